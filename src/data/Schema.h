@@ -1,0 +1,39 @@
+#pragma once
+// The schema of a company database ("Halvane.MDB", SQLite inside): every
+// table, key, index and stored view, and the rows a new company starts with.
+#include "data/Sql.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace Schema {
+
+// CREATE TABLE and CREATE INDEX statements of every table of the main database, in an order
+// that satisfies the foreign keys.
+QStringList tableStatements();
+
+// CREATE VIEW statements of every stored view, in dependency order.
+QStringList viewStatements();
+
+// The names of the stored views, in the order of viewStatements().
+QStringList viewNames();
+
+// The rows a new company database starts with: the settings rows and code-book headers of BAS,
+// the accounts of FN, the price-grade and other reference rows the windows only update.
+std::vector<Sql> seedRows();
+
+// Schema version recorded in PRAGMA user_version of a database this program created.
+constexpr int kVersion = 1;
+
+}  // namespace Schema
+
+// Creates "Halvane.MDB" in the folder (which must not hold one yet) with every table, view and
+// seed row, and one administrator row in ST (level "0", all rights) with the chosen id, name and
+// password (stored hashed). False with a Korean error text on failure; nothing is left behind.
+bool CreateCompanyDatabase(const QString& folder, const QString& adminId, const QString& adminName,
+                           const QString& adminPassword, QString* error);
+
+// The file names of a company's databases within its folder.
+QString MainDbFile(const QString& folder);  // folder + "/Halvane.MDB"
+QString WorkDbFile(const QString& folder);  // folder + "/WORK.MDB"

@@ -1,0 +1,44 @@
+#pragma once
+// The texts of the stored views of a company database. Two families: the views
+// the maintenance rebuild drops and creates again, and the views a company
+// database is created with and that nothing replaces afterwards. The balance
+// routines reuse the daily-movement and opening texts so that a balance
+// computed inline and one read through the views always agree.
+#include <QString>
+#include <QStringList>
+
+namespace SchemaViews {
+
+// The views the rebuild drops and creates, in the order of their creation statements.
+QStringList rebuiltViewNames();
+
+// The views a new company database is created with and the rebuild leaves alone.
+QStringList shippedViewNames();
+
+// The CREATE VIEW statement of a view (name compared without regard to case); "" for an
+// unknown name. IVA takes the current quantity format and leaves zero totals out.
+QString createStatement(const QString& name);
+
+// The statement that removes a view when it exists.
+QString dropStatement(const QString& name);
+
+// The stock view IVA: per product and depot the movements of IV summed and rounded to the
+// decimals of the quantity format, plus the opening stock of the latest year. With
+// listZeroTotals false a product and depot whose stock totals 0 has no row.
+QString ivaStatement(bool listZeroTotals, const QString& qtyFormat);
+
+// Decimals shown by a numeric display format: "###,##0" 0, "###,###.#0" 2.
+int formatDecimals(const QString& format);
+
+// Daily balance movements, one row per confirmed voucher and per settlement row of the
+// side, not yet grouped: IW_DATE ("YYYY-MM-DD"), IW_CTCODE, IW_TOT. Side "13" receivable
+// (sales less receipts), "23" payable (purchases less payments), any other text both sides
+// (receivable less payable). toPEAC13, toPEAC23 and toPEAC group exactly these rows.
+QString dailyMovementSelect(const QString& side);
+
+// Opening balances of customers from BF, one row per opening row of the side, not yet
+// grouped: IW_YYYY, IW_CTCODE, IW_AMT. Sides as for dailyMovementSelect; IW13, IW23
+// and IW group exactly these rows.
+QString openingSelect(const QString& side);
+
+}  // namespace SchemaViews

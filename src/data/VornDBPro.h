@@ -1,0 +1,71 @@
+#pragma once
+// The one database-access object of the program: every read and write of the
+// main database goes through it. Failures are values: Status() is 1 after the
+// last call succeeded and 0 after it failed, Description() holds the reason.
+// No member shows a message.
+#include "data/DataArray.h"
+#include "data/Recordset.h"
+#include "data/Sql.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <memory>
+
+class VornDBPro {
+public:
+    VornDBPro();
+    ~VornDBPro();
+    VornDBPro(const VornDBPro&) = delete;
+    VornDBPro& operator=(const VornDBPro&) = delete;
+
+    // Opens the main database file: WAL journal, foreign keys on, a busy timeout.
+    // False (Status 0, Description set) when the file does not exist or cannot be opened;
+    // with create = true a missing file is created empty.
+    bool DBOpen(const QString& dbFile, bool create = false);
+    void DBClose();
+    bool isOpen() const;
+    QString fileName() const { return file_; }
+
+    // Rows of a SELECT as text. With rows: arr is (0..n, 0..cols-1), row 0 the field
+    // names; rowCount = n, colCount = cols. Without rows: both 0, arr one empty cell.
+    // On failure Status 0, the error appended to Description, arr and counts untouched.
+    void GET_DATA(const Sql& sql, DataArray& arr, int& rowCount, int& colCount);
+
+    // A read-only client-side recordset; not open on failure (Status 0).
+    Recordset GET_RS(const Sql& sql);
+    // The same, but values may be changed in memory and the changes cancelled.
+    Recordset GET_RSU(const Sql& sql);
+
+    // Runs elements 1..n of the list in one transaction: all or nothing.
+    // Success: Status 1, Description "". Failure: rollback, Status 0,
+    // Description "<number> : <text>".
+    void PUT_DATA(const StatementList& list, int unused = 1);
+
+    // Runs elements 1..n one by one outside a transaction; a failing statement is
+    // skipped and the run goes on. The failures are collected: Status 1 and
+    // Description "" only when every statement ran; otherwise Status 0 and
+    // Description lists each failed element as "[i] <number> : <text>", one a line.
+    void PUT_DATA_NOTR(const StatementList& list, int unused = 1);
+
+    int Status() const { return status_; }
+    QString Description() const { return description_; }
+
+    // The connection, for the posting members and the maintenance routines of the data layer.
+    QSqlDatabase database() const;
+
+    // The database's own error number and text of the last failed statement
+    // (SQLite result code; a duplicate key carries the wording the callers test for).
+    static QString duplicateKeyWording();
+
+private:
+    Recordset openRecordset(const Sql& sql, bool updatable);
+    void appendError(int number, const QString& text);
+
+    QString connName_;
+    QString file_;
+    int status_ = 1;
+    QString description_;
+};
+
+// The program's one instance: created by the log-in, released when the main window closes.
+extern std::unique_ptr<VornDBPro> gDBPro;

@@ -1,0 +1,24 @@
+#pragma once
+// The window "구조변경": rebuilds the stored views on request (REBUILD_VIEWS).
+// Opened modally from the administrator menu.
+#include <QDialog>
+
+class QCheckBox;
+class QPushButton;
+
+class UtlData02 : public QDialog {
+    Q_OBJECT
+public:
+    explicit UtlData02(QWidget* parent = nullptr);
+
+    QCheckBox* check1() const { return check1_; }
+    QPushButton* command1() const { return command1_; }
+    QPushButton* cmdClose() const { return cmdClose_; }
+
+private:
+    void onCommand1();
+
+    QCheckBox* check1_ = nullptr;
+    QPushButton* command1_ = nullptr;
+    QPushButton* cmdClose_ = nullptr;
+};

@@ -1,0 +1,175 @@
+#include "maintenance/ViewRebuild.h"
+
+#include "data/DataArray.h"
+#include "data/Globals.h"
+#include "data/Recordset.h"
+#include "data/SchemaViews.h"
+#include "data/VornDBPro.h"
+
+#include <QMap>
+#include <QRegularExpression>
+
+namespace {
+
+const QStringList kIvKey = {QStringLiteral("PE_ID"), QStringLiteral("PS_NO"), QStringLiteral("IV_HCTCODE")};
+
+void add(const QString& text, const QString& label, ViewBatchNotes& notes)
+{
+    gSQLBatch.add(Sql(text));
+    notes.labels << label;
+}
+
+void addCreate(const QString& view, ViewBatchNotes& notes)
+{
+    add(SchemaViews::createStatement(view), view + QStringLiteral(" 뷰 생성"), notes);
+}
+
+// Number of key values of IV held by more than one row; -1 when the count cannot be read.
+// Rows with an empty key column are left out, as a unique index lets them be.
+int duplicateIvKeys()
+{
+    Recordset rs = gDBPro->GET_RS(Sql(QStringLiteral(
+        "SELECT COUNT(*) FROM (SELECT PE_ID, PS_NO, IV_HCTCODE FROM IV "
+        "WHERE PE_ID IS NOT NULL AND PS_NO IS NOT NULL AND IV_HCTCODE IS NOT NULL "
+        "GROUP BY PE_ID, PS_NO, IV_HCTCODE HAVING COUNT(*) > 1) AS D")));
+    if (gDBPro->Status() != 1 || !rs.isOpen() || rs.eof())
+        return -1;
+    return rs.value(0).toInt();
+}
+
+// True when IV carries a unique key on exactly (PE_ID, PS_NO, IV_HCTCODE), as its primary key
+// or as a unique index.
+bool ivHasKey()
+{
+    DataArray arr;
+    int rows = 0, cols = 0;
+    gDBPro->GET_DATA(Sql(QStringLiteral("SELECT il.name, ii.name FROM pragma_index_list('IV') AS il "
+                                        "JOIN pragma_index_info(il.name) AS ii "
+                                        "WHERE il.\"unique\" = 1 ORDER BY il.name, ii.seqno")),
+                     arr, rows, cols);
+    if (gDBPro->Status() != 1)
+        return false;
+    QMap<QString, QStringList> indexes;
+    for (int r = 1; r <= rows; ++r)
+        indexes[arr.at(r, 0)] << arr.at(r, 1).toUpper();
+    for (const QStringList& columns : indexes)
+        if (columns == kIvKey)
+            return true;
+    return false;
+}
+
+// Rows of DL; -1 when the table cannot be read (it was dropped by an earlier run).
+int dlRowCount()
+{
+    Recordset rs = gDBPro->GET_RS(Sql(QStringLiteral("SELECT COUNT(*) FROM DL")));
+    if (gDBPro->Status() != 1 || !rs.isOpen() || rs.eof())
+        return -1;
+    const int n = rs.value(0).toInt();
+    rs.Close();
+    return n;
+}
+
+// The key step: rebuilt from the rows when IV has its key, created when it lacks one, and left
+// out when duplicate rows would make the key impossible.
+void addIvKey(ViewBatchNotes& notes)
+{
+    const int duplicates = duplicateIvKeys();
+    if (duplicates < 0) {
+        notes.refusals << kIvCheckRefusal;
+        return;
+    }
+    if (duplicates > 0) {
+        notes.refusals << kIvDuplicateRefusal.arg(duplicates);
+        return;
+    }
+    if (ivHasKey())
+        add(QStringLiteral("REINDEX IV"), QStringLiteral("IV 기본키 재생성"), notes);
+    else
+        add(QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS IV_PrimaryKey ON IV (PE_ID, PS_NO, IV_HCTCODE)"),
+            QStringLiteral("IV 기본키 생성"), notes);
+}
+
+}  // namespace
+
+ViewBatchNotes BUILD_VIEW_BATCH(bool listZeroStock)
+{
+    ViewBatchNotes notes;
+    gSQLBatch.reset();
+    notes.labels << QString();
+    if (!gDBPro || !gDBPro->isOpen())
+        return notes;
+
+    // Decided before any statement runs.
+    const int dlRows = dlRowCount();
+
+    add(QStringLiteral("DROP TABLE IF EXISTS WORK"), QStringLiteral("WORK 테이블 삭제"), notes);
+    const QStringList dropped = {QStringLiteral("PEAC_LIST"), QStringLiteral("PeAC_List13"),
+                                 QStringLiteral("PeAC_List23"), QStringLiteral("toAC"),
+                                 QStringLiteral("toAC15"), QStringLiteral("toAC25"),
+                                 QStringLiteral("sumAC15"), QStringLiteral("sumAC25"),
+                                 QStringLiteral("toPE"), QStringLiteral("LOT_IVA"),
+                                 QStringLiteral("PeAC_List13_SUM"), QStringLiteral("IVASTD"),
+                                 QStringLiteral("TINUP"), QStringLiteral("IVIN"),
+                                 QStringLiteral("IVIN23"), QStringLiteral("YYCT23"),
+                                 QStringLiteral("IVA")};
+    for (const QString& view : dropped)
+        add(SchemaViews::dropStatement(view), view + QStringLiteral(" 뷰 삭제"), notes);
+    for (const QString& view : dropped.mid(0, 10))
+        addCreate(view, notes);
+    addIvKey(notes);
+    for (const QString& view : dropped.mid(10, 6))
+        addCreate(view, notes);
+    add(QStringLiteral("CREATE INDEX IF NOT EXISTS IV_IDX_IV_GU ON IV (IV_GU)"),
+        QStringLiteral("IV_IDX_IV_GU 인덱스 생성"), notes);
+    add(SchemaViews::ivaStatement(listZeroStock, gQtyFormat), QStringLiteral("IVA 뷰 생성"), notes);
+    // Text columns of SQLite hold any length: PR_PIC needs no widening.
+    for (const QString& view : {QStringLiteral("ZIPD"), QStringLiteral("YYPR13B")}) {
+        add(SchemaViews::dropStatement(view), view + QStringLiteral(" 뷰 삭제"), notes);
+        addCreate(view, notes);
+    }
+    if (dlRows == 0)
+        add(QStringLiteral("DROP TABLE IF EXISTS DL"), QStringLiteral("DL 테이블 삭제"), notes);
+    return notes;
+}
+
+ViewRebuildResult REBUILD_VIEWS(bool listZeroStock)
+{
+    ViewRebuildResult result;
+    if (!gDBPro || !gDBPro->isOpen()) {
+        result.status = 0;
+        result.description = QStringLiteral("데이터베이스가 열려 있지 않습니다.");
+        return result;
+    }
+    const ViewBatchNotes notes = BUILD_VIEW_BATCH(listZeroStock);
+    result.statements = gSQLBatch.upperBound();
+    gDBPro->PUT_DATA_NOTR(gSQLBatch, 1);
+
+    QStringList problems = notes.refusals;
+    if (gDBPro->Status() != 1) {
+        // Each failure reads "[i] <number> : <text>"; name the work of element i.
+        static const QRegularExpression line(QStringLiteral("^\\[(\\d+)\\]\\s*(.*)$"));
+        const QStringList failures = gDBPro->Description().split(QRegularExpression(QStringLiteral("[\r\n]+")),
+                                                                 Qt::SkipEmptyParts);
+        for (const QString& failure : failures) {
+            const QRegularExpressionMatch m = line.match(failure);
+            const int i = m.hasMatch() ? m.captured(1).toInt() : -1;
+            if (i > 0 && i < notes.labels.size())
+                problems << notes.labels.at(i) + QStringLiteral(" 실패: ") + m.captured(2);
+            else
+                problems << failure;
+        }
+        if (failures.isEmpty())
+            problems << gDBPro->Description();
+    }
+    // A view is created even over a missing table or column; only reading it shows the fault.
+    for (const QString& view : SchemaViews::rebuiltViewNames()) {
+        DataArray arr;
+        int rows = 0, cols = 0;
+        gDBPro->GET_DATA(Sql(QStringLiteral("SELECT * FROM ") + view + QStringLiteral(" LIMIT 0")), arr, rows, cols);
+        if (gDBPro->Status() != 1)
+            problems << view + QStringLiteral(" 뷰 확인 실패: ") + gDBPro->Description().section(QStringLiteral("\r\n"), -1);
+    }
+    result.status = problems.isEmpty() ? 1 : 0;
+    result.description = problems.join(QStringLiteral("\r\n"));
+    return result;
+}

@@ -1,0 +1,447 @@
+#include "platform/Grid.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QStringList>
+#include <algorithm>
+
+namespace hv {
+namespace {
+
+constexpr int kDefaultColTwips = 960;
+constexpr int kDefaultFontSize = 9;
+constexpr int kTwipsPerPixel = 15;
+constexpr int kCellPaddingTwips = 8 * kTwipsPerPixel;  // the item margins of a cell, both sides
+
+struct ColInfo {
+    int width = -1;  // -1: default width
+    QString format;
+    GridAlign align = GridAlign::General;
+};
+
+struct RowInfo {
+    int height = -1;  // -1: default height
+    QVariant data;
+    std::vector<QColor> back;  // empty while the row has no coloured cell
+};
+
+// Width of a text in twips at the given point size; without a GUI a plain estimate.
+int textWidthTwips(const QString& text, int pointSize)
+{
+    if (text.isEmpty())
+        return 0;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        QFont f;
+        f.setPointSize(pointSize);
+        return QFontMetrics(f).horizontalAdvance(text) * kTwipsPerPixel;
+    }
+    int twips = 0;
+    for (QChar ch : text)
+        twips += pointSize * (ch.unicode() >= 0x1100 ? 20 : 12);  // wide (Hangul, Hanja) and narrow letters
+    return twips;
+}
+
+}  // namespace
+
+struct Grid::Impl {
+    Grid* q;
+    int fixedRows = 1;
+    int fixedCols = 0;
+    int cols = 1;
+    std::vector<std::vector<QString>> cells;  // one vector of `cols` texts per row
+    std::vector<RowInfo> rowInfo;
+    std::vector<ColInfo> colInfo;
+    int curRow = 0;
+    int curCol = 0;
+    QString tag;
+    int fontSize = kDefaultFontSize;
+    QColor selBack;
+    QColor selFore;
+    int minRowHeight = 0;
+    bool redraw = true;
+    bool pending = false;  // something changed while redrawing was off
+
+    explicit Impl(Grid* owner)
+        : q(owner)
+    {
+        cells.assign(1, std::vector<QString>(1));
+        rowInfo.resize(1);
+        colInfo.resize(1);
+    }
+
+    int rows() const { return static_cast<int>(cells.size()); }
+    bool inside(int r, int c) const { return r >= 0 && r < rows() && c >= 0 && c < cols; }
+
+    // While redrawing is off the view hears nothing; switching it on again tells it once.
+    void notifyChanged()
+    {
+        if (!redraw) {
+            pending = true;
+            return;
+        }
+        emit q->changed();
+    }
+
+    void notifyCell(int row, int col)
+    {
+        if (!redraw) {
+            pending = true;
+            return;
+        }
+        emit q->cellChanged(row, col);
+    }
+
+    // The current cell stays inside the matrix when it shrinks.
+    void keepCurrentInside()
+    {
+        const int r = std::clamp(curRow, 0, std::max(0, rows() - 1));
+        const int c = std::clamp(curCol, 0, std::max(0, cols - 1));
+        if (r != curRow || c != curCol) {
+            curRow = r;
+            curCol = c;
+            emit q->currentChanged(r, c);
+        }
+    }
+
+    void resizeRows(int n)
+    {
+        cells.resize(n, std::vector<QString>(cols));
+        rowInfo.resize(n);
+        fixedRows = std::min(fixedRows, n);
+    }
+
+    void resizeCols(int n)
+    {
+        cols = n;
+        for (auto& row : cells)
+            row.resize(n);
+        for (auto& info : rowInfo) {
+            if (static_cast<int>(info.back.size()) > n)
+                info.back.resize(n);
+        }
+        colInfo.resize(n);
+        fixedCols = std::min(fixedCols, n);
+    }
+};
+
+Grid::Grid(QObject* parent)
+    : QObject(parent)
+    , d(std::make_shared<Impl>(this))
+{
+}
+
+int Grid::rows() const
+{
+    return d->rows();
+}
+
+void Grid::setRows(int n)
+{
+    n = std::max(0, n);
+    if (n == d->rows())
+        return;
+    d->resizeRows(n);
+    d->keepCurrentInside();
+    d->notifyChanged();
+}
+
+int Grid::cols() const
+{
+    return d->cols;
+}
+
+void Grid::setCols(int n)
+{
+    n = std::max(0, n);
+    if (n == d->cols)
+        return;
+    d->resizeCols(n);
+    d->keepCurrentInside();
+    d->notifyChanged();
+}
+
+int Grid::fixedRows() const
+{
+    return d->fixedRows;
+}
+
+void Grid::setFixedRows(int n)
+{
+    n = std::max(0, n);
+    if (n > d->rows())
+        d->resizeRows(n);
+    d->fixedRows = n;
+    d->notifyChanged();
+}
+
+int Grid::fixedCols() const
+{
+    return d->fixedCols;
+}
+
+void Grid::setFixedCols(int n)
+{
+    n = std::max(0, n);
+    if (n > d->cols)
+        d->resizeCols(n);
+    d->fixedCols = n;
+    d->notifyChanged();
+}
+
+QString Grid::text(int row, int col) const
+{
+    return d->inside(row, col) ? d->cells[row][col] : QString();
+}
+
+void Grid::setText(int row, int col, const QString& text)
+{
+    if (!d->inside(row, col) || d->cells[row][col] == text)
+        return;
+    d->cells[row][col] = text;
+    d->notifyCell(row, col);
+}
+
+void Grid::addItem(const QString& tabSeparated)
+{
+    const QStringList fields = tabSeparated.split(QLatin1Char('\t'));
+    addRow(std::vector<QString>(fields.begin(), fields.end()));
+}
+
+void Grid::addRow(const std::vector<QString>& cells)
+{
+    std::vector<QString> row(d->cols);
+    std::copy_n(cells.begin(), std::min<size_t>(cells.size(), row.size()), row.begin());
+    d->cells.push_back(std::move(row));
+    d->rowInfo.emplace_back();
+    d->notifyChanged();
+}
+
+void Grid::clearData()
+{
+    if (d->rows() == d->fixedRows)
+        return;
+    d->resizeRows(d->fixedRows);
+    d->keepCurrentInside();
+    d->notifyChanged();
+}
+
+int Grid::colWidth(int col) const
+{
+    if (col < 0 || col >= d->cols)
+        return 0;
+    const int w = d->colInfo[col].width;
+    return w < 0 ? kDefaultColTwips : w;
+}
+
+void Grid::setColWidth(int col, int twips)
+{
+    if (col < 0 || col >= d->cols)
+        return;
+    d->colInfo[col].width = std::max(0, twips);
+    d->notifyChanged();
+}
+
+bool Grid::colHidden(int col) const
+{
+    return col >= 0 && col < d->cols && d->colInfo[col].width == 0;
+}
+
+QString Grid::colFormat(int col) const
+{
+    return (col >= 0 && col < d->cols) ? d->colInfo[col].format : QString();
+}
+
+void Grid::setColFormat(int col, const QString& fmt)
+{
+    if (col < 0 || col >= d->cols)
+        return;
+    d->colInfo[col].format = fmt;
+    d->notifyChanged();
+}
+
+GridAlign Grid::colAlignment(int col) const
+{
+    return (col >= 0 && col < d->cols) ? d->colInfo[col].align : GridAlign::General;
+}
+
+void Grid::setColAlignment(int col, GridAlign a)
+{
+    if (col < 0 || col >= d->cols)
+        return;
+    d->colInfo[col].align = a;
+    d->notifyChanged();
+}
+
+// A hidden column (width 0) stays hidden: it holds keys the user is not meant to see.
+void Grid::autoSizeCol(int col, int spareTwips)
+{
+    if (col < 0 || col >= d->cols || colHidden(col))
+        return;
+    int widest = 0;
+    for (int r = 0; r < d->rows(); ++r) {
+        int w = textWidthTwips(displayText(r, col), d->fontSize);
+        if (r < d->fixedRows)
+            w = w * 11 / 10;  // captions are drawn bold
+        widest = std::max(widest, w);
+    }
+    d->colInfo[col].width = std::max(1, widest + kCellPaddingTwips + spareTwips);
+    d->notifyChanged();
+}
+
+QString Grid::displayText(int row, int col) const
+{
+    const QString t = text(row, col);
+    if (row < d->fixedRows || t.isEmpty())
+        return t;
+    const QString& fmt = d->colInfo[col].format;
+    return fmt.isEmpty() ? t : formatNumber(t, fmt);
+}
+
+int Grid::row() const
+{
+    return d->curRow;
+}
+
+int Grid::col() const
+{
+    return d->curCol;
+}
+
+void Grid::setCurrent(int row, int col)
+{
+    if (!d->inside(row, col) || (row == d->curRow && col == d->curCol))
+        return;
+    d->curRow = row;
+    d->curCol = col;
+    emit currentChanged(row, col);
+}
+
+int Grid::rowHeight(int row) const
+{
+    const int byFont = d->fontSize * 32;  // 9 pt gives 288 twips, about 19 pixels
+    const int deflt = std::max(d->minRowHeight, byFont);
+    if (row < 0 || row >= d->rows() || d->rowInfo[row].height < 0)
+        return deflt;
+    return std::max(d->minRowHeight, d->rowInfo[row].height);
+}
+
+void Grid::setRowHeight(int row, int twips)
+{
+    if (row < 0 || row >= d->rows())
+        return;
+    d->rowInfo[row].height = std::max(0, twips);
+    d->notifyChanged();
+}
+
+QColor Grid::cellBackColor(int row, int col) const
+{
+    if (!d->inside(row, col))
+        return {};
+    const auto& back = d->rowInfo[row].back;
+    return col < static_cast<int>(back.size()) ? back[col] : QColor();
+}
+
+void Grid::setCellBackColor(int row, int col, const QColor& c)
+{
+    if (!d->inside(row, col))
+        return;
+    auto& back = d->rowInfo[row].back;
+    if (static_cast<int>(back.size()) <= col)
+        back.resize(d->cols);
+    back[col] = c;
+    d->notifyCell(row, col);
+}
+
+void Grid::setRowBackColor(int row, const QColor& c)
+{
+    if (row < 0 || row >= d->rows())
+        return;
+    d->rowInfo[row].back.assign(d->cols, c);
+    d->notifyChanged();
+}
+
+QVariant Grid::rowData(int row) const
+{
+    return (row >= 0 && row < d->rows()) ? d->rowInfo[row].data : QVariant();
+}
+
+void Grid::setRowData(int row, const QVariant& v)
+{
+    if (row >= 0 && row < d->rows())
+        d->rowInfo[row].data = v;
+}
+
+QString Grid::tag() const
+{
+    return d->tag;
+}
+
+void Grid::setTag(const QString& t)
+{
+    d->tag = t;
+}
+
+int Grid::fontSize() const
+{
+    return d->fontSize;
+}
+
+void Grid::setFontSize(int pt)
+{
+    if (pt <= 0 || pt == d->fontSize)
+        return;
+    d->fontSize = pt;
+    d->notifyChanged();
+}
+
+QColor Grid::selectionBackColor() const
+{
+    return d->selBack;
+}
+
+void Grid::setSelectionBackColor(const QColor& c)
+{
+    d->selBack = c;
+    d->notifyChanged();
+}
+
+QColor Grid::selectionForeColor() const
+{
+    return d->selFore;
+}
+
+void Grid::setSelectionForeColor(const QColor& c)
+{
+    d->selFore = c;
+    d->notifyChanged();
+}
+
+int Grid::minRowHeight() const
+{
+    return d->minRowHeight;
+}
+
+void Grid::setMinRowHeight(int twips)
+{
+    d->minRowHeight = std::max(0, twips);
+    d->notifyChanged();
+}
+
+bool Grid::redraw() const
+{
+    return d->redraw;
+}
+
+void Grid::setRedraw(bool on)
+{
+    if (on == d->redraw)
+        return;
+    d->redraw = on;
+    if (on && d->pending) {
+        d->pending = false;
+        emit changed();
+    }
+}
+
+}  // namespace hv

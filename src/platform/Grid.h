@@ -1,0 +1,102 @@
+#pragma once
+// The grid that every list, entry grid and report grid of the programs uses:
+// a text matrix with fixed (caption) rows and columns, per-column width, display
+// format and alignment, a current cell, a tag, per-cell colours. The model works
+// without a window; GridView shows it in a QTableView.
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+namespace hv {
+
+enum class GridAlign { Left, Center, Right, General };
+
+class Grid : public QObject {
+    Q_OBJECT
+public:
+    explicit Grid(QObject* parent = nullptr);
+
+    // Size. Setting Rows / Cols keeps the cells that still fit; new cells are "".
+    int rows() const;
+    void setRows(int n);
+    int cols() const;
+    void setCols(int n);
+    int fixedRows() const;
+    void setFixedRows(int n);
+    int fixedCols() const;
+    void setFixedCols(int n);
+
+    // Cell text (TextMatrix). Reading outside the matrix gives "".
+    QString text(int row, int col) const;
+    void setText(int row, int col, const QString& text);
+    // Appends a row whose cells are the tab-separated fields (a field beyond the last column is dropped).
+    void addItem(const QString& tabSeparated);
+    void addRow(const std::vector<QString>& cells);
+    void clearData();  // cuts the grid back to its fixed rows, their texts kept
+
+    // Columns.
+    int colWidth(int col) const;  // twips
+    void setColWidth(int col, int twips);
+    bool colHidden(int col) const;  // width 0
+    QString colFormat(int col) const;  // a display format such as "###,##0"; "" none
+    void setColFormat(int col, const QString& fmt);
+    GridAlign colAlignment(int col) const;
+    void setColAlignment(int col, GridAlign a);
+    // Sizes the column to its widest text plus the given spare twips.
+    void autoSizeCol(int col, int spareTwips = 10);
+
+    // Display text of a cell: the cell text formatted with the column's format when it is a number.
+    QString displayText(int row, int col) const;
+
+    // Current cell.
+    int row() const;
+    int col() const;
+    void setCurrent(int row, int col);
+
+    // Row and cell decoration.
+    int rowHeight(int row) const;  // twips
+    void setRowHeight(int row, int twips);
+    QColor cellBackColor(int row, int col) const;  // invalid = default
+    void setCellBackColor(int row, int col, const QColor& c);
+    void setRowBackColor(int row, const QColor& c);
+    QVariant rowData(int row) const;
+    void setRowData(int row, const QVariant& v);
+
+    QString tag() const;
+    void setTag(const QString& t);
+
+    // Grid-wide style as the grid-style settings give it.
+    int fontSize() const;
+    void setFontSize(int pt);
+    QColor selectionBackColor() const;
+    void setSelectionBackColor(const QColor& c);
+    QColor selectionForeColor() const;
+    void setSelectionForeColor(const QColor& c);
+    int minRowHeight() const;
+    void setMinRowHeight(int twips);
+
+    // Redraw switch: while off the view is not refreshed (changes are kept).
+    bool redraw() const;
+    void setRedraw(bool on);
+
+signals:
+    void changed();          // structure or many cells changed
+    void cellChanged(int row, int col);
+    void currentChanged(int row, int col);
+
+private:
+    struct Impl;
+    std::shared_ptr<Impl> d;
+};
+
+// Formats a number text with a display format of the programs ("###,##0", "#,###",
+// "###,###.#0", "######.####"): digit grouping where the format has a comma, the
+// decimals the format asks for ("0" places always shown, "#" places only when not 0),
+// "#,###" shows 0 as "". A text that is not a number is returned unchanged.
+QString formatNumber(const QString& numberText, const QString& format);
+QString formatNumber(double value, const QString& format);
+
+}  // namespace hv

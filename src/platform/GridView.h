@@ -1,0 +1,62 @@
+#pragma once
+// Shows an hv::Grid: caption rows frozen at the top in grey and bold, column widths
+// in twips (15 to a pixel), hidden columns of width 0, display formats, alignments,
+// cell colours, the grid's font size and selection colours, and the current cell kept
+// the same in the grid and in the view. While the grid's redrawing is off the view
+// stays as it was.
+#include <QTableView>
+
+namespace hv {
+
+class Grid;
+class GridModel;
+
+class GridView : public QTableView {
+    Q_OBJECT
+public:
+    explicit GridView(QWidget* parent = nullptr);
+
+    // The view starts with a grid of its own; another grid can be shown instead
+    // (not owned). nullptr goes back to the view's own grid.
+    Grid* grid() const;
+    void setGrid(Grid* grid);
+    GridModel* gridModel() const;
+
+    void setColEditable(int col, bool on);
+    bool colEditable(int col) const;
+
+    // A slot of keyPressed calls this to keep the view from handling the key itself.
+    void consumeKey();
+
+    static int twipsToPixels(int twips);
+
+signals:
+    void keyPressed(int key, Qt::KeyboardModifiers modifiers);
+    void cellClicked(int row, int col);        // caption cells included
+    void cellDoubleClicked(int row, int col);  // caption cells included
+    void cellEdited(int row, int col);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void updateGeometries() override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void applyGrid();
+    void showGridCurrent(int row, int col);
+    int frozenHeight() const;
+    void updateFrozenGeometry();
+
+    Grid* ownGrid_;
+    GridModel* model_;
+    QTableView* frozen_;  // the caption rows, laid over the top of the viewport
+    QMetaObject::Connection currentConn_;
+    bool syncing_ = false;
+    bool keyConsumed_ = false;
+};
+
+}  // namespace hv

@@ -1,0 +1,669 @@
+#include "platform/Spreadsheet.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+
+#include <freexl.h>
+#include <minizip/unzip.h>
+#include <pugixml.hpp>
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace hv {
+
+// ---------------------------------------------------------------- writer
+
+struct SpreadsheetWriter::Impl {
+    QString path;
+    lxw_workbook* workbook = nullptr;
+    lxw_worksheet* sheet = nullptr;
+    QString error;
+    bool closed = false;
+
+    void fail(const QString& text)
+    {
+        if (error.isEmpty())
+            error = text;
+    }
+};
+
+SpreadsheetWriter::SpreadsheetWriter(const QString& xlsxPath) : d(std::make_unique<Impl>())
+{
+    d->path = xlsxPath;
+    d->workbook = workbook_new(QFile::encodeName(xlsxPath).constData());
+    if (!d->workbook)
+        d->fail(QStringLiteral("엑셀 파일을 만들 수 없습니다: %1").arg(xlsxPath));
+}
+
+SpreadsheetWriter::~SpreadsheetWriter()
+{
+    // A writer given up without close() leaves no file behind.
+    if (d->workbook && !d->closed)
+        lxw_workbook_free(d->workbook);
+}
+
+bool SpreadsheetWriter::addSheet(const QString& name)
+{
+    if (!d->workbook || d->closed)
+        return false;
+    const QByteArray utf8 = name.toUtf8();
+    if (!name.isEmpty()) {
+        const lxw_error err = workbook_validate_sheet_name(d->workbook, utf8.constData());
+        if (err != LXW_NO_ERROR) {
+            d->fail(QStringLiteral("시트 이름이 올바르지 않습니다: %1 (%2)").arg(name, QString::fromUtf8(lxw_strerror(err))));
+            return false;
+        }
+    }
+    lxw_worksheet* sheet = workbook_add_worksheet(d->workbook, name.isEmpty() ? nullptr : utf8.constData());
+    if (!sheet) {
+        d->fail(QStringLiteral("시트를 추가할 수 없습니다: %1").arg(name));
+        return false;
+    }
+    d->sheet = sheet;
+    return true;
+}
+
+void SpreadsheetWriter::writeText(int row, int col, const QString& text)
+{
+    if (!d->sheet && !addSheet())
+        return;
+    const lxw_error err = worksheet_write_string(d->sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col),
+                                                 text.toUtf8().constData(), nullptr);
+    if (err != LXW_NO_ERROR)
+        d->fail(QStringLiteral("셀(%1,%2)에 쓸 수 없습니다: %3").arg(row).arg(col).arg(QString::fromUtf8(lxw_strerror(err))));
+}
+
+void SpreadsheetWriter::writeNumber(int row, int col, double value)
+{
+    if (!d->sheet && !addSheet())
+        return;
+    const lxw_error err =
+        worksheet_write_number(d->sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col), value, nullptr);
+    if (err != LXW_NO_ERROR)
+        d->fail(QStringLiteral("셀(%1,%2)에 쓸 수 없습니다: %3").arg(row).arg(col).arg(QString::fromUtf8(lxw_strerror(err))));
+}
+
+bool SpreadsheetWriter::close()
+{
+    if (d->closed || !d->workbook)
+        return false;
+    d->closed = true;
+    const lxw_error err = workbook_close(d->workbook);
+    d->workbook = nullptr;
+    if (err != LXW_NO_ERROR)
+        d->fail(QStringLiteral("엑셀 파일을 저장할 수 없습니다: %1 (%2)").arg(d->path, QString::fromUtf8(lxw_strerror(err))));
+    return d->error.isEmpty();
+}
+
+QString SpreadsheetWriter::errorText() const { return d->error; }
+
+// ---------------------------------------------------------------- reader helpers
+
+namespace {
+
+enum class NumberKind { Plain, Date, DateTime, Time };
+
+// Element name without its namespace prefix.
+bool isNamed(const pugi::xml_node& node, const char* name)
+{
+    const char* full = node.name();
+    const char* colon = std::strchr(full, ':');
+    return std::strcmp(colon ? colon + 1 : full, name) == 0;
+}
+
+pugi::xml_node child(const pugi::xml_node& node, const char* name)
+{
+    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
+        if (isNamed(c, name))
+            return c;
+    }
+    return {};
+}
+
+// Attribute by its name without prefix (r:id, id).
+pugi::xml_attribute attribute(const pugi::xml_node& node, const char* name)
+{
+    for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
+        const char* full = a.name();
+        const char* colon = std::strchr(full, ':');
+        if (std::strcmp(colon ? colon + 1 : full, name) == 0)
+            return a;
+    }
+    return {};
+}
+
+// Text of every <t> below the node except phonetic runs (<rPh>).
+QString collectText(const pugi::xml_node& node)
+{
+    QString out;
+    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
+        if (isNamed(c, "t"))
+            out += QString::fromUtf8(c.text().get());
+        else if (isNamed(c, "r"))
+            out += collectText(c);
+    }
+    return out;
+}
+
+// Control characters are stored escaped as _xHHHH_.
+QString unescapeText(const QString& text)
+{
+    if (!text.contains(QLatin1String("_x")))
+        return text;
+    static const QRegularExpression re(QStringLiteral("_x([0-9A-Fa-f]{4})_"));
+    QString out;
+    qsizetype last = 0;
+    auto it = re.globalMatch(text);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        out += text.mid(last, m.capturedStart() - last);
+        out += QChar(static_cast<char16_t>(m.captured(1).toUShort(nullptr, 16)));
+        last = m.capturedEnd();
+    }
+    out += text.mid(last);
+    return out;
+}
+
+// "AB12" -> row 11, column 27; false when the reference is not of that form.
+bool parseCellRef(const char* ref, int& row, int& col)
+{
+    int c = 0;
+    const char* p = ref;
+    while (*p >= 'A' && *p <= 'Z') {
+        c = c * 26 + (*p - 'A' + 1);
+        ++p;
+    }
+    int r = 0;
+    const char* digits = p;
+    while (*p >= '0' && *p <= '9') {
+        r = r * 10 + (*p - '0');
+        ++p;
+    }
+    if (c == 0 || p == digits || *p != '\0' || r == 0)
+        return false;
+    row = r - 1;
+    col = c - 1;
+    return true;
+}
+
+NumberKind kindOfBuiltinFormat(int id)
+{
+    if ((id >= 14 && id <= 17) || (id >= 27 && id <= 31) || (id >= 34 && id <= 36) || (id >= 50 && id <= 58))
+        return NumberKind::Date;
+    if (id == 22)
+        return NumberKind::DateTime;
+    if ((id >= 18 && id <= 21) || (id >= 32 && id <= 33) || (id >= 45 && id <= 47))
+        return NumberKind::Time;
+    return NumberKind::Plain;
+}
+
+NumberKind kindOfFormatCode(const QString& code)
+{
+    // Only the first section counts; quoted text, escaped characters and
+    // bracketed colours or locales do not.
+    bool date = false;
+    bool time = false;
+    bool inQuote = false;
+    bool inBracket = false;
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const QChar ch = code[i].toLower();
+        if (inQuote) {
+            inQuote = ch != QLatin1Char('"');
+            continue;
+        }
+        if (inBracket) {
+            if (ch == QLatin1Char(']'))
+                inBracket = false;
+            else if (ch == QLatin1Char('h') || ch == QLatin1Char('s'))
+                time = true;  // elapsed time such as [h]
+            continue;
+        }
+        if (ch == QLatin1Char('"'))
+            inQuote = true;
+        else if (ch == QLatin1Char('['))
+            inBracket = true;
+        else if (ch == QLatin1Char('\\') || ch == QLatin1Char('_') || ch == QLatin1Char('*'))
+            ++i;
+        else if (ch == QLatin1Char(';'))
+            break;
+        else if (ch == QLatin1Char('y') || ch == QLatin1Char('d'))
+            date = true;
+        else if (ch == QLatin1Char('h') || ch == QLatin1Char('s'))
+            time = true;
+    }
+    if (date && time)
+        return NumberKind::DateTime;
+    if (date)
+        return NumberKind::Date;
+    if (time)
+        return NumberKind::Time;
+    return NumberKind::Plain;
+}
+
+// A date serial written the way the .xls reader gives dates.
+QString serialToText(double serial, NumberKind kind, bool base1904)
+{
+    const QDate base = base1904 ? QDate(1904, 1, 1) : (serial < 60 ? QDate(1899, 12, 31) : QDate(1899, 12, 30));
+    qint64 days = static_cast<qint64>(std::floor(serial));
+    qint64 seconds = std::llround((serial - static_cast<double>(days)) * 86400.0);
+    if (seconds >= 86400) {
+        ++days;
+        seconds -= 86400;
+    }
+    const QDate date = base.addDays(days);
+    const QTime time = QTime(0, 0).addSecs(static_cast<int>(seconds));
+    switch (kind) {
+    case NumberKind::Date: return date.toString(QStringLiteral("yyyy-MM-dd"));
+    case NumberKind::DateTime: return date.toString(QStringLiteral("yyyy-MM-dd ")) + time.toString(QStringLiteral("HH:mm:ss"));
+    case NumberKind::Time: return time.toString(QStringLiteral("HH:mm:ss"));
+    case NumberKind::Plain: break;
+    }
+    return QString();
+}
+
+QString numberText(double v)
+{
+    if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 1e15)
+        return QString::number(static_cast<qint64>(v));
+    QString s = QString::number(v, 'f', 10);
+    if (s.contains(QLatin1Char('.'))) {
+        while (s.endsWith(QLatin1Char('0')))
+            s.chop(1);
+        if (s.endsWith(QLatin1Char('.')))
+            s.chop(1);
+    }
+    return s;
+}
+
+quint64 cellKey(int row, int col) { return (static_cast<quint64>(row) << 16) | static_cast<quint64>(col); }
+
+// Reads one entry of a zip file; false when it is missing or damaged.
+bool readZipEntry(unzFile zip, const QString& name, QByteArray& out)
+{
+    out.clear();
+    if (unzLocateFile(zip, name.toUtf8().constData(), 2) != UNZ_OK)
+        return false;
+    if (unzOpenCurrentFile(zip) != UNZ_OK)
+        return false;
+    char buffer[65536];
+    int n = 0;
+    while ((n = unzReadCurrentFile(zip, buffer, sizeof buffer)) > 0)
+        out.append(buffer, n);
+    const int closeResult = unzCloseCurrentFile(zip);
+    return n == 0 && closeResult == UNZ_OK;
+}
+
+bool parseXml(const QByteArray& data, pugi::xml_document& doc)
+{
+    return doc.load_buffer(data.constData(), static_cast<size_t>(data.size())).status == pugi::status_ok;
+}
+
+// Resolves a relationship target against the folder of the part that owns it.
+QString resolveTarget(const QString& ownerFolder, const QString& target)
+{
+    if (target.startsWith(QLatin1Char('/')))
+        return target.mid(1);
+    return QDir::cleanPath(ownerFolder.isEmpty() ? target : ownerFolder + QLatin1Char('/') + target);
+}
+
+struct Relationship {
+    QString type;  // the last segment of the relationship type ("worksheet", "sharedStrings", ...)
+    QString target;
+};
+
+QHash<QString, Relationship> readRelationships(unzFile zip, const QString& partPath)
+{
+    QHash<QString, Relationship> rels;
+    const QString folder = QFileInfo(partPath).path() == QLatin1String(".") ? QString() : QFileInfo(partPath).path();
+    const QString relsPath = (folder.isEmpty() ? QString() : folder + QLatin1Char('/')) + QStringLiteral("_rels/") +
+                             QFileInfo(partPath).fileName() + QStringLiteral(".rels");
+    QByteArray data;
+    pugi::xml_document doc;
+    if (!readZipEntry(zip, relsPath, data) || !parseXml(data, doc))
+        return rels;
+    for (pugi::xml_node r = doc.document_element().first_child(); r; r = r.next_sibling()) {
+        if (!isNamed(r, "Relationship"))
+            continue;
+        const QString type = QString::fromUtf8(r.attribute("Type").value());
+        rels.insert(QString::fromUtf8(r.attribute("Id").value()),
+                    {type.section(QLatin1Char('/'), -1),
+                     resolveTarget(folder, QString::fromUtf8(r.attribute("Target").value()))});
+    }
+    return rels;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- reader
+
+struct SpreadsheetReader::Impl {
+    enum class Kind { None, Xls, Xlsx };
+    Kind kind = Kind::None;
+    QString path;
+    QString error;
+    QStringList names;
+    int current = -1;
+
+    // .xls
+    const void* xls = nullptr;
+    unsigned int xlsRows = 0;
+    unsigned short xlsCols = 0;
+
+    // .xlsx
+    QStringList sheetParts;
+    QStringList sharedStrings;
+    std::vector<NumberKind> styleKinds;  // by cell style index
+    bool base1904 = false;
+    QHash<quint64, QVariant> cells;
+    int rows = 0;
+    int cols = 0;
+
+    void reset()
+    {
+        if (xls)
+            freexl_close(xls);
+        *this = Impl();
+    }
+
+    bool openXls();
+    bool openXlsx();
+    bool loadXlsxSheet(int index);
+};
+
+SpreadsheetReader::SpreadsheetReader() : d(std::make_unique<Impl>()) {}
+
+SpreadsheetReader::~SpreadsheetReader() { d->reset(); }
+
+bool SpreadsheetReader::open(const QString& path)
+{
+    d->reset();
+    d->path = path;
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        d->error = QStringLiteral("파일을 열 수 없습니다: %1").arg(path);
+        return false;
+    }
+    // The content decides, so that a workbook saved under the other extension still opens.
+    const QByteArray magic = file.read(8);
+    file.close();
+    bool ok = false;
+    if (magic.startsWith("PK\x03\x04"))
+        ok = d->openXlsx();
+    else if (magic == QByteArray::fromHex("D0CF11E0A1B11AE1"))
+        ok = d->openXls();
+    else
+        d->error = QStringLiteral("스프레드시트 파일이 아닙니다: %1").arg(path);
+    if (!ok) {
+        const QString error = d->error;
+        d->reset();
+        d->error = error;
+        return false;
+    }
+    return selectSheet(0);
+}
+
+bool SpreadsheetReader::Impl::openXls()
+{
+    if (freexl_open(QFile::encodeName(path).constData(), &xls) != FREEXL_OK) {
+        error = QStringLiteral("엑셀 파일을 읽을 수 없습니다: %1").arg(path);
+        return false;
+    }
+    unsigned int count = 0;
+    if (freexl_get_info(xls, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK || count == 0) {
+        error = QStringLiteral("엑셀 파일에 시트가 없습니다: %1").arg(path);
+        return false;
+    }
+    for (unsigned int i = 0; i < count; ++i) {
+        const char* name = nullptr;
+        if (freexl_get_worksheet_name(xls, static_cast<unsigned short>(i), &name) != FREEXL_OK)
+            name = "";
+        names << QString::fromUtf8(name ? name : "");
+    }
+    kind = Kind::Xls;
+    return true;
+}
+
+bool SpreadsheetReader::Impl::openXlsx()
+{
+    const auto notWorkbook = [this] {
+        error = QStringLiteral("스프레드시트 파일이 아닙니다: %1").arg(path);
+        return false;
+    };
+    unzFile zip = unzOpen64(QFile::encodeName(path).constData());
+    if (!zip)
+        return notWorkbook();
+
+    QString workbookPart = QStringLiteral("xl/workbook.xml");
+    for (const Relationship& rel : readRelationships(zip, QString())) {
+        if (rel.type == QLatin1String("officeDocument"))
+            workbookPart = rel.target;
+    }
+    QByteArray data;
+    pugi::xml_document workbook;
+    if (!readZipEntry(zip, workbookPart, data) || !parseXml(data, workbook)) {
+        unzClose(zip);
+        return notWorkbook();
+    }
+    const QString folder = QFileInfo(workbookPart).path() == QLatin1String(".") ? QString() : QFileInfo(workbookPart).path();
+    const QHash<QString, Relationship> rels = readRelationships(zip, workbookPart);
+
+    const pugi::xml_node root = workbook.document_element();
+    const pugi::xml_node pr = child(root, "workbookPr");
+    const QString date1904 = QString::fromUtf8(pr.attribute("date1904").value());
+    base1904 = date1904 == QLatin1String("1") || date1904 == QLatin1String("true");
+    for (pugi::xml_node s = child(root, "sheets").first_child(); s; s = s.next_sibling()) {
+        if (!isNamed(s, "sheet"))
+            continue;
+        names << QString::fromUtf8(s.attribute("name").value());
+        const QString id = QString::fromUtf8(attribute(s, "id").value());
+        sheetParts << (rels.contains(id) ? rels.value(id).target : QString());
+    }
+    if (names.isEmpty()) {
+        unzClose(zip);
+        return notWorkbook();
+    }
+
+    QString sharedPart = folder + QStringLiteral("/sharedStrings.xml");
+    QString stylesPart = folder + QStringLiteral("/styles.xml");
+    for (const Relationship& rel : rels) {
+        if (rel.type == QLatin1String("sharedStrings"))
+            sharedPart = rel.target;
+        else if (rel.type == QLatin1String("styles"))
+            stylesPart = rel.target;
+    }
+
+    pugi::xml_document doc;
+    if (readZipEntry(zip, sharedPart, data) && parseXml(data, doc)) {
+        for (pugi::xml_node si = doc.document_element().first_child(); si; si = si.next_sibling()) {
+            if (isNamed(si, "si"))
+                sharedStrings << unescapeText(collectText(si));
+        }
+    }
+
+    if (readZipEntry(zip, stylesPart, data) && parseXml(data, doc)) {
+        const pugi::xml_node styleRoot = doc.document_element();
+        QHash<int, NumberKind> custom;
+        for (pugi::xml_node f = child(styleRoot, "numFmts").first_child(); f; f = f.next_sibling()) {
+            if (isNamed(f, "numFmt"))
+                custom.insert(f.attribute("numFmtId").as_int(), kindOfFormatCode(QString::fromUtf8(f.attribute("formatCode").value())));
+        }
+        for (pugi::xml_node xf = child(styleRoot, "cellXfs").first_child(); xf; xf = xf.next_sibling()) {
+            if (!isNamed(xf, "xf"))
+                continue;
+            const int id = xf.attribute("numFmtId").as_int();
+            styleKinds.push_back(custom.contains(id) ? custom.value(id) : kindOfBuiltinFormat(id));
+        }
+    }
+    unzClose(zip);
+    kind = Kind::Xlsx;
+    return true;
+}
+
+bool SpreadsheetReader::Impl::loadXlsxSheet(int index)
+{
+    cells.clear();
+    rows = cols = 0;
+    const QString part = sheetParts.value(index);
+    if (part.isEmpty()) {
+        error = QStringLiteral("시트를 읽을 수 없습니다: %1").arg(names.value(index));
+        return false;
+    }
+    unzFile zip = unzOpen64(QFile::encodeName(path).constData());
+    QByteArray data;
+    const bool read = zip && readZipEntry(zip, part, data);
+    if (zip)
+        unzClose(zip);
+    pugi::xml_document doc;
+    if (!read || !parseXml(data, doc)) {
+        error = QStringLiteral("시트를 읽을 수 없습니다: %1").arg(names.value(index));
+        return false;
+    }
+
+    int rowIndex = -1;
+    for (pugi::xml_node rowNode = child(doc.document_element(), "sheetData").first_child(); rowNode;
+         rowNode = rowNode.next_sibling()) {
+        if (!isNamed(rowNode, "row"))
+            continue;
+        const int r = rowNode.attribute("r").as_int(0);
+        rowIndex = r > 0 ? r - 1 : rowIndex + 1;
+        int colIndex = -1;
+        for (pugi::xml_node c = rowNode.first_child(); c; c = c.next_sibling()) {
+            if (!isNamed(c, "c"))
+                continue;
+            int refRow = 0;
+            int refCol = 0;
+            if (parseCellRef(c.attribute("r").value(), refRow, refCol)) {
+                rowIndex = refRow;
+                colIndex = refCol;
+            } else {
+                ++colIndex;
+            }
+            const QString type = QString::fromUtf8(c.attribute("t").value());
+            const pugi::xml_node v = child(c, "v");
+            QVariant value;
+            if (type == QLatin1String("inlineStr")) {
+                value = unescapeText(collectText(child(c, "is")));
+            } else if (!v) {
+                continue;
+            } else if (type == QLatin1String("s")) {
+                value = sharedStrings.value(v.text().as_int(-1));
+            } else if (type == QLatin1String("str") || type == QLatin1String("e") || type == QLatin1String("d")) {
+                value = unescapeText(QString::fromUtf8(v.text().get()));
+            } else {
+                const double number = v.text().as_double();
+                const auto style = static_cast<size_t>(c.attribute("s").as_int(0));
+                const NumberKind numberKind = style < styleKinds.size() ? styleKinds[style] : NumberKind::Plain;
+                if (numberKind != NumberKind::Plain && type != QLatin1String("b"))
+                    value = serialToText(number, numberKind, base1904);
+                else
+                    value = number;
+            }
+            cells.insert(cellKey(rowIndex, colIndex), value);
+            rows = std::max(rows, rowIndex + 1);
+            cols = std::max(cols, colIndex + 1);
+        }
+    }
+    return true;
+}
+
+QStringList SpreadsheetReader::sheetNames() const { return d->names; }
+
+bool SpreadsheetReader::selectSheet(int index)
+{
+    if (index < 0 || index >= d->names.size()) {
+        d->error = QStringLiteral("시트가 없습니다: %1").arg(index);
+        return false;
+    }
+    if (d->kind == Impl::Kind::Xls) {
+        d->xlsRows = 0;
+        d->xlsCols = 0;
+        if (freexl_select_active_worksheet(d->xls, static_cast<unsigned short>(index)) != FREEXL_OK ||
+            freexl_worksheet_dimensions(d->xls, &d->xlsRows, &d->xlsCols) != FREEXL_OK) {
+            d->error = QStringLiteral("시트를 읽을 수 없습니다: %1").arg(d->names.value(index));
+            d->current = -1;
+            return false;
+        }
+    } else if (!d->loadXlsxSheet(index)) {
+        d->current = -1;
+        return false;
+    }
+    d->current = index;
+    return true;
+}
+
+bool SpreadsheetReader::selectSheet(const QString& name)
+{
+    qsizetype index = d->names.indexOf(name);
+    if (index < 0) {
+        for (qsizetype i = 0; i < d->names.size(); ++i) {
+            if (d->names[i].compare(name, Qt::CaseInsensitive) == 0) {
+                index = i;
+                break;
+            }
+        }
+    }
+    if (index < 0) {
+        d->error = QStringLiteral("시트가 없습니다: %1").arg(name);
+        return false;
+    }
+    return selectSheet(static_cast<int>(index));
+}
+
+int SpreadsheetReader::rowCount() const
+{
+    if (d->current < 0)
+        return 0;
+    return d->kind == Impl::Kind::Xls ? static_cast<int>(d->xlsRows) : d->rows;
+}
+
+int SpreadsheetReader::columnCount() const
+{
+    if (d->current < 0)
+        return 0;
+    return d->kind == Impl::Kind::Xls ? static_cast<int>(d->xlsCols) : d->cols;
+}
+
+QVariant SpreadsheetReader::value(int row, int col) const
+{
+    if (d->current < 0 || row < 0 || col < 0)
+        return QVariant();
+    if (d->kind == Impl::Kind::Xlsx)
+        return d->cells.value(cellKey(row, col));
+
+    if (static_cast<unsigned int>(row) >= d->xlsRows || col >= d->xlsCols)
+        return QVariant();
+    FreeXL_CellValue cell;
+    if (freexl_get_cell_value(d->xls, static_cast<unsigned int>(row), static_cast<unsigned short>(col), &cell) != FREEXL_OK)
+        return QVariant();
+    switch (cell.type) {
+    case FREEXL_CELL_INT: return static_cast<double>(cell.value.int_value);
+    case FREEXL_CELL_DOUBLE: return cell.value.double_value;
+    case FREEXL_CELL_TEXT:
+    case FREEXL_CELL_SST_TEXT:
+    case FREEXL_CELL_DATE:
+    case FREEXL_CELL_DATETIME:
+    case FREEXL_CELL_TIME: return QString::fromUtf8(cell.value.text_value ? cell.value.text_value : "");
+    default: return QVariant();
+    }
+}
+
+QString SpreadsheetReader::text(int row, int col) const
+{
+    const QVariant v = value(row, col);
+    if (v.typeId() == QMetaType::Double)
+        return numberText(v.toDouble());
+    return v.toString();
+}
+
+QString SpreadsheetReader::errorText() const { return d->error; }
+
+}  // namespace hv

@@ -1,0 +1,8 @@
+// Start-up of the main program.
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    return 0;
+}

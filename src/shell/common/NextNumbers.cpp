@@ -1,0 +1,78 @@
+#include "shell/common/NextNumbers.h"
+
+#include "data/DataArray.h"
+#include "data/Globals.h"
+#include "data/VornDBPro.h"
+
+namespace {
+
+// Runs a query whose single value is the next number; 0 when it cannot be read.
+int readNextNumber(const Sql& sql, bool* ok)
+{
+    if (ok)
+        *ok = false;
+    if (!gDBPro)
+        return 0;
+    gSQL = sql;
+    DataArray arr;
+    int rows = 0;
+    int cols = 0;
+    gDBPro->GET_DATA(gSQL, arr, rows, cols);
+    if (gDBPro->Status() != 1 || rows < 1)
+        return 0;
+    const QString text = arr.at(1, 0).trimmed();
+    if (text.isEmpty())
+        return 0;
+    bool numberOk = false;
+    const double value = text.toDouble(&numberOk);
+    if (!numberOk || value < 1 || value > 2147483647.0)
+        return 0;
+    if (ok)
+        *ok = true;
+    return static_cast<int>(value);
+}
+
+}  // namespace
+
+int NEXT_PE_NO(const QString& entryDate, const QString& kind, const QString& /*userCode*/, bool* ok)
+{
+    return readNextNumber(Sql(QStringLiteral("SELECT COALESCE(MAX(CAST(PE_NO AS INTEGER)), 0) + 1 FROM PE "
+                                             "WHERE SUBSTR(PE_SDATE, 1, 10) = ? AND PE_GU = ?"),
+                              {entryDate, kind}),
+                          ok);
+}
+
+int NEXT_MPE_NO(const QString& entryDate, const QString& kind, const QString& /*userCode*/, bool* ok)
+{
+    return readNextNumber(Sql(QStringLiteral("SELECT COALESCE(MAX(CAST(PE_NO AS INTEGER)), 0) + 1 FROM mPE "
+                                             "WHERE SUBSTR(PE_SDATE, 1, 10) = ? AND PE_GU = ?"),
+                              {entryDate, kind}),
+                          ok);
+}
+
+int NEXT_AC_SEQ(const QString& entryDate, const QString& kind, const QString& /*userCode*/, bool* ok)
+{
+    return readNextNumber(
+        Sql(QStringLiteral("SELECT COALESCE(MAX(CAST(SUBSTR(AC_ID, 11, 4) AS INTEGER)), 0) + 1 FROM AC "
+                           "WHERE SUBSTR(AC_SDATE, 1, 10) = ? AND AC_GU = ?"),
+            {entryDate, kind}),
+        ok);
+}
+
+int NEXT_TM_SEQ(const QString& entryDate, const QString& /*kind*/, const QString& /*userCode*/, bool* ok)
+{
+    return readNextNumber(
+        Sql(QStringLiteral("SELECT COALESCE(MAX(CAST(SUBSTR(TM_ID, 11, 4) AS INTEGER)), 0) + 1 FROM TM "
+                           "WHERE SUBSTR(TM_SDATE, 1, 10) = ?"),
+            {entryDate}),
+        ok);
+}
+
+int NEXT_TM_CTCOUNT(const QString& month, const QString& kind, const QString& customerCode, bool* ok)
+{
+    return readNextNumber(
+        Sql(QStringLiteral("SELECT COALESCE(MAX(CAST(TM_CTCOUNT AS INTEGER)), 0) + 1 FROM TM "
+                           "WHERE SUBSTR(TM_SDATE, 1, 7) = ? AND TM_CTCODE = ? AND TM_GU = ?"),
+            {month, customerCode, kind}),
+        ok);
+}

@@ -1,0 +1,145 @@
+#include "shell/common/NumberText.h"
+
+#include <cmath>
+#include <limits>
+
+namespace hv {
+
+namespace {
+
+constexpr int kMaxExponent = 330;
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+}
+
+QString stripLeadingZeros(const QString& digits)
+{
+    int i = 0;
+    while (i < digits.size() - 1 && digits.at(i) == QLatin1Char('0'))
+        ++i;
+    return digits.isEmpty() ? QStringLiteral("0") : digits.mid(i);
+}
+
+}  // namespace
+
+bool DecimalText::isZero() const
+{
+    for (QChar c : intDigits)
+        if (c != QLatin1Char('0'))
+            return false;
+    for (QChar c : fracDigits)
+        if (c != QLatin1Char('0'))
+            return false;
+    return true;
+}
+
+QString DecimalText::toString() const
+{
+    QString s = intDigits;
+    if (!fracDigits.isEmpty())
+        s += QLatin1Char('.') + fracDigits;
+    if (negative && !isZero())
+        s.prepend(QLatin1Char('-'));
+    return s;
+}
+
+DecimalText readDecimal(const QString& text)
+{
+    // Blanks are ignored wherever they stand.
+    QString s;
+    s.reserve(text.size());
+    for (QChar c : text)
+        if (!isBlank(c))
+            s += c;
+
+    DecimalText out;
+    int i = 0;
+    if (i < s.size() && (s.at(i) == QLatin1Char('-') || s.at(i) == QLatin1Char('+'))) {
+        out.negative = s.at(i) == QLatin1Char('-');
+        ++i;
+    }
+    QString intPart, fracPart;
+    while (i < s.size() && s.at(i).isDigit() && s.at(i).unicode() < 128)
+        intPart += s.at(i++);
+    if (i < s.size() && s.at(i) == QLatin1Char('.')) {
+        ++i;
+        while (i < s.size() && s.at(i).isDigit() && s.at(i).unicode() < 128)
+            fracPart += s.at(i++);
+    }
+    if (intPart.isEmpty() && fracPart.isEmpty()) {
+        out.negative = false;
+        return out;
+    }
+
+    int exponent = 0;
+    if (i < s.size()) {
+        const QChar e = s.at(i).toUpper();
+        if (e == QLatin1Char('E') || e == QLatin1Char('D')) {
+            int j = i + 1;
+            bool expNeg = false;
+            if (j < s.size() && (s.at(j) == QLatin1Char('-') || s.at(j) == QLatin1Char('+'))) {
+                expNeg = s.at(j) == QLatin1Char('-');
+                ++j;
+            }
+            QString expDigits;
+            while (j < s.size() && s.at(j).isDigit() && s.at(j).unicode() < 128)
+                expDigits += s.at(j++);
+            if (!expDigits.isEmpty()) {
+                exponent = expDigits.size() > 4 ? kMaxExponent + 1 : expDigits.toInt();
+                if (exponent > kMaxExponent)
+                    exponent = kMaxExponent + 1;
+                if (expNeg)
+                    exponent = -exponent;
+            }
+        }
+    }
+    if (exponent > kMaxExponent) {
+        // Beyond any value a number can hold: read as nothing.
+        out.negative = false;
+        return out;
+    }
+
+    // Move the decimal point by the exponent.
+    QString all = intPart + fracPart;
+    int point = static_cast<int>(intPart.size()) + exponent;
+    if (point < 0) {
+        all = QString(-point, QLatin1Char('0')) + all;
+        point = 0;
+    }
+    if (point > all.size())
+        all += QString(point - static_cast<int>(all.size()), QLatin1Char('0'));
+    out.intDigits = stripLeadingZeros(all.left(point));
+    out.fracDigits = all.mid(point);
+    if (out.isZero())
+        out.negative = false;
+    return out;
+}
+
+double numberValue(const QString& text)
+{
+    const DecimalText d = readDecimal(text);
+    bool ok = false;
+    const double v = d.toString().toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+int roundHalfEven(double v)
+{
+    if (!std::isfinite(v))
+        return 0;
+    const double r = std::nearbyint(v);  // the default rounding mode rounds halves to even
+    if (r >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (r <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(r);
+}
+
+int wholeValue(const QString& text)
+{
+    return roundHalfEven(numberValue(text));
+}
+
+}  // namespace hv

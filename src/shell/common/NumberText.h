@@ -1,0 +1,33 @@
+#pragma once
+// Reading numbers out of texts the way the settings rows and the boxes hold
+// them: leading blanks and blanks inside are skipped, an optional sign, digits,
+// one decimal point and an optional exponent; reading stops at the first other
+// character, so "1,234" reads as 1 and "abc" as 0.
+#include <QString>
+
+namespace hv {
+
+// A number read from a text, kept as decimal digits so that cutting and
+// rounding work on the exact digits that were written.
+struct DecimalText {
+    bool negative = false;
+    QString intDigits = QStringLiteral("0");  // no leading zeros, "0" for zero
+    QString fracDigits;                         // as written, trailing zeros kept
+
+    bool isZero() const;
+    // "123.45" / "-0.5"; the fraction only when it has digits.
+    QString toString() const;
+};
+
+DecimalText readDecimal(const QString& text);
+
+// The number value of a text (0 when it starts with no number).
+double numberValue(const QString& text);
+
+// The number value rounded to a whole number, halves to even; out-of-range values are clamped.
+int wholeValue(const QString& text);
+
+// Whole number rounding of a value, halves to even, clamped to the int range.
+int roundHalfEven(double v);
+
+}  // namespace hv

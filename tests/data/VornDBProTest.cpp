@@ -1,0 +1,262 @@
+#include "data/VornDBPro.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <csignal>
+#include <cstdio>
+#include <QFile>
+
+namespace {
+
+class VornDBProTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        file = dir.filePath(QStringLiteral("t.db"));
+        ASSERT_TRUE(db.DBOpen(file, true));
+        StatementList l;
+        l.add(Sql("CREATE TABLE T (K TEXT PRIMARY KEY, N REAL, M TEXT)"));
+        l.add(Sql("CREATE TABLE P (ID TEXT PRIMARY KEY)"));
+        l.add(Sql("CREATE TABLE C (ID TEXT REFERENCES P(ID) ON DELETE CASCADE, NO INTEGER)"));
+        db.PUT_DATA(l);
+        ASSERT_EQ(db.Status(), 1) << db.Description().toStdString();
+    }
+    QTemporaryDir dir;
+    QString file;
+    VornDBPro db;
+};
+
+TEST_F(VornDBProTest, GetDataReturnsNamesInRowZeroAndNullAsEmpty)
+{
+    StatementList l;
+    l.add(Sql("INSERT INTO T VALUES (?, ?, ?)", {QStringLiteral("가"), 1500.0, QVariant()}));
+    l.add(Sql("INSERT INTO T VALUES (?, ?, ?)", {QStringLiteral("나"), 0.25, QStringLiteral("메모")}));
+    db.PUT_DATA(l);
+    ASSERT_EQ(db.Status(), 1);
+
+    DataArray a;
+    int rows = 0, cols = 0;
+    db.GET_DATA(Sql("SELECT K, N, M FROM T WHERE K >= ? ORDER BY K", {QStringLiteral("가")}), a, rows, cols);
+    EXPECT_EQ(db.Status(), 1);
+    EXPECT_TRUE(db.Description().isEmpty());
+    ASSERT_EQ(rows, 2);
+    ASSERT_EQ(cols, 3);
+    EXPECT_EQ(a(0, 0), "K");
+    EXPECT_EQ(a(0, 2), "M");
+    EXPECT_EQ(a(1, 1), "1500");
+    EXPECT_EQ(a(1, 2), "");
+    EXPECT_EQ(a(2, 1), "0.25");
+    EXPECT_EQ(a(2, 2), "메모");
+}
+
+TEST_F(VornDBProTest, EmptyResultGivesZeroCountsAndStatusOne)
+{
+    DataArray a;
+    int rows = 7, cols = 7;
+    db.GET_DATA(Sql("SELECT K FROM T"), a, rows, cols);
+    EXPECT_EQ(db.Status(), 1);
+    EXPECT_EQ(rows, 0);
+    EXPECT_EQ(cols, 0);
+}
+
+TEST_F(VornDBProTest, FailedQuerySetsStatusZeroAppendsErrorAndLeavesOutputs)
+{
+    DataArray a;
+    int rows = 0, cols = 0;
+    db.GET_DATA(Sql("SELECT NOPE FROM T"), a, rows, cols);
+    EXPECT_EQ(db.Status(), 0);
+    EXPECT_EQ(rows, 0);
+    EXPECT_TRUE(db.Description().contains("["));
+    const QString first = db.Description();
+    db.GET_DATA(Sql("SELECT * FROM MISSING"), a, rows, cols);
+    EXPECT_TRUE(db.Description().startsWith(first + "\r\n"));
+
+    // A later success is told apart from the failure by Status, for every query member.
+    db.GET_DATA(Sql("SELECT K FROM T"), a, rows, cols);
+    EXPECT_EQ(db.Status(), 1);
+    Recordset rs = db.GET_RS(Sql("SELECT * FROM MISSING"));
+    EXPECT_EQ(db.Status(), 0);
+    EXPECT_FALSE(rs.isOpen());
+    EXPECT_TRUE(rs.eof());
+    rs = db.GET_RS(Sql("SELECT K FROM T"));
+    EXPECT_EQ(db.Status(), 1);
+    EXPECT_TRUE(rs.isOpen());
+}
+
+TEST_F(VornDBProTest, PutDataIsAllOrNothingAndMapsDuplicateKeys)
+{
+    StatementList l;
+    l.add(Sql("INSERT INTO T VALUES (?, 1, '')", {QStringLiteral("A")}));
+    l.add(Sql("INSERT INTO T VALUES (?, 2, '')", {QStringLiteral("B")}));
+    l.add(Sql("INSERT INTO T VALUES (?, 3, '')", {QStringLiteral("A")}));
+    db.PUT_DATA(l);
+    EXPECT_EQ(db.Status(), 0);
+    EXPECT_TRUE(db.Description().contains(QStringLiteral("관계에서 중복된 값"))) << db.Description().toStdString();
+    EXPECT_TRUE(db.Description().contains(" : "));
+
+    DataArray a;
+    int rows = 0, cols = 0;
+    db.GET_DATA(Sql("SELECT COUNT(*) FROM T"), a, rows, cols);
+    EXPECT_EQ(a(1, 0), "0");
+
+    // Element 0 is never run, and an empty list commits and succeeds.
+    StatementList onlyZero;
+    onlyZero[0] = Sql("INSERT INTO T VALUES ('Z', 0, '')");
+    db.PUT_DATA(onlyZero);
+    EXPECT_EQ(db.Status(), 1);
+    db.GET_DATA(Sql("SELECT COUNT(*) FROM T"), a, rows, cols);
+    EXPECT_EQ(a(1, 0), "0");
+}
+
+TEST_F(VornDBProTest, BoundValuesAreNeverSql)
+{
+    const QString hostile = QStringLiteral("x'); DROP TABLE T; --");
+    StatementList l;
+    l.add(Sql("INSERT INTO T VALUES (?, 1, ?)", {hostile, hostile}));
+    db.PUT_DATA(l);
+    ASSERT_EQ(db.Status(), 1);
+    DataArray a;
+    int rows = 0, cols = 0;
+    db.GET_DATA(Sql("SELECT M FROM T WHERE K = ?", {hostile}), a, rows, cols);
+    ASSERT_EQ(rows, 1);
+    EXPECT_EQ(a(1, 0), hostile);
+}
+
+TEST_F(VornDBProTest, ForeignKeysCascade)
+{
+    StatementList l;
+    l.add(Sql("INSERT INTO P VALUES ('1')"));
+    l.add(Sql("INSERT INTO C VALUES ('1', 1)"));
+    l.add(Sql("INSERT INTO C VALUES ('1', 2)"));
+    l.add(Sql("DELETE FROM P WHERE ID = '1'"));
+    db.PUT_DATA(l);
+    ASSERT_EQ(db.Status(), 1);
+    DataArray a;
+    int rows = 0, cols = 0;
+    db.GET_DATA(Sql("SELECT COUNT(*) FROM C"), a, rows, cols);
+    EXPECT_EQ(a(1, 0), "0");
+}
+
+TEST_F(VornDBProTest, PutDataNoTransactionRunsOnAndReportsEveryFailure)
+{
+    StatementList l;
+    l.add(Sql("INSERT INTO T VALUES ('A', 1, '')"));
+    l.add(Sql("INSERT INTO NOPE VALUES (1)"));
+    l.add(Sql("INSERT INTO T VALUES ('B', 2, '')"));
+    l.add(Sql("INSERT INTO T VALUES ('A', 3, '')"));
+    db.PUT_DATA_NOTR(l);
+    EXPECT_EQ(db.Status(), 0);
+    EXPECT_TRUE(db.Description().contains("[2]"));
+    EXPECT_TRUE(db.Description().contains("[4]"));
+    EXPECT_FALSE(db.Description().contains("[3]"));
+    DataArray a;
+    int rows = 0, cols = 0;
+    db.GET_DATA(Sql("SELECT COUNT(*) FROM T"), a, rows, cols);
+    EXPECT_EQ(a(1, 0), "2");
+}
+
+TEST_F(VornDBProTest, UpdatableRecordsetChangesOnlyInMemory)
+{
+    StatementList l;
+    l.add(Sql("INSERT INTO T VALUES ('A', 1, 'a')"));
+    l.add(Sql("INSERT INTO T VALUES ('B', 2, 'b')"));
+    db.PUT_DATA(l);
+    Recordset rs = db.GET_RSU(Sql("SELECT K, N FROM T ORDER BY K"));
+    ASSERT_TRUE(rs.isOpen());
+    EXPECT_EQ(rs.RecordCount(), 2);
+    EXPECT_TRUE(rs.FieldIsNumeric(1));
+    EXPECT_FALSE(rs.FieldIsNumeric(0));
+    rs.setValue(1, 99);
+    EXPECT_EQ(rs.value(1).toInt(), 99);
+    rs.Filter([](const Recordset& r) { return r.text(0) == "B"; });
+    EXPECT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.text("K"), "B");
+    rs.Filter({});
+    rs.CancelUpdate();
+    rs.MoveFirst();
+    EXPECT_EQ(rs.value(1).toInt(), 1);
+    DataArray a;
+    int rows = 0, cols = 0;
+    db.GET_DATA(Sql("SELECT N FROM T WHERE K = 'A'"), a, rows, cols);
+    EXPECT_EQ(a(1, 0), "1");
+}
+
+TEST(VornDBProOpen, MissingOrForeignFileIsRefused)
+{
+    QTemporaryDir dir;
+    VornDBPro db;
+    EXPECT_FALSE(db.DBOpen(dir.filePath("none.MDB")));
+    EXPECT_EQ(db.Status(), 0);
+    QFile junk(dir.filePath("junk.MDB"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+    EXPECT_FALSE(db.DBOpen(dir.filePath("junk.MDB")));
+    EXPECT_EQ(db.Status(), 0);
+}
+
+// The child side of the crash test: runs one long statement list and is killed in its middle.
+TEST(PutDataCrashChild, RunLongBatch)
+{
+    const QByteArray path = qgetenv("HV_CRASH_DB");
+    if (path.isEmpty())
+        GTEST_SKIP() << "runs only as the child of the crash test";
+    VornDBPro db;
+    ASSERT_TRUE(db.DBOpen(QString::fromLocal8Bit(path)));
+    StatementList l;
+    for (int i = 0; i < 400000; ++i)
+        l.add(Sql("INSERT INTO T VALUES (?, ?, ?)", {QString::number(i), i, QStringLiteral("줄 %1").arg(i)}));
+    std::fputs("BEGIN\n", stdout);
+    std::fflush(stdout);
+    db.PUT_DATA(l);
+    std::fputs("DONE\n", stdout);
+    std::fflush(stdout);
+}
+
+TEST(PutDataCrash, KilledInTheMiddleLeavesAllOrNothing)
+{
+    for (int delayMs : {30, 150, 400}) {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("crash.db");
+        {
+            VornDBPro db;
+            ASSERT_TRUE(db.DBOpen(file, true));
+            StatementList l;
+            l.add(Sql("CREATE TABLE T (K TEXT PRIMARY KEY, N REAL, M TEXT)"));
+            db.PUT_DATA(l);
+            ASSERT_EQ(db.Status(), 1);
+        }
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HV_CRASH_DB", file);
+        child.setProcessEnvironment(env);
+        child.start(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")),
+                    {QStringLiteral("--gtest_filter=PutDataCrashChild.*")});
+        ASSERT_TRUE(child.waitForStarted());
+        QByteArray out;
+        while (!out.contains("BEGIN") && child.waitForReadyRead(20000))
+            out += child.readAllStandardOutput();
+        ASSERT_TRUE(out.contains("BEGIN"));
+        QThread::msleep(static_cast<unsigned long>(delayMs));
+        ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+        child.waitForFinished();
+
+        VornDBPro db;
+        ASSERT_TRUE(db.DBOpen(file));
+        DataArray a;
+        int rows = 0, cols = 0;
+        db.GET_DATA(Sql("SELECT COUNT(*) FROM T"), a, rows, cols);
+        const int n = a(1, 0).toInt();
+        EXPECT_TRUE(n == 0 || n == 400000) << "rows after kill: " << n;
+        db.GET_DATA(Sql("PRAGMA integrity_check"), a, rows, cols);
+        EXPECT_EQ(a(1, 0), "ok");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+#include "maintenance/ViewRebuild.h"
+
+#include "data/DataArray.h"
+#include "data/Globals.h"
+#include "data/Schema.h"
+#include "data/SchemaViews.h"
+#include "data/VornDBPro.h"
+#include "maintenance/UtlData02.h"
+#include "platform/MessageService.h"
+#include "support/TestCompany.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ViewRebuildTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(company.ok()) << company.error().toStdString(); }
+
+    bool exists(const QString& type, const QString& name)
+    {
+        return company.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = ? AND name = ? "
+                                             "COLLATE NOCASE"),
+                              {type, name}) == QLatin1String("1");
+    }
+
+    void expectEveryViewSelects()
+    {
+        for (const QString& name : Schema::viewNames()) {
+            DataArray arr;
+            int rows = 0, cols = 0;
+            gDBPro->GET_DATA(Sql(QStringLiteral("SELECT * FROM ") + name), arr, rows, cols);
+            EXPECT_EQ(gDBPro->Status(), 1) << name.toStdString() << ": " << gDBPro->Description().toStdString();
+        }
+    }
+
+    // IV as an older database may hold it: without its key.
+    void dropIvKey()
+    {
+        // The views keep naming IV while it is renamed away.
+        ASSERT_TRUE(company.exec(QStringLiteral("PRAGMA legacy_alter_table = ON")));
+        ASSERT_TRUE(company.exec(QStringLiteral("ALTER TABLE IV RENAME TO IV_OLD")));
+        ASSERT_TRUE(company.exec(QStringLiteral("PRAGMA legacy_alter_table = OFF")));
+        ASSERT_TRUE(company.exec(QStringLiteral("CREATE TABLE IV AS SELECT * FROM IV_OLD WHERE 0")));
+        ASSERT_TRUE(company.exec(QStringLiteral("DROP TABLE IV_OLD")));
+    }
+
+    bool insertIv(const QString& peId, int no)
+    {
+        return company.exec(QStringLiteral("INSERT INTO IV (PE_ID, PS_NO, IV_HCTCODE, IV_PRCODE, IV_GU, IV_INQTY, "
+                                           "IV_OTQTY) VALUES (?, ?, 'H1', 'P1', '23', 1, 0)"),
+                            {peId, no});
+    }
+
+    TestCompany company;
+};
+
+TEST_F(ViewRebuildTest, GoodDatabaseSucceedsTwiceAndLeavesEveryViewSelectable)
+{
+    // Views missing before the run are simply created.
+    ASSERT_TRUE(company.exec(SchemaViews::dropStatement(QStringLiteral("PEAC_LIST"))));
+    ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO DL (DL_ID, DL_NO) VALUES ('D1', '1')")));
+
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        const ViewRebuildResult r = REBUILD_VIEWS(false);
+        EXPECT_EQ(r.status, 1) << r.description.toStdString();
+        EXPECT_TRUE(r.description.isEmpty());
+        EXPECT_EQ(r.statements, 41);  // DL holds a row: not dropped
+        expectEveryViewSelects();
+        EXPECT_FALSE(exists(QStringLiteral("table"), QStringLiteral("WORK")));
+        EXPECT_TRUE(exists(QStringLiteral("table"), QStringLiteral("DL")));
+        EXPECT_TRUE(exists(QStringLiteral("index"), QStringLiteral("IV_IDX_IV_GU")));
+    }
+    // The key of IV holds after the rebuild.
+    EXPECT_TRUE(insertIv(QStringLiteral("V1"), 1));
+    EXPECT_FALSE(insertIv(QStringLiteral("V1"), 1));
+
+    // An empty DL is dropped; a later run without DL still succeeds.
+    ASSERT_TRUE(company.exec(QStringLiteral("DELETE FROM DL")));
+    ViewRebuildResult r = REBUILD_VIEWS(false);
+    EXPECT_EQ(r.status, 1) << r.description.toStdString();
+    EXPECT_EQ(r.statements, 42);
+    EXPECT_FALSE(exists(QStringLiteral("table"), QStringLiteral("DL")));
+    r = REBUILD_VIEWS(false);
+    EXPECT_EQ(r.status, 1) << r.description.toStdString();
+    EXPECT_EQ(r.statements, 41);
+}
+
+TEST_F(ViewRebuildTest, StockViewListsZeroTotalsOnlyWhenAsked)
+{
+    ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO IV (PE_ID, PS_NO, IV_HCTCODE, IV_PRCODE, IV_INQTY, IV_OTQTY) "
+                                            "VALUES ('V1', 1, 'H1', 'P1', 5, 0), ('V2', 1, 'H1', 'P1', 0, 5)")));
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM IVA WHERE IVA_PRCODE = 'P1'");
+    ASSERT_EQ(REBUILD_VIEWS(true).status, 1);
+    EXPECT_EQ(company.scalar(count), QStringLiteral("1"));
+    ASSERT_EQ(REBUILD_VIEWS(false).status, 1);
+    EXPECT_EQ(company.scalar(count), QStringLiteral("0"));
+}
+
+TEST_F(ViewRebuildTest, KeyIsCreatedWhenMissingAndRefusedOverDuplicates)
+{
+    dropIvKey();
+    ASSERT_TRUE(insertIv(QStringLiteral("V1"), 1));
+    ASSERT_TRUE(insertIv(QStringLiteral("V1"), 1));
+    ASSERT_TRUE(insertIv(QStringLiteral("V2"), 1));
+
+    ViewRebuildResult r = REBUILD_VIEWS(false);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.description.contains(kIvDuplicateRefusal.arg(1))) << r.description.toStdString();
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT COUNT(*) FROM IV")), QStringLiteral("3"));
+    expectEveryViewSelects();
+
+    // Once the duplicate is gone the next run gives IV its key back.
+    ASSERT_TRUE(company.exec(QStringLiteral("DELETE FROM IV WHERE rowid = (SELECT MAX(rowid) FROM IV WHERE PE_ID = 'V1')")));
+    r = REBUILD_VIEWS(false);
+    EXPECT_EQ(r.status, 1) << r.description.toStdString();
+    EXPECT_FALSE(insertIv(QStringLiteral("V2"), 1));
+    EXPECT_TRUE(insertIv(QStringLiteral("V3"), 1));
+}
+
+TEST(ViewRebuildFailures, AreReported)
+{
+    const struct {
+        const char* setup[2];
+        const char* reported[2];
+    } cases[] = {
+        // A table in the place of a view: its drop and its creation fail.
+        {{"DROP VIEW toAC", "CREATE TABLE toAC (X TEXT)"}, {"toAC 뷰 삭제 실패", "toAC 뷰 생성 실패"}},
+        // A view over a missing table is created but cannot be read.
+        {{"DROP TABLE ZIP", nullptr}, {"ZIPD 뷰 확인 실패", nullptr}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setup[0]);
+        TestCompany fresh;
+        ASSERT_TRUE(fresh.ok());
+        for (const char* s : c.setup)
+            if (s)
+                ASSERT_TRUE(fresh.exec(QString::fromUtf8(s))) << fresh.lastError().toStdString();
+        const ViewRebuildResult r = REBUILD_VIEWS(false);
+        EXPECT_EQ(r.status, 0);
+        for (const char* text : c.reported)
+            if (text)
+                EXPECT_TRUE(r.description.contains(QString::fromUtf8(text))) << r.description.toStdString();
+        // The other steps ran.
+        EXPECT_EQ(fresh.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'YYPR13B'")),
+                  QStringLiteral("1"));
+        EXPECT_EQ(fresh.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'WORK'")),
+                  QStringLiteral("0"));
+    }
+}
+
+TEST_F(ViewRebuildTest, WindowAsksRunsAndReports)
+{
+    hv::MessageService::clearShown();
+    UtlData02 window;
+    EXPECT_FALSE(window.check1()->isChecked());
+
+    hv::MessageService::setResponder([](const hv::MessageRecord&) { return hv::MsgAnswer::No; });
+    window.command1()->click();
+    ASSERT_EQ(hv::MessageService::shown().size(), 1u);
+    EXPECT_EQ(hv::MessageService::shown()[0].text, kViewRebuildQuestion);
+    EXPECT_TRUE(exists(QStringLiteral("table"), QStringLiteral("WORK")));  // nothing ran
+
+    hv::MessageService::setResponder(hv::answerDefault);
+    window.command1()->click();
+    ASSERT_EQ(hv::MessageService::shown().size(), 3u);
+    EXPECT_EQ(hv::MessageService::shown()[2].text, kViewRebuildDone);
+    EXPECT_FALSE(exists(QStringLiteral("table"), QStringLiteral("WORK")));
+
+    ASSERT_TRUE(company.exec(QStringLiteral("DROP TABLE ZIP")));
+    window.command1()->click();
+    ASSERT_EQ(hv::MessageService::shown().size(), 5u);
+    EXPECT_EQ(hv::MessageService::shown()[4].title, kViewRebuildFailedTitle);
+    EXPECT_EQ(hv::MessageService::shown()[4].icon, hv::MsgIcon::Critical);
+    EXPECT_TRUE(hv::MessageService::shown()[4].text.contains(QStringLiteral("ZIPD")));
+}
+
+}  // namespace
