@@ -5,7 +5,10 @@
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QLocale>
+#include <QSqlDriver>
 #include <QSqlField>
+#include <sqlite3.h>
 #include <QSqlRecord>
 #include <unordered_map>
 
@@ -93,6 +96,71 @@ bool bindAndExec(QSqlQuery& q, const QVariantList& params)
     for (int i = 0; i < params.size(); ++i)
         q.bindValue(i, params.at(i));
     return q.exec();
+}
+
+sqlite3* nativeHandle(const QSqlDatabase& db)
+{
+    const QVariant v = db.driver()->handle();
+    if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0)
+        return *static_cast<sqlite3* const*>(v.data());
+    return nullptr;
+}
+
+DbError nativeError(sqlite3* h)
+{
+    QSqlError e(QString(), QString::fromUtf8(sqlite3_errmsg(h)), QSqlError::StatementError,
+                QString::number(sqlite3_errcode(h)));
+    return errorOf(e);
+}
+
+int bindAll(sqlite3_stmt* st, const QVariantList& params)
+{
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant& v = params.at(i);
+        const int n = i + 1;
+        int rc = SQLITE_OK;
+        if (v.isNull()) {
+            rc = sqlite3_bind_null(st, n);
+        } else {
+            switch (v.metaType().id()) {
+            case QMetaType::Bool:
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong:
+                rc = sqlite3_bind_int64(st, n, v.toLongLong());
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                rc = sqlite3_bind_double(st, n, v.toDouble());
+                break;
+            default: {
+                const QByteArray t = v.toString().toUtf8();
+                rc = sqlite3_bind_text(st, n, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+            }
+            }
+        }
+        if (rc != SQLITE_OK)
+            return rc;
+    }
+    return SQLITE_OK;
+}
+
+// A value as the text array holds it: NULL "", numbers in their shortest form.
+QString columnText(sqlite3_stmt* st, int c)
+{
+    switch (sqlite3_column_type(st, c)) {
+    case SQLITE_NULL:
+        return QString();
+    case SQLITE_INTEGER:
+        return QString::number(sqlite3_column_int64(st, c));
+    case SQLITE_FLOAT:
+        return QString::number(sqlite3_column_double(st, c), 'g', QLocale::FloatingPointShortest);
+    default: {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+        return QString::fromUtf8(p, sqlite3_column_bytes(st, c));
+    }
+    }
 }
 
 }  // namespace
@@ -195,34 +263,43 @@ void VornDBPro::GET_DATA(const Sql& sql, DataArray& arr, int& rowCount, int& col
         appendError(-1, QStringLiteral("데이터베이스가 열려 있지 않습니다."));
         return;
     }
-    QSqlQuery q(database());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql.text) || !bindAndExec(q, sql.params)) {
-        const DbError e = errorOf(q.lastError());
+    // Read straight from the connection's SQLite handle: the text array needs no
+    // intermediate values, and large reads cost about what a plain step loop costs.
+    sqlite3* h = nativeHandle(database());
+    sqlite3_stmt* st = nullptr;
+    const QByteArray text = sql.text.toUtf8();
+    int rc = sqlite3_prepare_v2(h, text.constData(), static_cast<int>(text.size()), &st, nullptr);
+    if (rc == SQLITE_OK)
+        rc = bindAll(st, sql.params);
+    if (rc != SQLITE_OK || st == nullptr) {
+        const DbError e = nativeError(h);
+        sqlite3_finalize(st);
         status_ = 0;
         appendError(e.number, e.text);
         return;
     }
-    const QSqlRecord rec = q.record();
-    const int cols = rec.count();
+    const int cols = sqlite3_column_count(st);
     std::vector<QString> cells;
     int rows = 0;
-    while (q.next()) {
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         ++rows;
-        for (int c = 0; c < cols; ++c) {
-            const QVariant v = q.value(c);
-            cells.push_back(v.isNull() ? QString() : v.toString());
-        }
+        for (int c = 0; c < cols; ++c)
+            cells.push_back(columnText(st, c));
     }
-    if (q.lastError().isValid()) {
-        const DbError e = errorOf(q.lastError());
+    if (rc != SQLITE_DONE) {
+        const DbError e = nativeError(h);
+        sqlite3_finalize(st);
         status_ = 0;
         appendError(e.number, e.text);
         return;
     }
+    QStringList names;
+    for (int c = 0; c < cols; ++c)
+        names << QString::fromUtf8(sqlite3_column_name(st, c));
+    sqlite3_finalize(st);
     status_ = 1;
     description_.clear();
-    if (rows == 0) {
+    if (rows == 0 || cols == 0) {
         arr.resize(0, 1);
         rowCount = 0;
         colCount = 0;
@@ -230,7 +307,7 @@ void VornDBPro::GET_DATA(const Sql& sql, DataArray& arr, int& rowCount, int& col
     }
     arr.resize(rows, cols);
     for (int c = 0; c < cols; ++c)
-        arr(0, c) = rec.fieldName(c);
+        arr(0, c) = names.at(c);
     size_t k = 0;
     for (int r = 1; r <= rows; ++r)
         for (int c = 0; c < cols; ++c)

@@ -4,6 +4,8 @@
 // point asks for digit grouping by thousands. The value is rounded half away from zero to
 // the number of places after the point; after the point the places up to the last "0" are
 // always shown, the "#" places beyond it only as far as they are not trailing zeros.
+// A zero shows as nothing only under a whole-number format of "#" places ("#,###");
+// a format with decimal places gives at least "0", so that read-back number texts stay numbers.
 #include "platform/Grid.h"
 
 #include <algorithm>
@@ -161,7 +163,7 @@ QString formatDecimal(const Decimal& num, const Pattern& p)
     while (decDigits.size() > p.minDec && decDigits.endsWith(QLatin1Char('0')))
         decDigits.chop(1);
 
-    if (intDigits.isEmpty() && decDigits.isEmpty())
+    if (intDigits.isEmpty() && decDigits.isEmpty() && p.maxDec == 0)
         return QString();
     if (intDigits.isEmpty())
         intDigits = QStringLiteral("0");

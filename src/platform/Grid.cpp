@@ -317,6 +317,7 @@ void Grid::setCurrent(int row, int col)
     emit currentChanged(row, col);
 }
 
+// A row without a height of its own, or a row outside the grid, gives the default height.
 int Grid::rowHeight(int row) const
 {
     const int byFont = d->fontSize * 32;  // 9 pt gives 288 twips, about 19 pixels

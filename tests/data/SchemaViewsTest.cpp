@@ -184,8 +184,9 @@ TEST_F(SchemaViewsData, SettlementRowsAreSignedBySideAndAccount)
         EXPECT_EQ(dayAmount("toAC25"), QString::fromUtf8(c.toAc25));
         const QString col5 = one(QStringLiteral("SELECT COL5 FROM PeAC_List13_SUM WHERE COL8 = ?"), {id});
         EXPECT_EQ(col5 == QLatin1String("<none>") ? QString() : col5, QString::fromUtf8(c.sumCol5));
-        if (QString::fromUtf8(c.toAc15).size())
+        if (QString::fromUtf8(c.toAc15).size()) {
             EXPECT_EQ(one(QStringLiteral("SELECT COL9 FROM PeAc_List13 WHERE COL12 = ?"), {id}), QString::fromUtf8(c.toAc15));
+        }
         ASSERT_TRUE(company.exec(QStringLiteral("DELETE FROM AC")));
     }
 }

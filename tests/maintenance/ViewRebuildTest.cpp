@@ -136,14 +136,18 @@ TEST(ViewRebuildFailures, AreReported)
         SCOPED_TRACE(c.setup[0]);
         TestCompany fresh;
         ASSERT_TRUE(fresh.ok());
-        for (const char* s : c.setup)
-            if (s)
+        for (const char* s : c.setup) {
+            if (s) {
                 ASSERT_TRUE(fresh.exec(QString::fromUtf8(s))) << fresh.lastError().toStdString();
+            }
+        }
         const ViewRebuildResult r = REBUILD_VIEWS(false);
         EXPECT_EQ(r.status, 0);
-        for (const char* text : c.reported)
-            if (text)
+        for (const char* text : c.reported) {
+            if (text) {
                 EXPECT_TRUE(r.description.contains(QString::fromUtf8(text))) << r.description.toStdString();
+            }
+        }
         // The other steps ran.
         EXPECT_EQ(fresh.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'YYPR13B'")),
                   QStringLiteral("1"));

@@ -98,6 +98,8 @@ void FrmMain::registerOpener(const QString& objectName, Opener opener)
         registry()[objectName] = std::move(opener);
     else
         registry().erase(objectName);
+    if (auto* main = qobject_cast<FrmMain*>(gMainForm.data()))
+        main->refreshCommands();
 }
 
 FrmMain::Opener FrmMain::opener(const QString& objectName)

@@ -29,8 +29,7 @@ public:
     ~FrmMain() override;
 
     // What the menu item or tool button `objectName` opens; an empty opener
-    // removes the registration. Takes effect for main windows created later and
-    // for the open one at its next refreshCommands().
+    // removes the registration. The open main window (gMainForm) updates at once.
     static void registerOpener(const QString& objectName, Opener opener);
     static Opener opener(const QString& objectName);
 

@@ -188,7 +188,7 @@ void styleGrid(hv::GridView* view)
         return;
     QString path = picture;
     path.replace(QLatin1Char('\\'), QLatin1Char('/')).replace(QLatin1Char('"'), QLatin1String("\\\""));
-    view->setStyleSheet(QStringLiteral("hv--GridView { background-image: url(\"%1\"); background-repeat: no-repeat; "
+    view->setStyleSheet(QStringLiteral("hv--GridView { background-color: palette(base); background-image: url(\"%1\"); background-repeat: no-repeat; "
                                        "background-position: bottom right; background-attachment: fixed; }")
                             .arg(path));
     view->setProperty("wallpaper", picture);

@@ -1,4 +1,4 @@
-#include "shell/ui/GridToExcel.h"
+#include "shell/ui/GridExport.h"
 
 #include "platform/Grid.h"
 #include "platform/MessageService.h"

@@ -1,0 +1,59 @@
+#!/usr/bin/env python3
+"""Turns the JSON of the benchmark programs into bench/RESULTS.md.
+
+Benchmarks come in pairs named <Figure>_<Ours> and <Figure>_<Baseline>; the
+pairs and their goals are listed below. The ratio is baseline time / our time
+(1.0 = as fast as the baseline, 0.5 = half its speed)."""
+import datetime
+import glob
+import json
+import os
+import sys
+
+PAIRS = [
+    # (figure, ours, baseline, what, goal text, goal ratio or None)
+    ("PUT_DATA of a 20-statement voucher", "PutData_VornDBPro", "PutData_RawSqlite",
+     "raw SQLite prepared inserts of the same rows in one transaction", ">= 0.5 of raw", 0.5),
+    ("GET_DATA of 100,000 rows", "GetData_VornDBPro", "GetData_RawSqlite",
+     "raw sqlite3_step loop", ">= 0.5 of raw", 0.5),
+    ("CT_BALANCE_AT, 100,000-voucher book", "CtBalance_Indexed100k", "CtBalance_NoIndex100k",
+     "the same sum over a copy without indexes", "faster than without indexes", 1.0),
+    ("CT_BALANCE_AT, 10,000 vs 100,000 vouchers", "CtBalance_Indexed100k", "CtBalance_Indexed10k",
+     "the same call on the 10,000-voucher book", "near 1 (cost does not grow with other customers' vouchers)", None),
+    ("Start-up to the main window, 100,000-voucher book", "Startup_100k", "Startup_Empty",
+     "start-up on a new company database", "near 1 (loaders do not scan the business tables)", None),
+]
+
+
+def main():
+    src, dst = sys.argv[1], sys.argv[2]
+    times = {}
+    for f in glob.glob(os.path.join(src, "*.json")):
+        with open(f) as fh:
+            data = json.load(fh)
+        for b in data.get("benchmarks", []):
+            if b.get("run_type", "iteration") != "iteration":
+                continue
+            unit = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[b.get("time_unit", "ns")]
+            times[b["name"].split("/")[0]] = b["real_time"] * unit
+    lines = [
+        "# Benchmark results",
+        "",
+        f"Run on {datetime.date.today().isoformat()}, {os.cpu_count()} cores. "
+        "Ratio = baseline time / our time, both measured in the same run.",
+        "",
+        "| Figure | Ours | Baseline | Baseline is | Ratio | Goal | Met |",
+        "|---|---|---|---|---|---|---|",
+    ]
+    for figure, ours, base, what, goal, goal_ratio in PAIRS:
+        if ours not in times or base not in times:
+            continue
+        r = times[base] / times[ours]
+        met = "" if goal_ratio is None else ("yes" if r >= goal_ratio else "NO")
+        lines.append(f"| {figure} | {times[ours]*1e3:.3f} ms | {times[base]*1e3:.3f} ms | {what} | {r:.2f} | {goal} | {met} |")
+    with open(dst, "w") as fh:
+        fh.write("\n".join(lines) + "\n")
+
+
+if __name__ == "__main__":
+    main()
