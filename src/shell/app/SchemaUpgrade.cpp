@@ -58,6 +58,16 @@ QString createStatementOf(const QString& table)
     return QString();
 }
 
+// The CREATE TABLE of a table known to be missing, without IF NOT EXISTS: another object of the
+// same name (a view) must make the step fail, not let it pass without a table.
+QString createWithoutGuard(const QString& table)
+{
+    static const QRegularExpression guard(QStringLiteral("\\bIF\\s+NOT\\s+EXISTS\\b"), QRegularExpression::CaseInsensitiveOption);
+    QString s = createStatementOf(table);
+    s.replace(guard, QString());
+    return s;
+}
+
 struct IndexStatement {
     QString text;
     QStringList columns;
@@ -287,7 +297,7 @@ void SchemaUpgrade::stepCreateTable(const QString& table, const QString& failure
     if (tableExists(table))
         return;
     StatementList list;
-    list.add(Sql(createStatementOf(table)));
+    list.add(Sql(createWithoutGuard(table)));
     for (const IndexStatement& is : indexStatementsOf(table))
         list.add(Sql(is.text));
     runStep(list, failureText);
@@ -298,7 +308,7 @@ void SchemaUpgrade::stepLedgerCard()
 {
     StatementList list;
     if (!tableExists(QStringLiteral("CTCARD")))
-        list.add(Sql(createStatementOf(QStringLiteral("CTCARD"))));
+        list.add(Sql(createWithoutGuard(QStringLiteral("CTCARD"))));
     addMissingColumns(list, QStringLiteral("PS"), {QStringLiteral("PS_CARDCK")});
     addMissingColumns(list, QStringLiteral("AC"), {QStringLiteral("AC_CARDCK")});
     runStep(list, kCardFailed);

@@ -5,7 +5,7 @@
 // (not whether a query returns rows: an empty table still has its columns) and
 // changes nothing when it does, so running the upgrade on a current database
 // changes nothing. A step that fails is reported with its text (title "오류")
-// and the next steps still run. Works on gDBPro.
+// and the next steps still run.
 #include "data/VornDBPro.h"
 
 #include <QString>

@@ -1,8 +1,13 @@
 // Start-up of the main program.
+#include "shell/app/Startup.h"
+#include "shell/app/UpdateCheck.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Halvane"));
+    QApplication::setApplicationVersion(kHalvaneVersion);
+    return RunHalvane(app);
 }
