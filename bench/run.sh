@@ -8,7 +8,7 @@ cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DHV_BUILD_TESTS=OFF -DHV_BUIL
 cmake --build "$BUILD" -j "$(nproc)" --target bench_data ${HV_BENCH_TARGETS:-}
 OUT=$(mktemp -d)
 export QT_QPA_PLATFORM=offscreen
-for b in $(find "$BUILD/bench" -maxdepth 1 -type f -executable -name 'bench_*'); do
+for b in $(find "$BUILD/bin" -maxdepth 1 -type f -executable -name 'bench_*'); do
     "$b" --benchmark_format=json --benchmark_min_time=${HV_BENCH_MIN_TIME:-1} > "$OUT/$(basename "$b").json"
 done
 python3 bench/results.py "$OUT" bench/RESULTS.md
