@@ -18,6 +18,8 @@ const QString LoginLogic::kWrongPasswordTitle = QStringLiteral("미등록 암호
 const QString LoginLogic::kLevelRefused =
     QStringLiteral("프로그램 사용권한이 없는 레벨입니다. 관리자에게 문의바랍니다.              ");
 const QString LoginLogic::kLevelRefusedTitle = QStringLiteral("권한없음");
+const QString LoginLogic::kReadFailed = QStringLiteral("사용자 정보를 읽을 수 없습니다.\n MSG: ");
+const QString LoginLogic::kReadFailedTitle = QStringLiteral("오류");
 const QString LoginLogic::kAllRights = QStringLiteral("1111111111");
 
 namespace {
@@ -51,6 +53,9 @@ LoginCheck LoginLogic::check(VornDBPro& db, const QString& typedId, const QStrin
                                    "FROM ST WHERE UPPER(ST_ID) = UPPER(?)"),
                     {typedId}),
                 arr, rows, cols);
+    // A failed read is not an unknown id: say what went wrong.
+    if (db.Status() != 1)
+        return refused(kReadFailed + db.Description(), kReadFailedTitle);
     if (rows == 0)
         return refused(kUnknownId, kUnknownIdTitle);
     if (rows > 1)

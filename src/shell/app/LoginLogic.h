@@ -37,6 +37,8 @@ public:
     static const QString kWrongPasswordTitle;
     static const QString kLevelRefused;
     static const QString kLevelRefusedTitle;
+    static const QString kReadFailed;
+    static const QString kReadFailedTitle;
     static const QString kAllRights;
 
     // Checks one log-in on the open database. A legacy clear-text password that matches is replaced by

@@ -108,6 +108,16 @@ TEST_F(LoginTest, HostileIdFindsNothingAndBreaksNothing)
     EXPECT_EQ(tc.scalar(QStringLiteral("SELECT COUNT(*) FROM ST")), count);
 }
 
+TEST_F(LoginTest, AFailedReadIsReportedAsSuchNotAsAnUnknownId)
+{
+    ASSERT_TRUE(tc.exec(QStringLiteral("ALTER TABLE ST RENAME TO ST_AWAY")));
+    const LoginCheck r = LoginLogic::check(*gDBPro, QStringLiteral("ADM"), QStringLiteral("admin"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.title, LoginLogic::kReadFailedTitle);
+    EXPECT_TRUE(r.message.startsWith(LoginLogic::kReadFailed));
+    EXPECT_GT(r.message.size(), LoginLogic::kReadFailed.size());
+}
+
 TEST_F(LoginTest, LegacyClearTextPasswordIsReplacedByItsHash)
 {
     EXPECT_FALSE(LoginLogic::check(*gDBPro, QStringLiteral("LG"), QStringLiteral("bad")).ok);
