@@ -195,7 +195,10 @@ bool VornDBPro::DBOpen(const QString& dbFile, bool create)
             ok = q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) &&
                  q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) &&
                  q.exec(QStringLiteral("PRAGMA foreign_keys=ON")) &&
-                 q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+                 q.exec(QStringLiteral("PRAGMA synchronous=NORMAL")) &&
+                 // A page cache of up to 64 MB keeps the pages of the day's customers and
+                 // products in memory however large the book grows.
+                 q.exec(QStringLiteral("PRAGMA cache_size=-65536"));
             if (!ok) {
                 const DbError e = errorOf(q.lastError());
                 description_ = QString::number(e.number) + QStringLiteral(" : ") + e.text.trimmed();
