@@ -51,6 +51,18 @@ def main():
         r = times[base] / times[ours]
         met = "" if goal_ratio is None else ("yes" if r >= goal_ratio else "NO")
         lines.append(f"| {figure} | {times[ours]*1e3:.3f} ms | {times[base]*1e3:.3f} ms | {what} | {r:.2f} | {goal} | {met} |")
+    lines += [
+        "",
+        "Notes:",
+        "- The books come from `halvane-gendata` (bench/DataGenerator.cpp): customers, products, "
+        "vouchers of 1-30 lines over four years, stock rows of the confirmed ones, settlements.",
+        "- The 10,000-voucher book of the CT_BALANCE_AT comparison has a tenth of the customers "
+        "(200 against 2,000), so a customer has about fifty vouchers in both books and only the "
+        "vouchers of the other customers differ.",
+        "- Start-up is measured from opening the database to the main window shown (settings, grid "
+        "columns, contract prices, own company, schema upgrade, option values); the password hash of "
+        "the log-in is left out, as it costs the same on every book.",
+    ]
     with open(dst, "w") as fh:
         fh.write("\n".join(lines) + "\n")
 
