@@ -3,7 +3,10 @@
 #include "data/Schema.h"
 #include "data/VornDBPro.h"
 
+#include <QCryptographicHash>
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -172,4 +175,34 @@ bool GenerateCompany(const QString& folder, const GeneratorSizes& sizes, QString
     QSqlQuery(c).exec(QStringLiteral("ANALYZE"));
     QSqlQuery(c).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     return true;
+}
+
+QString GeneratedBook(const GeneratorSizes& sizes, QString* error)
+{
+    QString root = qEnvironmentVariable("HV_BENCH_BOOKS");
+    if (root.isEmpty())
+        root = QDir(QDir::tempPath()).filePath(QStringLiteral("halvane-bench-books"));
+    const QByteArray schema = Schema::tableStatements().join(QLatin1Char('\n')).toUtf8();
+    const QString name = QStringLiteral("%1-%2-%3-%4-%5-%6-%7")
+                             .arg(QString::fromLatin1(QCryptographicHash::hash(schema, QCryptographicHash::Sha1).toHex().left(12)))
+                             .arg(sizes.customers)
+                             .arg(sizes.products)
+                             .arg(sizes.vouchers)
+                             .arg(sizes.firstYear)
+                             .arg(sizes.years)
+                             .arg(sizes.seed);
+    const QString folder = QDir(root).filePath(name);
+    if (QFileInfo::exists(MainDbFile(folder)))
+        return folder;
+    // Built aside and moved into place, so an interrupted run leaves no half book behind.
+    const QString building = folder + QStringLiteral(".building");
+    QDir(building).removeRecursively();
+    if (!GenerateCompany(building, sizes, error))
+        return QString();
+    if (!QDir().rename(building, folder)) {
+        if (error)
+            *error = QStringLiteral("cannot move the generated book to ") + folder;
+        return QString();
+    }
+    return folder;
 }

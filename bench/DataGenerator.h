@@ -16,3 +16,9 @@ struct GeneratorSizes {
 // Creates a new company database in folder (admin "ADM"/"admin") and fills it.
 // False with the reason in *error.
 bool GenerateCompany(const QString& folder, const GeneratorSizes& sizes, QString* error);
+
+// The folder of a generated company of these sizes, made on first use and kept for later runs
+// and the other benchmark programs (under $HV_BENCH_BOOKS, else the temporary folder), so a
+// run generates each book once. A change of the schema gives new books. "" with *error on failure.
+// The benchmarks only read these books.
+QString GeneratedBook(const GeneratorSizes& sizes, QString* error);

@@ -3,6 +3,7 @@
 //   CtBalance_NoIndex100k  a copy of it with every secondary index dropped (the baseline)
 //   CtBalance_Indexed10k   the 10,000-voucher book with a tenth of the customers: the cost per
 //                          call should not grow with the vouchers of other customers
+#include "BenchMain.h"
 #include "DataGenerator.h"
 
 #include "data/Globals.h"
@@ -10,7 +11,6 @@
 #include "data/VornDBPro.h"
 #include "shell/common/Balances.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
@@ -24,13 +24,14 @@ struct Books {
     QTemporaryDir dir;
     QString small, large, largeNoIndex;
 
-    static QString make(const QString& folder, int customers, int vouchers)
+    static QString make(int customers, int vouchers)
     {
         GeneratorSizes s;
         s.customers = customers;
         s.vouchers = vouchers;
         QString error;
-        if (!GenerateCompany(folder, s, &error))
+        const QString folder = GeneratedBook(s, &error);
+        if (folder.isEmpty())
             qFatal("generator failed: %s", qPrintable(error));
         return MainDbFile(folder);
     }
@@ -39,8 +40,8 @@ struct Books {
     {
         // Both books give a customer about fifty vouchers; the large one has ten times as many
         // customers, so what grows is only the vouchers of the other customers.
-        small = make(dir.filePath("small"), 200, 10000);
-        large = make(dir.filePath("large"), 2000, 100000);
+        small = make(200, 10000);
+        large = make(2000, 100000);
         QDir().mkpath(dir.filePath("plain"));
         largeNoIndex = MainDbFile(dir.filePath("plain"));
         QFile::copy(large, largeNoIndex);
@@ -89,12 +90,7 @@ BENCHMARK(CtBalance_Indexed100k)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CtBalance_NoIndex100k)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CtBalance_Indexed10k)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv)
+void PrepareBenchmarks()
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
     books();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
 }

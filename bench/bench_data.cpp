@@ -1,12 +1,12 @@
 // The database-access object against raw SQLite on the same work:
 //   PutData/*  : one 20-statement voucher batch (1 header + 19 lines) in one transaction
 //   GetData/*  : 100,000 line rows read into the text array
+#include "BenchMain.h"
 #include "DataGenerator.h"
 
 #include "data/Schema.h"
 #include "data/VornDBPro.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -169,12 +169,7 @@ BENCHMARK(PutData_RawSqlite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GetData_VornDBPro)->Unit(benchmark::kMillisecond);
 BENCHMARK(GetData_RawSqlite)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
+void PrepareBenchmarks()
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
     fixture();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
 }

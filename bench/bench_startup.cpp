@@ -2,6 +2,7 @@
 // contract-price recordset, own company, schema upgrade) and the main window with its option values
 // and display formats, on the generated 100,000-voucher book against a new company database.
 // The log-in's password hashing is left out: it costs the same on both and would hide the rest.
+#include "BenchMain.h"
 #include "DataGenerator.h"
 
 #include "data/Globals.h"
@@ -28,10 +29,9 @@ struct Books {
         if (!CreateCompanyDatabase(dir.filePath("empty"), "ADM", "관리자", "admin", &error))
             qFatal("%s", qPrintable(error));
         empty = dir.filePath("empty");
-        GeneratorSizes s;
-        if (!GenerateCompany(dir.filePath("full"), s, &error))
+        full = GeneratedBook(GeneratorSizes(), &error);
+        if (full.isEmpty())
             qFatal("%s", qPrintable(error));
-        full = dir.filePath("full");
     }
 };
 
@@ -70,14 +70,7 @@ void Startup_Empty(benchmark::State& s) { startUp(s, books().empty); }
 BENCHMARK(Startup_100k)->Unit(benchmark::kMillisecond);
 BENCHMARK(Startup_Empty)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
+void PrepareBenchmarks()
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    hv::MessageService::setResponder(hv::answerDefault);
-    benchmark::Initialize(&argc, argv);
     books();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
 }

@@ -23,6 +23,9 @@ QStringList viewNames();
 // the accounts of FN, the price-grade and other reference rows the windows only update.
 std::vector<Sql> seedRows();
 
+// The keys (FN_KEY) of the heading accounts of the chart of accounts, the rows with FN_UP = 1.
+QStringList headingAccounts();
+
 // Schema version recorded in PRAGMA user_version of a database this program created.
 constexpr int kVersion = 1;
 

@@ -499,6 +499,16 @@ void addAccounts(std::vector<Sql>& out)
 
 }  // namespace
 
+QStringList Schema::headingAccounts()
+{
+    QStringList keys;
+    for (const FnSeed& a : kAccounts) {
+        if (a.kind == FnKind::Heading)
+            keys << text(a.cd1) + text(a.cd2);
+    }
+    return keys;
+}
+
 std::vector<Sql> Schema::seedRows()
 {
     std::vector<Sql> rows;

@@ -2,14 +2,10 @@
 
 #include <QAtomicInt>
 #include <QFileInfo>
-#include <QHash>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QLocale>
 #include <QSqlDriver>
-#include <QSqlField>
+#include <QSqlError>
 #include <sqlite3.h>
-#include <QSqlRecord>
 #include <unordered_map>
 
 std::unique_ptr<VornDBPro> gDBPro;
@@ -20,97 +16,42 @@ QAtomicInt connectionSerial;
 
 // The database's wording for a duplicate key, which the writers test for.
 const QString kDuplicateWording = QStringLiteral("인덱스, 기본 키 또는 관계에서 중복된 값이 생겨 변경할 수 없습니다.");
+const QString kNotOpen = QStringLiteral("데이터베이스가 열려 있지 않습니다.");
+const QString kEmptyStatement = QStringLiteral("실행할 문장이 없습니다.");
+const QString kSeveralStatements = QStringLiteral("한 번에 하나의 문장만 실행할 수 있습니다.");
 
 struct DbError {
     int number = 0;
     QString text;
+
+    // The form PUT_DATA reports: number, " : ", the text without surrounding blanks.
+    QString numbered() const { return QString::number(number) + QStringLiteral(" : ") + text.trimmed(); }
 };
 
-DbError errorOf(const QSqlError& e)
+// The error of a failed call as the callers read it: the duplicate-key and related-record
+// failures carry the wording that the writers test for.
+DbError makeError(int number, QString text)
 {
-    DbError out;
-    bool ok = false;
-    out.number = e.nativeErrorCode().toInt(&ok);
-    if (!ok)
-        out.number = -1;
-    QString text = e.databaseText();
-    if (text.isEmpty())
-        text = e.driverText();
     if (text.contains(QLatin1String("UNIQUE constraint failed")) || text.contains(QLatin1String("PRIMARY KEY")))
         text = kDuplicateWording + QStringLiteral(" (") + text + QLatin1Char(')');
     else if (text.contains(QLatin1String("FOREIGN KEY constraint failed")))
         text = QStringLiteral("관련 레코드가 있어 레코드를 추가, 변경 또는 삭제할 수 없습니다. (") + text + QLatin1Char(')');
-    out.text = text;
-    return out;
+    return DbError{number, text};
 }
 
-bool isNumericType(const QMetaType& t)
+DbError lastError(sqlite3* h)
 {
-    switch (t.id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
+    return makeError(sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h)));
+}
+
+// Declared types that hold numbers.
+bool isNumericDecltype(const char* decltype_)
+{
+    if (!decltype_)
         return false;
-    }
-}
-
-// Prepared statements kept per connection, so that repeated texts are compiled once.
-class StatementCache {
-public:
-    QSqlQuery* get(const QSqlDatabase& db, const QString& text, QSqlError* prepError)
-    {
-        auto it = cache_.find(text);
-        if (it != cache_.end())
-            return it->second.get();
-        auto q = std::make_unique<QSqlQuery>(db);
-        q->setForwardOnly(true);
-        if (!q->prepare(text)) {
-            *prepError = q->lastError();
-            return nullptr;
-        }
-        if (cache_.size() >= 128)
-            cache_.clear();
-        QSqlQuery* raw = q.get();
-        cache_.emplace(text, std::move(q));
-        return raw;
-    }
-    void clear() { cache_.clear(); }
-
-private:
-    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> cache_;
-};
-
-QHash<QString, StatementCache*>& caches()
-{
-    static QHash<QString, StatementCache*> c;
-    return c;
-}
-
-bool bindAndExec(QSqlQuery& q, const QVariantList& params)
-{
-    for (int i = 0; i < params.size(); ++i)
-        q.bindValue(i, params.at(i));
-    return q.exec();
-}
-
-sqlite3* nativeHandle(const QSqlDatabase& db)
-{
-    const QVariant v = db.driver()->handle();
-    if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0)
-        return *static_cast<sqlite3* const*>(v.data());
-    return nullptr;
-}
-
-DbError nativeError(sqlite3* h)
-{
-    QSqlError e(QString(), QString::fromUtf8(sqlite3_errmsg(h)), QSqlError::StatementError,
-                QString::number(sqlite3_errcode(h)));
-    return errorOf(e);
+    const QByteArray t = QByteArray(decltype_).toUpper();
+    return t.contains("INT") || t.contains("REAL") || t.contains("FLOA") || t.contains("DOUB") ||
+           t.contains("NUM") || t.contains("DEC");
 }
 
 int bindAll(sqlite3_stmt* st, const QVariantList& params)
@@ -163,6 +104,133 @@ QString columnText(sqlite3_stmt* st, int c)
     }
 }
 
+// A value as a recordset holds it: NULL invalid, integers, doubles, text, bytes.
+QVariant columnValue(sqlite3_stmt* st, int c)
+{
+    switch (sqlite3_column_type(st, c)) {
+    case SQLITE_NULL:
+        return QVariant();
+    case SQLITE_INTEGER:
+        return QVariant(static_cast<qlonglong>(sqlite3_column_int64(st, c)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(st, c));
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(st, c)), sqlite3_column_bytes(st, c));
+    default:
+        return columnText(st, c);
+    }
+}
+
+}  // namespace
+
+// Prepared statements of the connection, kept per text so that repeated texts are compiled once.
+class StatementCache {
+public:
+    explicit StatementCache(sqlite3* h) : h_(h) {}
+    ~StatementCache() { clear(); }
+
+    // The statement of a text, prepared on first use; nullptr with the error when it cannot be.
+    sqlite3_stmt* get(const QString& text, DbError* error)
+    {
+        auto it = cache_.find(text);
+        if (it != cache_.end())
+            return it->second;
+        const QByteArray utf8 = text.toUtf8();
+        sqlite3_stmt* st = nullptr;
+        const char* tail = nullptr;
+        const int rc = sqlite3_prepare_v2(h_, utf8.constData(), static_cast<int>(utf8.size()), &st, &tail);
+        if (rc != SQLITE_OK || st == nullptr) {
+            *error = rc != SQLITE_OK ? lastError(h_) : makeError(SQLITE_MISUSE, kEmptyStatement);
+            sqlite3_finalize(st);
+            return nullptr;
+        }
+        // One text is one statement: a second one after it is refused, never run.
+        if (tail && !QByteArray(tail).trimmed().isEmpty()) {
+            sqlite3_finalize(st);
+            *error = makeError(SQLITE_MISUSE, kSeveralStatements);
+            return nullptr;
+        }
+        if (cache_.size() >= 128)
+            clear();
+        cache_.emplace(text, st);
+        return st;
+    }
+
+    void clear()
+    {
+        for (auto& entry : cache_)
+            sqlite3_finalize(entry.second);
+        cache_.clear();
+    }
+
+    sqlite3* handle() const { return h_; }
+
+private:
+    sqlite3* h_;
+    std::unordered_map<QString, sqlite3_stmt*> cache_;
+};
+
+namespace {
+
+// One run of a statement with its values; the statement is reset when the run ends, so no
+// read stays open on the connection.
+class Run {
+public:
+    Run(StatementCache& cache, const Sql& sql) : h_(cache.handle())
+    {
+        st_ = cache.get(sql.text, &error_);
+        if (st_ && bindAll(st_, sql.params) != SQLITE_OK) {
+            error_ = lastError(h_);
+            sqlite3_reset(st_);
+            sqlite3_clear_bindings(st_);
+            st_ = nullptr;
+        }
+    }
+    ~Run()
+    {
+        if (st_) {
+            sqlite3_reset(st_);
+            sqlite3_clear_bindings(st_);
+        }
+    }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+
+    bool prepared() const { return st_ != nullptr; }
+    sqlite3_stmt* statement() const { return st_; }
+    // SQLITE_ROW, SQLITE_DONE or an error; on an error error() holds it.
+    int step()
+    {
+        const int rc = sqlite3_step(st_);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            error_ = lastError(h_);
+        return rc;
+    }
+    // Runs a statement that returns no rows of interest to its end.
+    bool exec()
+    {
+        int rc;
+        while ((rc = step()) == SQLITE_ROW) {
+        }
+        return rc == SQLITE_DONE;
+    }
+    const DbError& error() const { return error_; }
+
+private:
+    sqlite3* h_;
+    sqlite3_stmt* st_ = nullptr;
+    DbError error_;
+};
+
+bool execText(sqlite3* h, const char* text, DbError* error)
+{
+    if (sqlite3_exec(h, text, nullptr, nullptr, nullptr) == SQLITE_OK)
+        return true;
+    if (error)
+        *error = lastError(h);
+    return false;
+}
+
 }  // namespace
 
 VornDBPro::VornDBPro()
@@ -184,49 +252,46 @@ bool VornDBPro::DBOpen(const QString& dbFile, bool create)
         description_ = QStringLiteral("데이터베이스 파일이 없습니다: ") + dbFile;
         return false;
     }
+    sqlite3* h = nullptr;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connName_);
         db.setDatabaseName(dbFile);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
-        bool ok = db.open();
-        if (ok) {
-            QSqlQuery q(db);
-            // A file that is not a database fails here.
-            ok = q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) &&
-                 q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) &&
-                 q.exec(QStringLiteral("PRAGMA foreign_keys=ON")) &&
-                 q.exec(QStringLiteral("PRAGMA synchronous=NORMAL")) &&
-                 // A page cache of up to 64 MB keeps the pages of the day's customers and
-                 // products in memory however large the book grows.
-                 q.exec(QStringLiteral("PRAGMA cache_size=-65536"));
-            if (!ok) {
-                const DbError e = errorOf(q.lastError());
-                description_ = QString::number(e.number) + QStringLiteral(" : ") + e.text.trimmed();
-            }
+        if (db.open()) {
+            const QVariant v = db.driver()->handle();
+            if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0)
+                h = *static_cast<sqlite3* const*>(v.data());
         } else {
-            const DbError e = errorOf(db.lastError());
-            description_ = QString::number(e.number) + QStringLiteral(" : ") + e.text.trimmed();
+            description_ = makeError(db.lastError().nativeErrorCode().toInt(), db.lastError().text()).numbered();
         }
+        DbError e;
+        // A file that is not a database fails at the first read.
+        const bool ok = h && execText(h, "SELECT COUNT(*) FROM sqlite_master", &e) &&
+                        execText(h, "PRAGMA journal_mode=WAL", &e) && execText(h, "PRAGMA foreign_keys=ON", &e) &&
+                        execText(h, "PRAGMA synchronous=NORMAL", &e) &&
+                        // A page cache of up to 64 MB keeps the pages of the day's customers and
+                        // products in memory however large the book grows.
+                        execText(h, "PRAGMA cache_size=-65536", &e);
         if (!ok) {
+            if (h)
+                description_ = e.numbered();
             db.close();
-            status_ = 0;
-        }
-        if (!ok) {
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(connName_);
+            status_ = 0;
             return false;
         }
     }
     file_ = dbFile;
-    caches().insert(connName_, new StatementCache);
+    cache_ = std::make_unique<StatementCache>(h);
     status_ = 1;
     return true;
 }
 
 void VornDBPro::DBClose()
 {
-    if (auto* c = caches().take(connName_))
-        delete c;
+    // The prepared statements go before the connection that holds them.
+    cache_.reset();
     if (QSqlDatabase::contains(connName_)) {
         {
             QSqlDatabase db = QSqlDatabase::database(connName_, false);
@@ -239,7 +304,7 @@ void VornDBPro::DBClose()
 
 bool VornDBPro::isOpen() const
 {
-    return QSqlDatabase::contains(connName_) && QSqlDatabase::database(connName_, false).isOpen();
+    return cache_ != nullptr;
 }
 
 QSqlDatabase VornDBPro::database() const
@@ -263,43 +328,30 @@ void VornDBPro::GET_DATA(const Sql& sql, DataArray& arr, int& rowCount, int& col
 {
     if (!isOpen()) {
         status_ = 0;
-        appendError(-1, QStringLiteral("데이터베이스가 열려 있지 않습니다."));
+        appendError(-1, kNotOpen);
         return;
     }
-    // Read straight from the connection's SQLite handle: the text array needs no
-    // intermediate values, and large reads cost about what a plain step loop costs.
-    sqlite3* h = nativeHandle(database());
-    sqlite3_stmt* st = nullptr;
-    const QByteArray text = sql.text.toUtf8();
-    int rc = sqlite3_prepare_v2(h, text.constData(), static_cast<int>(text.size()), &st, nullptr);
-    if (rc == SQLITE_OK)
-        rc = bindAll(st, sql.params);
-    if (rc != SQLITE_OK || st == nullptr) {
-        const DbError e = nativeError(h);
-        sqlite3_finalize(st);
+    Run run(*cache_, sql);
+    if (!run.prepared()) {
         status_ = 0;
-        appendError(e.number, e.text);
+        appendError(run.error().number, run.error().text);
         return;
     }
+    sqlite3_stmt* st = run.statement();
     const int cols = sqlite3_column_count(st);
     std::vector<QString> cells;
     int rows = 0;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    int rc;
+    while ((rc = run.step()) == SQLITE_ROW) {
         ++rows;
         for (int c = 0; c < cols; ++c)
             cells.push_back(columnText(st, c));
     }
     if (rc != SQLITE_DONE) {
-        const DbError e = nativeError(h);
-        sqlite3_finalize(st);
         status_ = 0;
-        appendError(e.number, e.text);
+        appendError(run.error().number, run.error().text);
         return;
     }
-    QStringList names;
-    for (int c = 0; c < cols; ++c)
-        names << QString::fromUtf8(sqlite3_column_name(st, c));
-    sqlite3_finalize(st);
     status_ = 1;
     description_.clear();
     if (rows == 0 || cols == 0) {
@@ -310,7 +362,7 @@ void VornDBPro::GET_DATA(const Sql& sql, DataArray& arr, int& rowCount, int& col
     }
     arr.resize(rows, cols);
     for (int c = 0; c < cols; ++c)
-        arr(0, c) = names.at(c);
+        arr(0, c) = QString::fromUtf8(sqlite3_column_name(st, c));
     size_t k = 0;
     for (int r = 1; r <= rows; ++r)
         for (int c = 0; c < cols; ++c)
@@ -324,45 +376,41 @@ Recordset VornDBPro::openRecordset(const Sql& sql, bool updatable)
     Recordset rs;
     if (!isOpen()) {
         status_ = 0;
-        appendError(-1, QStringLiteral("데이터베이스가 열려 있지 않습니다."));
+        appendError(-1, kNotOpen);
         return rs;
     }
-    QSqlQuery q(database());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql.text) || !bindAndExec(q, sql.params)) {
-        const DbError e = errorOf(q.lastError());
+    Run run(*cache_, sql);
+    if (!run.prepared()) {
         status_ = 0;
-        appendError(e.number, e.text);
+        appendError(run.error().number, run.error().text);
         return rs;
     }
-    const QSqlRecord rec = q.record();
-    const int cols = rec.count();
+    sqlite3_stmt* st = run.statement();
+    const int cols = sqlite3_column_count(st);
     QStringList names;
     std::vector<bool> declaredNumeric(static_cast<size_t>(cols));
     std::vector<int> numericSeen(static_cast<size_t>(cols), 0), textSeen(static_cast<size_t>(cols), 0);
     for (int c = 0; c < cols; ++c) {
-        names << rec.fieldName(c);
-        declaredNumeric[static_cast<size_t>(c)] = isNumericType(rec.field(c).metaType());
+        names << QString::fromUtf8(sqlite3_column_name(st, c));
+        declaredNumeric[static_cast<size_t>(c)] = isNumericDecltype(sqlite3_column_decltype(st, c));
     }
     std::vector<std::vector<QVariant>> rows;
-    while (q.next()) {
+    int rc;
+    while ((rc = run.step()) == SQLITE_ROW) {
         std::vector<QVariant> row(static_cast<size_t>(cols));
         for (int c = 0; c < cols; ++c) {
-            QVariant v = q.value(c);
-            if (!v.isNull()) {
-                if (isNumericType(v.metaType()))
-                    ++numericSeen[static_cast<size_t>(c)];
-                else
-                    ++textSeen[static_cast<size_t>(c)];
-            }
-            row[static_cast<size_t>(c)] = std::move(v);
+            const int type = sqlite3_column_type(st, c);
+            if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
+                ++numericSeen[static_cast<size_t>(c)];
+            else if (type != SQLITE_NULL)
+                ++textSeen[static_cast<size_t>(c)];
+            row[static_cast<size_t>(c)] = columnValue(st, c);
         }
         rows.push_back(std::move(row));
     }
-    if (q.lastError().isValid()) {
-        const DbError e = errorOf(q.lastError());
+    if (rc != SQLITE_DONE) {
         status_ = 0;
-        appendError(e.number, e.text);
+        appendError(run.error().number, run.error().text);
         return rs;
     }
     std::vector<bool> numeric(static_cast<size_t>(cols));
@@ -387,41 +435,30 @@ void VornDBPro::PUT_DATA(const StatementList& list, int)
 {
     if (!isOpen()) {
         status_ = 0;
-        description_ = QStringLiteral("-1 : 데이터베이스가 열려 있지 않습니다.");
+        description_ = QStringLiteral("-1 : ") + kNotOpen;
         return;
     }
-    QSqlDatabase db = database();
-    StatementCache* cache = caches().value(connName_);
-    if (!db.transaction()) {
-        const DbError e = errorOf(db.lastError());
+    sqlite3* h = cache_->handle();
+    DbError e;
+    if (!execText(h, "BEGIN", &e)) {
         status_ = 0;
-        description_ = QString::number(e.number) + QStringLiteral(" : ") + e.text.trimmed();
+        description_ = e.numbered();
         return;
     }
     for (int i = 1; i <= list.upperBound(); ++i) {
-        const Sql& s = list[i];
-        QSqlError err;
-        QSqlQuery* q = cache->get(db, s.text, &err);
-        bool ok = q != nullptr;
-        if (ok) {
-            ok = bindAndExec(*q, s.params);
-            if (!ok)
-                err = q->lastError();
-            q->finish();
-        }
-        if (!ok) {
-            db.rollback();
-            const DbError e = errorOf(err);
+        Run run(*cache_, list[i]);
+        if (!run.prepared() || !run.exec()) {
+            const DbError failed = run.error();
+            execText(h, "ROLLBACK", nullptr);
             status_ = 0;
-            description_ = QString::number(e.number) + QStringLiteral(" : ") + e.text.trimmed();
+            description_ = failed.numbered();
             return;
         }
     }
-    if (!db.commit()) {
-        const DbError e = errorOf(db.lastError());
-        db.rollback();
+    if (!execText(h, "COMMIT", &e)) {
+        execText(h, "ROLLBACK", nullptr);
         status_ = 0;
-        description_ = QString::number(e.number) + QStringLiteral(" : ") + e.text.trimmed();
+        description_ = e.numbered();
         return;
     }
     status_ = 1;
@@ -432,18 +469,14 @@ void VornDBPro::PUT_DATA_NOTR(const StatementList& list, int)
 {
     if (!isOpen()) {
         status_ = 0;
-        description_ = QStringLiteral("-1 : 데이터베이스가 열려 있지 않습니다.");
+        description_ = QStringLiteral("-1 : ") + kNotOpen;
         return;
     }
-    QSqlDatabase db = database();
     QStringList failures;
     for (int i = 1; i <= list.upperBound(); ++i) {
-        const Sql& s = list[i];
-        QSqlQuery q(db);
-        if (!q.prepare(s.text) || !bindAndExec(q, s.params)) {
-            const DbError e = errorOf(q.lastError());
-            failures << QStringLiteral("[%1] %2 : %3").arg(i).arg(e.number).arg(e.text.trimmed());
-        }
+        Run run(*cache_, list[i]);
+        if (!run.prepared() || !run.exec())
+            failures << QStringLiteral("[%1] %2").arg(i).arg(run.error().numbered());
     }
     if (failures.isEmpty()) {
         status_ = 1;

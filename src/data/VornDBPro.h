@@ -11,6 +11,8 @@
 #include <QString>
 #include <memory>
 
+class StatementCache;
+
 class VornDBPro {
 public:
     VornDBPro();
@@ -53,8 +55,7 @@ public:
     // The connection, for the posting members and the maintenance routines of the data layer.
     QSqlDatabase database() const;
 
-    // The database's own error number and text of the last failed statement
-    // (SQLite result code; a duplicate key carries the wording the callers test for).
+    // The wording that a duplicate-key failure carries in Description (the writers test for it).
     static QString duplicateKeyWording();
 
 private:
@@ -63,6 +64,7 @@ private:
 
     QString connName_;
     QString file_;
+    std::unique_ptr<StatementCache> cache_;  // set while the connection is open
     int status_ = 1;
     QString description_;
 };

@@ -3,7 +3,9 @@
 #include "data/DataArray.h"
 #include "data/Schema.h"
 #include "platform/MessageService.h"
+#include "shell/app/LoginLogic.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QtGlobal>
@@ -34,28 +36,57 @@ const QString SchemaUpgrade::kLotColumnsNotice =
 namespace {
 
 const QString kErrorTitle = QStringLiteral("오류");
-const QString kAllRights = QStringLiteral("1111111111");
-
-// The heading accounts of the chart of accounts (FN_UP = 1).
-const char* const kHeadingAccounts[] = {
-    "10000000", "11000000", "11100000", "11200000", "11300000", "12000000", "12100000", "12200000", "13000000",
-    "13100000", "13200000", "14100000", "20000000", "21100000", "22100000", "30000000", "31100000", "32000000",
-    "32100000", "32200000", "33100000", "34100000", "35100000", "36100000", "40100000", "40200000", "40300000",
-    "40400000", "40500000", "40600000", "40700000", "40800000", "40900000",
-};
 
 // --- the statements of a new company database, looked up by table ---------------------------
 
+struct IndexStatement {
+    QString text;
+    QStringList columns;
+};
+
+// The tables of a new company database by upper-case name: the CREATE TABLE and the indexes.
+struct NewTable {
+    QString create;
+    std::vector<IndexStatement> indexes;
+};
+
+const QHash<QString, NewTable>& newSchema()
+{
+    static const QHash<QString, NewTable> tables = [] {
+        static const QRegularExpression table(
+            QStringLiteral("^\\s*CREATE\\s+TABLE\\s+IF\\s+NOT\\s+EXISTS\\s+(\\w+)\\s*\\("),
+            QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression index(
+            QStringLiteral("^\\s*CREATE\\s+(?:UNIQUE\\s+)?INDEX\\s+IF\\s+NOT\\s+EXISTS\\s+\\w+\\s+ON\\s+(\\w+)\\s*\\(([^)]*)\\)"),
+            QRegularExpression::CaseInsensitiveOption);
+        QHash<QString, NewTable> out;
+        for (const QString& s : Schema::tableStatements()) {
+            QRegularExpressionMatch m = table.match(s);
+            if (m.hasMatch()) {
+                out[m.captured(1).toUpper()].create = s;
+                continue;
+            }
+            m = index.match(s);
+            if (m.hasMatch()) {
+                IndexStatement is{s, {}};
+                for (const QString& c : m.captured(2).split(QLatin1Char(',')))
+                    is.columns << c.trimmed();
+                out[m.captured(1).toUpper()].indexes.push_back(is);
+            }
+        }
+        return out;
+    }();
+    return tables;
+}
+
 QString createStatementOf(const QString& table)
 {
-    static const QRegularExpression re(QStringLiteral("^\\s*CREATE\\s+TABLE\\s+IF\\s+NOT\\s+EXISTS\\s+(\\w+)\\s*\\("),
-                                       QRegularExpression::CaseInsensitiveOption);
-    for (const QString& s : Schema::tableStatements()) {
-        const QRegularExpressionMatch m = re.match(s);
-        if (m.hasMatch() && m.captured(1).compare(table, Qt::CaseInsensitive) == 0)
-            return s;
-    }
-    return QString();
+    return newSchema().value(table.toUpper()).create;
+}
+
+std::vector<IndexStatement> indexStatementsOf(const QString& table)
+{
+    return newSchema().value(table.toUpper()).indexes;
 }
 
 // The CREATE TABLE of a table known to be missing, without IF NOT EXISTS: another object of the
@@ -66,30 +97,6 @@ QString createWithoutGuard(const QString& table)
     QString s = createStatementOf(table);
     s.replace(guard, QString());
     return s;
-}
-
-struct IndexStatement {
-    QString text;
-    QStringList columns;
-};
-
-std::vector<IndexStatement> indexStatementsOf(const QString& table)
-{
-    static const QRegularExpression re(
-        QStringLiteral("^\\s*CREATE\\s+(?:UNIQUE\\s+)?INDEX\\s+IF\\s+NOT\\s+EXISTS\\s+\\w+\\s+ON\\s+(\\w+)\\s*\\(([^)]*)\\)"),
-        QRegularExpression::CaseInsensitiveOption);
-    std::vector<IndexStatement> out;
-    for (const QString& s : Schema::tableStatements()) {
-        const QRegularExpressionMatch m = re.match(s);
-        if (!m.hasMatch() || m.captured(1).compare(table, Qt::CaseInsensitive) != 0)
-            continue;
-        IndexStatement is;
-        is.text = s;
-        for (const QString& c : m.captured(2).split(QLatin1Char(',')))
-            is.columns << c.trimmed();
-        out.push_back(is);
-    }
-    return out;
 }
 
 // The declared type of a column in a new company database ("TEXT" when not found).
@@ -229,7 +236,7 @@ int SchemaUpgrade::run()
     if (!db_.isOpen())
         return 0;
     stepFnUp();
-    stepFnLink();
+    stepAddColumns(QStringLiteral("FN"), {QStringLiteral("FN_LINK")}, kFnLinkFailed);
     stepCreateTable(QStringLiteral("DAY"), kDayFailed);
     stepCreateTable(QStringLiteral("WORK"), kWorkFailed);
     stepLotColumns();
@@ -240,8 +247,8 @@ int SchemaUpgrade::run()
     stepCreateTable(QStringLiteral("CTMEMO"), kCustomerMemoFailed);
     stepCreateTable(QStringLiteral("CTCALL"), kCallerFailed);
     stepContractGrade();
-    stepSettlementLinks();
-    stepInvoiceCount();
+    stepAddColumns(QStringLiteral("AC"), {QStringLiteral("AC_ELINK"), QStringLiteral("AC_PEID")}, kSettlementLinkFailed);
+    stepAddColumns(QStringLiteral("TM"), {QStringLiteral("TM_CTCOUNT"), QStringLiteral("TM_CHK")}, kInvoiceCountFailed);
     stepSettingsRows();
     return failures_;
 }
@@ -259,7 +266,7 @@ bool SchemaUpgrade::upgradeUserRights()
     QVariantList values;
     for (const QString& c : added) {
         sets << c + QStringLiteral(" = ?");
-        values << kAllRights;
+        values << LoginLogic::kAllRights;
     }
     list.add(Sql(QStringLiteral("UPDATE ST SET ") + sets.join(QStringLiteral(", ")), values));
     return runStep(list, kUserRightsFailed);
@@ -275,9 +282,9 @@ void SchemaUpgrade::stepFnUp()
     addMissingColumns(list, QStringLiteral("FN"), {QStringLiteral("FN_UP")});
     QStringList marks;
     QVariantList keys;
-    for (const char* k : kHeadingAccounts) {
+    for (const QString& k : Schema::headingAccounts()) {
         marks << QStringLiteral("?");
-        keys << QString::fromLatin1(k);
+        keys << k;
     }
     list.add(Sql(QStringLiteral("UPDATE FN SET FN_UP = 1 WHERE FN_KEY IN (") + marks.join(QLatin1Char(',')) +
                      QLatin1Char(')'),
@@ -285,11 +292,11 @@ void SchemaUpgrade::stepFnUp()
     runStep(list, kFnUpFailed);
 }
 
-void SchemaUpgrade::stepFnLink()
+void SchemaUpgrade::stepAddColumns(const QString& table, const QStringList& columns, const QString& failureText)
 {
     StatementList list;
-    addMissingColumns(list, QStringLiteral("FN"), {QStringLiteral("FN_LINK")});
-    runStep(list, kFnLinkFailed);
+    addMissingColumns(list, table, columns);
+    runStep(list, failureText);
 }
 
 void SchemaUpgrade::stepCreateTable(const QString& table, const QString& failureText)
@@ -321,20 +328,15 @@ void SchemaUpgrade::stepJournal()
         stepCreateTable(QStringLiteral("DL"), kJournalFailed);
         return;
     }
-    StatementList list;
-    addMissingColumns(list, QStringLiteral("DL"), {QStringLiteral("DL_GUBUN")});
-    runStep(list, kJournalKindFailed);
+    stepAddColumns(QStringLiteral("DL"), {QStringLiteral("DL_GUBUN")}, kJournalKindFailed);
 }
 
 // Contract grades of two characters. Text columns of this database have no length limit, so the
 // step only has work when the column itself is missing.
 void SchemaUpgrade::stepContractGrade()
 {
-    if (!tableExists(QStringLiteral("CTP")))
-        return;
-    StatementList list;
-    addMissingColumns(list, QStringLiteral("CTP"), {QStringLiteral("CTP_GU")});
-    runStep(list, kContractGradeFailed);
+    if (tableExists(QStringLiteral("CTP")))
+        stepAddColumns(QStringLiteral("CTP"), {QStringLiteral("CTP_GU")}, kContractGradeFailed);
 }
 
 // Lot numbers and type columns of voucher lines and stock rows.
@@ -361,20 +363,6 @@ void SchemaUpgrade::stepStockKey()
     StatementList list;
     list.add(Sql(QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS PK_IV ON IV (PE_ID, PS_NO, IV_HCTCODE)")));
     runStep(list, kStockKeyFailed);
-}
-
-void SchemaUpgrade::stepSettlementLinks()
-{
-    StatementList list;
-    addMissingColumns(list, QStringLiteral("AC"), {QStringLiteral("AC_ELINK"), QStringLiteral("AC_PEID")});
-    runStep(list, kSettlementLinkFailed);
-}
-
-void SchemaUpgrade::stepInvoiceCount()
-{
-    StatementList list;
-    addMissingColumns(list, QStringLiteral("TM"), {QStringLiteral("TM_CTCOUNT"), QStringLiteral("TM_CHK")});
-    runStep(list, kInvoiceCountFailed);
 }
 
 // Settings rows of the code book that the database lacks; the product window's option row PR01

@@ -51,15 +51,14 @@ public:
 
 private:
     void stepFnUp();
-    void stepFnLink();
+    // Adds the missing ones of the columns; a failure is reported with the text.
+    void stepAddColumns(const QString& table, const QStringList& columns, const QString& failureText);
     void stepCreateTable(const QString& table, const QString& failureText);
     void stepLedgerCard();
     void stepJournal();
     void stepContractGrade();
     void stepLotColumns();
     void stepStockKey();
-    void stepSettlementLinks();
-    void stepInvoiceCount();
     void stepSettingsRows();
 
     // Adds to `list` the statements that add each missing column of `table` (with the type that a new

@@ -59,10 +59,8 @@ int RunHalvane(QApplication& app)
     gDBPath = DatabaseFolderFromCommandLine(QCoreApplication::arguments().mid(1));
     if (UPDATE_CHECK() == UpdateOutcome::Quit)
         return 0;
-    if (!RunLogin()) {
-        CloseStartupResources();
-        return 0;
-    }
+    if (!RunLogin())
+        return 0;  // the log-in has released gDBPro
     auto* splash = new FrmSplash();
     splash->show();
     const int code = app.exec();
