@@ -4,6 +4,7 @@
 // last call succeeded and 0 after it failed, Description() holds the reason.
 // No member shows a message.
 #include "data/DataArray.h"
+#include "data/DocumentArrays.h"
 #include "data/Recordset.h"
 #include "data/Sql.h"
 
@@ -12,6 +13,7 @@
 #include <memory>
 
 class StatementCache;
+class Transaction;
 
 class VornDBPro {
 public:
@@ -58,7 +60,48 @@ public:
     // The wording that a duplicate-key failure carries in Description (the writers test for it).
     static QString duplicateKeyWording();
 
+    // ---- Posting members: each writes one document in one transaction, all or nothing, ----
+    // ---- shows no message and leaves the outcome in Status and Description.            ----
+
+    // Sales and purchase vouchers (kinds "13", "23"; variants "J" normal, "R" return).
+    void PE_INS(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD);
+    // Replaces a stored voucher in the editing state (a stored confirmed voucher is refused).
+    void PE_UPT(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD);
+    // Takes a confirmed voucher back to editing; what it gives back is read from the stored rows.
+    void PE_CNL(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD, const QString& peId);
+
+    // Stock-move vouchers (kinds "81" to "86"; "I" incoming, "O" outgoing).
+    void PE_INS80(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD);
+    void PE_UPT80(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD);
+    void PE_CNL80(const PE_HEAD_ARR& FD, const QString& peId);
+
+    // Order documents (kinds "11", "12", "21", "22") with their terms.
+    void mPE_INS(const PE_HEAD_ARR& FD, const mPM_TERM_ARR& MD, const PS_LINE_ARR& PD);
+    void mPE_UPT(const PE_HEAD_ARR& FD, const mPM_TERM_ARR& MD, const PS_LINE_ARR& PD);
+
+    // Production vouchers (kind "33"): the items made in PD, the components used up in BD, or,
+    // in the B forms, the components as lines numbered above 1000 in PD.
+    void PE_INS33(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD, const PS_LINE_ARR& BD);
+    void PE_INS33_TypeB(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD);
+    void PE_UPT33(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD, const PS_LINE_ARR& BD);
+    void PE_UPT33_TypeB(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD);
+    void PE_CNL33(const PE_HEAD_ARR& FD, const QString& ACID = QString());
+    void PE_CNL33_TypeB(const PE_HEAD_ARR& FD, const QString& ACID = QString());
+
+    // Opening stock rows (BIV).
+    void BAS_IVINS(const BIV_ROW& FD);
+    void BAS_IVUPT(const BIV_ROW& FD, const QString& OldKeyCode);
+    // Deletes the rows that the condition selects (its text from WHERE on, with bound values)
+    // and inserts rows 1.. of FD up to the first row without a key.
+    void BAS_IVINS_ARR(const BIV_ROWS& FD, const Sql& WhereStr);
+    void BAS_IVDEL(const QString& KeyCode);
+
 private:
+    friend class Transaction;
+    // How a posting member words a failure in Description.
+    enum class FailureText { Numbered, NumberedTrimmed, Listed };
+    // Commits (when nothing failed) and sets Status and Description.
+    void finishPosting(Transaction& tx, FailureText form);
     Recordset openRecordset(const Sql& sql, bool updatable);
     void appendError(int number, const QString& text);
 

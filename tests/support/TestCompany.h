@@ -7,6 +7,13 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariantList>
+#include <ostream>
+
+// Readable texts in test failure messages.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 class TestCompany {
 public:

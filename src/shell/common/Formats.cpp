@@ -2,7 +2,7 @@
 
 #include "data/Globals.h"
 #include "platform/Grid.h"
-#include "shell/common/NumberText.h"
+#include "platform/NumberText.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include "data/VornDBPro.h"
 #include "platform/MessageService.h"
 #include "platform/Settings.h"
-#include "shell/common/NumberText.h"
+#include "platform/NumberText.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "shell/common/NumberText.h"
+#include "platform/NumberText.h"
 
 #include <cmath>
 #include <limits>

@@ -1,0 +1,16 @@
+#pragma once
+// The quantity delivered against an order, spread over the order's lines of one
+// product: a delivery fills the lines in line order, each up to its open
+// quantity (what is left over goes onto the last line); a quantity given back
+// comes off the lines in reverse order, each down to zero (what is left over
+// comes off the first line). Giving back what was delivered restores the lines.
+#include <vector>
+
+struct OrderLineQty {
+    double ordered = 0;    // PS_SQTY
+    double delivered = 0;  // PS_EQTY
+};
+
+// The delivered quantities of the lines after qty was delivered (qty > 0) or given back
+// (qty < 0), in the order of the lines handed in.
+std::vector<double> SpreadDelivered(const std::vector<OrderLineQty>& lines, double qty);

@@ -1,0 +1,79 @@
+// The opening-stock writers: one row, a replaced row, a whole set, a deleted row.
+#include "data/Globals.h"
+#include "data/PostingRows.h"
+#include "data/Transaction.h"
+#include "data/VornDBPro.h"
+
+#include <QDateTime>
+
+using namespace posting;
+
+namespace {
+
+Sql bivInsert(const BIV_ROW& FD, const QString& stamp)
+{
+    QVariantList v;
+    for (int i = 0; i < BivRow::Count; ++i) {
+        if (i == BivRow::BIV_QTY || i == BivRow::BIV_UP)
+            v << number(FD[i]);
+        else
+            v << FD[i];
+    }
+    v << stamp << gUserCode << gUserName;
+    return Sql(QStringLiteral("INSERT INTO BIV (BIV_ID,BIV_TYEAR,BIV_SAUP,BIV_HACT,BIV_CTCODE,PR_BCODE,PR_CODE,"
+                              "PR_NAME,PR_STD,BIV_QTY,BIV_UP,BIV_UNT,BIV_MEMO,UP_DATE,UP_UCODE,UP_UNAME) "
+                              "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+               v);
+}
+
+// The moment of writing, one per call.
+QString stampNow()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+Sql deleteOne(const QString& key)
+{
+    return Sql(QStringLiteral("DELETE FROM BIV WHERE BIV_ID = ?"), {key});
+}
+
+}  // namespace
+
+void VornDBPro::BAS_IVINS(const BIV_ROW& FD)
+{
+    Transaction tx(*this);
+    tx.exec(bivInsert(FD, stampNow()));
+    finishPosting(tx, FailureText::NumberedTrimmed);
+}
+
+void VornDBPro::BAS_IVUPT(const BIV_ROW& FD, const QString& OldKeyCode)
+{
+    Transaction tx(*this);
+    tx.exec(deleteOne(OldKeyCode));
+    tx.exec(bivInsert(FD, stampNow()));
+    finishPosting(tx, FailureText::NumberedTrimmed);
+}
+
+void VornDBPro::BAS_IVINS_ARR(const BIV_ROWS& FD, const Sql& WhereStr)
+{
+    const QString stamp = stampNow();
+    Transaction tx(*this);
+    // The condition arrives as its own text with bound values; only a condition is accepted.
+    const QString where = WhereStr.text.trimmed();
+    if (!where.startsWith(QLatin1String("WHERE "), Qt::CaseInsensitive))
+        tx.refuse(QStringLiteral("재고이월 자료의 삭제 조건이 없습니다."));
+    tx.exec(Sql(QStringLiteral("DELETE FROM BIV ") + where, WhereStr.params));
+    for (int i = 1; i <= FD.upperBound() && tx.ok(); ++i) {
+        if (FD[i][BivRow::BIV_ID].trimmed().isEmpty())
+            break;
+        tx.exec(bivInsert(FD[i], stamp));
+    }
+    finishPosting(tx, FailureText::NumberedTrimmed);
+}
+
+void VornDBPro::BAS_IVDEL(const QString& KeyCode)
+{
+    Transaction tx(*this);
+    tx.exec(deleteOne(KeyCode));
+    finishPosting(tx, FailureText::Listed);
+}

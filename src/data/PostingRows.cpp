@@ -1,0 +1,220 @@
+#include "data/PostingRows.h"
+
+#include "data/Globals.h"
+#include "data/Transaction.h"
+#include "data/VornDBPro.h"
+#include "platform/NumberText.h"
+
+namespace posting {
+
+QString duplicateText()
+{
+    return QStringLiteral("(이미등록된 자료가 있습니다.)");
+}
+
+QString notEditingText()
+{
+    return QStringLiteral("편집상태의 전표만 다시 저장할 수 있습니다. 확정취소 후 저장하십시오.");
+}
+
+QString notConfirmedText()
+{
+    return QStringLiteral("확정상태에서만 확정취소 가능합니다");
+}
+
+double number(const QString& text)
+{
+    return hv::numberValue(text);
+}
+
+namespace {
+
+QString placeholders(int n)
+{
+    QString s;
+    s.reserve(n * 2);
+    for (int i = 0; i < n; ++i)
+        s += i ? QStringLiteral(",?") : QStringLiteral("?");
+    return s;
+}
+
+}  // namespace
+
+Sql headerInsert(const char* table, const PE_HEAD_ARR& FD, const QVariant& peEnd)
+{
+    QString cols;
+    QVariantList values;
+    values.reserve(PeHead::Count + 1);
+    for (int i = 0; i < PeHead::Count; ++i) {
+        if (i)
+            cols += QLatin1Char(',');
+        cols += QLatin1String(PeHead::kColumns[static_cast<size_t>(i)]);
+        if (PeHead::isNumber(i))
+            values << number(FD[i]);
+        else
+            values << FD[i];
+    }
+    int n = PeHead::Count;
+    if (peEnd.isValid()) {
+        cols += QStringLiteral(",PE_END");
+        values << peEnd;
+        ++n;
+    }
+    return Sql(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(QLatin1String(table), cols, placeholders(n)),
+               values);
+}
+
+namespace {
+
+// Columns IV_ID..PS_UNAME of a line with their values.
+void lineColumns(const PS_LINE& L, QString* cols, QVariantList* values)
+{
+    for (int i = 0; i <= PsLine::PS_UNAME; ++i) {
+        if (i)
+            *cols += QLatin1Char(',');
+        *cols += QLatin1String(PsLine::kColumns[static_cast<size_t>(i)]);
+        if (PsLine::isNumber(i))
+            *values << number(L[i]);
+        else
+            *values << L[i];
+    }
+}
+
+}  // namespace
+
+Sql psInsert(const PS_LINE& L, const QVariant& lotNo, bool withTypeA)
+{
+    QString cols;
+    QVariantList values;
+    lineColumns(L, &cols, &values);
+    cols += QStringLiteral(",PS_LOTNO");
+    values << (lotNo.isValid() ? lotNo : QVariant(L[PsLine::PS_LOTNO]));
+    if (withTypeA) {
+        cols += QStringLiteral(",PS_TYPEA");
+        values << L[PsLine::PS_TYPEA];
+    }
+    const int n = static_cast<int>(values.size());
+    return Sql(QStringLiteral("INSERT INTO PS (%1) VALUES (%2)").arg(cols, placeholders(n)), values);
+}
+
+Sql mpsInsert(const PS_LINE& L)
+{
+    QString cols;
+    QVariantList values;
+    lineColumns(L, &cols, &values);
+    const int n = static_cast<int>(values.size());
+    return Sql(QStringLiteral("INSERT INTO mPS (%1) VALUES (%2)").arg(cols, placeholders(n)), values);
+}
+
+Sql ivInsert(const StockRow& r)
+{
+    const PE_HEAD_ARR& H = *r.head;
+    const PS_LINE& L = *r.line;
+    const double zero = 0;
+    QVariantList v{L[PsLine::IV_ID],
+                   L[PsLine::PE_ID],
+                   number(L[PsLine::PS_NO]),
+                   H[PeHead::PE_GU],
+                   r.jr,
+                   H[PeHead::PE_PDATE],
+                   L[PsLine::PR_CODE],
+                   L[PsLine::PR_NAME],
+                   L[PsLine::PR_STD],
+                   H[PeHead::PE_RCTCODE],
+                   H[PeHead::PE_RCTNAME],
+                   H[PeHead::PE_CTCODE],
+                   H[PeHead::PE_CTNAME],
+                   r.depotCode,
+                   r.depotName,
+                   r.in ? r.qty : zero,
+                   r.in ? r.up : zero,
+                   r.in ? r.amt : zero,
+                   r.in ? zero : r.qty,
+                   r.in ? zero : r.up,
+                   r.in ? zero : r.amt,
+                   zero,
+                   zero,
+                   zero,
+                   QStringLiteral("0"),
+                   r.in ? QStringLiteral("1") : QStringLiteral("2"),
+                   gUserCode,
+                   gUserName,
+                   r.lotNo,
+                   r.typeA};
+    static const QString text = QStringLiteral(
+        "INSERT INTO IV (IV_ID,PE_ID,PS_NO,IV_GU,IV_JR,IV_DATE,IV_PRCODE,IV_PRNAME,IV_PRSTD,IV_RCTCODE,"
+        "IV_RCTNAME,IV_CTCODE,IV_CTNAME,IV_HCTCODE,IV_HCTNAME,IV_INQTY,IV_INUP,IV_INAMT,IV_OTQTY,IV_OTUP,"
+        "IV_OTAMT,IV_SLQTY,IV_SLUP,IV_SLAMT,IV_CK,IV_IO,IV_UCODE,IV_UNAME,IV_LOTNO,IV_TYPEA) "
+        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    return Sql(text, v);
+}
+
+StockRow lineStock(const PE_HEAD_ARR& FD, const PS_LINE& L, bool in)
+{
+    StockRow r;
+    r.head = &FD;
+    r.line = &L;
+    r.jr = FD[PeHead::PE_JR];
+    r.in = in;
+    r.qty = number(L[PsLine::PS_SQTY]);
+    r.up = number(L[PsLine::PS_UP]);
+    r.amt = number(L[PsLine::PS_AMT]);
+    r.depotCode = L[PsLine::PS_HCTCODE];
+    r.depotName = L[PsLine::PS_HCTNAME];
+    r.lotNo = L[PsLine::PS_LOTNO];
+    return r;
+}
+
+bool storedState(Transaction& tx, const char* table, const QString& peId, bool* exists, QString* state)
+{
+    std::vector<QVariantList> rows;
+    if (!tx.query(Sql(QStringLiteral("SELECT PE_CK FROM %1 WHERE PE_ID = ?").arg(QLatin1String(table)), {peId}),
+                  &rows))
+        return false;
+    *exists = !rows.empty();
+    *state = rows.empty() ? QString() : rows.front().value(0).toString();
+    return true;
+}
+
+bool requireEditingOrAbsent(Transaction& tx, const QString& peId)
+{
+    bool exists = false;
+    QString state;
+    if (!storedState(tx, "PE", peId, &exists, &state))
+        return false;
+    if (exists && number(state) != 0) {
+        tx.refuse(notEditingText());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace posting
+
+void VornDBPro::finishPosting(Transaction& tx, FailureText form)
+{
+    if (tx.ok() && tx.commit()) {
+        status_ = 1;
+        description_.clear();
+        return;
+    }
+    status_ = 0;
+    if (tx.refused()) {
+        description_ = tx.errorText();
+        return;
+    }
+    switch (form) {
+    case FailureText::Numbered:
+        description_ = tx.isDuplicate() ? posting::duplicateText()
+                                        : QString::number(tx.errorNumber()) + QStringLiteral(" : ") + tx.errorText();
+        break;
+    case FailureText::NumberedTrimmed:
+        description_ = tx.isDuplicate()
+                           ? posting::duplicateText()
+                           : QString::number(tx.errorNumber()) + QStringLiteral(" : ") + tx.errorText().trimmed();
+        break;
+    case FailureText::Listed:
+        description_ = tx.errorText() + QLatin1Char('[') + QString::number(tx.errorNumber()) + QLatin1Char(']');
+        break;
+    }
+}
