@@ -20,6 +20,11 @@ PAIRS = [
      "the same sum over a copy without indexes", "faster than without indexes", 1.0),
     ("CT_BALANCE_AT, 10,000 vs 100,000 vouchers", "CtBalance_Indexed100k", "CtBalance_Indexed10k",
      "the same call on the 10,000-voucher book", "near 1 (cost does not grow with other customers' vouchers)", None),
+    ("Posting a confirmed 20-line sales voucher (PE_INS), 100,000-voucher book", "PostVoucher_PE_INS100k",
+     "PostVoucher_Raw100k", "raw SQLite prepared statements writing the same rows in one transaction",
+     ">= 0.5 of raw", 0.5),
+    ("PE_INS, 10,000 vs 100,000 vouchers", "PostVoucher_PE_INS100k", "PostVoucher_PE_INS10k",
+     "the same posting on the 10,000-voucher book", "near 1 (posting cost does not grow with the book)", None),
     ("Start-up to the main window, 100,000-voucher book", "Startup_100k", "Startup_Empty",
      "start-up on a new company database", "near 1 (loaders do not scan the business tables)", None),
 ]

@@ -260,3 +260,27 @@ TEST(PutDataCrash, KilledInTheMiddleLeavesAllOrNothing)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VornDBProTest, GetDataWritesRealNumbersAsPlainDecimalText)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{1000000.0, "1000000"}, {-250000.0, "-250000"}, {123456789012.5, "123456789012.5"},
+                 {0.0000125, "0.0000125"}, {12.25, "12.25"}};
+    for (const auto& c : cases) {
+        StatementList l;
+        l.add(Sql("DELETE FROM T"));
+        l.add(Sql("INSERT INTO T VALUES ('k', ?, NULL)", {c.value}));
+        db.PUT_DATA(l);
+        DataArray a;
+        int rows = 0, cols = 0;
+        db.GET_DATA(Sql("SELECT N FROM T"), a, rows, cols);
+        ASSERT_EQ(rows, 1);
+        EXPECT_EQ(a(1, 0), QString::fromLatin1(c.text));
+    }
+}
+
+}  // namespace

@@ -7,13 +7,8 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariantList>
-#include <ostream>
 
-// Readable texts in test failure messages.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
+#include "support/QStringPrint.h"
 
 class TestCompany {
 public:

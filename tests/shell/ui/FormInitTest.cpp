@@ -1,6 +1,6 @@
 #include "shell/ui/FormInit.h"
 
-#include "QStringPrint.h"
+#include "support/QStringPrint.h"
 #include "data/Globals.h"
 #include "platform/Grid.h"
 #include "platform/GridView.h"

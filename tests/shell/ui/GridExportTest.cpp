@@ -1,6 +1,6 @@
 #include "shell/ui/GridExport.h"
 
-#include "QStringPrint.h"
+#include "support/QStringPrint.h"
 #include "platform/Grid.h"
 #include "platform/MessageService.h"
 #include "platform/Spreadsheet.h"

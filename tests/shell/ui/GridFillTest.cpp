@@ -5,7 +5,7 @@
 #include "platform/Grid.h"
 #include "platform/MessageService.h"
 #include "support/TestCompany.h"
-#include "QStringPrint.h"
+#include "support/QStringPrint.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "shell/ui/VoucherGrid.h"
 
-#include "QStringPrint.h"
+#include "support/QStringPrint.h"
 #include "data/Globals.h"
 #include "platform/Grid.h"
 
