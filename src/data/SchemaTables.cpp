@@ -242,6 +242,7 @@ const char* const kStatements[] = {
     "CREATE INDEX IF NOT EXISTS IX_PR_KIND ON PR (KIND_CODE)",
     "CREATE INDEX IF NOT EXISTS IX_PR_BARCODE ON PR (PR_BCODE)",
     "CREATE INDEX IF NOT EXISTS IX_PR_NAME ON PR (PR_NAME)",
+    "CREATE INDEX IF NOT EXISTS IX_PR_UPRCODE ON PR (PR_UPRCODE)",
 
     // Bill of materials: the components of a finished product, one line per component.
     // No relation to PR: a product is deleted before its lines.

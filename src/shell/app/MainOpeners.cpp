@@ -1,5 +1,6 @@
 #include "shell/app/MainOpeners.h"
 
+#include "lookup/FrmZip.h"
 #include "maintenance/UtlData02.h"
 #include "platform/MessageService.h"
 
@@ -11,6 +12,11 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
     openers[QStringLiteral("mnudata_2")] = [](FrmMain& main) {
         UtlData02 dialog(&main);
         hv::MessageService::execDialog(&dialog);
+    };
+
+    // 기초관리 > 우편번호관리: the postal-code table, one child window.
+    openers[QStringLiteral("mnuBase3_4")] = [](FrmMain& main) {
+        main.showSingle(QStringLiteral("FRM_ZIP"), [] { return new FrmZip; });
     };
 
     return openers;

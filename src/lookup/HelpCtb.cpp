@@ -1,0 +1,44 @@
+#include "lookup/HelpCtb.h"
+
+#include "lookup/LookupQueries.h"
+
+#include <QLineEdit>
+
+HelpCtb::HelpCtb(QWidget* parent)
+    : HelpWindow(QStringLiteral("HELP_CTB"), QStringLiteral("계좌번호 도움창"), QStringLiteral("계좌번호"),
+                 QSize(5565, 5205), true, parent)
+{
+    setColumns({{QStringLiteral("계좌코드"), 1470, hv::GridAlign::Center},
+                {QStringLiteral("계좌번호"), 1395, hv::GridAlign::Left},
+                {QStringLiteral("거래은행"), 2475, hv::GridAlign::General},
+                {QString(), 15, hv::GridAlign::General}});
+    finishLoad();
+}
+
+void HelpCtb::runSearch()
+{
+    fill(LookupQueries::bankAccounts(HCTCODE, text1()->text(), GUBUN == QStringLiteral("카드")));
+    setCurrent(1, 2);
+    focusFirstRowIfAny(2);
+}
+
+void HelpCtb::clearOutputs()
+{
+    KeyCode.clear();
+    KEYNAME.clear();
+}
+
+void HelpCtb::takeOutputs(int row)
+{
+    KeyCode = cell(row, 0);
+    KEYNAME = cell(row, 1);
+}
+
+void HelpCtb::activated()
+{
+    if (text1()->text().isEmpty())
+        text1()->setFocus();
+    else
+        focusGrid();
+    focusFirstRowIfAny(grid().col());
+}

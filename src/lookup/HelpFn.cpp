@@ -1,0 +1,42 @@
+#include "lookup/HelpFn.h"
+
+#include "lookup/LookupQueries.h"
+
+#include <QLineEdit>
+
+HelpFn::HelpFn(QWidget* parent)
+    : HelpWindow(QStringLiteral("HELP_FN"), QStringLiteral("계정과목 도움창"), QStringLiteral("계정명칭"),
+                 QSize(5565, 5205), true, parent)
+{
+    setColumns({{QStringLiteral("계정코드"), 1470, hv::GridAlign::Center},
+                {QStringLiteral("계정항목"), 1395, hv::GridAlign::Left},
+                {QStringLiteral("계정명칭"), 2475, hv::GridAlign::General},
+                {QString(), 15, hv::GridAlign::General}});
+    finishLoad();
+}
+
+void HelpFn::runSearch()
+{
+    fill(LookupQueries::accounts(text1()->text(), FNGUBUN));
+    setCurrent(1, 2);
+    focusFirstRowIfAny(2);
+}
+
+void HelpFn::clearOutputs()
+{
+    fnCode.clear();
+    FNNAME.clear();
+    FNTitle.clear();
+}
+
+void HelpFn::takeOutputs(int row)
+{
+    fnCode = cell(row, 0);
+    FNTitle = cell(row, 1);
+    FNNAME = cell(row, 2);
+}
+
+void HelpFn::activated()
+{
+    focusFirstRowIfAny(grid().col());
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The postal-code look-up "우편번호 도움창". Enter or "찾기" lists the postal codes whose
+// district (DONG) begins with the typed text, in table order. Outputs: ZIPCODE and ZIPADDR
+// (the address without the lot number); both "" when closed without a pick. The table starts
+// empty in a new company; the postal-code window fills it.
+#include "lookup/HelpWindow.h"
+
+class HelpZip : public HelpWindow {
+    Q_OBJECT
+public:
+    explicit HelpZip(QWidget* parent = nullptr);
+
+    // Outputs.
+    QString ZIPCODE;
+    QString ZIPADDR;
+
+protected:
+    void runSearch() override;
+    void clearOutputs() override;
+    void takeOutputs(int row) override;
+    void activated() override;
+};

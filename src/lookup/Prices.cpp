@@ -1,0 +1,220 @@
+#include "lookup/Prices.h"
+
+#include "lookup/GetterRead.h"
+#include "platform/NumberText.h"
+
+#include <QStringList>
+
+namespace {
+
+// Strict reading of a stored number: an empty or unreadable text is 0.
+double strictNumber(const QString& text)
+{
+    bool isNumber = false;
+    const double v = text.trimmed().toDouble(&isNumber);
+    return isNumber ? v : 0.0;
+}
+
+// One value of one row: the first column of the first row, "" for none.
+QString firstValue(const Sql& sql, bool* ok)
+{
+    const hv::GetterRows r = hv::getterRead(sql);
+    hv::setFlag(ok, r.ok);
+    return r.rows > 0 ? r.at(1, 0) : QString();
+}
+
+// A customer column that reads "0" when the customer has no row.
+QString customerValue(const QString& column, const QString& ctCode, bool* ok)
+{
+    const hv::GetterRows r =
+        hv::getterRead(Sql(QStringLiteral("SELECT %1 FROM CT WHERE CT_CODE = ? LIMIT 1").arg(column), {ctCode}));
+    hv::setFlag(ok, r.ok);
+    return r.rows > 0 ? r.at(1, 0) : QStringLiteral("0");
+}
+
+bool isSalesKind(const QString& kind)
+{
+    return kind == QLatin1String("11") || kind == QLatin1String("12") || kind == QLatin1String("13");
+}
+
+bool isPurchaseKind(const QString& kind)
+{
+    return kind == QLatin1String("21") || kind == QLatin1String("22") || kind == QLatin1String("23");
+}
+
+// The newest normal voucher line's PS_UP under the conditions; 0 without a row.
+double lastPrice(const QString& conditions, const QVariantList& params, bool* ok)
+{
+    const QString text = QStringLiteral("SELECT PS.PS_UP FROM PE INNER JOIN PS ON PS.PE_ID = PE.PE_ID "
+                                        "WHERE PE.PE_GU = ? AND PE.PE_JR = 'J' AND PS.PR_CODE = ?") +
+                         conditions +
+                         QStringLiteral(" ORDER BY PE.PE_PDATE DESC, PE.PE_ID DESC, PS.PS_NO DESC LIMIT 1");
+    return hv::numberValue(firstValue(Sql(text, params), ok));
+}
+
+// The sales rule of a price type; `ok` false after a failed read.
+double salesPrice(const QString& type, const QString& ctCode, const QString& prCode, const QString& date, bool& ok)
+{
+    const QString lastKind = QStringLiteral("13");
+    if (type == QLatin1String("0"))
+        return GET_LAST_PRICE(ctCode, prCode, lastKind, QString(), &ok);
+    if (type == QLatin1String("1"))
+        return GET_CONTRACT_PRICE(ctCode, prCode, date, &ok);
+    if (type == QLatin1String("2") || type == QLatin1String("4")) {
+        const QString mode = type == QLatin1String("4") ? kLastPriceAfterChange : QString();
+        const double last = GET_LAST_PRICE(ctCode, prCode, lastKind, mode, &ok);
+        if (!ok || last != 0)
+            return last;
+        return GET_CONTRACT_PRICE(ctCode, prCode, date, &ok);
+    }
+    if (type == QLatin1String("3")) {
+        const double contract = GET_CONTRACT_PRICE(ctCode, prCode, date, &ok);
+        if (!ok || contract != 0)
+            return contract;
+        return GET_LAST_PRICE(ctCode, prCode, lastKind, QString(), &ok);
+    }
+    return 0;
+}
+
+// The purchase rule of a price type; `ok` false after a failed read.
+double purchasePrice(const QString& type, const QString& ctCode, const QString& prCode, const QString& date,
+                     bool& ok)
+{
+    const QString lastKind = QStringLiteral("23");
+    if (type == QLatin1String("0"))
+        return GET_LAST_PRICE(ctCode, prCode, lastKind, QString(), &ok);
+    if (type == QLatin1String("1"))
+        return GET_IN_PRICE(ctCode, prCode, date, &ok);
+    if (type == QLatin1String("2") || type == QLatin1String("4")) {
+        const double last = GET_LAST_PRICE(ctCode, prCode, lastKind, QString(), &ok);
+        if (!ok || last != 0)
+            return last;
+        return GET_IN_PRICE(ctCode, prCode, date, &ok);
+    }
+    if (type == QLatin1String("3")) {
+        const double in = GET_IN_PRICE(ctCode, prCode, date, &ok);
+        if (!ok || in != 0)
+            return in;
+        return GET_LAST_PRICE(ctCode, prCode, lastKind, QString(), &ok);
+    }
+    return 0;
+}
+
+}  // namespace
+
+double GET_PRICE(const QString& ctCode, const QString& prCode, const QString& date, const QString& priceType,
+                 const QString& kind, const QString& variant, bool* ok)
+{
+    hv::setFlag(ok, true);
+    const bool sales = isSalesKind(kind);
+    if ((!sales && !isPurchaseKind(kind)) || prCode.isEmpty())
+        return 0;
+    bool readOk = true;
+    const QString type = priceType.isEmpty() ? GET_CT_DANCK(ctCode, &readOk) : priceType;
+    double price = 0;
+    if (readOk)
+        price = sales ? salesPrice(type, ctCode, prCode, date, readOk)
+                      : purchasePrice(type, ctCode, prCode, date, readOk);
+    hv::setFlag(ok, readOk);
+    if (!readOk)
+        return 0;
+    if (variant == QLatin1String("R") && price != 0)
+        price = -price;
+    return price;
+}
+
+double GET_LAST_PRICE(const QString& ctCode, const QString& prCode, const QString& kind, const QString& mode,
+                      bool* ok)
+{
+    QString conditions = QStringLiteral(" AND PE.PE_CTCODE = ?");
+    QVariantList params{kind, prCode, ctCode};
+    if (mode == kLastPriceAfterChange) {
+        bool readOk = true;
+        const QString changed = GET_PR_DATEOP1(prCode, &readOk);
+        if (!readOk) {
+            hv::setFlag(ok, false);
+            return 0;
+        }
+        if (!changed.isEmpty()) {
+            // The voucher's date and time as "YYYY-MM-DD HH:MM:SS", a bare date at midnight.
+            conditions += QStringLiteral(" AND SUBSTR(PE.PE_PDATE || ' 00:00:00', 1, 19) > ?");
+            params << changed;
+        }
+    }
+    return lastPrice(conditions, params, ok);
+}
+
+double GET_LAST_PRICE_ANY(const QString& prCode, const QString& kind, bool* ok)
+{
+    return lastPrice(QString(), {kind, prCode}, ok);
+}
+
+QString GET_PR_DATEOP1(const QString& prCode, bool* ok)
+{
+    return firstValue(Sql(QStringLiteral("SELECT PR_DATEOP1 FROM PR WHERE PR_CODE = ? LIMIT 1"), {prCode}), ok);
+}
+
+double GET_CONTRACT_PRICE(const QString& ctCode, const QString& prCode, const QString& date, bool* ok)
+{
+    const hv::GetterRows r = hv::getterRead(
+        Sql(QStringLiteral("SELECT CTP_GU, CTP_UP FROM CTP "
+                           "WHERE CT_CODE = ? AND CTP_PRCODE = ? AND CTP_BEGIN <= ? AND CTP_END >= ? "
+                           "ORDER BY CTP_BEGIN DESC, CTP_ID DESC LIMIT 1"),
+            {ctCode, prCode, date, date}));
+    if (!r.ok) {
+        hv::setFlag(ok, false);
+        return 0;
+    }
+    if (r.rows == 0)
+        return GET_GRADE_PRICE(ctCode, prCode, kCustomerGrade, ok);
+    const double contract = hv::numberValue(r.at(1, 1));
+    if (contract != 0) {
+        hv::setFlag(ok, true);
+        return contract;
+    }
+    // A contract price of 0 falls back to the contract's own grade.
+    return GET_GRADE_PRICE(ctCode, prCode, r.at(1, 0), ok);
+}
+
+double GET_IN_PRICE(const QString& /*ctCode*/, const QString& prCode, const QString& /*date*/, bool* ok)
+{
+    return strictNumber(
+        firstValue(Sql(QStringLiteral("SELECT PR_OP0 FROM PR WHERE PR_CODE = ? LIMIT 1"), {prCode}), ok));
+}
+
+double GET_GRADE_PRICE(const QString& ctCode, const QString& prCode, const QString& grade, bool* ok)
+{
+    QString gradeText = grade;
+    if (gradeText == kCustomerGrade) {
+        bool readOk = true;
+        gradeText = GET_CT_DANLE(ctCode, &readOk);
+        if (!readOk) {
+            hv::setFlag(ok, false);
+            return 0;
+        }
+    }
+    const int n = hv::roundHalfEven(hv::numberValue(gradeText) - 1);
+    Sql sql;
+    if (n == -1)
+        sql = Sql(QStringLiteral("SELECT PR_OP1 FROM PR WHERE PR_CODE = ? LIMIT 1"), {prCode});
+    else if (n == 0)
+        sql = Sql(QStringLiteral("SELECT PR_OP2 FROM PR WHERE PR_CODE = ? LIMIT 1"), {prCode});
+    else if (n >= 1 && n <= 9)
+        sql = Sql(QStringLiteral("SELECT DP%1 FROM UP WHERE UP_PRCODE = ? LIMIT 1").arg(n), {prCode});
+    else {
+        // UP has no column for such a grade: no price.
+        hv::setFlag(ok, true);
+        return 0;
+    }
+    return strictNumber(firstValue(sql, ok));
+}
+
+QString GET_CT_DANLE(const QString& ctCode, bool* ok)
+{
+    return customerValue(QStringLiteral("CT_DANLE"), ctCode, ok);
+}
+
+QString GET_CT_DANCK(const QString& ctCode, bool* ok)
+{
+    return customerValue(QStringLiteral("CT_DANCK"), ctCode, ok);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Stock quantities as the stock view IVA gives them (one row per product IVA_PRCODE and depot
+// IVA_HCTCODE with the quantity IVA_QTY; a total of 0 has no row), plain or with a box product
+// pooled with its single item. Every call reads afresh through gDBPro. The rows are worked out
+// for the products asked for only, through the indexes of the movements and the opening stock.
+//
+// The column argument names the column of IVA to match ("IVA_PRCODE" or "IVA_HCTCODE"; blanks
+// around it and the letter case do not matter); any other name reads nothing. A blank depot (after
+// trimming) means every depot. Both getters take an optional `ok`: false when a read failed
+// or the column is not one of IVA (the result is then 0), true otherwise.
+#include <QString>
+
+// IVA_QTY of the first row whose column equals the value, in the depot when one is given;
+// 0 without a row. Without a depot the rows of every depot match and only the first counts
+// (in depot code order), they are not added up.
+double GET_STOCK_QTY(const QString& depot, const QString& value, const QString& column, bool* ok = nullptr);
+
+// The stock of a product with its box link applied. A box link is a product row whose
+// PR_UPRCODE is not empty and whose PR_UPRQTY is not 0: PR_CODE is the box, PR_UPRCODE its
+// single item, PR_UPRQTY the single items in one box (a box size that is not a whole number of
+// at least 1 is no box). The stock of both is counted in single items; the box gets the whole
+// boxes, the single item what is left beside them, both with the sign of the pooled stock
+// (-15 at 10 a box: -1 box and -5 single items). A product without a link gets its own stock.
+// A product in more than one link shows the critical message "해당단품이 2개의 박스상품에
+// 연계되어있습니다." titled "연계오류" and gives 0.
+double GET_BOX_STOCK_QTY(const QString& depot, const QString& prCode, const QString& column, bool* ok = nullptr);
