@@ -25,6 +25,10 @@ PAIRS = [
      ">= 0.5 of raw", 0.5),
     ("PE_INS, 10,000 vs 100,000 vouchers", "PostVoucher_PE_INS100k", "PostVoucher_PE_INS10k",
      "the same posting on the 10,000-voucher book", "near 1 (posting cost does not grow with the book)", None),
+    ("GET_PRICE, 10,000 vs 100,000 vouchers", "Lookup_GetPrice100k", "Lookup_GetPrice10k",
+     "the same call on the 10,000-voucher book", "near 1 (indexed: does not grow with the book)", None),
+    ("Product text-box search, 10,000 vs 100,000 vouchers", "Lookup_ProductSearch100k", "Lookup_ProductSearch10k",
+     "the same search on the 10,000-voucher book", "near 1 (reads the products only)", None),
     ("Start-up to the main window, 100,000-voucher book", "Startup_100k", "Startup_Empty",
      "start-up on a new company database", "near 1 (loaders do not scan the business tables)", None),
 ]

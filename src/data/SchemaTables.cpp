@@ -308,7 +308,8 @@ const char* const kStatements[] = {
 ))sql",
     "CREATE INDEX IF NOT EXISTS IX_PE_SDATE ON PE (PE_SDATE, PE_GU)",
     "CREATE INDEX IF NOT EXISTS IX_PE_PDATE ON PE (PE_PDATE)",
-    "CREATE INDEX IF NOT EXISTS IX_PE_CTCODE ON PE (PE_CTCODE)",
+    // A customer's vouchers of one kind, newest first: balances and the customer's last prices.
+    "CREATE INDEX IF NOT EXISTS IX_PE_CUSTOMER ON PE (PE_CTCODE, PE_GU, PE_PDATE, PE_ID, PE_JR)",
     "CREATE INDEX IF NOT EXISTS IX_PE_LINK ON PE (PE_LINK)",
 
     // Voucher lines. Deleting a header deletes its lines; a product that lines name cannot be
@@ -343,6 +344,8 @@ const char* const kStatements[] = {
 ))sql",
     "CREATE INDEX IF NOT EXISTS IX_PS_IVID ON PS (IV_ID)",
     "CREATE INDEX IF NOT EXISTS IX_PS_PRCODE ON PS (PR_CODE)",
+    // A voucher's lines of one product, with their price.
+    "CREATE INDEX IF NOT EXISTS IX_PS_VOUCHER_PRODUCT ON PS (PE_ID, PR_CODE, PS_NO, PS_UP)",
     "CREATE INDEX IF NOT EXISTS IX_PS_TMID ON PS (PS_TMID)",
     "CREATE INDEX IF NOT EXISTS IX_PS_DATE ON PS (PS_DATE)",
 

@@ -36,12 +36,11 @@ DocLoadResult readRows(const QString& table, const QStringList& columns, const Q
     return rows > 0 ? DocLoadResult::Loaded : DocLoadResult::NotFound;
 }
 
-template <size_t N>
-QStringList columnList(const std::array<const char*, N>& names, int count)
+QStringList columnList(const char* const* names, int count)
 {
     QStringList out;
     for (int i = 0; i < count; ++i)
-        out << QString::fromLatin1(names[static_cast<size_t>(i)]);
+        out << QString::fromLatin1(names[i]);
     return out;
 }
 
@@ -69,7 +68,7 @@ DocLoadResult loadRow(const QString& table, const std::array<const char*, static
 {
     DataArray arr;
     int rows = 0;
-    const DocLoadResult result = readRows(table, columnList(names, N), peId, QString(), arr, rows);
+    const DocLoadResult result = readRows(table, columnList(names.data(), N), peId, QString(), arr, rows);
     if (result != DocLoadResult::Loaded)
         return result;
     for (int j = 0; j < N; ++j)
@@ -112,7 +111,7 @@ DocLoadResult loadLines(const QString& table, int columns, const QString& peId, 
     DataArray arr;
     int rows = 0;
     const DocLoadResult result =
-        readRows(table, columnList(PsLine::kColumns, columns), peId, QStringLiteral("PS_NO"), arr, rows);
+        readRows(table, columnList(PsLine::kColumns.data(), columns), peId, QStringLiteral("PS_NO"), arr, rows);
     if (result != DocLoadResult::Loaded)
         return result;
 
