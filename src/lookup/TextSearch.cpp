@@ -27,6 +27,26 @@ bool readOk(const LookupRows& rows)
     return rows.ok;
 }
 
+// The searches that put a name into the box and its code into the box's tag: a single hit
+// fills both; otherwise the pick list opens with the typed text and its pick fills them.
+template <typename Help>
+bool findNameAndTag(QLineEdit* box, const LookupRows& rows, QString Help::*code, QString Help::*name)
+{
+    if (!readOk(rows))
+        return false;
+    if (rows.count() == 1) {
+        box->setText(rows.at(0, 1));
+        SetBoxTag(box, rows.at(0, 0));
+    } else {
+        Help w(box->window());
+        w.text1()->setText(box->text());
+        w.showModal();
+        box->setText(w.*name);
+        SetBoxTag(box, w.*code);
+    }
+    return !box->text().isEmpty() && !BoxTag(box).isEmpty();
+}
+
 }  // namespace
 
 QString BoxTag(const QLineEdit* box)
@@ -65,40 +85,12 @@ bool HELP_CT_SEARCH(QLineEdit* box)
 
 bool HELP_CT_BY_NAME(QLineEdit* box)
 {
-    const QString t = box->text();
-    const LookupRows rows = LookupQueries::customersByName(t);
-    if (!readOk(rows))
-        return false;
-    if (rows.count() == 1) {
-        box->setText(rows.at(0, 1));
-        SetBoxTag(box, rows.at(0, 0));
-    } else {
-        HelpCt w(box->window());
-        w.text1()->setText(t);
-        w.showModal();
-        box->setText(w.CTNAME);
-        SetBoxTag(box, w.CTCODE);
-    }
-    return !box->text().isEmpty() && !BoxTag(box).isEmpty();
+    return findNameAndTag<HelpCt>(box, LookupQueries::customersByName(box->text()), &HelpCt::CTCODE, &HelpCt::CTNAME);
 }
 
 bool HELP_ST_FIND(QLineEdit* box)
 {
-    const QString t = box->text();
-    const LookupRows rows = LookupQueries::staffByText(t);
-    if (!readOk(rows))
-        return false;
-    if (rows.count() == 1) {
-        box->setText(rows.at(0, 1));
-        SetBoxTag(box, rows.at(0, 0));
-    } else {
-        HelpSt w(box->window());
-        w.text1()->setText(t);
-        w.showModal();
-        box->setText(w.KEYNAME);
-        SetBoxTag(box, w.KeyCode);
-    }
-    return !box->text().isEmpty() && !BoxTag(box).isEmpty();
+    return findNameAndTag<HelpSt>(box, LookupQueries::staffByText(box->text()), &HelpSt::KeyCode, &HelpSt::KEYNAME);
 }
 
 QString HELP_CTB_FIND(QLineEdit* box, const QString& ctCode)
