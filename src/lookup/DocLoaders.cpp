@@ -5,6 +5,7 @@
 #include "data/VornDBPro.h"
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
+#include "shell/common/DbRead.h"
 
 #include <QStringList>
 #include <functional>
@@ -21,18 +22,14 @@ const QString kOpenQtyMemo = QStringLiteral("수주잔량");
 DocLoadResult readRows(const QString& table, const QStringList& columns, const QString& peId, const QString& orderBy,
                        DataArray& arr, int& rows)
 {
-    rows = 0;
-    if (!gDBPro)
-        return DocLoadResult::Failed;
     QString text = QStringLiteral("SELECT %1 FROM %2 WHERE PE_ID = ?").arg(columns.join(QLatin1Char(',')), table);
     if (!orderBy.isEmpty())
         text += QStringLiteral(" ORDER BY ") + orderBy;
-    int cols = 0;
-    gDBPro->GET_DATA(Sql(text, {peId}), arr, rows, cols);
-    if (gDBPro->Status() != 1) {
-        rows = 0;
+    hv::ReadRows read = hv::readRows(Sql(text, {peId}));
+    rows = read.rows;
+    arr = std::move(read.arr);
+    if (!read.ok)
         return DocLoadResult::Failed;
-    }
     return rows > 0 ? DocLoadResult::Loaded : DocLoadResult::NotFound;
 }
 

@@ -1,6 +1,6 @@
 #include "lookup/GetBasCode.h"
 
-#include "lookup/GetterRead.h"
+#include "shell/common/DbRead.h"
 #include "platform/MessageService.h"
 #include "platform/NumberText.h"
 
@@ -42,7 +42,7 @@ bool GET_BASCODE_COMBO(QComboBox* combo, const QString& prefix, const QString& o
         return false;
     const bool byName = order == QLatin1String("BS_NAME1");
     const QString sortColumn = byName ? QStringLiteral("BS_NAME1, BAS_CODE") : QStringLiteral("BAS_CODE");
-    const hv::GetterRows r = hv::getterRead(
+    const hv::ReadRows r = hv::readRows(
         Sql(QStringLiteral("SELECT BAS_CODE, BS_NAME1, BS_M2 FROM BAS WHERE SUBSTR(BAS_CODE, 1, 2) = ? ORDER BY ") +
                 sortColumn,
             {prefix}));
@@ -84,7 +84,7 @@ bool GET_DEPOT_COMBO(QComboBox* combo, const QString& firstItem)
 {
     if (!combo)
         return false;
-    const hv::GetterRows r = hv::getterRead(
+    const hv::ReadRows r = hv::readRows(
         Sql(QStringLiteral("SELECT CT_CODE, CT_NAME FROM CT WHERE GP_CODE = ? ORDER BY CT_NAME, CT_CODE"),
             {QStringLiteral("A001")}));
     QStringList items;
@@ -98,7 +98,7 @@ bool GET_PRGROUP_COMBO(QComboBox* combo, const QString& firstItem)
 {
     if (!combo)
         return false;
-    const hv::GetterRows r = hv::getterRead(
+    const hv::ReadRows r = hv::readRows(
         Sql(QStringLiteral("SELECT BAS_CODE, BS_NAME2 FROM BAS WHERE SUBSTR(BAS_CODE, 1, 2) = ? ORDER BY BAS_CODE"),
             {QStringLiteral("B0")}));
     QStringList items;

@@ -4,34 +4,23 @@
 #include "data/Sql.h"
 #include "data/VornDBPro.h"
 #include "platform/MessageService.h"
+#include "shell/common/DbRead.h"
 
 namespace {
 
 const QString kLetters = QStringLiteral("가나다라마바사아자차카타파하희");
-const QString kNoDatabase = QStringLiteral("데이터베이스가 열려있지 않습니다.");
 
 LookupRows run(const Sql& sql)
 {
+    const hv::ReadRows read = hv::readRows(sql);
     LookupRows out;
-    if (!gDBPro) {
-        out.ok = false;
-        out.error = kNoDatabase;
-        return out;
-    }
-    DataArray arr;
-    int rows = 0;
-    int cols = 0;
-    gDBPro->GET_DATA(sql, arr, rows, cols);
-    if (gDBPro->Status() == 0) {
-        out.ok = false;
-        out.error = gDBPro->Description();
-        return out;
-    }
-    out.rows.reserve(static_cast<size_t>(rows));
-    for (int r = 1; r <= rows; ++r) {
-        std::vector<QString> row(static_cast<size_t>(cols));
-        for (int c = 0; c < cols; ++c)
-            row[static_cast<size_t>(c)] = arr.at(r, c);
+    out.ok = read.ok;
+    out.error = read.error;
+    out.rows.reserve(static_cast<size_t>(read.rows));
+    for (int r = 1; r <= read.rows; ++r) {
+        std::vector<QString> row(static_cast<size_t>(read.cols));
+        for (int c = 0; c < read.cols; ++c)
+            row[static_cast<size_t>(c)] = read.at(r, c);
         out.rows.push_back(std::move(row));
     }
     return out;

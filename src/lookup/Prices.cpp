@@ -1,6 +1,6 @@
 #include "lookup/Prices.h"
 
-#include "lookup/GetterRead.h"
+#include "shell/common/DbRead.h"
 #include "platform/NumberText.h"
 
 #include <QStringList>
@@ -18,7 +18,7 @@ double strictNumber(const QString& text)
 // One value of one row: the first column of the first row, "" for none.
 QString firstValue(const Sql& sql, bool* ok)
 {
-    const hv::GetterRows r = hv::getterRead(sql);
+    const hv::ReadRows r = hv::readRows(sql);
     hv::setFlag(ok, r.ok);
     return r.rows > 0 ? r.at(1, 0) : QString();
 }
@@ -26,8 +26,8 @@ QString firstValue(const Sql& sql, bool* ok)
 // A customer column that reads "0" when the customer has no row.
 QString customerValue(const QString& column, const QString& ctCode, bool* ok)
 {
-    const hv::GetterRows r =
-        hv::getterRead(Sql(QStringLiteral("SELECT %1 FROM CT WHERE CT_CODE = ? LIMIT 1").arg(column), {ctCode}));
+    const hv::ReadRows r =
+        hv::readRows(Sql(QStringLiteral("SELECT %1 FROM CT WHERE CT_CODE = ? LIMIT 1").arg(column), {ctCode}));
     hv::setFlag(ok, r.ok);
     return r.rows > 0 ? r.at(1, 0) : QStringLiteral("0");
 }
@@ -156,7 +156,7 @@ QString GET_PR_DATEOP1(const QString& prCode, bool* ok)
 
 double GET_CONTRACT_PRICE(const QString& ctCode, const QString& prCode, const QString& date, bool* ok)
 {
-    const hv::GetterRows r = hv::getterRead(
+    const hv::ReadRows r = hv::readRows(
         Sql(QStringLiteral("SELECT CTP_GU, CTP_UP FROM CTP "
                            "WHERE CT_CODE = ? AND CTP_PRCODE = ? AND CTP_BEGIN <= ? AND CTP_END >= ? "
                            "ORDER BY CTP_BEGIN DESC, CTP_ID DESC LIMIT 1"),

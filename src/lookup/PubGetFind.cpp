@@ -1,6 +1,6 @@
 #include "lookup/PubGetFind.h"
 
-#include "lookup/GetterRead.h"
+#include "shell/common/DbRead.h"
 #include "platform/NumberText.h"
 
 #include <cmath>
@@ -15,7 +15,7 @@ QString firstValue(const QString& code, const QString& text, bool* ok)
         hv::setFlag(ok, true);
         return QString();
     }
-    const hv::GetterRows r = hv::getterRead(Sql(text, {code}));
+    const hv::ReadRows r = hv::readRows(Sql(text, {code}));
     hv::setFlag(ok, r.ok);
     return r.rows > 0 ? r.at(1, 0) : QString();
 }
@@ -59,8 +59,8 @@ QString GET_ST_NAME(const QString& stCode, bool* ok)
         hv::setFlag(ok, true);
         return QString();
     }
-    const hv::GetterRows r =
-        hv::getterRead(Sql(QStringLiteral("SELECT ST_NAME, ST_CP FROM ST WHERE ST_CODE = ? LIMIT 1"), {stCode}));
+    const hv::ReadRows r =
+        hv::readRows(Sql(QStringLiteral("SELECT ST_NAME, ST_CP FROM ST WHERE ST_CODE = ? LIMIT 1"), {stCode}));
     hv::setFlag(ok, r.ok);
     if (r.rows == 0)
         return QString();
@@ -75,8 +75,8 @@ QString FIND_FN_NAME(const QString& accountCode, bool* ok)
 
 bool CTB_EXISTS(const QString& ctbCode, bool* ok)
 {
-    const hv::GetterRows r =
-        hv::getterRead(Sql(QStringLiteral("SELECT CTB_CODE FROM CTB WHERE CTB_CODE = ? LIMIT 1"), {ctbCode}));
+    const hv::ReadRows r =
+        hv::readRows(Sql(QStringLiteral("SELECT CTB_CODE FROM CTB WHERE CTB_CODE = ? LIMIT 1"), {ctbCode}));
     hv::setFlag(ok, r.ok);
     return r.rows > 0;
 }

@@ -2,7 +2,7 @@
 
 #include "data/Globals.h"
 #include "data/SchemaViews.h"
-#include "lookup/GetterRead.h"
+#include "shell/common/DbRead.h"
 #include "platform/MessageService.h"
 #include "platform/NumberText.h"
 
@@ -38,7 +38,7 @@ std::optional<StockColumn> stockColumn(const QString& column)
 // same way the view works them out: the movements of a product and depot summed and rounded to
 // the decimals of the quantity format, plus the opening stock of the latest year; a total of 0
 // has no row. With `firstOnly` only the first row is read.
-hv::GetterRows stockRows(const StockColumn& col, const QStringList& values, const QString& depot, bool firstOnly)
+hv::ReadRows stockRows(const StockColumn& col, const QStringList& values, const QString& depot, bool firstOnly)
 {
     const QString marks = QStringList(QList<QString>(values.size(), QStringLiteral("?"))).join(QStringLiteral(", "));
     const bool byDepot = !depot.trimmed().isEmpty();
@@ -71,7 +71,7 @@ hv::GetterRows stockRows(const StockColumn& col, const QStringList& values, cons
                  byDepot ? QStringLiteral(" AND IV_HCTCODE = ?") : QString(),
                  byDepot ? QStringLiteral(" AND BIV_HACT = ?") : QString(), year,
                  firstOnly ? QStringLiteral(" LIMIT 1") : QString());
-    return hv::getterRead(Sql(text, params));
+    return hv::readRows(Sql(text, params));
 }
 
 // Strict reading of a stored quantity: an empty or unreadable text is 0.
@@ -98,7 +98,7 @@ double GET_STOCK_QTY(const QString& depot, const QString& value, const QString& 
         hv::setFlag(ok, false);
         return 0;
     }
-    const hv::GetterRows r = stockRows(*col, {value}, depot, true);
+    const hv::ReadRows r = stockRows(*col, {value}, depot, true);
     hv::setFlag(ok, r.ok);
     return r.rows > 0 ? strictNumber(r.at(1, 2)) : 0.0;
 }
@@ -110,7 +110,7 @@ double GET_BOX_STOCK_QTY(const QString& depot, const QString& prCode, const QStr
         hv::setFlag(ok, false);
         return 0;
     }
-    const hv::GetterRows links = hv::getterRead(
+    const hv::ReadRows links = hv::readRows(
         Sql(QStringLiteral("SELECT PR_CODE, PR_UPRCODE, PR_UPRQTY FROM PR "
                            "WHERE PR_UPRCODE <> '' AND PR_UPRQTY <> 0 AND PR_CODE = ? "
                            "UNION ALL "
@@ -139,7 +139,7 @@ double GET_BOX_STOCK_QTY(const QString& depot, const QString& prCode, const QStr
     }
 
     const QStringList codes = link ? QStringList{link->box, link->single} : QStringList{prCode};
-    const hv::GetterRows r = stockRows(*col, codes, depot, false);
+    const hv::ReadRows r = stockRows(*col, codes, depot, false);
     hv::setFlag(ok, r.ok);
     if (r.rows == 0)
         return 0;

@@ -3,23 +3,9 @@
 #include "data/DataArray.h"
 #include "data/Globals.h"
 #include "data/VornDBPro.h"
+#include "shell/common/DbRead.h"
 
 #include <algorithm>
-
-namespace {
-
-int readRows(const Sql& sql, DataArray& arr)
-{
-    if (!gDBPro)
-        return 0;
-    gSQL = sql;
-    int rows = 0;
-    int cols = 0;
-    gDBPro->GET_DATA(gSQL, arr, rows, cols);
-    return gDBPro->Status() == 1 ? rows : 0;
-}
-
-}  // namespace
 
 void GET_BAS_GROUPS(const QString& prefixes, QStringList& values)
 {
@@ -29,11 +15,11 @@ void GET_BAS_GROUPS(const QString& prefixes, QStringList& values)
         params << p;
         marks << QStringLiteral("?");
     }
-    DataArray a;
-    const int rows = readRows(Sql(QStringLiteral("SELECT BAS_CODE, BS_M1 FROM BAS WHERE SUBSTR(BAS_CODE, 1, 2) IN (") +
+    const hv::ReadRows read = hv::readRows(Sql(QStringLiteral("SELECT BAS_CODE, BS_M1 FROM BAS WHERE SUBSTR(BAS_CODE, 1, 2) IN (") +
                                       marks.join(QLatin1Char(',')) + QStringLiteral(") ORDER BY BAS_CODE"),
-                                  params),
-                              a);
+                                  params));
+    const int rows = read.rows;
+    const DataArray& a = read.arr;
     if (rows <= 0)
         return;
     QStringList out;
@@ -45,11 +31,11 @@ void GET_BAS_GROUPS(const QString& prefixes, QStringList& values)
 
 void GET_BAS_GROUP(const QString& prefix, QStringList& values)
 {
-    DataArray a;
-    const int rows = readRows(Sql(QStringLiteral("SELECT BAS_CODE, BS_NAME1, BS_NAME2, BS_M1, BS_M2, BS_M3, BS_M4 "
+    const hv::ReadRows read = hv::readRows(Sql(QStringLiteral("SELECT BAS_CODE, BS_NAME1, BS_NAME2, BS_M1, BS_M2, BS_M3, BS_M4 "
                                                  "FROM BAS WHERE SUBSTR(BAS_CODE, 1, 2) = ? ORDER BY BAS_CODE"),
-                                  {prefix}),
-                              a);
+                                  {prefix}));
+    const int rows = read.rows;
+    const DataArray& a = read.arr;
     if (rows <= 0)
         return;
     QStringList out;

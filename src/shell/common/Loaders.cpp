@@ -3,6 +3,7 @@
 #include "data/DataArray.h"
 #include "data/Globals.h"
 #include "data/VornDBPro.h"
+#include "shell/common/DbRead.h"
 #include "platform/MessageService.h"
 #include "platform/Settings.h"
 #include "platform/NumberText.h"
@@ -15,20 +16,6 @@ namespace {
 enum BasCol { kCode = 0, kName1, kName2, kM1, kM2, kM3, kM4 };
 
 const QString kBasColumns = QStringLiteral("SELECT BAS_CODE, BS_NAME1, BS_NAME2, BS_M1, BS_M2, BS_M3, BS_M4 FROM BAS ");
-
-// Runs a read through gDBPro (the text left in gSQL); the number of rows, 0 when it failed.
-int readRows(const Sql& sql, DataArray& arr)
-{
-    if (!gDBPro)
-        return 0;
-    gSQL = sql;
-    int rows = 0;
-    int cols = 0;
-    gDBPro->GET_DATA(gSQL, arr, rows, cols);
-    if (gDBPro->Status() != 1)
-        return 0;
-    return rows;
-}
 
 // The text of a number value as the settings hold flags and counts ("0", "1", "1.5").
 QString numberText(const QString& text)
@@ -188,12 +175,12 @@ bool applySetting(const QString& code, const DataArray& a, int r)
 
 void LOAD_BAS_SETTINGS()
 {
-    DataArray a;
-    const int rows = readRows(kBasColumns + QStringLiteral(
+    const hv::ReadRows read = hv::readRows(kBasColumns + QStringLiteral(
                                   "WHERE SUBSTR(BAS_CODE, 1, 2) IN "
                                   "('ZY','Z4','TM','ZZ','Z2','M5','ZA','PP','U5','BO','GD','PR') "
-                                  "ORDER BY BAS_CODE"),
-                              a);
+                                  "ORDER BY BAS_CODE"));
+    const int rows = read.rows;
+    const DataArray& a = read.arr;
     if (rows <= 0)
         return;
 
@@ -220,8 +207,9 @@ void LOAD_BAS_SETTINGS()
 
 void LOAD_OPTION_VALUES()
 {
-    DataArray a;
-    const int rows = readRows(kBasColumns + QStringLiteral("WHERE SUBSTR(BAS_CODE, 1, 2) = 'Z1' ORDER BY BAS_CODE"), a);
+    const hv::ReadRows read = hv::readRows(kBasColumns + QStringLiteral("WHERE SUBSTR(BAS_CODE, 1, 2) = 'Z1' ORDER BY BAS_CODE"));
+    const int rows = read.rows;
+    const DataArray& a = read.arr;
     for (int r = 1; r <= rows; ++r) {
         const QString code = a.at(r, kCode).trimmed();
         const QString m1 = a.at(r, kM1);
@@ -253,8 +241,9 @@ void LOAD_OPTION_VALUES()
 
 void LOAD_GRID_COLUMNS()
 {
-    DataArray a;
-    const int rows = readRows(kBasColumns + QStringLiteral("WHERE SUBSTR(BAS_CODE, 1, 2) = 'ZF' ORDER BY BAS_CODE"), a);
+    const hv::ReadRows read = hv::readRows(kBasColumns + QStringLiteral("WHERE SUBSTR(BAS_CODE, 1, 2) = 'ZF' ORDER BY BAS_CODE"));
+    const int rows = read.rows;
+    const DataArray& a = read.arr;
 
     int lastIndex = rows;  // element gGridColCount is read by the grid set-up
     for (int r = 1; r <= rows; ++r)
@@ -275,11 +264,10 @@ void LOAD_GRID_COLUMNS()
 
 void LOAD_OWN_COMPANY()
 {
-    DataArray a;
-    const int rows =
-        readRows(QStringLiteral("SELECT CT_CODE, CT_NAME, CT_NO, CT_PHONE, CT_FAX FROM CT WHERE CT_FIX = '1' "
-                                "ORDER BY CT_CODE"),
-                 a);
+    const hv::ReadRows read = hv::readRows(QStringLiteral("SELECT CT_CODE, CT_NAME, CT_NO, CT_PHONE, CT_FAX FROM CT WHERE CT_FIX = '1' "
+                                "ORDER BY CT_CODE"));
+    const int rows = read.rows;
+    const DataArray& a = read.arr;
     if (rows <= 0) {
         hv::MessageService::show(kOwnCompanyMissing, QStringLiteral("기본사용자오류"), hv::MsgIcon::Question);
         return;

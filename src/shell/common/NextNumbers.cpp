@@ -3,6 +3,7 @@
 #include "data/DataArray.h"
 #include "data/Globals.h"
 #include "data/VornDBPro.h"
+#include "shell/common/DbRead.h"
 
 namespace {
 
@@ -11,16 +12,10 @@ int readNextNumber(const Sql& sql, bool* ok)
 {
     if (ok)
         *ok = false;
-    if (!gDBPro)
+    const hv::ReadRows read = hv::readRows(sql);
+    if (!read.ok || read.rows < 1)
         return 0;
-    gSQL = sql;
-    DataArray arr;
-    int rows = 0;
-    int cols = 0;
-    gDBPro->GET_DATA(gSQL, arr, rows, cols);
-    if (gDBPro->Status() != 1 || rows < 1)
-        return 0;
-    const QString text = arr.at(1, 0).trimmed();
+    const QString text = read.at(1, 0).trimmed();
     if (text.isEmpty())
         return 0;
     bool numberOk = false;
