@@ -206,3 +206,15 @@ QString GeneratedBook(const GeneratorSizes& sizes, QString* error)
     }
     return folder;
 }
+
+QString GeneratedBookFile(int customers, int vouchers)
+{
+    GeneratorSizes s;
+    s.customers = customers;
+    s.vouchers = vouchers;
+    QString error;
+    const QString folder = GeneratedBook(s, &error);
+    if (folder.isEmpty())
+        qFatal("generator failed: %s", qPrintable(error));
+    return MainDbFile(folder);
+}

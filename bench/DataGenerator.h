@@ -22,3 +22,7 @@ bool GenerateCompany(const QString& folder, const GeneratorSizes& sizes, QString
 // run generates each book once. A change of the schema gives new books. "" with *error on failure.
 // The benchmarks only read these books.
 QString GeneratedBook(const GeneratorSizes& sizes, QString* error);
+
+// The main database file of the generated book of these customer and voucher counts (the
+// other sizes at their defaults); a benchmark set-up that cannot have it stops the program.
+QString GeneratedBookFile(int customers, int vouchers);

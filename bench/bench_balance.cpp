@@ -24,24 +24,12 @@ struct Books {
     QTemporaryDir dir;
     QString small, large, largeNoIndex;
 
-    static QString make(int customers, int vouchers)
-    {
-        GeneratorSizes s;
-        s.customers = customers;
-        s.vouchers = vouchers;
-        QString error;
-        const QString folder = GeneratedBook(s, &error);
-        if (folder.isEmpty())
-            qFatal("generator failed: %s", qPrintable(error));
-        return MainDbFile(folder);
-    }
-
     Books()
     {
         // Both books give a customer about fifty vouchers; the large one has ten times as many
         // customers, so what grows is only the vouchers of the other customers.
-        small = make(200, 10000);
-        large = make(2000, 100000);
+        small = GeneratedBookFile(200, 10000);
+        large = GeneratedBookFile(2000, 100000);
         QDir().mkpath(dir.filePath("plain"));
         largeNoIndex = MainDbFile(dir.filePath("plain"));
         QFile::copy(large, largeNoIndex);

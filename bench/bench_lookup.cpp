@@ -20,19 +20,7 @@ namespace {
 struct Books {
     QString small, large;
 
-    static QString make(int customers, int vouchers)
-    {
-        GeneratorSizes s;
-        s.customers = customers;
-        s.vouchers = vouchers;
-        QString error;
-        const QString folder = GeneratedBook(s, &error);
-        if (folder.isEmpty())
-            qFatal("generator failed: %s", qPrintable(error));
-        return MainDbFile(folder);
-    }
-
-    Books() : small(make(200, 10000)), large(make(2000, 100000)) {}
+    Books() : small(GeneratedBookFile(200, 10000)), large(GeneratedBookFile(2000, 100000)) {}
 };
 
 Books& books()

@@ -33,16 +33,9 @@ struct Books {
     // A private copy of a generated book, since the benchmarks write.
     QString copy(int customers, int vouchers, const QString& name)
     {
-        GeneratorSizes s;
-        s.customers = customers;
-        s.vouchers = vouchers;
-        QString error;
-        const QString folder = GeneratedBook(s, &error);
-        if (folder.isEmpty())
-            qFatal("generator failed: %s", qPrintable(error));
         QDir().mkpath(dir.filePath(name));
         const QString file = MainDbFile(dir.filePath(name));
-        if (!QFile::copy(MainDbFile(folder), file))
+        if (!QFile::copy(GeneratedBookFile(customers, vouchers), file))
             qFatal("copy failed");
         return file;
     }

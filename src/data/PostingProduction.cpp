@@ -101,8 +101,7 @@ void VornDBPro::PE_INS33_TypeB(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
 void VornDBPro::PE_UPT33(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD, const PS_LINE_ARR& BD)
 {
     Transaction tx(*this);
-    if (requireEditingOrAbsent(tx, FD[PeHead::PE_ID])) {
-        tx.exec(Sql(QStringLiteral("DELETE FROM PE WHERE PE_ID = ?"), {FD[PeHead::PE_ID]}));
+    if (deleteEditingVoucher(tx, FD[PeHead::PE_ID])) {
         writeProduction(tx, FD, PD, BD);
     }
     finishPosting(tx, FailureText::NumberedTrimmed);
@@ -111,8 +110,7 @@ void VornDBPro::PE_UPT33(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD, const PS_
 void VornDBPro::PE_UPT33_TypeB(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
 {
     Transaction tx(*this);
-    if (requireEditingOrAbsent(tx, FD[PeHead::PE_ID])) {
-        tx.exec(Sql(QStringLiteral("DELETE FROM PE WHERE PE_ID = ?"), {FD[PeHead::PE_ID]}));
+    if (deleteEditingVoucher(tx, FD[PeHead::PE_ID])) {
         writeProductionB(tx, FD, PD);
     }
     finishPosting(tx, FailureText::NumberedTrimmed);
@@ -121,8 +119,7 @@ void VornDBPro::PE_UPT33_TypeB(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
 void VornDBPro::PE_CNL33(const PE_HEAD_ARR& FD, const QString& /*ACID*/)
 {
     Transaction tx(*this);
-    tx.exec(Sql(QStringLiteral("UPDATE PE SET PE_CK = '0' WHERE PE_ID = ?"), {FD[PeHead::PE_ID]}));
-    tx.exec(Sql(QStringLiteral("DELETE FROM IV WHERE PE_ID = ?"), {FD[PeHead::PE_ID]}));
+    unconfirmStock(tx, FD[PeHead::PE_ID]);
     finishPosting(tx, FailureText::Listed);
 }
 

@@ -165,28 +165,22 @@ StockRow lineStock(const PE_HEAD_ARR& FD, const PS_LINE& L, bool in)
     return r;
 }
 
-bool storedState(Transaction& tx, const char* table, const QString& peId, bool* exists, QString* state)
+bool deleteEditingVoucher(Transaction& tx, const QString& peId)
 {
     std::vector<QVariantList> rows;
-    if (!tx.query(Sql(QStringLiteral("SELECT PE_CK FROM %1 WHERE PE_ID = ?").arg(QLatin1String(table)), {peId}),
-                  &rows))
+    if (!tx.query(Sql(QStringLiteral("SELECT PE_CK FROM PE WHERE PE_ID = ?"), {peId}), &rows))
         return false;
-    *exists = !rows.empty();
-    *state = rows.empty() ? QString() : rows.front().value(0).toString();
-    return true;
-}
-
-bool requireEditingOrAbsent(Transaction& tx, const QString& peId)
-{
-    bool exists = false;
-    QString state;
-    if (!storedState(tx, "PE", peId, &exists, &state))
-        return false;
-    if (exists && number(state) != 0) {
+    if (!rows.empty() && number(rows.front().value(0).toString()) != 0) {
         tx.refuse(notEditingText());
         return false;
     }
-    return true;
+    return tx.exec(Sql(QStringLiteral("DELETE FROM PE WHERE PE_ID = ?"), {peId}));
+}
+
+void unconfirmStock(Transaction& tx, const QString& peId)
+{
+    tx.exec(Sql(QStringLiteral("UPDATE PE SET PE_CK = '0' WHERE PE_ID = ?"), {peId}));
+    tx.exec(Sql(QStringLiteral("DELETE FROM IV WHERE PE_ID = ?"), {peId}));
 }
 
 }  // namespace posting

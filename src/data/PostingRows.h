@@ -48,12 +48,13 @@ Sql ivInsert(const StockRow& r);
 // the header's variant.
 StockRow lineStock(const PE_HEAD_ARR& FD, const PS_LINE& L, bool in);
 
-// The stored state of a document (PE or mPE): false when the read failed; exists false
-// when no row has the id.
-bool storedState(Transaction& tx, const char* table, const QString& peId, bool* exists, QString* state);
+// The first step of a replace: deletes the stored voucher (its lines go with it), refusing
+// (through tx) a voucher that is not in the editing state, whose stock rows, settlement entry
+// and delivered quantities would stay behind. A voucher that is not stored is no failure.
+bool deleteEditingVoucher(Transaction& tx, const QString& peId);
 
-// Refuses (through tx) the replace of a stored document whose state is not editing.
-bool requireEditingOrAbsent(Transaction& tx, const QString& peId);
+// Back to editing without the stock rows: state "0" and every IV row of the voucher deleted.
+void unconfirmStock(Transaction& tx, const QString& peId);
 
 // The line is a line of the document (it names a product).
 inline bool hasProduct(const PS_LINE& L) { return !L[PsLine::PR_CODE].isEmpty(); }

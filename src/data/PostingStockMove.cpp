@@ -46,8 +46,7 @@ void VornDBPro::PE_INS80(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
 void VornDBPro::PE_UPT80(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
 {
     Transaction tx(*this);
-    if (requireEditingOrAbsent(tx, FD[PeHead::PE_ID])) {
-        tx.exec(Sql(QStringLiteral("DELETE FROM PE WHERE PE_ID = ?"), {FD[PeHead::PE_ID]}));
+    if (deleteEditingVoucher(tx, FD[PeHead::PE_ID])) {
         writeStockMove(tx, FD, PD);
     }
     finishPosting(tx, FailureText::NumberedTrimmed);
@@ -56,7 +55,6 @@ void VornDBPro::PE_UPT80(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
 void VornDBPro::PE_CNL80(const PE_HEAD_ARR& FD, const QString& /*peId*/)
 {
     Transaction tx(*this);
-    tx.exec(Sql(QStringLiteral("UPDATE PE SET PE_CK = '0' WHERE PE_ID = ?"), {FD[PeHead::PE_ID]}));
-    tx.exec(Sql(QStringLiteral("DELETE FROM IV WHERE PE_ID = ?"), {FD[PeHead::PE_ID]}));
+    unconfirmStock(tx, FD[PeHead::PE_ID]);
     finishPosting(tx, FailureText::Listed);
 }

@@ -148,10 +148,7 @@ void VornDBPro::PE_INS(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
 void VornDBPro::PE_UPT(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
 {
     Transaction tx(*this);
-    // A confirmed voucher keeps stock rows, a settlement entry and delivered quantities that a
-    // plain delete would leave behind; it is unconfirmed first.
-    if (requireEditingOrAbsent(tx, FD[PeHead::PE_ID])) {
-        tx.exec(Sql(QStringLiteral("DELETE FROM PE WHERE PE_ID = ?"), {FD[PeHead::PE_ID]}));
+    if (deleteEditingVoucher(tx, FD[PeHead::PE_ID])) {
         writeVoucher(tx, FD, PD);
     }
     finishPosting(tx, FailureText::Numbered);

@@ -381,20 +381,44 @@ int formatDecimals(const QString& format)
 
 QString ivaStatement(bool listZeroTotals, const QString& qtyFormat)
 {
+    return s("CREATE VIEW IVA AS ") + ivaSelect(listZeroTotals, qtyFormat).text;
+}
+
+Sql ivaSelect(bool listZeroTotals, const QString& qtyFormat, const IvaFilter& filter)
+{
+    QStringList movementRows, openingRows;  // conditions, joined by AND
+    QVariantList values;
+    if (!filter.codes.isEmpty()) {
+        const QString marks = QStringList(QList<QString>(filter.codes.size(), s("?"))).join(s(", "));
+        movementRows << s(filter.byDepot ? "IV_HCTCODE" : "IV_PRCODE") + s(" IN (") + marks + s(")");
+        openingRows << s(filter.byDepot ? "BIV_HACT" : "PR_CODE") + s(" IN (") + marks + s(")");
+        for (const QString& code : filter.codes)
+            values << code;
+    }
+    if (!filter.depot.isEmpty()) {
+        movementRows << s("IV_HCTCODE = ?");
+        openingRows << s("BIV_HACT = ?");
+        values << filter.depot;
+    }
+    // Narrowed to products, the opening rows are found through the product's index, not
+    // through the year's, which would list every product of the year: the year is compared as
+    // an expression then.
+    const bool byProduct = !filter.codes.isEmpty() && !filter.byDepot;
+    openingRows << (byProduct ? s("BIV_TYEAR || '' = (SELECT MAX(BIV_TYEAR) FROM BIV)") : s(kLatestOpeningStock));
     // The decimals are a number this program derives from the format, not outside text.
     const QString decimals = QString::number(formatDecimals(qtyFormat));
-    QString out = s("CREATE VIEW IVA AS "
-                    "SELECT COL0 AS IVA_PRCODE, COL1 AS IVA_HCTCODE, SUM(COL2) AS IVA_QTY "
+    QString out = s("SELECT COL0 AS IVA_PRCODE, COL1 AS IVA_HCTCODE, SUM(COL2) AS IVA_QTY "
                     "FROM (SELECT IV_PRCODE AS COL0, IV_HCTCODE AS COL1, "
-                    "ROUND(CAST(SUM(IV_INQTY - IV_OTQTY) AS NUMERIC), ") + decimals + s(") AS COL2 "
-                    "FROM IV GROUP BY IV_PRCODE, IV_HCTCODE "
+                    "ROUND(CAST(SUM(IV_INQTY - IV_OTQTY) AS NUMERIC), ") + decimals + s(") AS COL2 FROM IV ") +
+                  (movementRows.isEmpty() ? QString() : s("WHERE ") + movementRows.join(s(" AND ")) + s(" ")) +
+                  s("GROUP BY IV_PRCODE, IV_HCTCODE "
                     "UNION ALL "
-                    "SELECT PR_CODE AS COL0, BIV_HACT AS COL1, SUM(BIV_QTY) AS COL2 "
-                    "FROM BIV WHERE ") + s(kLatestOpeningStock) + s(" GROUP BY PR_CODE, BIV_HACT) AS S "
-                    "GROUP BY COL0, COL1");
+                    "SELECT PR_CODE AS COL0, BIV_HACT AS COL1, SUM(BIV_QTY) AS COL2 FROM BIV WHERE ") +
+                  openingRows.join(s(" AND ")) + s(" GROUP BY PR_CODE, BIV_HACT) AS S GROUP BY COL0, COL1");
     if (!listZeroTotals)
         out += s(" HAVING SUM(COL2) <> 0");
-    return out;
+    // The values once for the movements and once again for the opening stock.
+    return Sql(out, values + values);
 }
 
 QString dailyMovementSelect(const QString& side)

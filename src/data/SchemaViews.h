@@ -4,6 +4,8 @@
 // database is created with and that nothing replaces afterwards. The balance
 // routines reuse the daily-movement and opening texts so that a balance
 // computed inline and one read through the views always agree.
+#include "data/Sql.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +28,19 @@ QString dropStatement(const QString& name);
 // decimals of the quantity format, plus the opening stock of the latest year. With
 // listZeroTotals false a product and depot whose stock totals 0 has no row.
 QString ivaStatement(bool listZeroTotals, const QString& qtyFormat);
+
+// A narrowing of the rows of IVA to a few products or depots. It is applied to the movements
+// and the opening stock before they are summed: a filter on the view itself comes only after
+// every product has been summed.
+struct IvaFilter {
+    bool byDepot = false;  // the codes are depots (IVA_HCTCODE), not products (IVA_PRCODE)
+    QStringList codes;     // the rows of these codes; none narrows nothing
+    QString depot;         // when not empty, only the rows of this depot
+};
+
+// The select of IVA (IVA_PRCODE, IVA_HCTCODE, IVA_QTY) that the view is made of, unordered;
+// with a filter, the same rows narrowed to it, the codes and the depot as bound values.
+Sql ivaSelect(bool listZeroTotals, const QString& qtyFormat, const IvaFilter& filter = {});
 
 // Decimals shown by a numeric display format: "###,##0" 0, "###,###.#0" 2.
 int formatDecimals(const QString& format);

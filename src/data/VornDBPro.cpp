@@ -453,36 +453,16 @@ Recordset VornDBPro::GET_RSU(const Sql& sql)
 
 void VornDBPro::PUT_DATA(const StatementList& list, int)
 {
-    if (!isOpen()) {
-        status_ = 0;
-        description_ = QStringLiteral("-1 : ") + kNotOpen;
+    Transaction tx(*this);
+    for (int i = 1; i <= list.upperBound() && tx.ok(); ++i)
+        tx.exec(list[i]);
+    if (tx.ok() && tx.commit()) {
+        status_ = 1;
+        description_.clear();
         return;
     }
-    sqlite3* h = cache_->handle();
-    DbError e;
-    if (!execText(h, "BEGIN", &e)) {
-        status_ = 0;
-        description_ = e.numbered();
-        return;
-    }
-    for (int i = 1; i <= list.upperBound(); ++i) {
-        Run run(*cache_, list[i]);
-        if (!run.prepared() || !run.exec()) {
-            const DbError failed = run.error();
-            execText(h, "ROLLBACK", nullptr);
-            status_ = 0;
-            description_ = failed.numbered();
-            return;
-        }
-    }
-    if (!execText(h, "COMMIT", &e)) {
-        execText(h, "ROLLBACK", nullptr);
-        status_ = 0;
-        description_ = e.numbered();
-        return;
-    }
-    status_ = 1;
-    description_.clear();
+    status_ = 0;
+    description_ = DbError{tx.errorNumber(), tx.errorText()}.numbered();
 }
 
 void VornDBPro::PUT_DATA_NOTR(const StatementList& list, int)

@@ -80,10 +80,8 @@ bool BoxPrPic::loadProduct()
     loaded_ = true;
     FORM_INIT(this, 3, true);
     const LookupRows rows = LookupQueries::productPicture(PRCODE);
-    if (!rows.ok) {
-        LookupQueries::reportFailure(rows.error);
+    if (!LookupQueries::readOk(rows))
         return false;
-    }
     if (rows.count() == 0)
         return true;
     // Each part on its own: a picture that does not load leaves the frame empty.

@@ -1,6 +1,7 @@
 #include "lookup/CtGroupPopup.h"
 
 #include "lookup/MnuPopGroupCodes.h"
+#include "platform/GridView.h"
 #include "platform/MessageService.h"
 
 #include <QEvent>
@@ -14,8 +15,11 @@ namespace {
 // Measures in twips, 15 to a pixel.
 int px(int twips)
 {
-    return (twips + 7) / 15;
+    return hv::GridView::twipsToPixels(twips);
 }
+
+// The code-book group this pop-up edits: the customer groups.
+const QString kCustomerGroups = QStringLiteral("A0");
 
 const char* const kCaptions[] = {
     "     그룹신규  (&New)",
@@ -127,20 +131,20 @@ void CtGroupPopup::clickEntry(int entry)
     case New:
     case Change: {
         const std::optional<CodeDialogRequest> req =
-            GroupCodeDialog(QStringLiteral("A0"), entry == New ? QString() : groupCode);
+            GroupCodeDialog(kCustomerGroups, entry == New ? QString() : groupCode);
         if (req && openEditor)
             openEditor(*req, pos() + QPoint(px(60), px(345)));
         break;
     }
     case Delete: {
         messageShowing_ = true;
-        const GroupDeleteResult result = DeleteGroupCode(QStringLiteral("A0"), groupCode);
+        const GroupDeleteResult result = DeleteGroupCode(kCustomerGroups, groupCode);
         if (result.state == GroupDeleteState::Failed)
             hv::MessageService::show(result.description + QStringLiteral("\r\r") +
                                          QStringLiteral("저장이 실패하였습니다."),
                                      QStringLiteral("실패"), hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
         else
-            ShowGroupDeleteRefusal(result, QStringLiteral("A0"));
+            ShowGroupDeleteRefusal(result, kCustomerGroups);
         messageShowing_ = false;
         if (result.state == GroupDeleteState::Deleted)
             close();

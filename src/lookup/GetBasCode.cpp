@@ -30,6 +30,19 @@ void fillCombo(QComboBox* combo, const QString& firstItem, const QStringList& it
         combo->setCurrentIndex(0);
 }
 
+// Fills the box with one item per row of a code and a name: the code, a blank, the name.
+bool fillCodeNameCombo(QComboBox* combo, const Sql& sql, const QString& firstItem)
+{
+    if (!combo)
+        return false;
+    const hv::ReadRows r = hv::readRows(sql);
+    QStringList items;
+    for (int i = 1; i <= r.rows; ++i)
+        items << r.at(i, 0) + QLatin1Char(' ') + r.at(i, 1);
+    fillCombo(combo, firstItem, items, true);
+    return r.ok;
+}
+
 struct BasRow {
     QString code, name1, m2;
 };
@@ -82,28 +95,17 @@ bool GET_BASCODE_COMBO(QComboBox* combo, const QString& prefix, const QString& o
 
 bool GET_DEPOT_COMBO(QComboBox* combo, const QString& firstItem)
 {
-    if (!combo)
-        return false;
-    const hv::ReadRows r = hv::readRows(
-        Sql(QStringLiteral("SELECT CT_CODE, CT_NAME FROM CT WHERE GP_CODE = ? ORDER BY CT_NAME, CT_CODE"),
-            {QStringLiteral("A001")}));
-    QStringList items;
-    for (int i = 1; i <= r.rows; ++i)
-        items << r.at(i, 0) + QLatin1Char(' ') + r.at(i, 1);
-    fillCombo(combo, firstItem, items, true);
-    return r.ok;
+    return fillCodeNameCombo(
+        combo, Sql(QStringLiteral("SELECT CT_CODE, CT_NAME FROM CT WHERE GP_CODE = ? ORDER BY CT_NAME, CT_CODE"),
+                   {QStringLiteral("A001")}),
+        firstItem);
 }
 
 bool GET_PRGROUP_COMBO(QComboBox* combo, const QString& firstItem)
 {
-    if (!combo)
-        return false;
-    const hv::ReadRows r = hv::readRows(
+    return fillCodeNameCombo(
+        combo,
         Sql(QStringLiteral("SELECT BAS_CODE, BS_NAME2 FROM BAS WHERE SUBSTR(BAS_CODE, 1, 2) = ? ORDER BY BAS_CODE"),
-            {QStringLiteral("B0")}));
-    QStringList items;
-    for (int i = 1; i <= r.rows; ++i)
-        items << r.at(i, 0) + QLatin1Char(' ') + r.at(i, 1);
-    fillCombo(combo, firstItem, items, true);
-    return r.ok;
+            {QStringLiteral("B0")}),
+        firstItem);
 }

@@ -13,6 +13,7 @@ HelpBas::HelpBas(QWidget* parent)
     setColumns({{QStringLiteral("관리코드"), 900, hv::GridAlign::Center},
                 {QStringLiteral("관리명칭(F4)"), 4500, hv::GridAlign::General},
                 {QString(), 15, hv::GridAlign::General}});
+    setOutputs({{&BASCODE, 0}, {&BASNAME, 1}});
     finishLoad();
 }
 
@@ -21,18 +22,6 @@ void HelpBas::runSearch()
     fill(LookupQueries::basCodes(BASAA, BASORD, text1()->text()));
     setCurrent(1, grid().col());
     focusGrid();
-}
-
-void HelpBas::clearOutputs()
-{
-    BASCODE.clear();
-    BASNAME.clear();
-}
-
-void HelpBas::takeOutputs(int row)
-{
-    BASCODE = cell(row, 0);
-    BASNAME = cell(row, 1);
 }
 
 void HelpBas::activated()

@@ -21,8 +21,6 @@ public:
 
 protected:
     void runSearch() override;
-    void clearOutputs() override;
-    void takeOutputs(int row) override;
     void activated() override;
     void keyPressEvent(QKeyEvent* event) override;
     bool gridKey(int key) override;

@@ -24,16 +24,13 @@ HelpBpr::HelpBpr(QWidget* parent)
     : HelpWindow(QStringLiteral("HELP_BPR"), QStringLiteral("품목 도움창"), QStringLiteral("품목명"),
                  QSize(11625, 5850), true, parent)
 {
-    command2_ = new QPushButton(QStringLiteral("새품목"), this);
-    command2_->setObjectName(QStringLiteral("Command2"));
-    command2_->setAutoDefault(false);
+    command2_ = addButton(QStringLiteral("새품목"), QStringLiteral("Command2"));
     lblMsg_ = new QLabel(QStringLiteral("(@ 포함  * 면세)"), this);
     lblMsg_->setObjectName(QStringLiteral("LBL_MSG"));
     QFont bold = lblMsg_->font();
     bold.setBold(true);
     lblMsg_->setFont(bold);
     lblMsg_->setStyleSheet(QStringLiteral("color: blue;"));
-    topBar()->addWidget(command2_);
     topBar()->addWidget(lblMsg_);
 
     tabOne1_ = addNameTabs();
@@ -47,6 +44,8 @@ HelpBpr::HelpBpr(QWidget* parent)
                 {QStringLiteral("환산모듈"), 900, hv::GridAlign::General, true},
                 {QStringLiteral("관리구분"), 900, hv::GridAlign::General, true},
                 {QStringLiteral("취급유무"), 900, hv::GridAlign::Center}});
+    setOutputs({{&PRPTNO, 0}, {&PRCODE, 1}, {&PRNAME, 2}, {&PRSTD, 3}, {&PRUNT, 4}, {&PRBCODE, 5}, {&PRCHANG, 6},
+                {&PRMG, 7}});
 
     connect(command2_, &QPushButton::clicked, this, [this] {
         // The grid is not refreshed: the next search finds the new product.
@@ -56,7 +55,6 @@ HelpBpr::HelpBpr(QWidget* parent)
 
     finishLoad();
     command2_->setVisible(gPRNewLock != QLatin1String("NO"));
-    clearOutputs();
 }
 
 void HelpBpr::setProductDialogOpener(ProductDialogOpener opener)
@@ -73,7 +71,7 @@ void HelpBpr::chooseTab(int index)
 void HelpBpr::showPicture()
 {
     const int row = grid().row();
-    if (row < 1 || row >= grid().rows())
+    if (!isDataRow(row))
         return;
     BoxPrPic viewer(this);
     viewer.PRCODE = cell(row, 1).mid(1);  // without the tax mark
@@ -84,37 +82,11 @@ void HelpBpr::runSearch()
 {
     if (fill(LookupQueries::products(text1()->text())))
         autoSizeShownColumns();
-    setCurrent(1, 1);
     focusFirstRowIfAny(1);
-}
-
-void HelpBpr::clearOutputs()
-{
-    PRCODE.clear();
-    PRNAME.clear();
-    PRSTD.clear();
-    PRUNT.clear();
-    PRPTNO.clear();
-    PRBCODE.clear();
-    PRCHANG.clear();
-    PRMG.clear();
-}
-
-void HelpBpr::takeOutputs(int row)
-{
-    PRPTNO = cell(row, 0);
-    PRCODE = cell(row, 1);
-    PRNAME = cell(row, 2);
-    PRSTD = cell(row, 3);
-    PRUNT = cell(row, 4);
-    PRBCODE = cell(row, 5);
-    PRCHANG = cell(row, 6);
-    PRMG = cell(row, 7);
 }
 
 void HelpBpr::activated()
 {
-    setCurrent(1, 1);
     focusFirstRowIfAny(1);
 }
 

@@ -47,8 +47,6 @@ public:
 
 protected:
     void runSearch() override;
-    void clearOutputs() override;
-    void takeOutputs(int row) override;
     void activated() override;
     bool gridKey(int key) override;
     void nameTabChosen(int index) override { chooseTab(index); }

@@ -3,7 +3,6 @@
 #include "lookup/LookupQueries.h"
 #include "platform/MessageService.h"
 
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -25,14 +24,8 @@ HelpCt::HelpCt(QWidget* parent)
     : HelpWindow(QStringLiteral("HELP_CT"), QStringLiteral("거래처 도움창"), QStringLiteral("거래처"),
                  QSize(10335, 5760), true, parent)
 {
-    command4_ = new QPushButton(QStringLiteral("거래처 신규등록"), this);
-    command4_->setObjectName(QStringLiteral("Command4"));
-    command4_->setAutoDefault(false);
-    command3_ = new QPushButton(QStringLiteral("거래처 정보변경"), this);
-    command3_->setObjectName(QStringLiteral("Command3"));
-    command3_->setAutoDefault(false);
-    topBar()->addWidget(command4_);
-    topBar()->addWidget(command3_);
+    command4_ = addButton(QStringLiteral("거래처 신규등록"), QStringLiteral("Command4"));
+    command3_ = addButton(QStringLiteral("거래처 정보변경"), QStringLiteral("Command3"));
 
     tabOne1_ = addNameTabs();
 
@@ -42,11 +35,12 @@ HelpCt::HelpCt(QWidget* parent)
                 {QStringLiteral("담당자"), 1725, hv::GridAlign::Center},
                 {QStringLiteral("전화"), 1440, hv::GridAlign::Center},
                 {QStringLiteral("주소"), 900, hv::GridAlign::Left}});
+    setOutputs({{&CTCODE, 0}, {&CTNAME, 1}, {&CTFMAN, 3}, {&CTPHONE, 4}, {&CTADDR, 5}});
 
     connect(command4_, &QPushButton::clicked, this, [this] { openCustomerDialog(kNewCustomerCode); });
     connect(command3_, &QPushButton::clicked, this, [this] {
         const int row = grid().row();
-        if (row < 1 || row >= grid().rows()) {
+        if (!isDataRow(row)) {
             hv::MessageService::show(kChooseCustomer, QStringLiteral("확인"), hv::MsgIcon::Information,
                                      hv::MsgButtons::Ok, this);
             return;
@@ -55,7 +49,6 @@ HelpCt::HelpCt(QWidget* parent)
     });
 
     finishLoad();
-    clearOutputs();
 }
 
 void HelpCt::chooseTab(int index)
@@ -72,24 +65,6 @@ void HelpCt::runSearch()
 {
     fill(LookupQueries::customerSearch(text1()->text(), CTGPSTR, GUBUN == QLatin1String("E")));
     focusFirstRowIfAny(1);
-}
-
-void HelpCt::clearOutputs()
-{
-    CTCODE.clear();
-    CTNAME.clear();
-    CTPHONE.clear();
-    CTADDR.clear();
-    CTFMAN.clear();
-}
-
-void HelpCt::takeOutputs(int row)
-{
-    CTCODE = cell(row, 0);
-    CTNAME = cell(row, 1);
-    CTFMAN = cell(row, 3);
-    CTPHONE = cell(row, 4);
-    CTADDR = cell(row, 5);
 }
 
 void HelpCt::activated()

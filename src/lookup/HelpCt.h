@@ -44,8 +44,6 @@ public:
 
 protected:
     void runSearch() override;
-    void clearOutputs() override;
-    void takeOutputs(int row) override;
     void activated() override;
     void nameTabChosen(int index) override { chooseTab(index); }
 

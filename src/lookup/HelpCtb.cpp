@@ -12,26 +12,14 @@ HelpCtb::HelpCtb(QWidget* parent)
                 {QStringLiteral("계좌번호"), 1395, hv::GridAlign::Left},
                 {QStringLiteral("거래은행"), 2475, hv::GridAlign::General},
                 {QString(), 15, hv::GridAlign::General}});
+    setOutputs({{&KeyCode, 0}, {&KEYNAME, 1}});
     finishLoad();
 }
 
 void HelpCtb::runSearch()
 {
     fill(LookupQueries::bankAccounts(HCTCODE, text1()->text(), GUBUN == QStringLiteral("카드")));
-    setCurrent(1, 2);
     focusFirstRowIfAny(2);
-}
-
-void HelpCtb::clearOutputs()
-{
-    KeyCode.clear();
-    KEYNAME.clear();
-}
-
-void HelpCtb::takeOutputs(int row)
-{
-    KeyCode = cell(row, 0);
-    KEYNAME = cell(row, 1);
 }
 
 void HelpCtb::activated()

@@ -12,28 +12,14 @@ HelpFn::HelpFn(QWidget* parent)
                 {QStringLiteral("계정항목"), 1395, hv::GridAlign::Left},
                 {QStringLiteral("계정명칭"), 2475, hv::GridAlign::General},
                 {QString(), 15, hv::GridAlign::General}});
+    setOutputs({{&fnCode, 0}, {&FNTitle, 1}, {&FNNAME, 2}});
     finishLoad();
 }
 
 void HelpFn::runSearch()
 {
     fill(LookupQueries::accounts(text1()->text(), FNGUBUN));
-    setCurrent(1, 2);
     focusFirstRowIfAny(2);
-}
-
-void HelpFn::clearOutputs()
-{
-    fnCode.clear();
-    FNNAME.clear();
-    FNTitle.clear();
-}
-
-void HelpFn::takeOutputs(int row)
-{
-    fnCode = cell(row, 0);
-    FNTitle = cell(row, 1);
-    FNNAME = cell(row, 2);
 }
 
 void HelpFn::activated()

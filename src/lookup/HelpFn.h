@@ -20,7 +20,5 @@ public:
 
 protected:
     void runSearch() override;
-    void clearOutputs() override;
-    void takeOutputs(int row) override;
     void activated() override;
 };

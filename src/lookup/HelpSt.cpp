@@ -12,28 +12,14 @@ HelpSt::HelpSt(QWidget* parent)
                 {QStringLiteral("사원명"), 1395, hv::GridAlign::Left},
                 {QStringLiteral("연락처"), 2475, hv::GridAlign::General},
                 {QString(), 15, hv::GridAlign::General}});
+    setOutputs({{&KeyCode, 0}, {&KEYNAME, 1}, {&KEYPHONE, 2}});
     finishLoad();
 }
 
 void HelpSt::runSearch()
 {
     fill(LookupQueries::staff(text1()->text()));
-    setCurrent(1, 2);
     focusFirstRowIfAny(2);
-}
-
-void HelpSt::clearOutputs()
-{
-    KeyCode.clear();
-    KEYNAME.clear();
-    KEYPHONE.clear();
-}
-
-void HelpSt::takeOutputs(int row)
-{
-    KeyCode = cell(row, 0);
-    KEYNAME = cell(row, 1);
-    KEYPHONE = cell(row, 2);
 }
 
 void HelpSt::activated()

@@ -51,10 +51,7 @@ HelpWindow::HelpWindow(const QString& objectName, const QString& caption, const 
     topBar_->addWidget(label1_);
     topBar_->addWidget(text1_, 1);
     if (findButton) {
-        command1_ = new QPushButton(QStringLiteral("찾기"), this);
-        command1_->setObjectName(QStringLiteral("Command1"));
-        command1_->setAutoDefault(false);
-        topBar_->addWidget(command1_);
+        command1_ = addButton(QStringLiteral("찾기"), QStringLiteral("Command1"));
         connect(command1_, &QPushButton::clicked, this, &HelpWindow::search);
     }
     body_ = new QVBoxLayout(this);
@@ -92,11 +89,11 @@ void HelpWindow::search()
 
 bool HelpWindow::pickRow(int row)
 {
-    if (row < grid().fixedRows() || row >= grid().rows())
+    if (!isDataRow(row))
         return false;
     setCurrent(row, grid().col());
-    clearOutputs();
-    takeOutputs(row);
+    for (const Output& out : outputs_)
+        *out.value = cell(row, out.col);
     done(QDialog::Accepted);
     return true;
 }
@@ -119,6 +116,15 @@ void HelpWindow::setColumns(const std::vector<Column>& columns)
         g.setColWidth(c, col.hidden ? 0 : col.widthTwips);
         g.setColAlignment(c, col.align);
     }
+}
+
+QPushButton* HelpWindow::addButton(const QString& caption, const QString& objectName)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(objectName);
+    button->setAutoDefault(false);
+    topBar_->addWidget(button);
+    return button;
 }
 
 QTabBar* HelpWindow::addNameTabs()
@@ -164,10 +170,8 @@ bool HelpWindow::fill(const LookupRows& rows)
     BusyCursor busy;
     hv::Grid& g = grid();
     g.clearData();
-    if (!rows.ok) {
-        LookupQueries::reportFailure(rows.error);
+    if (!LookupQueries::readOk(rows))
         return false;
-    }
     g.setRedraw(false);
     for (const auto& row : rows.rows)
         g.addRow(row);
@@ -178,6 +182,11 @@ bool HelpWindow::fill(const LookupRows& rows)
 QString HelpWindow::cell(int row, int col) const
 {
     return grid().text(row, col);
+}
+
+bool HelpWindow::isDataRow(int row) const
+{
+    return row >= grid().fixedRows() && row < grid().rows();
 }
 
 void HelpWindow::setCurrent(int row, int col)

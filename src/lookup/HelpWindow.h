@@ -11,13 +11,14 @@
 //     use(w.CTCODE, w.CTNAME);          // outputs; all "" when closed without a pick
 //
 // Enter in the search box searches, Down moves to the grid. In the grid a double-click or
-// Enter on a data row picks it: every output is emptied, then filled from the row's cells,
-// and the window closes. F12 exports the grid to a spreadsheet. The window closes without a
+// Enter on a data row picks it: every output takes the text of its column in the row, and
+// the window closes. F12 exports the grid to a spreadsheet. The window closes without a
 // pick only by its close box; Esc does nothing. A read that fails is shown to the user and
 // leaves the grid with its caption row.
 #include <QDialog>
 #include <QSize>
 #include <QString>
+#include <utility>
 #include <vector>
 
 #include "platform/Grid.h"
@@ -66,13 +67,17 @@ protected:
         bool hidden = false;
     };
 
+    // An output of the window and the grid column a pick takes it from.
+    struct Output {
+        QString* value;
+        int col;
+    };
+
     HelpWindow(const QString& objectName, const QString& caption, const QString& labelCaption, QSize designTwips,
                bool findButton, QWidget* parent);
 
-    // The steps each window fills in.
+    // The step each window fills in.
     virtual void runSearch() = 0;
-    virtual void clearOutputs() = 0;
-    virtual void takeOutputs(int row) = 0;
     // Each time the window is shown.
     virtual void activated() {}
     // Keys of the grid a window handles itself (true: handled).
@@ -81,6 +86,9 @@ protected:
     virtual void nameTabChosen(int) {}
 
     void setColumns(const std::vector<Column>& columns);
+    void setOutputs(std::vector<Output> outputs) { outputs_ = std::move(outputs); }
+    // A button after those already in the top bar; Enter never presses it.
+    QPushButton* addButton(const QString& caption, const QString& objectName);
     // The strip of the 15 name tabs "가" .. "하", "기타" under the grid.
     QTabBar* addNameTabs();
     // Down in the search box moves to the grid (on unless switched off).
@@ -92,6 +100,7 @@ protected:
     // the caption row only. Returns whether the read succeeded.
     bool fill(const LookupRows& rows);
     QString cell(int row, int col) const;
+    bool isDataRow(int row) const;
     void setCurrent(int row, int col);
     void focusGrid();
     // Row 1 current and focus in the grid, when the grid holds data rows.
@@ -109,6 +118,7 @@ private:
     void exportGrid();
 
     QSize design_;
+    std::vector<Output> outputs_;
     bool downToGrid_ = true;
     bool tabByClick_ = false;
     QLabel* label1_ = nullptr;

@@ -11,26 +11,14 @@ HelpZip::HelpZip(QWidget* parent)
     setColumns({{QStringLiteral("우편번호"), 900, hv::GridAlign::Center},
                 {QStringLiteral("주소"), 4500, hv::GridAlign::General},
                 {QString(), 15, hv::GridAlign::General}});
+    setOutputs({{&ZIPCODE, 0}, {&ZIPADDR, 2}});
     finishLoad();
 }
 
 void HelpZip::runSearch()
 {
     fill(LookupQueries::zipCodes(text1()->text()));
-    setCurrent(1, 1);
     focusFirstRowIfAny(1);
-}
-
-void HelpZip::clearOutputs()
-{
-    ZIPCODE.clear();
-    ZIPADDR.clear();
-}
-
-void HelpZip::takeOutputs(int row)
-{
-    ZIPCODE = cell(row, 0);
-    ZIPADDR = cell(row, 2);
 }
 
 void HelpZip::activated()

@@ -55,6 +55,19 @@ const QString kProductColumns = QStringLiteral(
     "SELECT PR_PTNO, CASE WHEN PR_TAX = '1' THEN '*' WHEN PR_TAX = '2' THEN '@' ELSE ' ' END || PR_CODE, "
     "PR_NAME, PR_STD, PR_UNT, PR_BCODE, PR_CHANG, PR_MG, PR_CK FROM PR ");
 
+// The customers whose name contains the text, of the group when one is given; the values
+// are appended to params.
+QString customerWhere(const QString& text, const QString& group, QVariantList& params)
+{
+    QString where = QStringLiteral("WHERE ") + like(QStringLiteral("CT.CT_NAME"));
+    params << LookupQueries::likeContains(text);
+    if (!group.isEmpty()) {
+        where += QStringLiteral(" AND CT.GP_CODE = ?");
+        params << group;
+    }
+    return where;
+}
+
 // The order column of the code-book look-up: one of BAS's own columns, else BAS_CODE.
 QString basOrder(const QString& order)
 {
@@ -128,12 +141,8 @@ QString taxMark(const QString& prTax, const QString& taxableMark)
 
 LookupRows customerSearch(const QString& text, const QString& group, bool hideStatus3)
 {
-    QString where = QStringLiteral("WHERE ") + like(QStringLiteral("CT.CT_NAME"));
-    QVariantList params{likeContains(text)};
-    if (!group.isEmpty()) {
-        where += QStringLiteral(" AND CT.GP_CODE = ?");
-        params << group;
-    }
+    QVariantList params;
+    QString where = customerWhere(text, group, params);
     if (hideStatus3)
         where += QStringLiteral(" AND COALESCE(CT.CT_CK, '') <> '3'");
     return run(Sql(kCustomerColumns + where + QStringLiteral(" ORDER BY CT.CT_NAME"), params));
@@ -141,12 +150,8 @@ LookupRows customerSearch(const QString& text, const QString& group, bool hideSt
 
 LookupRows customerTab(const QString& text, const QString& group, int tab)
 {
-    QString where = QStringLiteral("WHERE ") + like(QStringLiteral("CT.CT_NAME"));
-    QVariantList params{likeContains(text)};
-    if (!group.isEmpty()) {
-        where += QStringLiteral(" AND CT.GP_CODE = ?");
-        params << group;
-    }
+    QVariantList params;
+    const QString where = customerWhere(text, group, params);
     const QString range = tabCondition(QStringLiteral("CT.CT_NAME"), tab, params);
     if (range.isEmpty())
         return {};
@@ -278,9 +283,12 @@ LookupRows productsByText(const QString& text)
                    {likeContains(text), text, text, text}));
 }
 
-void reportFailure(const QString& error)
+bool readOk(const LookupRows& rows)
 {
-    hv::MessageService::show(kFailureText + QStringLiteral("\r\r") + error, kFailureTitle, hv::MsgIcon::Critical);
+    if (!rows.ok)
+        hv::MessageService::show(kFailureText + QStringLiteral("\r\r") + rows.error, kFailureTitle,
+                                 hv::MsgIcon::Critical);
+    return rows.ok;
 }
 
 }  // namespace LookupQueries

@@ -95,8 +95,9 @@ LookupRows accountsOfOwner(const QString& owner, const QString& text);
 // or code, barcode or part number equal to it. Columns: code, name, std, unit, tax, part no.
 LookupRows productsByText(const QString& text);
 
-// Shows a failed read to the user (critical box, title kFailureTitle).
-void reportFailure(const QString& error);
+// True when the read succeeded; a failed read is shown to the user (critical box, title
+// kFailureTitle, its reason under kFailureText).
+bool readOk(const LookupRows& rows);
 extern const QString kFailureText;   // "자료 조회가 실패하였습니다."
 extern const QString kFailureTitle;  // "조회오류"
 

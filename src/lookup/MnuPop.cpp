@@ -24,6 +24,15 @@ QStringList batchIds()
     return ids;
 }
 
+// Hands the ids a window left in gSQLBatch to a print routine (nothing when it is unset).
+void printBatch(const std::function<void(const QStringList&)>& print)
+{
+    if (!print)
+        return;
+    BusyCursor busy;
+    print(batchIds());
+}
+
 }  // namespace
 
 MnuPop& MNU_POP()
@@ -47,35 +56,34 @@ MnuPop::MnuPop()
         return m;
     };
 
+    // The items of a menu whose handler takes the item's index, named <prefix>_<index>;
+    // an empty caption is a separator.
+    auto addItems = [this](QMenu* menu, const QString& prefix, const QStringList& captions,
+                           void (MnuPop::*click)(int), std::vector<QAction*>& items) {
+        for (int i = 0; i < captions.size(); ++i) {
+            QAction* a = captions[i].isEmpty() ? menu->addSeparator() : menu->addAction(captions[i]);
+            a->setObjectName(QStringLiteral("%1_%2").arg(prefix).arg(i));
+            if (!a->isSeparator())
+                connect(a, &QAction::triggered, this, [this, click, i] { (this->*click)(i); });
+            items.push_back(a);
+        }
+    };
+
     mnuCT = makeMenu("mnuCT", QStringLiteral("거래처"));
-    const QString ctItems[] = {QStringLiteral("전체거래처인쇄 "), QStringLiteral("해당그룹만인쇄"),
-                               QStringLiteral("거래처계약"), QStringLiteral("거래처카드")};
-    for (int i = 0; i < 4; ++i) {
-        QAction* a = mnuCT->addAction(ctItems[i]);
-        a->setObjectName(QStringLiteral("mnuCT_TypeA_%1").arg(i));
-        connect(a, &QAction::triggered, this, [this, i] { mnuCT_TypeA_Click(i); });
-        typeA_.push_back(a);
-    }
+    addItems(mnuCT, QStringLiteral("mnuCT_TypeA"),
+             {QStringLiteral("전체거래처인쇄 "), QStringLiteral("해당그룹만인쇄"), QStringLiteral("거래처계약"),
+              QStringLiteral("거래처카드")},
+             &MnuPop::mnuCT_TypeA_Click, typeA_);
 
     mnuPrint = makeMenu("mnuPrint", QStringLiteral("인쇄"));
-    const QString prItems[] = {QStringLiteral("선택대분류만 인쇄"), QStringLiteral("전체 인쇄")};
-    for (int i = 0; i < 2; ++i) {
-        QAction* a = mnuPrint->addAction(prItems[i]);
-        a->setObjectName(QStringLiteral("mnuPrint_TypeB_%1").arg(i));
-        connect(a, &QAction::triggered, this, [this, i] { mnuPrint_TypeB_Click(i); });
-        typeB_.push_back(a);
-    }
+    addItems(mnuPrint, QStringLiteral("mnuPrint_TypeB"), {QStringLiteral("선택대분류만 인쇄"), QStringLiteral("전체 인쇄")},
+             &MnuPop::mnuPrint_TypeB_Click, typeB_);
 
     mnuProcess = makeMenu("mnuProcess", QStringLiteral("처리"));
-    const QString procItems[] = {QStringLiteral("신규          "), QStringLiteral("변경"), QStringLiteral("삭제"),
-                                 QString(), QStringLiteral("검색"), QString(), QStringLiteral("취소")};
-    for (int i = 0; i < 7; ++i) {
-        QAction* a = procItems[i].isEmpty() ? mnuProcess->addSeparator() : mnuProcess->addAction(procItems[i]);
-        a->setObjectName(QStringLiteral("mnuProcess0_%1").arg(i));
-        if (!a->isSeparator())
-            connect(a, &QAction::triggered, this, [this, i] { mnuProcess0_Click(i); });
-        process0_.push_back(a);
-    }
+    addItems(mnuProcess, QStringLiteral("mnuProcess0"),
+             {QStringLiteral("신규          "), QStringLiteral("변경"), QStringLiteral("삭제"), QString(),
+              QStringLiteral("검색"), QString(), QStringLiteral("취소")},
+             &MnuPop::mnuProcess0_Click, process0_);
     process0_[4]->setEnabled(false);
     // Each opening of the group menu starts with no outcome, however it is popped.
     connect(mnuProcess, &QMenu::aboutToShow, this, [this] { RefStu = 0; });
@@ -168,18 +176,12 @@ void MnuPop::mnuProcess0_Click(int index)
 
 void MnuPop::mnuFORMPrintAC_Click()
 {
-    if (!hooks.printAC)
-        return;
-    BusyCursor busy;
-    hooks.printAC(batchIds());
+    printBatch(hooks.printAC);
 }
 
 void MnuPop::mnuFORMPrintTM_Click()
 {
-    if (!hooks.printTM)
-        return;
-    BusyCursor busy;
-    hooks.printTM(batchIds());
+    printBatch(hooks.printTM);
 }
 
 void MnuPop::mnuFORMPrintDAY_Click()

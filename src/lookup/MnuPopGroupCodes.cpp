@@ -1,9 +1,9 @@
 #include "lookup/MnuPopGroupCodes.h"
 
-#include "data/DataArray.h"
 #include "data/VornDBPro.h"
 #include "platform/MessageService.h"
 #include "platform/NumberText.h"
+#include "shell/common/DbRead.h"
 
 namespace {
 
@@ -59,12 +59,10 @@ GroupDeleteResult DeleteGroupCode(const QString& FRMGU, const QString& FRMID)
     if (!rule || FRMID.size() <= FRMGU.size() || !FRMID.startsWith(FRMGU))
         return {GroupDeleteState::NoCode, QString()};
 
-    DataArray arr;
-    int rows = 0, cols = 0;
-    gDBPro->GET_DATA(Sql(QString::fromUtf8(rule->countSql), {FRMID}), arr, rows, cols);
-    if (gDBPro->Status() == 0 || rows < 1)
-        return {GroupDeleteState::CountFailed, gDBPro->Description()};
-    if (hv::numberValue(arr.at(1, 0)) != 0)
+    const hv::ReadRows count = hv::readRows(Sql(QString::fromUtf8(rule->countSql), {FRMID}));
+    if (!count.ok || count.rows < 1)
+        return {GroupDeleteState::CountFailed, count.error};
+    if (hv::numberValue(count.at(1, 0)) != 0)
         return {GroupDeleteState::InUse, QString()};
 
     StatementList list;

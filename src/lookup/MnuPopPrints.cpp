@@ -47,15 +47,16 @@ MnuPopPrint message(const QString& text, const QString& title, hv::MsgIcon icon)
     return p;
 }
 
-// Reads the rows of a print; a failed read is told to the user instead of printing nothing.
-bool readRows(const Sql& sql, Recordset& rs, MnuPopPrint& failure)
+// Opens the rows of a print as the report's data source (the viewer reads its fields by
+// name, so a recordset rather than a text array). A failed read gives the message to show
+// instead of printing nothing; a good one gives nothing.
+std::optional<MnuPopPrint> readReportRows(const Sql& sql, Recordset& rs)
 {
     rs = gDBPro->GET_RS(sql);
     if (gDBPro->Status() == 1 && rs.isOpen())
-        return true;
-    failure = message(QStringLiteral("인쇄할 자료를 읽지 못했습니다.") + QStringLiteral("\r\r") + gDBPro->Description(),
-                      QStringLiteral("오류"), hv::MsgIcon::Critical);
-    return false;
+        return std::nullopt;
+    return message(QStringLiteral("인쇄할 자료를 읽지 못했습니다.") + QStringLiteral("\r\r") + gDBPro->Description(),
+                   QStringLiteral("오류"), hv::MsgIcon::Critical);
 }
 
 MnuPopPrint withReport(MnuPopReport&& report)
@@ -78,7 +79,6 @@ double cellNumber(const QString& text)
 MnuPopPrint BuildCustomerPrint(int index, const QString& groupCode, const QString& groupTitle,
                                const QString& customerCode)
 {
-    MnuPopPrint failure;
     MnuPopReport r;
     switch (index) {
     case 0:
@@ -86,8 +86,8 @@ MnuPopPrint BuildCustomerPrint(int index, const QString& groupCode, const QStrin
         const Sql sql = index == 0 ? Sql(QStringLiteral("SELECT * FROM CT ORDER BY GP_CODE,CT_NAME "))
                                    : Sql(QStringLiteral("SELECT * FROM CT WHERE GP_CODE = ? ORDER BY CT_NAME"),
                                          {groupCode});
-        if (!readRows(sql, r.data, failure))
-            return failure;
+        if (auto failure = readReportRows(sql, r.data))
+            return *failure;
         r.layout = QStringLiteral("DR_CT0");
         r.title = QStringLiteral("거래처 현황");
         r.setLabel(kSection3, QStringLiteral("lblRctname"), gComName);
@@ -96,15 +96,15 @@ MnuPopPrint BuildCustomerPrint(int index, const QString& groupCode, const QStrin
         return withReport(std::move(r));
     }
     case 2:
-        if (!readRows(Sql(kContractSql), r.data, failure))
-            return failure;
+        if (auto failure = readReportRows(Sql(kContractSql), r.data))
+            return *failure;
         r.layout = QStringLiteral("DR_CT1");
         r.title = QStringLiteral("거래처계약현황");
         r.setLabel(kSection3, QStringLiteral("lblRctname"), gComName);
         return withReport(std::move(r));
     case 3:
-        if (!readRows(Sql(kCardSql, {customerCode}), r.data, failure))
-            return failure;
+        if (auto failure = readReportRows(Sql(kCardSql, {customerCode}), r.data))
+            return *failure;
         if (r.data.RecordCount() == 0)
             return message(QStringLiteral("거래처를 선택하세요.     "), QString(), hv::MsgIcon::Information);
         r.layout = QStringLiteral("DR_CT2");
@@ -125,10 +125,9 @@ MnuPopPrint BuildProductPrint(int index, const QString& kindCode, const QString&
     const QString order = QStringLiteral(" ORDER BY KIND_CODE, PR_NAME");
     const Sql sql = index == 0 ? Sql(kProductSql + QStringLiteral("WHERE KIND_CODE = ?") + order, {kindCode})
                                : Sql(kProductSql + order);
-    MnuPopPrint failure;
     MnuPopReport r;
-    if (!readRows(sql, r.data, failure))
-        return failure;
+    if (auto failure = readReportRows(sql, r.data))
+        return *failure;
     r.layout = QStringLiteral("DR_PR0");
     r.title = QStringLiteral("품목 정보");
     r.setLabel(kSection3, QStringLiteral("lblRctname"), gComName);
@@ -153,11 +152,10 @@ MnuPopPrint BuildDailySummaryPrint(const DailySummarySource& source)
     if (gDBPro->Status() == 0)
         return message(QStringLiteral("임시파일생성에 실패해습니다."), QStringLiteral("오류"), hv::MsgIcon::Critical);
 
-    MnuPopPrint failure;
+    const Sql workRows(QStringLiteral(" SELECT COL0,COL1,COL2,COL7,COL8,COL9,COL10 FROM WORK ORDER BY COL11 "));
     MnuPopReport r;
-    if (!readRows(Sql(QStringLiteral(" SELECT COL0,COL1,COL2,COL7,COL8,COL9,COL10 FROM WORK ORDER BY COL11 ")), r.data,
-                  failure))
-        return failure;
+    if (auto failure = readReportRows(workRows, r.data))
+        return *failure;
     if (r.data.RecordCount() == 0)
         return message(QStringLiteral("인쇄할 내용이 없습니다.          "), QStringLiteral("확인"),
                        hv::MsgIcon::Information);

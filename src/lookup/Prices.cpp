@@ -15,21 +15,19 @@ double strictNumber(const QString& text)
     return isNumber ? v : 0.0;
 }
 
-// One value of one row: the first column of the first row, "" for none.
-QString firstValue(const Sql& sql, bool* ok)
+// One value of one row: the first column of the first row, `none` without a row.
+QString firstValue(const Sql& sql, bool* ok, const QString& none = QString())
 {
     const hv::ReadRows r = hv::readRows(sql);
     hv::setFlag(ok, r.ok);
-    return r.rows > 0 ? r.at(1, 0) : QString();
+    return r.rows > 0 ? r.at(1, 0) : none;
 }
 
 // A customer column that reads "0" when the customer has no row.
 QString customerValue(const QString& column, const QString& ctCode, bool* ok)
 {
-    const hv::ReadRows r =
-        hv::readRows(Sql(QStringLiteral("SELECT %1 FROM CT WHERE CT_CODE = ? LIMIT 1").arg(column), {ctCode}));
-    hv::setFlag(ok, r.ok);
-    return r.rows > 0 ? r.at(1, 0) : QStringLiteral("0");
+    return firstValue(Sql(QStringLiteral("SELECT %1 FROM CT WHERE CT_CODE = ? LIMIT 1").arg(column), {ctCode}), ok,
+                      QStringLiteral("0"));
 }
 
 bool isSalesKind(const QString& kind)
@@ -52,50 +50,34 @@ double lastPrice(const QString& conditions, const QVariantList& params, bool* ok
     return hv::numberValue(firstValue(Sql(text, params), ok));
 }
 
-// The sales rule of a price type; `ok` false after a failed read.
-double salesPrice(const QString& type, const QString& ctCode, const QString& prCode, const QString& date, bool& ok)
+// The rule of a price type over the kind's two sources: the customer's last price of the kind
+// (sales "13", purchases "23") and its other source (sales the contract price, purchases the
+// purchase price). Type "4" of sales counts only the last prices after the release-price
+// change; for purchases it is type "2". `ok` false after a failed read.
+double priceByType(const QString& type, bool sales, const QString& ctCode, const QString& prCode, const QString& date,
+                   bool& ok)
 {
-    const QString lastKind = QStringLiteral("13");
+    const QString lastKind = sales ? QStringLiteral("13") : QStringLiteral("23");
+    const auto last = [&](const QString& mode) { return GET_LAST_PRICE(ctCode, prCode, lastKind, mode, &ok); };
+    const auto other = [&] {
+        return sales ? GET_CONTRACT_PRICE(ctCode, prCode, date, &ok) : GET_IN_PRICE(ctCode, prCode, date, &ok);
+    };
     if (type == QLatin1String("0"))
-        return GET_LAST_PRICE(ctCode, prCode, lastKind, QString(), &ok);
+        return last(QString());
     if (type == QLatin1String("1"))
-        return GET_CONTRACT_PRICE(ctCode, prCode, date, &ok);
+        return other();
     if (type == QLatin1String("2") || type == QLatin1String("4")) {
-        const QString mode = type == QLatin1String("4") ? kLastPriceAfterChange : QString();
-        const double last = GET_LAST_PRICE(ctCode, prCode, lastKind, mode, &ok);
-        if (!ok || last != 0)
-            return last;
-        return GET_CONTRACT_PRICE(ctCode, prCode, date, &ok);
+        const bool afterChange = sales && type == QLatin1String("4");
+        const double price = last(afterChange ? kLastPriceAfterChange : QString());
+        if (!ok || price != 0)
+            return price;
+        return other();
     }
     if (type == QLatin1String("3")) {
-        const double contract = GET_CONTRACT_PRICE(ctCode, prCode, date, &ok);
-        if (!ok || contract != 0)
-            return contract;
-        return GET_LAST_PRICE(ctCode, prCode, lastKind, QString(), &ok);
-    }
-    return 0;
-}
-
-// The purchase rule of a price type; `ok` false after a failed read.
-double purchasePrice(const QString& type, const QString& ctCode, const QString& prCode, const QString& date,
-                     bool& ok)
-{
-    const QString lastKind = QStringLiteral("23");
-    if (type == QLatin1String("0"))
-        return GET_LAST_PRICE(ctCode, prCode, lastKind, QString(), &ok);
-    if (type == QLatin1String("1"))
-        return GET_IN_PRICE(ctCode, prCode, date, &ok);
-    if (type == QLatin1String("2") || type == QLatin1String("4")) {
-        const double last = GET_LAST_PRICE(ctCode, prCode, lastKind, QString(), &ok);
-        if (!ok || last != 0)
-            return last;
-        return GET_IN_PRICE(ctCode, prCode, date, &ok);
-    }
-    if (type == QLatin1String("3")) {
-        const double in = GET_IN_PRICE(ctCode, prCode, date, &ok);
-        if (!ok || in != 0)
-            return in;
-        return GET_LAST_PRICE(ctCode, prCode, lastKind, QString(), &ok);
+        const double price = other();
+        if (!ok || price != 0)
+            return price;
+        return last(QString());
     }
     return 0;
 }
@@ -113,8 +95,7 @@ double GET_PRICE(const QString& ctCode, const QString& prCode, const QString& da
     const QString type = priceType.isEmpty() ? GET_CT_DANCK(ctCode, &readOk) : priceType;
     double price = 0;
     if (readOk)
-        price = sales ? salesPrice(type, ctCode, prCode, date, readOk)
-                      : purchasePrice(type, ctCode, prCode, date, readOk);
+        price = priceByType(type, sales, ctCode, prCode, date, readOk);
     hv::setFlag(ok, readOk);
     if (!readOk)
         return 0;

@@ -7,16 +7,23 @@
 
 namespace {
 
-// The first column of the first row of a one-code query; "" for an empty code (no query is
-// run then), for no row and for a failed read (ok false).
+// The rows of a one-code query; none for an empty code (no query is run then), and none with
+// ok false for a failed read.
+hv::ReadRows readByCode(const QString& code, const QString& text, bool* ok)
+{
+    hv::ReadRows r;
+    r.ok = true;
+    if (!code.isEmpty())
+        r = hv::readRows(Sql(text, {code}));
+    hv::setFlag(ok, r.ok);
+    return r;
+}
+
+// The first column of the first row of a one-code query; "" for an empty code, for no row and
+// for a failed read.
 QString firstValue(const QString& code, const QString& text, bool* ok)
 {
-    if (code.isEmpty()) {
-        hv::setFlag(ok, true);
-        return QString();
-    }
-    const hv::ReadRows r = hv::readRows(Sql(text, {code}));
-    hv::setFlag(ok, r.ok);
+    const hv::ReadRows r = readByCode(code, text, ok);
     return r.rows > 0 ? r.at(1, 0) : QString();
 }
 
@@ -55,22 +62,15 @@ QString FIND_ST_NAME(const QString& stCode, bool* ok)
 
 QString GET_ST_NAME(const QString& stCode, bool* ok)
 {
-    if (stCode.isEmpty()) {
-        hv::setFlag(ok, true);
-        return QString();
-    }
     const hv::ReadRows r =
-        hv::readRows(Sql(QStringLiteral("SELECT ST_NAME, ST_CP FROM ST WHERE ST_CODE = ? LIMIT 1"), {stCode}));
-    hv::setFlag(ok, r.ok);
-    if (r.rows == 0)
-        return QString();
-    return r.at(1, 0) + QLatin1Char(' ') + r.at(1, 1);
+        readByCode(stCode, QStringLiteral("SELECT ST_NAME, ST_CP FROM ST WHERE ST_CODE = ? LIMIT 1"), ok);
+    return r.rows > 0 ? r.at(1, 0) + QLatin1Char(' ') + r.at(1, 1) : QString();
 }
 
 QString FIND_FN_NAME(const QString& accountCode, bool* ok)
 {
     return firstValue(accountCode,
-                      QStringLiteral("SELECT FN_NAME, FN_FIND FROM FN WHERE FN_CD1 || FN_CD2 = ? LIMIT 1"), ok);
+                      QStringLiteral("SELECT FN_NAME FROM FN WHERE FN_CD1 || FN_CD2 = ? LIMIT 1"), ok);
 }
 
 bool CTB_EXISTS(const QString& ctbCode, bool* ok)

@@ -32,4 +32,5 @@ QString FIND_FN_NAME(const QString& accountCode, bool* ok = nullptr);
 
 // True when a bank-account row CTB has the code (the accounts of any customer, the own
 // company's included); false when none has it, or when the read failed (then `ok` is false).
+// Unlike the name getters it also reads for an empty code.
 bool CTB_EXISTS(const QString& ctbCode, bool* ok = nullptr);

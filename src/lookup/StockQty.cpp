@@ -12,74 +12,30 @@
 
 namespace {
 
-// A filter column of the stock view and the columns that hold it in the movements IV and in
-// the opening stock BIV.
-struct StockColumn {
-    QString movements;
-    QString opening;
-    bool byProduct = false;
-};
-
-// The column a caller names ("IVA_PRCODE" or "IVA_HCTCODE"); nullopt for any other name.
-std::optional<StockColumn> stockColumn(const QString& column)
+// The column a caller names: true for "IVA_HCTCODE" (depots), false for "IVA_PRCODE"
+// (products); nullopt for any other name.
+std::optional<bool> byDepotColumn(const QString& column)
 {
     const QString name = column.trimmed().toUpper();
     if (name == QLatin1String("IVA_PRCODE"))
-        return StockColumn{QStringLiteral("IV_PRCODE"), QStringLiteral("PR_CODE"), true};
+        return false;
     if (name == QLatin1String("IVA_HCTCODE"))
-        return StockColumn{QStringLiteral("IV_HCTCODE"), QStringLiteral("BIV_HACT"), false};
+        return true;
     return std::nullopt;
 }
 
 // The rows of the stock view IVA (IVA_PRCODE, IVA_HCTCODE, IVA_QTY) whose column holds one of
-// the values, in the depot when one is given, ordered by depot and product. The view itself
-// sums every product before it can be filtered, so its rows are worked out here from the
-// movements and the opening stock of the few products asked for, through their indexes, the
-// same way the view works them out: the movements of a product and depot summed and rounded to
-// the decimals of the quantity format, plus the opening stock of the latest year; a total of 0
-// has no row. With `firstOnly` only the first row is read.
-hv::ReadRows stockRows(const StockColumn& col, const QStringList& values, const QString& depot, bool firstOnly)
+// the codes, in the depot when one is given, ordered by depot and product; with `firstOnly`
+// only the first row is read. The view's own select narrowed to the codes, so that only their
+// movements and opening stock are summed, through their indexes.
+hv::ReadRows stockRows(bool byDepot, const QStringList& codes, const QString& depot, bool firstOnly)
 {
-    const QString marks = QStringList(QList<QString>(values.size(), QStringLiteral("?"))).join(QStringLiteral(", "));
-    const bool byDepot = !depot.trimmed().isEmpty();
-    QVariantList params;
-    for (const QString& v : values)
-        params << v;
-    if (byDepot)
-        params << depot;
-    for (const QString& v : values)
-        params << v;
-    if (byDepot)
-        params << depot;
-    const QString decimals = QString::number(SchemaViews::formatDecimals(gQtyFormat));
-    // By product the opening rows are found through the product's index, not through the
-    // year's, which would list every product of the year: the year is compared as an
-    // expression.
-    const QString year = col.byProduct ? QStringLiteral("BIV_TYEAR || ''") : QStringLiteral("BIV_TYEAR");
-    const QString text =
-        QStringLiteral("SELECT IVA_PRCODE, IVA_HCTCODE, SUM(QTY) AS IVA_QTY FROM ("
-                       "SELECT IV_PRCODE AS IVA_PRCODE, IV_HCTCODE AS IVA_HCTCODE, "
-                       "ROUND(CAST(SUM(IV_INQTY - IV_OTQTY) AS NUMERIC), %1) AS QTY "
-                       "FROM IV WHERE %2 IN (%4)%5 GROUP BY IV_PRCODE, IV_HCTCODE "
-                       "UNION ALL "
-                       "SELECT PR_CODE AS IVA_PRCODE, BIV_HACT AS IVA_HCTCODE, SUM(BIV_QTY) AS QTY "
-                       "FROM BIV WHERE %3 IN (%4)%6 AND %7 = (SELECT MAX(BIV_TYEAR) FROM BIV) "
-                       "GROUP BY PR_CODE, BIV_HACT) AS S "
-                       "GROUP BY IVA_PRCODE, IVA_HCTCODE HAVING SUM(QTY) <> 0 "
-                       "ORDER BY IVA_HCTCODE, IVA_PRCODE%8")
-            .arg(decimals, col.movements, col.opening, marks,
-                 byDepot ? QStringLiteral(" AND IV_HCTCODE = ?") : QString(),
-                 byDepot ? QStringLiteral(" AND BIV_HACT = ?") : QString(), year,
-                 firstOnly ? QStringLiteral(" LIMIT 1") : QString());
-    return hv::readRows(Sql(text, params));
-}
-
-// Strict reading of a stored quantity: an empty or unreadable text is 0.
-double strictNumber(const QString& text)
-{
-    bool isNumber = false;
-    const double v = text.trimmed().toDouble(&isNumber);
-    return isNumber ? v : 0.0;
+    const SchemaViews::IvaFilter filter{byDepot, codes, depot.trimmed().isEmpty() ? QString() : depot};
+    Sql sql = SchemaViews::ivaSelect(false, gQtyFormat, filter);
+    sql.text += QStringLiteral(" ORDER BY IVA_HCTCODE, IVA_PRCODE");
+    if (firstOnly)
+        sql.text += QStringLiteral(" LIMIT 1");
+    return hv::readRows(sql);
 }
 
 struct BoxLink {
@@ -93,20 +49,20 @@ struct BoxLink {
 
 double GET_STOCK_QTY(const QString& depot, const QString& value, const QString& column, bool* ok)
 {
-    const auto col = stockColumn(column);
-    if (!col) {
+    const std::optional<bool> byDepot = byDepotColumn(column);
+    if (!byDepot) {
         hv::setFlag(ok, false);
         return 0;
     }
-    const hv::ReadRows r = stockRows(*col, {value}, depot, true);
+    const hv::ReadRows r = stockRows(*byDepot, {value}, depot, true);
     hv::setFlag(ok, r.ok);
-    return r.rows > 0 ? strictNumber(r.at(1, 2)) : 0.0;
+    return r.rows > 0 ? hv::numberValue(r.at(1, 2)) : 0.0;
 }
 
 double GET_BOX_STOCK_QTY(const QString& depot, const QString& prCode, const QString& column, bool* ok)
 {
-    const auto col = stockColumn(column);
-    if (!col) {
+    const std::optional<bool> byDepot = byDepotColumn(column);
+    if (!byDepot) {
         hv::setFlag(ok, false);
         return 0;
     }
@@ -139,7 +95,7 @@ double GET_BOX_STOCK_QTY(const QString& depot, const QString& prCode, const QStr
     }
 
     const QStringList codes = link ? QStringList{link->box, link->single} : QStringList{prCode};
-    const hv::ReadRows r = stockRows(*col, codes, depot, false);
+    const hv::ReadRows r = stockRows(*byDepot, codes, depot, false);
     hv::setFlag(ok, r.ok);
     if (r.rows == 0)
         return 0;

@@ -8,23 +8,43 @@
 
 #include <QLineEdit>
 #include <QStringList>
+#include <functional>
 
 namespace {
 
 const char* const kTagProperty = "Tag";
-const QString kTab = QStringLiteral("\t");
 
-QString joined(std::initializer_list<QString> cells)
+// No hit or several: the window opens with the hits as candidates (`cells` gives a hit's
+// cells in the grid's column order), or with the typed text in its search box when there
+// are none.
+void offerHits(HelpWindow& w, const LookupRows& rows, const QString& typed,
+               const std::function<QStringList(int hit)>& cells)
 {
-    return QStringList(cells).join(kTab);
+    if (rows.count() > 1) {
+        for (int r = 0; r < rows.count(); ++r)
+            w.addCandidate(cells(r).join(QLatin1Char('\t')));
+    } else {
+        w.text1()->setText(typed);
+    }
+    w.showModal();
 }
 
-// A failed read is reported; the caller leaves the box as it was.
-bool readOk(const LookupRows& rows)
+// The searches that put "code name" into the box: a single hit at once (its fields 0 and 1),
+// otherwise the pick of the window offered the hits.
+template <typename Help>
+bool findCodeAndName(QLineEdit* box, const LookupRows& rows, const std::function<QStringList(int hit)>& cells,
+                     QString Help::*code, QString Help::*name)
 {
-    if (!rows.ok)
-        LookupQueries::reportFailure(rows.error);
-    return rows.ok;
+    if (!LookupQueries::readOk(rows))
+        return false;
+    if (rows.count() == 1) {
+        box->setText(rows.at(0, 0) + QLatin1Char(' ') + rows.at(0, 1));
+    } else {
+        Help w(box->window());
+        offerHits(w, rows, box->text(), cells);
+        box->setText((w.*code + QLatin1Char(' ') + w.*name).trimmed());
+    }
+    return !box->text().isEmpty();
 }
 
 // The searches that put a name into the box and its code into the box's tag: a single hit
@@ -32,7 +52,7 @@ bool readOk(const LookupRows& rows)
 template <typename Help>
 bool findNameAndTag(QLineEdit* box, const LookupRows& rows, QString Help::*code, QString Help::*name)
 {
-    if (!readOk(rows))
+    if (!LookupQueries::readOk(rows))
         return false;
     if (rows.count() == 1) {
         box->setText(rows.at(0, 1));
@@ -62,25 +82,11 @@ void SetBoxTag(QLineEdit* box, const QString& tag)
 
 bool HELP_CT_SEARCH(QLineEdit* box)
 {
-    const QString t = box->text();
-    const LookupRows rows = LookupQueries::customersByText(t);
-    if (!readOk(rows))
-        return false;
-    if (rows.count() == 1) {
-        box->setText(rows.at(0, 0) + QLatin1Char(' ') + rows.at(0, 1));
-        return !box->text().isEmpty();
-    }
-    HelpCt w(box->window());
-    if (rows.count() > 1) {
-        for (int r = 0; r < rows.count(); ++r)
-            w.addCandidate(joined({rows.at(r, 0), rows.at(r, 1), rows.at(r, 2), QString(), rows.at(r, 3),
-                                   rows.at(r, 4)}));
-    } else {
-        w.text1()->setText(t);
-    }
-    w.showModal();
-    box->setText((w.CTCODE + QLatin1Char(' ') + w.CTNAME).trimmed());
-    return !box->text().isEmpty();
+    const LookupRows rows = LookupQueries::customersByText(box->text());
+    const auto cells = [&rows](int r) {
+        return QStringList{rows.at(r, 0), rows.at(r, 1), rows.at(r, 2), QString(), rows.at(r, 3), rows.at(r, 4)};
+    };
+    return findCodeAndName<HelpCt>(box, rows, cells, &HelpCt::CTCODE, &HelpCt::CTNAME);
 }
 
 bool HELP_CT_BY_NAME(QLineEdit* box)
@@ -97,7 +103,7 @@ QString HELP_CTB_FIND(QLineEdit* box, const QString& ctCode)
 {
     const QString t = box->text();
     const LookupRows rows = LookupQueries::accountsOfOwner(ctCode, t);
-    if (!readOk(rows))
+    if (!LookupQueries::readOk(rows))
         return QString();
     if (rows.count() == 1) {
         box->setText(rows.at(0, 0));
@@ -105,38 +111,19 @@ QString HELP_CTB_FIND(QLineEdit* box, const QString& ctCode)
     }
     HelpCtb w(box->window());
     w.HCTCODE = ctCode;
-    if (rows.count() > 1) {
-        for (int r = 0; r < rows.count(); ++r)
-            w.addCandidate(joined({rows.at(r, 0), rows.at(r, 1), rows.at(r, 2)}));
-    } else {
-        w.text1()->setText(t);
-    }
-    w.showModal();
+    offerHits(w, rows, t, [&rows](int r) { return QStringList{rows.at(r, 0), rows.at(r, 1), rows.at(r, 2)}; });
     box->setText(w.KeyCode);
     return w.KEYNAME;
 }
 
 bool HELP_PR_SEARCH(QLineEdit* box)
 {
-    const QString t = box->text();
-    const LookupRows rows = LookupQueries::productsByText(t);
-    if (!readOk(rows))
-        return false;
-    if (rows.count() == 1) {
-        box->setText(rows.at(0, 0) + QLatin1Char(' ') + rows.at(0, 1));
-        return !box->text().isEmpty();
-    }
-    HelpBpr w(box->window());
-    if (rows.count() > 1) {
-        for (int r = 0; r < rows.count(); ++r)
-            w.addCandidate(joined({rows.at(r, 5), LookupQueries::taxMark(rows.at(r, 4), QStringLiteral("-")) + rows.at(r, 0),
-                                   rows.at(r, 1), rows.at(r, 2), rows.at(r, 3)}));
-    } else {
-        w.text1()->setText(t);
-    }
-    w.showModal();
-    box->setText((w.PRCODE + QLatin1Char(' ') + w.PRNAME).trimmed());
-    return !box->text().isEmpty();
+    const LookupRows rows = LookupQueries::productsByText(box->text());
+    const auto cells = [&rows](int r) {
+        return QStringList{rows.at(r, 5), LookupQueries::taxMark(rows.at(r, 4), QStringLiteral("-")) + rows.at(r, 0),
+                           rows.at(r, 1), rows.at(r, 2), rows.at(r, 3)};
+    };
+    return findCodeAndName<HelpBpr>(box, rows, cells, &HelpBpr::PRCODE, &HelpBpr::PRNAME);
 }
 
 QString StripTaxMark(const QString& text)

@@ -1,9 +1,9 @@
 #include "lookup/ZipTable.h"
 
-#include "data/DataArray.h"
 #include "data/VornDBPro.h"
 #include "platform/MessageService.h"
 #include "platform/NumberText.h"
+#include "shell/common/DbRead.h"
 
 #include <cmath>
 
@@ -165,10 +165,8 @@ ZipTable::Result ZipTable::save()
     } else {
         // The row may have gone since it was picked (the grid is not refilled after a
         // delete); an update of no row would report a save that did not happen.
-        DataArray arr;
-        int rows = 0, cols = 0;
-        gDBPro->GET_DATA(Sql(kCount, {seq}), arr, rows, cols);
-        if (gDBPro->Status() == 0 || hv::numberValue(arr.at(1, 0)) == 0)
+        const hv::ReadRows count = hv::readRows(Sql(kCount, {seq}));
+        if (!count.ok || hv::numberValue(count.at(1, 0)) == 0)
             return written(false);
         QVariantList withKey = values;
         withKey << seq;

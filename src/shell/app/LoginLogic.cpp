@@ -4,8 +4,8 @@
 #include "data/Globals.h"
 #include "data/PasswordHash.h"
 #include "data/VornDBPro.h"
+#include "platform/NumberText.h"
 
-#include <QRegularExpression>
 #include <QtGlobal>
 
 const QString LoginLogic::kUnknownId =
@@ -25,14 +25,6 @@ const QString LoginLogic::kAllRights = QStringLiteral("1111111111");
 namespace {
 
 constexpr int kHighestAllowedLevel = 8;
-
-// The number at the start of a text, 0 when there is none.
-double leadingNumber(const QString& text)
-{
-    static const QRegularExpression re(QStringLiteral("^\\s*[-+]?\\d*\\.?\\d+"));
-    const QRegularExpressionMatch m = re.match(text);
-    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
-}
 
 LoginCheck refused(const QString& message, const QString& title)
 {
@@ -80,7 +72,7 @@ LoginCheck LoginLogic::check(VornDBPro& db, const QString& typedId, const QStrin
         user.menuRights = menu;
         user.toolRights = tool;
     }
-    if (leadingNumber(user.level) > kHighestAllowedLevel)
+    if (hv::numberValue(user.level) > kHighestAllowedLevel)
         return refused(kLevelRefused, kLevelRefusedTitle);
 
     if (legacy) {

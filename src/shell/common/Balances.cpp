@@ -126,6 +126,8 @@ QString FN_BALANCE_AT(const QString& date, const QString& accountKey, bool* ok)
         setOk(ok, false);
         return QString();
     }
+    // Settlement dates may carry a time of day: the days from base to date are the texts from
+    // base up to date followed by "~".
     const Sql sql(QStringLiteral(
                       "SELECT SUM(COL0) FROM ("
                       "SELECT SUM(CASE WHEN BF_GUBUN = 'D' THEN BF_AMT ELSE BF_AMT * -1 END) AS COL0 "
@@ -134,10 +136,10 @@ QString FN_BALANCE_AT(const QString& date, const QString& accountKey, bool* ok)
                       "SELECT SUM(CASE WHEN AC_FNCD1 || COALESCE(AC_FNCD2, '') <> ? "
                       "THEN (CASE WHEN AC_DC = 'D' THEN AC_AMT * -1 ELSE AC_AMT END) "
                       "ELSE (CASE WHEN AC_DC = 'D' THEN AC_AMT ELSE AC_AMT * -1 END) END) AS COL0 "
-                      "FROM AC WHERE SUBSTR(AC_PDATE, 1, 10) BETWEEN ? AND ? "
+                      "FROM AC WHERE AC_PDATE >= ? AND AC_PDATE < ? "
                       "AND (AC_FNCD1 || COALESCE(AC_FNCD2, '') = ? OR AC_GU = '71' OR AC_GU = '72')"
                       ") AS B"),
-                  {base.left(4), accountKey, accountKey, base, date, accountKey});
+                  {base.left(4), accountKey, accountKey, base, date + QLatin1Char('~'), accountKey});
     QVariant value;
     if (!readScalar(sql, &value)) {
         setOk(ok, false);

@@ -27,21 +27,28 @@ int readNextNumber(const Sql& sql, bool* ok)
     return static_cast<int>(value);
 }
 
+// The end of the range of texts that begin with a date (or month): a date with a time of day
+// sorts after the date and before it followed by "~", so the date index serves the read.
+QString rangeEnd(const QString& prefix)
+{
+    return prefix + QLatin1Char('~');
+}
+
 }  // namespace
 
 int NEXT_PE_NO(const QString& entryDate, const QString& kind, const QString& /*userCode*/, bool* ok)
 {
     return readNextNumber(Sql(QStringLiteral("SELECT COALESCE(MAX(CAST(PE_NO AS INTEGER)), 0) + 1 FROM PE "
-                                             "WHERE SUBSTR(PE_SDATE, 1, 10) = ? AND PE_GU = ?"),
-                              {entryDate, kind}),
+                                             "WHERE PE_SDATE >= ? AND PE_SDATE < ? AND PE_GU = ?"),
+                              {entryDate, rangeEnd(entryDate), kind}),
                           ok);
 }
 
 int NEXT_MPE_NO(const QString& entryDate, const QString& kind, const QString& /*userCode*/, bool* ok)
 {
     return readNextNumber(Sql(QStringLiteral("SELECT COALESCE(MAX(CAST(PE_NO AS INTEGER)), 0) + 1 FROM mPE "
-                                             "WHERE SUBSTR(PE_SDATE, 1, 10) = ? AND PE_GU = ?"),
-                              {entryDate, kind}),
+                                             "WHERE PE_SDATE >= ? AND PE_SDATE < ? AND PE_GU = ?"),
+                              {entryDate, rangeEnd(entryDate), kind}),
                           ok);
 }
 
@@ -49,8 +56,8 @@ int NEXT_AC_SEQ(const QString& entryDate, const QString& kind, const QString& /*
 {
     return readNextNumber(
         Sql(QStringLiteral("SELECT COALESCE(MAX(CAST(SUBSTR(AC_ID, 11, 4) AS INTEGER)), 0) + 1 FROM AC "
-                           "WHERE SUBSTR(AC_SDATE, 1, 10) = ? AND AC_GU = ?"),
-            {entryDate, kind}),
+                           "WHERE AC_SDATE >= ? AND AC_SDATE < ? AND AC_GU = ?"),
+            {entryDate, rangeEnd(entryDate), kind}),
         ok);
 }
 
@@ -58,8 +65,8 @@ int NEXT_TM_SEQ(const QString& entryDate, const QString& /*kind*/, const QString
 {
     return readNextNumber(
         Sql(QStringLiteral("SELECT COALESCE(MAX(CAST(SUBSTR(TM_ID, 11, 4) AS INTEGER)), 0) + 1 FROM TM "
-                           "WHERE SUBSTR(TM_SDATE, 1, 10) = ?"),
-            {entryDate}),
+                           "WHERE TM_SDATE >= ? AND TM_SDATE < ?"),
+            {entryDate, rangeEnd(entryDate)}),
         ok);
 }
 
@@ -67,7 +74,7 @@ int NEXT_TM_CTCOUNT(const QString& month, const QString& kind, const QString& cu
 {
     return readNextNumber(
         Sql(QStringLiteral("SELECT COALESCE(MAX(CAST(TM_CTCOUNT AS INTEGER)), 0) + 1 FROM TM "
-                           "WHERE SUBSTR(TM_SDATE, 1, 7) = ? AND TM_CTCODE = ? AND TM_GU = ?"),
-            {month, customerCode, kind}),
+                           "WHERE TM_SDATE >= ? AND TM_SDATE < ? AND TM_CTCODE = ? AND TM_GU = ?"),
+            {month, rangeEnd(month), customerCode, kind}),
         ok);
 }

@@ -22,6 +22,9 @@ protected:
         return search(&box);
     }
 
+    // The account search for the own company "1000".
+    static QString accountsOf1000(QLineEdit* b) { return HELP_CTB_FIND(b, QStringLiteral("1000")); }
+
     // Rows of the grid as Tab-joined texts.
     static QStringList rowsOf(const hv::Grid& g)
     {
@@ -138,8 +141,7 @@ TEST_F(TextSearches, ByNameAndStaffSearchesKeepTheCodeInTheTag)
 TEST_F(TextSearches, AccountSearchStaysWithTheCustomer)
 {
     hv::MessageService::setDialogHandler([&](QWidget*) { ++windows; return 0; });
-    EXPECT_EQ(run(QStringLiteral("_1%"), [](QLineEdit* b) { return HELP_CTB_FIND(b, QStringLiteral("1000")); }),
-              QStringLiteral("555_1%"));
+    EXPECT_EQ(run(QStringLiteral("_1%"), accountsOf1000), QStringLiteral("555_1%"));
     EXPECT_EQ(box.text(), QStringLiteral("B03"));
     EXPECT_EQ(windows, 0);
 
@@ -152,8 +154,7 @@ TEST_F(TextSearches, AccountSearchStaysWithTheCustomer)
         h.pickRow(2);
     }));
     // Card accounts are candidates too.
-    EXPECT_EQ(run(QStringLiteral("-"), [](QLineEdit* b) { return HELP_CTB_FIND(b, QStringLiteral("1000")); }),
-              QStringLiteral("9400-1111"));
+    EXPECT_EQ(run(QStringLiteral("-"), accountsOf1000), QStringLiteral("9400-1111"));
     EXPECT_EQ(owner, QStringLiteral("1000"));
     EXPECT_EQ(candidates, QStringList({QStringLiteral("B01\t123-45-678\t국민은행\t"),
                                        QStringLiteral("B02\t9400-1111\t신한카드\t")}));
@@ -166,8 +167,7 @@ TEST_F(TextSearches, AccountSearchStaysWithTheCustomer)
         h.search();
         ownSearch = rowsOf(h.grid());
     }));
-    EXPECT_EQ(run(QStringLiteral("없음"), [](QLineEdit* b) { return HELP_CTB_FIND(b, QStringLiteral("1000")); }),
-              QString());
+    EXPECT_EQ(run(QStringLiteral("없음"), accountsOf1000), QString());
     EXPECT_EQ(ownSearch.size(), 2);
     EXPECT_TRUE(box.text().isEmpty());
 }
@@ -235,8 +235,7 @@ TEST_F(TextSearches, AFailedReadIsShownAndTheBoxKeepsItsText)
     EXPECT_FALSE(run(QStringLiteral("사과"), HELP_PR_SEARCH));
     EXPECT_FALSE(run(QStringLiteral("김"), HELP_ST_FIND));
     EXPECT_FALSE(run(QStringLiteral("가"), HELP_CT_BY_NAME));
-    EXPECT_EQ(run(QStringLiteral("B0"), [](QLineEdit* b) { return HELP_CTB_FIND(b, QStringLiteral("1000")); }),
-              QString());
+    EXPECT_EQ(run(QStringLiteral("B0"), accountsOf1000), QString());
     EXPECT_EQ(box.text(), QStringLiteral("B0"));
     EXPECT_EQ(windows, 0);
     ASSERT_EQ(hv::MessageService::shown().size(), 5u);
