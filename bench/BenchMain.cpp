@@ -1,6 +1,6 @@
 #include "BenchMain.h"
 
-#include "platform/MessageService.h"
+#include "platform/ui/MessageService.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

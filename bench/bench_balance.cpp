@@ -9,7 +9,7 @@
 #include "data/Globals.h"
 #include "data/Schema.h"
 #include "data/VornDBPro.h"
-#include "shell/common/Balances.h"
+#include "common/Balances.h"
 
 #include <QDir>
 #include <QFile>

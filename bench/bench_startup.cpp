@@ -8,10 +8,10 @@
 #include "data/Globals.h"
 #include "data/Schema.h"
 #include "data/VornDBPro.h"
-#include "platform/MessageService.h"
+#include "platform/ui/MessageService.h"
 #include "platform/Settings.h"
-#include "shell/app/FrmMain.h"
-#include "shell/app/Startup.h"
+#include "app/MainWindow.h"
+#include "app/Startup.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

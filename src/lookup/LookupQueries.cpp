@@ -3,8 +3,7 @@
 #include "data/DataArray.h"
 #include "data/Sql.h"
 #include "data/VornDBPro.h"
-#include "platform/MessageService.h"
-#include "shell/common/DbRead.h"
+#include "common/DbRead.h"
 
 namespace {
 
@@ -283,12 +282,9 @@ LookupRows productsByText(const QString& text)
                    {likeContains(text), text, text, text}));
 }
 
-bool readOk(const LookupRows& rows)
+hv::Notice failureNotice(const LookupRows& rows)
 {
-    if (!rows.ok)
-        hv::MessageService::show(kFailureText + QStringLiteral("\r\r") + rows.error, kFailureTitle,
-                                 hv::MsgIcon::Critical);
-    return rows.ok;
+    return {kFailureText + QStringLiteral("\r\r") + rows.error, kFailureTitle, hv::MsgIcon::Critical};
 }
 
 }  // namespace LookupQueries

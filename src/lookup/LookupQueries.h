@@ -4,6 +4,7 @@
 // only as a bound value, and LIKE fragments have their wildcards escaped, so "%", "_",
 // "'" and "\" are searched for as the characters they are.
 // A failed read is not an empty result: LookupRows::ok is false and error holds the reason.
+#include "platform/Notice.h"
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -95,9 +96,8 @@ LookupRows accountsOfOwner(const QString& owner, const QString& text);
 // or code, barcode or part number equal to it. Columns: code, name, std, unit, tax, part no.
 LookupRows productsByText(const QString& text);
 
-// True when the read succeeded; a failed read is shown to the user (critical box, title
-// kFailureTitle, its reason under kFailureText).
-bool readOk(const LookupRows& rows);
+// The message of a failed read (title kFailureTitle, its reason under kFailureText).
+hv::Notice failureNotice(const LookupRows& rows);
 extern const QString kFailureText;   // "자료 조회가 실패하였습니다."
 extern const QString kFailureTitle;  // "조회오류"
 

@@ -1,6 +1,6 @@
 #include "lookup/Prices.h"
 
-#include "shell/common/DbRead.h"
+#include "common/DbRead.h"
 #include "platform/NumberText.h"
 
 #include <QStringList>

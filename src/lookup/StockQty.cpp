@@ -2,8 +2,7 @@
 
 #include "data/Globals.h"
 #include "data/SchemaViews.h"
-#include "shell/common/DbRead.h"
-#include "platform/MessageService.h"
+#include "common/DbRead.h"
 #include "platform/NumberText.h"
 
 #include <QStringList>
@@ -59,7 +58,8 @@ double GET_STOCK_QTY(const QString& depot, const QString& value, const QString& 
     return r.rows > 0 ? hv::numberValue(r.at(1, 2)) : 0.0;
 }
 
-double GET_BOX_STOCK_QTY(const QString& depot, const QString& prCode, const QString& column, bool* ok)
+double GET_BOX_STOCK_QTY(const QString& depot, const QString& prCode, const QString& column, bool* ok,
+                         hv::Notice* notice)
 {
     const std::optional<bool> byDepot = byDepotColumn(column);
     if (!byDepot) {
@@ -88,8 +88,9 @@ double GET_BOX_STOCK_QTY(const QString& depot, const QString& prCode, const QStr
         link = l;
     }
     if (linkCount > 1) {
-        hv::MessageService::show(QStringLiteral("해당단품이 2개의 박스상품에 연계되어있습니다."),
-                                 QStringLiteral("연계오류"), hv::MsgIcon::Critical);
+        if (notice)
+            *notice = {QStringLiteral("해당단품이 2개의 박스상품에 연계되어있습니다."), QStringLiteral("연계오류"),
+                       hv::MsgIcon::Critical};
         hv::setFlag(ok, true);
         return 0;
     }

@@ -8,6 +8,7 @@
 // around it and the letter case do not matter); any other name reads nothing. A blank depot (after
 // trimming) means every depot. Both getters take an optional `ok`: false when a read failed
 // or the column is not one of IVA (the result is then 0), true otherwise.
+#include "platform/Notice.h"
 #include <QString>
 
 // IVA_QTY of the first row whose column equals the value, in the depot when one is given;
@@ -21,6 +22,7 @@ double GET_STOCK_QTY(const QString& depot, const QString& value, const QString& 
 // at least 1 is no box). The stock of both is counted in single items; the box gets the whole
 // boxes, the single item what is left beside them, both with the sign of the pooled stock
 // (-15 at 10 a box: -1 box and -5 single items). A product without a link gets its own stock.
-// A product in more than one link shows the critical message "해당단품이 2개의 박스상품에
-// 연계되어있습니다." titled "연계오류" and gives 0.
-double GET_BOX_STOCK_QTY(const QString& depot, const QString& prCode, const QString& column, bool* ok = nullptr);
+// A product in more than one link gives 0 and, in `notice`, the critical message "해당단품이 2개의
+// 박스상품에 연계되어있습니다." titled "연계오류" for the window to show.
+double GET_BOX_STOCK_QTY(const QString& depot, const QString& prCode, const QString& column, bool* ok = nullptr,
+                         hv::Notice* notice = nullptr);

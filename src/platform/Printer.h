@@ -1,5 +1,4 @@
 #pragma once
-// The printing layer in one include: the printer interface and its two devices.
+// The printing layer in one include: the printer interface and the recording device (the Qt device is platform/ui/QtPrinterDevice.h).
 #include "platform/PrinterDevice.h"
-#include "platform/QtPrinterDevice.h"
 #include "platform/RecordingPrinter.h"

@@ -5,8 +5,8 @@
 #include "data/Schema.h"
 #include "data/SchemaViews.h"
 #include "data/VornDBPro.h"
-#include "maintenance/UtlData02.h"
-#include "platform/MessageService.h"
+#include "maintenance/ui/ViewRebuildWindow.h"
+#include "platform/ui/MessageService.h"
 #include "support/TestCompany.h"
 
 #include <QCheckBox>

@@ -1,5 +1,6 @@
 #include "platform/CodePage.h"
 #include "platform/Printer.h"
+#include "platform/ui/QtPrinterDevice.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "data/Globals.h"
 #include "data/Schema.h"
 #include "data/VornDBPro.h"
-#include "platform/MessageService.h"
+#include "platform/ui/MessageService.h"
 #include "platform/Settings.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 // Test programs run with an application object (offscreen) and no real message boxes.
-#include "platform/MessageService.h"
+#include "platform/ui/MessageService.h"
 #include "support/TestCompany.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,106 @@
+#include "app/LoginWindow.h"
+
+#include "data/Globals.h"
+#include "data/Schema.h"
+#include "data/VornDBPro.h"
+#include "platform/ui/MessageService.h"
+#include "app/LoginLogic.h"
+#include "data/SchemaUpgrade.h"
+
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+const QString FrmLogin::kNoDatabase = QStringLiteral("데이터베이스에 접근이 불가능합니다.              ");
+const QString FrmLogin::kNoDatabaseTitle = QStringLiteral("연결오류");
+
+FrmLogin::FrmLogin(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmLogin"));
+    setWindowTitle(QStringLiteral("로그인"));
+    setModal(true);
+
+    txtID_ = new QLineEdit(this);
+    txtID_->setObjectName(QStringLiteral("txtID"));
+    txtID_->setMaxLength(LoginLogic::kIdLength);
+    txtPWD_ = new QLineEdit(this);
+    txtPWD_->setObjectName(QStringLiteral("txtPWD"));
+    txtPWD_->setMaxLength(LoginLogic::kPasswordLength);
+    txtPWD_->setEchoMode(QLineEdit::Password);
+
+    cmdOK_ = new QPushButton(QStringLiteral("확인"), this);
+    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK_->setDefault(true);
+    cmdCancel_ = new QPushButton(QStringLiteral("취소"), this);
+    cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("아이디"), txtID_);
+    form->addRow(QStringLiteral("암  호"), txtPWD_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOK_);
+    buttons->addWidget(cmdCancel_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+
+    connect(cmdOK_, &QPushButton::clicked, this, &FrmLogin::tryLogin);
+    connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(txtID_, &QLineEdit::returnPressed, txtPWD_, qOverload<>(&QWidget::setFocus));
+}
+
+bool FrmLogin::openDatabase()
+{
+    if (gDBPath.trimmed().isEmpty())
+        gDBPath = QCoreApplication::applicationDirPath();
+    if (gDBPro && gDBPro->isOpen())
+        return true;
+    gDBPro = std::make_unique<VornDBPro>();
+    if (gDBPro->DBOpen(MainDbFile(gDBPath)))
+        return true;
+    hv::MessageService::show(kNoDatabase, kNoDatabaseTitle, hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
+    gDBPro.reset();
+    return false;
+}
+
+void FrmLogin::tryLogin()
+{
+    if (!openDatabase()) {
+        connectionFailed_ = true;
+        reject();
+        return;
+    }
+    {
+        SchemaUpgrade upgrade(*gDBPro);
+        upgrade.upgradeUserRights();
+        for (const hv::Notice& n : upgrade.notices())
+            hv::MessageService::show(n, this);
+    }
+
+    const LoginCheck result = LoginLogic::check(*gDBPro, txtID_->text(), txtPWD_->text());
+    if (!result.ok) {
+        hv::MessageService::show(result.message, result.title, hv::MsgIcon::Exclamation, hv::MsgButtons::Ok, this);
+        QLineEdit* box = result.title == LoginLogic::kWrongPasswordTitle ? txtPWD_ : txtID_;
+        box->setFocus();
+        box->selectAll();
+        return;
+    }
+    LoginLogic::apply(result.user);
+    accept();
+}
+
+bool RunLogin()
+{
+    FrmLogin dialog;
+    const int result = hv::MessageService::execDialog(&dialog);
+    if (result == QDialog::Accepted && !dialog.connectionFailed() && gDBPro && gDBPro->isOpen())
+        return true;
+    gDBPro.reset();
+    return false;
+}

@@ -1,0 +1,23 @@
+#include "app/MainOpeners.h"
+
+#include "lookup/ui/PostalCodeWindow.h"
+#include "maintenance/ui/ViewRebuildWindow.h"
+#include "platform/ui/MessageService.h"
+
+std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
+{
+    std::map<QString, FrmMain::Opener> openers;
+
+    // 보기 > 관리자 > 논리데이블구조변경: the view rebuild, modal.
+    openers[QStringLiteral("mnudata_2")] = [](FrmMain& main) {
+        UtlData02 dialog(&main);
+        hv::MessageService::execDialog(&dialog);
+    };
+
+    // 기초관리 > 우편번호관리: the postal-code table, one child window.
+    openers[QStringLiteral("mnuBase3_4")] = [](FrmMain& main) {
+        main.showSingle(QStringLiteral("FRM_ZIP"), [] { return new FrmZip; });
+    };
+
+    return openers;
+}

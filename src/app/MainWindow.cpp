@@ -1,0 +1,387 @@
+#include "app/MainWindow.h"
+
+#include "data/Globals.h"
+#include "platform/ui/MessageService.h"
+#include "platform/Settings.h"
+#include "app/MainMenus.h"
+#include "app/MainOpeners.h"
+#include "widgets/MainFormRef.h"
+#include "widgets/ProgramImages.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+
+const QString FrmMain::kBackupOpener = QStringLiteral("UTL_BACKUP");
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+const QString kSettingsSection = QStringLiteral("Settings");
+const QString kKeyLeft = QStringLiteral("MainLeft");
+const QString kKeyTop = QStringLiteral("MainTop");
+const QString kKeyWidth = QStringLiteral("MainWidth");
+const QString kKeyHeight = QStringLiteral("MainHeight");
+constexpr int kDefaultPosTwips = 1000;
+constexpr int kDefaultSizeTwips = 6500;
+
+std::map<QString, FrmMain::Opener>& registry()
+{
+    static std::map<QString, FrmMain::Opener> openers = BuiltInMainOpeners();
+    return openers;
+}
+
+// A rights string leaves an item enabled unless its character is "0".
+bool rightsAllow(const QString& rights, int index)
+{
+    if (index <= 0 || index > rights.size())
+        return true;
+    return rights.at(index - 1) != QLatin1Char('0');
+}
+
+int readTwips(const QString& key, int defaultValue)
+{
+    bool ok = false;
+    const int value = hv::Settings::get(kSettingsSection, key, QString::number(defaultValue)).trimmed().toInt(&ok);
+    return ok ? value : defaultValue;
+}
+
+MenuGuard guardOf(const QString& objectName)
+{
+    for (const MainMenuEntry& e : MainMenuTable()) {
+        if (e.objectName == objectName)
+            return e.guard;
+    }
+    return MenuGuard::None;
+}
+
+}  // namespace
+
+FrmMain::FrmMain(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Halvane"));
+    const QIcon icon = ProgramImages::programIcon();
+    if (!icon.isNull())
+        setWindowIcon(icon);
+
+    mdi_ = new QMdiArea(this);
+    mdi_->setObjectName(QStringLiteral("mdiArea"));
+    setCentralWidget(mdi_);
+
+    buildMenus();
+    buildToolBar();
+    buildStatusBar();
+    refreshCommands();
+    restorePlacement();
+
+    gMainForm = this;
+}
+
+FrmMain::~FrmMain() = default;
+
+void FrmMain::registerOpener(const QString& objectName, Opener opener)
+{
+    if (opener)
+        registry()[objectName] = std::move(opener);
+    else
+        registry().erase(objectName);
+    if (auto* main = qobject_cast<FrmMain*>(gMainForm.data()))
+        main->refreshCommands();
+}
+
+FrmMain::Opener FrmMain::opener(const QString& objectName)
+{
+    const auto it = registry().find(objectName);
+    return it == registry().end() ? Opener() : it->second;
+}
+
+void FrmMain::buildMenus()
+{
+    for (const MainMenuEntry& e : MainMenuTable()) {
+        QMenu* parentMenu = nullptr;
+        if (!e.parent.isEmpty()) {
+            const auto it = menus_.find(e.parent);
+            if (it == menus_.end())
+                continue;  // the table lists parents first
+            parentMenu = it->second;
+        }
+        switch (e.kind) {
+        case MenuKind::Menu: {
+            auto* m = new QMenu(e.caption, parentMenu ? static_cast<QWidget*>(parentMenu) : menuBar());
+            m->setObjectName(e.objectName);
+            m->menuAction()->setObjectName(e.objectName);
+            if (parentMenu)
+                parentMenu->addMenu(m);
+            else
+                menuBar()->addMenu(m);
+            m->menuAction()->setVisible(!e.hidden);
+            menus_[e.objectName] = m;
+            actions_[e.objectName] = m->menuAction();
+            break;
+        }
+        case MenuKind::Item: {
+            if (!parentMenu)
+                break;
+            QAction* a = parentMenu->addAction(e.caption);
+            a->setObjectName(e.objectName);
+            if (!e.shortcut.isEmpty())
+                a->setShortcut(QKeySequence(e.shortcut, QKeySequence::PortableText));
+            a->setVisible(!e.hidden);
+            const QString name = e.objectName;
+            connect(a, &QAction::triggered, this, [this, name] { runCommand(name); });
+            actions_[e.objectName] = a;
+            break;
+        }
+        case MenuKind::Separator:
+            if (parentMenu)
+                parentMenu->addSeparator();
+            break;
+        }
+    }
+}
+
+void FrmMain::buildToolBar()
+{
+    toolBar_ = addToolBar(QString());
+    toolBar_->setObjectName(QStringLiteral("tbToolBar"));
+    toolBar_->setMovable(false);
+    toolBar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+
+    for (const MainToolEntry& e : MainToolTable()) {
+        const QString name = e.objectName;
+        if (e.parent.isEmpty()) {
+            auto* a = new QAction(e.caption, this);
+            a->setObjectName(name);
+            a->setProperty("key", e.key);
+            if (e.icon != QStyle::SP_CustomBase)
+                a->setIcon(style()->standardIcon(e.icon));
+            connect(a, &QAction::triggered, this, [this, name] { runCommand(name); });
+
+            auto* button = new QToolButton(toolBar_);
+            button->setObjectName(name + QStringLiteral("Button"));
+            button->setDefaultAction(a);
+            button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+            button->setAutoRaise(true);
+            toolBar_->addWidget(button);
+            buttons_[name] = button;
+            actions_[name] = a;
+            continue;
+        }
+        const auto it = buttons_.find(e.parent);
+        if (it == buttons_.end())
+            continue;  // the table lists buttons first
+        QToolButton* button = it->second;
+        if (!button->menu()) {
+            auto* dropDown = new QMenu(button);
+            dropDown->setObjectName(e.parent + QStringLiteral("Menu"));
+            button->setMenu(dropDown);
+            button->setPopupMode(QToolButton::MenuButtonPopup);
+        }
+        QAction* a = button->menu()->addAction(e.caption);
+        a->setObjectName(name);
+        a->setProperty("key", e.key);
+        connect(a, &QAction::triggered, this, [this, name] { runCommand(name); });
+        actions_[name] = a;
+    }
+}
+
+void FrmMain::buildStatusBar()
+{
+    userLabel_ = new QLabel(gUserName, this);
+    userLabel_->setObjectName(QStringLiteral("sbUserName"));
+    companyLabel_ = new QLabel(gComName, this);
+    companyLabel_->setObjectName(QStringLiteral("sbComName"));
+    statusBar()->addWidget(userLabel_);
+    statusBar()->addWidget(companyLabel_, 1);
+}
+
+void FrmMain::refreshCommands()
+{
+    for (const MainMenuEntry& e : MainMenuTable()) {
+        const auto it = actions_.find(e.objectName);
+        if (e.objectName.isEmpty() || it == actions_.end())
+            continue;
+        if (e.kind == MenuKind::Item)
+            it->second->setEnabled(!e.disabled && opener(e.objectName));
+        else if (e.kind == MenuKind::Menu && e.rightsIndex > 0)
+            it->second->setEnabled(rightsAllow(gMenuRights, e.rightsIndex));
+    }
+
+    // A button works when the rights allow it and it or one of its drop-down items opens something.
+    std::map<QString, bool> buttonOpens;
+    for (const MainToolEntry& e : MainToolTable()) {
+        const bool opens = static_cast<bool>(opener(e.objectName));
+        const QString button = e.parent.isEmpty() ? e.objectName : e.parent;
+        buttonOpens[button] = buttonOpens[button] || opens;
+        if (!e.parent.isEmpty()) {
+            if (const auto it = actions_.find(e.objectName); it != actions_.end())
+                it->second->setEnabled(opens);
+        }
+    }
+    for (const MainToolEntry& e : MainToolTable()) {
+        if (!e.parent.isEmpty())
+            continue;
+        if (const auto it = actions_.find(e.objectName); it != actions_.end())
+            it->second->setEnabled(rightsAllow(gToolRights, e.rightsIndex) && buttonOpens[e.objectName]);
+    }
+}
+
+bool FrmMain::passesGuard(const QString& objectName) const
+{
+    switch (guardOf(objectName)) {
+    case MenuGuard::None:
+        return true;
+    case MenuGuard::BasicsAdmin:
+        if (gWorkLevel == QLatin1String("0"))
+            return true;
+        hv::MessageService::show(QStringLiteral("시스템권한이 부족합니다.   관리자에게문의하세요.") + QString(11, QLatin1Char(' ')),
+                                 QStringLiteral("권한오류"), hv::MsgIcon::Critical, hv::MsgButtons::Ok,
+                                 const_cast<FrmMain*>(this));
+        return false;
+    case MenuGuard::DataAdmin:
+        if (gWorkLevel == QLatin1String("0"))
+            return true;
+        hv::MessageService::show(QStringLiteral("현작업을 수행할 권한이 없습니다.") + QString(14, QLatin1Char(' ')),
+                                 QStringLiteral("권한확인"), hv::MsgIcon::Critical, hv::MsgButtons::Ok,
+                                 const_cast<FrmMain*>(this));
+        return false;
+    }
+    return false;
+}
+
+void FrmMain::runCommand(const QString& objectName)
+{
+    if (!passesGuard(objectName))
+        return;
+    if (const Opener open = opener(objectName)) {
+        open(*this);
+        return;
+    }
+    // A drop-down button that opens nothing itself shows its items.
+    if (QToolButton* button = toolButton(objectName); button && button->menu())
+        button->showMenu();
+}
+
+QAction* FrmMain::commandAction(const QString& objectName) const
+{
+    const auto it = actions_.find(objectName);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+QMenu* FrmMain::menu(const QString& objectName) const
+{
+    if (const auto it = menus_.find(objectName); it != menus_.end())
+        return it->second;
+    if (QToolButton* button = toolButton(objectName))
+        return button->menu();
+    return nullptr;
+}
+
+QToolButton* FrmMain::toolButton(const QString& objectName) const
+{
+    const auto it = buttons_.find(objectName);
+    return it == buttons_.end() ? nullptr : it->second;
+}
+
+QMdiSubWindow* FrmMain::subWindowOf(QWidget* child) const
+{
+    for (QMdiSubWindow* sub : mdi_->subWindowList()) {
+        if (sub->widget() == child)
+            return sub;
+    }
+    return nullptr;
+}
+
+QWidget* FrmMain::showChild(QWidget* child)
+{
+    if (!child)
+        return nullptr;
+    QMdiSubWindow* sub = subWindowOf(child);
+    if (!sub) {
+        sub = mdi_->addSubWindow(child);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    child->show();
+    if (sub->isMinimized())
+        sub->showNormal();
+    else
+        sub->show();
+    mdi_->setActiveSubWindow(sub);
+    sub->raise();
+    return child;
+}
+
+QWidget* FrmMain::openChild(const QString& objectName) const
+{
+    if (objectName.isEmpty())
+        return nullptr;
+    for (QMdiSubWindow* sub : mdi_->subWindowList()) {
+        if (QWidget* w = sub->widget(); w && w->objectName() == objectName)
+            return w;
+    }
+    return nullptr;
+}
+
+QWidget* FrmMain::showSingle(const QString& objectName, const std::function<QWidget*()>& create)
+{
+    if (QWidget* open = openChild(objectName))
+        return showChild(open);
+    QWidget* child = create ? create() : nullptr;
+    if (!child)
+        return nullptr;
+    child->setObjectName(objectName);
+    return showChild(child);
+}
+
+void FrmMain::restorePlacement()
+{
+    const int left = readTwips(kKeyLeft, kDefaultPosTwips);
+    const int top = readTwips(kKeyTop, kDefaultPosTwips);
+    const int width = readTwips(kKeyWidth, kDefaultSizeTwips);
+    const int height = readTwips(kKeyHeight, kDefaultSizeTwips);
+    move(left / kTwipsPerPixel, top / kTwipsPerPixel);
+    resize(width / kTwipsPerPixel, height / kTwipsPerPixel);
+}
+
+void FrmMain::savePlacement()
+{
+    const QRect r(pos(), size());
+    hv::Settings::put(kSettingsSection, kKeyLeft, QString::number(r.x() * kTwipsPerPixel));
+    hv::Settings::put(kSettingsSection, kKeyTop, QString::number(r.y() * kTwipsPerPixel));
+    hv::Settings::put(kSettingsSection, kKeyWidth, QString::number(r.width() * kTwipsPerPixel));
+    hv::Settings::put(kSettingsSection, kKeyHeight, QString::number(r.height() * kTwipsPerPixel));
+}
+
+void FrmMain::closeEvent(QCloseEvent* event)
+{
+    if (!exitConfirmed_) {
+        const hv::MsgAnswer answer =
+            hv::MessageService::show(QStringLiteral(" 프로그램을 종료하시겠습니까?"), QStringLiteral("종료"),
+                                     hv::MsgIcon::Question, hv::MsgButtons::YesNo, this);
+        if (answer != hv::MsgAnswer::Yes) {
+            event->ignore();
+            return;
+        }
+        exitConfirmed_ = true;
+        if (onConfirmedExit)
+            onConfirmedExit();
+        if (const Opener backup = opener(kBackupOpener))
+            backup(*this);
+    }
+    if (!isMinimized())
+        savePlacement();
+    event->accept();
+}

@@ -1,0 +1,81 @@
+#include "app/Startup.h"
+
+#include "data/Globals.h"
+#include "data/VornDBPro.h"
+#include "platform/Settings.h"
+#include "platform/ui/MessageService.h"
+#include "app/ContractPriceRecordset.h"
+#include "app/LoginWindow.h"
+#include "app/MainWindow.h"
+#include "app/SplashWindow.h"
+#include "app/ProgramDateFormats.h"
+#include "data/SchemaUpgrade.h"
+#include "app/SingleInstance.h"
+#include "app/UpdateCheck.h"
+#include "common/Formats.h"
+#include "common/Loaders.h"
+
+#include <QApplication>
+
+QString DatabaseFolderFromCommandLine(const QStringList& arguments)
+{
+    const QString commandLine = arguments.join(QLatin1Char(' '));
+    if (!commandLine.isEmpty())
+        return commandLine;
+    return hv::Settings::get(QStringLiteral("DBLOC"), QStringLiteral("DBPath"));
+}
+
+void RunSplashSteps()
+{
+    LOAD_BAS_SETTINGS();
+    LOAD_GRID_COLUMNS();
+    gCtpRS.Open();
+    SET_PROGRAM_DATE_FORMATS();
+    if (const auto missing = LOAD_OWN_COMPANY())
+        hv::MessageService::show(*missing);
+    UPGRADE_SCHEMA();
+}
+
+void UPGRADE_SCHEMA()
+{
+    if (!gDBPro || !gDBPro->isOpen())
+        return;
+    SchemaUpgrade upgrade(*gDBPro);
+    upgrade.run();
+    for (const hv::Notice& n : upgrade.notices())
+        hv::MessageService::show(n);
+}
+
+FrmMain* OpenMainWindow()
+{
+    auto* main = new FrmMain();
+    main->setAttribute(Qt::WA_DeleteOnClose);
+    main->onConfirmedExit = CloseStartupResources;
+    LOAD_OPTION_VALUES();
+    SET_DATA_FORMATS();
+    main->show();
+    return main;
+}
+
+void CloseStartupResources()
+{
+    gCtpRS.Close();
+    gDBPro.reset();
+}
+
+int RunHalvane(QApplication& app)
+{
+    SingleInstance instance;
+    if (!instance.acquire())
+        return 0;
+    gDBPath = DatabaseFolderFromCommandLine(QCoreApplication::arguments().mid(1));
+    if (UPDATE_CHECK() == UpdateOutcome::Quit)
+        return 0;
+    if (!RunLogin())
+        return 0;  // the log-in has released gDBPro
+    auto* splash = new FrmSplash();
+    splash->show();
+    const int code = app.exec();
+    CloseStartupResources();
+    return code;
+}

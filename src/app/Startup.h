@@ -1,0 +1,31 @@
+#pragma once
+// The start-up sequence of the program, step by step:
+//   single instance -> database folder -> update check -> log-in -> splash
+//   (settings, grid columns, contract-price recordset, date formats, own
+//   company, schema upgrade) -> main window (option values, display formats).
+#include <QString>
+#include <QStringList>
+
+class FrmMain;
+class QApplication;
+
+// The database folder from the program's arguments (without the program name): all of them joined
+// by blanks, not trimmed, when that is not empty; else the settings value DBLOC/DBPath; else "".
+QString DatabaseFolderFromCommandLine(const QStringList& arguments);
+
+// The splash window's work before the main window: LOAD_BAS_SETTINGS, LOAD_GRID_COLUMNS, the
+// contract-price recordset gCtpRS, the program's date formats, LOAD_OWN_COMPANY and UPGRADE_SCHEMA.
+void RunSplashSteps();
+
+// The start-up's schema upgrade on gDBPro (nothing when it is not open); its notices are shown.
+void UPGRADE_SCHEMA();
+
+// Creates the main window with its exit hook, loads the option values and the display formats and
+// shows it. The window deletes itself when it closes.
+FrmMain* OpenMainWindow();
+
+// The confirmed exit: closes gCtpRS and releases gDBPro (which closes the connection).
+void CloseStartupResources();
+
+// The whole program after the application object exists; returns the exit code.
+int RunHalvane(QApplication& app);

@@ -1,0 +1,397 @@
+#include "data/SchemaUpgrade.h"
+
+#include "data/DataArray.h"
+#include "data/Schema.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QtGlobal>
+
+const QString SchemaUpgrade::kUserRightsFailed = QStringLiteral("사용자메뉴구성 오류발생(ST사용자메뉴)              ");
+const QString SchemaUpgrade::kFnUpFailed = QStringLiteral("계정과목 FN_UP필드추가              ");
+const QString SchemaUpgrade::kFnLinkFailed =
+    QStringLiteral("계정과목 외부연결코드 추가관련 거래처 집계를 위한 필드확장              ");
+const QString SchemaUpgrade::kDayFailed = QStringLiteral("일정관리(DAY) 테이블추가              ");
+const QString SchemaUpgrade::kWorkFailed = QStringLiteral("임시테이블(WORK)관리 테이블추가");
+const QString SchemaUpgrade::kCardFailed =
+    QStringLiteral("거래내역카드 인쇄 테이블(CTCARD))을 위한 테이블추가              ");
+const QString SchemaUpgrade::kJournalFailed = QStringLiteral("일계표(DL) 테이블추가              ");
+const QString SchemaUpgrade::kJournalKindFailed = QStringLiteral("일계표(DL) 마감구분(DL_GUBUN) 필드추가              ");
+const QString SchemaUpgrade::kDailyReportFailed = QStringLiteral("일일보고서(DREPORT)");
+const QString SchemaUpgrade::kCustomerMemoFailed = QStringLiteral("거래처 메모장생성");
+const QString SchemaUpgrade::kCallerFailed = QStringLiteral("발신자 추가정보 테이블");
+const QString SchemaUpgrade::kContractGradeFailed = QStringLiteral("거래처 계약등급 자리수 2자리 고정");
+const QString SchemaUpgrade::kLotColumnsFailed = QStringLiteral("LOT관리 필드추가(PS, IV)              ");
+const QString SchemaUpgrade::kStockKeyFailed = QStringLiteral("재고테이블(IV) 기본키 설정              ");
+const QString SchemaUpgrade::kSettlementLinkFailed = QStringLiteral("정산 전표연결 필드추가(AC_ELINK, AC_PEID)              ");
+const QString SchemaUpgrade::kInvoiceCountFailed =
+    QStringLiteral("세금계산서 거래처별 발행번호 필드추가(TM_CTCOUNT, TM_CHK)              ");
+const QString SchemaUpgrade::kSettingsRowsFailed = QStringLiteral("기초코드 설정자료(BAS) 추가              ");
+const QString SchemaUpgrade::kAllRights = QStringLiteral("1111111111");
+const QString SchemaUpgrade::kLotColumnsNotice =
+    QStringLiteral("LOT관리를 위하여 명세서(PS)와 재고(IV) 테이블에 필드를 추가합니다.              ");
+
+namespace {
+
+const QString kErrorTitle = QStringLiteral("오류");
+
+// --- the statements of a new company database, looked up by table ---------------------------
+
+struct IndexStatement {
+    QString text;
+    QStringList columns;
+};
+
+// The tables of a new company database by upper-case name: the CREATE TABLE and the indexes.
+struct NewTable {
+    QString create;
+    std::vector<IndexStatement> indexes;
+};
+
+const QHash<QString, NewTable>& newSchema()
+{
+    static const QHash<QString, NewTable> tables = [] {
+        static const QRegularExpression table(
+            QStringLiteral("^\\s*CREATE\\s+TABLE\\s+IF\\s+NOT\\s+EXISTS\\s+(\\w+)\\s*\\("),
+            QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression index(
+            QStringLiteral("^\\s*CREATE\\s+(?:UNIQUE\\s+)?INDEX\\s+IF\\s+NOT\\s+EXISTS\\s+\\w+\\s+ON\\s+(\\w+)\\s*\\(([^)]*)\\)"),
+            QRegularExpression::CaseInsensitiveOption);
+        QHash<QString, NewTable> out;
+        for (const QString& s : Schema::tableStatements()) {
+            QRegularExpressionMatch m = table.match(s);
+            if (m.hasMatch()) {
+                out[m.captured(1).toUpper()].create = s;
+                continue;
+            }
+            m = index.match(s);
+            if (m.hasMatch()) {
+                IndexStatement is{s, {}};
+                for (const QString& c : m.captured(2).split(QLatin1Char(',')))
+                    is.columns << c.trimmed();
+                out[m.captured(1).toUpper()].indexes.push_back(is);
+            }
+        }
+        return out;
+    }();
+    return tables;
+}
+
+QString createStatementOf(const QString& table)
+{
+    return newSchema().value(table.toUpper()).create;
+}
+
+std::vector<IndexStatement> indexStatementsOf(const QString& table)
+{
+    return newSchema().value(table.toUpper()).indexes;
+}
+
+// The CREATE TABLE of a table known to be missing, without IF NOT EXISTS: another object of the
+// same name (a view) must make the step fail, not let it pass without a table.
+QString createWithoutGuard(const QString& table)
+{
+    static const QRegularExpression guard(QStringLiteral("\\bIF\\s+NOT\\s+EXISTS\\b"), QRegularExpression::CaseInsensitiveOption);
+    QString s = createStatementOf(table);
+    s.replace(guard, QString());
+    return s;
+}
+
+// The declared type of a column in a new company database ("TEXT" when not found).
+QString columnTypeOf(const QString& table, const QString& column)
+{
+    const QString create = createStatementOf(table);
+    const QRegularExpression re(QStringLiteral("\\b") + QRegularExpression::escape(column) +
+                                    QStringLiteral("\\s+([A-Za-z]+)"),
+                                QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = re.match(create);
+    return m.hasMatch() ? m.captured(1).toUpper() : QStringLiteral("TEXT");
+}
+
+// The settings rows of the code book among the seed rows: the rows whose group has no header row
+// "AA" + group (the options window and the loaders only update them, so they must exist).
+struct SeedRow {
+    QString code;
+    Sql insert;
+};
+
+std::vector<SeedRow> basSeedRows()
+{
+    std::vector<SeedRow> rows;
+    for (const Sql& s : Schema::seedRows()) {
+        if (!s.text.trimmed().startsWith(QLatin1String("INSERT INTO BAS"), Qt::CaseInsensitive) || s.params.isEmpty())
+            continue;
+        rows.push_back({s.params.at(0).toString(), s});
+    }
+    return rows;
+}
+
+bool containsNoCase(const QStringList& list, const QString& value)
+{
+    return list.contains(value, Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+// --- probes -------------------------------------------------------------------------------------
+
+bool SchemaUpgrade::tableExists(const QString& table)
+{
+    DataArray arr;
+    int rows = 0, cols = 0;
+    db_.GET_DATA(Sql(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND UPPER(name) = UPPER(?)"),
+                     {table}),
+                 arr, rows, cols);
+    return rows > 0;
+}
+
+bool SchemaUpgrade::columnExists(const QString& table, const QString& column)
+{
+    DataArray arr;
+    int rows = 0, cols = 0;
+    db_.GET_DATA(Sql(QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE UPPER(name) = UPPER(?)"),
+                     {table, column}),
+                 arr, rows, cols);
+    return rows > 0;
+}
+
+bool SchemaUpgrade::hasUniqueKey(const QString& table, const QStringList& columns)
+{
+    QSet<QString> wanted;
+    for (const QString& c : columns)
+        wanted.insert(c.toUpper());
+    DataArray idx;
+    int rows = 0, cols = 0;
+    // A primary key of a table without rowid order shows here too, as its automatic index.
+    db_.GET_DATA(Sql(QStringLiteral("SELECT name FROM pragma_index_list(?) WHERE \"unique\" = 1"), {table}), idx, rows,
+                 cols);
+    for (int r = 1; r <= rows; ++r) {
+        DataArray info;
+        int n = 0, c = 0;
+        db_.GET_DATA(Sql(QStringLiteral("SELECT name FROM pragma_index_info(?)"), {idx.at(r, 0)}), info, n, c);
+        QSet<QString> have;
+        for (int i = 1; i <= n; ++i)
+            have.insert(info.at(i, 0).toUpper());
+        if (have == wanted)
+            return true;
+    }
+    // A rowid table's primary key over several columns is such an index as well; a single-column
+    // INTEGER PRIMARY KEY is not, so look at table_info for that case.
+    if (columns.size() == 1) {
+        DataArray info;
+        int n = 0, c = 0;
+        db_.GET_DATA(Sql(QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE pk > 0"), {table}), info, n, c);
+        return n == 1 && info.at(1, 0).compare(columns.first(), Qt::CaseInsensitive) == 0;
+    }
+    return false;
+}
+
+// --- running steps ------------------------------------------------------------------------------
+
+void SchemaUpgrade::report(const QString& text)
+{
+    ++failures_;
+    notices_.push_back({text, kErrorTitle, hv::MsgIcon::Critical});
+}
+
+bool SchemaUpgrade::runStep(const StatementList& list, const QString& failureText)
+{
+    if (list.upperBound() < 1)
+        return true;
+    db_.PUT_DATA(list);
+    if (db_.Status() == 1)
+        return true;
+    qWarning("schema upgrade step failed: %s", qUtf8Printable(db_.Description()));
+    report(failureText);
+    return false;
+}
+
+QStringList SchemaUpgrade::addMissingColumns(StatementList& list, const QString& table, const QStringList& columns)
+{
+    QStringList missing;
+    for (const QString& c : columns) {
+        if (!columnExists(table, c))
+            missing << c;
+    }
+    for (const QString& c : missing)
+        list.add(Sql(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(table, c, columnTypeOf(table, c))));
+    if (!missing.isEmpty()) {
+        for (const IndexStatement& is : indexStatementsOf(table)) {
+            for (const QString& c : is.columns) {
+                if (containsNoCase(missing, c)) {
+                    list.add(Sql(is.text));
+                    break;
+                }
+            }
+        }
+    }
+    return missing;
+}
+
+int SchemaUpgrade::run()
+{
+    failures_ = 0;
+    if (!db_.isOpen())
+        return 0;
+    stepFnUp();
+    stepAddColumns(QStringLiteral("FN"), {QStringLiteral("FN_LINK")}, kFnLinkFailed);
+    stepCreateTable(QStringLiteral("DAY"), kDayFailed);
+    stepCreateTable(QStringLiteral("WORK"), kWorkFailed);
+    stepLotColumns();
+    stepStockKey();
+    stepLedgerCard();
+    stepJournal();
+    stepCreateTable(QStringLiteral("DREPORT"), kDailyReportFailed);
+    stepCreateTable(QStringLiteral("CTMEMO"), kCustomerMemoFailed);
+    stepCreateTable(QStringLiteral("CTCALL"), kCallerFailed);
+    stepContractGrade();
+    stepAddColumns(QStringLiteral("AC"), {QStringLiteral("AC_ELINK"), QStringLiteral("AC_PEID")}, kSettlementLinkFailed);
+    stepAddColumns(QStringLiteral("TM"), {QStringLiteral("TM_CTCOUNT"), QStringLiteral("TM_CHK")}, kInvoiceCountFailed);
+    stepSettingsRows();
+    return failures_;
+}
+
+bool SchemaUpgrade::upgradeUserRights()
+{
+    if (!db_.isOpen())
+        return false;
+    StatementList list;
+    const QStringList added = addMissingColumns(list, QStringLiteral("ST"), {QStringLiteral("ST_MENU"), QStringLiteral("ST_TOOL")});
+    if (added.isEmpty())
+        return true;
+    // Users of a release without rights strings had every right.
+    QStringList sets;
+    QVariantList values;
+    for (const QString& c : added) {
+        sets << c + QStringLiteral(" = ?");
+        values << kAllRights;
+    }
+    list.add(Sql(QStringLiteral("UPDATE ST SET ") + sets.join(QStringLiteral(", ")), values));
+    return runStep(list, kUserRightsFailed);
+}
+
+// --- the steps ----------------------------------------------------------------------------------
+
+void SchemaUpgrade::stepFnUp()
+{
+    if (columnExists(QStringLiteral("FN"), QStringLiteral("FN_UP")))
+        return;
+    StatementList list;
+    addMissingColumns(list, QStringLiteral("FN"), {QStringLiteral("FN_UP")});
+    QStringList marks;
+    QVariantList keys;
+    for (const QString& k : Schema::headingAccounts()) {
+        marks << QStringLiteral("?");
+        keys << k;
+    }
+    list.add(Sql(QStringLiteral("UPDATE FN SET FN_UP = 1 WHERE FN_KEY IN (") + marks.join(QLatin1Char(',')) +
+                     QLatin1Char(')'),
+                 keys));
+    runStep(list, kFnUpFailed);
+}
+
+void SchemaUpgrade::stepAddColumns(const QString& table, const QStringList& columns, const QString& failureText)
+{
+    StatementList list;
+    addMissingColumns(list, table, columns);
+    runStep(list, failureText);
+}
+
+void SchemaUpgrade::stepCreateTable(const QString& table, const QString& failureText)
+{
+    if (tableExists(table))
+        return;
+    StatementList list;
+    list.add(Sql(createWithoutGuard(table)));
+    for (const IndexStatement& is : indexStatementsOf(table))
+        list.add(Sql(is.text));
+    runStep(list, failureText);
+}
+
+// The customer ledger card: its position table and the printed marks of voucher and settlement lines.
+void SchemaUpgrade::stepLedgerCard()
+{
+    StatementList list;
+    if (!tableExists(QStringLiteral("CTCARD")))
+        list.add(Sql(createWithoutGuard(QStringLiteral("CTCARD"))));
+    addMissingColumns(list, QStringLiteral("PS"), {QStringLiteral("PS_CARDCK")});
+    addMissingColumns(list, QStringLiteral("AC"), {QStringLiteral("AC_CARDCK")});
+    runStep(list, kCardFailed);
+}
+
+// The daily journal: the table, and its closing-entry marker on a table from before the marker.
+void SchemaUpgrade::stepJournal()
+{
+    if (!tableExists(QStringLiteral("DL"))) {
+        stepCreateTable(QStringLiteral("DL"), kJournalFailed);
+        return;
+    }
+    stepAddColumns(QStringLiteral("DL"), {QStringLiteral("DL_GUBUN")}, kJournalKindFailed);
+}
+
+// Contract grades of two characters. Text columns of this database have no length limit, so the
+// step only has work when the column itself is missing.
+void SchemaUpgrade::stepContractGrade()
+{
+    if (tableExists(QStringLiteral("CTP")))
+        stepAddColumns(QStringLiteral("CTP"), {QStringLiteral("CTP_GU")}, kContractGradeFailed);
+}
+
+// Lot numbers and type columns of voucher lines and stock rows.
+void SchemaUpgrade::stepLotColumns()
+{
+    StatementList list;
+    addMissingColumns(list, QStringLiteral("IV"),
+                      {QStringLiteral("IV_LOTNO"), QStringLiteral("IV_TYPEA"), QStringLiteral("IV_TYPEB")});
+    addMissingColumns(list, QStringLiteral("PS"), {QStringLiteral("PS_LOTNO"), QStringLiteral("PS_TYPEA")});
+    if (list.upperBound() < 1)
+        return;
+    // The posting writes these columns, so the change is announced rather than offered.
+    notices_.push_back({kLotColumnsNotice, QStringLiteral("확인"), hv::MsgIcon::Information});
+    runStep(list, kLotColumnsFailed);
+}
+
+// The key of the stock rows: one row per voucher line and depot. An existing table cannot be given
+// a primary key afterwards; a unique index on the same columns keeps the same rule.
+void SchemaUpgrade::stepStockKey()
+{
+    const QStringList key = {QStringLiteral("PE_ID"), QStringLiteral("PS_NO"), QStringLiteral("IV_HCTCODE")};
+    if (!tableExists(QStringLiteral("IV")) || hasUniqueKey(QStringLiteral("IV"), key))
+        return;
+    StatementList list;
+    list.add(Sql(QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS PK_IV ON IV (PE_ID, PS_NO, IV_HCTCODE)")));
+    runStep(list, kStockKeyFailed);
+}
+
+// Settings rows of the code book that the database lacks; the product window's option row PR01
+// comes with its group header AAPR.
+void SchemaUpgrade::stepSettingsRows()
+{
+    DataArray arr;
+    int rows = 0, cols = 0;
+    db_.GET_DATA(Sql(QStringLiteral("SELECT BAS_CODE FROM BAS")), arr, rows, cols);
+    if (db_.Status() != 1)
+        return;  // no code book to complete
+    QSet<QString> have;
+    for (int r = 1; r <= rows; ++r)
+        have.insert(arr.at(r, 0));
+
+    const std::vector<SeedRow> seeds = basSeedRows();
+    QSet<QString> headers;
+    for (const SeedRow& s : seeds) {
+        if (s.code.startsWith(QLatin1String("AA")))
+            headers.insert(s.code.mid(2, 2));
+    }
+    StatementList list;
+    const bool productOptionMissing = !have.contains(QStringLiteral("PR01"));
+    for (const SeedRow& s : seeds) {
+        if (have.contains(s.code))
+            continue;
+        const bool productOption = s.code == QLatin1String("PR01") || s.code == QLatin1String("AAPR");
+        const bool settingsRow = !s.code.startsWith(QLatin1String("AA")) && !headers.contains(s.code.left(2));
+        if ((productOption && productOptionMissing) || (!productOption && settingsRow))
+            list.add(s.insert);
+    }
+    runStep(list, kSettingsRowsFailed);
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The schema upgrade of the start-up: brings a company database made by an
+// older release up to the tables, columns, keys and settings rows that this
+// release reads. Every step first looks whether its table or column exists
+// (not whether a query returns rows: an empty table still has its columns) and
+// changes nothing when it does, so running the upgrade on a current database
+// changes nothing. A step that fails is reported with its text (title "오류")
+// and the next steps still run. The upgrade shows nothing: the caller shows notices() in order.
+#include "data/VornDBPro.h"
+#include "platform/Notice.h"
+
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+
+class SchemaUpgrade {
+public:
+    explicit SchemaUpgrade(VornDBPro& db) : db_(db) {}
+
+    // Every step in order. Returns the number of steps that failed.
+    int run();
+
+    // The log-in's step, run before each log-in check: ST_MENU and ST_TOOL, set to all rights for
+    // the users that had none. False when it failed (reported).
+    bool upgradeUserRights();
+
+    // Probes of the live schema (names compared without regard to case).
+    bool tableExists(const QString& table);
+    bool columnExists(const QString& table, const QString& column);
+    // True when the table has a primary key or a unique index on exactly these columns.
+    bool hasUniqueKey(const QString& table, const QStringList& columns);
+
+    // What the upgrade has to say, in order: the failed steps (title "오류") and the notice of
+    // the lot columns.
+    const std::vector<hv::Notice>& notices() const { return notices_; }
+
+    // The rights of a user without rights: every menu and tool button.
+    static const QString kAllRights;
+
+    // The step texts that a failure shows.
+    static const QString kUserRightsFailed;
+    static const QString kFnUpFailed;
+    static const QString kFnLinkFailed;
+    static const QString kDayFailed;
+    static const QString kWorkFailed;
+    static const QString kCardFailed;
+    static const QString kJournalFailed;
+    static const QString kJournalKindFailed;
+    static const QString kDailyReportFailed;
+    static const QString kCustomerMemoFailed;
+    static const QString kCallerFailed;
+    static const QString kContractGradeFailed;
+    static const QString kLotColumnsFailed;
+    static const QString kStockKeyFailed;
+    static const QString kSettlementLinkFailed;
+    static const QString kInvoiceCountFailed;
+    static const QString kSettingsRowsFailed;
+    // Shown before the lot columns are added to the voucher lines and stock rows.
+    static const QString kLotColumnsNotice;
+
+private:
+    void stepFnUp();
+    // Adds the missing ones of the columns; a failure is reported with the text.
+    void stepAddColumns(const QString& table, const QStringList& columns, const QString& failureText);
+    void stepCreateTable(const QString& table, const QString& failureText);
+    void stepLedgerCard();
+    void stepJournal();
+    void stepContractGrade();
+    void stepLotColumns();
+    void stepStockKey();
+    void stepSettingsRows();
+
+    // Adds to `list` the statements that add each missing column of `table` (with the type that a new
+    // company database gives it) and the indexes of the table that name an added column.
+    // Returns the columns that are missing.
+    QStringList addMissingColumns(StatementList& list, const QString& table, const QStringList& columns);
+    // Runs the list in one transaction; a failure is reported with the text. False on failure.
+    bool runStep(const StatementList& list, const QString& failureText);
+    void report(const QString& text);
+
+    VornDBPro& db_;
+    int failures_ = 0;
+    std::vector<hv::Notice> notices_;
+};

@@ -1,0 +1,28 @@
+#include "lookup/ui/AccountPicker.h"
+
+#include "lookup/LookupQueries.h"
+
+#include <QLineEdit>
+
+HelpFn::HelpFn(QWidget* parent)
+    : HelpWindow(QStringLiteral("HELP_FN"), QStringLiteral("계정과목 도움창"), QStringLiteral("계정명칭"),
+                 QSize(5565, 5205), true, parent)
+{
+    setColumns({{QStringLiteral("계정코드"), 1470, hv::GridAlign::Center},
+                {QStringLiteral("계정항목"), 1395, hv::GridAlign::Left},
+                {QStringLiteral("계정명칭"), 2475, hv::GridAlign::General},
+                {QString(), 15, hv::GridAlign::General}});
+    setOutputs({{&fnCode, 0}, {&FNTitle, 1}, {&FNNAME, 2}});
+    finishLoad();
+}
+
+void HelpFn::runSearch()
+{
+    fill(LookupQueries::accounts(text1()->text(), FNGUBUN));
+    focusFirstRowIfAny(2);
+}
+
+void HelpFn::activated()
+{
+    focusFirstRowIfAny(grid().col());
+}

@@ -1,0 +1,32 @@
+#include "lookup/ui/BankAccountPicker.h"
+
+#include "lookup/LookupQueries.h"
+
+#include <QLineEdit>
+
+HelpCtb::HelpCtb(QWidget* parent)
+    : HelpWindow(QStringLiteral("HELP_CTB"), QStringLiteral("계좌번호 도움창"), QStringLiteral("계좌번호"),
+                 QSize(5565, 5205), true, parent)
+{
+    setColumns({{QStringLiteral("계좌코드"), 1470, hv::GridAlign::Center},
+                {QStringLiteral("계좌번호"), 1395, hv::GridAlign::Left},
+                {QStringLiteral("거래은행"), 2475, hv::GridAlign::General},
+                {QString(), 15, hv::GridAlign::General}});
+    setOutputs({{&KeyCode, 0}, {&KEYNAME, 1}});
+    finishLoad();
+}
+
+void HelpCtb::runSearch()
+{
+    fill(LookupQueries::bankAccounts(HCTCODE, text1()->text(), GUBUN == QStringLiteral("카드")));
+    focusFirstRowIfAny(2);
+}
+
+void HelpCtb::activated()
+{
+    if (text1()->text().isEmpty())
+        text1()->setFocus();
+    else
+        focusGrid();
+    focusFirstRowIfAny(grid().col());
+}

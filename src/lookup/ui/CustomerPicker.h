@@ -1,0 +1,56 @@
+#pragma once
+// The customer look-up "거래처 도움창". Inputs: CTGPSTR keeps only the customers of that
+// group (with it the window lists the group as soon as it is shown, and again each time it
+// comes back from the customer dialog); GUBUN "E" leaves customers of status '3' out of the
+// search (not out of the name tabs). Outputs: CTCODE, CTNAME, CTPHONE, CTADDR ("address1
+// address2") and CTFMAN ("staff-code staff-name"); all "" when closed without a pick.
+// The search lists the customers whose name contains the text, by name; the name tabs
+// "가" .. "하", "기타" list the names of their first-letter range. "거래처 신규등록" and
+// "거래처 정보변경" open the quick customer dialog through the opener the program registers.
+#include "lookup/ui/PickListWindow.h"
+
+#include <functional>
+
+class QTabBar;
+
+class HelpCt : public HelpWindow {
+    Q_OBJECT
+public:
+    explicit HelpCt(QWidget* parent = nullptr);
+
+    // Inputs.
+    QString CTGPSTR;
+    QString GUBUN;
+    // Outputs.
+    QString CTCODE;
+    QString CTNAME;
+    QString CTPHONE;
+    QString CTADDR;
+    QString CTFMAN;
+
+    QTabBar* tabOne1() const { return tabOne1_; }
+    QPushButton* command4() const { return command4_; }  // "거래처 신규등록"
+    QPushButton* command3() const { return command3_; }  // "거래처 정보변경"
+
+    // Lists the names of tab 0 .. 14 with the current search text.
+    void chooseTab(int index);
+
+    // Opens the quick customer dialog modally for the code (kNewCustomerCode: a new customer)
+    // and returns when it closed. Without an opener the two buttons do nothing.
+    using CustomerDialogOpener = std::function<void(const QString& ctCode, QWidget* parent)>;
+    static void setCustomerDialogOpener(CustomerDialogOpener opener);
+    static const QString kNewCustomerCode;  // "신규등록"
+    static const QString kChooseCustomer;   // "거래처를 선택하세요."
+
+protected:
+    void runSearch() override;
+    void activated() override;
+    void nameTabChosen(int index) override { chooseTab(index); }
+
+private:
+    void openCustomerDialog(const QString& code);
+
+    QTabBar* tabOne1_ = nullptr;
+    QPushButton* command4_ = nullptr;
+    QPushButton* command3_ = nullptr;
+};

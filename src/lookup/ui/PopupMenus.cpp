@@ -1,0 +1,205 @@
+#include "lookup/ui/PopupMenus.h"
+
+#include "data/Globals.h"
+#include "lookup/GroupCodeRules.h"
+#include "platform/ui/MessageService.h"
+#include "widgets/BusyCursor.h"
+
+#include <QMenu>
+#include <QPointer>
+
+namespace {
+
+QAction* itemAt(const std::vector<QAction*>& items, int index)
+{
+    return index >= 0 && index < static_cast<int>(items.size()) ? items[static_cast<size_t>(index)] : nullptr;
+}
+
+// The ids a window left in gSQLBatch, from element 0.
+QStringList batchIds()
+{
+    QStringList ids;
+    for (const Sql& s : gSQLBatch.items())
+        ids << s.text;
+    return ids;
+}
+
+// Hands the ids a window left in gSQLBatch to a print routine (nothing when it is unset).
+void printBatch(const std::function<void(const QStringList&)>& print)
+{
+    if (!print)
+        return;
+    BusyCursor busy;
+    print(batchIds());
+}
+
+// Shows the message of a print, or hands its report to the viewer (nothing when the
+// viewer hook is unset).
+void ShowMnuPopPrint(MnuPopPrint&& print, const MnuPopHooks& hooks)
+{
+    if (print.report) {
+        if (hooks.showReport)
+            hooks.showReport(std::move(*print.report));
+        return;
+    }
+    if (!print.message.isEmpty())
+        hv::MessageService::show(print.message, print.title, print.icon);
+}
+
+}  // namespace
+
+MnuPop& MNU_POP()
+{
+    // Never released: the holder lives as long as the program.
+    static QPointer<MnuPop> holder;
+    if (!holder)
+        holder = new MnuPop();
+    return *holder;
+}
+
+MnuPop::MnuPop()
+    : QWidget(nullptr)
+{
+    setObjectName(QStringLiteral("MNU_POP"));
+    setAttribute(Qt::WA_DontShowOnScreen);
+
+    auto makeMenu = [this](const char* name, const QString& title) {
+        auto* m = new QMenu(title, this);
+        m->setObjectName(QString::fromLatin1(name));
+        return m;
+    };
+
+    // The items of a menu whose handler takes the item's index, named <prefix>_<index>;
+    // an empty caption is a separator.
+    auto addItems = [this](QMenu* menu, const QString& prefix, const QStringList& captions,
+                           void (MnuPop::*click)(int), std::vector<QAction*>& items) {
+        for (int i = 0; i < captions.size(); ++i) {
+            QAction* a = captions[i].isEmpty() ? menu->addSeparator() : menu->addAction(captions[i]);
+            a->setObjectName(QStringLiteral("%1_%2").arg(prefix).arg(i));
+            if (!a->isSeparator())
+                connect(a, &QAction::triggered, this, [this, click, i] { (this->*click)(i); });
+            items.push_back(a);
+        }
+    };
+
+    mnuCT = makeMenu("mnuCT", QStringLiteral("거래처"));
+    addItems(mnuCT, QStringLiteral("mnuCT_TypeA"),
+             {QStringLiteral("전체거래처인쇄 "), QStringLiteral("해당그룹만인쇄"), QStringLiteral("거래처계약"),
+              QStringLiteral("거래처카드")},
+             &MnuPop::mnuCT_TypeA_Click, typeA_);
+
+    mnuPrint = makeMenu("mnuPrint", QStringLiteral("인쇄"));
+    addItems(mnuPrint, QStringLiteral("mnuPrint_TypeB"), {QStringLiteral("선택대분류만 인쇄"), QStringLiteral("전체 인쇄")},
+             &MnuPop::mnuPrint_TypeB_Click, typeB_);
+
+    mnuProcess = makeMenu("mnuProcess", QStringLiteral("처리"));
+    addItems(mnuProcess, QStringLiteral("mnuProcess0"),
+             {QStringLiteral("신규          "), QStringLiteral("변경"), QStringLiteral("삭제"), QString(),
+              QStringLiteral("검색"), QString(), QStringLiteral("취소")},
+             &MnuPop::mnuProcess0_Click, process0_);
+    process0_[4]->setEnabled(false);
+    // Each opening of the group menu starts with no outcome, however it is popped.
+    connect(mnuProcess, &QMenu::aboutToShow, this, [this] { RefStu = 0; });
+
+    mnuFORMPAC = makeMenu("mnuFORMPAC", QStringLiteral("회계"));
+    mnuFORMPrintAC = mnuFORMPAC->addAction(QStringLiteral("회계전표인쇄"));
+    mnuFORMPrintAC->setObjectName(QStringLiteral("mnuFORMPrintAC"));
+    connect(mnuFORMPrintAC, &QAction::triggered, this, &MnuPop::mnuFORMPrintAC_Click);
+
+    mnuFORMPTM = makeMenu("mnuFORMPTM", QStringLiteral("계산서"));
+    mnuFORMPrintTM = mnuFORMPTM->addAction(QStringLiteral("세금계산서발행"));
+    mnuFORMPrintTM->setObjectName(QStringLiteral("mnuFORMPrintTM"));
+    connect(mnuFORMPrintTM, &QAction::triggered, this, &MnuPop::mnuFORMPrintTM_Click);
+
+    mnuFORMPDAY = makeMenu("mnuFORMPDAY", QStringLiteral("일일판매/입고 내역 집계"));
+    mnuFORMPrintDAY = mnuFORMPDAY->addAction(QStringLiteral("외부용 인쇄"));
+    mnuFORMPrintDAY->setObjectName(QStringLiteral("mnuFORMPrintDAY"));
+    connect(mnuFORMPrintDAY, &QAction::triggered, this, &MnuPop::mnuFORMPrintDAY_Click);
+}
+
+QAction* MnuPop::mnuCT_TypeA(int index) const
+{
+    return itemAt(typeA_, index);
+}
+
+QAction* MnuPop::mnuPrint_TypeB(int index) const
+{
+    return itemAt(typeB_, index);
+}
+
+QAction* MnuPop::mnuProcess0(int index) const
+{
+    return itemAt(process0_, index);
+}
+
+void MnuPop::popup(QMenu* menu, const QPoint& globalPos)
+{
+    if (menu)
+        menu->exec(globalPos);
+}
+
+void MnuPop::mnuCT_TypeA_Click(int index)
+{
+    ShowMnuPopPrint(BuildCustomerPrint(index, cWhereStr, cWhereStrTitle, strCTCode), hooks);
+}
+
+void MnuPop::mnuPrint_TypeB_Click(int index)
+{
+    ShowMnuPopPrint(BuildProductPrint(index, PRKIND, cWhereStrTitle), hooks);
+}
+
+void MnuPop::openCodeDialog(const QString& code)
+{
+    const std::optional<CodeDialogRequest> req = GroupCodeDialog(FRMGU, code);
+    if (!req || !hooks.openCodeDialog)
+        return;
+    hooks.openCodeDialog(*req);
+    RefStu = -1;
+}
+
+void MnuPop::mnuProcess0_Click(int index)
+{
+    switch (index) {
+    case 0:
+        openCodeDialog(QString());
+        break;
+    case 1:
+        openCodeDialog(FRMID);
+        break;
+    case 2: {
+        const GroupDeleteResult result = DeleteGroupCode(FRMGU, FRMID);
+        if (const auto refusal = GroupDeleteRefusal(result, FRMGU)) {
+            hv::MessageService::show(*refusal);
+            break;
+        }
+        if (result.state == GroupDeleteState::Deleted)
+            hv::MessageService::show(QStringLiteral("삭제가 완료되었습니다"), QStringLiteral("완료"),
+                                     hv::MsgIcon::Information);
+        else
+            hv::MessageService::show(QStringLiteral("삭제가 실패하였습니다"), QStringLiteral("실패"),
+                                     hv::MsgIcon::Critical);
+        RefStu = -1;
+        break;
+    }
+    case 4:
+        FRMFindChk = QStringLiteral("OK");
+        break;
+    default:
+        break;
+    }
+}
+
+void MnuPop::mnuFORMPrintAC_Click()
+{
+    printBatch(hooks.printAC);
+}
+
+void MnuPop::mnuFORMPrintTM_Click()
+{
+    printBatch(hooks.printTM);
+}
+
+void MnuPop::mnuFORMPrintDAY_Click()
+{
+    ShowMnuPopPrint(BuildDailySummaryPrint(daySummary), hooks);
+}

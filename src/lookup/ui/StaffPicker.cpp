@@ -1,0 +1,28 @@
+#include "lookup/ui/StaffPicker.h"
+
+#include "lookup/LookupQueries.h"
+
+#include <QLineEdit>
+
+HelpSt::HelpSt(QWidget* parent)
+    : HelpWindow(QStringLiteral("HELP_ST"), QStringLiteral("사원 도움창"), QStringLiteral("사원명"),
+                 QSize(5565, 5205), true, parent)
+{
+    setColumns({{QStringLiteral("사원코드"), 1470, hv::GridAlign::Center},
+                {QStringLiteral("사원명"), 1395, hv::GridAlign::Left},
+                {QStringLiteral("연락처"), 2475, hv::GridAlign::General},
+                {QString(), 15, hv::GridAlign::General}});
+    setOutputs({{&KeyCode, 0}, {&KEYNAME, 1}, {&KEYPHONE, 2}});
+    finishLoad();
+}
+
+void HelpSt::runSearch()
+{
+    fill(LookupQueries::staff(text1()->text()));
+    focusFirstRowIfAny(2);
+}
+
+void HelpSt::activated()
+{
+    text1()->setFocus();
+}

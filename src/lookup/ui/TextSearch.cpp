@@ -1,0 +1,135 @@
+#include "lookup/ui/TextSearch.h"
+
+#include "lookup/ui/ProductPicker.h"
+#include "lookup/ui/CustomerPicker.h"
+#include "lookup/ui/BankAccountPicker.h"
+#include "lookup/ui/StaffPicker.h"
+#include "lookup/LookupQueries.h"
+#include "lookup/ui/LookupRead.h"
+
+#include <QLineEdit>
+#include <QStringList>
+#include <functional>
+
+namespace {
+
+const char* const kTagProperty = "Tag";
+
+// No hit or several: the window opens with the hits as candidates (`cells` gives a hit's
+// cells in the grid's column order), or with the typed text in its search box when there
+// are none.
+void offerHits(HelpWindow& w, const LookupRows& rows, const QString& typed,
+               const std::function<QStringList(int hit)>& cells)
+{
+    if (rows.count() > 1) {
+        for (int r = 0; r < rows.count(); ++r)
+            w.addCandidate(cells(r).join(QLatin1Char('\t')));
+    } else {
+        w.text1()->setText(typed);
+    }
+    w.showModal();
+}
+
+// The searches that put "code name" into the box: a single hit at once (its fields 0 and 1),
+// otherwise the pick of the window offered the hits.
+template <typename Help>
+bool findCodeAndName(QLineEdit* box, const LookupRows& rows, const std::function<QStringList(int hit)>& cells,
+                     QString Help::*code, QString Help::*name)
+{
+    if (!LookupQueries::readOk(rows))
+        return false;
+    if (rows.count() == 1) {
+        box->setText(rows.at(0, 0) + QLatin1Char(' ') + rows.at(0, 1));
+    } else {
+        Help w(box->window());
+        offerHits(w, rows, box->text(), cells);
+        box->setText((w.*code + QLatin1Char(' ') + w.*name).trimmed());
+    }
+    return !box->text().isEmpty();
+}
+
+// The searches that put a name into the box and its code into the box's tag: a single hit
+// fills both; otherwise the pick list opens with the typed text and its pick fills them.
+template <typename Help>
+bool findNameAndTag(QLineEdit* box, const LookupRows& rows, QString Help::*code, QString Help::*name)
+{
+    if (!LookupQueries::readOk(rows))
+        return false;
+    if (rows.count() == 1) {
+        box->setText(rows.at(0, 1));
+        SetBoxTag(box, rows.at(0, 0));
+    } else {
+        Help w(box->window());
+        w.text1()->setText(box->text());
+        w.showModal();
+        box->setText(w.*name);
+        SetBoxTag(box, w.*code);
+    }
+    return !box->text().isEmpty() && !BoxTag(box).isEmpty();
+}
+
+}  // namespace
+
+QString BoxTag(const QLineEdit* box)
+{
+    return box ? box->property(kTagProperty).toString() : QString();
+}
+
+void SetBoxTag(QLineEdit* box, const QString& tag)
+{
+    if (box)
+        box->setProperty(kTagProperty, tag);
+}
+
+bool HELP_CT_SEARCH(QLineEdit* box)
+{
+    const LookupRows rows = LookupQueries::customersByText(box->text());
+    const auto cells = [&rows](int r) {
+        return QStringList{rows.at(r, 0), rows.at(r, 1), rows.at(r, 2), QString(), rows.at(r, 3), rows.at(r, 4)};
+    };
+    return findCodeAndName<HelpCt>(box, rows, cells, &HelpCt::CTCODE, &HelpCt::CTNAME);
+}
+
+bool HELP_CT_BY_NAME(QLineEdit* box)
+{
+    return findNameAndTag<HelpCt>(box, LookupQueries::customersByName(box->text()), &HelpCt::CTCODE, &HelpCt::CTNAME);
+}
+
+bool HELP_ST_FIND(QLineEdit* box)
+{
+    return findNameAndTag<HelpSt>(box, LookupQueries::staffByText(box->text()), &HelpSt::KeyCode, &HelpSt::KEYNAME);
+}
+
+QString HELP_CTB_FIND(QLineEdit* box, const QString& ctCode)
+{
+    const QString t = box->text();
+    const LookupRows rows = LookupQueries::accountsOfOwner(ctCode, t);
+    if (!LookupQueries::readOk(rows))
+        return QString();
+    if (rows.count() == 1) {
+        box->setText(rows.at(0, 0));
+        return rows.at(0, 1);
+    }
+    HelpCtb w(box->window());
+    w.HCTCODE = ctCode;
+    offerHits(w, rows, t, [&rows](int r) { return QStringList{rows.at(r, 0), rows.at(r, 1), rows.at(r, 2)}; });
+    box->setText(w.KeyCode);
+    return w.KEYNAME;
+}
+
+bool HELP_PR_SEARCH(QLineEdit* box)
+{
+    const LookupRows rows = LookupQueries::productsByText(box->text());
+    const auto cells = [&rows](int r) {
+        return QStringList{rows.at(r, 5), LookupQueries::taxMark(rows.at(r, 4), QStringLiteral("-")) + rows.at(r, 0),
+                           rows.at(r, 1), rows.at(r, 2), rows.at(r, 3)};
+    };
+    return findCodeAndName<HelpBpr>(box, rows, cells, &HelpBpr::PRCODE, &HelpBpr::PRNAME);
+}
+
+QString StripTaxMark(const QString& text)
+{
+    if (!text.isEmpty() && QStringLiteral("*-@").contains(text.at(0)))
+        return text.mid(1);
+    return text;
+}

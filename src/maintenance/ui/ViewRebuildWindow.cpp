@@ -1,0 +1,97 @@
+#include "maintenance/ui/ViewRebuildWindow.h"
+
+#include "maintenance/ViewRebuild.h"
+#include "platform/ui/MessageService.h"
+
+#include <QCheckBox>
+#include <QFont>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+// Positions are laid out in twips; 15 twips make one pixel.
+int px(int twips)
+{
+    return twips / 15;
+}
+
+}  // namespace
+
+UtlData02::UtlData02(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("UTL_DATA_02"));
+    setWindowTitle(QStringLiteral("구조변경"));
+    setFixedSize(px(8355), px(5025));
+
+    auto* picture1 = new QFrame(this);
+    picture1->setObjectName(QStringLiteral("Picture1"));
+    picture1->setGeometry(0, 0, width(), px(675));
+    picture1->setAutoFillBackground(true);
+    picture1->setBackgroundRole(QPalette::Base);
+
+    auto* label2 = new QLabel(QStringLiteral("논리데이블 구조변경"), picture1);
+    label2->setObjectName(QStringLiteral("Label2"));
+    QFont headFont(QStringLiteral("굴림"), 12);
+    headFont.setBold(true);
+    label2->setFont(headFont);
+    label2->move(px(360), px(180));
+    label2->adjustSize();
+
+    auto* label1 = new QLabel(QStringLiteral("모든 사용자는 종료를 권합니다."), this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    QFont adviceFont(QStringLiteral("굴림체"), 9);
+    adviceFont.setPointSizeF(9.75);
+    adviceFont.setBold(true);
+    label1->setFont(adviceFont);
+    label1->setStyleSheet(QStringLiteral("color: red;"));
+    label1->move(px(810), px(1350));
+    label1->adjustSize();
+
+    check1_ = new QCheckBox(QStringLiteral("재고현황에서 [0]인재고량 표기"), this);
+    check1_->setObjectName(QStringLiteral("Check1"));
+    check1_->setChecked(false);
+    check1_->move(px(810), px(2220));
+    check1_->adjustSize();
+
+    auto* line2 = new QFrame(this);
+    line2->setObjectName(QStringLiteral("Line2"));
+    line2->setFrameShape(QFrame::HLine);
+    line2->setFrameShadow(QFrame::Sunken);
+    line2->setGeometry(px(210), px(4260) - 1, px(8190) - px(210), 2);
+
+    command1_ = new QPushButton(QStringLiteral("변경"), this);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command1_->setGeometry(px(5700), px(4470), px(1215), px(375));
+    cmdClose_ = new QPushButton(QStringLiteral("닫기"), this);
+    cmdClose_->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose_->setGeometry(px(7020), px(4470), px(1215), px(375));
+
+    connect(command1_, &QPushButton::clicked, this, &UtlData02::onCommand1);
+    connect(cmdClose_, &QPushButton::clicked, this, &QDialog::reject);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+}
+
+void UtlData02::onCommand1()
+{
+    if (hv::MessageService::show(kViewRebuildQuestion, QStringLiteral("확인"), hv::MsgIcon::Information,
+                                 hv::MsgButtons::YesNo, this) != hv::MsgAnswer::Yes)
+        return;
+    const ViewRebuildResult result = REBUILD_VIEWS(check1_->isChecked());
+    if (result.status == 1) {
+        hv::MessageService::show(kViewRebuildDone, QString(), hv::MsgIcon::None, hv::MsgButtons::Ok, this);
+        return;
+    }
+    hv::MessageService::show(kViewRebuildFailedHead + QStringLiteral("\r\n\r\n") + result.description +
+                                 QStringLiteral("\r\n\r\n") + QStringLiteral("프로그램을 다시 시작하세요."),
+                             kViewRebuildFailedTitle, hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
+}

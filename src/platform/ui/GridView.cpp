@@ -1,0 +1,290 @@
+#include "platform/ui/GridView.h"
+
+#include "platform/Grid.h"
+#include "platform/GridModel.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+namespace hv {
+namespace {
+
+void setUpLook(QTableView* v)
+{
+    v->horizontalHeader()->hide();
+    v->verticalHeader()->hide();
+    v->verticalHeader()->setMinimumSectionSize(1);
+    v->horizontalHeader()->setMinimumSectionSize(1);
+    v->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    v->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    v->setWordWrap(false);
+    v->setGridStyle(Qt::SolidLine);
+}
+
+}  // namespace
+
+GridView::GridView(QWidget* parent)
+    : QTableView(parent)
+    , ownGrid_(new Grid(this))
+    , model_(new GridModel(ownGrid_, this))
+    , frozen_(new QTableView(this))
+{
+    setUpLook(this);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                    | QAbstractItemView::AnyKeyPressed);
+    setModel(model_);
+
+    setUpLook(frozen_);
+    frozen_->setModel(model_);
+    frozen_->setSelectionModel(selectionModel());
+    frozen_->setFocusPolicy(Qt::NoFocus);
+    frozen_->setFrameShape(QFrame::NoFrame);
+    frozen_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    frozen_->setAutoScroll(false);  // the caption rows never scroll with the cursor
+    frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frozen_->viewport()->installEventFilter(this);
+    viewport()->stackUnder(frozen_);
+
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, frozen_->horizontalScrollBar(), &QScrollBar::setValue);
+    connect(frozen_->verticalScrollBar(), &QScrollBar::valueChanged, frozen_->verticalScrollBar(),
+            [this](int value) {
+                if (value != 0)
+                    frozen_->verticalScrollBar()->setValue(0);
+            });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int col, int, int size) { frozen_->setColumnWidth(col, size); });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int row, int, int size) {
+        frozen_->setRowHeight(row, size);
+        updateFrozenGeometry();
+    });
+    connect(model_, &GridModel::refreshed, this, &GridView::applyGrid);
+    connect(model_, &GridModel::cellEdited, this, &GridView::cellEdited);
+    connect(this, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& i) { emit cellClicked(i.row(), i.column()); });
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& i) { emit cellDoubleClicked(i.row(), i.column()); });
+
+    setGrid(ownGrid_);
+}
+
+Grid* GridView::grid() const
+{
+    return model_->grid();
+}
+
+void GridView::setGrid(Grid* grid)
+{
+    if (!grid)
+        grid = ownGrid_;
+    disconnect(currentConn_);
+    currentConn_ = connect(grid, &Grid::currentChanged, this, &GridView::showGridCurrent);
+    if (grid != model_->grid())
+        model_->setGrid(grid);
+    else
+        applyGrid();
+}
+
+GridModel* GridView::gridModel() const
+{
+    return model_;
+}
+
+void GridView::setColEditable(int col, bool on)
+{
+    model_->setColEditable(col, on);
+}
+
+bool GridView::colEditable(int col) const
+{
+    return model_->colEditable(col);
+}
+
+void GridView::consumeKey()
+{
+    keyConsumed_ = true;
+}
+
+int GridView::twipsToPixels(int twips)
+{
+    return (twips + 7) / 15;
+}
+
+// Everything the grid holds besides its texts, after each rebuild of the model.
+void GridView::applyGrid()
+{
+    const Grid* g = grid();
+    if (!g)
+        return;
+
+    QFont f = font();
+    if (f.pointSize() != g->fontSize()) {
+        f.setPointSize(g->fontSize());
+        setFont(f);
+        frozen_->setFont(f);
+    }
+
+    QPalette pal = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        if (g->selectionBackColor().isValid())
+            pal.setColor(group, QPalette::Highlight, g->selectionBackColor());
+        if (g->selectionForeColor().isValid())
+            pal.setColor(group, QPalette::HighlightedText, g->selectionForeColor());
+    }
+    setPalette(pal);
+    frozen_->setPalette(pal);
+
+    const int cols = model_->columnCount();
+    for (int c = 0; c < cols; ++c) {
+        const bool hidden = g->colHidden(c);
+        setColumnHidden(c, hidden);
+        frozen_->setColumnHidden(c, hidden);
+        if (!hidden) {
+            const int px = twipsToPixels(g->colWidth(c));
+            setColumnWidth(c, px);
+            frozen_->setColumnWidth(c, px);
+        }
+    }
+
+    const int defaultTwips = g->rowHeight(-1);
+    verticalHeader()->setDefaultSectionSize(twipsToPixels(defaultTwips));
+    frozen_->verticalHeader()->setDefaultSectionSize(twipsToPixels(defaultTwips));
+    const int rows = model_->rowCount();
+    for (int r = 0; r < rows; ++r) {
+        const int twips = g->rowHeight(r);
+        if (twips != defaultTwips) {
+            setRowHeight(r, twipsToPixels(twips));
+            frozen_->setRowHeight(r, twipsToPixels(twips));
+        }
+    }
+
+    frozen_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    updateFrozenGeometry();
+    showGridCurrent(g->row(), g->col());
+}
+
+void GridView::showGridCurrent(int row, int col)
+{
+    if (syncing_ || row >= model_->rowCount() || col >= model_->columnCount())
+        return;
+    const QModelIndex i = model_->index(row, col);
+    if (i == currentIndex())
+        return;
+    syncing_ = true;
+    executeDelayedItemsLayout();  // scroll ranges fit the rows the grid has now
+    // A caption cell cannot be selected; the cursor still stands on it.
+    selectionModel()->setCurrentIndex(i, (model_->flags(i) & Qt::ItemIsSelectable)
+                                             ? QItemSelectionModel::ClearAndSelect
+                                             : QItemSelectionModel::Clear);
+    syncing_ = false;
+}
+
+void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (syncing_ || !current.isValid() || !grid())
+        return;
+    syncing_ = true;
+    grid()->setCurrent(current.row(), current.column());
+    syncing_ = false;
+}
+
+void GridView::keyPressEvent(QKeyEvent* event)
+{
+    keyConsumed_ = false;
+    emit keyPressed(event->key(), event->modifiers());
+    if (keyConsumed_) {
+        keyConsumed_ = false;
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex next = QTableView::moveCursor(action, modifiers);
+    // Keyboard moves stay out of the fixed columns when there is a column to stay in.
+    if (next.isValid() && grid() && next.column() < grid()->fixedCols() && currentIndex().isValid()
+        && currentIndex().column() >= grid()->fixedCols())
+        return model_->index(next.row(), currentIndex().column());
+    return next;
+}
+
+void GridView::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    QTableView::scrollTo(index, hint);
+    if (!index.isValid() || !grid() || index.row() < grid()->fixedRows())
+        return;
+    // The frozen caption rows cover the top of the viewport: keep the cell below them.
+    const int top = visualRect(index).top();
+    const int covered = frozenHeight();
+    if (top < covered)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - (covered - top));
+}
+
+bool GridView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == frozen_->viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            const auto* me = static_cast<QMouseEvent*>(event);
+            const QModelIndex i = frozen_->indexAt(me->position().toPoint());
+            if (i.isValid()) {
+                if (event->type() == QEvent::MouseButtonPress)
+                    emit cellClicked(i.row(), i.column());
+                else
+                    emit cellDoubleClicked(i.row(), i.column());
+            }
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+            return true;
+        case QEvent::Wheel:
+            QCoreApplication::sendEvent(viewport(), event);
+            return true;
+        default: break;
+        }
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+void GridView::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    updateFrozenGeometry();
+}
+
+void GridView::updateGeometries()
+{
+    QTableView::updateGeometries();
+    updateFrozenGeometry();
+}
+
+int GridView::frozenHeight() const
+{
+    const Grid* g = grid();
+    if (!g)
+        return 0;
+    const int fixed = std::min(g->fixedRows(), model_->rowCount());
+    int h = 0;
+    for (int r = 0; r < fixed; ++r)
+        h += rowHeight(r);
+    return std::min(h, viewport()->height());
+}
+
+void GridView::updateFrozenGeometry()
+{
+    const int h = frozenHeight();
+    frozen_->setVisible(h > 0);
+    const QRect vp = viewport()->geometry();
+    frozen_->setGeometry(vp.left(), vp.top(), vp.width(), h);
+}
+
+}  // namespace hv

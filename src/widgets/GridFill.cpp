@@ -1,0 +1,90 @@
+#include "widgets/GridFill.h"
+
+#include "data/Globals.h"
+#include "data/VornDBPro.h"
+#include "platform/Grid.h"
+#include "widgets/BusyCursor.h"
+
+#include <vector>
+
+namespace {
+
+enum class Captions { Full, Simple };
+
+QString formatForCaption(const QString& caption, Captions set)
+{
+    if (set == Captions::Simple) {
+        if (caption == gKindQty)
+            return gQtyFormat;
+        if (caption == gKindPrice)
+            return gPriceFormat;
+        if (caption == gKindAmt)
+            return gAmtFormat;
+        return QStringLiteral("#,###");
+    }
+    static const QStringList kQty = {QStringLiteral("수량"),     QStringLiteral("재고량"),   QStringLiteral("적정재고"),
+                                     QStringLiteral("부족재고"), QStringLiteral("수주량"),   QStringLiteral("현재고량"),
+                                     QStringLiteral("부족재고량"), QStringLiteral("투입량"), QStringLiteral("소요량")};
+    if (kQty.contains(caption))
+        return gQtyFormat;
+    if (caption == QStringLiteral("단가") || caption == QStringLiteral("원가"))
+        return gPriceFormat;
+    if (caption.size() == 3 && caption.startsWith(QStringLiteral("도매")) && caption.at(2) >= QLatin1Char('1') &&
+        caption.at(2) <= QLatin1Char('9'))
+        return gPriceFormat;
+    if (caption == QStringLiteral("금액"))
+        return gAmtFormat;
+    return QStringLiteral("#,###");
+}
+
+void fill(const Sql& sql, hv::Grid& grid, bool autoSize, bool format, Captions captions, bool redrawOffWhileFilling,
+          bool redrawAtEnd)
+{
+    BusyCursor busy;
+    grid.clearData();
+    if (!gDBPro)
+        return;
+    gGridRS = gDBPro->GET_RS(sql);
+    if (gDBPro->Status() == 0 || !gGridRS.isOpen())
+        return;
+
+    if (redrawOffWhileFilling)
+        grid.setRedraw(false);
+    const int fields = gGridRS.FieldCount();
+    std::vector<bool> numericField(static_cast<size_t>(fields));
+    for (int f = 0; f < fields; ++f)
+        numericField[static_cast<size_t>(f)] = gGridRS.FieldIsNumeric(f);
+    std::vector<QString> cells(static_cast<size_t>(fields));
+    for (gGridRS.MoveFirst(); !gGridRS.eof(); gGridRS.MoveNext()) {
+        for (int f = 0; f < fields; ++f)
+            cells[static_cast<size_t>(f)] = gGridRS.text(f);
+        grid.addRow(cells);
+    }
+    gGridRS.Close();
+
+    for (int c = 0; c < grid.cols(); ++c) {
+        if (format) {
+            const hv::GridAlign align = grid.colAlignment(c);
+            const bool numericData = c < fields && numericField[static_cast<size_t>(c)];
+            if (align == hv::GridAlign::General && numericData)
+                grid.setColAlignment(c, hv::GridAlign::Right);
+            if (align == hv::GridAlign::Right || (align == hv::GridAlign::General && numericData))
+                grid.setColFormat(c, formatForCaption(grid.text(0, c), captions));
+        }
+        if (autoSize)
+            grid.autoSizeCol(c, 10);
+    }
+    grid.setRedraw(redrawAtEnd);
+}
+
+}  // namespace
+
+void GET_GRID(const Sql& sql, hv::Grid& grid, bool autoSize, bool format, bool /*redraw*/)
+{
+    fill(sql, grid, autoSize, format, Captions::Full, true, true);
+}
+
+void GET_GRID_SIMPLE(const Sql& sql, hv::Grid& grid, bool autoSize, bool format, bool noRedraw)
+{
+    fill(sql, grid, autoSize, format, Captions::Simple, false, !noRedraw);
+}

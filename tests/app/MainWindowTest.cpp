@@ -1,0 +1,416 @@
+#include "app/MainWindow.h"
+
+#include "data/Globals.h"
+#include "platform/ui/MessageService.h"
+#include "platform/Settings.h"
+#include "widgets/MainFormRef.h"
+#include "support/TestCompany.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+using hv::MessageService;
+using hv::MsgAnswer;
+using hv::MsgIcon;
+
+QString parentCaption(QAction* action)
+{
+    for (QObject* o : action->associatedObjects()) {
+        if (auto* m = qobject_cast<QMenu*>(o); m && m != action->menu())
+            return m->title();
+    }
+    return QString();
+}
+
+QStringList captions(const QList<QAction*>& actions)
+{
+    QStringList out;
+    for (QAction* a : actions) {
+        if (!a->isSeparator())
+            out << a->text();
+    }
+    return out;
+}
+
+class FrmMainTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(company_.ok()) << company_.error().toStdString();
+        gUserName = QStringLiteral("홍길동");
+        gComName = QStringLiteral("한빛상사");
+        gWorkLevel = QStringLiteral("0");
+        gMenuRights = gToolRights = QStringLiteral("1111111111");
+    }
+
+    void TearDown() override
+    {
+        for (const auto& [name, previous] : saved_)
+            FrmMain::registerOpener(name, previous);
+        gUserName.clear();
+        gComName.clear();
+        gWorkLevel.clear();
+        gMenuRights.clear();
+        gToolRights.clear();
+        MessageService::clearDialogHandler();
+    }
+
+    // Registers an opener that only records that it ran (the previous one comes back after the test).
+    void registerRecording(const QString& name)
+    {
+        setOpener(name, [this, name](FrmMain&) { opened_ << name; });
+    }
+
+    void setOpener(const QString& name, FrmMain::Opener opener)
+    {
+        if (!saved_.count(name))
+            saved_[name] = FrmMain::opener(name);
+        FrmMain::registerOpener(name, std::move(opener));
+    }
+
+    void answerEveryMessage(MsgAnswer answer)
+    {
+        MessageService::setResponder([answer](const hv::MessageRecord&) { return answer; });
+    }
+
+    TestCompany company_;
+    QStringList opened_;
+    std::map<QString, FrmMain::Opener> saved_;
+};
+
+const QStringList kToolButtons = {"tbCT", "tbPR", "tbPE13", "tbPE23", "tbTM", "tbAC15", "tbAC25", "tbIV"};
+
+TEST_F(FrmMainTest, TopMenusAndToolButtonsCarryTheirCaptions)
+{
+    FrmMain main;
+    EXPECT_EQ(captions(main.menuBar()->actions()),
+              QStringList({"기초관리", "매입관리", "매출관리", "영업관리", "보기"}));
+
+    QStringList buttonCaptions;
+    for (const QString& name : kToolButtons) {
+        QAction* a = main.commandAction(name);
+        ASSERT_NE(a, nullptr) << name.toStdString();
+        buttonCaptions << a->text();
+        EXPECT_EQ(a->property("key").toString(), a->text());
+    }
+    EXPECT_EQ(buttonCaptions, QStringList({"거래처", "품목", "매출", "매입", "계산서", "수금", "지불", "재고"}));
+    EXPECT_EQ(main.toolBar()->objectName(), "tbToolBar");
+
+    ASSERT_NE(main.menu("tbCT"), nullptr);
+    EXPECT_EQ(captions(main.menu("tbCT")->actions()), QStringList({"거래처DM", "거래처원장"}));
+    ASSERT_NE(main.menu("tbIV"), nullptr);
+    EXPECT_EQ(captions(main.menu("tbIV")->actions()),
+              QStringList({"품목별원장", "단가이력조회", "거래처원장", "하치장", "일일입출", "기준일자"}));
+}
+
+TEST_F(FrmMainTest, MenuItemsStandUnderTheirMenusWithCaptionsKeysAndVisibility)
+{
+    struct Case {
+        const char* parent;
+        const char* caption;
+        const char* name;
+        const char* shortcut;
+        bool visible;
+    };
+    const Case cases[] = {
+        {"기초관리", "거래처   관리", "mnuBase1_1", "Ctrl+Q", true},
+        {"기초관리", "품목      관리", "mnuBase1_2", "Ctrl+W", true},
+        {"기초관리", "사원      관리", "mnuBase1_3", "", true},
+        {"기초관리", "기초이월관리", "mnuBase2_1", "", true},
+        {"기초관리", "기초재고관리", "mnuBase2_2", "", true},
+        {"기초관리", "회사일반관리", "mnuBase3_1", "", true},
+        {"기초관리", "기초      관리", "mnuBase3_2", "", true},
+        {"기초관리", "일정관리", "mnuBase3_3", "", true},
+        {"기초관리", "우편번호관리", "mnuBase3_4", "", true},
+        {"매입관리", "매입명세서", "mnuPE23_0_0", "", true},
+        {"매입관리", "반품명세서", "mnuPE23_0_1", "", true},
+        {"매입관리", "구매의뢰서", "mnuPE24_0_0", "", true},
+        {"매입관리", "구매발주서", "mnuPE24_0_1", "", false},
+        {"매입관리", "발주대 매입현황(이력관리)", "mnuPE24_HIS", "", false},
+        {"매입관리", "매입정산", "mnuAC25", "", true},
+        {"매출관리", "매출명세서", "mnuPE13_0_0", "", true},
+        {"매출관리", "반품명세서", "mnuPE13_0_1", "", true},
+        {"매출관리", "매출견적서", "mnuPE14_0_0", "", true},
+        {"매출관리", "매출수주서", "mnuPE14_0_1", "", false},
+        {"매출관리", "매출정산", "mnuAC15", "", true},
+        {"매출관리", "청구서", "mnuPE_BILL", "", true},
+        {"매출관리", "재고자산조정", "mnuMV", "", false},
+        {"재고자산조정", "샘플입출고관리", "mnuMV_5", "", true},
+        {"수금조회", "정산 어음별 기입장(받을어음)", "mnuAC15_REP_2", "", true},
+        {"지불조회", "정산 어음별 기입장(지급어음)", "mnuAC25_REP_2", "", true},
+        {"세금계산서(매출)", "매출 미검수대장", "mnuTM13_0", "", true},
+        {"세금계산서(매출)", "계산서 발행대장", "mnuTM13_2", "", true},
+        {"세금계산서(매입)", "계산서 미처리보고서", "mnuTM23_1", "", true},
+        {"매출조회", "거래처별 매출", "mnuPE_REP_13_0", "", true},
+        {"매출조회", "품목별    매출", "mnuPE_REP_13_1", "", true},
+        {"매출조회", "거래처별 (월별매출집계)", "mnuREP_GP11_0", "", true},
+        {"매출조회", "품 목  별 (월별매출집계)", "mnuREP_GP11_1", "", true},
+        {"매출조회", "견적/수주 대장", "mnuPE_REP_11", "", false},
+        {"매출조회", "미출고 현황", "mnuPE_REP_B", "", false},
+        {"매입조회", "품목별    매입", "mnuPE_REP_23_1", "", true},
+        {"매입조회", "품 목  별 (월별매입집계)", "mnuREP_GP01_1", "", true},
+        {"매입조회", "미입고 현황", "mnuPE_REP_A", "", false},
+        {"의뢰/발주 대장", "매입의뢰대장", "mnuPE_REP_21_0", "", true},
+        {"영업관리", "매출 채권현황", "mnuINFO_AR13", "", true},
+        {"영업관리", "거래처/담당자별 채권연령분석", "mnuINFO_AGING", "", false},
+        {"영업관리", "거래처 원장", "mnuINFO_LEDGER", "", false},
+        {"영업관리", "매출 이익 조회", "mnuINFO_REP1_5_0", "", true},
+        {"매출 이익 조회", "품목 입고가 기준(거래처)", "mnuINFO_REP1_5_1_1", "", true},
+        {"영업관리", "영업 집계 현황", "mnuINFO_REP1_5_1", "", true},
+        {"영업관리", "년간매출집계(품목별)", "mnuINFO_REP1_4_1", "", true},
+        {"영업관리", "일일보고서", "mnuINFO_DAY", "", true},
+        {"재고관리", "수주대       부족재고", "mnuIV_5", "", false},
+        {"재고관리", "적정재고대 부족재고", "mnuIV_4", "", true},
+        {"보기", "옵션", "mnuViewOptions", "", true},
+        {"보기", "일일보고서현황", "mnuViewDReport", "", true},
+        {"보기", "관리자", "mnuMANAGER", "", true},
+        {"관리자", "데이터삭제", "mnudata_0", "", true},
+        {"관리자", "기간별삭제(이월후 삭제)", "mnudata_1", "", true},
+        {"관리자", "논리데이블구조변경", "mnudata_2", "", true},
+    };
+    FrmMain main;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QAction* a = main.commandAction(QString::fromUtf8(c.name));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->objectName(), QString::fromUtf8(c.name));
+        EXPECT_EQ(a->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(parentCaption(a), QString::fromUtf8(c.parent));
+        EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromUtf8(c.shortcut)));
+        EXPECT_EQ(a->isVisible(), c.visible);
+    }
+}
+
+TEST_F(FrmMainTest, ItemsWithoutAWindowStayVisibleButDisabled)
+{
+    FrmMain main;
+    for (const char* name : {"mnuBase1_1", "mnuPE13_0_0", "mnuViewOptions", "mnudata_0", "tbCT_0", "tbIV_5"}) {
+        QAction* a = main.commandAction(QString::fromUtf8(name));
+        ASSERT_NE(a, nullptr) << name;
+        EXPECT_TRUE(a->isVisible()) << name;
+        EXPECT_FALSE(a->isEnabled()) << name;
+    }
+    for (const QString& name : kToolButtons)
+        EXPECT_FALSE(main.commandAction(name)->isEnabled()) << name.toStdString();
+    // The view rebuild is built; the period deletion stays disabled whatever is registered.
+    EXPECT_TRUE(main.commandAction("mnudata_2")->isEnabled());
+    registerRecording("mnudata_1");
+    EXPECT_FALSE(main.commandAction("mnudata_1")->isEnabled());
+}
+
+TEST_F(FrmMainTest, RegisteredOpenerEnablesTheItemAndRunsOnClick)
+{
+    FrmMain main;
+    ASSERT_FALSE(main.commandAction("mnuBase1_1")->isEnabled());
+    // Registering while the main window is open updates it at once.
+    registerRecording("mnuBase1_1");
+    registerRecording("tbIV_3");
+    ASSERT_TRUE(main.commandAction("mnuBase1_1")->isEnabled());
+    main.commandAction("mnuBase1_1")->trigger();
+    // A drop-down item makes its button usable.
+    EXPECT_TRUE(main.commandAction("tbIV")->isEnabled());
+    main.commandAction("tbIV_3")->trigger();
+    EXPECT_EQ(opened_, QStringList({"mnuBase1_1", "tbIV_3"}));
+}
+
+TEST_F(FrmMainTest, RightsStringsDisableTopMenusAndToolButtons)
+{
+    struct Case {
+        const char* menuRights;
+        const char* toolRights;
+        const char* menusEnabled;  // 기초관리, 매입관리, 매출관리, 영업관리
+        const char* toolsEnabled;  // 거래처 .. 재고
+    };
+    const Case cases[] = {
+        {"0111", "", "0111", "11111111"},
+        {"1011", "", "1011", "11111111"},
+        {"1101", "11111111", "1101", "11111111"},
+        {"1110", "11111111", "1110", "11111111"},
+        {"", "", "1111", "11111111"},
+        {"1111111111", "1111111111", "1111", "11111111"},
+        {"0000", "01111111", "0000", "01111111"},
+        {"11", "1111110", "1111", "11111101"},
+        {"2x0Y00", "10101010", "1101", "10101010"},
+        {"111100", "00000000", "1111", "00000000"},
+    };
+    for (const QString& name : kToolButtons)
+        registerRecording(name);
+    const QStringList menus = {"mnuBase", "mnuPE23", "mnuPE13", "mnuINFO"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.menuRights) + " / " + c.toolRights);
+        gMenuRights = QString::fromUtf8(c.menuRights);
+        gToolRights = QString::fromUtf8(c.toolRights);
+        FrmMain main;
+        QString menusEnabled, toolsEnabled;
+        for (const QString& name : menus)
+            menusEnabled += main.commandAction(name)->isEnabled() ? '1' : '0';
+        for (const QString& name : kToolButtons)
+            toolsEnabled += main.commandAction(name)->isEnabled() ? '1' : '0';
+        EXPECT_EQ(menusEnabled, QString::fromUtf8(c.menusEnabled));
+        EXPECT_EQ(toolsEnabled, QString::fromUtf8(c.toolsEnabled));
+        EXPECT_TRUE(main.commandAction("mnuView")->isEnabled());
+    }
+}
+
+TEST_F(FrmMainTest, AdministratorItemsTestTheLevelBeforeOpening)
+{
+    const QString basicsText = QStringLiteral("시스템권한이 부족합니다.   관리자에게문의하세요.           ");
+    const QString dataText = QStringLiteral("현작업을 수행할 권한이 없습니다.              ");
+    struct Case {
+        const char* name;
+        const char* level;
+        QString text;  // "" when it opens
+        const char* title;
+    };
+    const Case cases[] = {
+        {"mnuBase3_2", "1", basicsText, "권한오류"},
+        {"mnuBase3_2", "", basicsText, "권한오류"},
+        {"mnuBase3_2", "0", QString(), ""},
+        {"mnudata_0", "1", dataText, "권한확인"},
+        {"mnudata_2", "9", dataText, "권한확인"},
+        {"mnudata_0", "0", QString(), ""},
+    };
+    registerRecording("mnuBase3_2");
+    registerRecording("mnudata_0");
+    registerRecording("mnudata_2");
+    FrmMain main;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " level " + c.level);
+        gWorkLevel = QString::fromUtf8(c.level);
+        opened_.clear();
+        MessageService::clearShown();
+        main.commandAction(QString::fromUtf8(c.name))->trigger();
+        if (c.text.isEmpty()) {
+            EXPECT_TRUE(MessageService::shown().empty());
+            EXPECT_EQ(opened_, QStringList({QString::fromUtf8(c.name)}));
+        } else {
+            ASSERT_EQ(MessageService::shown().size(), 1u);
+            EXPECT_EQ(MessageService::shown()[0].text, c.text);
+            EXPECT_EQ(MessageService::shown()[0].title, QString::fromUtf8(c.title));
+            EXPECT_EQ(MessageService::shown()[0].icon, MsgIcon::Critical);
+            EXPECT_TRUE(opened_.isEmpty());
+        }
+    }
+}
+
+TEST_F(FrmMainTest, ViewRebuildItemOpensItsDialogModally)
+{
+    QString shownDialog;
+    MessageService::setDialogHandler([&](QWidget* dialog) {
+        shownDialog = dialog->objectName();
+        return 0;
+    });
+    FrmMain main;
+    main.commandAction("mnudata_2")->trigger();
+    EXPECT_EQ(shownDialog, "UTL_DATA_02");
+}
+
+TEST_F(FrmMainTest, ClosingAsksAndNoKeepsTheWindow)
+{
+    FrmMain main;
+    QStringList steps;
+    main.onConfirmedExit = [&] { steps << "release"; };
+    setOpener(FrmMain::kBackupOpener, [&](FrmMain&) { steps << "backup"; });
+    main.show();
+
+    answerEveryMessage(MsgAnswer::No);
+    EXPECT_FALSE(main.close());
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_TRUE(steps.isEmpty());
+    ASSERT_EQ(MessageService::shown().size(), 1u);
+    const hv::MessageRecord question = MessageService::shown()[0];
+    EXPECT_EQ(question.text, " 프로그램을 종료하시겠습니까?");
+    EXPECT_EQ(question.title, "종료");
+    EXPECT_EQ(question.icon, MsgIcon::Question);
+    EXPECT_EQ(question.buttons, hv::MsgButtons::YesNo);
+    EXPECT_EQ(hv::Settings::get("Settings", "MainLeft"), QString());
+
+    answerEveryMessage(MsgAnswer::Yes);
+    EXPECT_TRUE(main.close());
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_EQ(steps, QStringList({"release", "backup"}));
+}
+
+TEST_F(FrmMainTest, PlacementIsRestoredAndSavedInTwips)
+{
+    hv::Settings::put("Settings", "MainLeft", "1500");
+    hv::Settings::put("Settings", "MainTop", "3000");
+    hv::Settings::put("Settings", "MainWidth", "12000");
+    hv::Settings::put("Settings", "MainHeight", "9000");
+    {
+        FrmMain main;
+        EXPECT_EQ(main.pos(), QPoint(100, 200));
+        EXPECT_EQ(main.size(), QSize(800, 600));
+        main.show();
+        main.move(150, 30);
+        main.resize(900, 700);
+        EXPECT_TRUE(main.close());
+    }
+    EXPECT_EQ(hv::Settings::get("Settings", "MainLeft"), "2250");
+    EXPECT_EQ(hv::Settings::get("Settings", "MainTop"), "450");
+    EXPECT_EQ(hv::Settings::get("Settings", "MainWidth"), "13500");
+    EXPECT_EQ(hv::Settings::get("Settings", "MainHeight"), "10500");
+
+    // A minimised window keeps the last saved placement.
+    FrmMain again;
+    EXPECT_EQ(again.pos(), QPoint(150, 30));
+    again.showMinimized();
+    again.move(300, 300);
+    EXPECT_TRUE(again.close());
+    EXPECT_EQ(hv::Settings::get("Settings", "MainLeft"), "2250");
+}
+
+TEST_F(FrmMainTest, MissingPlacementUsesTheDefaults)
+{
+    FrmMain main;
+    EXPECT_EQ(main.pos(), QPoint(1000 / 15, 1000 / 15));
+    EXPECT_EQ(main.size().height(), 6500 / 15);
+}
+
+TEST_F(FrmMainTest, StatusBarShowsUserAndCompanyAndTheWindowIsTheMainForm)
+{
+    FrmMain main;
+    EXPECT_EQ(main.userLabel()->text(), "홍길동");
+    EXPECT_EQ(main.companyLabel()->text(), "한빛상사");
+    EXPECT_EQ(gMainForm.data(), &main);
+}
+
+TEST_F(FrmMainTest, SingleInstanceChildComesToTheFrontInsteadOfASecondOne)
+{
+    FrmMain main;
+    main.show();
+    int created = 0;
+    auto make = [&] {
+        ++created;
+        return new QWidget;
+    };
+    QWidget* first = main.showSingle("FRM_CT", make);
+    QWidget* other = main.showChild(new QWidget);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(main.mdiArea()->activeSubWindow()->widget(), other);
+
+    EXPECT_EQ(main.showSingle("FRM_CT", make), first);
+    EXPECT_EQ(created, 1);
+    EXPECT_EQ(main.mdiArea()->subWindowList().size(), 2);
+    EXPECT_EQ(main.mdiArea()->activeSubWindow()->widget(), first);
+
+    // Once closed, the next opening makes a new one.
+    main.mdiArea()->activeSubWindow()->close();
+    EXPECT_EQ(main.openChild("FRM_CT"), nullptr);
+    main.showSingle("FRM_CT", make);
+    EXPECT_EQ(created, 2);
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// The start-up sequence: single instance, database folder, and an offscreen
+// run from the log-in through the splash window to the main window and its exit.
+#include "data/Globals.h"
+#include "data/PasswordHash.h"
+#include "data/VornDBPro.h"
+#include "platform/ui/MessageService.h"
+#include "platform/Settings.h"
+#include "app/ContractPriceRecordset.h"
+#include "app/LoginWindow.h"
+#include "app/MainWindow.h"
+#include "app/SplashWindow.h"
+#include "app/ProgramDateFormats.h"
+#include "app/SingleInstance.h"
+#include "app/Startup.h"
+#include "support/TestCompany.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimeEdit>
+#include <gtest/gtest.h>
+
+TEST(StartupTest, SecondInstanceIsRefused)
+{
+    QTemporaryDir dir;
+    const QString lock = dir.filePath(QStringLiteral("Halvane.lock"));
+    SingleInstance first(lock);
+    ASSERT_TRUE(first.acquire());
+    {
+        SingleInstance second(lock);
+        EXPECT_FALSE(second.acquire());
+    }
+    EXPECT_TRUE(first.acquire());  // still held by the first
+}
+
+TEST(StartupTest, DatabaseFolderFromCommandLine)
+{
+    QTemporaryDir dir;
+    hv::Settings::useFile(dir.filePath(QStringLiteral("settings.ini")));
+    EXPECT_EQ(DatabaseFolderFromCommandLine({}), QString());
+    hv::Settings::put(QStringLiteral("DBLOC"), QStringLiteral("DBPath"), QStringLiteral("D:\\회사"));
+    EXPECT_EQ(DatabaseFolderFromCommandLine({}), QStringLiteral("D:\\회사"));
+    // Taken whole: the arguments joined by blanks, nothing trimmed.
+    EXPECT_EQ(DatabaseFolderFromCommandLine({QStringLiteral("C:\\My"), QStringLiteral("Data ")}),
+              QStringLiteral("C:\\My Data "));
+    EXPECT_EQ(DatabaseFolderFromCommandLine({QStringLiteral(" x")}), QStringLiteral(" x"));
+    EXPECT_EQ(DatabaseFolderFromCommandLine({QString()}), QStringLiteral("D:\\회사"));
+    hv::Settings::useFile(QString());
+}
+
+TEST(StartupTest, ProgramDateFormatsReplaceOnlyTheLocaleDefault)
+{
+    EnsureTestApplication();
+    SET_PROGRAM_DATE_FORMATS();
+    QDateEdit date;
+    QTimeEdit time;
+    QDateTimeEdit both;
+    QDateEdit chosen;
+    chosen.setDisplayFormat(QStringLiteral("dd/MM"));
+    for (QWidget* w : std::initializer_list<QWidget*>{&date, &time, &both, &chosen})
+        w->ensurePolished();
+    EXPECT_EQ(date.displayFormat(), QStringLiteral("yyyy-MM-dd"));
+    EXPECT_EQ(time.displayFormat(), QStringLiteral("HH:mm:ss"));
+    EXPECT_EQ(both.displayFormat(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    EXPECT_EQ(chosen.displayFormat(), QStringLiteral("dd/MM"));
+    date.setDate(QDate(2024, 3, 5));
+    EXPECT_EQ(date.text(), QStringLiteral("2024-03-05"));
+}
+
+TEST(StartupTest, LogInSplashMainWindowAndExit)
+{
+    TestCompany tc;
+    ASSERT_TRUE(tc.ok()) << tc.error().toStdString();
+    ASSERT_TRUE(tc.exec(QStringLiteral("INSERT INTO ST (ST_CODE, ST_NAME, ST_ID, ST_PWD, ST_LVL, ST_MENU, ST_TOOL) "
+                                       "VALUES ('00000002', '영업', 'SAL', ?, '3', '0110111111', '0111111111')"),
+                        {PasswordHash::hash(QStringLiteral("pw"))}));
+    // An older database: the splash window's upgrade brings the table back.
+    ASSERT_TRUE(tc.exec(QStringLiteral("DROP TABLE WORK")));
+    const QString folder = tc.folder();
+    gDBPro.reset();  // the log-in opens it again
+    gDBPath = folder;
+    hv::MessageService::clearShown();
+
+    hv::MessageService::setDialogHandler([](QWidget* w) {
+        auto* login = qobject_cast<FrmLogin*>(w);
+        if (!login)
+            return static_cast<int>(QDialog::Rejected);  // the backup window at the exit
+        login->idBox()->setText(QStringLiteral("SAL"));
+        login->passwordBox()->setText(QStringLiteral("pw"));
+        login->okButton()->click();
+        return login->result();
+    });
+    ASSERT_TRUE(RunLogin());
+    EXPECT_EQ(gUserCode, QStringLiteral("SAL"));
+    EXPECT_EQ(gDBPath, folder);
+
+    QPointer<FrmSplash> splash = new FrmSplash();
+    QPointer<FrmMain> main;
+    QObject::connect(splash, &FrmSplash::started, [&main](FrmMain* m) { main = m; });
+    splash->show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!main && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(main);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(splash && splash->isVisible());
+
+    // Rights: 기초관리 and 영업관리 are off for this user, 매입관리 and 매출관리 on.
+    EXPECT_FALSE(main->commandAction(QStringLiteral("mnuBase"))->isEnabled());
+    EXPECT_TRUE(main->commandAction(QStringLiteral("mnuPE23"))->isEnabled());
+    EXPECT_TRUE(main->commandAction(QStringLiteral("mnuPE13"))->isEnabled());
+    EXPECT_FALSE(main->commandAction(QStringLiteral("mnuINFO"))->isEnabled());
+
+    // What the splash window loaded.
+    EXPECT_TRUE(gCtpRS.isOpen());
+    EXPECT_EQ(gComCode, QStringLiteral("1000"));
+    EXPECT_EQ(gQtyFormat, QStringLiteral("###,##0"));
+    EXPECT_EQ(tc.scalar(QStringLiteral("SELECT COUNT(*) FROM WORK")), QStringLiteral("0"));
+    EXPECT_TRUE(hv::MessageService::shown().empty());
+
+    // The confirmed exit closes the recordset and releases the database.
+    main->close();
+    QCoreApplication::processEvents();
+    hv::MessageService::clearDialogHandler();
+    ASSERT_FALSE(hv::MessageService::shown().empty());
+    EXPECT_EQ(hv::MessageService::shown().back().title, QStringLiteral("종료"));
+    EXPECT_FALSE(gCtpRS.isOpen());
+    EXPECT_FALSE(gDBPro);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(main);
+}

@@ -1,0 +1,224 @@
+// The start-up's schema upgrade on a current database, on one shaped like an
+// older release's, and with a step that fails.
+#include "data/DataArray.h"
+#include "data/Schema.h"
+#include "data/VornDBPro.h"
+#include "data/SchemaUpgrade.h"
+#include "support/TestCompany.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+QStringList column0(const QString& sql, const QVariantList& params = {})
+{
+    DataArray arr;
+    int rows = 0, cols = 0;
+    gDBPro->GET_DATA(Sql(sql, params), arr, rows, cols);
+    QStringList out;
+    for (int r = 1; r <= rows; ++r)
+        out << arr.at(r, 0);
+    return out;
+}
+
+QStringList rowsOf(const QString& sql, const QVariantList& params = {})
+{
+    DataArray arr;
+    int rows = 0, cols = 0;
+    gDBPro->GET_DATA(Sql(sql, params), arr, rows, cols);
+    QStringList out;
+    for (int r = 1; r <= rows; ++r) {
+        QStringList cells;
+        for (int c = 0; c < cols; ++c)
+            cells << arr.at(r, c);
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+QStringList tableNames()
+{
+    return column0(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+}
+
+// Everything an upgrade could change: the schema objects, every table's columns in order, the
+// settings rows.
+QStringList fullSnapshot()
+{
+    QStringList s = rowsOf(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name"));
+    for (const QString& t : tableNames())
+        s << t + QStringLiteral(": ") + rowsOf(QStringLiteral("SELECT * FROM pragma_table_info(?)"), {t}).join(QStringLiteral("; "));
+    s << column0(QStringLiteral("SELECT BAS_CODE FROM BAS ORDER BY BAS_CODE")).join(QLatin1Char(','));
+    return s;
+}
+
+// Columns by table, in any order: name, type, not-null mark and default.
+std::map<QString, QStringList> shape()
+{
+    std::map<QString, QStringList> out;
+    for (const QString& t : tableNames()) {
+        QStringList cols = rowsOf(QStringLiteral("SELECT UPPER(name), type, \"notnull\", dflt_value FROM pragma_table_info(?)"), {t});
+        cols.sort();
+        out[t.toUpper()] = cols;
+    }
+    return out;
+}
+
+QStringList indexNames()
+{
+    return column0(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_%' "
+                                  "AND name <> 'PK_IV' ORDER BY name"));
+}
+
+bool run(TestCompany& tc, const QString& sql)
+{
+    const bool ok = tc.exec(sql);
+    EXPECT_TRUE(ok) << sql.toStdString() << " : " << tc.lastError().toStdString();
+    return ok;
+}
+
+// Takes a new company database back to the shape of an older release: the tables and columns that
+// the upgrade adds are gone, the stock rows have no key, settings rows are missing.
+void makeOldShaped(TestCompany& tc)
+{
+    for (const QString& v : Schema::viewNames())
+        run(tc, QStringLiteral("DROP VIEW IF EXISTS ") + v);
+    for (const char* t : {"DAY", "WORK", "CTCARD", "DREPORT", "CTMEMO", "CTCALL"})
+        run(tc, QStringLiteral("DROP TABLE ") + QLatin1String(t));
+    run(tc, QStringLiteral("DROP INDEX IX_AC_PEID"));
+    const std::pair<const char*, const char*> columns[] = {
+        {"FN", "FN_UP"},     {"FN", "FN_LINK"},    {"PS", "PS_CARDCK"},  {"PS", "PS_LOTNO"}, {"PS", "PS_TYPEA"},
+        {"AC", "AC_CARDCK"}, {"AC", "AC_ELINK"},   {"AC", "AC_PEID"},    {"TM", "TM_CTCOUNT"}, {"TM", "TM_CHK"},
+        {"ST", "ST_MENU"},   {"ST", "ST_TOOL"},    {"CTP", "CTP_GU"},    {"DL", "DL_GUBUN"},
+    };
+    for (const auto& [t, c] : columns)
+        run(tc, QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(QLatin1String(t), QLatin1String(c)));
+
+    // Stock rows without their key and lot columns.
+    QString create;
+    for (const QString& s : Schema::tableStatements()) {
+        if (s.contains(QLatin1String("CREATE TABLE IF NOT EXISTS IV (")))
+            create = s;
+    }
+    QStringList lines;
+    for (const QString& l : create.split(QLatin1Char('\n'))) {
+        if (!l.contains(QLatin1String("IV_LOTNO")) && !l.contains(QLatin1String("IV_TYPE")) &&
+            !l.contains(QLatin1String("PRIMARY KEY")))
+            lines << l;
+    }
+    create = lines.join(QLatin1Char('\n')).replace(QRegularExpression(QStringLiteral(",\\s*\\)$")), QStringLiteral("\n)"));
+    run(tc, QStringLiteral("DROP TABLE IV"));
+    run(tc, create);
+    for (const QString& s : Schema::tableStatements()) {
+        if (s.contains(QLatin1String(" ON IV (")))
+            run(tc, s);
+    }
+    run(tc, QStringLiteral("DELETE FROM BAS WHERE BAS_CODE IN ('PR01', 'AAPR', 'Z121', 'ZF13', 'ZF14')"));
+}
+
+void restoreViews(TestCompany& tc)
+{
+    for (const QString& v : Schema::viewStatements())
+        run(tc, v);
+}
+
+const QStringList kIvKey = {QStringLiteral("PE_ID"), QStringLiteral("PS_NO"), QStringLiteral("IV_HCTCODE")};
+
+}  // namespace
+
+TEST(SchemaUpgradeTest, CurrentDatabaseIsLeftAlone)
+{
+    TestCompany tc;
+    ASSERT_TRUE(tc.ok()) << tc.error().toStdString();
+    const QStringList before = fullSnapshot();
+    SchemaUpgrade upgrade(*gDBPro);
+    EXPECT_TRUE(upgrade.upgradeUserRights());
+    EXPECT_EQ(upgrade.run(), 0);
+    EXPECT_EQ(fullSnapshot(), before);
+    EXPECT_TRUE(upgrade.notices().empty());
+    // Empty tables count as present.
+    EXPECT_EQ(tc.scalar(QStringLiteral("SELECT COUNT(*) FROM CTCARD")), QStringLiteral("0"));
+    EXPECT_TRUE(upgrade.hasUniqueKey(QStringLiteral("IV"), kIvKey));
+}
+
+TEST(SchemaUpgradeTest, OlderDatabaseGetsEverythingOnceAndThenStays)
+{
+    TestCompany tc;
+    ASSERT_TRUE(tc.ok()) << tc.error().toStdString();
+    const auto newShape = shape();
+    const QStringList newIndexes = indexNames();
+    const QStringList newCodes = column0(QStringLiteral("SELECT BAS_CODE FROM BAS ORDER BY BAS_CODE"));
+    makeOldShaped(tc);
+    ASSERT_NE(shape(), newShape);
+
+    SchemaUpgrade upgrade(*gDBPro);
+    EXPECT_FALSE(upgrade.hasUniqueKey(QStringLiteral("IV"), kIvKey));
+    EXPECT_TRUE(upgrade.upgradeUserRights());
+    EXPECT_EQ(upgrade.run(), 0);
+    // Only the lot columns announce themselves.
+    ASSERT_EQ(upgrade.notices().size(), 1u);
+    EXPECT_EQ(upgrade.notices().front().text, SchemaUpgrade::kLotColumnsNotice);
+
+    restoreViews(tc);
+    EXPECT_EQ(shape(), newShape);
+    EXPECT_EQ(indexNames(), newIndexes);
+    EXPECT_EQ(column0(QStringLiteral("SELECT BAS_CODE FROM BAS ORDER BY BAS_CODE")), newCodes);
+    EXPECT_TRUE(upgrade.hasUniqueKey(QStringLiteral("IV"), kIvKey));
+    EXPECT_EQ(tc.scalar(QStringLiteral("SELECT COUNT(*) FROM FN WHERE FN_UP = 1")), QStringLiteral("33"));
+    EXPECT_EQ(tc.scalar(QStringLiteral("SELECT ST_MENU || '/' || ST_TOOL FROM ST WHERE ST_ID = 'ADM'")),
+              QStringLiteral("1111111111/1111111111"));
+    EXPECT_EQ(tc.scalar(QStringLiteral("SELECT BS_NAME1 FROM BAS WHERE BAS_CODE = 'PR01'")), QStringLiteral("품목추가창"));
+
+    // The key now refuses a second stock row for one line and depot.
+    EXPECT_TRUE(tc.exec(QStringLiteral("INSERT INTO IV (PE_ID, PS_NO, IV_HCTCODE) VALUES ('P', 1, 'H')")));
+    EXPECT_FALSE(tc.exec(QStringLiteral("INSERT INTO IV (PE_ID, PS_NO, IV_HCTCODE) VALUES ('P', 1, 'H')")));
+
+    // A second run finds nothing to do.
+    const QStringList after = fullSnapshot();
+    SchemaUpgrade again(*gDBPro);
+    EXPECT_TRUE(again.upgradeUserRights());
+    EXPECT_EQ(again.run(), 0);
+    EXPECT_EQ(fullSnapshot(), after);
+    EXPECT_TRUE(again.notices().empty());
+}
+
+TEST(SchemaUpgradeTest, FailingStepIsReportedAndLaterStepsRun)
+{
+    TestCompany tc;
+    ASSERT_TRUE(tc.ok()) << tc.error().toStdString();
+    // A view in the way of the daily journal's table; the daily report table comes later.
+    run(tc, QStringLiteral("DROP TABLE DL"));
+    run(tc, QStringLiteral("CREATE VIEW DL AS SELECT 1 AS X"));
+    run(tc, QStringLiteral("DROP TABLE DREPORT"));
+    run(tc, QStringLiteral("DROP TABLE CTCALL"));
+
+    SchemaUpgrade upgrade(*gDBPro);
+    EXPECT_EQ(upgrade.run(), 1);
+    ASSERT_EQ(upgrade.notices().size(), 1u);
+    const hv::Notice& m = upgrade.notices().front();
+    EXPECT_EQ(m.text, SchemaUpgrade::kJournalFailed);
+    EXPECT_EQ(m.title, QStringLiteral("오류"));
+    EXPECT_EQ(m.icon, hv::MsgIcon::Critical);
+    EXPECT_EQ(tc.scalar(QStringLiteral("SELECT COUNT(*) FROM DREPORT")), QStringLiteral("0"));
+    EXPECT_EQ(tc.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'IX_CTCALL_CUSTOMER'")),
+              QStringLiteral("1"));
+}
+
+TEST(SchemaUpgradeTest, UserRightsStepReportsItsFailure)
+{
+    TestCompany tc;
+    ASSERT_TRUE(tc.ok()) << tc.error().toStdString();
+    run(tc, QStringLiteral("ALTER TABLE ST DROP COLUMN ST_MENU"));
+    run(tc, QStringLiteral("ALTER TABLE ST DROP COLUMN ST_TOOL"));
+    // A trigger that refuses every change of ST makes the batch fail as a whole.
+    run(tc, QStringLiteral("CREATE TRIGGER NO_ST_CHANGE BEFORE UPDATE ON ST BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+
+    SchemaUpgrade upgrade(*gDBPro);
+    EXPECT_FALSE(upgrade.upgradeUserRights());
+    ASSERT_EQ(upgrade.notices().size(), 1u);
+    EXPECT_EQ(upgrade.notices().front().text, SchemaUpgrade::kUserRightsFailed);
+    EXPECT_EQ(upgrade.notices().front().title, QStringLiteral("오류"));
+    EXPECT_FALSE(upgrade.columnExists(QStringLiteral("ST"), QStringLiteral("ST_MENU")));
+}

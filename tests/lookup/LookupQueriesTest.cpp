@@ -1,0 +1,150 @@
+#include "support/LookupBook.h"
+
+#include "data/VornDBPro.h"
+#include "lookup/LookupQueries.h"
+
+#include <functional>
+
+namespace {
+
+using Queries = LookupBook;
+
+struct SearchCase {
+    const char* what;
+    std::function<LookupRows()> read;
+    QStringList expected;  // column 0
+    bool ordered;          // the read has a sort order
+};
+
+QStringList L(std::initializer_list<const char*> items)
+{
+    QStringList out;
+    for (const char* s : items)
+        out << QString::fromUtf8(s);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(Queries, LikeWildcardsInTypedTextAreEscaped)
+{
+    EXPECT_EQ(LookupQueries::escapeLike(QStringLiteral("50%_a\\b'")), QStringLiteral("50\\%\\_a\\\\b'"));
+    EXPECT_EQ(LookupQueries::likeContains(QStringLiteral("가")), QStringLiteral("%가%"));
+    EXPECT_EQ(LookupQueries::likeStartsWith(QStringLiteral("%")), QStringLiteral("\\%%"));
+}
+
+TEST_F(Queries, SearchesFindWhatWasTyped)
+{
+    using namespace LookupQueries;
+    const SearchCase cases[] = {
+        // Customer look-up: name fragment, ordered by name.
+        {"korean fragment", [] { return customerSearch("가", "", false); }, L({"C001", "C002"}), true},
+        {"empty text lists all", [] { return customerSearch("", "A001", false); }, L({"1000", "D001"}), true},
+        {"percent is a character", [] { return customerSearch("%", "", false); }, L({"C004"}), true},
+        {"underscore is a character", [] { return customerSearch("_", "", false); }, L({"C005"}), true},
+        {"apostrophe", [] { return customerSearch("O'B", "", false); }, L({"C006"}), true},
+        {"backslash", [] { return customerSearch("\\", "", false); }, L({"C011"}), true},
+        {"group filter", [] { return customerSearch("", "A003", false); }, L({"C006", "C003"}), true},
+        {"status 3 hidden, no status kept", [] { return customerSearch("나", "", true); }, L({"C001", "C003"}), true},
+        {"status 3 shown without E", [] { return customerSearch("가람", "", false); }, L({"C002"}), true},
+        // Name tabs: the status filter is not applied; "희" is under no tab.
+        {"tab 가", [] { return customerTab("", "", 0); }, L({"C001", "C002"}), true},
+        {"tab 하 excludes 희", [] { return customerTab("", "", 13); }, L({}), true},
+        {"tab 기타", [] { return customerTab("", "A002", 14); }, L({"C004", "C005", "C010", "C009", "C008"}), true},
+        {"tab with text", [] { return customerTab("람", "", 0); }, L({"C002"}), true},
+        // Code book.
+        {"group by name", [] { return basCodes("ZN", "BS_NAME1", "광"); }, L({"ZN05"}), true},
+        {"group order by code", [] { return basCodes("F5", "BAS_CODE"); }, L({"F51", "F52", "F53", "F54", "F5Z"}), true},
+        {"unknown order falls back to code", [] { return basCodes("F5", "1; DROP TABLE BAS"); },
+         L({"F51", "F52", "F53", "F54", "F5Z"}), true},
+        // Postal codes: the district begins with the text.
+        {"zip prefix", [] { return zipCodes("산"); }, L({"463-010"}), true},
+        {"zip all", [] { return zipCodes(""); }, L({"135-080", "135-081", "463-010", "445-100"}), true},
+        // Bank accounts of one owner: cards apart; an account without memo is no card.
+        {"accounts no cards", [] { return bankAccounts("1000", "", false); }, L({"B01", "B03"}), true},
+        {"accounts cards", [] { return bankAccounts("1000", "", true); }, L({"B02"}), true},
+        {"account number fragment", [] { return bankAccounts("1000", "_1%", false); }, L({"B03"}), true},
+        {"account code fragment", [] { return bankAccounts("1000", "B0", false); }, L({"B01", "B03"}), true},
+        // Staff by name.
+        {"staff", [] { return staff("김"); }, L({"S002", "S001"}), true},
+        {"staff underscore", [] { return staff("_"); }, L({"S003"}), true},
+        // Products: name fragment, barcode and part number whole; "/" searches specifications.
+        {"product name", [] { return products("사과"); }, L({"PT-1", "PT-2"}), false},
+        {"product part number", [] { return products("PT-3"); }, L({"PT-3"}), false},
+        {"product partial part number", [] { return products("PT"); }, L({}), false},
+        {"product code not compared", [] { return products("P001"); }, L({}), false},
+        {"product specification", [] { return products("/box"); }, L({"PT-1"}), false},
+        {"product percent", [] { return products("%"); }, L({""}), false},
+        {"product tab 하 excludes 희", [] { return productTab("", 13); }, L({}), false},
+        {"product tab 바", [] { return productTab("", 5); }, L({"PT-3"}), false},
+        // Text-box searches.
+        {"customer text: name or code", [] { return customersByText("C001"); }, L({"C001", "C009"}), false},
+        {"customer text: phone", [] { return customersByText("/555"); }, L({"C002"}), false},
+        {"customer text: status 3 found", [] { return customersByText("가람"); }, L({"C002"}), false},
+        {"customer by name: no code", [] { return customersByName("C001"); }, L({"C009"}), false},
+        {"staff text: code", [] { return staffByText("S002"); }, L({"S002"}), false},
+        {"staff text: name", [] { return staffByText("영업"); }, L({"S001"}), false},
+        {"owner accounts, cards too", [] { return accountsOfOwner("1000", "-"); }, L({"B01", "B02"}), false},
+        {"other owner", [] { return accountsOfOwner("C001", ""); }, L({"B10"}), false},
+        {"product text: code", [] { return productsByText("P003"); }, L({"P003"}), false},
+        {"product text: barcode", [] { return productsByText("8802"); }, L({"P002"}), false},
+        {"product text: apostrophe", [] { return productsByText("'"); }, L({}), false},
+    };
+    for (const SearchCase& c : cases) {
+        const LookupRows rows = c.read();
+        ASSERT_TRUE(rows.ok) << c.what << ": " << rows.error.toStdString();
+        QStringList expected = c.expected;
+        if (!c.ordered)
+            expected.sort();
+        EXPECT_EQ(c.ordered ? firstColumn(rows) : sortedFirstColumn(rows), expected) << c.what;
+    }
+}
+
+TEST_F(Queries, AccountSearchSkipsHeadingsByNameAndHonoursTheKeyPrefix)
+{
+    // "당좌자산" is a heading: not found by its name, but its accounts are found by their item.
+    const LookupRows byItem = LookupQueries::accounts(QStringLiteral("당좌자산"), QString());
+    ASSERT_TRUE(byItem.ok);
+    ASSERT_GT(byItem.count(), 0);
+    EXPECT_FALSE(firstColumn(byItem).contains(QStringLiteral("11100000")));
+    EXPECT_TRUE(firstColumn(byItem).contains(QStringLiteral("11101000")));
+
+    const LookupRows all = LookupQueries::accounts(QStringLiteral("예금"), QString());
+    const LookupRows prefixed = LookupQueries::accounts(QStringLiteral("예금"), QStringLiteral("111030"));
+    ASSERT_TRUE(all.ok && prefixed.ok);
+    EXPECT_EQ(firstColumn(prefixed), QStringList({QStringLiteral("11103000"), QStringLiteral("11103001")}));
+    EXPECT_GT(all.count(), prefixed.count());
+}
+
+TEST_F(Queries, RowsCarryTheColumnsTheWindowsShow)
+{
+    const LookupRows ct = LookupQueries::customerSearch(QStringLiteral("가나"), QString(), false);
+    ASSERT_EQ(ct.count(), 1);
+    EXPECT_EQ(ct.rows[0], (std::vector<QString>{"C001", "가나상사", "김대표", "S001 김영업", "02-111-2222",
+                                                "서울 강남구 역삼동 1"}));
+
+    const LookupRows zip = LookupQueries::zipCodes(QStringLiteral("역삼2"));
+    ASSERT_EQ(zip.count(), 1);
+    EXPECT_EQ(zip.rows[0], (std::vector<QString>{"135-081", "서울 강남구 역삼2동  20", "서울 강남구 역삼2동 "}));
+
+    const LookupRows pr = LookupQueries::products(QStringLiteral("사과"));
+    ASSERT_EQ(pr.count(), 2);
+    QStringList codes = {pr.at(0, 1), pr.at(1, 1)};
+    codes.sort();
+    EXPECT_EQ(codes, QStringList({QStringLiteral(" P001"), QStringLiteral("*P002")}));
+    EXPECT_EQ(LookupQueries::products(QStringLiteral("배")).at(0, 1), QStringLiteral("@P003"));
+
+    const LookupRows text = LookupQueries::customersByText(QStringLiteral("가나"));
+    ASSERT_EQ(text.count(), 1);
+    EXPECT_EQ(text.at(0, 4), QStringLiteral("서울 강남구역삼동 1"));  // the two lines without a blank
+}
+
+TEST_F(Queries, AFailedReadIsNotAnEmptyResult)
+{
+    gDBPro->DBClose();
+    const LookupRows rows = LookupQueries::customerSearch(QString(), QString(), false);
+    EXPECT_FALSE(rows.ok);
+    EXPECT_FALSE(rows.error.isEmpty());
+    EXPECT_EQ(rows.count(), 0);
+    EXPECT_FALSE(LookupQueries::productsByText(QStringLiteral("x")).ok);
+}

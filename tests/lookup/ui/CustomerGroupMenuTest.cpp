@@ -1,0 +1,132 @@
+#include "lookup/ui/CustomerGroupMenu.h"
+
+#include "platform/ui/MessageService.h"
+#include "support/TestCompany.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+namespace {
+
+int px(int twips)
+{
+    return (twips + 7) / 15;
+}
+
+class CtGroupPopupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(company.ok()) << company.error().toStdString();
+        ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO BAS (BAS_CODE, BS_NAME1) VALUES ('A090','빈그룹')")));
+        ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE) VALUES ('2001','가나','A002')")));
+        popup = new CtGroupPopup;
+        popup->move(300, 200);
+        popup->show();
+        popup->activateWindow();
+        QApplication::processEvents();
+        hv::MessageService::clearShown();
+    }
+    void TearDown() override { delete popup.data(); }
+
+    void mouse(QWidget* w, QEvent::Type type)
+    {
+        const QPoint p(5, 5);
+        QMouseEvent e(type, p, w->mapToGlobal(p), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+        QApplication::processEvents();
+    }
+    void click(int entry)
+    {
+        mouse(popup->laPOPMenu(entry), QEvent::MouseButtonPress);
+        mouse(popup->laPOPMenu(entry), QEvent::MouseButtonRelease);
+    }
+    bool isOpen() const { return popup && popup->isVisible(); }
+
+    static QColor textColour(QLabel* l)
+    {
+        l->ensurePolished();
+        return l->palette().color(QPalette::WindowText);
+    }
+
+    TestCompany company;
+    QPointer<CtGroupPopup> popup;
+};
+
+TEST_F(CtGroupPopupTest, BarFollowsThePointer)
+{
+    EXPECT_EQ(popup->size(), QSize(px(2565), px(1440)));
+    EXPECT_EQ(CtGroupPopup::entryCaption(0), QStringLiteral("     그룹신규  (&New)"));
+    EXPECT_EQ(CtGroupPopup::entryCaption(3), QStringLiteral("     취소  (&Cancel)"));
+    EXPECT_FALSE(popup->SelBarLine()->isVisible());
+
+    mouse(popup->laPOPMenu(0), QEvent::MouseMove);
+    EXPECT_TRUE(popup->SelBarLine()->isVisible());
+    EXPECT_EQ(popup->SelBarLine()->y(), px(50));
+    mouse(popup->laPOPMenu(3), QEvent::MouseMove);
+    EXPECT_EQ(popup->SelBarLine()->y(), px(1100));
+    EXPECT_EQ(textColour(popup->laPOPMenu(3)), QColor(Qt::white));
+    EXPECT_EQ(textColour(popup->laPOPMenu(0)), QColor(Qt::black));
+    EXPECT_TRUE(popup->grab().save(QDir::temp().filePath(QStringLiteral("ct_group_popup.png"))));
+}
+
+TEST_F(CtGroupPopupTest, CancelCloses)
+{
+    click(CtGroupPopup::Cancel);
+    EXPECT_FALSE(isOpen());
+    EXPECT_TRUE(hv::MessageService::shown().empty());
+}
+
+TEST_F(CtGroupPopupTest, DeleteTakesOnlyAnUnusedGroup)
+{
+    // In use: refused with the group menu's message; the pop-up stays.
+    popup->groupCode = QStringLiteral("A002");
+    click(CtGroupPopup::Delete);
+    ASSERT_EQ(hv::MessageService::shown().size(), 1U);
+    EXPECT_TRUE(hv::MessageService::shown().back().text.startsWith(QStringLiteral("해당그룹에 등록된 거래처가 있습니다.")));
+    EXPECT_TRUE(isOpen());
+    // No code: nothing is deleted.
+    popup->groupCode.clear();
+    click(CtGroupPopup::Delete);
+    EXPECT_TRUE(isOpen());
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT COUNT(*) FROM BAS WHERE BAS_CODE LIKE 'A0%'")), QStringLiteral("5"));
+
+    popup->groupCode = QStringLiteral("A090");
+    click(CtGroupPopup::Delete);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT COUNT(*) FROM BAS WHERE BAS_CODE = 'A090'")), QStringLiteral("0"));
+}
+
+TEST_F(CtGroupPopupTest, NewAndChangeOpenTheEditorBelowThePopup)
+{
+    std::vector<std::pair<CodeDialogRequest, QPoint>> opened;
+    click(CtGroupPopup::New);  // no editor set: nothing
+    popup->openEditor = [&](const CodeDialogRequest& r, const QPoint& p) { opened.emplace_back(r, p); };
+    popup->groupCode = QStringLiteral("A002");
+    click(CtGroupPopup::New);
+    click(CtGroupPopup::Change);
+    ASSERT_EQ(opened.size(), 2U);
+    EXPECT_EQ(opened[0].first.FRMID, QString());
+    EXPECT_EQ(opened[1].first.FRMID, QStringLiteral("A002"));
+    EXPECT_EQ(opened[1].first.LaTitle, QStringLiteral("거래처 그룹"));
+    EXPECT_EQ(opened[1].second, popup->pos() + QPoint(px(60), px(345)));
+}
+
+TEST_F(CtGroupPopupTest, ClosesWhenAnotherWindowIsActivated)
+{
+    ASSERT_TRUE(popup->isActiveWindow()) << "the platform gives no activation";
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QApplication::processEvents();
+    EXPECT_FALSE(isOpen());
+}
+
+}  // namespace

@@ -1,0 +1,348 @@
+#include "support/LookupBook.h"
+
+#include "data/VornDBPro.h"
+#include "data/Globals.h"
+#include "lookup/ui/ProductPictureViewer.h"
+#include "lookup/ui/CodePicker.h"
+#include "lookup/ui/ProductPicker.h"
+#include "lookup/ui/CustomerPicker.h"
+#include "lookup/ui/BankAccountPicker.h"
+#include "lookup/ui/AccountPicker.h"
+#include "lookup/ui/StaffPicker.h"
+#include "lookup/ui/PostalCodePicker.h"
+#include "lookup/LookupQueries.h"
+#include "platform/ui/GridView.h"
+#include "widgets/GridExport.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+
+namespace {
+
+using HelpWindows = LookupBook;
+
+QStringList column(const hv::Grid& g, int col)
+{
+    QStringList out;
+    for (int r = g.fixedRows(); r < g.rows(); ++r)
+        out << g.text(r, col);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(HelpWindows, CustomerLookupTypeSearchAndPick)
+{
+    HelpCt w;
+    w.GUBUN = QStringLiteral("E");
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("거래처 도움창"));
+    EXPECT_EQ(w.grid().rows(), 1);  // the caption row only
+    bool stayedOnEsc = false;
+    hv::MessageService::setDialogHandler(driveWindow<HelpCt>([&](HelpCt& h) {
+        pressKey(&h, Qt::Key_Escape);
+        stayedOnEsc = h.isVisible();
+        h.text1()->setText(QStringLiteral("가"));
+        pressKey(h.text1(), Qt::Key_Return);
+        // "가람유통" has status 3 and is left out under "E".
+        EXPECT_EQ(column(h.grid(), 0), QStringList{QStringLiteral("C001")});
+        EXPECT_EQ(h.grid().row(), 1);
+        pressKey(h.flex(), Qt::Key_Return);
+    }));
+    EXPECT_EQ(w.showModal(), QDialog::Accepted);
+    EXPECT_TRUE(stayedOnEsc);
+    EXPECT_EQ(w.CTCODE, QStringLiteral("C001"));
+    EXPECT_EQ(w.CTNAME, QStringLiteral("가나상사"));
+    EXPECT_EQ(w.CTPHONE, QStringLiteral("02-111-2222"));
+    EXPECT_EQ(w.CTADDR, QStringLiteral("서울 강남구 역삼동 1"));
+    EXPECT_EQ(w.CTFMAN, QStringLiteral("S001 김영업"));
+    EXPECT_TRUE(hv::MessageService::shown().empty());
+}
+
+TEST_F(HelpWindows, ClosingWithoutAPickLeavesTheOutputsEmpty)
+{
+    HelpCt w;
+    bool stayedOnEmptyGrid = false;
+    hv::MessageService::setDialogHandler(driveWindow<HelpCt>([&](HelpCt& h) {
+        h.text1()->setText(QStringLiteral("없는상호"));
+        h.search();
+        pressKey(h.flex(), Qt::Key_Return);  // no data row: nothing to pick
+        stayedOnEmptyGrid = h.isVisible();
+        EXPECT_FALSE(h.pickRow(0));           // the caption row is no pick
+        h.text1()->setText(QString());
+        h.search();
+        EXPECT_EQ(h.dataRows(), 13);
+    }));
+    EXPECT_EQ(w.showModal(), QDialog::Rejected);
+    EXPECT_TRUE(stayedOnEmptyGrid);
+    EXPECT_TRUE(w.CTCODE.isEmpty() && w.CTNAME.isEmpty() && w.CTPHONE.isEmpty() && w.CTADDR.isEmpty()
+                && w.CTFMAN.isEmpty());
+}
+
+TEST_F(HelpWindows, GroupFilterListsAtOnceAndAgainAfterTheCustomerDialog)
+{
+    QStringList opened;
+    HelpCt::setCustomerDialogOpener([&](const QString& code, QWidget*) {
+        opened << code;
+        company.exec(QStringLiteral("INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE) VALUES ('D002', '물류센터', 'A001')"));
+    });
+    HelpCt w;
+    w.CTGPSTR = QStringLiteral("A001");
+    hv::MessageService::setDialogHandler(driveWindow<HelpCt>([&](HelpCt& h) {
+        EXPECT_EQ(column(h.grid(), 0), QStringList({QStringLiteral("1000"), QStringLiteral("D001")}));
+        h.command4()->click();
+        EXPECT_EQ(column(h.grid(), 0),
+                  QStringList({QStringLiteral("D002"), QStringLiteral("1000"), QStringLiteral("D001")}));
+        h.grid().setCurrent(3, 0);
+        h.command3()->click();
+        h.pickRow(3);
+    }));
+    w.showModal();
+    HelpCt::setCustomerDialogOpener(nullptr);
+    EXPECT_EQ(opened, QStringList({HelpCt::kNewCustomerCode, QStringLiteral("D001")}));
+    EXPECT_EQ(w.CTCODE, QStringLiteral("D001"));
+    EXPECT_EQ(w.CTNAME, QStringLiteral("제2창고"));
+}
+
+TEST_F(HelpWindows, WithoutAFilterTheGridWaitsAndTabsListByFirstLetter)
+{
+    HelpCt w;
+    hv::MessageService::setDialogHandler(driveWindow<HelpCt>([&](HelpCt& h) {
+        EXPECT_EQ(h.dataRows(), 0);
+        ASSERT_EQ(h.tabOne1()->count(), 15);
+        EXPECT_EQ(h.tabOne1()->tabText(14), QStringLiteral("기타"));
+        h.tabOne1()->setCurrentIndex(1);  // "나"
+        EXPECT_EQ(column(h.grid(), 0), QStringList{QStringLiteral("C003")});
+        emit h.tabOne1()->tabBarClicked(0);  // "가": the status filter does not apply to tabs
+        EXPECT_EQ(column(h.grid(), 0), QStringList({QStringLiteral("C001"), QStringLiteral("C002")}));
+        EXPECT_EQ(h.tabOne1()->currentIndex(), 0);
+        h.text1()->setText(QStringLiteral("Tr"));
+        emit h.tabOne1()->tabBarClicked(14);  // "기타", with the search text
+        EXPECT_EQ(column(h.grid(), 0), QStringList({QStringLiteral("C008")}));
+    }));
+    w.GUBUN = QStringLiteral("E");
+    w.showModal();
+}
+
+TEST_F(HelpWindows, CodeBookListsItsGroupOnTheFirstShowingOnly)
+{
+    const int regions = company.scalar(QStringLiteral("SELECT COUNT(*) FROM BAS WHERE BAS_CODE LIKE 'ZN%'")).toInt();
+    const QString firstByName =
+        company.scalar(QStringLiteral("SELECT MIN(BS_NAME1) FROM BAS WHERE BAS_CODE LIKE 'ZN%'"));
+    ASSERT_GT(regions, 1);
+    HelpBas w;  // the inputs are set after the window is made
+    w.BASAA = QStringLiteral("ZN");
+    w.BASORD = QStringLiteral("BS_NAME1");
+    hv::MessageService::setDialogHandler(driveWindow<HelpBas>([&](HelpBas& h) {
+        EXPECT_EQ(h.dataRows(), regions);
+        EXPECT_EQ(h.grid().text(1, 1), firstByName);
+        company.exec(QStringLiteral("INSERT INTO BAS (BAS_CODE, BS_NAME1) VALUES ('ZN99', '시험_지역')"));
+        h.hide();
+        h.show();
+        EXPECT_EQ(h.dataRows(), regions);
+        h.text1()->setText(QStringLiteral("_"));
+        pressKey(h.text1(), Qt::Key_Return);
+        EXPECT_EQ(column(h.grid(), 0), QStringList{QStringLiteral("ZN99")});
+        pressKey(h.flex(), Qt::Key_Enter);
+    }));
+    w.showModal();
+    EXPECT_EQ(w.BASCODE, QStringLiteral("ZN99"));
+    EXPECT_EQ(w.BASNAME, QStringLiteral("시험_지역"));
+}
+
+TEST_F(HelpWindows, EachLookUpSearchesAndHandsBackItsRow)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"postal code",
+         [] {
+             HelpZip w;
+             hv::MessageService::setDialogHandler(driveWindow<HelpZip>([](HelpZip& h) {
+                 h.text1()->setText(QStringLiteral("역삼"));
+                 h.command1()->click();
+                 EXPECT_EQ(h.dataRows(), 2);
+                 h.pickRow(1);
+             }));
+             w.showModal();
+             EXPECT_EQ(w.ZIPCODE, QStringLiteral("135-080"));
+             EXPECT_EQ(w.ZIPADDR, QStringLiteral("서울 강남구 역삼동 "));
+         }},
+        {"card accounts",
+         [] {
+             HelpCtb w;
+             w.HCTCODE = QStringLiteral("1000");
+             w.GUBUN = QStringLiteral("카드");
+             hv::MessageService::setDialogHandler(driveWindow<HelpCtb>([](HelpCtb& h) {
+                 h.search();
+                 EXPECT_EQ(column(h.grid(), 0), QStringList{QStringLiteral("B02")});
+                 h.pickRow(1);
+             }));
+             w.showModal();
+             EXPECT_EQ(w.KeyCode, QStringLiteral("B02"));
+             EXPECT_EQ(w.KEYNAME, QStringLiteral("9400-1111"));
+         }},
+        {"accounts",
+         [] {
+             HelpFn w;
+             hv::MessageService::setDialogHandler(driveWindow<HelpFn>([](HelpFn& h) {
+                 h.text1()->setText(QStringLiteral("보통예금"));
+                 h.search();
+                 h.pickRow(1);
+             }));
+             w.showModal();
+             EXPECT_EQ(w.fnCode, QStringLiteral("11103001"));
+             EXPECT_EQ(w.FNNAME, QStringLiteral("보통예금"));
+             EXPECT_EQ(w.FNTitle, QStringLiteral("당좌자산"));
+         }},
+        {"staff",
+         [] {
+             HelpSt w;
+             hv::MessageService::setDialogHandler(driveWindow<HelpSt>([](HelpSt& h) {
+                 h.text1()->setText(QStringLiteral("영업"));
+                 h.search();
+                 h.pickRow(1);
+             }));
+             w.showModal();
+             EXPECT_EQ(w.KeyCode, QStringLiteral("S001"));
+             EXPECT_EQ(w.KEYNAME, QStringLiteral("김영업"));
+             EXPECT_EQ(w.KEYPHONE, QStringLiteral("010-1234-5678"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.run();
+    }
+    EXPECT_TRUE(hv::MessageService::shown().empty());
+}
+
+TEST_F(HelpWindows, ProductLookupPicksAPresetCandidateAndShowsItsPicture)
+{
+    gPRNewLock = QStringLiteral("NO");
+    HelpBpr w;
+    EXPECT_TRUE(w.command2()->isHidden());
+    w.addCandidate(QStringLiteral("PT-2\t*P002\t사과즙\t1L\tEA"));
+    w.addCandidate(QStringLiteral("PT-1\t-P001\t사과\t10kg/box\tEA"));
+    QString pictureCode;
+    hv::MessageService::setDialogHandler([&](QWidget* widget) {
+        if (auto* viewer = qobject_cast<BoxPrPic*>(widget)) {
+            pictureCode = viewer->PRCODE;
+            return static_cast<int>(QDialog::Rejected);
+        }
+        return driveWindow<HelpBpr>([](HelpBpr& h) {
+            EXPECT_EQ(h.grid().row(), 1);  // the first candidate is current
+            pressKey(h.flex(), Qt::Key_F3);
+            pressKey(h.flex(), Qt::Key_Return);
+        })(widget);
+    });
+    w.showModal();
+    EXPECT_EQ(pictureCode, QStringLiteral("P002"));
+    EXPECT_EQ(w.PRCODE, QStringLiteral("*P002"));
+    EXPECT_EQ(w.PRNAME, QStringLiteral("사과즙"));
+    EXPECT_EQ(w.PRSTD, QStringLiteral("1L"));
+    EXPECT_EQ(w.PRUNT, QStringLiteral("EA"));
+    EXPECT_EQ(w.PRPTNO, QStringLiteral("PT-2"));
+    EXPECT_TRUE(w.PRBCODE.isEmpty() && w.PRCHANG.isEmpty() && w.PRMG.isEmpty());
+}
+
+TEST_F(HelpWindows, ProductLookupOwnSearchMarksTaxAndKeepsHiddenColumnsHidden)
+{
+    HelpBpr w;
+    EXPECT_FALSE(w.command2()->isHidden());
+    hv::MessageService::setDialogHandler(driveWindow<HelpBpr>([](HelpBpr& h) {
+        h.text1()->setText(QStringLiteral("8803"));  // a barcode
+        h.search();
+        ASSERT_EQ(h.dataRows(), 1);
+        EXPECT_TRUE(h.grid().colHidden(5) && h.grid().colHidden(6) && h.grid().colHidden(7));
+        EXPECT_FALSE(h.grid().colHidden(8));
+        h.pickRow(1);
+    }));
+    w.showModal();
+    EXPECT_EQ(w.PRCODE, QStringLiteral("@P003"));
+    EXPECT_EQ(w.PRBCODE, QStringLiteral("8803"));
+}
+
+TEST_F(HelpWindows, AFailedReadIsShownAndTheWindowStaysOpen)
+{
+    HelpSt w;
+    bool open = false;
+    hv::MessageService::setDialogHandler(driveWindow<HelpSt>([&](HelpSt& h) {
+        gDBPro->DBClose();
+        h.text1()->setText(QStringLiteral("김"));
+        h.search();
+        open = h.isVisible();
+        EXPECT_EQ(h.dataRows(), 0);
+    }));
+    w.showModal();
+    EXPECT_TRUE(open);
+    ASSERT_EQ(hv::MessageService::shown().size(), 1u);
+    EXPECT_EQ(hv::MessageService::shown()[0].title, LookupQueries::kFailureTitle);
+    EXPECT_TRUE(hv::MessageService::shown()[0].text.startsWith(LookupQueries::kFailureText));
+    EXPECT_TRUE(w.KeyCode.isEmpty());
+}
+
+TEST_F(HelpWindows, F12ExportsTheGrid)
+{
+    QTemporaryDir out;
+    setSpreadsheetFolder(out.path());
+    QString opened;
+    setSpreadsheetOpener([&](const QUrl& file) {
+        opened = file.toLocalFile();
+        return true;
+    });
+    HelpZip w;
+    hv::MessageService::setDialogHandler(driveWindow<HelpZip>([](HelpZip& h) {
+        h.search();
+        pressKey(h.flex(), Qt::Key_F12);
+        EXPECT_TRUE(h.isVisible());
+    }));
+    w.showModal();
+    setSpreadsheetOpener(nullptr);
+    setSpreadsheetFolder(QString());
+    EXPECT_TRUE(opened.endsWith(QStringLiteral(".xlsx"))) << opened.toStdString();
+}
+
+TEST_F(HelpWindows, PictureViewerShowsNameAndSpecificationWithOrWithoutPicture)
+{
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("apple.png"));
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(png));
+    ASSERT_TRUE(product(QStringLiteral("P010"), QStringLiteral("사진상품"), QStringLiteral("40x30"), QStringLiteral("0"),
+                        QString(), QString(), png));
+    ASSERT_TRUE(product(QStringLiteral("P011"), QStringLiteral("사진없음"), QStringLiteral("규격1"), QStringLiteral("0"),
+                        QString(), QString(), dir.filePath(QStringLiteral("missing.png"))));
+
+    BoxPrPic shown;
+    shown.PRCODE = QStringLiteral("P010");
+    ASSERT_TRUE(shown.loadProduct());
+    EXPECT_TRUE(shown.hasPicture());
+    EXPECT_EQ(shown.label1()->text(), QStringLiteral("사진상품"));
+    EXPECT_EQ(shown.label2()->text(), QStringLiteral("40x30"));
+    const QSize frame = shown.image1()->size();
+    shown.optionActual()->click();
+    EXPECT_EQ(shown.image1()->size(), QSize(40, 30));
+    shown.optionFixed()->click();
+    EXPECT_EQ(shown.image1()->size(), frame);
+    EXPECT_EQ(frame, QSize(9645 / 15, 7185 / 15));
+
+    BoxPrPic missing;
+    missing.PRCODE = QStringLiteral("P011");
+    ASSERT_TRUE(missing.loadProduct());
+    EXPECT_FALSE(missing.hasPicture());
+    EXPECT_EQ(missing.label1()->text(), QStringLiteral("사진없음"));
+
+    BoxPrPic unknown;
+    unknown.PRCODE = QStringLiteral("NONE");
+    ASSERT_TRUE(unknown.loadProduct());
+    EXPECT_EQ(unknown.label1()->text(), QStringLiteral("상품명"));
+    EXPECT_EQ(unknown.label2()->text(), QStringLiteral("규    격"));
+    EXPECT_TRUE(hv::MessageService::shown().empty());
+}

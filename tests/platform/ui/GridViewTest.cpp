@@ -1,0 +1,212 @@
+#include "platform/ui/GridView.h"
+
+#include "platform/Grid.h"
+#include "platform/GridModel.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A shown view over a grid with one caption row and a hidden key column:
+// key, name, quantity, amount.
+class GridViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        view.resize(480, 300);
+        grid().setCols(4);
+        grid().setText(0, 0, QStringLiteral("키"));
+        grid().setText(0, 1, QStringLiteral("품목명"));
+        grid().setText(0, 2, QStringLiteral("수량"));
+        grid().setText(0, 3, QStringLiteral("금액"));
+        grid().setColWidth(0, 0);
+        grid().setColWidth(1, 3000);
+        grid().setColWidth(2, 1200);
+        grid().setColWidth(3, 1500);
+        grid().setColAlignment(2, hv::GridAlign::Right);
+        grid().setColAlignment(3, hv::GridAlign::Right);
+        grid().setColFormat(3, QStringLiteral("#,###"));
+        view.show();
+    }
+
+    hv::Grid& grid() { return *view.grid(); }
+    QAbstractItemModel& model() { return *view.model(); }
+    QVariant cell(int r, int c, int role = Qt::DisplayRole) { return model().data(model().index(r, c), role); }
+
+    void fill(int n)
+    {
+        grid().setRedraw(false);
+        for (int i = 1; i <= n; ++i)
+            grid().addItem(QStringLiteral("K%1\t품목 %1\t%1\t%2").arg(i).arg(i * 1000));
+        grid().setRedraw(true);
+    }
+
+    void press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QKeyEvent ev(QEvent::KeyPress, key, mods);
+        QApplication::sendEvent(&view, &ev);
+    }
+
+    hv::GridView view;
+};
+
+TEST_F(GridViewTest, ShowsTheGridWithItsFormatsWidthsAndHiddenColumns)
+{
+    fill(2);
+    grid().addItem(QStringLiteral("K3\t무료품\t1\t0"));
+    EXPECT_EQ(model().rowCount(), 4);
+    EXPECT_EQ(model().columnCount(), 4);
+    EXPECT_EQ(cell(1, 1).toString(), QStringLiteral("품목 1"));
+    EXPECT_EQ(cell(2, 3).toString(), QStringLiteral("2,000"));
+    EXPECT_EQ(cell(2, 3, Qt::EditRole).toString(), QStringLiteral("2000"));
+    EXPECT_EQ(cell(3, 3).toString(), QString());
+    EXPECT_EQ(cell(0, 3).toString(), QStringLiteral("금액"));
+
+    EXPECT_TRUE(view.isColumnHidden(0));
+    EXPECT_FALSE(view.isColumnHidden(1));
+    EXPECT_EQ(view.columnWidth(1), 200);
+    EXPECT_EQ(view.columnWidth(3), 100);
+
+    grid().setColWidth(0, 600);
+    EXPECT_FALSE(view.isColumnHidden(0));
+    EXPECT_EQ(view.columnWidth(0), 40);
+}
+
+TEST_F(GridViewTest, CaptionRowsLookFixedAndTakeNoCursor)
+{
+    fill(1);
+    EXPECT_EQ(model().flags(model().index(0, 1)), Qt::NoItemFlags);
+    EXPECT_TRUE(model().flags(model().index(1, 1)) & Qt::ItemIsSelectable);
+    EXPECT_EQ(cell(0, 1, Qt::BackgroundRole).value<QBrush>().color(), hv::GridModel::fixedBackColor());
+    EXPECT_TRUE(cell(0, 1, Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(cell(1, 1, Qt::BackgroundRole).isValid());
+    EXPECT_FALSE(cell(1, 1, Qt::FontRole).isValid());
+
+    const auto align = [&](int r, int c) { return cell(r, c, Qt::TextAlignmentRole).value<Qt::Alignment>(); };
+    EXPECT_TRUE(align(0, 3) & Qt::AlignHCenter);
+    EXPECT_TRUE(align(1, 3) & Qt::AlignRight);
+    EXPECT_TRUE(align(1, 1) & Qt::AlignLeft);  // general: text to the left
+
+    grid().setRowBackColor(1, QColor(255, 255, 192));
+    EXPECT_EQ(cell(1, 1, Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 255, 192));
+}
+
+TEST_F(GridViewTest, RedrawOffKeepsTheViewAsItWasUntilSwitchedOn)
+{
+    fill(2);
+    int resets = 0;
+    QObject::connect(&model(), &QAbstractItemModel::modelReset, [&] { ++resets; });
+
+    grid().setRedraw(false);
+    grid().clearData();
+    for (int i = 0; i < 5; ++i)
+        grid().addItem(QStringLiteral("N\t새 품목\t1\t10"));
+    grid().setColWidth(2, 0);
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(model().rowCount(), 3);
+    EXPECT_FALSE(view.isColumnHidden(2));
+
+    grid().setRedraw(true);
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(model().rowCount(), 6);
+    EXPECT_TRUE(view.isColumnHidden(2));
+}
+
+TEST_F(GridViewTest, CurrentCellIsTheSameInGridAndView)
+{
+    fill(5);
+    grid().setCurrent(3, 2);
+    EXPECT_EQ(view.currentIndex(), model().index(3, 2));
+
+    view.setCurrentIndex(model().index(4, 1));
+    EXPECT_EQ(grid().row(), 4);
+    EXPECT_EQ(grid().col(), 1);
+
+    // A rebuild of the model keeps the cursor where the grid has it.
+    grid().setColFormat(2, QStringLiteral("#,##0"));
+    EXPECT_EQ(view.currentIndex(), model().index(4, 1));
+}
+
+TEST_F(GridViewTest, ArrowKeysStayOutOfTheCaptionRow)
+{
+    fill(3);
+    grid().setCurrent(1, 1);
+    press(Qt::Key_Up);
+    EXPECT_EQ(grid().row(), 1);
+    press(Qt::Key_Down);
+    EXPECT_EQ(grid().row(), 2);
+}
+
+TEST_F(GridViewTest, KeyPressesAreSignalledAndCanBeConsumed)
+{
+    fill(3);
+    grid().setCurrent(1, 1);
+    std::vector<int> keys;
+    QObject::connect(&view, &hv::GridView::keyPressed, [&](int key, Qt::KeyboardModifiers) {
+        keys.push_back(key);
+        if (key == Qt::Key_Down)
+            view.consumeKey();
+    });
+    press(Qt::Key_F12);
+    press(Qt::Key_Down);
+    EXPECT_EQ(keys, (std::vector<int>{Qt::Key_F12, Qt::Key_Down}));
+    EXPECT_EQ(grid().row(), 1);  // the consumed key did not move the cursor
+}
+
+TEST_F(GridViewTest, EditableColumnsWriteBackAndSignal)
+{
+    fill(2);
+    view.setColEditable(2, true);
+    std::vector<std::pair<int, int>> edited;
+    QObject::connect(&view, &hv::GridView::cellEdited, [&](int r, int c) { edited.emplace_back(r, c); });
+
+    EXPECT_TRUE(model().setData(model().index(1, 2), QStringLiteral("7")));
+    EXPECT_FALSE(model().setData(model().index(1, 1), QStringLiteral("x")));  // not editable
+    EXPECT_FALSE(model().setData(model().index(0, 2), QStringLiteral("x")));  // caption
+    EXPECT_EQ(grid().text(1, 2), QStringLiteral("7"));
+    EXPECT_EQ(grid().text(1, 1), QStringLiteral("품목 1"));
+    EXPECT_EQ(edited, (std::vector<std::pair<int, int>>{{1, 2}}));
+}
+
+TEST_F(GridViewTest, ScrolledRowsStayClearOfTheFrozenCaption)
+{
+    fill(200);
+    const int captionBottom = view.rowHeight(0);
+    grid().setCurrent(150, 1);
+    EXPECT_GT(view.verticalScrollBar()->value(), 0);
+    for (int target : {140, 100, 2}) {
+        grid().setCurrent(target, 1);
+        EXPECT_GE(view.visualRect(model().index(target, 1)).top(), captionBottom) << target;
+    }
+}
+
+TEST_F(GridViewTest, FontSizeAndSelectionColoursComeFromTheGrid)
+{
+    grid().setFontSize(12);
+    grid().setSelectionBackColor(QColor(0, 0, 128));
+    grid().setSelectionForeColor(Qt::white);
+    EXPECT_EQ(view.font().pointSize(), 12);
+    EXPECT_EQ(view.palette().color(QPalette::Active, QPalette::Highlight), QColor(0, 0, 128));
+    EXPECT_EQ(view.palette().color(QPalette::Inactive, QPalette::HighlightedText), QColor(Qt::white));
+}
+
+TEST_F(GridViewTest, ShowsAnotherGridAndFallsBackToItsOwn)
+{
+    hv::Grid other;
+    other.setCols(2);
+    other.addItem(QStringLiteral("a\tb"));
+    hv::Grid* own = view.grid();
+    view.setGrid(&other);
+    EXPECT_EQ(view.grid(), &other);
+    EXPECT_EQ(model().columnCount(), 2);
+    EXPECT_EQ(cell(1, 1).toString(), QStringLiteral("b"));
+    view.setGrid(nullptr);
+    EXPECT_EQ(view.grid(), own);
+    EXPECT_EQ(model().columnCount(), 4);
+}
+
+}  // namespace

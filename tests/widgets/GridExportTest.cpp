@@ -1,0 +1,163 @@
+#include "widgets/GridExport.h"
+
+#include "support/QStringPrint.h"
+#include "platform/Grid.h"
+#include "platform/ui/MessageService.h"
+#include "platform/Spreadsheet.h"
+#include "support/TestCompany.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kPad = QString(14, QLatin1Char(' '));
+
+class GridExportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EnsureTestApplication();
+        ASSERT_TRUE(dir.isValid());
+        setSpreadsheetFolder(dir.path());
+        setSpreadsheetOpener([this](const QUrl& url) {
+            opened << url.toLocalFile();
+            return openResult;
+        });
+        hv::MessageService::setResponder(hv::answerDefault);
+        hv::MessageService::clearShown();
+    }
+    void TearDown() override
+    {
+        setSpreadsheetOpener({});
+        setSpreadsheetFolder(QString());
+    }
+
+    // A grid of 3 rows (one caption row) and `cols` columns: captions "C<n>", row 1 numbers,
+    // row 2 texts that only look like numbers or are Korean.
+    static void fill(hv::Grid& grid, int cols)
+    {
+        grid.setCols(cols);
+        grid.setRows(3);
+        for (int c = 0; c < cols; ++c) {
+            grid.setText(0, c, QStringLiteral("C%1").arg(c));
+            grid.setText(1, c, QString::number(c * 1000 + 0.5, 'f', 1));
+            grid.setText(2, c, QStringLiteral("품목%1").arg(c));
+        }
+        grid.setColWidth(3, 0);  // hidden columns are exported too
+    }
+
+public:
+    QTemporaryDir dir;
+    QStringList opened;
+    bool openResult = true;
+};
+
+TEST_F(GridExportTest, WritesEveryCellOfEveryColumn)
+{
+    hv::Grid grid;
+    fill(grid, 100);
+    grid.setText(1, 4, QStringLiteral("0012"));
+    grid.setText(1, 5, QStringLiteral("-3.25"));
+    grid.setText(1, 6, QStringLiteral("1,234"));
+    grid.setText(1, 7, QStringLiteral("1234567890123456"));
+    grid.setText(2, 8, QString());
+    grid.setCurrent(1, 2);
+
+    GRID_TO_EXCEL(grid, QString(), QString());
+
+    EXPECT_TRUE(hv::MessageService::shown().empty());
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0].startsWith(dir.path()));
+    EXPECT_TRUE(opened[0].endsWith(QStringLiteral(".xlsx")));
+    EXPECT_EQ(grid.row(), 2) << "the current row ends on the last row";
+
+    hv::SpreadsheetReader reader;
+    ASSERT_TRUE(reader.open(opened[0])) << reader.errorText().toStdString();
+    ASSERT_TRUE(reader.selectSheet(0));
+    EXPECT_EQ(reader.rowCount(), 3);
+    EXPECT_EQ(reader.columnCount(), 100);
+    for (int c = 0; c < 100; ++c) {
+        EXPECT_EQ(reader.text(0, c), QStringLiteral("C%1").arg(c));
+        if (c == 8) {
+            EXPECT_FALSE(reader.value(2, c).isValid());
+        } else {
+            EXPECT_EQ(reader.text(2, c), QStringLiteral("품목%1").arg(c));
+        }
+    }
+    EXPECT_EQ(reader.value(1, 99).typeId(), QMetaType::Double);
+    EXPECT_DOUBLE_EQ(reader.value(1, 99).toDouble(), 99000.5);
+    EXPECT_DOUBLE_EQ(reader.value(1, 5).toDouble(), -3.25);
+    // Texts that a number would spoil stay text.
+    for (int c : {4, 6, 7})
+        EXPECT_EQ(reader.value(1, c).typeId(), QMetaType::QString) << c;
+    EXPECT_EQ(reader.text(1, 4), QStringLiteral("0012"));
+    EXPECT_EQ(reader.text(1, 7), QStringLiteral("1234567890123456"));
+}
+
+TEST_F(GridExportTest, TextColumnAndSheetName)
+{
+    hv::Grid grid;
+    fill(grid, 4);
+    GRID_TO_EXCEL(grid, QStringLiteral("2"), QStringLiteral("매출현황"));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(QFileInfo(opened[0]).fileName().startsWith(QStringLiteral("매출현황_")));
+
+    hv::SpreadsheetReader reader;
+    ASSERT_TRUE(reader.open(opened[0]));
+    EXPECT_EQ(reader.sheetNames(), QStringList{QStringLiteral("매출현황")});
+    ASSERT_TRUE(reader.selectSheet(0));
+    EXPECT_EQ(reader.value(1, 1).typeId(), QMetaType::Double);
+    EXPECT_EQ(reader.value(1, 2).typeId(), QMetaType::QString);
+    EXPECT_EQ(reader.text(1, 2), QStringLiteral("2000.5"));
+
+    // Two exports within the same second get files of their own.
+    GRID_TO_EXCEL(grid, QString(), QStringLiteral("매출현황"));
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_NE(opened[0], opened[1]);
+}
+
+TEST_F(GridExportTest, FailuresShowTheirMessages)
+{
+    struct Case {
+        const char* what;
+        std::function<void(GridExportTest&)> arrange;
+        QString sheet;
+        QString text;
+        QString title;
+    };
+    const QString cannot = QStringLiteral("호환가능한 엑셀이 설치되어있지 않거나 다른오류가 발생했습니다.") + kPad;
+    const QString cancelled = QStringLiteral("사용자  작업   취소") + kPad;
+    const Case cases[] = {
+        {"no program opens the file", [](GridExportTest& t) { t.openResult = false; }, QString(), cannot,
+         QStringLiteral("엑셀호환오류")},
+        {"the file cannot be written",
+         [](GridExportTest& t) {
+             QFile blocker(t.dir.filePath(QStringLiteral("blocker")));
+             ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+             setSpreadsheetFolder(blocker.fileName() + QStringLiteral("/sub"));
+         },
+         QString(), cannot, QStringLiteral("엑셀호환오류")},
+        {"a sheet name the workbook refuses", [](GridExportTest&) {}, QStringLiteral("a[b]"), cancelled,
+         QStringLiteral("강제취소")},
+    };
+    for (const auto& cs : cases) {
+        setSpreadsheetFolder(dir.path());
+        hv::MessageService::clearShown();
+        opened.clear();
+        openResult = true;
+        cs.arrange(*this);
+        hv::Grid grid;
+        fill(grid, 3);
+        GRID_TO_EXCEL(grid, QString(), cs.sheet);
+        ASSERT_EQ(hv::MessageService::shown().size(), 1u) << cs.what;
+        const auto& msg = hv::MessageService::shown().front();
+        EXPECT_EQ(msg.text, cs.text) << cs.what;
+        EXPECT_EQ(msg.title, cs.title) << cs.what;
+        EXPECT_EQ(msg.icon, hv::MsgIcon::Critical) << cs.what;
+    }
+}
+
+}  // namespace
