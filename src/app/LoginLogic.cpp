@@ -17,6 +17,7 @@ const QString LoginLogic::kDuplicateId = QStringLiteral("중복된 아이디가 
 const QString LoginLogic::kDuplicateIdTitle = QStringLiteral("관리자");
 const QString LoginLogic::kWrongPassword = QStringLiteral("암호가일치하지 않습니다.                        ");
 const QString LoginLogic::kWrongPasswordTitle = QStringLiteral("미등록 암호");
+const QString LoginLogic::kNoPassword = QStringLiteral("암호가 등록되지 않은 사용자입니다. 관리자에게 문의바랍니다.");
 const QString LoginLogic::kLevelRefused =
     QStringLiteral("프로그램 사용권한이 없는 레벨입니다. 관리자에게 문의바랍니다.              ");
 const QString LoginLogic::kLevelRefusedTitle = QStringLiteral("권한없음");
@@ -57,6 +58,12 @@ LoginCheck LoginLogic::check(VornDBPro& db, const QString& typedId, const QStrin
 
     const QString stCode = arr.at(1, 0);
     const QString stored = arr.at(1, 2);
+    // A user without a password does not log in with an empty one: the administrator sets one.
+    // No stored password matches an empty typed one.
+    if (stored.trimmed().isEmpty())
+        return refused(kNoPassword, kWrongPasswordTitle);
+    if (typedPassword.trimmed().isEmpty())
+        return refused(kWrongPassword, kWrongPasswordTitle);
     bool legacy = false;
     if (!PasswordHash::verify(typedPassword, stored, &legacy))
         return refused(kWrongPassword, kWrongPasswordTitle);

@@ -35,6 +35,8 @@ public:
     static const QString kDuplicateIdTitle;
     static const QString kWrongPassword;
     static const QString kWrongPasswordTitle;
+    // A user whose stored password is empty (shown under kWrongPasswordTitle).
+    static const QString kNoPassword;
     static const QString kLevelRefused;
     static const QString kLevelRefusedTitle;
     static const QString kReadFailed;

@@ -2,6 +2,7 @@
 
 #include "data/DataArray.h"
 #include "data/Globals.h"
+#include "data/SettlementIds.h"
 #include "data/VornDBPro.h"
 #include "common/DbRead.h"
 
@@ -54,11 +55,7 @@ int NEXT_MPE_NO(const QString& entryDate, const QString& kind, const QString& /*
 
 int NEXT_AC_SEQ(const QString& entryDate, const QString& kind, const QString& /*userCode*/, bool* ok)
 {
-    return readNextNumber(
-        Sql(QStringLiteral("SELECT COALESCE(MAX(CAST(SUBSTR(AC_ID, 11, 4) AS INTEGER)), 0) + 1 FROM AC "
-                           "WHERE AC_SDATE >= ? AND AC_SDATE < ? AND AC_GU = ?"),
-            {entryDate, rangeEnd(entryDate), kind}),
-        ok);
+    return readNextNumber(settlement::nextSequenceQuery(entryDate, kind), ok);
 }
 
 int NEXT_TM_SEQ(const QString& entryDate, const QString& /*kind*/, const QString& /*userCode*/, bool* ok)

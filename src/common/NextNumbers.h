@@ -16,8 +16,9 @@ int NEXT_PE_NO(const QString& entryDate, const QString& kind, const QString& use
 int NEXT_MPE_NO(const QString& entryDate, const QString& kind, const QString& userCode = QString(),
                 bool* ok = nullptr);
 
-// One more than the highest daily sequence (characters 11 to 14 of AC_ID) of the AC rows of that
-// entry day (AC_SDATE) and kind (AC_GU); 1 when there is none. The third value is not read.
+// One more than the highest daily sequence (characters 11 to 14 of AC_ID) of the AC ids that begin
+// with that entry day and kind; 1 when there is none. The ids are counted rather than AC_SDATE, as
+// the posting's automatic cash entry counts them (data/SettlementIds.h). The third value is not read.
 int NEXT_AC_SEQ(const QString& entryDate, const QString& kind, const QString& userCode = QString(),
                 bool* ok = nullptr);
 

@@ -1,4 +1,5 @@
 // The opening-stock writers: one row, a replaced row, a whole set, a deleted row.
+#include "data/Clock.h"
 #include "data/Globals.h"
 #include "data/PostingRows.h"
 #include "data/Transaction.h"
@@ -29,7 +30,7 @@ Sql bivInsert(const BIV_ROW& FD, const QString& stamp)
 // The moment of writing, one per call.
 QString stampNow()
 {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return hv::clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 Sql deleteOne(const QString& key)

@@ -1,10 +1,10 @@
 // Sales and purchase vouchers: posting, replacing and unconfirming.
+#include "data/Clock.h"
 #include "data/DeliveredQty.h"
 #include "data/PostingRows.h"
+#include "data/SettlementIds.h"
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
-
-#include <QDate>
 
 using namespace posting;
 
@@ -51,15 +51,13 @@ bool moveDelivered(Transaction& tx, const QString& orderId, const QString& prCod
 bool insertCashEntry(Transaction& tx, const PE_HEAD_ARR& FD)
 {
     const QString acGu = QString::number(static_cast<int>(number(FD[PeHead::PE_GU])) + 2);
-    const QString prefix = QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + acGu;
+    // The id takes the day of posting; its sequence follows the rule of the entry windows.
+    const QString today = hv::clock::today().toString(QStringLiteral("yyyy-MM-dd"));
     std::vector<QVariantList> rows;
-    if (!tx.query(Sql(QStringLiteral("SELECT COALESCE(MAX(CAST(SUBSTR(AC_ID, 11, 4) AS INTEGER)), 0) + 1 FROM AC "
-                                     "WHERE AC_ID >= ? AND AC_ID < ?"),
-                      {prefix, prefix + QLatin1Char('~')}),
-                  &rows))
+    if (!tx.query(settlement::nextSequenceQuery(today, acGu), &rows))
         return false;
     const int seq = rows.empty() ? 1 : rows.front().value(0).toInt();
-    const QString acId = prefix + QStringLiteral("%1").arg(seq, 4, 10, QLatin1Char('0')) + FD[PeHead::PE_UCODE];
+    const QString acId = settlement::id(today, acGu, seq, FD[PeHead::PE_UCODE]);
     const QString e;
     return tx.exec(Sql(
         QStringLiteral("INSERT INTO AC (AC_ID,AC_NO,AC_CK,AC_GU,AC_DC,AC_PDATE,AC_SDATE,AC_RCTCODE,AC_CTCODE,"

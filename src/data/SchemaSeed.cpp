@@ -3,6 +3,7 @@
 // own company's customer row. The windows only UPDATE most settings rows, so
 // every one of them must exist from the start with the default the options
 // window shows.
+#include "data/Clock.h"
 #include "data/Schema.h"
 
 #include <QDate>
@@ -512,7 +513,7 @@ QStringList Schema::headingAccounts()
 std::vector<Sql> Schema::seedRows()
 {
     std::vector<Sql> rows;
-    const int year = QDate::currentDate().year();
+    const int year = hv::clock::today().year();
     const QString yyyy = QString::number(year);
 
     // Fiscal period: the calendar year, first period. First carried-forward year: this year,
@@ -541,6 +542,6 @@ std::vector<Sql> Schema::seedRows()
     rows.push_back(Sql(QStringLiteral("INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE, CT_CL, CT_DANCK, CT_DANLE, CT_CK, "
                                       "CT_DATE, CT_FIX) VALUES (?, ?, ?, 0, '0', '0', '1', ?, '1')"),
                        {QStringLiteral("1000"), QStringLiteral("우리회사"), QStringLiteral("A001"),
-                        QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))}));
+                        hv::clock::today().toString(QStringLiteral("yyyy-MM-dd"))}));
     return rows;
 }

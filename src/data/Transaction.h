@@ -3,7 +3,12 @@
 // layer that read and write in the same unit of work. Every statement runs
 // through the connection's prepared-statement cache with its bound values. The
 // first failure is kept; later calls do nothing, and a transaction that was not
-// committed is rolled back when it goes.
+// committed is rolled back when it goes. It begins as the writer (BEGIN
+// IMMEDIATE), so another connection waits for it rather than refusing its
+// first write half-way through a document.
+//
+// New kinds of document are written through functions over Transaction& in
+// their own subsystem's folder, not through new members of VornDBPro.
 #include "data/Sql.h"
 
 #include <QString>

@@ -3,6 +3,12 @@
 // main database goes through it. Failures are values: Status() is 1 after the
 // last call succeeded and 0 after it failed, Description() holds the reason.
 // No member shows a message.
+//
+// New kinds of document add no member here. A subsystem writes its documents
+// through functions over Transaction& (data/Transaction.h) in its own folder,
+// e.g. src/<subsystem>/<Document>Posting.cpp, and returns the outcome to its
+// window; VornDBPro keeps the posting members that exist and grows no member per
+// subsystem (nearly every file includes this header).
 #include "data/DataArray.h"
 #include "data/DocumentArrays.h"
 #include "data/Recordset.h"
@@ -22,7 +28,8 @@ public:
     VornDBPro(const VornDBPro&) = delete;
     VornDBPro& operator=(const VornDBPro&) = delete;
 
-    // Opens the main database file: WAL journal, foreign keys on, a busy timeout.
+    // Opens the main database file: WAL journal, synchronous FULL (a commit reported is on disk),
+    // foreign keys on, a busy timeout.
     // False (Status 0, Description set) when the file does not exist or cannot be opened;
     // with create = true a missing file is created empty.
     bool DBOpen(const QString& dbFile, bool create = false);

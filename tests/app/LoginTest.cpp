@@ -28,6 +28,8 @@ protected:
         addUser(QStringLiteral("U3"), QStringLiteral("U3"), pw, QStringLiteral("3"), QString(), QStringLiteral("0000000000"));
         addUser(QStringLiteral("U2"), QStringLiteral("U2"), pw, QStringLiteral("2"), QStringLiteral("0101010101"), QStringLiteral("1100110011"));
         addUser(QStringLiteral("L8"), QStringLiteral("L8"), pw, QStringLiteral("8"), QStringLiteral("0111111111"), QStringLiteral("1011111111"));
+        addUser(QStringLiteral("EM"), QStringLiteral("EM"), QString(), QStringLiteral("1"), QStringLiteral("1111111111"), QStringLiteral("1111111111"));
+        addUser(QStringLiteral("EH"), QStringLiteral("EH"), PasswordHash::hash(QString()), QStringLiteral("1"), QStringLiteral("1111111111"), QStringLiteral("1111111111"));
         addUser(QStringLiteral("LG"), QStringLiteral("LG"), QStringLiteral("old1"), QStringLiteral("1"), QStringLiteral("1111111111"), QStringLiteral("1111111111"));
     }
 
@@ -58,6 +60,9 @@ const LoginCase kCases[] = {
     {"DUP", "pw", false, "관리자", "", "", ""},
     {"ADM", "wrong", false, "미등록 암호", "", "", ""},
     {"ADM", "", false, "미등록 암호", "", "", ""},
+    {"EM", "", false, "미등록 암호", "", "", ""},  // no stored password: the administrator sets one
+    {"EM", " ", false, "미등록 암호", "", "", ""},
+    {"EH", "", false, "미등록 암호", "", "", ""},  // the hash of an empty password
     {"L9", "pw", false, "권한없음", "", "", ""},
     {"LE", "pw", false, "권한없음", "", "", ""},  // an empty level counts as 9
     {"ADM", "admin", true, "", "0", "1111111111", "1111111111"},
@@ -95,6 +100,8 @@ TEST_F(LoginTest, RefusalTexts)
               QStringLiteral("중복된 아이디가 존재합니다. 관리자에게 문의바랍니다.       "));
     EXPECT_EQ(LoginLogic::check(*gDBPro, QStringLiteral("ADM"), QStringLiteral("x")).message,
               QStringLiteral("암호가일치하지 않습니다.                        "));
+    EXPECT_EQ(LoginLogic::check(*gDBPro, QStringLiteral("EM"), QString()).message,
+              QStringLiteral("암호가 등록되지 않은 사용자입니다. 관리자에게 문의바랍니다."));
 }
 
 TEST_F(LoginTest, HostileIdFindsNothingAndBreaksNothing)

@@ -1,4 +1,5 @@
 // Next daily numbers of vouchers, order documents, settlements and tax invoices.
+#include "data/Clock.h"
 #include "data/Globals.h"
 #include "data/VornDBPro.h"
 #include "common/NextNumbers.h"
@@ -83,6 +84,43 @@ TEST_F(NextNumbersTest, SettlementAndInvoiceSequences)
     EXPECT_EQ(NEXT_TM_CTCOUNT("2024-03", "23", "1001"), 6);
     EXPECT_EQ(NEXT_TM_CTCOUNT("2024-03", "13", "1002"), 1);
     EXPECT_EQ(NEXT_TM_CTCOUNT("2024-05", "13", "1001"), 1);
+}
+
+// The automatic cash entry takes today's date in its id but its voucher's entry date in AC_SDATE.
+// Receipts and automatic entries count the same ids, so neither takes a number the other holds,
+// in either order (a receipt entered today after a voucher of another day was refused as a
+// duplicate).
+TEST_F(NextNumbersTest, ReceiptsAndAutomaticEntriesShareOneCount)
+{
+    hv::clock::Fixed clock(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+    auto postWithCash = [](const QString& id) {
+        PE_HEAD_ARR h;
+        h[PeHead::PE_ID] = id;
+        h[PeHead::PE_GU] = QStringLiteral("13");
+        h[PeHead::PE_JR] = QStringLiteral("J");
+        h[PeHead::PE_CK] = QStringLiteral("1");
+        h[PeHead::PE_PDATE] = QStringLiteral("2024-03-01");
+        h[PeHead::PE_SDATE] = QStringLiteral("2024-03-01");  // entered on another day
+        h[PeHead::PE_EC] = QStringLiteral("5000");
+        h[PeHead::PE_UCODE] = QStringLiteral("ADM");
+        gDBPro->PE_INS(h, PS_LINE_ARR());
+        return gDBPro->Status() == 1;
+    };
+    auto saveReceipt = [this]() {
+        bool ok = false;
+        const int seq = NEXT_AC_SEQ(QStringLiteral("2024-03-05"), QStringLiteral("15"), QStringLiteral("ADM"), &ok);
+        EXPECT_TRUE(ok);
+        return db.exec(QStringLiteral("INSERT INTO AC (AC_ID, AC_NO, AC_CK, AC_GU, AC_SDATE, AC_AMT) "
+                                      "VALUES (?, 1, '1', '15', '2024-03-05 10:00:00', 100)"),
+                       {QStringLiteral("2024030515%1ADM").arg(seq, 4, 10, QLatin1Char('0'))});
+    };
+    ASSERT_TRUE(postWithCash(QStringLiteral("V1"))) << gDBPro->Description().toStdString();
+    EXPECT_TRUE(saveReceipt()) << db.lastError().toStdString();
+    ASSERT_TRUE(postWithCash(QStringLiteral("V2"))) << gDBPro->Description().toStdString();
+    EXPECT_TRUE(saveReceipt()) << db.lastError().toStdString();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT GROUP_CONCAT(AC_ID || ':' || COALESCE(AC_LINK, ''), ' ') "
+                                       "FROM (SELECT * FROM AC ORDER BY AC_ID)")),
+              QStringLiteral("20240305150001ADM:V1 20240305150002ADM: 20240305150003ADM:V2 20240305150004ADM:"));
 }
 
 TEST_F(NextNumbersTest, AFailedReadIsReportedNotGuessed)

@@ -1,3 +1,4 @@
+#include "data/Clock.h"
 #include "data/DeliveredQty.h"
 #include "data/Globals.h"
 #include "data/VornDBPro.h"
@@ -61,7 +62,7 @@ protected:
         h[PeHead::PE_JR] = jr;
         h[PeHead::PE_CK] = ck;
         h[PeHead::PE_PDATE] = QStringLiteral("2026-12-01");
-        h[PeHead::PE_SDATE] = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        h[PeHead::PE_SDATE] = hv::clock::today().toString(QStringLiteral("yyyy-MM-dd"));
         h[PeHead::PE_NO] = QStringLiteral("1");
         h[PeHead::PE_RCTCODE] = QStringLiteral("1000");
         h[PeHead::PE_RCTNAME] = QStringLiteral("우리회사");
@@ -118,6 +119,8 @@ protected:
     }
 
     TestCompany co;
+    // One day for the whole test, whenever it runs.
+    hv::clock::Fixed clock{QDateTime(QDate(2026, 12, 5), QTime(9, 30))};
 };
 
 // ---- sales and purchase vouchers ----
@@ -168,7 +171,7 @@ TEST_P(TradeKinds, PostThenUnconfirmGivesEverythingBack)
     // The order line received the delivery; a return takes it back.
     EXPECT_EQ(eqty("ORD1", 1).toDouble(), 3 * sign);
     // The automatic settlement entry of the cash part.
-    const QString acPrefix = QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QLatin1String(c.acGu) +
+    const QString acPrefix = QStringLiteral("20261205") + QLatin1String(c.acGu) +
                              QStringLiteral("0001ADM");
     EXPECT_EQ(scalar("SELECT AC_ID || '|' || AC_NO || '|' || AC_CK || '|' || AC_GU || '|' || AC_DC || '|' || "
                      "AC_FNCD1 || AC_FNCD2 || '|' || CAST(AC_AMT AS INTEGER) || '|' || AC_REM1 || '|' || AC_LINK || '|' || AC_PEID "

@@ -1,3 +1,4 @@
+#include "data/Transaction.h"
 #include "data/VornDBPro.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <csignal>
 #include <cstdio>
 #include <QFile>
+#include <sqlite3.h>
 
 namespace {
 
@@ -185,6 +187,41 @@ TEST_F(VornDBProTest, UpdatableRecordsetChangesOnlyInMemory)
     int rows = 0, cols = 0;
     db.GET_DATA(Sql("SELECT N FROM T WHERE K = 'A'"), a, rows, cols);
     EXPECT_EQ(a(1, 0), "1");
+}
+
+// A document that reads before it writes holds the write lock from its start: another
+// connection that wants to write waits (here, without a busy timeout, is refused) instead of
+// making the document's first write fail half-way.
+TEST_F(VornDBProTest, TransactionBeginsAsTheWriter)
+{
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), &other), SQLITE_OK);
+    {
+        Transaction tx(db);
+        std::vector<QVariantList> rows;
+        ASSERT_TRUE(tx.query(Sql("SELECT COUNT(*) FROM T"), &rows));
+        EXPECT_EQ(sqlite3_exec(other, "INSERT INTO T VALUES ('other', 1, '')", nullptr, nullptr, nullptr), SQLITE_BUSY);
+        EXPECT_TRUE(tx.exec(Sql("INSERT INTO T VALUES ('mine', 2, '')")));
+        EXPECT_TRUE(tx.commit()) << tx.errorText().toStdString();
+    }
+    EXPECT_EQ(sqlite3_exec(other, "INSERT INTO T VALUES ('other', 1, '')", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    DataArray a;
+    int rows = 0, cols = 0;
+    db.GET_DATA(Sql("SELECT GROUP_CONCAT(K) FROM (SELECT K FROM T ORDER BY K)"), a, rows, cols);
+    EXPECT_EQ(a(1, 0), "mine,other");
+}
+
+// A commit that was reported is on disk before the report: in WAL only FULL syncs the log at
+// each commit (NORMAL leaves the last commits to the next checkpoint and can lose them).
+TEST_F(VornDBProTest, CommitsAreSyncedToDisk)
+{
+    DataArray a;
+    int rows = 0, cols = 0;
+    db.GET_DATA(Sql("PRAGMA journal_mode"), a, rows, cols);
+    EXPECT_EQ(a(1, 0), "wal");
+    db.GET_DATA(Sql("PRAGMA synchronous"), a, rows, cols);
+    EXPECT_EQ(a(1, 0), "2");  // FULL
 }
 
 TEST(VornDBProOpen, MissingOrForeignFileIsRefused)
