@@ -40,9 +40,7 @@ void UPGRADE_SCHEMA()
 {
     if (!gDBPro || !gDBPro->isOpen())
         return;
-    SchemaUpgrade upgrade(*gDBPro);
-    upgrade.run();
-    for (const hv::Notice& n : upgrade.notices())
+    for (const hv::Notice& n : UpgradeCompanyDatabase(*gDBPro))
         hv::MessageService::show(n);
 }
 

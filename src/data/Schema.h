@@ -26,8 +26,9 @@ std::vector<Sql> seedRows();
 // The keys (FN_KEY) of the heading accounts of the chart of accounts, the rows with FN_UP = 1.
 QStringList headingAccounts();
 
-// Schema version recorded in PRAGMA user_version of a database this program created.
-constexpr int kVersion = 1;
+// Schema version recorded in PRAGMA user_version of a database this program created: the number
+// of the last step of the schema upgrade (data/SchemaUpgrade.h), whose steps it needs none of.
+constexpr int kVersion = 15;
 
 }  // namespace Schema
 

@@ -229,27 +229,76 @@ QStringList SchemaUpgrade::addMissingColumns(StatementList& list, const QString&
     return missing;
 }
 
+// The steps in order, each with its number. A database records in user_version the number of the
+// last step it has passed, and the upgrade runs the steps above it. Every step still probes for
+// its table or column: a database of a release from before the numbers records 0 however far its
+// schema came. A new step takes the next number, and Schema::kVersion becomes that number.
+const std::vector<SchemaUpgrade::Step>& SchemaUpgrade::steps()
+{
+    static const std::vector<Step> list = {
+        {1, &SchemaUpgrade::stepFnUp},
+        {2, &SchemaUpgrade::stepFnLink},
+        {3, &SchemaUpgrade::stepDay},
+        {4, &SchemaUpgrade::stepWork},
+        {5, &SchemaUpgrade::stepLotColumns},
+        {6, &SchemaUpgrade::stepStockKey},
+        {7, &SchemaUpgrade::stepLedgerCard},
+        {8, &SchemaUpgrade::stepJournal},
+        {9, &SchemaUpgrade::stepDailyReport},
+        {10, &SchemaUpgrade::stepCustomerMemo},
+        {11, &SchemaUpgrade::stepCaller},
+        {12, &SchemaUpgrade::stepContractGrade},
+        {13, &SchemaUpgrade::stepSettlementLink},
+        {14, &SchemaUpgrade::stepInvoiceCount},
+        {15, &SchemaUpgrade::stepSettingsRows},
+    };
+    return list;
+}
+
+int SchemaUpgrade::version()
+{
+    DataArray arr;
+    int rows = 0, cols = 0;
+    db_.GET_DATA(Sql(QStringLiteral("PRAGMA user_version")), arr, rows, cols);
+    if (db_.Status() != 1 || rows < 1)
+        return -1;
+    return arr.at(1, 0).toInt();
+}
+
 int SchemaUpgrade::run()
 {
     failures_ = 0;
     if (!db_.isOpen())
         return 0;
-    stepFnUp();
-    stepAddColumns(QStringLiteral("FN"), {QStringLiteral("FN_LINK")}, kFnLinkFailed);
-    stepCreateTable(QStringLiteral("DAY"), kDayFailed);
-    stepCreateTable(QStringLiteral("WORK"), kWorkFailed);
-    stepLotColumns();
-    stepStockKey();
-    stepLedgerCard();
-    stepJournal();
-    stepCreateTable(QStringLiteral("DREPORT"), kDailyReportFailed);
-    stepCreateTable(QStringLiteral("CTMEMO"), kCustomerMemoFailed);
-    stepCreateTable(QStringLiteral("CTCALL"), kCallerFailed);
-    stepContractGrade();
-    stepAddColumns(QStringLiteral("AC"), {QStringLiteral("AC_ELINK"), QStringLiteral("AC_PEID")}, kSettlementLinkFailed);
-    stepAddColumns(QStringLiteral("TM"), {QStringLiteral("TM_CTCOUNT"), QStringLiteral("TM_CHK")}, kInvoiceCountFailed);
-    stepSettingsRows();
+    Q_ASSERT(steps().back().number == Schema::kVersion);
+    // A version that cannot be read counts as none: every step probes.
+    const int from = qMax(version(), 0);
+    int reached = from;
+    bool allPassed = true;
+    for (const Step& step : steps()) {
+        if (step.number <= from)
+            continue;
+        const bool passed = (this->*step.run)();
+        allPassed = allPassed && passed;
+        // The version stops below the first failed step, so that the next start tries it again.
+        if (allPassed)
+            reached = step.number;
+    }
+    if (reached > from) {
+        StatementList list;
+        list.add(Sql(QStringLiteral("PRAGMA user_version = %1").arg(reached)));
+        db_.PUT_DATA(list);
+        if (db_.Status() != 1)
+            qWarning("schema upgrade: the version could not be recorded: %s", qUtf8Printable(db_.Description()));
+    }
     return failures_;
+}
+
+std::vector<hv::Notice> UpgradeCompanyDatabase(VornDBPro& db)
+{
+    SchemaUpgrade upgrade(db);
+    upgrade.run();
+    return upgrade.notices();
 }
 
 bool SchemaUpgrade::upgradeUserRights()
@@ -273,10 +322,10 @@ bool SchemaUpgrade::upgradeUserRights()
 
 // --- the steps ----------------------------------------------------------------------------------
 
-void SchemaUpgrade::stepFnUp()
+bool SchemaUpgrade::stepFnUp()
 {
     if (columnExists(QStringLiteral("FN"), QStringLiteral("FN_UP")))
-        return;
+        return true;
     StatementList list;
     addMissingColumns(list, QStringLiteral("FN"), {QStringLiteral("FN_UP")});
     QStringList marks;
@@ -288,91 +337,154 @@ void SchemaUpgrade::stepFnUp()
     list.add(Sql(QStringLiteral("UPDATE FN SET FN_UP = 1 WHERE FN_KEY IN (") + marks.join(QLatin1Char(',')) +
                      QLatin1Char(')'),
                  keys));
-    runStep(list, kFnUpFailed);
+    return runStep(list, kFnUpFailed);
 }
 
-void SchemaUpgrade::stepAddColumns(const QString& table, const QStringList& columns, const QString& failureText)
+bool SchemaUpgrade::stepFnLink()
+{
+    return stepAddColumns(QStringLiteral("FN"), {QStringLiteral("FN_LINK")}, kFnLinkFailed);
+}
+
+bool SchemaUpgrade::stepDay()
+{
+    return stepCreateTable(QStringLiteral("DAY"), kDayFailed);
+}
+
+bool SchemaUpgrade::stepWork()
+{
+    return stepCreateTable(QStringLiteral("WORK"), kWorkFailed);
+}
+
+bool SchemaUpgrade::stepDailyReport()
+{
+    return stepCreateTable(QStringLiteral("DREPORT"), kDailyReportFailed);
+}
+
+bool SchemaUpgrade::stepCustomerMemo()
+{
+    return stepCreateTable(QStringLiteral("CTMEMO"), kCustomerMemoFailed);
+}
+
+bool SchemaUpgrade::stepCaller()
+{
+    return stepCreateTable(QStringLiteral("CTCALL"), kCallerFailed);
+}
+
+// The link of a settlement line to its voucher. Automatic cash entries written before AC_ELINK
+// existed are marked as the posting's own when the column comes, so that unconfirming their
+// voucher removes them as it removes later ones (else the cash of a voucher confirmed again
+// would count twice). Only the posting writes a line 1 on account 111010/00 with the remark
+// "물품대" whose management number is a confirmed trade voucher's id and whose kind, dates,
+// customer, amount and user are that voucher's kind plus 2, dates, customer, cash part and user.
+bool SchemaUpgrade::stepSettlementLink()
+{
+    StatementList list;
+    const QStringList added =
+        addMissingColumns(list, QStringLiteral("AC"), {QStringLiteral("AC_ELINK"), QStringLiteral("AC_PEID")});
+    if (containsNoCase(added, QStringLiteral("AC_ELINK")) && tableExists(QStringLiteral("PE"))) {
+        list.add(Sql(QStringLiteral(
+                         "UPDATE AC SET AC_ELINK = AC_LINK WHERE AC_NO = 1 AND AC_CK = '1' AND AC_FNCD1 = '111010' "
+                         "AND AC_FNCD2 = '00' AND AC_REM1 = ? AND COALESCE(AC_LINK, '') <> '' AND EXISTS ("
+                         "SELECT 1 FROM PE WHERE PE.PE_ID = AC.AC_LINK AND COALESCE(PE.PE_CK, '0') <> '0' "
+                         "AND AC.AC_GU = CASE PE.PE_GU WHEN '13' THEN '15' WHEN '23' THEN '25' END "
+                         "AND COALESCE(AC.AC_PDATE, '') = COALESCE(PE.PE_PDATE, '') "
+                         "AND COALESCE(AC.AC_SDATE, '') = COALESCE(PE.PE_SDATE, '') "
+                         "AND COALESCE(AC.AC_CTCODE, '') = COALESCE(PE.PE_CTCODE, '') "
+                         "AND COALESCE(AC.AC_UCODE, '') = COALESCE(PE.PE_UCODE, '') "
+                         "AND CAST(AC.AC_AMT AS REAL) = CAST(PE.PE_EC AS REAL) "
+                         "AND COALESCE(AC.AC_PEID, '') IN ('', PE.PE_ID))"),
+                     {QStringLiteral("물품대")}));
+    }
+    return runStep(list, kSettlementLinkFailed);
+}
+
+bool SchemaUpgrade::stepInvoiceCount()
+{
+    return stepAddColumns(QStringLiteral("TM"), {QStringLiteral("TM_CTCOUNT"), QStringLiteral("TM_CHK")},
+                          kInvoiceCountFailed);
+}
+
+bool SchemaUpgrade::stepAddColumns(const QString& table, const QStringList& columns, const QString& failureText)
 {
     StatementList list;
     addMissingColumns(list, table, columns);
-    runStep(list, failureText);
+    return runStep(list, failureText);
 }
 
-void SchemaUpgrade::stepCreateTable(const QString& table, const QString& failureText)
+bool SchemaUpgrade::stepCreateTable(const QString& table, const QString& failureText)
 {
     if (tableExists(table))
-        return;
+        return true;
     StatementList list;
     list.add(Sql(createWithoutGuard(table)));
     for (const IndexStatement& is : indexStatementsOf(table))
         list.add(Sql(is.text));
-    runStep(list, failureText);
+    return runStep(list, failureText);
 }
 
 // The customer ledger card: its position table and the printed marks of voucher and settlement lines.
-void SchemaUpgrade::stepLedgerCard()
+bool SchemaUpgrade::stepLedgerCard()
 {
     StatementList list;
     if (!tableExists(QStringLiteral("CTCARD")))
         list.add(Sql(createWithoutGuard(QStringLiteral("CTCARD"))));
     addMissingColumns(list, QStringLiteral("PS"), {QStringLiteral("PS_CARDCK")});
     addMissingColumns(list, QStringLiteral("AC"), {QStringLiteral("AC_CARDCK")});
-    runStep(list, kCardFailed);
+    return runStep(list, kCardFailed);
 }
 
 // The daily journal: the table, and its closing-entry marker on a table from before the marker.
-void SchemaUpgrade::stepJournal()
+bool SchemaUpgrade::stepJournal()
 {
-    if (!tableExists(QStringLiteral("DL"))) {
-        stepCreateTable(QStringLiteral("DL"), kJournalFailed);
-        return;
-    }
-    stepAddColumns(QStringLiteral("DL"), {QStringLiteral("DL_GUBUN")}, kJournalKindFailed);
+    if (!tableExists(QStringLiteral("DL")))
+        return stepCreateTable(QStringLiteral("DL"), kJournalFailed);
+    return stepAddColumns(QStringLiteral("DL"), {QStringLiteral("DL_GUBUN")}, kJournalKindFailed);
 }
 
 // Contract grades of two characters. Text columns of this database have no length limit, so the
 // step only has work when the column itself is missing.
-void SchemaUpgrade::stepContractGrade()
+bool SchemaUpgrade::stepContractGrade()
 {
-    if (tableExists(QStringLiteral("CTP")))
-        stepAddColumns(QStringLiteral("CTP"), {QStringLiteral("CTP_GU")}, kContractGradeFailed);
+    if (!tableExists(QStringLiteral("CTP")))
+        return true;
+    return stepAddColumns(QStringLiteral("CTP"), {QStringLiteral("CTP_GU")}, kContractGradeFailed);
 }
 
 // Lot numbers and type columns of voucher lines and stock rows.
-void SchemaUpgrade::stepLotColumns()
+bool SchemaUpgrade::stepLotColumns()
 {
     StatementList list;
     addMissingColumns(list, QStringLiteral("IV"),
                       {QStringLiteral("IV_LOTNO"), QStringLiteral("IV_TYPEA"), QStringLiteral("IV_TYPEB")});
     addMissingColumns(list, QStringLiteral("PS"), {QStringLiteral("PS_LOTNO"), QStringLiteral("PS_TYPEA")});
     if (list.upperBound() < 1)
-        return;
+        return true;
     // The posting writes these columns, so the change is announced rather than offered.
     notices_.push_back({kLotColumnsNotice, QStringLiteral("확인"), hv::MsgIcon::Information});
-    runStep(list, kLotColumnsFailed);
+    return runStep(list, kLotColumnsFailed);
 }
 
 // The key of the stock rows: one row per voucher line and depot. An existing table cannot be given
 // a primary key afterwards; a unique index on the same columns keeps the same rule.
-void SchemaUpgrade::stepStockKey()
+bool SchemaUpgrade::stepStockKey()
 {
     const QStringList key = {QStringLiteral("PE_ID"), QStringLiteral("PS_NO"), QStringLiteral("IV_HCTCODE")};
     if (!tableExists(QStringLiteral("IV")) || hasUniqueKey(QStringLiteral("IV"), key))
-        return;
+        return true;
     StatementList list;
     list.add(Sql(QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS PK_IV ON IV (PE_ID, PS_NO, IV_HCTCODE)")));
-    runStep(list, kStockKeyFailed);
+    return runStep(list, kStockKeyFailed);
 }
 
 // Settings rows of the code book that the database lacks; the product window's option row PR01
 // comes with its group header AAPR.
-void SchemaUpgrade::stepSettingsRows()
+bool SchemaUpgrade::stepSettingsRows()
 {
     DataArray arr;
     int rows = 0, cols = 0;
     db_.GET_DATA(Sql(QStringLiteral("SELECT BAS_CODE FROM BAS")), arr, rows, cols);
     if (db_.Status() != 1)
-        return;  // no code book to complete
+        return true;  // no code book to complete
     QSet<QString> have;
     for (int r = 1; r <= rows; ++r)
         have.insert(arr.at(r, 0));
@@ -393,5 +505,5 @@ void SchemaUpgrade::stepSettingsRows()
         if ((productOption && productOptionMissing) || (!productOption && settingsRow))
             list.add(s.insert);
     }
-    runStep(list, kSettingsRowsFailed);
+    return runStep(list, kSettingsRowsFailed);
 }

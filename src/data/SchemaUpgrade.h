@@ -1,11 +1,15 @@
 #pragma once
-// The schema upgrade of the start-up: brings a company database made by an
-// older release up to the tables, columns, keys and settings rows that this
-// release reads. Every step first looks whether its table or column exists
+// The schema upgrade: brings a company database made by an older release up to
+// the tables, columns, keys and settings rows that this release reads. The steps
+// are numbered; a database records in PRAGMA user_version the last step it has
+// passed (a new company the last of all, Schema::kVersion), and the upgrade runs
+// the steps above it. Every step first looks whether its table or column exists
 // (not whether a query returns rows: an empty table still has its columns) and
-// changes nothing when it does, so running the upgrade on a current database
-// changes nothing. A step that fails is reported with its text (title "오류")
-// and the next steps still run. The upgrade shows nothing: the caller shows notices() in order.
+// changes nothing when it does, since a database from before the numbers records
+// 0. A step that fails is reported with its text (title "오류"), the next steps
+// still run, and the recorded version stays below the failed step. The upgrade
+// shows nothing: the caller shows notices() in order. Every program that opens a
+// company database runs it first (UpgradeCompanyDatabase below).
 #include "data/VornDBPro.h"
 #include "platform/Notice.h"
 
@@ -18,8 +22,11 @@ class SchemaUpgrade {
 public:
     explicit SchemaUpgrade(VornDBPro& db) : db_(db) {}
 
-    // Every step in order. Returns the number of steps that failed.
+    // The steps above the recorded version, in order. Returns the number of steps that failed.
     int run();
+
+    // The version the database records (PRAGMA user_version); -1 when it cannot be read.
+    int version();
 
     // The log-in's step, run before each log-in check: ST_MENU and ST_TOOL, set to all rights for
     // the users that had none. False when it failed (reported).
@@ -60,16 +67,30 @@ public:
     static const QString kLotColumnsNotice;
 
 private:
-    void stepFnUp();
+    struct Step {
+        int number;
+        bool (SchemaUpgrade::*run)();  // false when the step failed (reported)
+    };
+    static const std::vector<Step>& steps();
+
+    bool stepFnUp();
+    bool stepFnLink();
+    bool stepDay();
+    bool stepWork();
+    bool stepLotColumns();
+    bool stepStockKey();
+    bool stepLedgerCard();
+    bool stepJournal();
+    bool stepDailyReport();
+    bool stepCustomerMemo();
+    bool stepCaller();
+    bool stepContractGrade();
+    bool stepSettlementLink();
+    bool stepInvoiceCount();
+    bool stepSettingsRows();
     // Adds the missing ones of the columns; a failure is reported with the text.
-    void stepAddColumns(const QString& table, const QStringList& columns, const QString& failureText);
-    void stepCreateTable(const QString& table, const QString& failureText);
-    void stepLedgerCard();
-    void stepJournal();
-    void stepContractGrade();
-    void stepLotColumns();
-    void stepStockKey();
-    void stepSettingsRows();
+    bool stepAddColumns(const QString& table, const QStringList& columns, const QString& failureText);
+    bool stepCreateTable(const QString& table, const QString& failureText);
 
     // Adds to `list` the statements that add each missing column of `table` (with the type that a new
     // company database gives it) and the indexes of the table that name an added column.
@@ -83,3 +104,7 @@ private:
     int failures_ = 0;
     std::vector<hv::Notice> notices_;
 };
+
+// Brings the database up to this release's schema (SchemaUpgrade::run) and gives back what the
+// upgrade has to say, for the caller to show in order.
+std::vector<hv::Notice> UpgradeCompanyDatabase(VornDBPro& db);

@@ -1,6 +1,7 @@
 // The start-up's schema upgrade on a current database, on one shaped like an
 // older release's, and with a step that fails.
 #include "data/DataArray.h"
+#include "data/Globals.h"
 #include "data/Schema.h"
 #include "data/VornDBPro.h"
 #include "data/SchemaUpgrade.h"
@@ -72,9 +73,9 @@ QStringList indexNames()
                                   "AND name <> 'PK_IV' ORDER BY name"));
 }
 
-bool run(TestCompany& tc, const QString& sql)
+bool run(TestCompany& tc, const QString& sql, const QVariantList& params = {})
 {
-    const bool ok = tc.exec(sql);
+    const bool ok = tc.exec(sql, params);
     EXPECT_TRUE(ok) << sql.toStdString() << " : " << tc.lastError().toStdString();
     return ok;
 }
@@ -83,6 +84,7 @@ bool run(TestCompany& tc, const QString& sql)
 // the upgrade adds are gone, the stock rows have no key, settings rows are missing.
 void makeOldShaped(TestCompany& tc)
 {
+    run(tc, QStringLiteral("PRAGMA user_version = 0"));  // a release from before the numbered steps
     for (const QString& v : Schema::viewNames())
         run(tc, QStringLiteral("DROP VIEW IF EXISTS ") + v);
     for (const char* t : {"DAY", "WORK", "CTCARD", "DREPORT", "CTMEMO", "CTCALL"})
@@ -193,9 +195,12 @@ TEST(SchemaUpgradeTest, FailingStepIsReportedAndLaterStepsRun)
     run(tc, QStringLiteral("CREATE VIEW DL AS SELECT 1 AS X"));
     run(tc, QStringLiteral("DROP TABLE DREPORT"));
     run(tc, QStringLiteral("DROP TABLE CTCALL"));
+    run(tc, QStringLiteral("PRAGMA user_version = 0"));
 
     SchemaUpgrade upgrade(*gDBPro);
     EXPECT_EQ(upgrade.run(), 1);
+    // The version stops before the failed step (the journal, step 8): the next start tries again.
+    EXPECT_EQ(upgrade.version(), 7);
     ASSERT_EQ(upgrade.notices().size(), 1u);
     const hv::Notice& m = upgrade.notices().front();
     EXPECT_EQ(m.text, SchemaUpgrade::kJournalFailed);
@@ -221,4 +226,66 @@ TEST(SchemaUpgradeTest, UserRightsStepReportsItsFailure)
     EXPECT_EQ(upgrade.notices().front().text, SchemaUpgrade::kUserRightsFailed);
     EXPECT_EQ(upgrade.notices().front().title, QStringLiteral("오류"));
     EXPECT_FALSE(upgrade.columnExists(QStringLiteral("ST"), QStringLiteral("ST_MENU")));
+}
+
+TEST(SchemaUpgradeTest, VersionRecordsTheStepsPassed)
+{
+    TestCompany tc;
+    ASSERT_TRUE(tc.ok()) << tc.error().toStdString();
+    SchemaUpgrade upgrade(*gDBPro);
+    // A new company has every step behind it: a missing table is not looked for.
+    EXPECT_EQ(upgrade.version(), Schema::kVersion);
+    run(tc, QStringLiteral("DROP TABLE DAY"));
+    EXPECT_EQ(upgrade.run(), 0);
+    EXPECT_FALSE(upgrade.tableExists(QStringLiteral("DAY")));
+
+    // From a version before it, the step runs and the version moves to the last step.
+    run(tc, QStringLiteral("PRAGMA user_version = 2"));
+    EXPECT_EQ(upgrade.run(), 0);
+    EXPECT_TRUE(upgrade.tableExists(QStringLiteral("DAY")));
+    EXPECT_EQ(upgrade.version(), Schema::kVersion);
+    EXPECT_TRUE(UpgradeCompanyDatabase(*gDBPro).empty());
+}
+
+// Automatic cash entries of a release from before AC_ELINK: the upgrade marks them as the
+// posting's own, so that unconfirming and confirming the voucher again leaves one entry, not two.
+// A user's line that names the voucher in its management number is not marked.
+TEST(SchemaUpgradeTest, AutomaticEntriesFromBeforeTheLinkAreMarked)
+{
+    TestCompany tc;
+    ASSERT_TRUE(tc.ok()) << tc.error().toStdString();
+    gUserCode = QStringLiteral("ADM");
+    const QString id = QStringLiteral("20261201130001ADM");
+    PE_HEAD_ARR h;
+    h[PeHead::PE_ID] = id;
+    h[PeHead::PE_GU] = QStringLiteral("13");
+    h[PeHead::PE_JR] = QStringLiteral("J");
+    h[PeHead::PE_CK] = QStringLiteral("1");
+    h[PeHead::PE_PDATE] = QStringLiteral("2026-12-01");
+    h[PeHead::PE_SDATE] = QStringLiteral("2026-12-01");
+    h[PeHead::PE_CTCODE] = QStringLiteral("C001");
+    h[PeHead::PE_EC] = QStringLiteral("5500");
+    h[PeHead::PE_UCODE] = QStringLiteral("ADM");
+    gDBPro->PE_INS(h, PS_LINE_ARR());
+    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    run(tc, QStringLiteral("INSERT INTO AC (AC_ID, AC_NO, AC_CK, AC_GU, AC_FNCD1, AC_FNCD2, AC_REM1, AC_LINK, AC_AMT) "
+                           "VALUES ('20261201150099ADM', 1, '1', '15', '111010', '00', '물품대', ?, 777)"),
+        {id});
+
+    // The shape of a release from before the link columns.
+    run(tc, QStringLiteral("DROP INDEX IX_AC_PEID"));
+    run(tc, QStringLiteral("ALTER TABLE AC DROP COLUMN AC_ELINK"));
+    run(tc, QStringLiteral("ALTER TABLE AC DROP COLUMN AC_PEID"));
+    run(tc, QStringLiteral("PRAGMA user_version = 0"));
+    EXPECT_TRUE(UpgradeCompanyDatabase(*gDBPro).empty());
+    EXPECT_EQ(tc.scalar(QStringLiteral("SELECT GROUP_CONCAT(CAST(AC_AMT AS INTEGER) || ':' || COALESCE(AC_ELINK, '-')) "
+                                       "FROM (SELECT * FROM AC ORDER BY AC_AMT)")),
+              QStringLiteral("777:-,5500:") + id);
+
+    gDBPro->PE_CNL(h, PS_LINE_ARR(), id);
+    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    gDBPro->PE_UPT(h, PS_LINE_ARR());
+    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    EXPECT_EQ(tc.scalar(QStringLiteral("SELECT COUNT(*) FROM AC WHERE AC_AMT = 5500")), QStringLiteral("1"));
+    EXPECT_EQ(tc.scalar(QStringLiteral("SELECT COUNT(*) FROM AC WHERE AC_AMT = 777")), QStringLiteral("1"));
 }
