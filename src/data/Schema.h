@@ -13,6 +13,10 @@ namespace Schema {
 // that satisfies the foreign keys.
 QStringList tableStatements();
 
+// The CREATE TABLE and CREATE INDEX statements of one table (all with IF NOT EXISTS); empty for a
+// table that is not in the schema.
+QStringList createStatements(const QString& table);
+
 // CREATE VIEW statements of every stored view, in dependency order.
 QStringList viewStatements();
 

@@ -685,3 +685,17 @@ QStringList Schema::tableStatements()
         list << QString::fromUtf8(s);
     return list;
 }
+
+QStringList Schema::createStatements(const QString& table)
+{
+    const QString create = QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (").arg(table);
+    const QString index = QStringLiteral(" ON %1 (").arg(table);
+    QStringList list;
+    for (const char* s : kStatements) {
+        const QString text = QString::fromUtf8(s);
+        if (text.startsWith(create, Qt::CaseInsensitive) ||
+            (text.startsWith(QLatin1String("CREATE ")) && text.contains(index, Qt::CaseInsensitive)))
+            list << text;
+    }
+    return list;
+}

@@ -3,6 +3,7 @@
 #include "data/DataArray.h"
 #include "data/Globals.h"
 #include "data/Recordset.h"
+#include "data/Schema.h"
 #include "data/SchemaViews.h"
 #include "data/VornDBPro.h"
 
@@ -22,6 +23,15 @@ void add(const QString& text, const QString& label, ViewBatchNotes& notes)
 void addCreate(const QString& view, ViewBatchNotes& notes)
 {
     add(SchemaViews::createStatement(view), view + QStringLiteral(" 뷰 생성"), notes);
+}
+
+// A table dropped to be emptied is created again at once, in the shape of a new company: the
+// upgrade runs only the steps a database has not passed, and the prints read the table.
+void addDropAndCreate(const QString& table, ViewBatchNotes& notes)
+{
+    add(QStringLiteral("DROP TABLE IF EXISTS ") + table, table + QStringLiteral(" 테이블 삭제"), notes);
+    for (const QString& s : Schema::createStatements(table))
+        add(s, table + QStringLiteral(" 테이블 생성"), notes);
 }
 
 // Number of key values of IV held by more than one row; -1 when the count cannot be read.
@@ -102,7 +112,7 @@ ViewBatchNotes BUILD_VIEW_BATCH(bool listZeroStock)
     // Decided before any statement runs.
     const int dlRows = dlRowCount();
 
-    add(QStringLiteral("DROP TABLE IF EXISTS WORK"), QStringLiteral("WORK 테이블 삭제"), notes);
+    addDropAndCreate(QStringLiteral("WORK"), notes);
     const QStringList dropped = {QStringLiteral("PEAC_LIST"), QStringLiteral("PeAC_List13"),
                                  QStringLiteral("PeAC_List23"), QStringLiteral("toAC"),
                                  QStringLiteral("toAC15"), QStringLiteral("toAC25"),
@@ -128,7 +138,7 @@ ViewBatchNotes BUILD_VIEW_BATCH(bool listZeroStock)
         addCreate(view, notes);
     }
     if (dlRows == 0)
-        add(QStringLiteral("DROP TABLE IF EXISTS DL"), QStringLiteral("DL 테이블 삭제"), notes);
+        addDropAndCreate(QStringLiteral("DL"), notes);
     return notes;
 }
 

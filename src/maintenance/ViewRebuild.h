@@ -1,9 +1,10 @@
 #pragma once
 // The rebuild of the stored views of the main database: drops and creates the
 // views the program owns, rebuilds the key and the kind index of the stock
-// movements IV, drops the print scratch table WORK and, when it is empty, DL
-// (the schema upgrade at the next start creates both again). Runs on gDBPro
-// statement by statement; a failing statement is skipped and reported.
+// movements IV, and empties the print scratch table WORK and, when it holds no
+// rows, DL by dropping each and creating it again at once (a table that cannot
+// be created again is reported, never left missing). Runs on gDBPro statement by
+// statement; a failing statement is skipped and reported.
 #include <QString>
 #include <QStringList>
 
@@ -30,7 +31,7 @@ struct ViewBatchNotes {
 // Resets gSQLBatch and fills it with the rebuild's statements. listZeroStock chooses whether the
 // stock view IVA lists products and depots whose stock totals 0. The key of IV is rebuilt only
 // when IV holds no two rows with the same key; otherwise the step is left out and refused, so
-// that no key is lost. DL is dropped only when it exists and holds no rows.
+// that no key is lost. DL is dropped and created again only when it exists and holds no rows.
 ViewBatchNotes BUILD_VIEW_BATCH(bool listZeroStock);
 
 struct ViewRebuildResult {

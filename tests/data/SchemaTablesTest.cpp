@@ -1,3 +1,4 @@
+#include "data/DocumentArrays.h"
 #include "data/Schema.h"
 
 #include <QSqlDatabase>
@@ -58,6 +59,17 @@ protected:
         return false;
     }
 
+    QStringList columnsOf(const QString& table)
+    {
+        QSqlQuery q(QSqlDatabase::database(name, false));
+        QStringList out;
+        if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
+            return out;
+        while (q.next())
+            out << q.value(1).toString();
+        return out;
+    }
+
     QString name;
     QString lastError;
 };
@@ -110,6 +122,29 @@ TEST_F(SchemaTablesTest, ColumnCountsFollowTheWritersLists)
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('%1')").arg(QLatin1String(c.table))),
                   c.columns)
             << c.table;
+}
+
+// The document arrays and the tables the posting writes them to name the same columns in the same
+// order (some writers insert by position): the header array is PE, and mPE before its closing
+// mark; the line array is PS before its ledger-card mark, and mPS up to the tax-invoice link.
+TEST_F(SchemaTablesTest, DocumentTablesFollowTheDocumentArrays)
+{
+    QStringList header, line;
+    for (const char* c : PeHead::kColumns)
+        header << QString::fromLatin1(c);
+    for (const char* c : PsLine::kColumns)
+        line << QString::fromLatin1(c);
+    const struct {
+        const char* table;
+        QStringList columns;
+    } cases[] = {
+        {"PE", header},
+        {"mPE", header + QStringList{QStringLiteral("PE_END")}},
+        {"PS", line + QStringList{QStringLiteral("PS_CARDCK")}},
+        {"mPS", line.mid(0, PsLine::PS_TMID + 1)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(columnsOf(QString::fromLatin1(c.table)), c.columns) << c.table;
 }
 
 TEST_F(SchemaTablesTest, SecondRowWithTheSameKeyIsRefused)

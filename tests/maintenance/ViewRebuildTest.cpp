@@ -65,28 +65,31 @@ TEST_F(ViewRebuildTest, GoodDatabaseSucceedsTwiceAndLeavesEveryViewSelectable)
 
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE(run);
+        ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO WORK (COL0) VALUES ('left over')")));
         const ViewRebuildResult r = REBUILD_VIEWS(false);
         EXPECT_EQ(r.status, 1) << r.description.toStdString();
         EXPECT_TRUE(r.description.isEmpty());
-        EXPECT_EQ(r.statements, 41);  // DL holds a row: not dropped
+        EXPECT_EQ(r.statements, 42);  // DL holds a row: not dropped
         expectEveryViewSelects();
-        EXPECT_FALSE(exists(QStringLiteral("table"), QStringLiteral("WORK")));
-        EXPECT_TRUE(exists(QStringLiteral("table"), QStringLiteral("DL")));
+        // The scratch table is emptied, not lost: the daily summary prints into it.
+        EXPECT_EQ(company.scalar(QStringLiteral("SELECT COUNT(*) FROM WORK")), QStringLiteral("0"));
+        EXPECT_EQ(company.scalar(QStringLiteral("SELECT COUNT(*) FROM DL")), QStringLiteral("1"));
         EXPECT_TRUE(exists(QStringLiteral("index"), QStringLiteral("IV_IDX_IV_GU")));
     }
     // The key of IV holds after the rebuild.
     EXPECT_TRUE(insertIv(QStringLiteral("V1"), 1));
     EXPECT_FALSE(insertIv(QStringLiteral("V1"), 1));
 
-    // An empty DL is dropped; a later run without DL still succeeds.
+    // An empty DL is dropped and created again in the shape of a new company.
     ASSERT_TRUE(company.exec(QStringLiteral("DELETE FROM DL")));
+    ASSERT_TRUE(company.exec(QStringLiteral("ALTER TABLE DL DROP COLUMN DL_GUBUN")));
     ViewRebuildResult r = REBUILD_VIEWS(false);
     EXPECT_EQ(r.status, 1) << r.description.toStdString();
-    EXPECT_EQ(r.statements, 42);
-    EXPECT_FALSE(exists(QStringLiteral("table"), QStringLiteral("DL")));
-    r = REBUILD_VIEWS(false);
-    EXPECT_EQ(r.status, 1) << r.description.toStdString();
-    EXPECT_EQ(r.statements, 41);
+    EXPECT_EQ(r.statements, 44);
+    EXPECT_TRUE(exists(QStringLiteral("table"), QStringLiteral("DL")));
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('DL') WHERE name = 'DL_GUBUN'")),
+              QStringLiteral("1"));
+    EXPECT_TRUE(exists(QStringLiteral("table"), QStringLiteral("WORK")));
 }
 
 TEST_F(ViewRebuildTest, StockViewListsZeroTotalsOnlyWhenAsked)
@@ -151,14 +154,14 @@ TEST(ViewRebuildFailures, AreReported)
         // The other steps ran.
         EXPECT_EQ(fresh.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'YYPR13B'")),
                   QStringLiteral("1"));
-        EXPECT_EQ(fresh.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'WORK'")),
-                  QStringLiteral("0"));
+        EXPECT_EQ(fresh.scalar(QStringLiteral("SELECT COUNT(*) FROM WORK")), QStringLiteral("0"));
     }
 }
 
 TEST_F(ViewRebuildTest, WindowAsksRunsAndReports)
 {
     hv::MessageService::clearShown();
+    ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO WORK (COL0) VALUES ('left over')")));
     UtlData02 window;
     EXPECT_FALSE(window.check1()->isChecked());
 
@@ -166,13 +169,13 @@ TEST_F(ViewRebuildTest, WindowAsksRunsAndReports)
     window.command1()->click();
     ASSERT_EQ(hv::MessageService::shown().size(), 1u);
     EXPECT_EQ(hv::MessageService::shown()[0].text, kViewRebuildQuestion);
-    EXPECT_TRUE(exists(QStringLiteral("table"), QStringLiteral("WORK")));  // nothing ran
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT COUNT(*) FROM WORK")), QStringLiteral("1"));  // nothing ran
 
     hv::MessageService::setResponder(hv::answerDefault);
     window.command1()->click();
     ASSERT_EQ(hv::MessageService::shown().size(), 3u);
     EXPECT_EQ(hv::MessageService::shown()[2].text, kViewRebuildDone);
-    EXPECT_FALSE(exists(QStringLiteral("table"), QStringLiteral("WORK")));
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT COUNT(*) FROM WORK")), QStringLiteral("0"));
 
     ASSERT_TRUE(company.exec(QStringLiteral("DROP TABLE ZIP")));
     window.command1()->click();
