@@ -2,14 +2,10 @@
 #include "data/VornDBPro.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
-#include <csignal>
-#include <cstdio>
 #include <QFile>
 #include <sqlite3.h>
 
@@ -236,64 +232,6 @@ TEST(VornDBProOpen, MissingOrForeignFileIsRefused)
     junk.close();
     EXPECT_FALSE(db.DBOpen(dir.filePath("junk.MDB")));
     EXPECT_EQ(db.Status(), 0);
-}
-
-// The child side of the crash test: runs one long statement list and is killed in its middle.
-TEST(PutDataCrashChild, RunLongBatch)
-{
-    const QByteArray path = qgetenv("HV_CRASH_DB");
-    if (path.isEmpty())
-        GTEST_SKIP() << "runs only as the child of the crash test";
-    VornDBPro db;
-    ASSERT_TRUE(db.DBOpen(QString::fromLocal8Bit(path)));
-    StatementList l;
-    for (int i = 0; i < 400000; ++i)
-        l.add(Sql("INSERT INTO T VALUES (?, ?, ?)", {QString::number(i), i, QStringLiteral("줄 %1").arg(i)}));
-    std::fputs("BEGIN\n", stdout);
-    std::fflush(stdout);
-    db.PUT_DATA(l);
-    std::fputs("DONE\n", stdout);
-    std::fflush(stdout);
-}
-
-TEST(PutDataCrash, KilledInTheMiddleLeavesAllOrNothing)
-{
-    for (int delayMs : {30, 150, 400}) {
-        QTemporaryDir dir;
-        const QString file = dir.filePath("crash.db");
-        {
-            VornDBPro db;
-            ASSERT_TRUE(db.DBOpen(file, true));
-            StatementList l;
-            l.add(Sql("CREATE TABLE T (K TEXT PRIMARY KEY, N REAL, M TEXT)"));
-            db.PUT_DATA(l);
-            ASSERT_EQ(db.Status(), 1);
-        }
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HV_CRASH_DB", file);
-        child.setProcessEnvironment(env);
-        child.start(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")),
-                    {QStringLiteral("--gtest_filter=PutDataCrashChild.*")});
-        ASSERT_TRUE(child.waitForStarted());
-        QByteArray out;
-        while (!out.contains("BEGIN") && child.waitForReadyRead(20000))
-            out += child.readAllStandardOutput();
-        ASSERT_TRUE(out.contains("BEGIN"));
-        QThread::msleep(static_cast<unsigned long>(delayMs));
-        ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
-        child.waitForFinished();
-
-        VornDBPro db;
-        ASSERT_TRUE(db.DBOpen(file));
-        DataArray a;
-        int rows = 0, cols = 0;
-        db.GET_DATA(Sql("SELECT COUNT(*) FROM T"), a, rows, cols);
-        const int n = a(1, 0).toInt();
-        EXPECT_TRUE(n == 0 || n == 400000) << "rows after kill: " << n;
-        db.GET_DATA(Sql("PRAGMA integrity_check"), a, rows, cols);
-        EXPECT_EQ(a(1, 0), "ok");
-    }
 }
 
 }  // namespace

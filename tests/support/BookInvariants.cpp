@@ -1,0 +1,139 @@
+#include "support/BookInvariants.h"
+
+#include "data/DataArray.h"
+#include "data/VornDBPro.h"
+
+namespace invariants {
+
+namespace {
+
+// A confirmed document: any state but editing.
+const char* const kConfirmed = "COALESCE(TRIM(%1.PE_CK), '') NOT IN ('', '0')";
+
+QString confirmed(const char* alias)
+{
+    return QString::fromLatin1(kConfirmed).arg(QLatin1String(alias));
+}
+
+// One text per row of a query that selects violations: the label, then the row's cells.
+QStringList violations(VornDBPro& db, const QString& label, const QString& sql)
+{
+    DataArray arr;
+    int rows = 0, cols = 0;
+    db.GET_DATA(Sql(sql), arr, rows, cols);
+    if (db.Status() != 1)
+        return {label + QStringLiteral(": cannot be read: ") + db.Description()};
+    QStringList out;
+    for (int r = 1; r <= rows; ++r) {
+        QStringList cells;
+        for (int c = 0; c < cols; ++c)
+            cells << arr.at(0, c) + QLatin1Char('=') + arr.at(r, c);
+        out << label + QStringLiteral(": ") + cells.join(QStringLiteral(", "));
+    }
+    return out;
+}
+
+}  // namespace
+
+QStringList databaseIntact(VornDBPro& db)
+{
+    DataArray arr;
+    int rows = 0, cols = 0;
+    db.GET_DATA(Sql(QStringLiteral("PRAGMA integrity_check")), arr, rows, cols);
+    QStringList out;
+    if (db.Status() != 1 || rows != 1 || arr.at(1, 0) != QLatin1String("ok"))
+        out << QStringLiteral("integrity_check: ") + (rows > 0 ? arr.at(1, 0) : db.Description());
+    out << violations(db, QStringLiteral("foreign_key_check"), QStringLiteral("PRAGMA foreign_key_check"));
+    return out;
+}
+
+QStringList linesAgreeWithHeaders(VornDBPro& db)
+{
+    QStringList out;
+    out << violations(db, QStringLiteral("voucher line without its header"),
+                      QStringLiteral("SELECT PE_ID, PS_NO FROM PS WHERE PE_ID NOT IN (SELECT PE_ID FROM PE)"));
+    out << violations(db, QStringLiteral("order line without its header"),
+                      QStringLiteral("SELECT PE_ID, PS_NO FROM mPS WHERE PE_ID NOT IN (SELECT PE_ID FROM mPE)"));
+    out << violations(
+        db, QStringLiteral("voucher amount is not the sum of its lines"),
+        QStringLiteral("SELECT H.PE_ID, H.PE_AMT, TOTAL(CASE WHEN H.PE_GU = '33' AND L.PS_NO > 1000 THEN 0 "
+                       "ELSE L.PS_AMT END) AS LINES FROM PE H LEFT JOIN PS L ON L.PE_ID = H.PE_ID "
+                       "GROUP BY H.PE_ID HAVING ABS(COALESCE(H.PE_AMT, 0) - LINES) > 0.000001"));
+    out << violations(db, QStringLiteral("order amount is not the sum of its lines"),
+                      QStringLiteral("SELECT H.PE_ID, H.PE_AMT, TOTAL(L.PS_AMT) AS LINES FROM mPE H "
+                                     "LEFT JOIN mPS L ON L.PE_ID = H.PE_ID "
+                                     "GROUP BY H.PE_ID HAVING ABS(COALESCE(H.PE_AMT, 0) - LINES) > 0.000001"));
+    return out;
+}
+
+QStringList stockRowsAgreeWithLines(VornDBPro& db)
+{
+    QStringList out;
+    out << violations(db, QStringLiteral("stock row of a missing or unconfirmed document"),
+                      QStringLiteral("SELECT IV.PE_ID, IV.PS_NO, IV.IV_HCTCODE FROM IV LEFT JOIN PE H ON H.PE_ID = IV.PE_ID "
+                                     "WHERE H.PE_ID IS NULL OR NOT (") +
+                          confirmed("H") + QLatin1Char(')'));
+    // Only a production voucher writes rows (its components) that are no line of it.
+    out << violations(db, QStringLiteral("stock row without its line"),
+                      QStringLiteral("SELECT IV.PE_ID, IV.PS_NO, IV.IV_HCTCODE FROM IV JOIN PE H ON H.PE_ID = IV.PE_ID "
+                                     "WHERE H.PE_GU <> '33' AND NOT EXISTS "
+                                     "(SELECT 1 FROM PS L WHERE L.PE_ID = IV.PE_ID AND L.PS_NO = IV.PS_NO)"));
+    // The rows of a line: the same voucher and line number, in the line's direction for a
+    // production voucher, moving the line's quantity (a return's negative).
+    out << violations(
+        db, QStringLiteral("line of a confirmed voucher without its stock rows"),
+        QStringLiteral("SELECT L.PE_ID, L.PS_NO, H.PE_GU, "
+                       "(SELECT COUNT(*) FROM IV WHERE IV.PE_ID = L.PE_ID AND IV.PS_NO = L.PS_NO "
+                       " AND (H.PE_GU <> '33' OR IV.IV_IO = CASE WHEN L.PS_NO > 1000 THEN '2' ELSE '1' END) "
+                       " AND ABS(ABS(COALESCE(IV.IV_INQTY, 0) + COALESCE(IV.IV_OTQTY, 0)) - ABS(COALESCE(L.PS_SQTY, 0))) "
+                       "     < 0.000001) AS ROWS_FOUND "
+                       "FROM PS L JOIN PE H ON H.PE_ID = L.PE_ID "
+                       "WHERE ") +
+            confirmed("H") +
+            QStringLiteral(" AND COALESCE(L.PR_CODE, '') <> '' "
+                           "AND H.PE_GU IN ('13', '23', '33', '81', '82', '83', '84', '85', '86') "
+                           "AND ROWS_FOUND <> CASE WHEN H.PE_GU = '81' THEN 2 ELSE 1 END"));
+    return out;
+}
+
+QStringList cashEntriesAgreeWithVouchers(VornDBPro& db)
+{
+    const QString withCash = QStringLiteral("H.PE_GU IN ('13', '23') AND ") + confirmed("H") +
+                             QStringLiteral(" AND COALESCE(H.PE_EC, 0) <> 0");
+    QStringList out;
+    out << violations(db, QStringLiteral("confirmed voucher with a cash part and not its one entry"),
+                      QStringLiteral("SELECT H.PE_ID, H.PE_EC, COUNT(A.AC_ID) AS ENTRIES, TOTAL(A.AC_AMT) AS AMOUNT "
+                                     "FROM PE H LEFT JOIN AC A ON A.AC_ELINK = H.PE_ID WHERE ") +
+                          withCash +
+                          QStringLiteral(" GROUP BY H.PE_ID HAVING ENTRIES <> 1 OR ABS(AMOUNT - H.PE_EC) > 0.000001"));
+    out << violations(db, QStringLiteral("automatic entry of no confirmed voucher with a cash part"),
+                      QStringLiteral("SELECT A.AC_ID, A.AC_NO, A.AC_ELINK FROM AC A WHERE COALESCE(A.AC_ELINK, '') <> '' "
+                                     "AND NOT EXISTS (SELECT 1 FROM PE H WHERE H.PE_ID = A.AC_ELINK AND ") +
+                          withCash + QLatin1Char(')'));
+    return out;
+}
+
+QStringList deliveredAgreesWithVouchers(VornDBPro& db)
+{
+    return violations(
+        db, QStringLiteral("delivered quantity of an order is not what its vouchers delivered"),
+        QStringLiteral("SELECT O.PE_ID, O.PR_CODE, O.DELIVERED, COALESCE(V.QTY, 0) AS BY_VOUCHERS FROM "
+                       "(SELECT PE_ID, PR_CODE, TOTAL(PS_EQTY) AS DELIVERED FROM mPS "
+                       " WHERE COALESCE(PR_CODE, '') <> '' GROUP BY PE_ID, PR_CODE) O "
+                       "LEFT JOIN (SELECT TRIM(H.PE_LINK) AS ORDER_ID, L.PR_CODE, "
+                       " TOTAL(CASE WHEN TRIM(H.PE_JR) = 'R' THEN -L.PS_SQTY ELSE L.PS_SQTY END) AS QTY "
+                       " FROM PE H JOIN PS L ON L.PE_ID = H.PE_ID "
+                       " WHERE H.PE_GU IN ('13', '23') AND ") +
+            confirmed("H") +
+            QStringLiteral(" AND COALESCE(TRIM(H.PE_LINK), '') <> '' GROUP BY TRIM(H.PE_LINK), L.PR_CODE) V "
+                           "ON V.ORDER_ID = O.PE_ID AND V.PR_CODE = O.PR_CODE "
+                           "WHERE ABS(O.DELIVERED - COALESCE(V.QTY, 0)) > 0.000001"));
+}
+
+QStringList wholeBooks(VornDBPro& db)
+{
+    return databaseIntact(db) + linesAgreeWithHeaders(db) + stockRowsAgreeWithLines(db) +
+           cashEntriesAgreeWithVouchers(db) + deliveredAgreesWithVouchers(db);
+}
+
+}  // namespace invariants
