@@ -82,6 +82,7 @@ TEST(StartupTest, LogInSplashMainWindowAndExit)
                         {PasswordHash::hash(QStringLiteral("pw"))}));
     // An older database: the splash window's upgrade brings the table back.
     ASSERT_TRUE(tc.exec(QStringLiteral("DROP TABLE WORK")));
+    ASSERT_TRUE(tc.exec(QStringLiteral("PRAGMA user_version = 0")));
     const QString folder = tc.folder();
     gDBPro.reset();  // the log-in opens it again
     gDBPath = folder;
