@@ -3,6 +3,7 @@
 #include "data/Globals.h"
 #include "data/VornDBPro.h"
 #include "common/NextNumbers.h"
+#include "support/CashSale.h"
 #include "support/TestCompany.h"
 
 #include <gtest/gtest.h>
@@ -94,16 +95,8 @@ TEST_F(NextNumbersTest, ReceiptsAndAutomaticEntriesShareOneCount)
 {
     hv::clock::Fixed clock(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
     auto postWithCash = [](const QString& id) {
-        PE_HEAD_ARR h;
-        h[PeHead::PE_ID] = id;
-        h[PeHead::PE_GU] = QStringLiteral("13");
-        h[PeHead::PE_JR] = QStringLiteral("J");
-        h[PeHead::PE_CK] = QStringLiteral("1");
-        h[PeHead::PE_PDATE] = QStringLiteral("2024-03-01");
-        h[PeHead::PE_SDATE] = QStringLiteral("2024-03-01");  // entered on another day
-        h[PeHead::PE_EC] = QStringLiteral("5000");
-        h[PeHead::PE_UCODE] = QStringLiteral("ADM");
-        gDBPro->PE_INS(h, PS_LINE_ARR());
+        // Entered on another day.
+        gDBPro->PE_INS(CashSaleHead(id, QStringLiteral("2024-03-01"), QStringLiteral("2024-03-01"), 5000), PS_LINE_ARR());
         return gDBPro->Status() == 1;
     };
     auto saveReceipt = [this]() {

@@ -5,6 +5,7 @@
 #include "data/Schema.h"
 #include "data/VornDBPro.h"
 #include "data/SchemaUpgrade.h"
+#include "support/CashSale.h"
 #include "support/TestCompany.h"
 
 #include <QRegularExpression>
@@ -256,16 +257,7 @@ TEST(SchemaUpgradeTest, AutomaticEntriesFromBeforeTheLinkAreMarked)
     ASSERT_TRUE(tc.ok()) << tc.error().toStdString();
     gUserCode = QStringLiteral("ADM");
     const QString id = QStringLiteral("20261201130001ADM");
-    PE_HEAD_ARR h;
-    h[PeHead::PE_ID] = id;
-    h[PeHead::PE_GU] = QStringLiteral("13");
-    h[PeHead::PE_JR] = QStringLiteral("J");
-    h[PeHead::PE_CK] = QStringLiteral("1");
-    h[PeHead::PE_PDATE] = QStringLiteral("2026-12-01");
-    h[PeHead::PE_SDATE] = QStringLiteral("2026-12-01");
-    h[PeHead::PE_CTCODE] = QStringLiteral("C001");
-    h[PeHead::PE_EC] = QStringLiteral("5500");
-    h[PeHead::PE_UCODE] = QStringLiteral("ADM");
+    const PE_HEAD_ARR h = CashSaleHead(id, QStringLiteral("2026-12-01"), QStringLiteral("2026-12-01"), 5500);
     gDBPro->PE_INS(h, PS_LINE_ARR());
     ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
     run(tc, QStringLiteral("INSERT INTO AC (AC_ID, AC_NO, AC_CK, AC_GU, AC_FNCD1, AC_FNCD2, AC_REM1, AC_LINK, AC_AMT) "
