@@ -348,12 +348,18 @@ QWidget* FrmMain::showSingle(const QString& objectName, const std::function<QWid
 
 void FrmMain::restorePlacement()
 {
+    // A first start has no place of its own: the window takes the whole screen, and the
+    // defaults are where it goes when the user restores it.
+    const bool saved = !hv::Settings::get(kSettingsSection, kKeyWidth).trimmed().isEmpty()
+                       && !hv::Settings::get(kSettingsSection, kKeyHeight).trimmed().isEmpty();
     const int left = readTwips(kKeyLeft, kDefaultPosTwips);
     const int top = readTwips(kKeyTop, kDefaultPosTwips);
     const int width = readTwips(kKeyWidth, kDefaultSizeTwips);
     const int height = readTwips(kKeyHeight, kDefaultSizeTwips);
     move(left / kTwipsPerPixel, top / kTwipsPerPixel);
     resize(width / kTwipsPerPixel, height / kTwipsPerPixel);
+    if (!saved)
+        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void FrmMain::savePlacement()

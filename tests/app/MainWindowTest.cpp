@@ -7,6 +7,7 @@
 #include "support/TestCompany.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -354,6 +355,7 @@ TEST_F(FrmMainTest, PlacementIsRestoredAndSavedInTwips)
         EXPECT_EQ(main.pos(), QPoint(100, 200));
         EXPECT_EQ(main.size(), QSize(800, 600));
         main.show();
+        EXPECT_FALSE(main.isMaximized()) << "a saved place is kept";
         main.move(150, 30);
         main.resize(900, 700);
         EXPECT_TRUE(main.close());
@@ -372,11 +374,15 @@ TEST_F(FrmMainTest, PlacementIsRestoredAndSavedInTwips)
     EXPECT_EQ(hv::Settings::get("Settings", "MainLeft"), "2250");
 }
 
-TEST_F(FrmMainTest, MissingPlacementUsesTheDefaults)
+TEST_F(FrmMainTest, MissingPlacementOpensMaximisedOverTheDefaults)
 {
     FrmMain main;
     EXPECT_EQ(main.pos(), QPoint(1000 / 15, 1000 / 15));
     EXPECT_EQ(main.size().height(), 6500 / 15);
+    main.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(main.isMaximized());
+    EXPECT_EQ(main.normalGeometry().size(), QSize(6500 / 15, 6500 / 15)) << "restored, it takes the defaults";
 }
 
 TEST_F(FrmMainTest, StatusBarShowsUserAndCompanyAndTheWindowIsTheMainForm)
