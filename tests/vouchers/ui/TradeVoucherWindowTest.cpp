@@ -4,6 +4,7 @@
 
 #include "common/VoucherGridLayout.h"
 #include "data/Globals.h"
+#include "data/VornDBPro.h"
 #include "lookup/ui/TextSearch.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
@@ -364,6 +365,88 @@ TEST_F(TradeVoucherWindowTest, UnknownDepotIsRefusedAndAClearedLineCountsForNoth
               QStringLiteral("6600"));
     EXPECT_EQ(company.scalar(QStringLiteral("SELECT PS_HCTCODE || ':' || PS_HCTNAME FROM PS WHERE PE_ID = ?"), {w.kPEID}),
               QStringLiteral("D001:제2창고"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TradeVoucherWindowTest, PullsAnOrderIntoANewVoucher)
+{
+    PE_HEAD_ARR order;
+    order[PeHead::PE_ID] = QStringLiteral("20260301120001ADM");
+    order[PeHead::PE_GU] = QStringLiteral("12");
+    order[PeHead::PE_JR] = QStringLiteral("J");
+    order[PeHead::PE_CK] = QStringLiteral("0");
+    order[PeHead::PE_PDATE] = QStringLiteral("2026-03-01");
+    order[PeHead::PE_SDATE] = QStringLiteral("2026-03-01");
+    order[PeHead::PE_CTCODE] = QStringLiteral("C001");
+    order[PeHead::PE_CTNAME] = QStringLiteral("가나상사");
+    order[PeHead::PE_CTMAN] = QStringLiteral("김담당");
+    order[PeHead::PE_PAYGU] = QStringLiteral("0");
+    order[PeHead::PE_DC] = QStringLiteral("500");
+    for (int i : {PeHead::PE_NO, PeHead::PE_AMT, PeHead::PE_TAX, PeHead::PE_TOT, PeHead::PE_MISU, PeHead::PE_EC})
+        order[i] = QStringLiteral("0");
+    PS_LINE_ARR lines(1);
+    PS_LINE& L = lines[1];
+    L[PsLine::IV_ID] = order[PeHead::PE_ID] + QStringLiteral("1");
+    L[PsLine::PE_ID] = order[PeHead::PE_ID];
+    L[PsLine::PS_NO] = QStringLiteral("1");
+    L[PsLine::PS_taxgu] = QStringLiteral("-");
+    L[PsLine::PR_CODE] = QStringLiteral("P001");
+    L[PsLine::PR_NAME] = QStringLiteral("사과");
+    L[PsLine::PS_SQTY] = QStringLiteral("4");
+    L[PsLine::PS_EQTY] = QStringLiteral("0");
+    L[PsLine::PS_UP] = QStringLiteral("1500");
+    L[PsLine::PS_AMT] = QStringLiteral("6000");
+    L[PsLine::PS_TAX] = QStringLiteral("600");
+    L[PsLine::PS_HCTCODE] = QStringLiteral("1000");
+    L[PsLine::PS_HCTNAME] = gComName;
+    mPM_TERM_ARR terms;
+    terms[MpmTerm::PE_ID] = order[PeHead::PE_ID];
+    gDBPro->mPE_INS(order, terms, lines);
+    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+
+    FrmPE w;
+    open(w, QStringLiteral("13"), QStringLiteral("J"));
+    FrmPE::setFinder([&](FrmPE&, const FrmPE::FinderRequest& req) {
+        EXPECT_EQ(req.kind, QStringLiteral("L13"));
+        return FrmPE::FinderResult{order[PeHead::PE_ID], false};
+    });
+    pressKey(w.txBox(1), Qt::Key_F2);
+    FrmPE::setFinder(nullptr);
+    EXPECT_EQ(w.txBox(1)->text(), QStringLiteral("가나상사"));
+    EXPECT_EQ(w.txBox(2)->text(), QStringLiteral("김담당"));
+    EXPECT_EQ(w.grid().text(1, TG::Name), QStringLiteral("사과"));
+    EXPECT_EQ(w.headArr()[PeHead::PE_LINK], order[PeHead::PE_ID]);
+    EXPECT_EQ(w.headArr()[PeHead::PE_DC], QStringLiteral("0"));
+    w.PE_SHOW_TOTALS();
+    w.confirmVoucher();
+    ASSERT_EQ(w.kPEID, QStringLiteral("20260302130001ADM")) << w.LBL_MSG()->text().toStdString();
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT PE_LINK FROM PE WHERE PE_ID = ?"), {w.kPEID}), order[PeHead::PE_ID]);
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT PE_CK FROM mPE WHERE PE_ID = ?"), {order[PeHead::PE_ID]}),
+              QStringLiteral("2"));
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT PS_EQTY FROM mPS WHERE PE_ID = ?"), {order[PeHead::PE_ID]}),
+              QStringLiteral("4"));
+
+    // A stored voucher pulls nothing.
+    hv::MessageService::clearShown();
+    pressKey(w.txBox(1), Qt::Key_F2);
+    ASSERT_FALSE(hv::MessageService::shown().empty());
+    EXPECT_EQ(hv::MessageService::shown().front().title, QStringLiteral("처리오류"));
+}
+
+TEST_F(TradeVoucherWindowTest, FinderClosedWithoutAPickLeavesWhatWasTyped)
+{
+    FrmPE w;
+    open(w, QStringLiteral("13"), QStringLiteral("J"));
+    enterTwoLines(w);
+    FrmPE::setFinder([](FrmPE&, const FrmPE::FinderRequest&) { return FrmPE::FinderResult{}; });
+    w.searchVoucher();
+    FrmPE::setFinder(nullptr);
+    EXPECT_EQ(w.txBox(1)->text(), QStringLiteral("가나상사"));
+    EXPECT_EQ(w.grid().text(2, TG::Name), QStringLiteral("배"));
+    EXPECT_EQ(w.LaTotalAmt()->text(), QStringLiteral("7,700 "));
 }
 
 }  // namespace
