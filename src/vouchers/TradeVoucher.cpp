@@ -409,15 +409,15 @@ std::optional<int> InvoicedLineCount(const QString& peId)
     return r.at(1, 0).toInt();
 }
 
-CustomerSearch SearchCustomers(const QString& text)
+CustomerSearch SearchCustomers(const QString& text, bool everyCustomer)
 {
-    const QString select =
-        QStringLiteral("SELECT CT_CODE, CT_NAME, CT_PHONE, CT_ADDR1, CT_ADDR2 FROM CT WHERE CT_CK <> '3' AND ");
+    const QString select = QStringLiteral("SELECT CT_CODE, CT_NAME, CT_PHONE, CT_ADDR1, CT_ADDR2 FROM CT WHERE ") +
+                           (everyCustomer ? QString() : QStringLiteral("CT_CK <> '3' AND "));
     Sql sql;
     if (text.startsWith(QLatin1Char('/')))
         sql = Sql(select + QStringLiteral("CT_PHONE LIKE ? ESCAPE '\\'"),
                   {LookupQueries::likeContains(text.mid(1))});
-    else if (text.startsWith(QLatin1Char('#')))
+    else if (text.startsWith(QLatin1Char('#')) && !everyCustomer)
         sql = Sql(select + QStringLiteral("CT_CODE = ?"), {text.mid(1)});
     else
         sql = Sql(select + QStringLiteral("CT_NAME LIKE ? ESCAPE '\\'"), {LookupQueries::likeContains(text)});
@@ -429,11 +429,25 @@ CustomerSearch SearchCustomers(const QString& text)
     return out;
 }
 
-ProductSearch SearchLineProducts(const QString& text)
+ProductSearch SearchLineProducts(const QString& text, bool reduced)
 {
     const QString prefix = gLotPrefix;
     Sql sql;
-    if (text.left(prefix.size()).toUpper() == prefix) {
+    if (reduced && text.left(prefix.size()).toUpper() == prefix) {
+        sql = Sql(QStringLiteral("SELECT PR_CODE, PR_NAME, PR_STD, PR_UNT, PR_TAX, PR_PTNO, ?, '', PR_BCODE, PR_CHANG, "
+                                 "PR_MG, PR_CK FROM PR WHERE PR_CODE IN (SELECT DISTINCT IV_PRCODE FROM IV "
+                                 "WHERE IV_LOTNO = ?)"),
+                  {text, text});
+    } else if (reduced) {
+        const QString select = QStringLiteral(
+            "SELECT PR_CODE, PR_NAME, PR_STD, PR_UNT, PR_TAX, PR_PTNO, '', '', PR_BCODE, PR_CHANG, PR_MG, PR_CK "
+            "FROM PR WHERE ");
+        if (text.startsWith(QLatin1Char('/')))
+            sql = Sql(select + QStringLiteral("PR_STD LIKE ? ESCAPE '\\'"), {LookupQueries::likeContains(text.mid(1))});
+        else
+            sql = Sql(select + QStringLiteral("(PR_NAME LIKE ? ESCAPE '\\' OR PR_BCODE = ? OR PR_PTNO = ?)"),
+                      {LookupQueries::likeStartsWith(text), text, text});
+    } else if (text.left(prefix.size()).toUpper() == prefix) {
         const bool serial = gLotAsSerial.trimmed() == QLatin1String("1");
         const QString lot = serial ? text.toUpper() : text;
         const bool batchQty = gLotMode.toUpper() == QLatin1String("LOTNO");

@@ -132,8 +132,9 @@ struct CustomerSearch {
     std::vector<CustomerHit> hits;
 };
 // Customers not of status "3" (a NULL status is not found either): "/" + text: phones
-// containing the text; "#" + code: that code; else names containing the text.
-CustomerSearch SearchCustomers(const QString& text);
+// containing the text; "#" + code: that code; else names containing the text. The reduced
+// window's search (everyCustomer) takes every status and has no code search.
+CustomerSearch SearchCustomers(const QString& text, bool everyCustomer = false);
 
 struct ProductHit {
     QString code, name, std, unit, tax, ptno, lotText, lotQty, bcode, chang, mg, flag;
@@ -146,6 +147,8 @@ struct ProductSearch {
 // prefix gLotPrefix (upper-cased) searches serial numbers (gLotAsSerial "1") or batch numbers
 // among the stock movements; "/" specifications containing the rest; "." part numbers beginning
 // with the rest; any other text names containing it, or barcode or part number equal to it.
-ProductSearch SearchLineProducts(const QString& text);
+// The reduced window's search (reduced) takes names beginning with the text, knows no "."
+// search, and searches lot numbers among every stock movement, handing the typed text back.
+ProductSearch SearchLineProducts(const QString& text, bool reduced = false);
 
 }  // namespace trade

@@ -141,9 +141,11 @@ private:
 
 }  // namespace
 
-FrmPE::FrmPE(QWidget* parent) : QDialog(parent)
+FrmPE::FrmPE(QWidget* parent) : FrmPE(parent, false) {}
+
+FrmPE::FrmPE(QWidget* parent, bool reduced) : QDialog(parent), reduced_(reduced)
 {
-    setObjectName(QStringLiteral("FRM_PE"));
+    setObjectName(reduced ? QStringLiteral("FRM_DU") : QStringLiteral("FRM_PE"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     buildControls();
     FORM_INIT(this, 3);
@@ -274,7 +276,8 @@ void FrmPE::buildControls()
     foot->addWidget(txBox(3), 3);
     foot->addWidget(new QLabel(QStringLiteral("할인금액"), this));
     foot->addWidget(txBox(4), 1);
-    foot->addWidget(new QLabel(QStringLiteral("수량"), this));
+    totalQtyCaption_ = new QLabel(QStringLiteral("수량"), this);
+    foot->addWidget(totalQtyCaption_);
     totalQty_ = new QLabel(this);
     totalQty_->setMinimumWidth(70);
     totalQty_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -332,6 +335,13 @@ void FrmPE::buildControls()
     auto* f9 = new QShortcut(QKeySequence(Qt::Key_F9), this);
     connect(f9, &QShortcut::activated, this, [this] { openEditorAt(1, TG::Name); });
 
+    txBox(1)->setMaxLength(reduced_ ? 32 : 64);
+    if (reduced_) {
+        totalQty_->hide();
+        totalQtyCaption_->hide();
+        Command1(6)->hide();
+    }
+
     setMinimumSize(980, 600);
     resize(1040, 640);
 }
@@ -368,7 +378,7 @@ QString FrmPE::voucherDateText() const
 
 void FrmPE::showBalance(int panel)
 {
-    const QString side = gBalanceAllKinds == 1 ? QString() : rPEGU;
+    const QString side = gBalanceAllKinds == 1 && !reduced_ ? QString() : rPEGU;
     bool ok = true;
     const QString balance = CT_BALANCE_AT(voucherDateText(), BoxTag(txBox(1)), side, &ok);
     if (ok)
@@ -403,10 +413,10 @@ void FrmPE::firstActivation()
     activated_ = true;
     if (rPEGU == QLatin1String("23"))
         Command1(5)->hide();
-    if (gLotAsSerial.trimmed() == QLatin1String("1"))
+    if (gLotAsSerial.trimmed() == QLatin1String("1") && !reduced_)
         grid().setText(0, TG::Lot, QString::fromUtf8(TradeGrid::kSerialCaption));
     PE_INIT_VOUCHER();
-    if (!call_ctcode.trimmed().isEmpty()) {
+    if (!call_ctcode.trimmed().isEmpty() && !reduced_) {
         txBox(1)->setText(call_ctcode);
         if (!FRM_CT_FIND(txBox(1))) {
             hv::MessageService::show(QStringLiteral(" 선택된 거래처 오류입니다.       "), QStringLiteral("확인"),
@@ -423,6 +433,9 @@ void FrmPE::PE_RESET_GRID()
     const bool redraw = grid().redraw();
     grid().setRedraw(false);
     SET_VOUCHER_GRID(grid());
+    if (reduced_)
+        for (int c : {TG::Code, TG::Unit, TG::Amt, TG::Vat, TG::Total, TG::Key})
+            grid().setColWidth(c, 0);
     grid().setRedraw(redraw);
     prevRow_ = grid().row();
     prevCol_ = grid().col();
@@ -528,7 +541,7 @@ void FrmPE::PE_SHOW_TOTALS()
 
 bool FrmPE::FRM_CT_FIND(QLineEdit* box)
 {
-    const trade::CustomerSearch found = trade::SearchCustomers(box->text());
+    const trade::CustomerSearch found = trade::SearchCustomers(box->text(), reduced_);
     if (found.ok && found.hits.size() == 1) {
         const trade::CustomerHit& h = found.hits.front();
         box->setText(h.name);
@@ -538,7 +551,8 @@ bool FrmPE::FRM_CT_FIND(QLineEdit* box)
     } else {
         HelpCt w(this);
         w.text1()->setText(box->text());
-        w.GUBUN = QStringLiteral("E");
+        if (!reduced_)
+            w.GUBUN = QStringLiteral("E");
         w.showModal();
         box->setText(w.CTNAME);
         SetBoxTag(box, w.CTCODE);
@@ -554,7 +568,8 @@ bool FrmPE::FRM_CT_FIND(QLineEdit* box)
 void FrmPE::chooseCustomer()
 {
     HelpCt w(this);
-    w.GUBUN = QStringLiteral("E");
+    if (!reduced_)
+        w.GUBUN = QStringLiteral("E");
     w.showModal();
     txBox(1)->setText(w.CTNAME);
     SetBoxTag(txBox(1), w.CTCODE);
@@ -570,14 +585,15 @@ bool FrmPE::PR_LINE_FIND(int row, const QString& text)
     if (row < 1 || row >= g.rows())
         return false;
     const bool tradeKind = rPEGU == QLatin1String("13") || rPEGU == QLatin1String("23");
-    const trade::ProductSearch found = trade::SearchLineProducts(text);
+    const trade::ProductSearch found = trade::SearchLineProducts(text, reduced_);
     const std::vector<trade::ProductHit> hits = found.ok ? found.hits : std::vector<trade::ProductHit>{};
 
     // The line is reset whatever is found.
     for (int c : {TG::Code, TG::Name, TG::Std, TG::Unit, TG::Lot})
         g.setText(row, c, QString());
     g.setText(row, TG::Qty, Money::whole(1).format(gQtyFormat));
-    g.setText(row, TG::Depot, row == 1 ? trade::DefaultDepotCell() : g.text(row - 1, TG::Depot));
+    g.setText(row, TG::Depot,
+              row == 1 || reduced_ ? trade::DefaultDepotCell() : g.text(row - 1, TG::Depot));
 
     auto memoRule = [&](const QString& bcode, const QString& mg) {
         if (gLineMemoUse == QStringLiteral("관리번호"))
@@ -587,6 +603,18 @@ bool FrmPE::PR_LINE_FIND(int row, const QString& text)
     };
 
     bool lookUp = false;
+    if (hits.empty() && reduced_) {
+        const QString missing = QStringLiteral("입력품목이 존재하지 않습니다.       ");
+        if (rPEGU != QLatin1String("23")) {
+            hv::MessageService::show(missing, QStringLiteral("미등록"), MsgIcon::Critical, MsgButtons::Ok, this);
+            return false;
+        }
+        if (hv::MessageService::show(missing + QStringLiteral("\r\r 새품목을 등록하시겠씁니까?"),
+                                     QStringLiteral("새품목등록"), MsgIcon::Question, MsgButtons::YesNo,
+                                     this) == MsgAnswer::Yes)
+            g.setText(row, TG::Name, newProductHook() ? newProductHook()(*this, text) : QString());
+        return false;
+    }
     if (hits.empty()) {
         if (!tradeKind) {
             hv::MessageService::show(QStringLiteral("입력품목이 존재하지 않습니다."), QStringLiteral("미등록"),
@@ -606,13 +634,13 @@ bool FrmPE::PR_LINE_FIND(int row, const QString& text)
         lookUp = true;
     } else if (hits.size() == 1) {
         const trade::ProductHit& h = hits.front();
-        if (h.flag == QLatin1String("N"))
+        if (h.flag == QLatin1String("N") && !reduced_)
             hv::MessageService::show(QStringLiteral("[") + h.name + QStringLiteral("]은/는 단종처리 되었습니다."),
                                      QStringLiteral("단종상품"), MsgIcon::Information, MsgButtons::Ok, this);
         g.setText(row, TG::Code, trade::TaxMarkFor(h.tax) + h.code);
         g.setText(row, TG::Name, h.name);
         g.setText(row, TG::Std, h.std);
-        if (gLotMode.toUpper() == QLatin1String("LOTNO"))
+        if (gLotMode.toUpper() == QLatin1String("LOTNO") && !reduced_)
             g.setText(row, TG::Qty, Money::value(h.lotQty).format(gQtyFormat));
         g.setText(row, TG::Unit, h.unit);
         g.setText(row, TG::Lot, h.lotText);
@@ -646,7 +674,7 @@ bool FrmPE::PR_LINE_FIND(int row, const QString& text)
         Money p = Money::value(QString::number(price, 'f', 4));
         p = hv::SignedForVariant(Money::whole(1), p, rPEJR == QLatin1String("R")).price;
         g.setText(row, TG::Price, hv::RoundTo(p, gPriceDecimals, gPriceRoundMode).format(gPriceFormat));
-        if (gStockShowQty == 1) {
+        if (gStockShowQty == 1 && !reduced_) {
             const double stock = GET_STOCK_QTY(QStringLiteral("1000"), code, QStringLiteral("IVA_PRCODE"));
             g.setText(row, TG::Qty, Money::value(QString::number(stock, 'f', 4)).format(gQtyFormat));
         }
@@ -681,7 +709,7 @@ bool FrmPE::editorKey(int row, int col, int key, const QString& text)
     if (isNumberCol(col) && !text.isEmpty() && text.at(0).isPrint()) {
         const QChar ch = text.at(0);
         const bool allowed = (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || ch == QLatin1Char('.') ||
-                             (ch == QLatin1Char('-') && gGridMinusKey == 45);
+                             (ch == QLatin1Char('-') && gGridMinusKey == 45 && !reduced_);
         return !allowed;
     }
     return false;
@@ -766,7 +794,7 @@ void FrmPE::afterEdit(int row, int col)
                 done = PR_LINE_FIND(row, g.text(row, TG::Name));
         }
         if (done && !moving) {
-            if (gGridFocusNext != 0)
+            if (gGridFocusNext != 0 && !reduced_)
                 moveAfterEdit(row + 1, TG::Name);
             else
                 moveAfterEdit(row, TG::Qty);
@@ -838,7 +866,7 @@ void FrmPE::leaveCell(int row, int col)
     hv::Grid& g = grid();
     if (col == TG::Qty || col == TG::Price) {
         if (col == TG::Qty && rPEGU == QLatin1String("13") && rPEJR == QLatin1String("J") && gStockShortMsg == 1 &&
-            editing()) {
+            editing() && !reduced_) {
             bool ok = true;
             const double stock = trade::StockOverAllDepots(g.text(row, TG::Code).mid(1).trimmed(), &ok);
             const Money stockQty = hv::RoundTo(Money::value(QString::number(stock, 'f', 4)), 0, hv::RoundHalfUp);
@@ -919,7 +947,7 @@ void FrmPE::onGridKey(int key, Qt::KeyboardModifiers)
         if (col == TG::Name) {
             if (PR_LINE_FIND(row, g.text(row, col)))
                 moveTo(row, TG::Qty);
-        } else if (col == TG::Price && rPEGU == QLatin1String("13") && priceHistoryHook()) {
+        } else if (col == TG::Price && rPEGU == QLatin1String("13") && priceHistoryHook() && !reduced_) {
             const QString price = priceHistoryHook()(*this, BoxTag(txBox(1)), g.text(row, TG::Code));
             // Closed without a pick: the price typed stays.
             if (!price.isEmpty()) {
@@ -939,7 +967,10 @@ void FrmPE::onGridKey(int key, Qt::KeyboardModifiers)
         case TG::Qty: moveTo(row, TG::Price); break;
         case TG::Price: moveTo(row, TG::Vat); break;
         case TG::Vat: moveTo(row, g.colHidden(TG::Depot) ? TG::Memo : TG::Depot); break;
-        case TG::Depot: moveTo(row, TG::Memo); break;
+        case TG::Depot:
+            if (!reduced_)
+                moveTo(row, TG::Memo);
+            break;
         case TG::Memo: moveTo(row + 1, TG::Name); break;
         default: break;
         }
@@ -977,6 +1008,10 @@ bool FrmPE::eventFilter(QObject* watched, QEvent* event)
         chooseCustomer();
         return true;
     }
+    if (watched == txBox(2) && key == Qt::Key_F1 && reduced_) {
+        hv::MessageService::show(QStringLiteral(" 작업중 "), QString(), MsgIcon::None, MsgButtons::Ok, this);
+        return true;
+    }
     if (qobject_cast<QLineEdit*>(watched) && key == Qt::Key_F2) {
         pullOrderFromFinder();
         return true;
@@ -994,7 +1029,9 @@ bool FrmPE::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (watched == combo_ && enter) {
-        if (combo_->currentText().left(1) == QLatin1String("0")) {
+        if (reduced_) {
+            focusNextChild();
+        } else if (combo_->currentText().left(1) == QLatin1String("0")) {
             flex_->setFocus();
             grid().setCurrent(1, TG::Name);
         } else {
@@ -1088,8 +1125,8 @@ void FrmPE::confirmVoucher()
                                  MsgButtons::Ok, this);
         return;
     }
-    if (rPEJR == QLatin1String("J") && rPEGU == QLatin1String("13") && combo_->currentText().left(1) == QLatin1String("1") &&
-        gCreditLimitMode.left(2) == QStringLiteral("표기")) {
+    if (!reduced_ && rPEJR == QLatin1String("J") && rPEGU == QLatin1String("13") &&
+        combo_->currentText().left(1) == QLatin1String("1") && gCreditLimitMode.left(2) == QStringLiteral("표기")) {
         const QString code = BoxTag(txBox(1));
         const std::optional<double> limit = FIND_CT_CL(code);
         bool ok = limit.has_value();
@@ -1164,7 +1201,8 @@ void FrmPE::unconfirmVoucher()
 
 void FrmPE::printStatement()
 {
-    if (editing()) {
+    // The reduced window prints confirmed vouchers only, not those closed by accounting.
+    if (reduced_ ? stateWord() != kConfirmed : editing()) {
         hv::MessageService::show(kPrintRefusal, kStateTitle, MsgIcon::Critical, MsgButtons::Ok, this);
         return;
     }
@@ -1176,6 +1214,8 @@ void FrmPE::printStatement()
 
 void FrmPE::handToTaxInvoice()
 {
+    if (reduced_)
+        return;
     if (editing()) {
         hv::MessageService::show(kPrintRefusal, kStateTitle, MsgIcon::Critical, MsgButtons::Ok, this);
         return;
@@ -1186,7 +1226,7 @@ void FrmPE::handToTaxInvoice()
 
 void FrmPE::searchVoucher()
 {
-    if (!kPEID.trimmed().isEmpty()) {
+    if (!kPEID.trimmed().isEmpty() && !reduced_) {
         hv::MessageService::show(QStringLiteral(" 자료조회시 HELP불가!!") + QString(18, QLatin1Char(' ')) +
                                      QStringLiteral("\r\r[새 전표]를 클릭후 작업바랍니다."),
                                  QStringLiteral("처리오류"), MsgIcon::Critical, MsgButtons::Ok, this);
@@ -1250,7 +1290,8 @@ void FrmPE::pullOrder(const QString& orderId)
     GET_MPS_LINES(orderId, lines_, orderInvoiced, grid(), rPEGU, 0);
     head_[PeHead::PE_CK] = QStringLiteral("0");
     head_[PeHead::PE_PDATE] = trade::Now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    head_[PeHead::PE_DC] = QStringLiteral("0");
+    if (!reduced_)
+        head_[PeHead::PE_DC] = QStringLiteral("0");
     head_[PeHead::PE_LINK] = orderId;
     PE_SHOW_HEAD();
     showBalance(0);

@@ -115,11 +115,15 @@ public:
     void setEditorOpen(bool open) { editorOpen_ = open; }
 
 protected:
+    // The reduced window (FrmDU) is this window with fewer controls, keys and checks.
+    FrmPE(QWidget* parent, bool reduced);
+
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    const bool reduced_ = false;
     void buildControls();
     QString stateWord() const;
     bool editing() const;
@@ -153,6 +157,7 @@ private:
     hv::GridView* flex_ = nullptr;
     QLabel* totalAmt_ = nullptr;
     QLabel* totalQty_ = nullptr;
+    QLabel* totalQtyCaption_ = nullptr;
     QLabel* status_ = nullptr;
     QLabel* msg_ = nullptr;
     QTimer* timer_ = nullptr;

@@ -1,6 +1,7 @@
 // The trade voucher window driven as a person drives it: typing into the customer box and the
 // line grid, confirming, unconfirming, editing and confirming again, and the refusals.
 #include "vouchers/ui/TradeVoucherWindow.h"
+#include "vouchers/ui/ReducedVoucherWindow.h"
 
 #include "common/VoucherGridLayout.h"
 #include "data/Globals.h"
@@ -447,6 +448,64 @@ TEST_F(TradeVoucherWindowTest, FinderClosedWithoutAPickLeavesWhatWasTyped)
     EXPECT_EQ(w.txBox(1)->text(), QStringLiteral("가나상사"));
     EXPECT_EQ(w.grid().text(2, TG::Name), QStringLiteral("배"));
     EXPECT_EQ(w.LaTotalAmt()->text(), QStringLiteral("7,700 "));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TradeVoucherWindowTest, ReducedWindowPostsThroughTheSameRules)
+{
+    ASSERT_TRUE(company.exec(QStringLiteral("UPDATE CT SET CT_CK = '3', CT_CL = 100 WHERE CT_CODE = 'C002'")));
+    gCreditLimitMode = QStringLiteral("표기-미처리");
+    FrmDU w;
+    open(w, QStringLiteral("13"), QStringLiteral("J"));
+    EXPECT_EQ(w.objectName(), QStringLiteral("FRM_DU"));
+    for (int c : {TG::Code, TG::Unit, TG::Amt, TG::Vat, TG::Total, TG::Key})
+        EXPECT_TRUE(w.grid().colHidden(c)) << c;
+    EXPECT_FALSE(w.LaTotalQTY()->isVisible());
+    EXPECT_FALSE(w.Command1(6)->isVisible());
+
+    typeCustomer(w, QStringLiteral("가람"));  // status 3 is found here
+    ASSERT_EQ(BoxTag(w.txBox(1)), QStringLiteral("C002"));
+    w.Combo1()->setCurrentIndex(1);
+    typeCell(w, 1, TG::Name, QStringLiteral("사"));  // names beginning with the text
+    ASSERT_EQ(w.grid().text(1, TG::Code), QStringLiteral("-P001"));
+    EXPECT_EQ(w.grid().col(), TG::Qty);
+    typeCell(w, 1, TG::Qty, QStringLiteral("2"));
+    w.grid().setCurrent(2, TG::Name);
+    EXPECT_EQ(w.PanAmt(1)->text(), QStringLiteral("3,000 "));
+
+    w.confirmVoucher();  // no credit-limit check here
+    ASSERT_FALSE(w.kPEID.isEmpty());
+    EXPECT_EQ(w.LBL_STATUS()->text(), QStringLiteral("확정"));
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT PE_TOT || ':' || PE_MISU FROM PE WHERE PE_ID = ?"), {w.kPEID}),
+              QStringLiteral("3300.0:3300.0"));
+
+    // F3 closed without a pick keeps the voucher shown and its id.
+    const QString id = w.kPEID;
+    FrmPE::setFinder([](FrmPE&, const FrmPE::FinderRequest&) { return FrmPE::FinderResult{}; });
+    w.searchVoucher();
+    FrmPE::setFinder(nullptr);
+    EXPECT_EQ(w.kPEID, id);
+
+    // Unconfirming applies the checks of the trade voucher window.
+    gWorkLevel = QStringLiteral("3");
+    hv::MessageService::clearShown();
+    w.unconfirmVoucher();
+    ASSERT_FALSE(hv::MessageService::shown().empty());
+    EXPECT_EQ(hv::MessageService::shown().front().title, QStringLiteral("권한없음"));
+    EXPECT_EQ(w.LBL_STATUS()->text(), QStringLiteral("확정"));
+    gWorkLevel = QStringLiteral("0");
+    ASSERT_TRUE(company.exec(QStringLiteral("UPDATE PS SET PS_TMID = 'T1' WHERE PE_ID = ?"), {id}));
+    hv::MessageService::clearShown();
+    w.unconfirmVoucher();
+    ASSERT_FALSE(hv::MessageService::shown().empty());
+    EXPECT_EQ(hv::MessageService::shown().front().title, QStringLiteral("처리오류"));
+    ASSERT_TRUE(company.exec(QStringLiteral("UPDATE PS SET PS_TMID = NULL WHERE PE_ID = ?"), {id}));
+    w.unconfirmVoucher();
+    EXPECT_EQ(w.LBL_STATUS()->text(), QStringLiteral("편집"));
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT COUNT(*) FROM IV WHERE PE_ID = ?"), {id}), QStringLiteral("0"));
 }
 
 }  // namespace
