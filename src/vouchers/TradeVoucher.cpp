@@ -107,8 +107,10 @@ hv::Notice PriceRangeNotice()
     return {QStringLiteral("단가범위를 초과합니다.        "), QStringLiteral("범위초과"), hv::MsgIcon::Critical};
 }
 
-Depot DepotOfCell(const QString& cell)
+Depot DepotOfCell(const QString& typed)
 {
+    // Blanks around the cell would otherwise cut the code short.
+    const QString cell = typed.trimmed();
     Depot d;
     if (!gComCode.isEmpty() && cell.endsWith(gComCode)) {
         d.code = gComCode;

@@ -45,7 +45,7 @@ struct Depot {
     QString code;
     QString name;
 };
-// A depot cell: when it ends with gComCode, that code and the text before its separator;
+// A depot cell, trimmed: when it ends with gComCode, that code and the text before its separator;
 // otherwise its last gCTCodeLen characters are the code and the rest the name; both trimmed.
 Depot DepotOfCell(const QString& cell);
 // The own company's default depot cell: gComName, a Tab, gComCode.
