@@ -44,30 +44,19 @@ using TG = TradeGrid::Col;
 
 namespace {
 
-FrmPE::Finder& finderHook()
+// The windows and actions the program registers for this window.
+struct Hooks {
+    FrmPE::Finder finder;
+    FrmPE::WindowAction statement;
+    FrmPE::WindowAction taxInvoice;
+    FrmPE::PriceHistory priceHistory;
+    FrmPE::NewProduct newProduct;
+};
+
+Hooks& hooks()
 {
-    static FrmPE::Finder f;
-    return f;
-}
-FrmPE::WindowAction& statementHook()
-{
-    static FrmPE::WindowAction f;
-    return f;
-}
-FrmPE::WindowAction& taxInvoiceHook()
-{
-    static FrmPE::WindowAction f;
-    return f;
-}
-FrmPE::PriceHistory& priceHistoryHook()
-{
-    static FrmPE::PriceHistory f;
-    return f;
-}
-FrmPE::NewProduct& newProductHook()
-{
-    static FrmPE::NewProduct f;
-    return f;
+    static Hooks h;
+    return h;
 }
 
 const QString kEditing = QStringLiteral("편집");
@@ -164,11 +153,30 @@ QString FrmPE::captionFor(const QString& kind, const QString& variant)
     return ret ? QStringLiteral("매입명세서 ( 반품 )") : QStringLiteral("매입명세서 ( 일반 )");
 }
 
-void FrmPE::setFinder(Finder finder) { finderHook() = std::move(finder); }
-void FrmPE::setStatementPrinter(WindowAction action) { statementHook() = std::move(action); }
-void FrmPE::setTaxInvoiceHandOff(WindowAction action) { taxInvoiceHook() = std::move(action); }
-void FrmPE::setPriceHistory(PriceHistory history) { priceHistoryHook() = std::move(history); }
-void FrmPE::setNewProduct(NewProduct opener) { newProductHook() = std::move(opener); }
+void FrmPE::setFinder(Finder finder)
+{
+    hooks().finder = std::move(finder);
+}
+
+void FrmPE::setStatementPrinter(WindowAction action)
+{
+    hooks().statement = std::move(action);
+}
+
+void FrmPE::setTaxInvoiceHandOff(WindowAction action)
+{
+    hooks().taxInvoice = std::move(action);
+}
+
+void FrmPE::setPriceHistory(PriceHistory history)
+{
+    hooks().priceHistory = std::move(history);
+}
+
+void FrmPE::setNewProduct(NewProduct opener)
+{
+    hooks().newProduct = std::move(opener);
+}
 
 hv::Grid& FrmPE::grid() const
 {
@@ -306,8 +314,8 @@ void FrmPE::buildControls()
     connect(Command1(4), &QPushButton::clicked, this, [this] { close(); });
     connect(Command1(5), &QPushButton::clicked, this, [this] { printStatement(); });
     connect(Command1(6), &QPushButton::clicked, this, [this] { handToTaxInvoice(); });
-    Command1(5)->setEnabled(bool(statementHook()));
-    Command1(6)->setEnabled(bool(taxInvoiceHook()));
+    Command1(5)->setEnabled(bool(hooks().statement));
+    Command1(6)->setEnabled(bool(hooks().taxInvoice));
     msg_ = new QLabel(this);
     msg_->setMinimumWidth(260);
     msg_->setStyleSheet(QStringLiteral("QLabel { color: #0000c0; }"));
@@ -612,7 +620,7 @@ bool FrmPE::PR_LINE_FIND(int row, const QString& text)
         if (hv::MessageService::show(missing + QStringLiteral("\r\r 새품목을 등록하시겠씁니까?"),
                                      QStringLiteral("새품목등록"), MsgIcon::Question, MsgButtons::YesNo,
                                      this) == MsgAnswer::Yes)
-            g.setText(row, TG::Name, newProductHook() ? newProductHook()(*this, text) : QString());
+            g.setText(row, TG::Name, hooks().newProduct ? hooks().newProduct(*this, text) : QString());
         return false;
     }
     if (hits.empty()) {
@@ -627,7 +635,7 @@ bool FrmPE::PR_LINE_FIND(int row, const QString& text)
                 QStringLiteral("새품목등록"), MsgIcon::Question, MsgButtons::YesNo, this);
             if (a != MsgAnswer::Yes)
                 return false;
-            const QString saved = newProductHook() ? newProductHook()(*this, text) : QString();
+            const QString saved = hooks().newProduct ? hooks().newProduct(*this, text) : QString();
             g.setText(row, TG::Name, saved);
             return false;
         }
@@ -947,8 +955,8 @@ void FrmPE::onGridKey(int key, Qt::KeyboardModifiers)
         if (col == TG::Name) {
             if (PR_LINE_FIND(row, g.text(row, col)))
                 moveTo(row, TG::Qty);
-        } else if (col == TG::Price && rPEGU == QLatin1String("13") && priceHistoryHook() && !reduced_) {
-            const QString price = priceHistoryHook()(*this, BoxTag(txBox(1)), g.text(row, TG::Code));
+        } else if (col == TG::Price && rPEGU == QLatin1String("13") && hooks().priceHistory && !reduced_) {
+            const QString price = hooks().priceHistory(*this, BoxTag(txBox(1)), g.text(row, TG::Code));
             // Closed without a pick: the price typed stays.
             if (!price.isEmpty()) {
                 Money p = Money::value(price);
@@ -1206,10 +1214,10 @@ void FrmPE::printStatement()
         hv::MessageService::show(kPrintRefusal, kStateTitle, MsgIcon::Critical, MsgButtons::Ok, this);
         return;
     }
-    if (!statementHook())
+    if (!hooks().statement)
         return;
     BusyCursor busy;
-    statementHook()(*this);
+    hooks().statement(*this);
 }
 
 void FrmPE::handToTaxInvoice()
@@ -1220,19 +1228,24 @@ void FrmPE::handToTaxInvoice()
         hv::MessageService::show(kPrintRefusal, kStateTitle, MsgIcon::Critical, MsgButtons::Ok, this);
         return;
     }
-    if (taxInvoiceHook())
-        taxInvoiceHook()(*this);
+    if (hooks().taxInvoice)
+        hooks().taxInvoice(*this);
+}
+
+void FrmPE::refuseOnStoredVoucher()
+{
+    hv::MessageService::show(QStringLiteral(" 자료조회시 HELP불가!!") + QString(18, QLatin1Char(' ')) +
+                                 QStringLiteral("\r\r[새 전표]를 클릭후 작업바랍니다."),
+                             QStringLiteral("처리오류"), MsgIcon::Critical, MsgButtons::Ok, this);
 }
 
 void FrmPE::searchVoucher()
 {
     if (!kPEID.trimmed().isEmpty() && !reduced_) {
-        hv::MessageService::show(QStringLiteral(" 자료조회시 HELP불가!!") + QString(18, QLatin1Char(' ')) +
-                                     QStringLiteral("\r\r[새 전표]를 클릭후 작업바랍니다."),
-                                 QStringLiteral("처리오류"), MsgIcon::Critical, MsgButtons::Ok, this);
+        refuseOnStoredVoucher();
         return;
     }
-    if (!finderHook())
+    if (!hooks().finder)
         return;
     FinderRequest req;
     req.mode = FinderRequest::Mode::Search;
@@ -1241,7 +1254,7 @@ void FrmPE::searchVoucher()
     req.date = voucherDateText();
     req.kind = rPEGU;
     req.variant = rPEJR;
-    const FinderResult found = finderHook()(*this, req);
+    const FinderResult found = hooks().finder(*this, req);
     // Closed without a pick: what the user typed stays.
     if (found.id.trimmed().isEmpty())
         return;
@@ -1262,12 +1275,10 @@ void FrmPE::searchVoucher()
 void FrmPE::pullOrderFromFinder()
 {
     if (!kPEID.trimmed().isEmpty()) {
-        hv::MessageService::show(QStringLiteral(" 자료조회시 HELP불가!!") + QString(18, QLatin1Char(' ')) +
-                                     QStringLiteral("\r\r[새 전표]를 클릭후 작업바랍니다."),
-                                 QStringLiteral("처리오류"), MsgIcon::Critical, MsgButtons::Ok, this);
+        refuseOnStoredVoucher();
         return;
     }
-    if (!finderHook())
+    if (!hooks().finder)
         return;
     FinderRequest req;
     req.mode = FinderRequest::Mode::Order;
@@ -1275,7 +1286,7 @@ void FrmPE::pullOrderFromFinder()
     req.ctName = txBox(1)->text();
     req.kind = rPEGU == QLatin1String("13") ? QStringLiteral("L13") : QStringLiteral("L23");
     req.variant = rPEJR;
-    const FinderResult found = finderHook()(*this, req);
+    const FinderResult found = hooks().finder(*this, req);
     if (!found.id.trimmed().isEmpty())
         pullOrder(found.id);
 }

@@ -129,6 +129,7 @@ private:
     bool editing() const;
     void applyEditLock();
     void showNotice(const hv::Notice& notice);
+    void refuseOnStoredVoucher();
     void showBalance(int panel);
     QString voucherDateText() const;
     bool post(const QString& state, bool boxOnSuccess);
