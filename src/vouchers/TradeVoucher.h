@@ -145,7 +145,7 @@ struct ProductSearch {
 };
 // The product of a line from what was typed into its name cell: a text beginning with the lot
 // prefix gLotPrefix (upper-cased) searches serial numbers (gLotAsSerial "1") or batch numbers
-// among the stock movements; "/" specifications containing the rest; "." part numbers beginning
+// among the stock movements; "/" a PR_STD containing the rest; "." part numbers beginning
 // with the rest; any other text names containing it, or barcode or part number equal to it.
 // The reduced window's search (reduced) takes names beginning with the text, knows no "."
 // search, and searches lot numbers among every stock movement, handing the typed text back.
