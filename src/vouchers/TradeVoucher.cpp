@@ -3,6 +3,7 @@
 #include "common/DbRead.h"
 #include "common/NextNumbers.h"
 #include "common/VoucherGridLayout.h"
+#include "data/Clock.h"
 #include "data/Globals.h"
 #include "data/VornDBPro.h"
 #include "lookup/CodeNames.h"
@@ -62,7 +63,7 @@ QString failedRead()
 
 QDateTime Now()
 {
-    return clockFn() ? clockFn()() : QDateTime::currentDateTime();
+    return clockFn() ? clockFn()() : hv::clock::now();
 }
 
 void SetClock(std::function<QDateTime()> clock)

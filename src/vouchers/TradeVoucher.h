@@ -22,7 +22,7 @@ namespace trade {
 
 // --- the clock: today's date and time, settable by tests ---
 QDateTime Now();
-void SetClock(std::function<QDateTime()> clock);  // nullptr: the system clock
+void SetClock(std::function<QDateTime()> clock);  // nullptr: the data layer's clock (data/Clock.h)
 
 // --- cells ---
 // The number a cell shows ("1,500" is 1500, an empty cell 0); nullopt when its text is no number.
