@@ -3,6 +3,7 @@
 #include "data/Globals.h"
 #include "platform/ui/MessageService.h"
 #include "platform/Settings.h"
+#include "platform/Twips.h"
 #include "app/MainMenus.h"
 #include "app/MainOpeners.h"
 #include "widgets/MainFormRef.h"
@@ -26,7 +27,7 @@ const QString FrmMain::kBackupOpener = QStringLiteral("UTL_BACKUP");
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
+using hv::kTwipsPerPixel;
 
 const QString kSettingsSection = QStringLiteral("Settings");
 const QString kKeyLeft = QStringLiteral("MainLeft");
@@ -86,6 +87,7 @@ FrmMain::FrmMain(QWidget* parent)
     buildStatusBar();
     refreshCommands();
     restorePlacement();
+    InstallWindowOpeners();
 
     gMainForm = this;
 }

@@ -57,6 +57,22 @@ protected:
     TestCompany company;
 };
 
+// The rebuild creates every view the schema lists as rebuilt, in the schema's order, and the
+// list it runs holds no statement of anyone else's.
+TEST_F(ViewRebuildTest, CreatesTheSchemasRebuiltViewsInItsOrder)
+{
+    EXPECT_EQ(RebuiltViewOrder(), SchemaViews::rebuiltViewNames());
+    gSQLBatch.reset();
+    gSQLBatch.add(Sql(QStringLiteral("DELETE FROM PR")));
+    const ViewBatch batch = BUILD_VIEW_BATCH(false);
+    EXPECT_EQ(batch.statements.size(), batch.labels.size());
+    EXPECT_TRUE(batch.statements[0].text.isEmpty());
+    for (const Sql& s : batch.statements.items())
+        EXPECT_NE(s.text, QStringLiteral("DELETE FROM PR"));
+    EXPECT_EQ(gSQLBatch.upperBound(), 1);  // a window's list stays as it was
+    gSQLBatch.reset();
+}
+
 TEST_F(ViewRebuildTest, GoodDatabaseSucceedsTwiceAndLeavesEveryViewSelectable)
 {
     // Views missing before the run are simply created.

@@ -3,6 +3,7 @@
 #include "data/Globals.h"
 #include "lookup/LookupQueries.h"
 #include "lookup/ui/LookupRead.h"
+#include "platform/Twips.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
 #include "widgets/BusyCursor.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
+using hv::kTwipsPerPixel;
 
 bool isEnter(int key)
 {

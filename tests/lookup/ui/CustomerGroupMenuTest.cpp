@@ -1,5 +1,7 @@
 #include "lookup/ui/CustomerGroupMenu.h"
+#include "lookup/ui/WindowOpeners.h"
 
+#include "platform/Twips.h"
 #include "platform/ui/MessageService.h"
 #include "support/TestCompany.h"
 
@@ -13,10 +15,7 @@
 
 namespace {
 
-int px(int twips)
-{
-    return (twips + 7) / 15;
-}
+using hv::px;
 
 class CtGroupPopupTest : public ::testing::Test {
 protected:
@@ -108,7 +107,7 @@ TEST_F(CtGroupPopupTest, NewAndChangeOpenTheEditorBelowThePopup)
 {
     std::vector<std::pair<CodeDialogRequest, QPoint>> opened;
     click(CtGroupPopup::New);  // no editor set: nothing
-    popup->openEditor = [&](const CodeDialogRequest& r, const QPoint& p) { opened.emplace_back(r, p); };
+    windowOpeners().codeDialogAt = [&](const CodeDialogRequest& r, const QPoint& p) { opened.emplace_back(r, p); };
     popup->groupCode = QStringLiteral("A002");
     click(CtGroupPopup::New);
     click(CtGroupPopup::Change);
@@ -117,6 +116,7 @@ TEST_F(CtGroupPopupTest, NewAndChangeOpenTheEditorBelowThePopup)
     EXPECT_EQ(opened[1].first.FRMID, QStringLiteral("A002"));
     EXPECT_EQ(opened[1].first.LaTitle, QStringLiteral("거래처 그룹"));
     EXPECT_EQ(opened[1].second, popup->pos() + QPoint(px(60), px(345)));
+    windowOpeners() = WindowOpeners{};
 }
 
 TEST_F(CtGroupPopupTest, ClosesWhenAnotherWindowIsActivated)

@@ -1,4 +1,5 @@
 #include "lookup/ui/PopupMenus.h"
+#include "lookup/ui/WindowOpeners.h"
 #include "lookup/GroupCodeRules.h"
 
 #include "data/Globals.h"
@@ -28,7 +29,7 @@ protected:
         ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO PR (PR_CODE, PR_NAME, KIND_CODE) VALUES ('P1','볼펜','B001')")));
         ASSERT_TRUE(company.exec(QStringLiteral("UPDATE ST SET ST_POST = 'C501'")));
         MnuPop& m = MNU_POP();
-        m.hooks = MnuPopHooks{};
+        windowOpeners() = WindowOpeners{};
         m.RefStu = 0;
         m.FRMFindChk.clear();
         hv::MessageService::clearShown();
@@ -153,7 +154,7 @@ TEST_F(MnuPopGroupTest, NewAndChangeOpenTheCodeDialogOnlyWhenThereIsOne)
     EXPECT_EQ(m.RefStu, 0);
 
     std::vector<CodeDialogRequest> opened;
-    m.hooks.openCodeDialog = [&](const CodeDialogRequest& r) { opened.push_back(r); };
+    windowOpeners().codeDialog = [&](const CodeDialogRequest& r) { opened.push_back(r); };
     m.mnuProcess0_Click(0);
     EXPECT_EQ(m.RefStu, -1);  // closed without saving still reloads
     m.RefStu = 0;

@@ -1,4 +1,5 @@
 #include "lookup/ui/PopupMenus.h"
+#include "lookup/ui/WindowOpeners.h"
 #include "lookup/PopupMenuPrints.h"
 
 #include "data/Globals.h"
@@ -43,12 +44,16 @@ protected:
         };
         for (const char* sql : rows)
             ASSERT_TRUE(company.exec(QString::fromUtf8(sql))) << company.lastError().toStdString();
-        MnuPop& m = MNU_POP();
-        m.hooks = MnuPopHooks{};
-        m.hooks.showReport = [this](MnuPopReport&& r) { shown.push_back(std::move(r)); };
+        MNU_POP().printIds.clear();
+        windowOpeners() = WindowOpeners{};
+        windowOpeners().showReport = [this](MnuPopReport&& r) { shown.push_back(std::move(r)); };
         hv::MessageService::clearShown();
     }
-    void TearDown() override { gComName = savedComName; }
+    void TearDown() override
+    {
+        gComName = savedComName;
+        windowOpeners() = WindowOpeners{};
+    }
 
     static hv::MessageRecord lastMessage()
     {
@@ -170,7 +175,7 @@ TEST_F(MnuPopPrintTest, FailedReadIsShownNotPrinted)
 TEST_F(MnuPopPrintTest, UnsetHooksDoNothing)
 {
     MnuPop& m = MNU_POP();
-    m.hooks = MnuPopHooks{};
+    windowOpeners() = WindowOpeners{};
     m.strCTCode = QStringLiteral("2001");
     for (int i = -1; i <= 4; ++i)
         m.mnuCT_TypeA_Click(i);
@@ -180,20 +185,24 @@ TEST_F(MnuPopPrintTest, UnsetHooksDoNothing)
     EXPECT_TRUE(hv::MessageService::shown().empty());
 }
 
-TEST_F(MnuPopPrintTest, TaxInvoiceAndVoucherPrintsGetTheBatchIds)
+TEST_F(MnuPopPrintTest, TaxInvoiceAndVoucherPrintsGetTheIdsTheWindowHandsOver)
 {
     MnuPop& m = MNU_POP();
     QStringList tm, ac;
-    m.hooks.printTM = [&](const QStringList& ids) { tm = ids; };
-    m.hooks.printAC = [&](const QStringList& ids) { ac = ids; };
+    windowOpeners().printTM = [&](const QStringList& ids) { tm = ids; };
+    windowOpeners().printAC = [&](const QStringList& ids) { ac = ids; };
+    m.printIds = {QStringLiteral("20240101120000ADM"), QStringLiteral("20240101120500ADM")};
+    // The statement buffers are the windows' own: the prints do not read them.
     gSQLBatch.reset();
-    gSQLBatch[0].text = QStringLiteral("20240101120000ADM");
-    gSQLBatch.add(Sql(QStringLiteral("20240101120500ADM")));
+    gSQLBatch.add(Sql(QStringLiteral("DELETE FROM TM")));
     m.mnuFORMPrintTM_Click();
     EXPECT_EQ(tm, (QStringList{QStringLiteral("20240101120000ADM"), QStringLiteral("20240101120500ADM")}));
-    gSQLBatch.reset();
+    // The issue ledger with nothing ticked hands over one empty id.
+    m.printIds = QStringList{QString()};
     m.mnuFORMPrintAC_Click();
     EXPECT_EQ(ac, QStringList{QString()});
+    gSQLBatch.reset();
+    m.printIds.clear();
 }
 
 TEST_F(MnuPopPrintTest, DailySummaryFromTheWindowGrid)
