@@ -7,7 +7,7 @@
 #include "data/VornDBPro.h"
 #include "maintenance/ui/ViewRebuildWindow.h"
 #include "platform/ui/MessageService.h"
-#include "support/TestCompany.h"
+#include "support/CompanyTest.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -15,9 +15,8 @@
 
 namespace {
 
-class ViewRebuildTest : public ::testing::Test {
+class ViewRebuildTest : public CompanyTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(company.ok()) << company.error().toStdString(); }
 
     bool exists(const QString& type, const QString& name)
     {
@@ -53,8 +52,6 @@ protected:
                                            "IV_OTQTY) VALUES (?, ?, 'H1', 'P1', '23', 1, 0)"),
                             {peId, no});
     }
-
-    TestCompany company;
 };
 
 // The rebuild creates every view the schema lists as rebuilt, in the schema's order, and the

@@ -3,7 +3,7 @@
 
 #include "platform/Twips.h"
 #include "platform/ui/MessageService.h"
-#include "support/TestCompany.h"
+#include "support/CompanyTest.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,19 +17,17 @@ namespace {
 
 using hv::px;
 
-class CtGroupPopupTest : public ::testing::Test {
+class CtGroupPopupTest : public CompanyTest {
 protected:
-    void SetUp() override
+    void SetUpCompany() override
     {
-        ASSERT_TRUE(company.ok()) << company.error().toStdString();
-        ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO BAS (BAS_CODE, BS_NAME1) VALUES ('A090','빈그룹')")));
-        ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE) VALUES ('2001','가나','A002')")));
+        run({"INSERT INTO BAS (BAS_CODE, BS_NAME1) VALUES ('A090','빈그룹')",
+             "INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE) VALUES ('2001','가나','A002')"});
         popup = new CtGroupPopup;
         popup->move(300, 200);
         popup->show();
         popup->activateWindow();
         QApplication::processEvents();
-        hv::MessageService::clearShown();
     }
     void TearDown() override { delete popup.data(); }
 
@@ -55,7 +53,6 @@ protected:
         return l->palette().color(QPalette::WindowText);
     }
 
-    TestCompany company;
     QPointer<CtGroupPopup> popup;
 };
 

@@ -5,7 +5,7 @@
 #include "data/Globals.h"
 #include "platform/Grid.h"
 #include "platform/ui/MessageService.h"
-#include "support/TestCompany.h"
+#include "support/CompanyTest.h"
 
 #include <gtest/gtest.h>
 
@@ -24,14 +24,13 @@ QStringList dataRows(MnuPopReport& r, const QStringList& fields)
     return out;
 }
 
-class MnuPopPrintTest : public ::testing::Test {
+class MnuPopPrintTest : public CompanyTest {
 protected:
-    void SetUp() override
+    void SetUpCompany() override
     {
-        ASSERT_TRUE(company.ok()) << company.error().toStdString();
         savedComName = gComName;
         gComName = QStringLiteral("우리회사");
-        const char* const rows[] = {
+        run({
             "INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE, CT_NO, CT_CEO, CT_ADDR1, CT_WEB) VALUES "
             "('2001','나라상사','A002','123-45-67890','김대표','서울 중구','www.nara.kr'), "
             "('2002','가나상사','A002','','','',''), ('3001','다우물산','A003','','','','')",
@@ -41,13 +40,10 @@ protected:
             "INSERT INTO CTP (CT_CODE, CTP_ID, CTP_PRCODE, CTP_GU, CTP_UP, CTP_BEGIN, CTP_END) VALUES "
             "('2001','K1','P2','1',430,'2024-01-01','2024-12-31'), ('2002','K2','P1','0',95,'2024-02-01','2024-03-01'), "
             "('2001','K3','P1','2',85,'2024-01-01','2024-06-30'), ('2002','K4','P2','77',1,'2024-01-01','2024-01-02')",
-        };
-        for (const char* sql : rows)
-            ASSERT_TRUE(company.exec(QString::fromUtf8(sql))) << company.lastError().toStdString();
+        });
         MNU_POP().printIds.clear();
         windowOpeners() = WindowOpeners{};
         windowOpeners().showReport = [this](MnuPopReport&& r) { shown.push_back(std::move(r)); };
-        hv::MessageService::clearShown();
     }
     void TearDown() override
     {
@@ -55,13 +51,6 @@ protected:
         windowOpeners() = WindowOpeners{};
     }
 
-    static hv::MessageRecord lastMessage()
-    {
-        const auto& all = hv::MessageService::shown();
-        return all.empty() ? hv::MessageRecord{} : all.back();
-    }
-
-    TestCompany company;
     QString savedComName;
     std::vector<MnuPopReport> shown;
 };
