@@ -158,7 +158,7 @@ void HelpWindow::finishLoad()
     // Wide enough for every column of the grid next to its scroll bar.
     int columns = 0;
     for (int c = 0; c < grid().cols(); ++c)
-        columns += hv::GridView::twipsToPixels(grid().colWidth(c));
+        columns += hv::px(grid().colWidth(c));
     const QMargins margins = body_->contentsMargins();
     const int needed = columns + 2 * flex_->frameWidth() + flex_->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
                        + margins.left() + margins.right() + 4;
