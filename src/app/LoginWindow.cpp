@@ -8,6 +8,8 @@
 #include "data/SchemaUpgrade.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +19,34 @@
 
 const QString FrmLogin::kNoDatabase = QStringLiteral("데이터베이스에 접근이 불가능합니다.              ");
 const QString FrmLogin::kNoDatabaseTitle = QStringLiteral("연결오류");
+
+namespace {
+
+// The folder the log-in opens: gDBPath, or the program's own folder when that is blank.
+QString databaseFolder()
+{
+    if (gDBPath.trimmed().isEmpty())
+        gDBPath = QCoreApplication::applicationDirPath();
+    return gDBPath;
+}
+
+bool holdsDatabase(const QString& folder)
+{
+    return QFileInfo(MainDbFile(folder)).isFile();
+}
+
+}  // namespace
+
+QString FrmLogin::noDatabaseText(const QString& folder)
+{
+    QString text = kNoDatabase + QStringLiteral("\n\n찾아본 폴더: ") + QDir::toNativeSeparators(folder);
+    if (!holdsDatabase(folder)) {
+        text += QStringLiteral("\n이 폴더에는 회사 데이터베이스(%1)가 없습니다.\n"
+                               "새 회사는 다음 명령으로 만듭니다:\n    halvane-newcompany \"%2\"")
+                    .arg(QFileInfo(MainDbFile(folder)).fileName(), QDir::toNativeSeparators(folder));
+    }
+    return text;
+}
 
 FrmLogin::FrmLogin(QWidget* parent)
     : QDialog(parent)
@@ -57,14 +87,14 @@ FrmLogin::FrmLogin(QWidget* parent)
 
 bool FrmLogin::openDatabase()
 {
-    if (gDBPath.trimmed().isEmpty())
-        gDBPath = QCoreApplication::applicationDirPath();
+    const QString folder = databaseFolder();
     if (gDBPro && gDBPro->isOpen())
         return true;
     gDBPro = std::make_unique<VornDBPro>();
-    if (gDBPro->DBOpen(MainDbFile(gDBPath)))
+    if (gDBPro->DBOpen(MainDbFile(folder)))
         return true;
-    hv::MessageService::show(kNoDatabase, kNoDatabaseTitle, hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
+    hv::MessageService::show(noDatabaseText(folder), kNoDatabaseTitle, hv::MsgIcon::Critical, hv::MsgButtons::Ok,
+                             this);
     gDBPro.reset();
     return false;
 }
@@ -97,6 +127,12 @@ void FrmLogin::tryLogin()
 
 bool RunLogin()
 {
+    const QString folder = databaseFolder();
+    if (!(gDBPro && gDBPro->isOpen()) && !holdsDatabase(folder)) {
+        hv::MessageService::show(FrmLogin::noDatabaseText(folder), FrmLogin::kNoDatabaseTitle, hv::MsgIcon::Critical);
+        gDBPro.reset();
+        return false;
+    }
     FrmLogin dialog;
     const int result = hv::MessageService::execDialog(&dialog);
     if (result == QDialog::Accepted && !dialog.connectionFailed() && gDBPro && gDBPro->isOpen())

@@ -22,6 +22,9 @@ public:
 
     static const QString kNoDatabase;
     static const QString kNoDatabaseTitle;
+    // kNoDatabase with the folder looked in and, when the folder holds no company database,
+    // how to make one there.
+    static QString noDatabaseText(const QString& folder);
 
 public slots:
     void tryLogin();
@@ -37,5 +40,6 @@ private:
 };
 
 // Shows the log-in window modally (through the message service). True when a user logged in;
-// false after cancel or when the database could not be opened (gDBPro is then released).
+// false after cancel or when the database could not be opened (gDBPro is then released). A folder
+// without a company database is reported before the window opens: there is nothing to log in to.
 bool RunLogin();

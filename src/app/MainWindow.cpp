@@ -6,22 +6,27 @@
 #include "platform/Twips.h"
 #include "app/MainMenus.h"
 #include "app/MainOpeners.h"
+#include "widgets/FormInit.h"
 #include "widgets/MainFormRef.h"
 #include "widgets/ProgramImages.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 const QString FrmMain::kBackupOpener = QStringLiteral("UTL_BACKUP");
 
@@ -56,6 +61,37 @@ int readTwips(const QString& key, int defaultValue)
     bool ok = false;
     const int value = hv::Settings::get(kSettingsSection, key, QString::number(defaultValue)).trimmed().toInt(&ok);
     return ok ? value : defaultValue;
+}
+
+// The size of a new child window's frame: the size the window gave itself (else its size hint,
+// else two thirds of the MDI area) with the frame's title bar and borders, never larger than the
+// MDI area, never smaller than the frame needs.
+QSize usableFrameSize(QMdiSubWindow* sub, QWidget* child)
+{
+    const QSize area = sub->mdiArea() ? sub->mdiArea()->viewport()->size() : QSize();
+    QSize wanted = child->testAttribute(Qt::WA_Resized) ? child->size() : child->sizeHint();
+    if (!wanted.isValid() || wanted.isEmpty())
+        wanted = area * 2 / 3;
+    const QMargins frame = sub->contentsMargins();  // title bar and borders
+    QSize size = wanted + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    if (area.isValid() && !area.isEmpty())
+        size = size.boundedTo(area);
+    return size.expandedTo(sub->minimumSizeHint());
+}
+
+// Moves a frame that reaches past the MDI area's right or bottom edge back inside it.
+void keepInside(QMdiSubWindow* sub)
+{
+    if (!sub->mdiArea() || sub->isMaximized() || sub->isMinimized())
+        return;
+    const QRect area(QPoint(0, 0), sub->mdiArea()->viewport()->size());
+    QRect r = sub->geometry();
+    r.moveRight(std::min(r.right(), area.right()));
+    r.moveBottom(std::min(r.bottom(), area.bottom()));
+    r.moveLeft(std::max(r.left(), 0));
+    r.moveTop(std::max(r.top(), 0));
+    if (r != sub->geometry())
+        sub->move(r.topLeft());
 }
 
 MenuGuard guardOf(const QString& objectName)
@@ -312,15 +348,23 @@ QWidget* FrmMain::showChild(QWidget* child)
     if (!child)
         return nullptr;
     QMdiSubWindow* sub = subWindowOf(child);
+    const bool opening = !sub;
     if (!sub) {
+        // A window placed while it was being built holds its place as a state of its own,
+        // which means nothing inside a frame: a maximised one shrank its frame to a title bar.
+        child->setWindowState(Qt::WindowNoState);
         sub = mdi_->addSubWindow(child);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->resize(usableFrameSize(sub, child));
+        placeInFrame(child);  // the code of the window's FORM_INIT, now with its frame
     }
     child->show();
     if (sub->isMinimized())
         sub->showNormal();
     else
         sub->show();
+    if (opening)
+        keepInside(sub);  // the MDI area's own placing of a new frame cascades it
     mdi_->setActiveSubWindow(sub);
     sub->raise();
     return child;
@@ -350,12 +394,21 @@ QWidget* FrmMain::showSingle(const QString& objectName, const std::function<QWid
 
 void FrmMain::restorePlacement()
 {
+    // A first start has no place of its own: the window takes the whole screen.
+    const bool saved = !hv::Settings::get(kSettingsSection, kKeyWidth).trimmed().isEmpty()
+                       && !hv::Settings::get(kSettingsSection, kKeyHeight).trimmed().isEmpty();
     const int left = readTwips(kKeyLeft, kDefaultPosTwips);
     const int top = readTwips(kKeyTop, kDefaultPosTwips);
     const int width = readTwips(kKeyWidth, kDefaultSizeTwips);
     const int height = readTwips(kKeyHeight, kDefaultSizeTwips);
     move(left / kTwipsPerPixel, top / kTwipsPerPixel);
     resize(width / kTwipsPerPixel, height / kTwipsPerPixel);
+    if (saved)
+        return;
+    // Without a window manager to honour the maximised state the window still covers the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void FrmMain::savePlacement()

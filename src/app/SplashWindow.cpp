@@ -1,16 +1,19 @@
 #include "app/SplashWindow.h"
 
 #include "app/MainWindow.h"
-#include "app/Startup.h"
 #include "widgets/ProgramImages.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
-FrmSplash::FrmSplash(QWidget* parent)
+FrmSplash::FrmSplash(std::vector<Step> steps, MainOpener openMain, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+    , steps_(std::move(steps))
+    , openMain_(std::move(openMain))
 {
     setObjectName(QStringLiteral("frmSplash"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -29,6 +32,20 @@ FrmSplash::FrmSplash(QWidget* parent)
     if (!icon.isNull())
         setWindowIcon(icon);
     resize(360, 160);
+    centre();
+}
+
+// A splash is frameless and most window managers leave it where it is put: in the
+// middle of the screen the program starts on.
+void FrmSplash::centre()
+{
+    QScreen* screen = this->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
 }
 
 void FrmSplash::showEvent(QShowEvent* event)
@@ -37,13 +54,18 @@ void FrmSplash::showEvent(QShowEvent* event)
     if (scheduled_)
         return;
     scheduled_ = true;
-    QTimer::singleShot(kDelayMs, this, &FrmSplash::runStartup);
+    centre();
+    QTimer::singleShot(kDelayMs, this, &FrmSplash::runSteps);
 }
 
-void FrmSplash::runStartup()
+void FrmSplash::runSteps()
 {
-    RunSplashSteps();
-    main_ = OpenMainWindow();
+    for (const Step& step : steps_) {
+        if (step)
+            step();
+    }
+    if (openMain_)
+        main_ = openMain_();
     emit started(main_);
     close();
 }

@@ -1,9 +1,12 @@
 #pragma once
-// The splash window: shown after the log-in; once, 30 ms after it is first
-// shown, it runs the start-up loaders and the schema upgrade, opens the main
-// window and closes (it deletes itself).
+// The splash window: shown after the log-in, centred on the screen; once, 30 ms
+// after it is first shown, it runs the steps it was given in order, then the
+// step that opens the main window, and closes (it deletes itself). It knows
+// nothing of what the steps do: the start-up hands them in.
 #include <QPointer>
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 class FrmMain;
 
@@ -12,9 +15,12 @@ class FrmSplash : public QWidget {
 public:
     static constexpr int kDelayMs = 30;
 
-    explicit FrmSplash(QWidget* parent = nullptr);
+    using Step = std::function<void()>;
+    using MainOpener = std::function<FrmMain*()>;
 
-    // The main window once the start-up ran; null before.
+    FrmSplash(std::vector<Step> steps, MainOpener openMain, QWidget* parent = nullptr);
+
+    // The main window once the steps ran; null before.
     FrmMain* mainWindow() const { return main_; }
 
 signals:
@@ -24,8 +30,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void runStartup();
+    void runSteps();
+    void centre();
 
+    std::vector<Step> steps_;
+    MainOpener openMain_;
     bool scheduled_ = false;
     QPointer<FrmMain> main_;
 };

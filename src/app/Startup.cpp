@@ -16,6 +16,9 @@
 #include "common/Loaders.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 QString DatabaseFolderFromCommandLine(const QStringList& arguments)
 {
@@ -25,15 +28,31 @@ QString DatabaseFolderFromCommandLine(const QStringList& arguments)
     return hv::Settings::get(QStringLiteral("DBLOC"), QStringLiteral("DBPath"));
 }
 
-void RunSplashSteps()
+QTranslator* LoadQtTranslations(QCoreApplication& app)
 {
-    LOAD_BAS_SETTINGS();
-    LOAD_GRID_COLUMNS();
-    gCtpRS.Open();
-    SET_PROGRAM_DATE_FORMATS();
-    if (const auto missing = LOAD_OWN_COMPANY())
-        hv::MessageService::show(*missing);
-    UPGRADE_SCHEMA();
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(QLocale(QLocale::Korean, QLocale::SouthKorea), QStringLiteral("qtbase"),
+                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(translator);
+    return translator;
+}
+
+std::vector<std::function<void()>> SplashSteps()
+{
+    return {
+        [] { LOAD_BAS_SETTINGS(); },
+        [] { LOAD_GRID_COLUMNS(); },
+        [] { gCtpRS.Open(); },
+        [] { SET_PROGRAM_DATE_FORMATS(); },
+        [] {
+            if (const auto missing = LOAD_OWN_COMPANY())
+                hv::MessageService::show(*missing);
+        },
+        [] { UPGRADE_SCHEMA(); },
+    };
 }
 
 void UPGRADE_SCHEMA()
@@ -73,7 +92,7 @@ int RunHalvane(QApplication& app)
         return 0;
     if (!RunLogin())
         return 0;  // the log-in has released gDBPro
-    auto* splash = new FrmSplash();
+    auto* splash = new FrmSplash(SplashSteps(), OpenMainWindow);
     splash->show();
     const int code = app.exec();
     CloseStartupResources();

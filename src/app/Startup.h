@@ -6,16 +6,26 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <vector>
+
 class FrmMain;
 class QApplication;
+class QCoreApplication;
+class QTranslator;
+
+// Qt's own Korean texts (the Yes/No/OK/Cancel of message boxes, the standard dialogs), from the
+// Qt translations installed with the system; installed on the application, which owns the
+// translator. Null when they are not installed: the English texts stay.
+QTranslator* LoadQtTranslations(QCoreApplication& app);
 
 // The database folder from the program's arguments (without the program name): all of them joined
 // by blanks, not trimmed, when that is not empty; else the settings value DBLOC/DBPath; else "".
 QString DatabaseFolderFromCommandLine(const QStringList& arguments);
 
-// The splash window's work before the main window: LOAD_BAS_SETTINGS, LOAD_GRID_COLUMNS, the
-// contract-price recordset gCtpRS, the program's date formats, LOAD_OWN_COMPANY and UPGRADE_SCHEMA.
-void RunSplashSteps();
+// The splash window's work before the main window, in order: LOAD_BAS_SETTINGS, LOAD_GRID_COLUMNS,
+// the contract-price recordset gCtpRS, the program's date formats, LOAD_OWN_COMPANY and UPGRADE_SCHEMA.
+std::vector<std::function<void()>> SplashSteps();
 
 // The start-up's schema upgrade on gDBPro (nothing when it is not open); its notices are shown.
 void UPGRADE_SCHEMA();

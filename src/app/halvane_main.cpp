@@ -9,5 +9,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Halvane"));
     QApplication::setApplicationVersion(kHalvaneVersion);
+    LoadQtTranslations(app);
     return RunHalvane(app);
 }

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 #include <termios.h>
 #include <unistd.h>
@@ -43,8 +44,21 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTextStream err(stderr);
     const QStringList args = app.arguments();
-    if (args.size() < 2) {
-        err << "사용법: halvane-newcompany <데이터베이스 폴더> [관리자 아이디] [관리자 이름]\n";
+    const QString usage = QStringLiteral(
+        "사용법: halvane-newcompany <데이터베이스 폴더> [관리자 아이디] [관리자 이름]\n"
+        "  관리자 아이디를 주지 않으면 ADM, 이름을 주지 않으면 관리자입니다.\n"
+        "  관리자 암호는 단말기에서 (단말기가 아니면 표준 입력에서) 읽습니다.\n");
+    // "--help" or "-h" asks for the usage; any other argument beginning with "-" is a mistyped
+    // option, never a folder to make a company in (a folder named so is given as "./-name").
+    const bool help = args.size() >= 2 && (args.at(1) == QLatin1String("--help") || args.at(1) == QLatin1String("-h"));
+    if (help) {
+        QTextStream(stdout) << usage;
+        return 0;
+    }
+    const bool option = std::any_of(args.begin() + 1, args.end(),
+                                    [](const QString& a) { return a.startsWith(QLatin1Char('-')); });
+    if (args.size() < 2 || option) {
+        err << usage;
         return 2;
     }
     const QString folder = QDir(args.at(1)).absolutePath();

@@ -6,6 +6,7 @@
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
 #include "common/DbRead.h"
+#include "common/VoucherGridLayout.h"
 
 #include <QStringList>
 #include <functional>
@@ -84,10 +85,10 @@ void growGrid(hv::Grid& grid, int lastLine)
     const int model = before - 1;
     if (model < grid.fixedRows() || model < 1)
         return;
-    const bool numbered = grid.text(model, 0) == QString::number(model);
+    const bool numbered = grid.text(model, TradeGrid::Seq) == QString::number(model);
     for (int r = before; r <= lastLine; ++r) {
         if (numbered)
-            grid.setText(r, 0, QString::number(r));
+            grid.setText(r, TradeGrid::Seq, QString::number(r));
         for (int c = 0; c < grid.cols(); ++c) {
             const QColor back = grid.cellBackColor(model, c);
             if (back.isValid())
@@ -132,38 +133,40 @@ DocLoadResult loadLines(const QString& table, int columns, const QString& peId, 
 // Columns 1 to 10 of the trade voucher grid, which the order grid shares.
 void writeVoucherColumns(hv::Grid& grid, int r, const PS_LINE& line)
 {
-    grid.setText(r, 1, line[PsLine::PS_taxgu] + line[PsLine::PR_CODE]);
-    grid.setText(r, 2, line[PsLine::PR_NAME]);
-    grid.setText(r, 3, line[PsLine::PR_STD]);
-    grid.setText(r, 4, shown(line[PsLine::PS_SQTY], gQtyFormat));
-    grid.setText(r, 5, line[PsLine::PR_UNT]);
-    grid.setText(r, 6, shown(line[PsLine::PS_UP], gPriceFormat));
-    grid.setText(r, 7, shown(line[PsLine::PS_AMT], gAmtFormat));
-    grid.setText(r, 8, shown(line[PsLine::PS_TAX], gVATFormat));
-    grid.setText(r, 9, totalCell(line));
-    grid.setText(r, 10, depotCell(line));
+    using namespace TradeGrid;
+    grid.setText(r, Code, line[PsLine::PS_taxgu] + line[PsLine::PR_CODE]);
+    grid.setText(r, Name, line[PsLine::PR_NAME]);
+    grid.setText(r, Std, line[PsLine::PR_STD]);
+    grid.setText(r, Qty, shown(line[PsLine::PS_SQTY], gQtyFormat));
+    grid.setText(r, Unit, line[PsLine::PR_UNT]);
+    grid.setText(r, Price, shown(line[PsLine::PS_UP], gPriceFormat));
+    grid.setText(r, Amt, shown(line[PsLine::PS_AMT], gAmtFormat));
+    grid.setText(r, Vat, shown(line[PsLine::PS_TAX], gVATFormat));
+    grid.setText(r, Total, totalCell(line));
+    grid.setText(r, Depot, depotCell(line));
 }
 
 void writeVoucherRow(hv::Grid& grid, int r, const PS_LINE& line)
 {
     writeVoucherColumns(grid, r, line);
-    grid.setText(r, 11, line[PsLine::PS_MEMO]);
-    grid.setText(r, 13, line[PsLine::PS_LOTNO]);
+    grid.setText(r, TradeGrid::Memo, line[PsLine::PS_MEMO]);
+    grid.setText(r, TradeGrid::Lot, line[PsLine::PS_LOTNO]);
 }
 
 void writeMoveRow(hv::Grid& grid, int r, const PS_LINE& line)
 {
-    grid.setText(r, 1, line[PsLine::PR_CODE]);
-    grid.setText(r, 2, line[PsLine::PS_PRPTNO]);
-    grid.setText(r, 3, line[PsLine::PR_NAME]);
-    grid.setText(r, 4, line[PsLine::PR_STD]);
-    grid.setText(r, 5, shown(line[PsLine::PS_SQTY], gQtyFormat));
-    grid.setText(r, 6, shown(line[PsLine::PS_EQTY], gQtyFormat));
-    grid.setText(r, 7, line[PsLine::PR_UNT]);
-    grid.setText(r, 8, shown(line[PsLine::PS_UP], gPriceFormat));
-    grid.setText(r, 9, shown(line[PsLine::PS_AMT], gVATFormat));
-    grid.setText(r, 10, depotCell(line));
-    grid.setText(r, 11, line[PsLine::PS_MEMO]);
+    using namespace MoveGrid;
+    grid.setText(r, Code, line[PsLine::PR_CODE]);
+    grid.setText(r, PartNo, line[PsLine::PS_PRPTNO]);
+    grid.setText(r, Name, line[PsLine::PR_NAME]);
+    grid.setText(r, Std, line[PsLine::PR_STD]);
+    grid.setText(r, Qty, shown(line[PsLine::PS_SQTY], gQtyFormat));
+    grid.setText(r, DoneQty, shown(line[PsLine::PS_EQTY], gQtyFormat));
+    grid.setText(r, Unit, line[PsLine::PR_UNT]);
+    grid.setText(r, Price, shown(line[PsLine::PS_UP], gPriceFormat));
+    grid.setText(r, Amt, shown(line[PsLine::PS_AMT], gVATFormat));
+    grid.setText(r, Depot, depotCell(line));
+    grid.setText(r, Memo, line[PsLine::PS_MEMO]);
 }
 
 // voucherPull: a sales or purchase voucher pulls the order's lines.
@@ -171,12 +174,12 @@ void writeOrderRow(hv::Grid& grid, int r, const PS_LINE& line, bool voucherPull,
 {
     writeVoucherColumns(grid, r, line);
     if (showDelivered)
-        grid.setText(r, 14, shown(line[PsLine::PS_EQTY], gQtyFormat));
+        grid.setText(r, TradeGrid::kDeliveredQty, shown(line[PsLine::PS_EQTY], gQtyFormat));
     if (!voucherPull) {
-        grid.setText(r, 11, line[PsLine::PS_MEMO]);
+        grid.setText(r, TradeGrid::Memo, line[PsLine::PS_MEMO]);
     } else if (gLineMemoUse == kOpenQtyMemo) {
         const double open = hv::numberValue(line[PsLine::PS_SQTY]) - hv::numberValue(line[PsLine::PS_EQTY]);
-        grid.setText(r, 11,
+        grid.setText(r, TradeGrid::Memo,
                      QStringLiteral("Qty:") + hv::formatNumber(open, gQtyFormat) + QLatin1Char(')') +
                          line[PsLine::PS_MEMO]);
     }

@@ -16,6 +16,7 @@
 // of quantities, prices, amounts and VAT show the value in the display formats
 // gQtyFormat, gPriceFormat, gAmtFormat and gVATFormat, an empty value staying empty.
 // A depot cell reads the depot's name, one blank and its code.
+#include "common/VoucherGridLayout.h"
 #include "data/DocumentArrays.h"
 
 #include <QString>
@@ -36,26 +37,26 @@ DocLoadResult GET_MPE_HEAD(const QString& peId, PE_HEAD_ARR& head);
 DocLoadResult GET_MPM_TERMS(const QString& peId, mPM_TERM_ARR& terms);
 
 // The PS lines of a trade voucher, ordered by PS_NO, into elements 0..21 of lines 1..n and
-// into the trade voucher grid: column 1 PS_taxgu followed by PR_CODE, 2 PR_NAME, 3 PR_STD,
-// 4 PS_SQTY (quantity), 5 PR_UNT, 6 PS_UP (unit price), 7 PS_AMT (amount), 8 PS_TAX (VAT),
-// 9 PS_AMT + PS_TAX (amount; an empty text counts as 0), 10 the depot, 11 PS_MEMO,
-// 13 PS_LOTNO. Columns 0 and 12 are not written.
+// into the trade voucher grid (TradeGrid): Code PS_taxgu followed by PR_CODE, Name PR_NAME,
+// Std PR_STD, Qty PS_SQTY (quantity), Unit PR_UNT, Price PS_UP (unit price), Amt PS_AMT
+// (amount), Vat PS_TAX (VAT), Total PS_AMT + PS_TAX (amount; an empty text counts as 0),
+// Depot the depot, Memo PS_MEMO, Lot PS_LOTNO. Seq and Key are not written.
 // `invoiced` is false first and true when a loaded line has a PS_TMID.
 DocLoadResult GET_PS_LINES(const QString& peId, PS_LINE_ARR& lines, bool& invoiced, hv::Grid& grid);
 
 // The PS lines of a stock move, ordered by PS_NO, into elements 0..21 of lines 1..n and into
-// the stock-move grid: column 1 PR_CODE (no tax mark), 2 PS_PRPTNO, 3 PR_NAME, 4 PR_STD,
-// 5 PS_SQTY and 6 PS_EQTY (quantity), 7 PR_UNT, 8 PS_UP (unit price), 9 PS_AMT (VAT format),
-// 10 the depot, 11 PS_MEMO. `invoiced` as in GET_PS_LINES.
+// the stock-move grid (MoveGrid): Code PR_CODE (no tax mark), PartNo PS_PRPTNO, Name PR_NAME,
+// Std PR_STD, Qty PS_SQTY and DoneQty PS_EQTY (quantity), Unit PR_UNT, Price PS_UP (unit
+// price), Amt PS_AMT (VAT format), Depot the depot, Memo PS_MEMO. `invoiced` as in GET_PS_LINES.
 DocLoadResult GET_PS_LINES_MV(const QString& peId, PS_LINE_ARR& lines, bool& invoiced, hv::Grid& grid);
 
 // The switch value of GET_MPS_LINES that also shows the delivered quantity in column 14.
-inline constexpr int kShowDeliveredQty = 14;
+inline constexpr int kShowDeliveredQty = TradeGrid::kDeliveredQty;
 
 // The mPS lines of an order document, ordered by PS_NO, into elements 0..20 of lines 1..n
 // (element 21, the lot number, keeps what it held) and into the grid laid out as the trade
-// voucher grid: columns 1 to 10 as GET_PS_LINES writes them; with `deliveredSwitch`
-// kShowDeliveredQty also column 14 PS_EQTY (quantity). Column 11:
+// voucher grid: columns Code to Depot as GET_PS_LINES writes them; with `deliveredSwitch`
+// kShowDeliveredQty also column TradeGrid::kDeliveredQty PS_EQTY (quantity). Column Memo:
 // - caller kind neither "13" nor "23" (the order window passes ""): PS_MEMO;
 // - kind "13" or "23" and gLineMemoUse "수주잔량": "Qty:", PS_SQTY - PS_EQTY in the quantity
 //   format, ")" and PS_MEMO, an empty quantity counting as 0;

@@ -5,9 +5,33 @@
 #include "data/VornDBPro.h"
 #include "common/DbRead.h"
 
+#include <iterator>
+#include <utility>
+
 namespace {
 
-const QString kLetters = QStringLiteral("가나다라마바사아자차카타파하희");
+// Hangul syllables are laid out by initial consonant: 19 initials of 21 vowels x 28 finals
+// each, from U+AC00. A tab takes every syllable of its consonant and of the tense consonant
+// that sorts after it (ㄲ under "가", ㄸ under "다", ...), as a dictionary does.
+constexpr char16_t kFirstSyllable = 0xAC00;
+constexpr int kSyllablesPerInitial = 21 * 28;
+constexpr int kInitialCount = 19;
+// The initial (as its index in the block) with which each tab "가" .. "하" begins.
+constexpr int kTabInitials[] = {0, 2, 3, 5, 6, 7, 9, 11, 12, 14, 15, 16, 17, 18};
+static_assert(std::size(kTabInitials) == LookupQueries::kNameTabCount - 1);
+
+QChar syllable(int initial, int offset = 0)
+{
+    return QChar(static_cast<char16_t>(kFirstSyllable + initial * kSyllablesPerInitial + offset));
+}
+
+// The first and last syllable of a letter tab.
+std::pair<QString, QString> tabRange(int tab)
+{
+    const int first = kTabInitials[tab];
+    const int next = tab + 1 < static_cast<int>(std::size(kTabInitials)) ? kTabInitials[tab + 1] : kInitialCount;
+    return {QString(syllable(first)), QString(syllable(next - 1, kSyllablesPerInitial - 1))};
+}
 
 LookupRows run(const Sql& sql)
 {
@@ -36,13 +60,15 @@ QString tabCondition(const QString& column, int tab, QVariantList& params)
 {
     if (tab < 0 || tab >= LookupQueries::kNameTabCount)
         return QString();
+    // Text compares by code point (SQLite's binary collation over UTF-8).
     const QString first = QStringLiteral("SUBSTR(%1, 1, 1)").arg(column);
     if (tab == LookupQueries::kNameTabCount - 1) {
-        params << kLetters.mid(0, 1) << kLetters.mid(tab, 1);
+        params << tabRange(0).first << tabRange(tab - 1).second;
         return QStringLiteral(" AND (%1 < ? OR %1 > ?)").arg(first);
     }
-    params << kLetters.mid(tab, 1) << kLetters.mid(tab + 1, 1);
-    return QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(first);
+    const auto [low, high] = tabRange(tab);
+    params << low << high;
+    return QStringLiteral(" AND %1 >= ? AND %1 <= ?").arg(first);
 }
 
 const QString kCustomerColumns = QStringLiteral(
@@ -124,7 +150,7 @@ QStringList nameTabCaptions()
 {
     QStringList tabs;
     for (int i = 0; i < kNameTabCount - 1; ++i)
-        tabs << kLetters.mid(i, 1);
+        tabs << QString(syllable(kTabInitials[i]));
     tabs << QStringLiteral("기타");
     return tabs;
 }

@@ -27,9 +27,10 @@ QString likeContains(const QString& text);   // "%" text "%"
 QString likeStartsWith(const QString& text); // text "%"
 
 // --- name tabs of the customer and product look-ups ---
-// Tabs "가" .. "하" (0..13) take the names whose first character lies from their letter up to
-// (not including) the next letter of "가나다라마바사아자차카타파하희"; tab 14 "기타" the names whose
-// first character sorts before "가" or after "희". A name beginning with "희" is under no tab.
+// Tabs "가" .. "하" (0..13) take the names whose first character is a Hangul syllable beginning
+// with the tab's consonant or with its tense twin (ㄲ under "가", ㄸ "다", ㅃ "바", ㅆ "사", ㅉ "자");
+// "하" runs to the end of the block ("힣"). Tab 14 "기타" takes every other name: empty, Latin,
+// digits, loose jamo, hanja.
 constexpr int kNameTabCount = 15;
 QStringList nameTabCaptions();
 

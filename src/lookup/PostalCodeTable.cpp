@@ -10,7 +10,23 @@ namespace {
 
 const QString kBlanks11(11, QLatin1Char(' '));
 
-const QString kSelect = QStringLiteral(" SELECT SEQ ,ZIPCODE,SIDO,GUGUN,DONG,RI,BUNJI FROM ZIP WHERE SIDO = ? ");
+const QString kSelectColumns = QStringLiteral(" SELECT SEQ ,ZIPCODE,SIDO,GUGUN,DONG,RI,BUNJI FROM ZIP WHERE ");
+
+// The WHERE condition of a tab, its values appended to params.
+QString tabCondition(const QString& tab, QVariantList& params)
+{
+    if (tab != ZipTable::otherProvincesTab()) {
+        params << tab;
+        return QStringLiteral("SIDO = ? ");
+    }
+    const QStringList& provinces = ZipTable::provinces();
+    QStringList marks;
+    for (const QString& p : provinces) {
+        marks << QStringLiteral("?");
+        params << p;
+    }
+    return QStringLiteral("(SIDO IS NULL OR SIDO NOT IN (%1)) ").arg(marks.join(QLatin1Char(',')));
+}
 
 // The new SEQ is worked out inside the inserting statement: 1 for an empty table, else
 // the highest plus 1.
@@ -72,14 +88,30 @@ const QStringList& ZipTable::boxCaptions()
     return list;
 }
 
-Sql ZipTable::selectProvince(const QString& sido)
+const QString& ZipTable::otherProvincesTab()
 {
-    return Sql(kSelect + QStringLiteral("ORDER BY SEQ "), {sido});
+    static const QString caption = QStringLiteral("기타");
+    return caption;
 }
 
-Sql ZipTable::selectProvinceDong(const QString& sido, const QString& dong)
+QStringList ZipTable::tabCaptions()
 {
-    return Sql(kSelect + QStringLiteral("AND DONG = ? ORDER BY SEQ "), {sido, dong});
+    return provinces() + QStringList{otherProvincesTab()};
+}
+
+Sql ZipTable::selectProvince(const QString& tab)
+{
+    QVariantList params;
+    const QString where = tabCondition(tab, params);
+    return Sql(kSelectColumns + where + QStringLiteral("ORDER BY SEQ "), params);
+}
+
+Sql ZipTable::selectProvinceDong(const QString& tab, const QString& dong)
+{
+    QVariantList params;
+    const QString where = tabCondition(tab, params);
+    params << dong;
+    return Sql(kSelectColumns + where + QStringLiteral("AND DONG = ? ORDER BY SEQ "), params);
 }
 
 std::optional<QString> ZipTable::normalizeZipCode(const QString& typed)
@@ -142,6 +174,13 @@ ZipTable::Result ZipTable::save()
     if (isBlank(boxes[SIDO])) {
         return refuse(SIDO, QStringLiteral("시도를 확인바랍니다.") + kBlanks11, QStringLiteral("시도 확인"));
     }
+    // A row is listed only under the tab of its province: any other text would be saved
+    // out of reach.
+    if (!provinces().contains(boxes[SIDO].trimmed())) {
+        return refuse(SIDO, QStringLiteral("시도는 다음 중 하나로 입력하세요.\n") + provinces().join(QStringLiteral(", ")),
+                      QStringLiteral("시도 확인"));
+    }
+    boxes[SIDO] = boxes[SIDO].trimmed();
     if (isBlank(boxes[GUGUN])) {
         return refuse(GUGUN, QStringLiteral("구군을 확인바랍니다.") + kBlanks11, QStringLiteral("구군 확인"));
     }

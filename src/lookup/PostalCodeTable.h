@@ -28,16 +28,23 @@ public:
         hv::Notice notice;       // what the window shows (always set by save and remove)
     };
 
-    // The 16 province tab captions, in tab order.
+    // The 16 provinces, the captions of the first tabs in tab order: the only values "저장" takes
+    // for SIDO.
     static const QStringList& provinces();
+    // The tab after the provinces: the stored rows whose SIDO is none of them (written before
+    // the check, or by another program), so that every row can be reached and corrected.
+    static const QString& otherProvincesTab();  // "기타"
+    // Every tab caption: the provinces, then otherProvincesTab().
+    static QStringList tabCaptions();
     // The grid's column captions, in column order.
     static const QStringList& gridCaptions();
     // The edit boxes' captions, in box order.
     static const QStringList& boxCaptions();
 
-    // The rows of one province, or of one province and one town, ordered by SEQ.
-    static Sql selectProvince(const QString& sido);
-    static Sql selectProvinceDong(const QString& sido, const QString& dong);
+    // The rows of one tab, or of one tab and one town, ordered by SEQ. The tab is a province or
+    // otherProvincesTab().
+    static Sql selectProvince(const QString& tab);
+    static Sql selectProvinceDong(const QString& tab, const QString& dong);
 
     // Six digits, typed with or without dashes (blanks around them are ignored), give
     // "###-###"; anything else gives nothing.
@@ -57,7 +64,8 @@ public:
     // "신규": key and boxes cleared, new mode.
     void startNew();
 
-    // "저장": checks the boxes (the postal code is rewritten to "###-###" when valid), then
+    // "저장": checks the boxes (the postal code is rewritten to "###-###" when valid, the
+    // province must be one of provinces(), blanks around it dropped), then
     // adds a row (no key) or updates the row of the key. The result carries the message.
     Result save();
     // "삭제": deletes the row of the key without a question; with no key nothing happens

@@ -20,6 +20,9 @@ namespace {
 
 constexpr int kTwipsPerPixel = 15;
 
+// The dynamic property holding the placement code of the window's last FORM_INIT.
+constexpr char kPlacementProperty[] = "hvPlacement";
+
 int px(int twips)
 {
     return twips / kTwipsPerPixel;
@@ -40,15 +43,13 @@ bool isMdiChild(QWidget* placed)
 
 QRect screenArea(QWidget* placed)
 {
+    // An MDI child is placed inside the main window: its MDI area stands for the screen.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(placed); sub && sub->mdiArea())
+        return QRect(QPoint(0, 0), sub->mdiArea()->viewport()->size());
     QScreen* screen = placed->screen();
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return {};
-    QRect area = screen->availableGeometry();
-    if (isMdiChild(placed))
-        area.moveTopLeft(QPoint(0, 0));  // an MDI child's coordinates start at the MDI area's corner
-    return area;
+    return screen ? screen->availableGeometry() : QRect();
 }
 
 // The main window's frame in the coordinates the placed widget is moved in.
@@ -215,8 +216,21 @@ void FORM_INIT(QWidget* window, int code, bool placementOnly)
 {
     if (!window)
         return;
+    window->setProperty(kPlacementProperty, code);
     place(window, code);
     if (placementOnly && (code == 3 || code == 8 || code == 9 || code == 10))
         return;
     style(window);
+}
+
+bool placeInFrame(QWidget* window)
+{
+    if (!window || !isMdiChild(placedWidget(window)))
+        return false;
+    bool ok = false;
+    const int code = window->property(kPlacementProperty).toInt(&ok);
+    if (!ok)
+        return false;
+    place(window, code);
+    return true;
 }

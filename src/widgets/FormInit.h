@@ -6,7 +6,7 @@ class QWidget;
 
 // Places the window by its placement code, then styles it. Measures of the codes are
 // in twips (15 to a pixel); "screen" is the available area of the window's screen, for
-// an MDI child the MDI area's corner standing for the screen's; "main window" is gMainForm.
+// an MDI child the MDI area, so that it opens inside the main window; "main window" is gMainForm.
 //   0  normal state
 //   1  minimised
 //   2  maximised (an MDI child fills its MDI area)
@@ -28,4 +28,10 @@ class QWidget;
 // and gGridForeColorSel and, when gGridWallPaper is "Y", the wallpaper of the grid's tag
 // drawn in the bottom-right corner. A step that cannot be done (no main window, a setting
 // that is not a colour, a missing picture) is passed over.
+// The code is also kept on the window: a window that runs FORM_INIT while it is being built has
+// no MDI frame yet, and is placed again by placeInFrame once it has one.
 void FORM_INIT(QWidget* window, int code, bool placementOnly = false);
+
+// Places the MDI frame of `window` by the code its FORM_INIT kept; false (nothing done) when the
+// window has no frame or ran no FORM_INIT.
+bool placeInFrame(QWidget* window);

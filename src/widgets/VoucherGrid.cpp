@@ -1,10 +1,29 @@
 #include "widgets/VoucherGrid.h"
 
+#include "common/VoucherGridLayout.h"
 #include "data/Globals.h"
 #include "platform/Grid.h"
 #include "widgets/ColorNumber.h"
 
 #include <algorithm>
+
+void SET_TRADE_GRID_LAYOUT(hv::Grid& grid)
+{
+    const bool redraw = grid.redraw();
+    grid.setRedraw(false);
+    grid.setCols(TradeGrid::Count);
+    if (grid.rows() < 1)
+        grid.setRows(1);
+    grid.setFixedRows(1);
+    grid.setFixedCols(1);
+    for (int c = 0; c < TradeGrid::Count; ++c) {
+        const GridColumn& col = TradeGrid::kColumns[static_cast<size_t>(c)];
+        grid.setText(0, c, col.captionText());
+        grid.setColWidth(c, col.widthTwips);
+        grid.setColAlignment(c, col.align);
+    }
+    grid.setRedraw(redraw);
+}
 
 void SET_VOUCHER_GRID(hv::Grid& grid)
 {
@@ -19,12 +38,12 @@ void SET_VOUCHER_GRID(hv::Grid& grid)
         grid.setColWidth(c, gGridColWidth[static_cast<size_t>(c + 1)]);
 
     const QColor grey = colorFromNumber(14737632);
-    static const int kShaded[] = {1, 3, 5, 7, 8, 9};
     for (int r = 1; r < grid.rows(); ++r) {
-        grid.setText(r, 0, QString::number(r));
-        for (int c : kShaded)
-            grid.setCellBackColor(r, c, grey);
+        grid.setText(r, TradeGrid::Seq, QString::number(r));
+        for (int c = 0; c < std::min<int>(TradeGrid::Count, grid.cols()); ++c)
+            if (TradeGrid::kColumns[static_cast<size_t>(c)].shaded)
+                grid.setCellBackColor(r, c, grey);
     }
-    grid.setCurrent(1, 1);
+    grid.setCurrent(1, TradeGrid::Code);
     grid.setRedraw(redraw);
 }

@@ -4,9 +4,15 @@ namespace hv {
 class Grid;
 }
 
+// Lays the trade voucher grid out as TradeGrid names it (common/VoucherGridLayout.h): one
+// caption row, the columns with their captions, design widths and alignments. The window calls
+// it once when it loads; SET_VOUCHER_GRID then applies the width settings.
+void SET_TRADE_GRID_LAYOUT(hv::Grid& grid);
+
 // Empties every line and gives the grid gGridRows + 1 rows (the caption row kept as the
 // window's layout has it); column c (c below gGridColCount) takes the width of element
 // c + 1 of gGridColWidth, 0 hiding it (a column beyond the settings keeps its width);
-// writes the line numbers 1 .. gGridRows into column 0; shades columns 1, 3, 5, 7, 8 and 9
-// of every line light grey (14737632); makes cell (1, 1) current.
+// writes the line numbers 1 .. gGridRows into column TradeGrid::Seq; shades the columns that
+// TradeGrid marks shaded (Code, Std, Unit, Amt, Vat, Total) of every line light grey
+// (14737632); makes cell (1, Code) current.
 void SET_VOUCHER_GRID(hv::Grid& grid);

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -219,7 +220,14 @@ TEST_F(LoginTest, MissingDatabaseIsReportedAndEndsTheLogIn)
         EXPECT_FALSE(gDBPro);
         EXPECT_EQ(gDBPath, c.expectedFolder);
         ASSERT_EQ(hv::MessageService::shown().size(), 1u);
-        EXPECT_EQ(hv::MessageService::shown().front().text, FrmLogin::kNoDatabase);
+        // Said before the window opens, naming the folder looked in and how to make a company there.
+        const QString text = hv::MessageService::shown().front().text;
+        EXPECT_TRUE(text.startsWith(FrmLogin::kNoDatabase)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(c.expectedFolder))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("halvane-newcompany \"%1\"")
+                                      .arg(QDir::toNativeSeparators(c.expectedFolder))))
+            << text.toStdString();
         EXPECT_EQ(hv::MessageService::shown().front().title, QStringLiteral("연결오류"));
+        EXPECT_EQ(hv::MessageService::shown().front().icon, hv::MsgIcon::Critical);
     }
 }

@@ -3,10 +3,14 @@
 #include "data/Globals.h"
 #include "platform/ui/MessageService.h"
 #include "platform/Settings.h"
+#include "widgets/FormInit.h"
 #include "widgets/MainFormRef.h"
 #include "support/TestCompany.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -354,6 +358,7 @@ TEST_F(FrmMainTest, PlacementIsRestoredAndSavedInTwips)
         EXPECT_EQ(main.pos(), QPoint(100, 200));
         EXPECT_EQ(main.size(), QSize(800, 600));
         main.show();
+        EXPECT_FALSE(main.isMaximized()) << "a saved place is kept";
         main.move(150, 30);
         main.resize(900, 700);
         EXPECT_TRUE(main.close());
@@ -372,11 +377,77 @@ TEST_F(FrmMainTest, PlacementIsRestoredAndSavedInTwips)
     EXPECT_EQ(hv::Settings::get("Settings", "MainLeft"), "2250");
 }
 
-TEST_F(FrmMainTest, MissingPlacementUsesTheDefaults)
+TEST_F(FrmMainTest, FirstStartWithoutAPlaceOpensMaximised)
 {
     FrmMain main;
+    main.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(main.isMaximized());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_GE(main.frameGeometry().width(), screen.width());
+    EXPECT_GE(main.frameGeometry().height(), screen.height());
+}
+
+TEST_F(FrmMainTest, MissingPlaceKeysTakeTheirDefaults)
+{
+    hv::Settings::put("Settings", "MainWidth", "12000");
+    hv::Settings::put("Settings", "MainHeight", "9000");
+    FrmMain main;
     EXPECT_EQ(main.pos(), QPoint(1000 / 15, 1000 / 15));
-    EXPECT_EQ(main.size().height(), 6500 / 15);
+    EXPECT_EQ(main.size(), QSize(800, 600));
+    main.show();
+    EXPECT_FALSE(main.isMaximized());
+}
+
+TEST_F(FrmMainTest, ChildWindowsOpenAtAUsableSizeWithTheirOwnCaption)
+{
+    FrmMain main;
+    main.show();
+    QApplication::processEvents();
+    const QSize area = main.mdiArea()->viewport()->size();
+    ASSERT_GT(area.width(), 600);
+
+    // Centred (code 3) inside the MDI area; one that places itself not at all keeps its size.
+    const struct {
+        const char* name;
+        int code;  // -1: no FORM_INIT
+        QSize size;
+    } cases[] = {{"FRM_CENTRED", 3, QSize(400, 300)}, {"FRM_PLAIN", -1, QSize(500, 250)},
+                 {"FRM_HUGE", -1, QSize(5000, 5000)}};
+    for (const auto& c : cases) {
+        QWidget* child = main.showSingle(c.name, [&] {
+            auto* w = new QWidget;
+            w->resize(c.size);
+            if (c.code >= 0)
+                FORM_INIT(w, c.code);
+            return w;
+        });
+        QApplication::processEvents();
+        QMdiSubWindow* frame = main.mdiArea()->activeSubWindow();
+        ASSERT_EQ(frame->widget(), child) << c.name;
+        EXPECT_FALSE(frame->isMaximized()) << c.name;
+        EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(frame->geometry())) << c.name;
+        if (c.size.width() < area.width())
+            EXPECT_EQ(child->size(), c.size) << c.name;
+        if (c.code == 3)
+            EXPECT_LE((frame->geometry().center() - QRect(QPoint(0, 0), area).center()).manhattanLength(), 2) << c.name;
+    }
+
+    // A window that asks for a maximised child while it is being built, as the windows do.
+    QWidget* full = main.showSingle("FRM_FULL", [] {
+        auto* w = new QWidget;
+        w->setWindowTitle(QStringLiteral("우편번호 관리"));
+        w->resize(700, 400);
+        FORM_INIT(w, 2);
+        return w;
+    });
+    QApplication::processEvents();
+    QMdiSubWindow* fullFrame = main.mdiArea()->activeSubWindow();
+    ASSERT_EQ(fullFrame->widget(), full);
+    EXPECT_TRUE(fullFrame->isMaximized());
+    EXPECT_EQ(fullFrame->size(), area);
+    EXPECT_GT(full->height(), area.height() / 2) << "not shrunk to the title bar";
+    EXPECT_EQ(fullFrame->windowTitle(), QStringLiteral("우편번호 관리"));
 }
 
 TEST_F(FrmMainTest, StatusBarShowsUserAndCompanyAndTheWindowIsTheMainForm)

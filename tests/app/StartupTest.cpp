@@ -20,6 +20,9 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTranslator>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -73,6 +76,49 @@ TEST(StartupTest, ProgramDateFormatsReplaceOnlyTheLocaleDefault)
     EXPECT_EQ(date.text(), QStringLiteral("2024-03-05"));
 }
 
+TEST(StartupTest, SplashIsCentredAndRunsTheStepsItWasGiven)
+{
+    EnsureTestApplication();
+    QStringList ran;
+    QPointer<FrmSplash> splash = new FrmSplash({[&] { ran << "first"; }, [&] { ran << "second"; }}, [&] {
+        ran << "main";
+        return static_cast<FrmMain*>(nullptr);
+    });
+    bool started = false;
+    QObject::connect(splash, &FrmSplash::started, [&](FrmMain*) { started = true; });
+    splash->show();
+    const QRect screen = splash->screen()->availableGeometry();
+    EXPECT_LE((splash->frameGeometry().center() - screen.center()).manhattanLength(), 2)
+        << splash->frameGeometry().x() << "," << splash->frameGeometry().y();
+    EXPECT_TRUE(ran.isEmpty()) << "the steps wait until the splash is on the screen";
+    QElapsedTimer waited;
+    waited.start();
+    while (!started && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(ran, QStringList({"first", "second", "main"}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(splash);
+}
+
+TEST(StartupTest, QtDialogButtonsSpeakKorean)
+{
+    EnsureTestApplication();
+    QTranslator* translator = LoadQtTranslations(*QCoreApplication::instance());
+    ASSERT_NE(translator, nullptr) << "Qt's Korean translations (qt6-translations-l10n) are not installed";
+    QMessageBox box(QMessageBox::Question, QStringLiteral("종료"), QStringLiteral("?"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok | QMessageBox::Cancel);
+    const struct {
+        QMessageBox::StandardButton button;
+        const char* korean;
+    } cases[] = {{QMessageBox::Yes, "예"}, {QMessageBox::No, "아니요"}, {QMessageBox::Ok, "확인"},
+                 {QMessageBox::Cancel, "취소"}};
+    for (const auto& c : cases)
+        EXPECT_TRUE(box.button(c.button)->text().startsWith(QString::fromUtf8(c.korean)))
+            << box.button(c.button)->text().toStdString();
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+}
+
 TEST(StartupTest, LogInSplashMainWindowAndExit)
 {
     TestCompany tc;
@@ -100,7 +146,7 @@ TEST(StartupTest, LogInSplashMainWindowAndExit)
     EXPECT_EQ(gUserCode, QStringLiteral("SAL"));
     EXPECT_EQ(gDBPath, folder);
 
-    QPointer<FrmSplash> splash = new FrmSplash();
+    QPointer<FrmSplash> splash = new FrmSplash(SplashSteps(), OpenMainWindow);
     QPointer<FrmMain> main;
     QObject::connect(splash, &FrmSplash::started, [&main](FrmMain* m) { main = m; });
     splash->show();

@@ -4,6 +4,7 @@
 #include "lookup/LookupQueries.h"
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -47,9 +48,9 @@ TEST_F(Queries, SearchesFindWhatWasTyped)
         {"group filter", [] { return customerSearch("", "A003", false); }, L({"C006", "C003"}), true},
         {"status 3 hidden, no status kept", [] { return customerSearch("나", "", true); }, L({"C001", "C003"}), true},
         {"status 3 shown without E", [] { return customerSearch("가람", "", false); }, L({"C002"}), true},
-        // Name tabs: the status filter is not applied; "희" is under no tab.
+        // Name tabs: the status filter is not applied.
         {"tab 가", [] { return customerTab("", "", 0); }, L({"C001", "C002"}), true},
-        {"tab 하 excludes 희", [] { return customerTab("", "", 13); }, L({}), true},
+        {"tab 하 includes 희", [] { return customerTab("", "", 13); }, L({"C007"}), true},
         {"tab 기타", [] { return customerTab("", "A002", 14); }, L({"C004", "C005", "C010", "C009", "C008"}), true},
         {"tab with text", [] { return customerTab("람", "", 0); }, L({"C002"}), true},
         // Code book.
@@ -75,7 +76,7 @@ TEST_F(Queries, SearchesFindWhatWasTyped)
         {"product code not compared", [] { return products("P001"); }, L({}), false},
         {"product specification", [] { return products("/box"); }, L({"PT-1"}), false},
         {"product percent", [] { return products("%"); }, L({""}), false},
-        {"product tab 하 excludes 희", [] { return productTab("", 13); }, L({}), false},
+        {"product tab 하 includes 희", [] { return productTab("", 13); }, L({""}), false},
         {"product tab 바", [] { return productTab("", 5); }, L({"PT-3"}), false},
         // Text-box searches.
         {"customer text: name or code", [] { return customersByText("C001"); }, L({"C001", "C009"}), false},
@@ -97,6 +98,43 @@ TEST_F(Queries, SearchesFindWhatWasTyped)
         if (!c.ordered)
             expected.sort();
         EXPECT_EQ(c.ordered ? firstColumn(rows) : sortedFirstColumn(rows), expected) << c.what;
+    }
+}
+
+TEST_F(Queries, EveryHangulSyllableIsUnderTheTabOfItsConsonant)
+{
+    // The tab of each of the 19 initial consonants in the order of the syllable block
+    // (ㄱ ㄲ ㄴ ㄷ ㄸ ㄹ ㅁ ㅂ ㅃ ㅅ ㅆ ㅇ ㅈ ㅉ ㅊ ㅋ ㅌ ㅍ ㅎ): a tense consonant goes with its plain one.
+    const QString tabOfInitial = QStringLiteral("가가나다다라마바바사사아자자차카타파하");
+    const QStringList captions = LookupQueries::nameTabCaptions();
+    ASSERT_EQ(captions.size(), LookupQueries::kNameTabCount);
+    ASSERT_EQ(captions.mid(0, 14).join(QString()), QStringLiteral("가나다라마바사아자차카타파하"));
+
+    // Per initial its first and last syllable (가 and 깋 for ㄱ), named "<syllable>상사".
+    std::map<QString, QStringList> expected;  // tab caption -> customer codes
+    int n = 0;
+    for (int initial = 0; initial < 19; ++initial) {
+        for (int offset : {0, 21 * 28 - 1}) {
+            const QChar first(static_cast<char16_t>(0xAC00 + initial * 21 * 28 + offset));
+            const QString code = QStringLiteral("K%1").arg(++n, 3, 10, QLatin1Char('0'));
+            ASSERT_TRUE(customer(code, QString(first) + QStringLiteral("상사"), QStringLiteral("A009"), "1", ""));
+            expected[QString(tabOfInitial.at(initial))] << code;
+        }
+    }
+    // 기타: loose jamo, a hanja, the jamo after the block, a leading blank.
+    for (const QString& other : {QStringLiteral("ㄱ상사"), QStringLiteral("韓상사"), QString(QChar(0xD7B0)) + "상사",
+                                 QStringLiteral(" 상사")}) {
+        const QString code = QStringLiteral("K%1").arg(++n, 3, 10, QLatin1Char('0'));
+        ASSERT_TRUE(customer(code, other, QStringLiteral("A009"), "1", ""));
+        expected[QStringLiteral("기타")] << code;
+    }
+
+    for (int tab = 0; tab < LookupQueries::kNameTabCount; ++tab) {
+        const LookupRows rows = LookupQueries::customerTab(QString(), QStringLiteral("A009"), tab);
+        ASSERT_TRUE(rows.ok) << rows.error.toStdString();
+        QStringList want = expected[captions.at(tab)];
+        want.sort();
+        EXPECT_EQ(sortedFirstColumn(rows), want) << captions.at(tab).toStdString();
     }
 }
 

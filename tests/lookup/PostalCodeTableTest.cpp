@@ -157,6 +157,56 @@ TEST_F(ZipTableTest, PickedRowIsUpdatedInPlaceAndMovesProvince)
     EXPECT_EQ(arr.at(1, 0), QStringLiteral("2"));
 }
 
+TEST_F(ZipTableTest, ProvinceMustBeATabAndStrayRowsAreListedUnderTheLastTab)
+{
+    // Only a tab's province is saved (blanks around it dropped); other text is refused with the choices.
+    for (const char* typed : {"서울시", "서울특별시", "Seoul", "기타"}) {
+        ZipTable t;
+        t.boxes = boxes(QStringLiteral("135080"), QString::fromUtf8(typed), QStringLiteral("강남구"),
+                        QStringLiteral("역삼동"));
+        const ZipTable::Result r = keep(t.save());
+        EXPECT_EQ(r.outcome, ZipTable::Outcome::Refused) << typed;
+        EXPECT_EQ(r.focusBox, ZipTable::SIDO) << typed;
+        EXPECT_EQ(lastMessage().title, QStringLiteral("시도 확인"));
+        EXPECT_EQ(lastMessage().icon, hv::MsgIcon::Critical);
+        for (const QString& p : ZipTable::provinces())
+            EXPECT_TRUE(lastMessage().text.contains(p)) << typed << " names " << p.toStdString();
+    }
+    EXPECT_TRUE(rows().isEmpty());
+    add(boxes(QStringLiteral("135080"), QStringLiteral(" 서울 "), QStringLiteral("강남구"), QStringLiteral("역삼동")));
+    EXPECT_EQ(rows(), QStringList{QStringLiteral("1|135-080|서울|강남구|역삼동||")});
+
+    // Rows stored before the check (or by another program) are under "기타", the last tab.
+    ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO ZIP (SEQ, ZIPCODE, SIDO, GUGUN, DONG) VALUES "
+                                            "(2, '100-011', '서울시', '중구', '명동'), (3, '100-012', NULL, '중구', '명동'), "
+                                            "(4, '100-013', '', '중구', '을지로')")));
+    EXPECT_EQ(ZipTable::tabCaptions().size(), 17);
+    EXPECT_EQ(ZipTable::tabCaptions().last(), ZipTable::otherProvincesTab());
+    const auto seqs = [](const Sql& sql) {
+        DataArray arr;
+        int n = 0, cols = 0;
+        gDBPro->GET_DATA(sql, arr, n, cols);
+        QStringList out;
+        for (int r = 1; r <= n; ++r)
+            out << arr.at(r, 0);
+        return out;
+    };
+    EXPECT_EQ(seqs(ZipTable::selectProvince(QStringLiteral("기타"))), (QStringList{"2", "3", "4"}));
+    EXPECT_EQ(seqs(ZipTable::selectProvinceDong(QStringLiteral("기타"), QStringLiteral("명동"))),
+              (QStringList{"2", "3"}));
+    EXPECT_EQ(seqs(ZipTable::selectProvince(QStringLiteral("서울"))), QStringList{"1"});
+
+    // Picked there and given a province, the row moves to that tab.
+    ZipTable t;
+    ASSERT_TRUE(t.pick({QStringLiteral("2"), QStringLiteral("100-011"), QStringLiteral("서울시"), QStringLiteral("중구"),
+                        QStringLiteral("명동"), QString(), QString()}));
+    EXPECT_EQ(keep(t.save()).outcome, ZipTable::Outcome::Refused);
+    t.boxes[ZipTable::SIDO] = QStringLiteral("서울");
+    EXPECT_EQ(keep(t.save()).outcome, ZipTable::Outcome::Done);
+    EXPECT_EQ(seqs(ZipTable::selectProvince(QStringLiteral("서울"))), (QStringList{"1", "2"}));
+    EXPECT_EQ(seqs(ZipTable::selectProvince(QStringLiteral("기타"))), (QStringList{"3", "4"}));
+}
+
 TEST_F(ZipTableTest, NewAndActivationNeverOverwriteThePickedRow)
 {
     add(boxes(QStringLiteral("135080"), QStringLiteral("서울"), QStringLiteral("강남구"), QStringLiteral("역삼동")));

@@ -161,6 +161,23 @@ TEST_F(FormInitTest, MdiChildren)
     FORM_INIT(other, 8);
     EXPECT_EQ(sub2->pos(), QPoint(0, 0)) << "the MDI area's corner stands for the screen's";
     EXPECT_FALSE(sub2->isMaximized());
+
+    // Placed while it was being built, before it had a frame: its frame takes the code later.
+    auto* early = new QWidget;
+    early->resize(200, 100);
+    FORM_INIT(early, 2);
+    early->setWindowState(Qt::WindowNoState);
+    QMdiSubWindow* sub3 = area->addSubWindow(early);
+    EXPECT_FALSE(sub3->isMaximized());
+    EXPECT_TRUE(placeInFrame(early));
+    EXPECT_TRUE(sub3->isMaximized());
+
+    auto* unplaced = new QWidget;
+    area->addSubWindow(unplaced);
+    EXPECT_FALSE(placeInFrame(unplaced)) << "no FORM_INIT, nothing to do";
+    QWidget frameless;
+    FORM_INIT(&frameless, 3);
+    EXPECT_FALSE(placeInFrame(&frameless)) << "no frame";
 }
 
 TEST_F(FormInitTest, StylesWindowAndEveryGrid)

@@ -10,6 +10,7 @@
 #include "widgets/GridExport.h"
 #include "widgets/GridFill.h"
 
+#include <QCompleter>
 #include <QFormLayout>
 #include <QFrame>
 #include <QLabel>
@@ -53,7 +54,7 @@ FrmZip::FrmZip(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("FRM_ZIP"));
-    setWindowTitle(QStringLiteral("거래처 관리"));
+    setWindowTitle(QStringLiteral("우편번호 관리"));
     openZipLookup = [this](QString& zipCode, QString& address) {
         HelpZip help(this);
         help.showModal();
@@ -80,7 +81,7 @@ FrmZip::FrmZip(QWidget* parent)
         "QTabBar::tab { padding: 4px 6px; margin-right: 1px; border: 1px solid palette(mid); border-bottom: none;"
         " border-top-left-radius: 3px; border-top-right-radius: 3px; background: palette(button); }"
         "QTabBar::tab:selected { background: palette(base); font-weight: bold; }"));
-    for (const QString& p : ZipTable::provinces())
+    for (const QString& p : ZipTable::tabCaptions())
         tabs_->addTab(p);
     tabLayout->addWidget(tabs_);
     flex_ = new hv::GridView(tabPanel_);
@@ -115,6 +116,11 @@ FrmZip::FrmZip(QWidget* parent)
         boxes_[static_cast<size_t>(i)] = box;
         form->addRow(new QLabel(ZipTable::boxCaptions().at(i), editFrame_), box);
     }
+    // The province is one of the tabs: typing offers them.
+    auto* provinceChoices = new QCompleter(ZipTable::provinces(), boxes_[ZipTable::SIDO]);
+    provinceChoices->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    boxes_[ZipTable::SIDO]->setCompleter(provinceChoices);
+    boxes_[ZipTable::SIDO]->setToolTip(ZipTable::provinces().join(QStringLiteral(", ")));
     QLineEdit* keyBox = boxes_[ZipTable::SEQ];
     keyBox->setReadOnly(true);
     keyBox->setFocusPolicy(Qt::NoFocus);
@@ -209,6 +215,10 @@ void FrmZip::onButton(int index)
         hv::MessageService::show(r.notice, this);
         writeBoxes();
         showMode();
+        // The list shows what was written at once: a deleted row is not left there to be
+        // picked or exported, a saved one is not missing.
+        if (r.outcome == ZipTable::Outcome::Done)
+            fillProvince();
         focusBox(r.focusBox);
         break;
     }

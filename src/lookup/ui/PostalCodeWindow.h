@@ -1,7 +1,8 @@
 #pragma once
-// The postal-code window "FRM_ZIP": browses the table ZIP by province, corrects rows,
-// adds and deletes them. A child window of the main window (one instance); the rules
-// live in ZipTable.
+// The postal-code window "FRM_ZIP", captioned "우편번호 관리": browses the table ZIP by
+// province (the last tab "기타" holds the rows of no province), corrects rows, adds and
+// deletes them; the list is refilled after each save and delete. A child window of the
+// main window (one instance); the rules live in ZipTable.
 #include "lookup/PostalCodeTable.h"
 
 #include <QPointer>

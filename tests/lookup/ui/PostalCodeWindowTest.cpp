@@ -112,10 +112,11 @@ protected:
 
 TEST_F(FrmZipTest, OpensOnTheFirstProvinceInBrowseMode)
 {
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("거래처 관리"));
-    EXPECT_EQ(window->TabOne1()->count(), 16);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("우편번호 관리"));
+    EXPECT_EQ(window->TabOne1()->count(), 17);
     EXPECT_EQ(window->TabOne1()->tabText(0), QStringLiteral("강원"));
     EXPECT_EQ(window->TabOne1()->tabText(15), QStringLiteral("충북"));
+    EXPECT_EQ(window->TabOne1()->tabText(16), QStringLiteral("기타"));
     EXPECT_EQ(window->TabOne1()->currentIndex(), 0);
     EXPECT_EQ(window->grid().text(0, 4), QStringLiteral("*동*"));
     EXPECT_TRUE(gridRows().isEmpty());
@@ -159,7 +160,8 @@ TEST_F(FrmZipTest, AddPickUpdateAndDeleteThroughTheWindow)
     type(ZipTable::SIDO, QStringLiteral("경기"));
     press(2);
     EXPECT_EQ(zipRow(QStringLiteral("2")), QStringLiteral("135-081|경기|강남구|삼성동"));
-    EXPECT_EQ(gridRows().size(), 2) << "the grid is refilled only by the tab or a cell edit";
+    EXPECT_EQ(gridRows(), (QStringList{QStringLiteral("1|역삼동"), QStringLiteral("3|명동")}))
+        << "the list shows the save at once: the moved row has left 서울";
     showTab(QStringLiteral("경기"));
     EXPECT_EQ(gridRows(), QStringList{QStringLiteral("2|삼성동")});
 
@@ -172,6 +174,32 @@ TEST_F(FrmZipTest, AddPickUpdateAndDeleteThroughTheWindow)
     EXPECT_EQ(lastText(), QStringLiteral("저장이 완료되었습니다."));
     EXPECT_EQ(company.scalar(QStringLiteral("SELECT COUNT(*) FROM ZIP")), QStringLiteral("2"));
     EXPECT_TRUE(window->Text1(ZipTable::SEQ)->text().isEmpty());
+    EXPECT_TRUE(gridRows().isEmpty()) << "the deleted row is gone from the list at once";
+    showTab(QStringLiteral("서울"));
+    addRow(QStringLiteral("100012"), QStringLiteral("서울"), QStringLiteral("중구"), QStringLiteral("을지로"));
+    EXPECT_EQ(gridRows(), (QStringList{QStringLiteral("1|역삼동"), QStringLiteral("3|명동"), QStringLiteral("4|을지로")}))
+        << "a new row is listed at once";
+}
+
+TEST_F(FrmZipTest, RowsOfNoProvinceAreReachableUnderTheLastTab)
+{
+    ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO ZIP (SEQ, ZIPCODE, SIDO, GUGUN, DONG) VALUES "
+                                            "(1, '100-011', '서울시', '중구', '명동')")));
+    showTab(QStringLiteral("기타"));
+    ASSERT_EQ(gridRows(), QStringList{QStringLiteral("1|명동")});
+
+    // Picked there, it is saved only with a province of the tabs, and then lives under it.
+    doubleClick(1, 0);
+    press(2);
+    EXPECT_EQ(hv::MessageService::shown().back().title, QStringLiteral("시도 확인"));
+    EXPECT_TRUE(lastText().contains(QStringLiteral("강원, 경기"))) << lastText().toStdString();
+    EXPECT_TRUE(window->Text1(ZipTable::SIDO)->hasFocus());
+    type(ZipTable::SIDO, QStringLiteral("서울"));
+    press(2);
+    EXPECT_EQ(lastText(), QStringLiteral("저장이 완료되었습니다."));
+    EXPECT_TRUE(gridRows().isEmpty());
+    showTab(QStringLiteral("서울"));
+    EXPECT_EQ(gridRows(), QStringList{QStringLiteral("1|명동")});
 }
 
 TEST_F(FrmZipTest, TownTypedIntoTheGridListsThatTown)

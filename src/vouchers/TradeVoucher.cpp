@@ -1,0 +1,493 @@
+#include "vouchers/TradeVoucher.h"
+
+#include "common/DbRead.h"
+#include "common/NextNumbers.h"
+#include "common/VoucherGridLayout.h"
+#include "data/Globals.h"
+#include "data/VornDBPro.h"
+#include "lookup/CodeNames.h"
+#include "lookup/LookupQueries.h"
+#include "lookup/StockQty.h"
+#include "platform/Grid.h"
+#include "platform/NumberText.h"
+
+namespace trade {
+namespace {
+
+using hv::Money;
+using TG = TradeGrid::Col;
+
+std::function<QDateTime()>& clockFn()
+{
+    static std::function<QDateTime()> fn;
+    return fn;
+}
+
+QString today()
+{
+    return Now().date().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QString dateTimeText(const QDateTime& t)
+{
+    return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString caption(int col)
+{
+    return TradeGrid::kColumns[static_cast<size_t>(col)].captionText();
+}
+
+// A number cell as plain text for the arrays; false when the cell holds no number.
+bool cellText(const hv::Grid& grid, int row, int col, Money& out)
+{
+    const std::optional<Money> v = CellNumber(grid, row, col);
+    if (!v)
+        return false;
+    out = *v;
+    return true;
+}
+
+QString shownOrEmpty(Money v, const QString& format)
+{
+    return v.isZero() ? QString() : v.format(format);
+}
+
+QString failedRead()
+{
+    return FailedText(gDBPro ? gDBPro->Description() : QString());
+}
+
+}  // namespace
+
+QDateTime Now()
+{
+    return clockFn() ? clockFn()() : QDateTime::currentDateTime();
+}
+
+void SetClock(std::function<QDateTime()> clock)
+{
+    clockFn() = std::move(clock);
+}
+
+std::optional<Money> CellNumber(const hv::Grid& grid, int row, int col)
+{
+    return Money::parse(grid.text(row, col));
+}
+
+bool LineHasProduct(const hv::Grid& grid, int row)
+{
+    return !grid.text(row, TG::Code).mid(1).trimmed().isEmpty();
+}
+
+QChar TaxMarkOf(const hv::Grid& grid, int row)
+{
+    const QString code = grid.text(row, TG::Code);
+    return code.isEmpty() ? QLatin1Char(' ') : code.at(0);
+}
+
+QString TaxMarkFor(const QString& prTax)
+{
+    return LookupQueries::taxMark(prTax, QStringLiteral("-"));
+}
+
+hv::Notice NotANumberNotice(const QString& captionText)
+{
+    return {QStringLiteral("[") + captionText + QStringLiteral("] 숫자입력오류 확인바랍니다."), QStringLiteral("입력오류"),
+            hv::MsgIcon::Critical};
+}
+
+hv::Notice QuantityRangeNotice()
+{
+    return {QStringLiteral("수량범위를 초과합니다.        "), QStringLiteral("범위초과"), hv::MsgIcon::Critical};
+}
+
+hv::Notice PriceRangeNotice()
+{
+    return {QStringLiteral("단가범위를 초과합니다.        "), QStringLiteral("범위초과"), hv::MsgIcon::Critical};
+}
+
+Depot DepotOfCell(const QString& typed)
+{
+    // Blanks around the cell would otherwise cut the code short.
+    const QString cell = typed.trimmed();
+    Depot d;
+    if (!gComCode.isEmpty() && cell.endsWith(gComCode)) {
+        d.code = gComCode;
+        d.name = cell.left(cell.size() - gComCode.size() - 1);
+    } else {
+        const int n = gCTCodeLen > 0 ? gCTCodeLen : 0;
+        d.code = cell.right(n);
+        d.name = cell.left(cell.size() - d.code.size());
+    }
+    d.code = d.code.trimmed();
+    d.name = d.name.trimmed();
+    return d;
+}
+
+QString DefaultDepotCell()
+{
+    return gComName + QLatin1Char('\t') + gComCode;
+}
+
+bool DepotExists(const QString& code, bool* ok)
+{
+    const hv::ReadRows r = hv::readRows(
+        Sql(QStringLiteral("SELECT CT_CODE FROM CT WHERE CT_CODE = ? AND (GP_CODE = 'A001' OR CT_FIX = '1')"), {code}));
+    hv::setFlag(ok, r.ok);
+    return r.ok && r.rows > 0;
+}
+
+hv::Notice UnknownDepotNotice(const QString& cell)
+{
+    return {QStringLiteral("[") + cell.simplified() + QStringLiteral("] 하치장입력오류 확인바랍니다."),
+            QStringLiteral("하치장"), hv::MsgIcon::Critical};
+}
+
+void ComputeLine(hv::Grid& grid, int row, const hv::VatSettings& s)
+{
+    const Money qty = CellNumber(grid, row, TG::Qty).value_or(Money());
+    const Money price = CellNumber(grid, row, TG::Price).value_or(Money());
+    const hv::LineAmounts a = hv::LineAmountsFor(qty, price, TaxMarkOf(grid, row), s);
+    grid.setText(row, TG::Amt, shownOrEmpty(a.supply, gAmtFormat));
+    grid.setText(row, TG::Vat, shownOrEmpty(a.vat, gVATFormat));
+    grid.setText(row, TG::Total, shownOrEmpty(a.total, gAmtFormat));
+}
+
+void TotalFromTypedVat(hv::Grid& grid, int row)
+{
+    const Money supply = CellNumber(grid, row, TG::Amt).value_or(Money());
+    const Money vat = CellNumber(grid, row, TG::Vat).value_or(Money());
+    grid.setText(row, TG::Total, shownOrEmpty(hv::LineTotal(supply, vat), gAmtFormat));
+}
+
+hv::VoucherTotals SumLines(const hv::Grid& grid)
+{
+    hv::VoucherTotals t;
+    for (int r = 1; r < grid.rows(); ++r) {
+        if (!LineHasProduct(grid, r))
+            continue;
+        t.supply += CellNumber(grid, r, TG::Amt).value_or(Money());
+        t.vat += CellNumber(grid, r, TG::Vat).value_or(Money());
+        t.qty += CellNumber(grid, r, TG::Qty).value_or(Money());
+    }
+    return t;
+}
+
+void CLEAR_LINE_ARR(PS_LINE_ARR& lines, int upper)
+{
+    lines.redim(upper);
+    for (int i = 1; i <= upper; ++i) {
+        PS_LINE& L = lines[i];
+        L[PsLine::PS_NO] = QString::number(i);
+        for (int c = PsLine::PS_SQTY; c <= PsLine::PS_TAX; ++c)
+            L[c] = QStringLiteral("0");
+        L[PsLine::PS_UCODE] = gUserCode;
+        L[PsLine::PS_UNAME] = gUserName;
+    }
+}
+
+int LineCapacity(const hv::Grid& grid)
+{
+    return std::max(gGridRows, grid.rows() - 1);
+}
+
+void InitHead(PE_HEAD_ARR& head, const QString& kind, const QString& variant, bool isNew, bool* ok)
+{
+    head.clear();
+    hv::setFlag(ok, true);
+    const QDateTime now = Now();
+    if (isNew) {
+        bool read = true;
+        const int no = NEXT_PE_NO(today(), kind, gUserCode, &read);
+        hv::setFlag(ok, read);
+        head[PeHead::PE_NO] = QString::number(no);
+        head[PeHead::PE_ID] = now.toString(QStringLiteral("yyyyMMdd")) + kind +
+                              QStringLiteral("%1").arg(no, 4, 10, QLatin1Char('0')) + gUserCode;
+    }
+    head[PeHead::PE_GU] = kind;
+    head[PeHead::PE_JR] = variant;
+    head[PeHead::PE_CK] = QStringLiteral("0");
+    head[PeHead::PE_PDATE] = dateTimeText(now);
+    head[PeHead::PE_SDATE] = dateTimeText(now);
+    for (int i = PeHead::PE_AMT; i <= PeHead::PE_DC; ++i)
+        head[i] = QStringLiteral("0");
+    if (kind == QLatin1String("13") || kind == QLatin1String("23"))
+        head[PeHead::PE_PAYGU] = QString::number(hv::wholeValue(kind == QLatin1String("13") ? gPayTypeSales
+                                                                                        : gPayTypePurchase));
+}
+
+int FILL_LINE_ARR(const hv::Grid& grid, const PE_HEAD_ARR& head, PS_LINE_ARR& lines, hv::Notice* refusal)
+{
+    CLEAR_LINE_ARR(lines, LineCapacity(grid));
+    const bool isReturn = head[PeHead::PE_JR].trimmed() == QLatin1String("R");
+    int n = 0;
+    for (int r = 1; r < grid.rows(); ++r) {
+        if (!LineHasProduct(grid, r))
+            continue;
+        Money qty, price, amt, vat;
+        for (auto [col, out] : {std::pair{TG::Qty, &qty}, std::pair{TG::Price, &price}, std::pair{TG::Amt, &amt},
+                                std::pair{TG::Vat, &vat}}) {
+            if (!cellText(grid, r, col, *out)) {
+                if (refusal)
+                    *refusal = NotANumberNotice(QString::number(r) + QStringLiteral(" ") + caption(col));
+                return -1;
+            }
+        }
+        if (isReturn) {
+            qty = qty.abs();
+            price = -price.abs();
+            amt = -amt.abs();
+            vat = -vat.abs();
+        }
+        const QString depotCell = grid.text(r, TG::Depot);
+        const Depot depot = DepotOfCell(depotCell);
+        if (!depotCell.trimmed().isEmpty()) {
+            bool ok = true;
+            const bool exists = DepotExists(depot.code, &ok);
+            if (!ok || !exists) {
+                if (refusal)
+                    *refusal = ok ? UnknownDepotNotice(depotCell)
+                                  : hv::Notice{failedRead(), QStringLiteral("오류"), hv::MsgIcon::Critical};
+                return -1;
+            }
+        }
+        ++n;
+        PS_LINE& L = lines[n];
+        L[PsLine::PE_ID] = head[PeHead::PE_ID];
+        L[PsLine::PS_NO] = QString::number(n);
+        L[PsLine::IV_ID] = L[PsLine::PE_ID] + L[PsLine::PS_NO];
+        L[PsLine::PS_DATE] = head[PeHead::PE_PDATE];
+        L[PsLine::PS_PRPTNO] = QString();
+        const QString code = grid.text(r, TG::Code);
+        L[PsLine::PS_taxgu] = code.left(1);
+        L[PsLine::PR_CODE] = code.mid(1).trimmed();
+        L[PsLine::PR_NAME] = grid.text(r, TG::Name);
+        L[PsLine::PR_STD] = grid.text(r, TG::Std);
+        L[PsLine::PR_UNT] = grid.text(r, TG::Unit);
+        L[PsLine::PS_SQTY] = qty.toText();
+        L[PsLine::PS_EQTY] = QStringLiteral("0");
+        L[PsLine::PS_UP] = price.toText();
+        L[PsLine::PS_AMT] = amt.toText();
+        L[PsLine::PS_TAX] = vat.toText();
+        L[PsLine::PS_HCTCODE] = depot.code;
+        L[PsLine::PS_HCTNAME] = depot.name;
+        L[PsLine::PS_MEMO] = grid.text(r, TG::Memo);
+        L[PsLine::PS_UCODE] = gUserCode;
+        L[PsLine::PS_UNAME] = gUserName;
+        L[PsLine::PS_TMID] = QString();
+        L[PsLine::PS_LOTNO] = grid.text(r, TG::Lot);
+    }
+    return n;
+}
+
+FillOutcome FILL_HEAD_ARR(const HeadInput& in, const hv::Grid& grid, PE_HEAD_ARR& head, PS_LINE_ARR& lines)
+{
+    using Focus = FillOutcome::Focus;
+    FillOutcome out;
+    const QDateTime now = Now();
+    if (in.isNew) {
+        bool ok = true;
+        const int no = NEXT_PE_NO(today(), in.kind, gUserCode, &ok);
+        if (!ok) {
+            out.notice = {failedRead(), QStringLiteral("오류"), hv::MsgIcon::Critical};
+            return out;
+        }
+        head[PeHead::PE_NO] = QString::number(no);
+        head[PeHead::PE_ID] = now.toString(QStringLiteral("yyyyMMdd")) + in.kind +
+                              QStringLiteral("%1").arg(no, 4, 10, QLatin1Char('0')) + gUserCode;
+    }
+    head[PeHead::PE_GU] = in.kind;
+    head[PeHead::PE_JR] = in.variant;
+    head[PeHead::PE_PDATE] = dateTimeText(in.voucherDate);
+    head[PeHead::PE_SDATE] = today();
+    head[PeHead::PRJ_ID] = QString();
+    head[PeHead::PE_RCTCODE] = gComCode;
+    head[PeHead::PE_RCTNAME] = gComName;
+    head[PeHead::PE_CTCODE] = in.customerCode;
+    head[PeHead::PE_CTNAME] = in.customerName;
+
+    const std::optional<Money> discount = Money::parse(in.discountText);
+    if (!discount) {
+        out.notice = NotANumberNotice(QStringLiteral("할인금액"));
+        out.focus = Focus::Discount;
+        return out;
+    }
+
+    hv::Notice lineRefusal;
+    const int n = FILL_LINE_ARR(grid, head, lines, &lineRefusal);
+    // The header totals are those of the lines written, with their signs.
+    hv::VoucherTotals totals;
+    for (int i = 1; i <= n; ++i) {
+        totals.supply += Money::value(lines[i][PsLine::PS_AMT]);
+        totals.vat += Money::value(lines[i][PsLine::PS_TAX]);
+    }
+    head[PeHead::PE_AMT] = totals.supply.toText();
+    head[PeHead::PE_TAX] = totals.vat.toText();
+    head[PeHead::PE_TOT] = totals.total().toText();
+    head[PeHead::PE_DC] = discount->toText();
+    head[PeHead::PE_PAYGU] = in.payType.left(1);
+    const hv::PaymentSplit split = hv::SplitPayment(totals.total(), *discount, head[PeHead::PE_PAYGU]);
+    head[PeHead::PE_MISU] = split.credit.toText();
+    head[PeHead::PE_EC] = split.cash.toText();
+    if (head[PeHead::PE_PAYGU] == QLatin1String("1") && in.dueDate.date() != in.voucherDate.date())
+        head[PeHead::PE_ACCK] = in.dueDate.toString(QStringLiteral("yyyy-MM-dd"));
+    head[PeHead::PE_SLST] = QStringLiteral("0");
+    head[PeHead::PE_TMID] = QString();
+    head[PeHead::PE_CTMAN] = in.person;
+    head[PeHead::PE_MEMO] = in.memo;
+    head[PeHead::PE_UCODE] = gUserCode;
+    head[PeHead::PE_UNAME] = gUserName;
+
+    const QString customerTitle = QStringLiteral("거래처");
+    if (head[PeHead::PE_CTCODE].trimmed().isEmpty() || head[PeHead::PE_CTNAME].trimmed().isEmpty()) {
+        out.notice = {QStringLiteral("거래처입력은 필수입력입니다.") + QString(16, QLatin1Char(' ')), customerTitle,
+                      hv::MsgIcon::Critical};
+        out.focus = Focus::Customer;
+        return out;
+    }
+    bool ok = true;
+    const QString storedName = FIND_CT_NAME(head[PeHead::PE_CTCODE], &ok);
+    if (!ok) {
+        out.notice = {failedRead(), QStringLiteral("오류"), hv::MsgIcon::Critical};
+        return out;
+    }
+    if (storedName.trimmed() != head[PeHead::PE_CTNAME].trimmed()) {
+        out.notice = {QStringLiteral("거래처입력오류 확인바랍니다.") + QString(13, QLatin1Char(' ')), customerTitle,
+                      hv::MsgIcon::Critical};
+        out.focus = Focus::Customer;
+        return out;
+    }
+    if (n < 0) {
+        out.notice = lineRefusal;
+        out.focus = Focus::Grid;
+        return out;
+    }
+    if (n == 0) {
+        out.notice = {QStringLiteral("전표순번자료가 없습니다.") + QString(20, QLatin1Char(' ')),
+                      QStringLiteral("전표순번"), hv::MsgIcon::Critical};
+        out.focus = Focus::Grid;
+        return out;
+    }
+    out.ok = true;
+    return out;
+}
+
+QString SavedText()
+{
+    return QStringLiteral("저장이 완료되었습니다.");
+}
+
+QString FailedText(const QString& description)
+{
+    return QStringLiteral("저장이 실패하였습니다.") + QLatin1Char('\r') + QStringLiteral(" MSG: ") + description;
+}
+
+double StockOverAllDepots(const QString& prCode, bool* ok)
+{
+    const hv::ReadRows depots =
+        hv::readRows(Sql(QStringLiteral("SELECT CT_CODE FROM CT WHERE GP_CODE = 'A001' OR CT_FIX = '1'")));
+    hv::setFlag(ok, depots.ok);
+    if (!depots.ok)
+        return 0;
+    double sum = 0;
+    for (int i = 1; i <= depots.rows; ++i) {
+        bool read = true;
+        sum += GET_STOCK_QTY(depots.at(i, 0), prCode, QStringLiteral("IVA_PRCODE"), &read);
+        if (!read) {
+            hv::setFlag(ok, false);
+            return 0;
+        }
+    }
+    return sum;
+}
+
+std::optional<int> InvoicedLineCount(const QString& peId)
+{
+    const hv::ReadRows r = hv::readRows(
+        Sql(QStringLiteral("SELECT COUNT(*) FROM PS WHERE PE_ID = ? AND TRIM(COALESCE(PS_TMID, '')) <> ''"), {peId}));
+    if (!r.ok)
+        return std::nullopt;
+    return r.at(1, 0).toInt();
+}
+
+CustomerSearch SearchCustomers(const QString& text, bool everyCustomer)
+{
+    const QString select = QStringLiteral("SELECT CT_CODE, CT_NAME, CT_PHONE, CT_ADDR1, CT_ADDR2 FROM CT WHERE ") +
+                           (everyCustomer ? QString() : QStringLiteral("CT_CK <> '3' AND "));
+    Sql sql;
+    if (text.startsWith(QLatin1Char('/')))
+        sql = Sql(select + QStringLiteral("CT_PHONE LIKE ? ESCAPE '\\'"),
+                  {LookupQueries::likeContains(text.mid(1))});
+    else if (text.startsWith(QLatin1Char('#')) && !everyCustomer)
+        sql = Sql(select + QStringLiteral("CT_CODE = ?"), {text.mid(1)});
+    else
+        sql = Sql(select + QStringLiteral("CT_NAME LIKE ? ESCAPE '\\'"), {LookupQueries::likeContains(text)});
+    const hv::ReadRows r = hv::readRows(sql);
+    CustomerSearch out;
+    out.ok = r.ok;
+    for (int i = 1; i <= r.rows; ++i)
+        out.hits.push_back({r.at(i, 0), r.at(i, 1), r.at(i, 2), r.at(i, 3), r.at(i, 4)});
+    return out;
+}
+
+ProductSearch SearchLineProducts(const QString& text, bool reduced)
+{
+    const QString prefix = gLotPrefix;
+    Sql sql;
+    if (reduced && text.left(prefix.size()).toUpper() == prefix) {
+        sql = Sql(QStringLiteral("SELECT PR_CODE, PR_NAME, PR_STD, PR_UNT, PR_TAX, PR_PTNO, ?, '', PR_BCODE, PR_CHANG, "
+                                 "PR_MG, PR_CK FROM PR WHERE PR_CODE IN (SELECT DISTINCT IV_PRCODE FROM IV "
+                                 "WHERE IV_LOTNO = ?)"),
+                  {text, text});
+    } else if (reduced) {
+        const QString select = QStringLiteral(
+            "SELECT PR_CODE, PR_NAME, PR_STD, PR_UNT, PR_TAX, PR_PTNO, '', '', PR_BCODE, PR_CHANG, PR_MG, PR_CK "
+            "FROM PR WHERE ");
+        if (text.startsWith(QLatin1Char('/')))
+            sql = Sql(select + QStringLiteral("PR_STD LIKE ? ESCAPE '\\'"), {LookupQueries::likeContains(text.mid(1))});
+        else
+            sql = Sql(select + QStringLiteral("(PR_NAME LIKE ? ESCAPE '\\' OR PR_BCODE = ? OR PR_PTNO = ?)"),
+                      {LookupQueries::likeStartsWith(text), text, text});
+    } else if (text.left(prefix.size()).toUpper() == prefix) {
+        const bool serial = gLotAsSerial.trimmed() == QLatin1String("1");
+        const QString lot = serial ? text.toUpper() : text;
+        const bool batchQty = gLotMode.toUpper() == QLatin1String("LOTNO");
+        const QString qty = serial ? QStringLiteral("'1'")
+                            : batchQty
+                                ? QStringLiteral("(SELECT IV_INQTY FROM IV WHERE IV_LOTNO = ? AND IV_GU = '33' "
+                                                 "AND IV_PRCODE = PR.PR_CODE LIMIT 1)")
+                                : QStringLiteral("''");
+        const QString where = serial ? QStringLiteral("IV_LOTNO = ?") : QStringLiteral("IV_LOTNO = ? AND IV_GU = '33'");
+        QVariantList params{lot};
+        if (!serial && batchQty)
+            params << lot;
+        params << lot;
+        sql = Sql(QStringLiteral("SELECT PR_CODE, PR_NAME, PR_STD, PR_UNT, PR_TAX, PR_PTNO, ?, ") + qty +
+                      QStringLiteral(", PR_BCODE, PR_CHANG, PR_MG, 'Y' FROM PR WHERE PR_CODE IN "
+                                     "(SELECT DISTINCT IV_PRCODE FROM IV WHERE ") +
+                      where + QStringLiteral(")"),
+                  params);
+    } else {
+        const QString select = QStringLiteral(
+            "SELECT PR_CODE, PR_NAME, PR_STD, PR_UNT, PR_TAX, PR_PTNO, '', '', PR_BCODE, PR_CHANG, PR_MG, PR_CK "
+            "FROM PR WHERE ");
+        if (text.startsWith(QLatin1Char('/')))
+            sql = Sql(select + QStringLiteral("PR_STD LIKE ? ESCAPE '\\'"), {LookupQueries::likeContains(text.mid(1))});
+        else if (text.startsWith(QLatin1Char('.')))
+            sql = Sql(select + QStringLiteral("PR_PTNO LIKE ? ESCAPE '\\'"),
+                      {LookupQueries::likeStartsWith(text.mid(1))});
+        else
+            sql = Sql(select + QStringLiteral("(PR_NAME LIKE ? ESCAPE '\\' OR PR_BCODE = ? OR PR_PTNO = ?)"),
+                      {LookupQueries::likeContains(text), text, text});
+    }
+    const hv::ReadRows r = hv::readRows(sql);
+    ProductSearch out;
+    out.ok = r.ok;
+    for (int i = 1; i <= r.rows; ++i)
+        out.hits.push_back({r.at(i, 0), r.at(i, 1), r.at(i, 2), r.at(i, 3), r.at(i, 4), r.at(i, 5), r.at(i, 6),
+                            r.at(i, 7), r.at(i, 8), r.at(i, 9), r.at(i, 10), r.at(i, 11)});
+    return out;
+}
+
+}  // namespace trade

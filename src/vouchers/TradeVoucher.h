@@ -1,0 +1,154 @@
+#pragma once
+// The rules of the trade voucher window (sales "13" and purchases "23", normal "J" and return
+// "R") that need no window: reading and writing the line grid (TradeGrid), the line and voucher
+// amounts, the header and line arrays handed to the posting members, the searches of the
+// customer box and of the product cell, and the checks before a save. Failures come back as
+// notices for the window to show; nothing here shows anything.
+#include "data/DocumentArrays.h"
+#include "platform/Notice.h"
+#include "vouchers/VoucherMath.h"
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace hv {
+class Grid;
+}
+
+namespace trade {
+
+// --- the clock: today's date and time, settable by tests ---
+QDateTime Now();
+void SetClock(std::function<QDateTime()> clock);  // nullptr: the system clock
+
+// --- cells ---
+// The number a cell shows ("1,500" is 1500, an empty cell 0); nullopt when its text is no number.
+std::optional<hv::Money> CellNumber(const hv::Grid& grid, int row, int col);
+// The line names a product: the product-code cell holds more than its tax mark.
+bool LineHasProduct(const hv::Grid& grid, int row);
+// The tax mark of a line: the first character of its product-code cell (blank when empty).
+QChar TaxMarkOf(const hv::Grid& grid, int row);
+// The mark a product's PR_TAX gives in a line: "*" exempt ("1"), "@" VAT included ("2"), "-".
+QString TaxMarkFor(const QString& prTax);
+
+// The refusal of a number cell whose text is no number.
+hv::Notice NotANumberNotice(const QString& caption);
+// The range refusals of quantity and unit price.
+hv::Notice QuantityRangeNotice();
+hv::Notice PriceRangeNotice();
+
+// --- depots ---
+struct Depot {
+    QString code;
+    QString name;
+};
+// A depot cell, trimmed: when it ends with gComCode, that code and the text before its separator;
+// otherwise its last gCTCodeLen characters are the code and the rest the name; both trimmed.
+Depot DepotOfCell(const QString& cell);
+// The own company's default depot cell: gComName, a Tab, gComCode.
+QString DefaultDepotCell();
+// A depot exists: a customer of the depot group A001 or the own company. `ok` false: failed read.
+bool DepotExists(const QString& code, bool* ok = nullptr);
+hv::Notice UnknownDepotNotice(const QString& cell);
+
+// --- amounts ---
+// Computes the line's supply value, VAT and total from its quantity, unit price and tax mark
+// and writes them in the display formats (a zero value leaves its cell empty). A quantity or
+// price cell that holds no number counts as 0.
+void ComputeLine(hv::Grid& grid, int row, const hv::VatSettings& s);
+// The total of a line from its supply value and a typed VAT.
+void TotalFromTypedVat(hv::Grid& grid, int row);
+// Sums the lines that name a product (a line whose product was cleared counts for nothing).
+hv::VoucherTotals SumLines(const hv::Grid& grid);
+
+// --- arrays ---
+// Lines 0..upper of the line array, lines 1..upper with their empty values: PS_NO the line
+// number, PS_SQTY..PS_TAX "0", PS_UCODE gUserCode, PS_UNAME gUserName, the rest "".
+void CLEAR_LINE_ARR(PS_LINE_ARR& lines, int upper);
+// The number of line rows of the grid (rows below the caption row), at least gGridRows.
+int LineCapacity(const hv::Grid& grid);
+
+// The header defaults of INIT_VOUCHER: a new voucher gets a provisional id and number of today
+// (NEXT_PE_NO; `ok` false when it could not be read), a stored one "" there.
+void InitHead(PE_HEAD_ARR& head, const QString& kind, const QString& variant, bool isNew, bool* ok = nullptr);
+
+// What FILL_HEAD_ARR reads of the window besides the grid.
+struct HeadInput {
+    QString kind, variant;       // rPEGU, rPEJR
+    bool isNew = true;           // kPEID blank
+    QDateTime voucherDate;       // DTPicker1(0)
+    QDateTime dueDate;           // DTPicker1(1)
+    QString customerCode;        // txBox(1) tag
+    QString customerName;        // txBox(1) text
+    QString person;              // txBox(2)
+    QString memo;                // txBox(3)
+    QString discountText;        // txBox(4)
+    QString payType;             // first character of Combo1
+};
+
+struct FillOutcome {
+    enum class Focus { None, Customer, Grid, Discount };
+    bool ok = false;
+    hv::Notice notice;          // the refusal
+    Focus focus = Focus::None;
+};
+
+// Builds the line array from the grid: every row whose product-code cell names a product
+// becomes the next line (1, 2, ... without gaps). Number cells are read as they show; a cell
+// holding no number, or a depot that does not exist, refuses the fill (the notice says which).
+// On a return the quantity is taken positive and the price and amounts negative. Returns the
+// number of lines, or -1 on a refusal.
+int FILL_LINE_ARR(const hv::Grid& grid, const PE_HEAD_ARR& head, PS_LINE_ARR& lines, hv::Notice* refusal);
+
+// Fills both arrays for PE_INS / PE_UPT (element PE_CK is the command's). The header totals
+// come from the lines written, the cash or credit part from the total less the discount.
+// Refusals in this order: the number of a new voucher cannot be drawn; customer missing;
+// customer name not that of the code; a line cell refused; no line.
+FillOutcome FILL_HEAD_ARR(const HeadInput& in, const hv::Grid& grid, PE_HEAD_ARR& head, PS_LINE_ARR& lines);
+
+// The save result texts of the status line.
+QString SavedText();                                  // "저장이 완료되었습니다."
+QString FailedText(const QString& description);       // with "\r MSG: " and the description
+
+// --- stock ---
+// The stock of a product over every depot (the depot group A001 and the own company), added
+// up; `ok` false when a read failed.
+double StockOverAllDepots(const QString& prCode, bool* ok = nullptr);
+
+// --- unconfirming ---
+// The number of the voucher's stored lines that carry a tax invoice id; nullopt when the read
+// failed (a failure, never "none").
+std::optional<int> InvoicedLineCount(const QString& peId);
+
+// --- searches ---
+struct CustomerHit {
+    QString code, name, phone, addr1, addr2;
+};
+struct CustomerSearch {
+    bool ok = true;
+    std::vector<CustomerHit> hits;
+};
+// Customers not of status "3" (a NULL status is not found either): "/" + text: phones
+// containing the text; "#" + code: that code; else names containing the text. The reduced
+// window's search (everyCustomer) takes every status and has no code search.
+CustomerSearch SearchCustomers(const QString& text, bool everyCustomer = false);
+
+struct ProductHit {
+    QString code, name, std, unit, tax, ptno, lotText, lotQty, bcode, chang, mg, flag;
+};
+struct ProductSearch {
+    bool ok = true;
+    std::vector<ProductHit> hits;
+};
+// The product of a line from what was typed into its name cell: a text beginning with the lot
+// prefix gLotPrefix (upper-cased) searches serial numbers (gLotAsSerial "1") or batch numbers
+// among the stock movements; "/" a PR_STD containing the rest; "." part numbers beginning
+// with the rest; any other text names containing it, or barcode or part number equal to it.
+// The reduced window's search (reduced) takes names beginning with the text, knows no "."
+// search, and searches lot numbers among every stock movement, handing the typed text back.
+ProductSearch SearchLineProducts(const QString& text, bool reduced = false);
+
+}  // namespace trade

@@ -1,0 +1,1309 @@
+#include "vouchers/ui/TradeVoucherWindow.h"
+
+#include "common/Balances.h"
+#include "common/VoucherGridLayout.h"
+#include "data/Globals.h"
+#include "data/VornDBPro.h"
+#include "lookup/CodeNames.h"
+#include "lookup/DocumentLoaders.h"
+#include "lookup/Prices.h"
+#include "lookup/StockQty.h"
+#include "lookup/ui/CustomerPicker.h"
+#include "lookup/ui/ProductPicker.h"
+#include "lookup/ui/TextSearch.h"
+#include "platform/Grid.h"
+#include "platform/NumberText.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/MessageService.h"
+#include "vouchers/TradeVoucher.h"
+#include "vouchers/VoucherMath.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/ColorNumber.h"
+#include "widgets/FormInit.h"
+#include "widgets/VoucherGrid.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using hv::Money;
+using hv::MsgAnswer;
+using hv::MsgButtons;
+using hv::MsgIcon;
+using TG = TradeGrid::Col;
+
+namespace {
+
+// The windows and actions the program registers for this window.
+struct Hooks {
+    FrmPE::Finder finder;
+    FrmPE::WindowAction statement;
+    FrmPE::WindowAction taxInvoice;
+    FrmPE::PriceHistory priceHistory;
+    FrmPE::NewProduct newProduct;
+};
+
+Hooks& hooks()
+{
+    static Hooks h;
+    return h;
+}
+
+const QString kEditing = QStringLiteral("편집");
+const QString kConfirmed = QStringLiteral("확정");
+const QString kClosed = QStringLiteral("회계");
+const QString kStateTitle = QStringLiteral("상태오류");
+const QString kPrintRefusal = QStringLiteral("확정상태에서만 거래명세서 인쇄가능합니다");
+const QString kInvoicedLines = QStringLiteral("이미계산서처리된 순번이 있습니다.") + QString(10, QLatin1Char(' '));
+
+bool isNumberCol(int col)
+{
+    return col == TG::Qty || col == TG::Price || col == TG::Vat;
+}
+
+constexpr std::array<int, 6> kEditableCols{TG::Name, TG::Qty, TG::Price, TG::Vat, TG::Depot, TG::Memo};
+
+// The id in the mask "00000000-00-0000-0000".
+QString maskedId(const QString& id)
+{
+    if (id.isEmpty())
+        return QString();
+    return id.left(8) + QLatin1Char('-') + id.mid(8, 2) + QLatin1Char('-') + id.mid(10, 4) + QLatin1Char('-') +
+           id.mid(14);
+}
+
+QDateTime parseStoredDate(const QString& text)
+{
+    QDateTime t = QDateTime::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!t.isValid())
+        t = QDateTime(QDate::fromString(text.trimmed().left(10), QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
+    return t;
+}
+
+QString panelText(const QString& number, const QString& format)
+{
+    return Money::value(number).format(format) + QLatin1Char(' ');
+}
+
+// The cell editor of the line grid: hands every key to the window first.
+class LineCellDelegate : public QStyledItemDelegate {
+public:
+    LineCellDelegate(FrmPE* window, hv::GridView* view) : QStyledItemDelegate(view), window_(window), view_(view) {}
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const QModelIndex i = view_->currentIndex();
+            if (window_->editorKey(i.row(), i.column(), key->key(), key->text()))
+                return true;
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        window_->setEditorOpen(true);
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override
+    {
+        window_->setEditorOpen(false);
+        QStyledItemDelegate::destroyEditor(editor, index);
+    }
+
+private:
+    FrmPE* window_;
+    hv::GridView* view_;
+};
+
+}  // namespace
+
+FrmPE::FrmPE(QWidget* parent) : FrmPE(parent, false) {}
+
+FrmPE::FrmPE(QWidget* parent, bool reduced) : QDialog(parent), reduced_(reduced)
+{
+    setObjectName(reduced ? QStringLiteral("FRM_DU") : QStringLiteral("FRM_PE"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    buildControls();
+    FORM_INIT(this, 3);
+    PE_RESET_GRID();
+    PE_CLEAR_FORM();
+}
+
+FrmPE::~FrmPE() = default;
+
+QString FrmPE::captionFor(const QString& kind, const QString& variant)
+{
+    const bool sale = kind == QLatin1String("13");
+    const bool ret = variant == QLatin1String("R");
+    if (sale)
+        return ret ? QStringLiteral("매출명세서 ( 반품 ) ") : QStringLiteral("매출명세서 ( 일반 )");
+    return ret ? QStringLiteral("매입명세서 ( 반품 )") : QStringLiteral("매입명세서 ( 일반 )");
+}
+
+void FrmPE::setFinder(Finder finder)
+{
+    hooks().finder = std::move(finder);
+}
+
+void FrmPE::setStatementPrinter(WindowAction action)
+{
+    hooks().statement = std::move(action);
+}
+
+void FrmPE::setTaxInvoiceHandOff(WindowAction action)
+{
+    hooks().taxInvoice = std::move(action);
+}
+
+void FrmPE::setPriceHistory(PriceHistory history)
+{
+    hooks().priceHistory = std::move(history);
+}
+
+void FrmPE::setNewProduct(NewProduct opener)
+{
+    hooks().newProduct = std::move(opener);
+}
+
+hv::Grid& FrmPE::grid() const
+{
+    return *flex_->grid();
+}
+
+void FrmPE::buildControls()
+{
+    auto* outer = new QVBoxLayout(this);
+    auto* head = new QGridLayout;
+    outer->addLayout(head);
+
+    auto label = [this](const QString& text) {
+        auto* l = new QLabel(text, this);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return l;
+    };
+    for (int i = 0; i < 5; ++i) {
+        boxes_[static_cast<size_t>(i)] = new QLineEdit(this);
+        boxes_[static_cast<size_t>(i)]->setObjectName(QStringLiteral("txBox_%1").arg(i));
+        boxes_[static_cast<size_t>(i)]->installEventFilter(this);
+    }
+    txBox(0)->setReadOnly(true);
+    txBox(0)->setAlignment(Qt::AlignCenter);
+    txBox(4)->setAlignment(Qt::AlignRight);
+    for (int i = 0; i < 2; ++i) {
+        auto* d = new QDateTimeEdit(this);
+        d->setObjectName(QStringLiteral("DTPicker1_%1").arg(i));
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("   yyyy-MM-dd dddd"));
+        d->installEventFilter(this);
+        dates_[static_cast<size_t>(i)] = d;
+    }
+    combo_ = new QComboBox(this);
+    combo_->addItems({QStringLiteral("0  현금"), QStringLiteral("1  외상")});
+    combo_->installEventFilter(this);
+    connect(combo_, &QComboBox::currentIndexChanged, this, [this] { onPayTypeChanged(); });
+    ctButton_ = new QPushButton(QStringLiteral("..."), this);
+    ctButton_->setFixedWidth(28);
+    connect(ctButton_, &QPushButton::clicked, this, [this] { chooseCustomer(); });
+    for (int i = 0; i < 2; ++i)
+        ctLabels_[static_cast<size_t>(i)] = new QLabel(this);
+    status_ = new QLabel(kEditing, this);
+    status_->setAlignment(Qt::AlignCenter);
+    status_->setMinimumWidth(70);
+    status_->setStyleSheet(QStringLiteral("QLabel { border: 1px solid gray; font-weight: bold; }"));
+
+    head->addWidget(label(QStringLiteral("전표번호")), 0, 0);
+    head->addWidget(txBox(0), 0, 1);
+    head->addWidget(label(QStringLiteral("전표일자")), 0, 2);
+    head->addWidget(DTPicker1(0), 0, 3);
+    head->addWidget(status_, 0, 4);
+    auto* ctRow = new QHBoxLayout;
+    ctRow->addWidget(txBox(1));
+    ctRow->addWidget(ctButton_);
+    head->addWidget(label(QStringLiteral("거 래 처")), 1, 0);
+    head->addLayout(ctRow, 1, 1);
+    head->addWidget(Label1(0), 1, 2, 1, 1);
+    head->addWidget(Label1(1), 1, 3, 1, 2);
+    head->addWidget(label(QStringLiteral("담당자명")), 2, 0);
+    head->addWidget(txBox(2), 2, 1);
+    head->addWidget(label(QStringLiteral("결제방식")), 2, 2);
+    auto* payRow = new QHBoxLayout;
+    payRow->addWidget(combo_);
+    payRow->addWidget(new QLabel(QStringLiteral("결제예정"), this));
+    payRow->addWidget(DTPicker1(1));
+    head->addLayout(payRow, 2, 3, 1, 2);
+    head->setColumnStretch(1, 2);
+    head->setColumnStretch(3, 3);
+
+    // Amount panels.
+    static const std::array<const char*, 5> kPanelCaptions{"전 잔 액", "공 급 가", "부 가 세", "입 금 액", "현 잔 액"};
+    auto* panels = new QHBoxLayout;
+    for (int i = 0; i < 5; ++i) {
+        auto* cap = new QLabel(QString::fromUtf8(kPanelCaptions[static_cast<size_t>(i)]), this);
+        cap->setAlignment(Qt::AlignCenter);
+        cap->setStyleSheet(QStringLiteral("QLabel { background: #d8d8d8; border: 1px solid gray; padding: 2px; }"));
+        auto* value = new QLabel(QStringLiteral("0 "), this);
+        value->setObjectName(QStringLiteral("PanAmt_%1").arg(i));
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value->setMinimumWidth(110);
+        value->setStyleSheet(QStringLiteral("QLabel { background: white; border: 1px solid gray; padding: 2px; }"));
+        panels_[static_cast<size_t>(i)] = value;
+        panels->addWidget(cap);
+        panels->addWidget(value, 1);
+    }
+    outer->addLayout(panels);
+
+    flex_ = new hv::GridView(this);
+    flex_->setObjectName(QStringLiteral("FLEX"));
+    flex_->setItemDelegate(new LineCellDelegate(this, flex_));
+    flex_->setMinimumSize(900, 330);
+    SET_TRADE_GRID_LAYOUT(grid());
+    outer->addWidget(flex_, 1);
+    connect(flex_, &hv::GridView::cellEdited, this, [this](int r, int c) { afterEdit(r, c); });
+    connect(flex_, &hv::GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers m) { onGridKey(key, m); });
+    connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int r, int c) {
+        if (c == TG::Depot && r >= 1)
+            pickDepot(r);
+    });
+    connect(&grid(), &hv::Grid::currentChanged, this, [this](int r, int c) { onCurrentChanged(r, c); });
+
+    auto* foot = new QHBoxLayout;
+    foot->addWidget(new QLabel(QStringLiteral("비고/참조"), this));
+    foot->addWidget(txBox(3), 3);
+    foot->addWidget(new QLabel(QStringLiteral("할인금액"), this));
+    foot->addWidget(txBox(4), 1);
+    totalQtyCaption_ = new QLabel(QStringLiteral("수량"), this);
+    foot->addWidget(totalQtyCaption_);
+    totalQty_ = new QLabel(this);
+    totalQty_->setMinimumWidth(70);
+    totalQty_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    foot->addWidget(totalQty_);
+    foot->addWidget(new QLabel(QStringLiteral("합계"), this));
+    totalAmt_ = new QLabel(this);
+    totalAmt_->setMinimumWidth(120);
+    totalAmt_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    totalAmt_->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; border: 1px solid gray; padding: 2px; }"));
+    foot->addWidget(totalAmt_);
+    outer->addLayout(foot);
+
+    auto* buttons = new QHBoxLayout;
+    static const std::array<const char*, 7> kCommands{"새  전표", "편집저장", "확정", "확정취소", "닫기", "명세서", "계산서"};
+    for (int i = 0; i < 7; ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(kCommands[static_cast<size_t>(i)]), this);
+        b->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        b->setAutoDefault(false);
+        commands_[static_cast<size_t>(i)] = b;
+        buttons->addWidget(b);
+    }
+    connect(Command1(0), &QPushButton::clicked, this, [this] { newVoucher(); });
+    connect(Command1(1), &QPushButton::clicked, this, [this] { saveEditing(); });
+    connect(Command1(2), &QPushButton::clicked, this, [this] { confirmVoucher(); });
+    connect(Command1(3), &QPushButton::clicked, this, [this] { unconfirmVoucher(); });
+    connect(Command1(4), &QPushButton::clicked, this, [this] { close(); });
+    connect(Command1(5), &QPushButton::clicked, this, [this] { printStatement(); });
+    connect(Command1(6), &QPushButton::clicked, this, [this] { handToTaxInvoice(); });
+    Command1(5)->setEnabled(bool(hooks().statement));
+    Command1(6)->setEnabled(bool(hooks().taxInvoice));
+    msg_ = new QLabel(this);
+    msg_->setMinimumWidth(260);
+    msg_->setStyleSheet(QStringLiteral("QLabel { color: #0000c0; }"));
+    buttons->insertWidget(0, msg_, 1);
+    outer->addLayout(buttons);
+
+    timer_ = new QTimer(this);
+    timer_->setSingleShot(true);
+    connect(timer_, &QTimer::timeout, this, [this] { msg_->clear(); });
+
+    // Function keys of the window reach it before its controls.
+    const std::array<std::pair<int, void (FrmPE::*)()>, 4> keys{{{Qt::Key_F3, &FrmPE::searchVoucher},
+                                                                 {Qt::Key_F5, &FrmPE::newVoucher},
+                                                                 {Qt::Key_F11, &FrmPE::printStatement},
+                                                                 {Qt::Key_F12, &FrmPE::handToTaxInvoice}}};
+    for (const auto& [key, slot] : keys) {
+        auto* s = new QShortcut(QKeySequence(key), this);
+        connect(s, &QShortcut::activated, this, slot);
+    }
+    auto* f8 = new QShortcut(QKeySequence(Qt::Key_F8), this);
+    connect(f8, &QShortcut::activated, this, [this] {
+        txBox(1)->setFocus();
+        grid().setCurrent(1, TG::Name);
+    });
+    auto* f9 = new QShortcut(QKeySequence(Qt::Key_F9), this);
+    connect(f9, &QShortcut::activated, this, [this] { openEditorAt(1, TG::Name); });
+
+    txBox(1)->setMaxLength(reduced_ ? 32 : 64);
+    if (reduced_) {
+        totalQty_->hide();
+        totalQtyCaption_->hide();
+        Command1(6)->hide();
+    }
+
+    setMinimumSize(980, 600);
+    resize(1040, 640);
+}
+
+// ---- state ----
+
+QString FrmPE::stateWord() const
+{
+    return status_->text();
+}
+
+bool FrmPE::editing() const
+{
+    return stateWord() == kEditing;
+}
+
+// A confirmed or closed voucher's lines are not edited on screen: only a voucher in the editing
+// state can be saved, so edits there would show what is not stored.
+void FrmPE::applyEditLock()
+{
+    for (int c : kEditableCols)
+        flex_->setColEditable(c, editing());
+}
+
+void FrmPE::showNotice(const hv::Notice& notice)
+{
+    hv::MessageService::show(notice, this);
+}
+
+QString FrmPE::voucherDateText() const
+{
+    return DTPicker1(0)->dateTime().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+void FrmPE::showBalance(int panel)
+{
+    const QString side = gBalanceAllKinds == 1 && !reduced_ ? QString() : rPEGU;
+    bool ok = true;
+    const QString balance = CT_BALANCE_AT(voucherDateText(), BoxTag(txBox(1)), side, &ok);
+    if (ok)
+        PanAmt(panel)->setText(panelText(balance, gAmtFormat));
+}
+
+void FrmPE::setStatusLine(const QString& text)
+{
+    msg_->setText(text);
+    timer_->start(5000);
+}
+
+void FrmPE::onPayTypeChanged()
+{
+    DTPicker1(1)->setEnabled(combo_->currentText().left(1) == QLatin1String("1"));
+}
+
+// ---- opening ----
+
+void FrmPE::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!activated_)
+        QTimer::singleShot(0, this, [this] {
+            if (!activated_)
+                firstActivation();
+        });
+}
+
+void FrmPE::firstActivation()
+{
+    activated_ = true;
+    if (rPEGU == QLatin1String("23"))
+        Command1(5)->hide();
+    if (gLotAsSerial.trimmed() == QLatin1String("1") && !reduced_)
+        grid().setText(0, TG::Lot, QString::fromUtf8(TradeGrid::kSerialCaption));
+    PE_INIT_VOUCHER();
+    if (!call_ctcode.trimmed().isEmpty() && !reduced_) {
+        txBox(1)->setText(call_ctcode);
+        if (!FRM_CT_FIND(txBox(1))) {
+            hv::MessageService::show(QStringLiteral(" 선택된 거래처 오류입니다.       "), QStringLiteral("확인"),
+                                     MsgIcon::Critical, MsgButtons::Ok, this);
+            close();
+            return;
+        }
+    }
+    txBox(1)->setFocus();
+}
+
+void FrmPE::PE_RESET_GRID()
+{
+    const bool redraw = grid().redraw();
+    grid().setRedraw(false);
+    SET_VOUCHER_GRID(grid());
+    if (reduced_)
+        for (int c : {TG::Code, TG::Unit, TG::Amt, TG::Vat, TG::Total, TG::Key})
+            grid().setColWidth(c, 0);
+    grid().setRedraw(redraw);
+    prevRow_ = grid().row();
+    prevCol_ = grid().col();
+    msg_->clear();
+    invoiced_ = false;
+}
+
+void FrmPE::PE_CLEAR_FORM()
+{
+    kPEID.clear();
+    txBox(0)->setEnabled(true);
+    for (QLineEdit* b : boxes_) {
+        b->clear();
+        SetBoxTag(b, QString());
+    }
+    for (QLabel* l : ctLabels_)
+        l->clear();
+    totalAmt_->clear();
+    totalQty_->clear();
+}
+
+void FrmPE::PE_INIT_VOUCHER()
+{
+    const QDateTime now = trade::Now();
+    for (QDateTimeEdit* d : dates_)
+        d->setDateTime(now);
+    for (int i = 1; i <= 4; ++i) {
+        txBox(i)->clear();
+        SetBoxTag(txBox(i), QString());
+    }
+    for (QLabel* p : panels_)
+        p->setText(QStringLiteral("0 "));
+    const bool isNew = kPEID.trimmed().isEmpty();
+    trade::CLEAR_LINE_ARR(lines_, trade::LineCapacity(grid()));
+    trade::InitHead(head_, rPEGU, rPEJR, isNew);
+    combo_->setCurrentIndex(head_[PeHead::PE_PAYGU] == QLatin1String("1") ? 1 : 0);
+    onPayTypeChanged();
+    if (!isNew) {
+        PE_RESET_GRID();
+        GET_PE_HEAD(kPEID, head_);
+        GET_PS_LINES(kPEID, lines_, invoiced_, grid());
+    }
+    PE_SHOW_HEAD();
+    if (!isNew)
+        showBalance(4);
+    txBox(0)->setText(maskedId(head_[PeHead::PE_ID]));
+    txBox(1)->setFocus();
+}
+
+void FrmPE::PE_RELOAD()
+{
+    PE_RESET_GRID();
+    GET_PE_HEAD(kPEID, head_);
+    GET_PS_LINES(kPEID, lines_, invoiced_, grid());
+    PE_SHOW_HEAD();
+}
+
+void FrmPE::PE_SHOW_HEAD()
+{
+    const QString ck = head_[PeHead::PE_CK].trimmed();
+    if (ck == QLatin1String("0"))
+        status_->setText(kEditing);
+    else if (ck == QLatin1String("1"))
+        status_->setText(kConfirmed);
+    else if (ck == QLatin1String("2"))
+        status_->setText(kClosed);
+    applyEditLock();
+    txBox(0)->setText(maskedId(head_[PeHead::PE_ID]));
+    const QDateTime date = parseStoredDate(head_[PeHead::PE_PDATE]);
+    if (date.isValid())
+        DTPicker1(0)->setDateTime(date);
+    txBox(1)->setText(head_[PeHead::PE_CTNAME]);
+    SetBoxTag(txBox(1), head_[PeHead::PE_CTCODE]);
+    txBox(2)->setText(head_[PeHead::PE_CTMAN]);
+    txBox(3)->setText(head_[PeHead::PE_MEMO]);
+    txBox(4)->setText(Money::value(head_[PeHead::PE_DC]).format(gAmtFormat));
+    combo_->setCurrentIndex(head_[PeHead::PE_PAYGU].trimmed() == QLatin1String("1") ? 1 : 0);
+    onPayTypeChanged();
+    if (!head_[PeHead::PE_ACCK].trimmed().isEmpty()) {
+        const QDateTime due = parseStoredDate(head_[PeHead::PE_ACCK]);
+        if (due.isValid())
+            DTPicker1(1)->setDateTime(due);
+    }
+    PanAmt(0)->clear();
+    PanAmt(4)->clear();
+    PanAmt(1)->setText(panelText(head_[PeHead::PE_AMT], gAmtFormat));
+    PanAmt(2)->setText(panelText(head_[PeHead::PE_TAX], gVATFormat));
+    PanAmt(3)->setText(panelText(head_[PeHead::PE_EC], gAmtFormat));
+    totalAmt_->setText(panelText(head_[PeHead::PE_TOT], gAmtFormat));
+    totalQty_->setText(trade::SumLines(grid()).qty.format(gQtyFormat));
+}
+
+void FrmPE::PE_SHOW_TOTALS()
+{
+    const hv::VoucherTotals t = trade::SumLines(grid());
+    PanAmt(1)->setText(t.supply.format(gAmtFormat) + QLatin1Char(' '));
+    PanAmt(2)->setText(t.vat.format(gVATFormat) + QLatin1Char(' '));
+    totalAmt_->setText(t.total().format(gAmtFormat) + QLatin1Char(' '));
+    totalQty_->setText(t.qty.format(gQtyFormat));
+}
+
+// ---- customer ----
+
+bool FrmPE::FRM_CT_FIND(QLineEdit* box)
+{
+    const trade::CustomerSearch found = trade::SearchCustomers(box->text(), reduced_);
+    if (found.ok && found.hits.size() == 1) {
+        const trade::CustomerHit& h = found.hits.front();
+        box->setText(h.name);
+        SetBoxTag(box, h.code);
+        Label1(0)->setText(h.phone);
+        Label1(1)->setText(h.addr1 + QLatin1Char(' ') + h.addr2);
+    } else {
+        HelpCt w(this);
+        w.text1()->setText(box->text());
+        if (!reduced_)
+            w.GUBUN = QStringLiteral("E");
+        w.showModal();
+        box->setText(w.CTNAME);
+        SetBoxTag(box, w.CTCODE);
+        Label1(0)->setText(w.CTPHONE);
+        Label1(1)->setText(w.CTADDR);
+    }
+    if (box->text().isEmpty() || BoxTag(box).isEmpty())
+        return false;
+    showBalance(0);
+    return true;
+}
+
+void FrmPE::chooseCustomer()
+{
+    HelpCt w(this);
+    if (!reduced_)
+        w.GUBUN = QStringLiteral("E");
+    w.showModal();
+    txBox(1)->setText(w.CTNAME);
+    SetBoxTag(txBox(1), w.CTCODE);
+    Label1(0)->setText(w.CTPHONE);
+    Label1(1)->setText(w.CTADDR);
+}
+
+// ---- product entry ----
+
+bool FrmPE::PR_LINE_FIND(int row, const QString& text)
+{
+    hv::Grid& g = grid();
+    if (row < 1 || row >= g.rows())
+        return false;
+    const bool tradeKind = rPEGU == QLatin1String("13") || rPEGU == QLatin1String("23");
+    const trade::ProductSearch found = trade::SearchLineProducts(text, reduced_);
+    const std::vector<trade::ProductHit> hits = found.ok ? found.hits : std::vector<trade::ProductHit>{};
+
+    // The line is reset whatever is found.
+    for (int c : {TG::Code, TG::Name, TG::Std, TG::Unit, TG::Lot})
+        g.setText(row, c, QString());
+    g.setText(row, TG::Qty, Money::whole(1).format(gQtyFormat));
+    g.setText(row, TG::Depot,
+              row == 1 || reduced_ ? trade::DefaultDepotCell() : g.text(row - 1, TG::Depot));
+
+    auto memoRule = [&](const QString& bcode, const QString& mg) {
+        if (gLineMemoUse == QStringLiteral("관리번호"))
+            g.setText(row, TG::Memo, bcode);
+        else if (gLineMemoUse == QStringLiteral("관리구분") && !mg.trimmed().isEmpty() && mg.trimmed() != QLatin1String("01"))
+            g.setText(row, TG::Memo, FIND_BAS_NAME(QStringLiteral("MG") + mg));
+    };
+
+    bool lookUp = false;
+    if (hits.empty() && reduced_) {
+        const QString missing = QStringLiteral("입력품목이 존재하지 않습니다.       ");
+        if (rPEGU != QLatin1String("23")) {
+            hv::MessageService::show(missing, QStringLiteral("미등록"), MsgIcon::Critical, MsgButtons::Ok, this);
+            return false;
+        }
+        if (hv::MessageService::show(missing + QStringLiteral("\r\r 새품목을 등록하시겠씁니까?"),
+                                     QStringLiteral("새품목등록"), MsgIcon::Question, MsgButtons::YesNo,
+                                     this) == MsgAnswer::Yes)
+            g.setText(row, TG::Name, hooks().newProduct ? hooks().newProduct(*this, text) : QString());
+        return false;
+    }
+    if (hits.empty()) {
+        if (!tradeKind) {
+            hv::MessageService::show(QStringLiteral("입력품목이 존재하지 않습니다."), QStringLiteral("미등록"),
+                                     MsgIcon::Critical, MsgButtons::Ok, this);
+            return false;
+        }
+        if (gPRNewLock != QLatin1String("NO")) {
+            const MsgAnswer a = hv::MessageService::show(
+                QStringLiteral("입력품목이 존재하지 않습니다.\r\r 새품목을 등록하시겠습니까?"),
+                QStringLiteral("새품목등록"), MsgIcon::Question, MsgButtons::YesNo, this);
+            if (a != MsgAnswer::Yes)
+                return false;
+            const QString saved = hooks().newProduct ? hooks().newProduct(*this, text) : QString();
+            g.setText(row, TG::Name, saved);
+            return false;
+        }
+        lookUp = true;
+    } else if (hits.size() == 1) {
+        const trade::ProductHit& h = hits.front();
+        if (h.flag == QLatin1String("N") && !reduced_)
+            hv::MessageService::show(QStringLiteral("[") + h.name + QStringLiteral("]은/는 단종처리 되었습니다."),
+                                     QStringLiteral("단종상품"), MsgIcon::Information, MsgButtons::Ok, this);
+        g.setText(row, TG::Code, trade::TaxMarkFor(h.tax) + h.code);
+        g.setText(row, TG::Name, h.name);
+        g.setText(row, TG::Std, h.std);
+        if (gLotMode.toUpper() == QLatin1String("LOTNO") && !reduced_)
+            g.setText(row, TG::Qty, Money::value(h.lotQty).format(gQtyFormat));
+        g.setText(row, TG::Unit, h.unit);
+        g.setText(row, TG::Lot, h.lotText);
+        memoRule(h.bcode, h.mg);
+    } else {
+        lookUp = true;
+    }
+    if (lookUp) {
+        HelpBpr w(this);
+        for (const trade::ProductHit& h : hits)
+            w.addCandidate(QStringList{h.ptno, trade::TaxMarkFor(h.tax) + h.code, h.name, h.std, h.unit, h.bcode,
+                                       h.chang, h.mg, h.flag}
+                               .join(QLatin1Char('\t')));
+        if (hits.empty())
+            w.text1()->setText(text);
+        w.showModal();
+        g.setText(row, TG::Code, w.PRCODE);
+        g.setText(row, TG::Name, w.PRNAME);
+        g.setText(row, TG::Std, w.PRSTD);
+        g.setText(row, TG::Unit, w.PRUNT);
+        memoRule(w.PRBCODE, w.PRMG);
+        if (w.PRCODE.isEmpty())
+            g.setText(row, TG::Depot, QString());
+    }
+
+    const QString code = g.text(row, TG::Code).mid(1).trimmed();
+    if (!code.isEmpty()) {
+        bool ok = true;
+        const double price =
+            GET_PRICE(BoxTag(txBox(1)), code, voucherDateText(), QString(), rPEGU, rPEJR, &ok);
+        Money p = Money::value(QString::number(price, 'f', 4));
+        p = hv::SignedForVariant(Money::whole(1), p, rPEJR == QLatin1String("R")).price;
+        g.setText(row, TG::Price, hv::RoundTo(p, gPriceDecimals, gPriceRoundMode).format(gPriceFormat));
+        if (gStockShowQty == 1 && !reduced_) {
+            const double stock = GET_STOCK_QTY(QStringLiteral("1000"), code, QStringLiteral("IVA_PRCODE"));
+            g.setText(row, TG::Qty, Money::value(QString::number(stock, 'f', 4)).format(gQtyFormat));
+        }
+    } else {
+        g.setText(row, TG::Price, QString());
+    }
+    trade::ComputeLine(g, row, hv::CurrentVatSettings());
+    PE_SHOW_TOTALS();
+    return true;
+}
+
+// ---- the grid ----
+
+bool FrmPE::editorKey(int row, int col, int key, const QString& text)
+{
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        editorMoving_ = true;
+        return false;
+    case Qt::Key_F1:
+        if (col == TG::Name)
+            PR_LINE_FIND(row, grid().text(row, col));
+        return true;
+    default: break;
+    }
+    editorMoving_ = false;
+    if (isNumberCol(col) && !text.isEmpty() && text.at(0).isPrint()) {
+        const QChar ch = text.at(0);
+        const bool allowed = (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || ch == QLatin1Char('.') ||
+                             (ch == QLatin1Char('-') && gGridMinusKey == 45 && !reduced_);
+        return !allowed;
+    }
+    return false;
+}
+
+void FrmPE::openEditorAt(int row, int col)
+{
+    flex_->setFocus();
+    grid().setCurrent(row, col);
+    flex_->edit(flex_->model()->index(row, col));
+}
+
+bool FrmPE::cursorMovingItself(int row, int col) const
+{
+    const QModelIndex i = flex_->currentIndex();
+    return editorMoving_ || !i.isValid() || i.row() != row || i.column() != col;
+}
+
+void FrmPE::moveTo(int row, int col)
+{
+    if (row < 1 || row >= grid().rows())
+        return;
+    grid().setCurrent(row, col);
+}
+
+// The move after an edit waits for the event loop: the edit may have been committed by the
+// editor, which the view is still closing.
+void FrmPE::moveAfterEdit(int row, int col)
+{
+    QTimer::singleShot(0, this, [this, row, col] { moveTo(row, col); });
+}
+
+// Reads a number cell as it shows, refuses a text that is no number (the text before the edit
+// comes back), keeps the value within its range, gives a return its sign and writes the value
+// at the kind's decimals in its display format.
+bool FrmPE::checkNumberCell(int row, int col, double max, const hv::Notice& rangeNotice, int decimals, int mode,
+                            const QString& format, bool negateOnReturn)
+{
+    hv::Grid& g = grid();
+    std::optional<Money> v = trade::CellNumber(g, row, col);
+    if (!v) {
+        showNotice(trade::NotANumberNotice(TradeGrid::kColumns[static_cast<size_t>(col)].captionText()));
+        g.setText(row, col, editStartText_);
+        return false;
+    }
+    if (max > 0 && v->abs() > Money::value(QString::number(max, 'f', 0))) {
+        showNotice(rangeNotice);
+        v = Money::whole(1);
+    }
+    const bool isReturn = rPEJR == QLatin1String("R");
+    if (negateOnReturn && isReturn)
+        v = -v->abs();
+    else if (col == TG::Qty && isReturn)
+        v = v->abs();  // a negative quantity on a return still books a return
+    g.setText(row, col, hv::RoundTo(*v, decimals, mode).format(format));
+    return true;
+}
+
+void FrmPE::afterEdit(int row, int col)
+{
+    if (row < 1 || !editing())
+        return;
+    const bool moving = cursorMovingItself(row, col);
+    editorMoving_ = false;
+    hv::Grid& g = grid();
+    struct KeepShown {
+        FrmPE* w;
+        int row, col;
+        ~KeepShown()
+        {
+            if (w->grid().row() == row && w->grid().col() == col)
+                w->editStartText_ = w->grid().text(row, col);
+        }
+    } keepShown{this, row, col};
+    switch (col) {
+    case TG::Name: {
+        const QString text = g.text(row, TG::Name);
+        bool done = text.trimmed().isEmpty();
+        if (!done) {
+            done = PR_LINE_FIND(row, text);
+            if (!done && !g.text(row, TG::Name).trimmed().isEmpty())
+                done = PR_LINE_FIND(row, g.text(row, TG::Name));
+        }
+        if (done && !moving) {
+            if (gGridFocusNext != 0 && !reduced_)
+                moveAfterEdit(row + 1, TG::Name);
+            else
+                moveAfterEdit(row, TG::Qty);
+        }
+        break;
+    }
+    case TG::Qty:
+        if (checkNumberCell(row, col, 99999999, trade::QuantityRangeNotice(), gQtyDecimals, gQtyRoundMode, gQtyFormat,
+                            false) &&
+            !moving)
+            moveAfterEdit(row, TG::Price);
+        break;
+    case TG::Price:
+        if (checkNumberCell(row, col, 999999999, trade::PriceRangeNotice(), gPriceDecimals, gPriceRoundMode,
+                            gPriceFormat, true) &&
+            !moving)
+            moveAfterEdit(row, TG::Vat);
+        break;
+    case TG::Vat:
+        if (checkNumberCell(row, col, 0, {}, gVATDecimals, hv::RoundCut, gVATFormat, false)) {
+            if (rPEJR == QLatin1String("R")) {
+                const Money v = trade::CellNumber(g, row, col).value_or(Money());
+                g.setText(row, col, (-v.abs()).format(gVATFormat));
+            }
+            trade::TotalFromTypedVat(g, row);
+            PE_SHOW_TOTALS();
+            if (!moving)
+                moveAfterEdit(row, g.colHidden(TG::Depot) ? TG::Memo : TG::Depot);
+        }
+        break;
+    case TG::Depot: {
+        const QString cell = g.text(row, TG::Depot);
+        if (!cell.trimmed().isEmpty()) {
+            trade::Depot d = trade::DepotOfCell(cell);
+            bool ok = true;
+            bool exists = !d.code.isEmpty() && trade::DepotExists(d.code, &ok);
+            if (!exists && ok) {
+                d = {cell.trimmed(), QString()};  // a code typed alone
+                exists = trade::DepotExists(d.code, &ok);
+            }
+            if (!ok || !exists) {
+                showNotice(ok ? trade::UnknownDepotNotice(cell)
+                              : hv::Notice{trade::FailedText(gDBPro->Description()), QStringLiteral("오류"),
+                                           MsgIcon::Critical});
+                g.setText(row, TG::Depot, editStartText_);
+                break;
+            }
+            if (d.name.isEmpty())
+                g.setText(row, TG::Depot, FIND_CT_NAME(d.code) + QLatin1Char(' ') + d.code);
+        }
+        if (!moving)
+            moveAfterEdit(row, TG::Memo);
+        break;
+    }
+    case TG::Memo:
+        if (!moving)
+            moveAfterEdit(row + 1, TG::Name);
+        break;
+    default: break;
+    }
+}
+
+// Leaving a cell (by any way: keys, clicks or the window's own moves) computes the line when
+// its quantity or price was left and takes a typed VAT when the VAT was left.
+void FrmPE::leaveCell(int row, int col)
+{
+    if (row < 1 || row >= grid().rows())
+        return;
+    hv::Grid& g = grid();
+    if (col == TG::Qty || col == TG::Price) {
+        if (col == TG::Qty && rPEGU == QLatin1String("13") && rPEJR == QLatin1String("J") && gStockShortMsg == 1 &&
+            editing() && !reduced_) {
+            bool ok = true;
+            const double stock = trade::StockOverAllDepots(g.text(row, TG::Code).mid(1).trimmed(), &ok);
+            const Money stockQty = hv::RoundTo(Money::value(QString::number(stock, 'f', 4)), 0, hv::RoundHalfUp);
+            const Money qty = trade::CellNumber(g, row, TG::Qty).value_or(Money());
+            const Money diff = hv::RoundTo(stockQty - qty, 0, hv::RoundHalfUp);
+            if (diff.isNegative())
+                hv::MessageService::show(QStringLiteral("[") + (-diff).format(QStringLiteral("#,###")) +
+                                             QStringLiteral("] 개의 재고가 부족합니다.") + QString(16, QLatin1Char(' ')) +
+                                             QStringLiteral("\r\r  현재고 : ") + stockQty.toText(),
+                                         QStringLiteral("확인"), MsgIcon::Information, MsgButtons::Ok, this);
+        }
+        if (editing()) {
+            trade::ComputeLine(g, row, hv::CurrentVatSettings());
+            PE_SHOW_TOTALS();
+        }
+    } else if (col == TG::Vat && editing()) {
+        trade::TotalFromTypedVat(g, row);
+        PE_SHOW_TOTALS();
+    }
+}
+
+void FrmPE::colourCells(int oldRow, int oldCol, int row, int col)
+{
+    hv::Grid& g = grid();
+    if (oldRow >= 1 && oldRow < g.rows()) {
+        const bool white = oldCol == TG::Name || oldCol == TG::Qty || oldCol == TG::Price || oldCol == TG::Depot ||
+                           oldCol == TG::Memo || oldCol == TG::Lot;
+        g.setCellBackColor(oldRow, oldCol, white ? QColor() : colorFromNumber(14737632));
+    }
+    if (row >= 1 && row < g.rows())
+        g.setCellBackColor(row, col, colorFromNumber(8438015));
+}
+
+void FrmPE::onCurrentChanged(int row, int col)
+{
+    const int oldRow = prevRow_;
+    const int oldCol = prevCol_;
+    prevRow_ = row;
+    prevCol_ = col;
+    if (oldRow == row && oldCol == col)
+        return;
+    editStartText_ = grid().text(row, col);
+    leaveCell(oldRow, oldCol);
+    colourCells(oldRow, oldCol, row, col);
+}
+
+void FrmPE::clearLine(int row)
+{
+    for (int c = TG::Code; c < grid().cols(); ++c)
+        grid().setText(row, c, QString());
+    PE_SHOW_TOTALS();
+}
+
+void FrmPE::onGridKey(int key, Qt::KeyboardModifiers)
+{
+    // Keys the cell editor passed on belong to the edit, which moves the cursor itself.
+    if (editorOpen_)
+        return;
+    hv::Grid& g = grid();
+    const int row = g.row();
+    const int col = g.col();
+    if (row < 1)
+        return;
+    switch (key) {
+    case Qt::Key_Delete:
+        if (!editing())
+            break;
+        if (col == TG::Vat)
+            g.setText(row, col, QStringLiteral("0"));
+        else if (col == TG::Name)
+            clearLine(row);
+        flex_->consumeKey();
+        break;
+    case Qt::Key_F1:
+        flex_->consumeKey();
+        if (!editing())
+            break;
+        if (col == TG::Name) {
+            if (PR_LINE_FIND(row, g.text(row, col)))
+                moveTo(row, TG::Qty);
+        } else if (col == TG::Price && rPEGU == QLatin1String("13") && hooks().priceHistory && !reduced_) {
+            const QString price = hooks().priceHistory(*this, BoxTag(txBox(1)), g.text(row, TG::Code));
+            // Closed without a pick: the price typed stays.
+            if (!price.isEmpty()) {
+                Money p = Money::value(price);
+                p = hv::SignedForVariant(Money::whole(1), p, rPEJR == QLatin1String("R")).price;
+                g.setText(row, TG::Price, p.format(gPriceFormat));
+            }
+            flex_->setFocus();
+            moveTo(row, TG::Vat);
+        } else if (col == TG::Depot) {
+            pickDepot(row);
+        }
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        switch (col) {
+        case TG::Qty: moveTo(row, TG::Price); break;
+        case TG::Price: moveTo(row, TG::Vat); break;
+        case TG::Vat: moveTo(row, g.colHidden(TG::Depot) ? TG::Memo : TG::Depot); break;
+        case TG::Depot:
+            if (!reduced_)
+                moveTo(row, TG::Memo);
+            break;
+        case TG::Memo: moveTo(row + 1, TG::Name); break;
+        default: break;
+        }
+        flex_->consumeKey();
+        break;
+    default: break;
+    }
+}
+
+void FrmPE::pickDepot(int row)
+{
+    if (!editing())
+        return;
+    HelpCt w(this);
+    w.CTGPSTR = QStringLiteral("A001");
+    w.showModal();
+    if (!w.CTNAME.isEmpty())
+        grid().setText(row, TG::Depot, w.CTNAME + QLatin1Char(' ') + w.CTCODE);
+}
+
+// ---- header keys ----
+
+bool FrmPE::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* box = qobject_cast<QLineEdit*>(watched))
+            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (watched == txBox(1) && key == Qt::Key_F1) {
+        chooseCustomer();
+        return true;
+    }
+    if (watched == txBox(2) && key == Qt::Key_F1 && reduced_) {
+        hv::MessageService::show(QStringLiteral(" 작업중 "), QString(), MsgIcon::None, MsgButtons::Ok, this);
+        return true;
+    }
+    if (qobject_cast<QLineEdit*>(watched) && key == Qt::Key_F2) {
+        pullOrderFromFinder();
+        return true;
+    }
+    if (qobject_cast<QLineEdit*>(watched) && enter) {
+        if (watched == txBox(1) && !FRM_CT_FIND(txBox(1))) {
+            txBox(1)->setFocus();
+            return true;
+        }
+        focusNextChild();
+        return true;
+    }
+    if ((watched == DTPicker1(0) || watched == DTPicker1(1)) && enter) {
+        openEditorAt(1, TG::Name);
+        return true;
+    }
+    if (watched == combo_ && enter) {
+        if (reduced_) {
+            focusNextChild();
+        } else if (combo_->currentText().left(1) == QLatin1String("0")) {
+            flex_->setFocus();
+            grid().setCurrent(1, TG::Name);
+        } else {
+            DTPicker1(1)->setFocus();
+        }
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FrmPE::keyPressEvent(QKeyEvent* event)
+{
+    // Esc does not close the voucher: only "닫기" does.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+// ---- commands ----
+
+void FrmPE::newVoucher()
+{
+    PE_RESET_GRID();
+    PE_CLEAR_FORM();
+    PE_INIT_VOUCHER();
+    kPEID.clear();
+    txBox(1)->setFocus();
+}
+
+bool FrmPE::post(const QString& state, bool boxOnSuccess)
+{
+    head_[PeHead::PE_CK] = state;
+    trade::HeadInput in;
+    in.kind = rPEGU;
+    in.variant = rPEJR;
+    in.isNew = kPEID.trimmed().isEmpty();
+    in.voucherDate = DTPicker1(0)->dateTime();
+    in.dueDate = DTPicker1(1)->dateTime();
+    in.customerCode = BoxTag(txBox(1));
+    in.customerName = txBox(1)->text();
+    in.person = txBox(2)->text();
+    in.memo = txBox(3)->text();
+    in.discountText = txBox(4)->text();
+    in.payType = combo_->currentText().left(1);
+    const trade::FillOutcome out = trade::FILL_HEAD_ARR(in, grid(), head_, lines_);
+    if (!out.ok) {
+        showNotice(out.notice);
+        switch (out.focus) {
+        case trade::FillOutcome::Focus::Customer: txBox(1)->setFocus(); break;
+        case trade::FillOutcome::Focus::Grid: flex_->setFocus(); break;
+        case trade::FillOutcome::Focus::Discount: txBox(4)->setFocus(); break;
+        case trade::FillOutcome::Focus::None: break;
+        }
+        return false;
+    }
+    if (in.isNew)
+        gDBPro->PE_INS(head_, lines_);
+    else
+        gDBPro->PE_UPT(head_, lines_);
+    if (gDBPro->Status() == 0) {
+        const QString description = gDBPro->Description();
+        setStatusLine(trade::FailedText(description));
+        hv::MessageService::show(QStringLiteral("저장이 실패하였습니다.\r\r MSG: ") + description, QStringLiteral("오류"),
+                                 MsgIcon::Question, MsgButtons::Ok, this);
+        return false;
+    }
+    if (boxOnSuccess)
+        hv::MessageService::show(trade::SavedText() + QString(12, QLatin1Char(' ')), QStringLiteral("처리완료"),
+                                 MsgIcon::Information, MsgButtons::Ok, this);
+    kPEID = head_[PeHead::PE_ID];
+    PE_RELOAD();
+    // After the reload, which empties the status line, so that the result stays readable.
+    setStatusLine(trade::SavedText());
+    return true;
+}
+
+void FrmPE::saveEditing()
+{
+    if (!editing()) {
+        hv::MessageService::show(QStringLiteral("편집상태에서만 저장(처리) 가능합니다"), kStateTitle, MsgIcon::Critical,
+                                 MsgButtons::Ok, this);
+        return;
+    }
+    post(QStringLiteral("0"), true);
+}
+
+void FrmPE::confirmVoucher()
+{
+    if (!editing()) {
+        hv::MessageService::show(QStringLiteral("편집상태에서만 확정가능합니다."), kStateTitle, MsgIcon::Critical,
+                                 MsgButtons::Ok, this);
+        return;
+    }
+    if (!reduced_ && rPEJR == QLatin1String("J") && rPEGU == QLatin1String("13") &&
+        combo_->currentText().left(1) == QLatin1String("1") && gCreditLimitMode.left(2) == QStringLiteral("표기")) {
+        const QString code = BoxTag(txBox(1));
+        const std::optional<double> limit = FIND_CT_CL(code);
+        bool ok = limit.has_value();
+        QString balance;
+        if (ok && *limit > 0)
+            balance = CT_BALANCE_AT(voucherDateText(), code, gBalanceAllKinds == 1 ? QString() : rPEGU, &ok);
+        if (!ok) {
+            // A check that could not be made is no pass.
+            hv::MessageService::show(trade::FailedText(gDBPro->Description()), QStringLiteral("오류"),
+                                     MsgIcon::Critical, MsgButtons::Ok, this);
+            return;
+        }
+        const hv::CreditCheck check =
+            hv::CheckCreditLimit(gCreditLimitMode, Money::value(QString::number(limit.value_or(0), 'f', 4)),
+                                 Money::value(balance), trade::SumLines(grid()).total());
+        if (check.exceeded) {
+            showNotice(check.notice);
+            if (check.stop)
+                return;
+        }
+    }
+    if (hv::MessageService::show(QStringLiteral("문서상태를 확정상태로 변경하시겠습니까"), QStringLiteral("확인"),
+                                 MsgIcon::Question, MsgButtons::YesNo, this) != MsgAnswer::Yes)
+        return;
+    post(QStringLiteral("1"), false);
+}
+
+void FrmPE::unconfirmVoucher()
+{
+    if (hv::wholeValue(gWorkLevel) > 2) {
+        hv::MessageService::show(QStringLiteral("확정취소 권한이 없습니다.") + QString(28, QLatin1Char(' ')) +
+                                     QStringLiteral("\r\r   현재레벨 : [") + gWorkLevel + QStringLiteral("] ") +
+                                     QStringLiteral("\r\r   업무레벨 : [2] 레벨 이상 가능 "),
+                                 QStringLiteral("권한없음"), MsgIcon::Critical, MsgButtons::Ok, this);
+        return;
+    }
+    if (head_[PeHead::PE_MEMO].startsWith(QStringLiteral("POS"))) {
+        QApplication::beep();
+        hv::MessageService::show(QStringLiteral("포스에서 처리된 전표는 확정취소되지 않습니다."), QStringLiteral("포스처리"),
+                                 MsgIcon::Critical, MsgButtons::Ok, this);
+        return;
+    }
+    if (stateWord() != kConfirmed) {
+        hv::MessageService::show(QStringLiteral("확정상태에서만 확정취소 가능합니다"), kStateTitle, MsgIcon::Critical,
+                                 MsgButtons::Ok, this);
+        return;
+    }
+    const std::optional<int> invoicedLines = trade::InvoicedLineCount(kPEID);
+    if (!invoicedLines) {
+        // A failed check is a failure: the voucher is not unconfirmed.
+        hv::MessageService::show(trade::FailedText(gDBPro->Description()), QStringLiteral("처리오류"),
+                                 MsgIcon::Critical, MsgButtons::Ok, this);
+        return;
+    }
+    if (*invoicedLines > 0) {
+        hv::MessageService::show(kInvoicedLines, QStringLiteral("처리오류"), MsgIcon::Critical, MsgButtons::Ok, this);
+        return;
+    }
+    if (hv::MessageService::show(QStringLiteral("확정된 문서상태를 편집상태로 변경하시겠습니까"), QStringLiteral("확인"),
+                                 MsgIcon::Question, MsgButtons::YesNo, this) != MsgAnswer::Yes)
+        return;
+    if (kPEID.trimmed().isEmpty())
+        return;
+    gDBPro->PE_CNL(head_, lines_, kPEID);
+    if (gDBPro->Status() == 0) {
+        setStatusLine(trade::FailedText(gDBPro->Description()));
+        return;
+    }
+    PE_RELOAD();
+    setStatusLine(trade::SavedText());
+}
+
+void FrmPE::printStatement()
+{
+    // The reduced window prints confirmed vouchers only, not those closed by accounting.
+    if (reduced_ ? stateWord() != kConfirmed : editing()) {
+        hv::MessageService::show(kPrintRefusal, kStateTitle, MsgIcon::Critical, MsgButtons::Ok, this);
+        return;
+    }
+    if (!hooks().statement)
+        return;
+    BusyCursor busy;
+    hooks().statement(*this);
+}
+
+void FrmPE::handToTaxInvoice()
+{
+    if (reduced_)
+        return;
+    if (editing()) {
+        hv::MessageService::show(kPrintRefusal, kStateTitle, MsgIcon::Critical, MsgButtons::Ok, this);
+        return;
+    }
+    if (hooks().taxInvoice)
+        hooks().taxInvoice(*this);
+}
+
+void FrmPE::refuseOnStoredVoucher()
+{
+    hv::MessageService::show(QStringLiteral(" 자료조회시 HELP불가!!") + QString(18, QLatin1Char(' ')) +
+                                 QStringLiteral("\r\r[새 전표]를 클릭후 작업바랍니다."),
+                             QStringLiteral("처리오류"), MsgIcon::Critical, MsgButtons::Ok, this);
+}
+
+void FrmPE::searchVoucher()
+{
+    if (!kPEID.trimmed().isEmpty() && !reduced_) {
+        refuseOnStoredVoucher();
+        return;
+    }
+    if (!hooks().finder)
+        return;
+    FinderRequest req;
+    req.mode = FinderRequest::Mode::Search;
+    req.ctCode = BoxTag(txBox(1));
+    req.ctName = txBox(1)->text();
+    req.date = voucherDateText();
+    req.kind = rPEGU;
+    req.variant = rPEJR;
+    const FinderResult found = hooks().finder(*this, req);
+    // Closed without a pick: what the user typed stays.
+    if (found.id.trimmed().isEmpty())
+        return;
+    kPEID = found.id;
+    PE_RESET_GRID();
+    GET_PE_HEAD(kPEID, head_);
+    GET_PS_LINES(kPEID, lines_, invoiced_, grid());
+    if (found.copy) {
+        kPEID.clear();
+        head_[PeHead::PE_CK] = QStringLiteral("0");
+        head_[PeHead::PE_PDATE] = trade::Now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        head_[PeHead::PE_PAYGU] = QStringLiteral("1");
+    }
+    PE_SHOW_HEAD();
+    showBalance(0);
+}
+
+void FrmPE::pullOrderFromFinder()
+{
+    if (!kPEID.trimmed().isEmpty()) {
+        refuseOnStoredVoucher();
+        return;
+    }
+    if (!hooks().finder)
+        return;
+    FinderRequest req;
+    req.mode = FinderRequest::Mode::Order;
+    req.ctCode = BoxTag(txBox(1));
+    req.ctName = txBox(1)->text();
+    req.kind = rPEGU == QLatin1String("13") ? QStringLiteral("L13") : QStringLiteral("L23");
+    req.variant = rPEJR;
+    const FinderResult found = hooks().finder(*this, req);
+    if (!found.id.trimmed().isEmpty())
+        pullOrder(found.id);
+}
+
+void FrmPE::pullOrder(const QString& orderId)
+{
+    if (!kPEID.trimmed().isEmpty())
+        return;
+    PE_RESET_GRID();
+    GET_MPE_HEAD(orderId, head_);
+    bool orderInvoiced = false;
+    GET_MPS_LINES(orderId, lines_, orderInvoiced, grid(), rPEGU, 0);
+    head_[PeHead::PE_CK] = QStringLiteral("0");
+    head_[PeHead::PE_PDATE] = trade::Now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!reduced_)
+        head_[PeHead::PE_DC] = QStringLiteral("0");
+    head_[PeHead::PE_LINK] = orderId;
+    PE_SHOW_HEAD();
+    showBalance(0);
+}

@@ -1,0 +1,239 @@
+// The trade voucher rules on a grid and a company database: the line and header arrays built
+// from the grid, the depot cells and the searches of the customer box and the product cell.
+#include "vouchers/TradeVoucher.h"
+
+#include "common/VoucherGridLayout.h"
+#include "data/Globals.h"
+#include "platform/Grid.h"
+#include "support/TestCompany.h"
+#include "widgets/VoucherGrid.h"
+
+#include <gtest/gtest.h>
+
+using TG = TradeGrid::Col;
+
+namespace {
+
+class TradeVoucherRules : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(company.ok()) << company.error().toStdString();
+        savedText = {gUserCode, gUserName, gComCode, gComName, gVATRate};
+        savedInts = {gCTCodeLen, gGridRows};
+        gUserCode = QStringLiteral("ADM");
+        gUserName = QStringLiteral("관리자");
+        gComCode = QStringLiteral("1000");
+        gComName = company.scalar(QStringLiteral("SELECT CT_NAME FROM CT WHERE CT_CODE = '1000'"));
+        gCTCodeLen = 4;
+        gGridRows = 3;
+        gVATRate = QStringLiteral("10");
+        trade::SetClock([] { return QDateTime(QDate(2026, 3, 2), QTime(9, 30)); });
+        ASSERT_TRUE(company.exec(QStringLiteral(
+            "INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE, CT_CK, CT_PHONE) VALUES "
+            "('C001', '가나상사', 'A002', '1', '02-111-2222'), ('C002', '가나유통', 'A002', '3', '031-2'), "
+            "('C003', '다라상사', 'A002', NULL, NULL), ('D001', '제2창고', 'A001', '1', NULL)")));
+        ASSERT_TRUE(company.exec(QStringLiteral(
+            "INSERT INTO PR (PR_CODE, PR_NAME, PR_STD, PR_UNT, PR_TAX, PR_PTNO, PR_BCODE, PR_CK) VALUES "
+            "('P001', '사과', '10kg', 'BOX', '0', 'AP-1', '8801', '1'), "
+            "('P002', '풋사과', '5kg', 'BOX', '1', 'AP-2', '8802', 'N')")));
+        SET_TRADE_GRID_LAYOUT(grid);
+        SET_VOUCHER_GRID(grid);
+    }
+    void TearDown() override
+    {
+        trade::SetClock(nullptr);
+        gUserCode = savedText[0];
+        gUserName = savedText[1];
+        gComCode = savedText[2];
+        gComName = savedText[3];
+        gVATRate = savedText[4];
+        gCTCodeLen = savedInts[0];
+        gGridRows = savedInts[1];
+    }
+
+    void line(int row, const QString& code, const QString& qty, const QString& price, const QString& depot)
+    {
+        if (grid.rows() <= row)
+            grid.setRows(row + 1);
+        grid.setText(row, TG::Code, code);
+        grid.setText(row, TG::Name, QStringLiteral("품목") + QString::number(row));
+        grid.setText(row, TG::Qty, qty);
+        grid.setText(row, TG::Price, price);
+        grid.setText(row, TG::Depot, depot);
+        trade::ComputeLine(grid, row, hv::CurrentVatSettings());
+    }
+
+    trade::HeadInput input(const QString& payType = QStringLiteral("0"))
+    {
+        trade::HeadInput in;
+        in.kind = QStringLiteral("13");
+        in.variant = QStringLiteral("J");
+        in.voucherDate = QDateTime(QDate(2026, 3, 1), QTime(15, 0));
+        in.dueDate = in.voucherDate;
+        in.customerCode = QStringLiteral("C001");
+        in.customerName = QStringLiteral("가나상사");
+        in.discountText = QStringLiteral("1,000");
+        in.payType = payType;
+        return in;
+    }
+
+    TestCompany company;
+    hv::Grid grid;
+    std::vector<QString> savedText;
+    std::vector<int> savedInts;
+};
+
+TEST_F(TradeVoucherRules, LinesFromTheGridWithoutGapsAndMoreThanTheLineCount)
+{
+    line(1, QStringLiteral("-P001"), QStringLiteral("2"), QStringLiteral("1,500"), trade::DefaultDepotCell());
+    line(3, QStringLiteral("*P002"), QStringLiteral("1"), QStringLiteral("500"), QStringLiteral("제2창고 D001"));
+    line(5, QStringLiteral("-P001"), QStringLiteral("1"), QStringLiteral("100"), QString());  // beyond gGridRows
+    line(4, QStringLiteral("-"), QStringLiteral("9"), QStringLiteral("9"), QString());  // only the mark: no line
+    PE_HEAD_ARR head;
+    head[PeHead::PE_ID] = QStringLiteral("20260302130001ADM");
+    head[PeHead::PE_PDATE] = QStringLiteral("2026-03-01 15:00:00");
+    head[PeHead::PE_JR] = QStringLiteral("J");
+    PS_LINE_ARR lines;
+    hv::Notice refusal;
+    ASSERT_EQ(trade::FILL_LINE_ARR(grid, head, lines, &refusal), 3) << refusal.text.toStdString();
+    EXPECT_EQ(lines.upperBound(), 5);
+    EXPECT_EQ(lines[1][PsLine::IV_ID], QStringLiteral("20260302130001ADM1"));
+    EXPECT_EQ(lines[2][PsLine::IV_ID], QStringLiteral("20260302130001ADM2"));
+    EXPECT_EQ(lines[2][PsLine::PS_taxgu], QStringLiteral("*"));
+    EXPECT_EQ(lines[2][PsLine::PR_CODE], QStringLiteral("P002"));
+    EXPECT_EQ(lines[2][PsLine::PS_HCTCODE], QStringLiteral("D001"));
+    EXPECT_EQ(lines[2][PsLine::PS_HCTNAME], QStringLiteral("제2창고"));
+    EXPECT_EQ(lines[1][PsLine::PS_HCTCODE], QStringLiteral("1000"));
+    EXPECT_EQ(lines[1][PsLine::PS_HCTNAME], gComName);
+    EXPECT_EQ(lines[1][PsLine::PS_UP], QStringLiteral("1500"));
+    EXPECT_EQ(lines[1][PsLine::PS_AMT], QStringLiteral("3000"));
+    EXPECT_EQ(lines[1][PsLine::PS_TAX], QStringLiteral("300"));
+    EXPECT_EQ(lines[3][PsLine::PS_NO], QStringLiteral("3"));
+    EXPECT_EQ(lines[4][PsLine::PR_CODE], QString());
+    EXPECT_EQ(lines[4][PsLine::PS_SQTY], QStringLiteral("0"));
+    EXPECT_EQ(lines[4][PsLine::PS_UCODE], QStringLiteral("ADM"));
+}
+
+TEST_F(TradeVoucherRules, HeaderTotalsComeFromTheLinesSaved)
+{
+    line(1, QStringLiteral("-P001"), QStringLiteral("10"), QStringLiteral("1,000"), trade::DefaultDepotCell());
+    line(2, QStringLiteral("-P001"), QStringLiteral("1"), QStringLiteral("5,000"), trade::DefaultDepotCell());
+    grid.setText(2, TG::Code, QString());  // the product was cleared; its amounts still stand in the cells
+    PE_HEAD_ARR head;
+    PS_LINE_ARR lines;
+    trade::FillOutcome out = trade::FILL_HEAD_ARR(input(), grid, head, lines);
+    ASSERT_TRUE(out.ok) << out.notice.text.toStdString();
+    EXPECT_EQ(head[PeHead::PE_ID], QStringLiteral("20260302130001ADM"));
+    EXPECT_EQ(head[PeHead::PE_NO], QStringLiteral("1"));
+    EXPECT_EQ(head[PeHead::PE_PDATE], QStringLiteral("2026-03-01 15:00:00"));
+    EXPECT_EQ(head[PeHead::PE_SDATE], QStringLiteral("2026-03-02"));
+    EXPECT_EQ(head[PeHead::PE_AMT], QStringLiteral("10000"));
+    EXPECT_EQ(head[PeHead::PE_TAX], QStringLiteral("1000"));
+    EXPECT_EQ(head[PeHead::PE_TOT], QStringLiteral("11000"));
+    EXPECT_EQ(head[PeHead::PE_DC], QStringLiteral("1000"));
+    EXPECT_EQ(head[PeHead::PE_EC], QStringLiteral("10000"));
+    EXPECT_EQ(head[PeHead::PE_MISU], QStringLiteral("0"));
+    EXPECT_EQ(head[PeHead::PE_ACCK], QString());
+    EXPECT_EQ(head[PeHead::PE_RCTCODE], QStringLiteral("1000"));
+
+    trade::HeadInput credit = input(QStringLiteral("1"));
+    credit.dueDate = QDateTime(QDate(2026, 4, 30), QTime(0, 0));
+    out = trade::FILL_HEAD_ARR(credit, grid, head, lines);
+    ASSERT_TRUE(out.ok);
+    EXPECT_EQ(head[PeHead::PE_MISU], QStringLiteral("10000"));
+    EXPECT_EQ(head[PeHead::PE_EC], QStringLiteral("0"));
+    EXPECT_EQ(head[PeHead::PE_ACCK], QStringLiteral("2026-04-30"));
+}
+
+TEST_F(TradeVoucherRules, RefusalsInTheirOrder)
+{
+    PE_HEAD_ARR head;
+    PS_LINE_ARR lines;
+    struct Case {
+        const char* name;
+        std::function<void(trade::HeadInput&)> change;
+        const char* title;
+    };
+    line(1, QStringLiteral("-P001"), QStringLiteral("1"), QStringLiteral("1000"), trade::DefaultDepotCell());
+    const std::vector<Case> cases{
+        {"no customer", [](trade::HeadInput& in) { in.customerCode.clear(); }, "거래처"},
+        {"name typed over", [](trade::HeadInput& in) { in.customerName = QStringLiteral("가나"); }, "거래처"},
+        {"discount no number", [](trade::HeadInput& in) { in.discountText = QStringLiteral("abc"); }, "입력오류"},
+    };
+    for (const Case& c : cases) {
+        trade::HeadInput in = input();
+        c.change(in);
+        const trade::FillOutcome out = trade::FILL_HEAD_ARR(in, grid, head, lines);
+        EXPECT_FALSE(out.ok) << c.name;
+        EXPECT_EQ(out.notice.title, QString::fromUtf8(c.title)) << c.name;
+    }
+    grid.setText(1, TG::Depot, QStringLiteral("없는창고 X999"));
+    trade::FillOutcome out = trade::FILL_HEAD_ARR(input(), grid, head, lines);
+    EXPECT_FALSE(out.ok);
+    EXPECT_EQ(out.notice.title, QStringLiteral("하치장"));
+    grid.setText(1, TG::Depot, trade::DefaultDepotCell());
+    grid.setText(1, TG::Qty, QStringLiteral("1x"));
+    out = trade::FILL_HEAD_ARR(input(), grid, head, lines);
+    EXPECT_FALSE(out.ok);
+    EXPECT_EQ(out.notice.title, QStringLiteral("입력오류"));
+    grid.setText(1, TG::Code, QString());
+    out = trade::FILL_HEAD_ARR(input(), grid, head, lines);
+    EXPECT_FALSE(out.ok);
+    EXPECT_EQ(out.notice.title, QStringLiteral("전표순번"));
+}
+
+TEST_F(TradeVoucherRules, DepotCells)
+{
+    struct Case {
+        QString cell, code, name;
+    };
+    for (const Case& c : {Case{gComName + QLatin1Char('\t') + QStringLiteral("1000"), QStringLiteral("1000"), gComName},
+                          Case{QStringLiteral("제2창고 D001"), QStringLiteral("D001"), QStringLiteral("제2창고")},
+                          Case{QStringLiteral(" 제2창고  D001 "), QStringLiteral("D001"), QStringLiteral("제2창고")}}) {
+        const trade::Depot d = trade::DepotOfCell(c.cell);
+        EXPECT_EQ(d.code, c.code) << c.cell.toStdString();
+        EXPECT_EQ(d.name, c.name) << c.cell.toStdString();
+    }
+    EXPECT_TRUE(trade::DepotExists(QStringLiteral("D001")));
+    EXPECT_TRUE(trade::DepotExists(QStringLiteral("1000")));
+    EXPECT_FALSE(trade::DepotExists(QStringLiteral("C001")));
+}
+
+TEST_F(TradeVoucherRules, CustomerAndProductSearches)
+{
+    auto codes = [](const trade::CustomerSearch& s) {
+        QStringList out;
+        for (const auto& h : s.hits)
+            out << h.code;
+        out.sort();
+        return out.join(QLatin1Char(','));
+    };
+    EXPECT_EQ(codes(trade::SearchCustomers(QStringLiteral("가나"))), QStringLiteral("C001"));
+    EXPECT_EQ(codes(trade::SearchCustomers(QStringLiteral("가나"), true)), QStringLiteral("C001,C002"));
+    EXPECT_EQ(codes(trade::SearchCustomers(QStringLiteral("#C001"))), QStringLiteral("C001"));
+    EXPECT_EQ(codes(trade::SearchCustomers(QStringLiteral("#C002"))), QString());
+    EXPECT_EQ(codes(trade::SearchCustomers(QStringLiteral("/111"))), QStringLiteral("C001"));
+    EXPECT_EQ(codes(trade::SearchCustomers(QStringLiteral("다라"))), QString()) << "a NULL status is not found";
+    EXPECT_EQ(codes(trade::SearchCustomers(QStringLiteral("O'B"))), QString());
+
+    auto products = [](const trade::ProductSearch& s) {
+        QStringList out;
+        for (const auto& h : s.hits)
+            out << h.code;
+        out.sort();
+        return out.join(QLatin1Char(','));
+    };
+    EXPECT_EQ(products(trade::SearchLineProducts(QStringLiteral("사과"))), QStringLiteral("P001,P002"));
+    EXPECT_EQ(products(trade::SearchLineProducts(QStringLiteral("사과"), true)), QStringLiteral("P001"));
+    EXPECT_EQ(products(trade::SearchLineProducts(QStringLiteral("8802"))), QStringLiteral("P002"));
+    EXPECT_EQ(products(trade::SearchLineProducts(QStringLiteral("/5k"))), QStringLiteral("P002"));
+    EXPECT_EQ(products(trade::SearchLineProducts(QStringLiteral(".AP"))), QStringLiteral("P001,P002"));
+    EXPECT_EQ(products(trade::SearchLineProducts(QStringLiteral("P001"))), QString()) << "the code is no search key";
+    const trade::ProductSearch one = trade::SearchLineProducts(QStringLiteral("풋"));
+    ASSERT_EQ(one.hits.size(), 1u);
+    EXPECT_EQ(one.hits.front().flag, QStringLiteral("N"));
+    EXPECT_EQ(trade::TaxMarkFor(one.hits.front().tax), QStringLiteral("*"));
+}
+
+}  // namespace

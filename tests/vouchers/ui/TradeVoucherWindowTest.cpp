@@ -1,0 +1,511 @@
+// The trade voucher window driven as a person drives it: typing into the customer box and the
+// line grid, confirming, unconfirming, editing and confirming again, and the refusals.
+#include "vouchers/ui/TradeVoucherWindow.h"
+#include "vouchers/ui/ReducedVoucherWindow.h"
+
+#include "common/VoucherGridLayout.h"
+#include "data/Globals.h"
+#include "data/VornDBPro.h"
+#include "lookup/ui/TextSearch.h"
+#include "platform/Grid.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/MessageService.h"
+#include "support/TestCompany.h"
+#include "vouchers/TradeVoucher.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using TG = TradeGrid::Col;
+
+namespace {
+
+void pressKey(QWidget* w, int key, const QString& text = QString())
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &release);
+}
+
+void typeText(QWidget* w, const QString& text)
+{
+    for (QChar ch : text)
+        pressKey(w, 0, QString(ch));
+}
+
+class TradeVoucherWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EnsureTestApplication();
+        ASSERT_TRUE(company.ok()) << company.error().toStdString();
+        hv::MessageService::clearShown();
+        hv::MessageService::setResponder(hv::answerDefault);
+        saved = {gUserCode, gUserName, gComCode, gComName, gVATRate, gPayTypeSales, gCreditLimitMode, gWorkLevel};
+        savedInts = {gCTCodeLen, gGridRows, gStockShortMsg, gGridMinusKey, gGridFocusNext};
+        gUserCode = QStringLiteral("ADM");
+        gUserName = QStringLiteral("관리자");
+        gComCode = QStringLiteral("1000");
+        gComName = company.scalar(QStringLiteral("SELECT CT_NAME FROM CT WHERE CT_CODE = '1000'"));
+        gCTCodeLen = 4;
+        gGridRows = 20;
+        gVATRate = QStringLiteral("10");
+        gPayTypeSales = QStringLiteral("0");
+        gCreditLimitMode = QStringLiteral("미표기");
+        gWorkLevel = QStringLiteral("0");
+        gStockShortMsg = 0;
+        gGridMinusKey = 45;
+        gGridFocusNext = 0;
+        trade::SetClock([] { return QDateTime(QDate(2026, 3, 2), QTime(10, 0)); });
+
+        ASSERT_TRUE(company.exec(QStringLiteral(
+            "INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE, CT_CK, CT_PHONE, CT_DANCK, CT_DANLE, CT_CL) VALUES "
+            "('C001', '가나상사', 'A002', '1', '02-111-2222', '1', '0', 0), "
+            "('C002', '가람유통', 'A002', '1', '031-555-0101', '1', '0', 0), "
+            "('D001', '제2창고', 'A001', '1', NULL, '1', '0', 0)")));
+        ASSERT_TRUE(company.exec(QStringLiteral(
+            "INSERT INTO PR (PR_CODE, PR_NAME, PR_STD, PR_UNT, PR_TAX, PR_CK, PR_OP1) VALUES "
+            "('P001', '사과', '10kg', 'BOX', '0', '1', 1500), ('P002', '배', '5kg', 'BOX', '2', '1', 1100)")));
+    }
+
+    void TearDown() override
+    {
+        trade::SetClock(nullptr);
+        hv::MessageService::clearResponder();
+        hv::MessageService::clearDialogHandler();
+        gUserCode = saved[0];
+        gUserName = saved[1];
+        gComCode = saved[2];
+        gComName = saved[3];
+        gVATRate = saved[4];
+        gPayTypeSales = saved[5];
+        gCreditLimitMode = saved[6];
+        gWorkLevel = saved[7];
+        gCTCodeLen = savedInts[0];
+        gGridRows = savedInts[1];
+        gStockShortMsg = savedInts[2];
+        gGridMinusKey = savedInts[3];
+        gGridFocusNext = savedInts[4];
+    }
+
+    // A new voucher of the kind, shown and activated.
+    void open(FrmPE& w, const QString& kind, const QString& variant)
+    {
+        w.rPEGU = kind;
+        w.rPEJR = variant;
+        w.setWindowTitle(FrmPE::captionFor(kind, variant));
+        w.show();
+        QApplication::processEvents();
+        if (w.LBL_STATUS()->text().isEmpty())
+            w.firstActivation();
+    }
+
+    // Types into the customer box and presses Enter.
+    static void typeCustomer(FrmPE& w, const QString& text)
+    {
+        w.txBox(1)->clear();
+        typeText(w.txBox(1), text);
+        pressKey(w.txBox(1), Qt::Key_Return);
+    }
+
+    static QLineEdit* editor(FrmPE& w)
+    {
+        for (QLineEdit* e : w.FLEX()->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                return e;
+        return nullptr;
+    }
+
+    // Opens the cell editor of (row, col), types the text and presses Enter.
+    static void typeCell(FrmPE& w, int row, int col, const QString& text)
+    {
+        w.grid().setCurrent(row, col);
+        w.FLEX()->setFocus();
+        w.FLEX()->edit(w.FLEX()->model()->index(row, col));
+        QLineEdit* e = editor(w);
+        ASSERT_NE(e, nullptr) << "no editor at " << row << "," << col;
+        e->clear();
+        typeText(e, text);
+        pressKey(e, Qt::Key_Return);
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+
+    // The two lines of the sale: 3 apples at 2,000 and one pear (VAT included, 1,100).
+    void enterTwoLines(FrmPE& w)
+    {
+        typeCustomer(w, QStringLiteral("가나"));
+        ASSERT_EQ(w.txBox(1)->text(), QStringLiteral("가나상사"));
+        ASSERT_EQ(BoxTag(w.txBox(1)), QStringLiteral("C001"));
+        typeCell(w, 1, TG::Name, QStringLiteral("사과"));
+        ASSERT_EQ(w.grid().text(1, TG::Code), QStringLiteral("-P001"));
+        EXPECT_EQ(w.grid().text(1, TG::Price), QStringLiteral("1,500"));
+        EXPECT_EQ(w.grid().col(), TG::Qty);
+        typeCell(w, 1, TG::Qty, QStringLiteral("3"));
+        EXPECT_EQ(w.grid().text(1, TG::Amt), QStringLiteral("4,500"));
+        typeCell(w, 1, TG::Price, QStringLiteral("2000"));
+        w.grid().setCurrent(2, TG::Name);  // leaving the price computes the line
+        EXPECT_EQ(w.grid().text(1, TG::Amt), QStringLiteral("6,000"));
+        EXPECT_EQ(w.grid().text(1, TG::Vat), QStringLiteral("600"));
+        EXPECT_EQ(w.grid().text(1, TG::Total), QStringLiteral("6,600"));
+        typeCell(w, 2, TG::Name, QStringLiteral("배"));
+        ASSERT_EQ(w.grid().text(2, TG::Code), QStringLiteral("@P002"));
+        EXPECT_EQ(w.grid().text(2, TG::Amt), QStringLiteral("1,000"));
+        EXPECT_EQ(w.grid().text(2, TG::Vat), QStringLiteral("100"));
+        EXPECT_EQ(w.PanAmt(1)->text(), QStringLiteral("7,000 "));
+        EXPECT_EQ(w.PanAmt(2)->text(), QStringLiteral("700 "));
+        EXPECT_EQ(w.LaTotalAmt()->text(), QStringLiteral("7,700 "));
+    }
+
+    QString count(const QString& table, const QString& id)
+    {
+        return company.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE PE_ID = ?"), {id});
+    }
+
+    TestCompany company;
+    std::vector<QString> saved;
+    std::vector<int> savedInts;
+};
+
+TEST_F(TradeVoucherWindowTest, EntersConfirmsUnconfirmsEditsAndConfirmsAgain)
+{
+    FrmPE w;
+    open(w, QStringLiteral("13"), QStringLiteral("J"));
+    EXPECT_EQ(w.LBL_STATUS()->text(), QStringLiteral("편집"));
+    EXPECT_EQ(w.txBox(0)->text(), QStringLiteral("20260302-13-0001-ADM"));
+    enterTwoLines(w);
+
+    w.confirmVoucher();
+    const QString id = QStringLiteral("20260302130001ADM");
+    ASSERT_EQ(w.kPEID, id) << w.LBL_MSG()->text().toStdString();
+    EXPECT_EQ(w.LBL_MSG()->text(), QStringLiteral("저장이 완료되었습니다."));
+    EXPECT_TRUE(w.Timer1()->isActive());
+    EXPECT_EQ(w.Timer1()->interval(), 5000);
+    EXPECT_EQ(w.LBL_STATUS()->text(), QStringLiteral("확정"));
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT PE_CK || '|' || PE_AMT || '|' || PE_TAX || '|' || PE_TOT || '|' || "
+                                            "PE_EC || '|' || PE_CTCODE FROM PE WHERE PE_ID = ?"),
+                             {id}),
+              QStringLiteral("1|7000.0|700.0|7700.0|7700.0|C001"));
+    EXPECT_EQ(count(QStringLiteral("PS"), id), QStringLiteral("2"));
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT GROUP_CONCAT(PR_CODE || ':' || PS_SQTY || ':' || PS_UP || ':' || "
+                                            "PS_AMT || ':' || PS_TAX || ':' || PS_HCTCODE, ' ') FROM "
+                                            "(SELECT * FROM PS WHERE PE_ID = ? ORDER BY PS_NO)"),
+                             {id}),
+              QStringLiteral("P001:3.0:2000.0:6000.0:600.0:1000 P002:1.0:1100.0:1000.0:100.0:1000"));
+    EXPECT_EQ(count(QStringLiteral("IV"), id), QStringLiteral("2"));
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT COUNT(*) || ':' || SUM(AC_AMT) FROM AC WHERE AC_LINK = ?"), {id}),
+              QStringLiteral("1:7700.0"));
+
+    // A confirmed voucher's lines are not edited.
+    EXPECT_FALSE(w.FLEX()->colEditable(TG::Qty));
+    EXPECT_FALSE(w.FLEX()->colEditable(TG::Name));
+
+    w.unconfirmVoucher();
+    EXPECT_EQ(w.LBL_STATUS()->text(), QStringLiteral("편집"));
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT PE_CK FROM PE WHERE PE_ID = ?"), {id}), QStringLiteral("0"));
+    EXPECT_EQ(count(QStringLiteral("IV"), id), QStringLiteral("0"));
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT COUNT(*) FROM AC WHERE AC_LINK = ?"), {id}), QStringLiteral("0"));
+    EXPECT_TRUE(w.FLEX()->colEditable(TG::Qty));
+
+    typeCell(w, 1, TG::Qty, QStringLiteral("5"));
+    w.grid().setCurrent(3, TG::Name);
+    EXPECT_EQ(w.grid().text(1, TG::Amt), QStringLiteral("10,000"));
+    w.confirmVoucher();
+    EXPECT_EQ(w.kPEID, id);
+    EXPECT_EQ(w.LBL_STATUS()->text(), QStringLiteral("확정"));
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT PE_CK || '|' || PE_TOT || '|' || PE_EC FROM PE WHERE PE_ID = ?"), {id}),
+              QStringLiteral("1|12100.0|12100.0"));
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT PS_SQTY FROM PS WHERE PE_ID = ? AND PS_NO = 1"), {id}),
+              QStringLiteral("5"));
+    EXPECT_EQ(count(QStringLiteral("IV"), id), QStringLiteral("2"));
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT SUM(AC_AMT) FROM AC WHERE AC_LINK = ?"), {id}),
+              QStringLiteral("12100"));
+}
+
+TEST_F(TradeVoucherWindowTest, CreditLimitRefusesTheConfirm)
+{
+    ASSERT_TRUE(company.exec(QStringLiteral("UPDATE CT SET CT_CL = 5000 WHERE CT_CODE = 'C001'")));
+    gCreditLimitMode = QStringLiteral("표기-미처리");
+    FrmPE w;
+    open(w, QStringLiteral("13"), QStringLiteral("J"));
+    w.Combo1()->setCurrentIndex(1);  // credit
+    enterTwoLines(w);
+    hv::MessageService::clearShown();
+    w.confirmVoucher();
+    ASSERT_FALSE(hv::MessageService::shown().empty());
+    EXPECT_EQ(hv::MessageService::shown().front().title, QStringLiteral("여신한도 초과"));
+    EXPECT_TRUE(hv::MessageService::shown().front().text.contains(QStringLiteral("2,700")));
+    EXPECT_TRUE(w.kPEID.isEmpty());
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT COUNT(*) FROM PE")), QStringLiteral("0"));
+
+    // With "표기-처리" the box is shown and the confirmation goes on.
+    gCreditLimitMode = QStringLiteral("표기-처리");
+    w.confirmVoucher();
+    EXPECT_FALSE(w.kPEID.isEmpty());
+}
+
+TEST_F(TradeVoucherWindowTest, AFailedSaveShowsTheReasonAndKeepsWhatWasTyped)
+{
+    ASSERT_TRUE(company.exec(
+        QStringLiteral("CREATE TRIGGER PS_REFUSED BEFORE INSERT ON PS BEGIN SELECT RAISE(ABORT, 'disk is full'); END")));
+    FrmPE w;
+    open(w, QStringLiteral("13"), QStringLiteral("J"));
+    enterTwoLines(w);
+    typeText(w.txBox(3), QStringLiteral("오전 배송"));
+    hv::MessageService::clearShown();
+    w.saveEditing();
+    EXPECT_TRUE(w.LBL_MSG()->text().startsWith(QStringLiteral("저장이 실패하였습니다.\r MSG: ")));
+    EXPECT_TRUE(w.LBL_MSG()->text().contains(QStringLiteral("disk is full"))) << w.LBL_MSG()->text().toStdString();
+    ASSERT_FALSE(hv::MessageService::shown().empty());
+    EXPECT_EQ(hv::MessageService::shown().back().title, QStringLiteral("오류"));
+    EXPECT_TRUE(w.kPEID.isEmpty());
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT COUNT(*) FROM PE")), QStringLiteral("0"));
+    EXPECT_EQ(w.txBox(1)->text(), QStringLiteral("가나상사"));
+    EXPECT_EQ(w.txBox(3)->text(), QStringLiteral("오전 배송"));
+    EXPECT_EQ(w.grid().text(1, TG::Qty), QStringLiteral("3"));
+    EXPECT_EQ(w.grid().text(2, TG::Name), QStringLiteral("배"));
+    EXPECT_EQ(w.LaTotalAmt()->text(), QStringLiteral("7,700 "));
+
+    // Once the fault is gone the same screen saves.
+    ASSERT_TRUE(company.exec(QStringLiteral("DROP TRIGGER PS_REFUSED")));
+    w.saveEditing();
+    EXPECT_EQ(w.kPEID, QStringLiteral("20260302130001ADM"));
+    EXPECT_EQ(w.LBL_MSG()->text(), QStringLiteral("저장이 완료되었습니다."));
+}
+
+TEST_F(TradeVoucherWindowTest, NumberCellsReadWhatTheyShowOrRefuse)
+{
+    FrmPE w;
+    open(w, QStringLiteral("13"), QStringLiteral("J"));
+    typeCustomer(w, QStringLiteral("가나"));
+    typeCell(w, 1, TG::Name, QStringLiteral("사과"));
+    QAbstractItemModel* m = w.FLEX()->model();
+    m->setData(m->index(1, TG::Qty), QStringLiteral("1,250"));
+    QApplication::processEvents();
+    EXPECT_EQ(w.grid().text(1, TG::Qty), QStringLiteral("1,250"));
+    EXPECT_EQ(w.grid().col(), TG::Price);
+    hv::MessageService::clearShown();
+    m->setData(m->index(1, TG::Price), QStringLiteral("abc"));
+    ASSERT_EQ(hv::MessageService::shown().size(), 1u);
+    EXPECT_EQ(hv::MessageService::shown().front().title, QStringLiteral("입력오류"));
+    EXPECT_EQ(w.grid().text(1, TG::Price), QStringLiteral("1,500")) << "the price shown before stays";
+    m->setData(m->index(1, TG::Price), QString());
+    EXPECT_EQ(w.grid().text(1, TG::Price), QStringLiteral("0"));
+    // Typed letters never reach a number cell.
+    typeCell(w, 1, TG::Qty, QStringLiteral("2a,b"));
+    EXPECT_EQ(w.grid().text(1, TG::Qty), QStringLiteral("2"));
+    // A quantity beyond its range becomes 1 after the box.
+    hv::MessageService::clearShown();
+    typeCell(w, 1, TG::Qty, QStringLiteral("100000000"));
+    EXPECT_EQ(w.grid().text(1, TG::Qty), QStringLiteral("1"));
+    ASSERT_FALSE(hv::MessageService::shown().empty());
+    EXPECT_EQ(hv::MessageService::shown().front().title, QStringLiteral("범위초과"));
+}
+
+TEST_F(TradeVoucherWindowTest, AReturnBooksAReturnWhateverSignIsTyped)
+{
+    FrmPE w;
+    open(w, QStringLiteral("13"), QStringLiteral("R"));
+    typeCustomer(w, QStringLiteral("가나"));
+    typeCell(w, 1, TG::Name, QStringLiteral("사과"));
+    EXPECT_EQ(w.grid().text(1, TG::Price), QStringLiteral("-1,500"));
+    typeCell(w, 1, TG::Qty, QStringLiteral("-2"));
+    EXPECT_EQ(w.grid().text(1, TG::Qty), QStringLiteral("2"));
+    typeCell(w, 1, TG::Price, QStringLiteral("1500"));
+    EXPECT_EQ(w.grid().text(1, TG::Price), QStringLiteral("-1,500"));
+    // Leaving by the arrow key runs the same checks and computes the line.
+    w.grid().setCurrent(1, TG::Qty);
+    w.FLEX()->setFocus();
+    w.FLEX()->edit(w.FLEX()->model()->index(1, TG::Qty));
+    QLineEdit* e = editor(w);
+    ASSERT_NE(e, nullptr);
+    e->clear();
+    typeText(e, QStringLiteral("-3"));
+    pressKey(e, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(w.grid().text(1, TG::Qty), QStringLiteral("3"));
+    EXPECT_EQ(w.grid().text(1, TG::Amt), QStringLiteral("-4,500"));
+    EXPECT_EQ(w.grid().text(1, TG::Vat), QStringLiteral("-450"));
+    w.confirmVoucher();
+    ASSERT_FALSE(w.kPEID.isEmpty());
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT PS_SQTY || ':' || PS_UP || ':' || PS_AMT FROM PS WHERE PE_ID = ?"),
+                             {w.kPEID}),
+              QStringLiteral("3.0:-1500.0:-4500.0"));
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT PE_TOT FROM PE WHERE PE_ID = ?"), {w.kPEID}),
+              QStringLiteral("-4950"));
+}
+
+TEST_F(TradeVoucherWindowTest, UnknownDepotIsRefusedAndAClearedLineCountsForNothing)
+{
+    FrmPE w;
+    open(w, QStringLiteral("13"), QStringLiteral("J"));
+    enterTwoLines(w);
+    hv::MessageService::clearShown();
+    typeCell(w, 1, TG::Depot, QStringLiteral("없는창고 X999"));
+    ASSERT_FALSE(hv::MessageService::shown().empty());
+    EXPECT_EQ(hv::MessageService::shown().front().title, QStringLiteral("하치장"));
+    EXPECT_EQ(trade::DepotOfCell(w.grid().text(1, TG::Depot)).code, QStringLiteral("1000"));
+    typeCell(w, 1, TG::Depot, QStringLiteral("D001"));
+    EXPECT_EQ(w.grid().text(1, TG::Depot), QStringLiteral("제2창고 D001"));
+
+    // Delete on the product name clears the line; the totals and the saved header follow.
+    w.grid().setCurrent(2, TG::Name);
+    w.FLEX()->setFocus();
+    pressKey(w.FLEX(), Qt::Key_Delete);
+    EXPECT_EQ(w.LaTotalAmt()->text(), QStringLiteral("6,600 "));
+    w.saveEditing();
+    ASSERT_FALSE(w.kPEID.isEmpty());
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT PE_TOT FROM PE WHERE PE_ID = ?"), {w.kPEID}),
+              QStringLiteral("6600"));
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT PS_HCTCODE || ':' || PS_HCTNAME FROM PS WHERE PE_ID = ?"), {w.kPEID}),
+              QStringLiteral("D001:제2창고"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TradeVoucherWindowTest, PullsAnOrderIntoANewVoucher)
+{
+    PE_HEAD_ARR order;
+    order[PeHead::PE_ID] = QStringLiteral("20260301120001ADM");
+    order[PeHead::PE_GU] = QStringLiteral("12");
+    order[PeHead::PE_JR] = QStringLiteral("J");
+    order[PeHead::PE_CK] = QStringLiteral("0");
+    order[PeHead::PE_PDATE] = QStringLiteral("2026-03-01");
+    order[PeHead::PE_SDATE] = QStringLiteral("2026-03-01");
+    order[PeHead::PE_CTCODE] = QStringLiteral("C001");
+    order[PeHead::PE_CTNAME] = QStringLiteral("가나상사");
+    order[PeHead::PE_CTMAN] = QStringLiteral("김담당");
+    order[PeHead::PE_PAYGU] = QStringLiteral("0");
+    order[PeHead::PE_DC] = QStringLiteral("500");
+    for (int i : {PeHead::PE_NO, PeHead::PE_AMT, PeHead::PE_TAX, PeHead::PE_TOT, PeHead::PE_MISU, PeHead::PE_EC})
+        order[i] = QStringLiteral("0");
+    PS_LINE_ARR lines(1);
+    PS_LINE& L = lines[1];
+    L[PsLine::IV_ID] = order[PeHead::PE_ID] + QStringLiteral("1");
+    L[PsLine::PE_ID] = order[PeHead::PE_ID];
+    L[PsLine::PS_NO] = QStringLiteral("1");
+    L[PsLine::PS_taxgu] = QStringLiteral("-");
+    L[PsLine::PR_CODE] = QStringLiteral("P001");
+    L[PsLine::PR_NAME] = QStringLiteral("사과");
+    L[PsLine::PS_SQTY] = QStringLiteral("4");
+    L[PsLine::PS_EQTY] = QStringLiteral("0");
+    L[PsLine::PS_UP] = QStringLiteral("1500");
+    L[PsLine::PS_AMT] = QStringLiteral("6000");
+    L[PsLine::PS_TAX] = QStringLiteral("600");
+    L[PsLine::PS_HCTCODE] = QStringLiteral("1000");
+    L[PsLine::PS_HCTNAME] = gComName;
+    mPM_TERM_ARR terms;
+    terms[MpmTerm::PE_ID] = order[PeHead::PE_ID];
+    gDBPro->mPE_INS(order, terms, lines);
+    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+
+    FrmPE w;
+    open(w, QStringLiteral("13"), QStringLiteral("J"));
+    FrmPE::setFinder([&](FrmPE&, const FrmPE::FinderRequest& req) {
+        EXPECT_EQ(req.kind, QStringLiteral("L13"));
+        return FrmPE::FinderResult{order[PeHead::PE_ID], false};
+    });
+    pressKey(w.txBox(1), Qt::Key_F2);
+    FrmPE::setFinder(nullptr);
+    EXPECT_EQ(w.txBox(1)->text(), QStringLiteral("가나상사"));
+    EXPECT_EQ(w.txBox(2)->text(), QStringLiteral("김담당"));
+    EXPECT_EQ(w.grid().text(1, TG::Name), QStringLiteral("사과"));
+    EXPECT_EQ(w.headArr()[PeHead::PE_LINK], order[PeHead::PE_ID]);
+    EXPECT_EQ(w.headArr()[PeHead::PE_DC], QStringLiteral("0"));
+    w.PE_SHOW_TOTALS();
+    w.confirmVoucher();
+    ASSERT_EQ(w.kPEID, QStringLiteral("20260302130001ADM")) << w.LBL_MSG()->text().toStdString();
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT PE_LINK FROM PE WHERE PE_ID = ?"), {w.kPEID}), order[PeHead::PE_ID]);
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT PE_CK FROM mPE WHERE PE_ID = ?"), {order[PeHead::PE_ID]}),
+              QStringLiteral("2"));
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT PS_EQTY FROM mPS WHERE PE_ID = ?"), {order[PeHead::PE_ID]}),
+              QStringLiteral("4"));
+
+    // A stored voucher pulls nothing.
+    hv::MessageService::clearShown();
+    pressKey(w.txBox(1), Qt::Key_F2);
+    ASSERT_FALSE(hv::MessageService::shown().empty());
+    EXPECT_EQ(hv::MessageService::shown().front().title, QStringLiteral("처리오류"));
+}
+
+TEST_F(TradeVoucherWindowTest, FinderClosedWithoutAPickLeavesWhatWasTyped)
+{
+    FrmPE w;
+    open(w, QStringLiteral("13"), QStringLiteral("J"));
+    enterTwoLines(w);
+    FrmPE::setFinder([](FrmPE&, const FrmPE::FinderRequest&) { return FrmPE::FinderResult{}; });
+    w.searchVoucher();
+    FrmPE::setFinder(nullptr);
+    EXPECT_EQ(w.txBox(1)->text(), QStringLiteral("가나상사"));
+    EXPECT_EQ(w.grid().text(2, TG::Name), QStringLiteral("배"));
+    EXPECT_EQ(w.LaTotalAmt()->text(), QStringLiteral("7,700 "));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TradeVoucherWindowTest, ReducedWindowPostsThroughTheSameRules)
+{
+    ASSERT_TRUE(company.exec(QStringLiteral("UPDATE CT SET CT_CK = '3', CT_CL = 100 WHERE CT_CODE = 'C002'")));
+    gCreditLimitMode = QStringLiteral("표기-미처리");
+    FrmDU w;
+    open(w, QStringLiteral("13"), QStringLiteral("J"));
+    EXPECT_EQ(w.objectName(), QStringLiteral("FRM_DU"));
+    for (int c : {TG::Code, TG::Unit, TG::Amt, TG::Vat, TG::Total, TG::Key})
+        EXPECT_TRUE(w.grid().colHidden(c)) << c;
+    EXPECT_FALSE(w.LaTotalQTY()->isVisible());
+    EXPECT_FALSE(w.Command1(6)->isVisible());
+
+    typeCustomer(w, QStringLiteral("가람"));  // status 3 is found here
+    ASSERT_EQ(BoxTag(w.txBox(1)), QStringLiteral("C002"));
+    w.Combo1()->setCurrentIndex(1);
+    typeCell(w, 1, TG::Name, QStringLiteral("사"));  // names beginning with the text
+    ASSERT_EQ(w.grid().text(1, TG::Code), QStringLiteral("-P001"));
+    EXPECT_EQ(w.grid().col(), TG::Qty);
+    typeCell(w, 1, TG::Qty, QStringLiteral("2"));
+    w.grid().setCurrent(2, TG::Name);
+    EXPECT_EQ(w.PanAmt(1)->text(), QStringLiteral("3,000 "));
+
+    w.confirmVoucher();  // no credit-limit check here
+    ASSERT_FALSE(w.kPEID.isEmpty());
+    EXPECT_EQ(w.LBL_STATUS()->text(), QStringLiteral("확정"));
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT PE_TOT || ':' || PE_MISU FROM PE WHERE PE_ID = ?"), {w.kPEID}),
+              QStringLiteral("3300.0:3300.0"));
+
+    // F3 closed without a pick keeps the voucher shown and its id.
+    const QString id = w.kPEID;
+    FrmPE::setFinder([](FrmPE&, const FrmPE::FinderRequest&) { return FrmPE::FinderResult{}; });
+    w.searchVoucher();
+    FrmPE::setFinder(nullptr);
+    EXPECT_EQ(w.kPEID, id);
+
+    // Unconfirming applies the checks of the trade voucher window.
+    gWorkLevel = QStringLiteral("3");
+    hv::MessageService::clearShown();
+    w.unconfirmVoucher();
+    ASSERT_FALSE(hv::MessageService::shown().empty());
+    EXPECT_EQ(hv::MessageService::shown().front().title, QStringLiteral("권한없음"));
+    EXPECT_EQ(w.LBL_STATUS()->text(), QStringLiteral("확정"));
+    gWorkLevel = QStringLiteral("0");
+    ASSERT_TRUE(company.exec(QStringLiteral("UPDATE PS SET PS_TMID = 'T1' WHERE PE_ID = ?"), {id}));
+    hv::MessageService::clearShown();
+    w.unconfirmVoucher();
+    ASSERT_FALSE(hv::MessageService::shown().empty());
+    EXPECT_EQ(hv::MessageService::shown().front().title, QStringLiteral("처리오류"));
+    ASSERT_TRUE(company.exec(QStringLiteral("UPDATE PS SET PS_TMID = NULL WHERE PE_ID = ?"), {id}));
+    w.unconfirmVoucher();
+    EXPECT_EQ(w.LBL_STATUS()->text(), QStringLiteral("편집"));
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT COUNT(*) FROM IV WHERE PE_ID = ?"), {id}), QStringLiteral("0"));
+}
+
+}  // namespace
