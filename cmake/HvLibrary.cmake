@@ -89,6 +89,8 @@ function(hv_test name dir)
   endif()
   add_executable(${name} ${_src})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  # The folder of the test sources, where their reference files are kept (support/ReferenceFile.h).
+  target_compile_definitions(${name} PRIVATE HV_TEST_SOURCE_DIR="${dir}")
   target_link_libraries(${name} PRIVATE ${ARGN} hv_testsupport GTest::gtest GTest::gmock)
   gtest_discover_tests(${name}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0"

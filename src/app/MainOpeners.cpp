@@ -1,6 +1,7 @@
 #include "app/MainOpeners.h"
 
 #include "lookup/ui/PostalCodeWindow.h"
+#include "lookup/ui/WindowOpeners.h"
 #include "maintenance/ui/ViewRebuildWindow.h"
 #include "platform/ui/MessageService.h"
 
@@ -20,4 +21,16 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
     };
 
     return openers;
+}
+
+void InstallWindowOpeners()
+{
+    WindowOpeners openers;
+    // One entry per window, set here when the subsystem that owns the window arrives:
+    //   customerDialog           the quick customer dialog "NEW_CT" (customers)
+    //   productDialog            the quick product dialog "NEW_PR" (products)
+    //   codeDialog, codeDialogAt the code dialog of a code-book group (basic codes)
+    //   showReport               the report viewer
+    //   printTM, printAC         the tax-invoice and settlement-voucher prints
+    windowOpeners() = std::move(openers);
 }

@@ -1,9 +1,21 @@
 #pragma once
-// The windows that the main window's menu items and tool buttons open, keyed by
-// the item's object name. An item that is not listed here stays disabled.
+// Where the app layer hands the windows down. It is the only layer that knows every window,
+// so the openers of all windows are written here and nowhere else, in two tables:
+//
+//  - the main window's menu items and tool buttons, keyed by the item's object name
+//    (BuiltInMainOpeners; FrmMain::registerOpener changes one at run time). An item that is
+//    not listed stays disabled;
+//  - the windows above the look-ups that a pick list or pop-up menu opens: the quick customer
+//    and product dialogs, the code dialog, the report viewer, the prints (InstallWindowOpeners,
+//    filling windowOpeners() of lookup/ui/WindowOpeners.h). An entry not set does nothing.
+//
+// A new subsystem adds its windows' lines here.
 #include "app/MainWindow.h"
 
 #include <QString>
 #include <map>
 
 std::map<QString, FrmMain::Opener> BuiltInMainOpeners();
+
+// Fills the look-ups' table of openers; the main window calls it when it is made.
+void InstallWindowOpeners();

@@ -3,6 +3,7 @@
 #include "data/Globals.h"
 #include "platform/ui/MessageService.h"
 #include "platform/Settings.h"
+#include "platform/Twips.h"
 #include "app/MainMenus.h"
 #include "app/MainOpeners.h"
 #include "widgets/FormInit.h"
@@ -31,7 +32,7 @@ const QString FrmMain::kBackupOpener = QStringLiteral("UTL_BACKUP");
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
+using hv::kTwipsPerPixel;
 
 const QString kSettingsSection = QStringLiteral("Settings");
 const QString kKeyLeft = QStringLiteral("MainLeft");
@@ -122,6 +123,7 @@ FrmMain::FrmMain(QWidget* parent)
     buildStatusBar();
     refreshCommands();
     restorePlacement();
+    InstallWindowOpeners();
 
     gMainForm = this;
 }

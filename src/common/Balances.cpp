@@ -1,20 +1,19 @@
 #include "common/Balances.h"
 
+#include "common/DbRead.h"
 #include "data/Globals.h"
 #include "data/Recordset.h"
 #include "data/SchemaViews.h"
 #include "data/VornDBPro.h"
+#include "platform/NumberText.h"
 
 #include <QMetaType>
 #include <cmath>
+#include <optional>
 
 namespace {
 
-void setOk(bool* ok, bool value)
-{
-    if (ok)
-        *ok = value;
-}
+using hv::setFlag;
 
 // The first field of the first row of a query, NULL as an invalid QVariant. False when the read failed.
 bool readScalar(const Sql& sql, QVariant* value)
@@ -29,8 +28,9 @@ bool readScalar(const Sql& sql, QVariant* value)
     return true;
 }
 
-// A sum as plain decimal text: no thousands separators, at most four decimals, no trailing zeros.
-QString plainNumber(const QVariant& v)
+// A sum as plain decimal text: no thousands separators, at most four decimals (money is kept
+// to four), no trailing zeros; "" for NULL.
+QString sumText(const QVariant& v)
 {
     if (!v.isValid() || v.isNull())
         return QString();
@@ -47,15 +47,17 @@ QString plainNumber(const QVariant& v)
     const double d = v.toDouble(&isNumber);
     if (!isNumber)
         return v.toString();
-    const double rounded = std::round(d * 10000.0) / 10000.0;
-    QString text = QString::number(rounded, 'f', 4);
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    if (text == QLatin1String("-0"))
-        text = QStringLiteral("0");
-    return text;
+    return hv::plainNumber(std::round(d * 10000.0) / 10000.0);
+}
+
+// The tail of both balance reads: the sum the query adds up as text, "" with *ok false when the
+// read fails.
+QString readBalance(const Sql& sql, bool* ok)
+{
+    QVariant value;
+    const bool read = readScalar(sql, &value);
+    setFlag(ok, read);
+    return read ? sumText(value) : QString();
 }
 
 // The base-year look-up of BF_BASE_YEAR and BIV_BASE_YEAR.
@@ -64,12 +66,25 @@ QString baseYear(const QString& table, const QString& column, const QString& dat
     QVariant value;
     const Sql sql(QStringLiteral("SELECT MAX(%1) FROM %2 WHERE %1 <= ?").arg(column, table), {date.left(4)});
     if (!readScalar(sql, &value)) {
-        setOk(ok, false);
+        setFlag(ok, false);
         return QString();
     }
-    setOk(ok, true);
+    setFlag(ok, true);
     const QString year = value.isNull() ? QString() : value.toString();
     return year.isEmpty() ? gFirstCarryYear : year;
+}
+
+// The base year both balances start from (BF_BASE_YEAR of the date); std::nullopt with *ok false
+// when it cannot be read.
+std::optional<QString> balanceBase(const QString& date, bool* ok)
+{
+    bool baseOk = false;
+    QString base = BF_BASE_YEAR(date, &baseOk);
+    if (!baseOk) {
+        setFlag(ok, false);
+        return std::nullopt;
+    }
+    return base;
 }
 
 }  // namespace
@@ -86,12 +101,10 @@ QString BIV_BASE_YEAR(const QString& date, bool* ok)
 
 QString CT_BALANCE_AT(const QString& date, const QString& customerCode, const QString& side, bool* ok)
 {
-    bool baseOk = false;
-    const QString base = BF_BASE_YEAR(date, &baseOk);
-    if (!baseOk) {
-        setOk(ok, false);
+    const std::optional<QString> baseRead = balanceBase(date, ok);
+    if (!baseRead)
         return QString();
-    }
+    const QString& base = *baseRead;
     const bool receivable = side == QLatin1String("13");
     const bool payable = side == QLatin1String("23");
     const QString openingView = receivable ? QStringLiteral("IW13") : payable ? QStringLiteral("IW23") : QStringLiteral("IW");
@@ -109,23 +122,15 @@ QString CT_BALANCE_AT(const QString& date, const QString& customerCode, const QS
                                  ") AS B")
                       .arg(openingView, daily),
                   {base.left(4), customerCode, customerCode, base, date});
-    QVariant value;
-    if (!readScalar(sql, &value)) {
-        setOk(ok, false);
-        return QString();
-    }
-    setOk(ok, true);
-    return plainNumber(value);
+    return readBalance(sql, ok);
 }
 
 QString FN_BALANCE_AT(const QString& date, const QString& accountKey, bool* ok)
 {
-    bool baseOk = false;
-    const QString base = BF_BASE_YEAR(date, &baseOk);
-    if (!baseOk) {
-        setOk(ok, false);
+    const std::optional<QString> baseRead = balanceBase(date, ok);
+    if (!baseRead)
         return QString();
-    }
+    const QString& base = *baseRead;
     // Settlement dates may carry a time of day: the days from base to date are the texts from
     // base up to date followed by "~".
     const Sql sql(QStringLiteral(
@@ -140,11 +145,5 @@ QString FN_BALANCE_AT(const QString& date, const QString& accountKey, bool* ok)
                       "AND (AC_FNCD1 || COALESCE(AC_FNCD2, '') = ? OR AC_GU = '71' OR AC_GU = '72')"
                       ") AS B"),
                   {base.left(4), accountKey, accountKey, base, date + QLatin1Char('~'), accountKey});
-    QVariant value;
-    if (!readScalar(sql, &value)) {
-        setOk(ok, false);
-        return QString();
-    }
-    setOk(ok, true);
-    return plainNumber(value);
+    return readBalance(sql, ok);
 }

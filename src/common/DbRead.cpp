@@ -1,19 +1,36 @@
 #include "common/DbRead.h"
 
-#include "data/Globals.h"
 #include "data/VornDBPro.h"
 
 namespace hv {
 
+namespace {
+
+ReadLog* gReadLog = nullptr;
+
+}  // namespace
+
+ReadLog::ReadLog()
+    : outer_(gReadLog)
+{
+    gReadLog = this;
+}
+
+ReadLog::~ReadLog()
+{
+    gReadLog = outer_;
+}
+
 ReadRows readRows(const Sql& sql)
 {
     ReadRows out;
-    gSQL = sql;
+    if (gReadLog)
+        gReadLog->statements_.push_back(sql);
     if (!gDBPro) {
         out.error = QStringLiteral("데이터베이스가 열려 있지 않습니다.");
         return out;
     }
-    gDBPro->GET_DATA(gSQL, out.arr, out.rows, out.cols);
+    gDBPro->GET_DATA(sql, out.arr, out.rows, out.cols);
     out.ok = gDBPro->Status() == 1;
     if (!out.ok) {
         out.rows = 0;
@@ -21,6 +38,13 @@ ReadRows readRows(const Sql& sql)
         out.error = gDBPro->Description();
     }
     return out;
+}
+
+QString firstValue(const Sql& sql, bool* ok, const QString& none)
+{
+    const ReadRows r = readRows(sql);
+    setFlag(ok, r.ok);
+    return r.rows > 0 ? r.at(1, 0) : none;
 }
 
 }  // namespace hv

@@ -1,10 +1,12 @@
 #pragma once
-// The one read of the shared routines: a query through gDBPro->GET_DATA with its text left
-// in gSQL, telling a failed read apart from a read without rows.
+// The one read of the shared routines: a query through gDBPro->GET_DATA, telling a failed
+// read apart from a read without rows. The query goes to the database as given; the read
+// leaves the process-wide gSQL alone, so a window's statement there stays the window's.
 #include "data/DataArray.h"
 #include "data/Sql.h"
 
 #include <QString>
+#include <vector>
 
 namespace hv {
 
@@ -20,11 +22,34 @@ struct ReadRows {
 
 ReadRows readRows(const Sql& sql);
 
+// The first column of the first row of a query, `none` when it gives no row or fails; `ok`
+// (when given) false after a failed read, true otherwise.
+QString firstValue(const Sql& sql, bool* ok = nullptr, const QString& none = QString());
+
 // Writes the outcome into an optional flag.
 inline void setFlag(bool* flag, bool value)
 {
     if (flag)
         *flag = value;
 }
+
+// Keeps the statements that readRows runs while it lives, so that a test can look at the
+// queries a routine ran (their plans, or that it ran none). Logs nest; the innermost records.
+class ReadLog {
+public:
+    ReadLog();
+    ~ReadLog();
+    ReadLog(const ReadLog&) = delete;
+    ReadLog& operator=(const ReadLog&) = delete;
+
+    const std::vector<Sql>& statements() const { return statements_; }
+    // The last statement run; an empty one when none was.
+    Sql last() const { return statements_.empty() ? Sql() : statements_.back(); }
+
+private:
+    friend ReadRows readRows(const Sql& sql);
+    std::vector<Sql> statements_;
+    ReadLog* outer_ = nullptr;
+};
 
 }  // namespace hv

@@ -8,6 +8,7 @@
 #include "platform/NumberText.h"
 
 #include <algorithm>
+#include <variant>
 
 namespace {
 
@@ -49,123 +50,162 @@ void applyPrintFont(int index, const QString& name, const QString& size)
     gPrintFontSize[i] = pt;
 }
 
-// One settings row of LOAD_BAS_SETTINGS. Returns true for the lot row M501.
+// How a settings value is taken into its process-wide value.
+enum class Take {
+    Text,        // as it stands
+    Trimmed,     // without surrounding blanks
+    NumberText,  // the text of its number value ("1", "1.5")
+    Whole,       // its number rounded to a whole number (int fields)
+};
+
+// One value of a settings row: the row's code, the column that holds it and the process-wide
+// value it goes to. A code may set several values; a value whose row is missing keeps what it
+// held.
+struct SettingField {
+    const char* code;
+    BasCol column;
+    std::variant<QString*, int*> field;
+    Take take;
+};
+
+const SettingField kSettingFields[] = {
+    {"ZY01", kM1, &gCTCodeMode, Take::Text},
+    {"ZY01", kM2, &gCTCodeLen, Take::Whole},
+    {"ZY02", kM1, &gPRCodeMode, Take::Text},
+    {"ZY02", kM2, &gPRCodeLen, Take::Whole},
+    {"ZY02", kM3, &gPRBarcodeAuto, Take::Whole},
+    {"ZY02", kM4, &gPRNewLock, Take::Text},
+    {"Z401", kM2, &gQtyDigits, Take::Whole},
+    {"Z401", kM3, &gQtyDecimals, Take::Whole},
+    {"Z401", kM4, &gQtyRoundMode, Take::Whole},
+    {"Z402", kM2, &gPriceDigits, Take::Whole},
+    {"Z402", kM3, &gPriceDecimals, Take::Whole},
+    {"Z402", kM4, &gPriceRoundMode, Take::Whole},
+    {"Z403", kM3, &gAmtDecimals, Take::Whole},
+    {"Z403", kM4, &gAmtRoundMode, Take::Whole},
+    {"Z404", kM3, &gVATDecimals, Take::Whole},
+    {"Z404", kM4, &gVATRoundMode, Take::Whole},
+    {"TMS", kM4, &gTMItemName, Take::Text},
+    {"ZZ01", kM1, &gFormBackColor, Take::Text},
+    {"ZZ03", kM1, &gGridFontSize, Take::Whole},
+    {"ZZ04", kM1, &gGridForeColorSel, Take::Text},
+    {"ZZ05", kM1, &gGridBackColorSel, Take::Text},
+    {"ZZ06", kM1, &gTotalRowColor, Take::Text},
+    {"ZZ50", kM1, &gGridHeadHeight, Take::Whole},
+    {"ZZ51", kM1, &gGridRowHeightMin, Take::Whole},
+    {"ZZ52", kM2, &gGridWallPaper, Take::Text},
+    {"Z201", kM1, &gStmtFormNo, Take::Trimmed},
+    {"Z202", kM1, &gTaxFormNo, Take::Trimmed},
+    {"Z203", kM1, &gAcctFormNo, Take::Trimmed},
+    {"M501", kM1, &gLotPrefix, Take::Trimmed},
+    {"M503", kM1, &gLotAsSerial, Take::Trimmed},
+    {"ZA01", kM1, &gStmtSumLines, Take::NumberText},
+    {"ZA03", kM1, &gStmtMemoLine, Take::Whole},
+    {"ZA04", kM1, &gStockShortMsg, Take::Whole},
+    {"ZA04", kM2, &gStockShowQty, Take::Whole},
+    {"ZA04", kM3, &gBoxStockLink, Take::Whole},
+    {"ZA06", kM1, &gStmtListTotal, Take::Whole},
+    {"ZA07", kM1, &gStmtSupplierPrinted, Take::Whole},
+    {"ZA08", kM1, &gTaxSupplierPrinted, Take::Whole},
+    {"ZA09", kM1, &gBillPeriodOnly, Take::Whole},
+    {"ZA09", kM2, &gBalanceAllKinds, Take::Whole},
+    {"ZA09", kM3, &gBillSpecAsMemo, Take::Whole},
+    {"ZA10", kM1, &gStmtStockUnit, Take::Whole},
+    {"ZA11", kM1, &gZeroAsBlank, Take::Whole},
+    {"ZA12", kM1, &gHideBalance, Take::Whole},
+    {"ZA13", kM1, &gStmtCustMemo, Take::Whole},
+    {"ZA14", kM1, &gTaxNoDate, Take::Whole},
+    {"ZA30", kM1, &gHelpRightAlign, Take::NumberText},
+    {"ZA50", kM1, &gCallerIdOn, Take::Whole},
+    {"ZA60", kM1, &gReceiptNeedsVoucher, Take::Whole},
+    {"U503", kM4, &gStockUnitRule, Take::Trimmed},
+    {"BO01", kM1, &gStmtTitle, Take::Text},
+    {"BO01", kM2, &gStmtAcctMemo, Take::Text},
+    {"PR01", kM1, &gPRExtraInfo, Take::Text},
+};
+
+void take(const SettingField& f, const QString& value)
+{
+    if (int* const* number = std::get_if<int*>(&f.field)) {
+        **number = hv::wholeValue(value);
+        return;
+    }
+    QString& text = *std::get<QString*>(f.field);
+    switch (f.take) {
+    case Take::Trimmed:
+        text = value.trimmed();
+        break;
+    case Take::NumberText:
+        text = numberText(value);
+        break;
+    default:
+        text = value;
+        break;
+    }
+}
+
+// The option values of the group Z1, copied as text.
+const SettingField kOptionFields[] = {
+    {"Z101", kM2, &gFiscalTerm, Take::Text},
+    {"Z101", kM3, &gFiscalFrom, Take::Text},
+    {"Z101", kM4, &gFiscalTo, Take::Text},
+    {"Z102", kM4, &gPayTypeSales, Take::Text},
+    {"Z102", kM3, &gPayTypePurchase, Take::Text},
+    {"Z103", kM2, &gVATRate, Take::Text},
+    {"Z103", kM4, &gVATCalcMode, Take::Text},
+    {"Z110", kM1, &gFirstCarryYear, Take::Text},
+    {"Z110", kM2, &gSmsId, Take::Text},
+    {"Z121", kM1, &gLineMemoUse, Take::Text},
+    {"Z122", kM1, &gLotMode, Take::Text},
+    {"Z123", kM1, &gCreditLimitMode, Take::Text},
+};
+
+// The print offsets of the layout rows Z201..Z203, kept in the settings store rather than in BAS.
+struct LayoutOffsets {
+    const char* code;
+    const char* keyX;
+    const char* keyY;
+    int* x;
+    int* y;
+};
+
+const LayoutOffsets kLayoutOffsets[] = {
+    {"Z201", "거래명세서X", "거래명세서Y", &gStmtOffsetX, &gStmtOffsetY},
+    {"Z202", "세금계산서X", "세금계산서Y", &gTaxOffsetX, &gTaxOffsetY},
+    {"Z203", "회계전표X", "회계전표Y", &gAcctOffsetX, &gAcctOffsetY},
+};
+
+// One settings row of LOAD_BAS_SETTINGS: the values of the table above, then the rows whose
+// values need more than one column or a rule of their own. Returns true for the lot row M501.
 bool applySetting(const QString& code, const DataArray& a, int r)
 {
-    const QString m1 = a.at(r, kM1);
-    const QString m2 = a.at(r, kM2);
-    const QString m3 = a.at(r, kM3);
-    const QString m4 = a.at(r, kM4);
-    auto whole = [](const QString& t) { return hv::wholeValue(t); };
+    for (const SettingField& f : kSettingFields) {
+        if (code == QLatin1String(f.code))
+            take(f, a.at(r, f.column));
+    }
+    for (const LayoutOffsets& o : kLayoutOffsets) {
+        if (code == QLatin1String(o.code)) {
+            *o.x = offsetFromStore(QString::fromUtf8(o.keyX));
+            *o.y = offsetFromStore(QString::fromUtf8(o.keyY));
+        }
+    }
 
-    if (code == QLatin1String("ZY01")) {
-        gCTCodeMode = m1;
-        gCTCodeLen = whole(m2);
-    } else if (code == QLatin1String("ZY02")) {
-        gPRCodeMode = m1;
-        gPRCodeLen = whole(m2);
-        gPRBarcodeAuto = whole(m3);
-        gPRNewLock = m4;
-    } else if (code == QLatin1String("Z401")) {
-        gQtyDigits = whole(m2);
-        gQtyDecimals = whole(m3);
-        gQtyRoundMode = whole(m4);
-    } else if (code == QLatin1String("Z402")) {
-        gPriceDigits = whole(m2);
-        gPriceDecimals = whole(m3);
-        gPriceRoundMode = whole(m4);
-    } else if (code == QLatin1String("Z403")) {
-        gAmtDecimals = whole(m3);
-        gAmtRoundMode = whole(m4);
-    } else if (code == QLatin1String("Z404")) {
-        gVATDecimals = whole(m3);
-        gVATRoundMode = whole(m4);
-    } else if (code == QLatin1String("TMS")) {
-        gTMItemName = m4;
-    } else if (code == QLatin1String("ZZ01")) {
-        gFormBackColor = m1;
-    } else if (code == QLatin1String("ZZ03")) {
-        gGridFontSize = whole(m1);
-    } else if (code == QLatin1String("ZZ04")) {
-        gGridForeColorSel = m1;
-    } else if (code == QLatin1String("ZZ05")) {
-        gGridBackColorSel = m1;
-    } else if (code == QLatin1String("ZZ06")) {
-        gTotalRowColor = m1;
-    } else if (code == QLatin1String("ZZ50")) {
-        gGridHeadHeight = whole(m1);
-    } else if (code == QLatin1String("ZZ51")) {
-        gGridRowHeightMin = whole(m1);
-    } else if (code == QLatin1String("ZZ52")) {
-        gGridWallPaper = m2;
-    } else if (code == QLatin1String("Z201")) {
-        gStmtFormNo = m1.trimmed();
-        gStmtOffsetX = offsetFromStore(QStringLiteral("거래명세서X"));
-        gStmtOffsetY = offsetFromStore(QStringLiteral("거래명세서Y"));
-    } else if (code == QLatin1String("Z202")) {
-        gTaxFormNo = m1.trimmed();
-        gTaxOffsetX = offsetFromStore(QStringLiteral("세금계산서X"));
-        gTaxOffsetY = offsetFromStore(QStringLiteral("세금계산서Y"));
-    } else if (code == QLatin1String("Z203")) {
-        gAcctFormNo = m1.trimmed();
-        gAcctOffsetX = offsetFromStore(QStringLiteral("회계전표X"));
-        gAcctOffsetY = offsetFromStore(QStringLiteral("회계전표Y"));
-    } else if (code == QLatin1String("M501")) {
+    const QString m1 = a.at(r, kM1);
+    if (code == QLatin1String("M501")) {
+        const QString m2 = a.at(r, kM2).trimmed();
+        const QString m3 = a.at(r, kM3).trimmed();
         gLotRowCode = code;
-        gLotPrefix = m1.trimmed();
-        gLotUse = m2.trimmed().toUpper() == QStringLiteral("사용") ? QStringLiteral("Y") : QStringLiteral("N");
-        gLotDate = m3.trimmed().isEmpty() ? QStringLiteral("N") : m3.trimmed();
+        gLotUse = m2.toUpper() == QStringLiteral("사용") ? QStringLiteral("Y") : QStringLiteral("N");
+        gLotDate = m3.isEmpty() ? QStringLiteral("N") : m3;
         return true;
-    } else if (code == QLatin1String("M503")) {
-        gLotAsSerial = m1.trimmed();
-    } else if (code == QLatin1String("ZA01")) {
-        gStmtSumLines = numberText(m1);
-    } else if (code == QLatin1String("ZA02")) {
+    }
+    if (code == QLatin1String("ZA02")) {
         const int copies = hv::roundHalfEven(hv::numberValue(m1) - 1.0);
         gStmtExtraCopies = copies < 0 ? 1 : copies;
-    } else if (code == QLatin1String("ZA03")) {
-        gStmtMemoLine = whole(m1);
-    } else if (code == QLatin1String("ZA04")) {
-        gStockShortMsg = whole(m1);
-        gStockShowQty = whole(m2);
-        gBoxStockLink = whole(m3);
     } else if (code == QLatin1String("ZA05")) {
-        gGridRows = std::max(whole(m1), 100);
-    } else if (code == QLatin1String("ZA06")) {
-        gStmtListTotal = whole(m1);
-    } else if (code == QLatin1String("ZA07")) {
-        gStmtSupplierPrinted = whole(m1);
-    } else if (code == QLatin1String("ZA08")) {
-        gTaxSupplierPrinted = whole(m1);
-    } else if (code == QLatin1String("ZA09")) {
-        gBillPeriodOnly = whole(m1);
-        gBalanceAllKinds = whole(m2);
-        gBillSpecAsMemo = whole(m3);
-    } else if (code == QLatin1String("ZA10")) {
-        gStmtStockUnit = whole(m1);
-    } else if (code == QLatin1String("ZA11")) {
-        gZeroAsBlank = whole(m1);
-    } else if (code == QLatin1String("ZA12")) {
-        gHideBalance = whole(m1);
-    } else if (code == QLatin1String("ZA13")) {
-        gStmtCustMemo = whole(m1);
-    } else if (code == QLatin1String("ZA14")) {
-        gTaxNoDate = whole(m1);
-    } else if (code == QLatin1String("ZA30")) {
-        gHelpRightAlign = numberText(m1);
-    } else if (code == QLatin1String("ZA50")) {
-        gCallerIdOn = whole(m1);
-    } else if (code == QLatin1String("ZA60")) {
-        gReceiptNeedsVoucher = whole(m1);
+        gGridRows = std::max(hv::wholeValue(m1), 100);
     } else if (code.startsWith(QLatin1String("PP"))) {
-        applyPrintFont(serialOf(code) - 1, m1, m2);
-    } else if (code == QLatin1String("U503")) {
-        gStockUnitRule = m4.trimmed();
-    } else if (code == QLatin1String("BO01")) {
-        gStmtTitle = m1;
-        gStmtAcctMemo = m2;
-    } else if (code == QLatin1String("PR01")) {
-        gPRExtraInfo = m1;
+        applyPrintFont(serialOf(code) - 1, m1, a.at(r, kM2));
     }
     return false;
 }
@@ -207,33 +247,11 @@ void LOAD_BAS_SETTINGS()
 void LOAD_OPTION_VALUES()
 {
     const hv::ReadRows read = hv::readRows(kBasColumns + QStringLiteral("WHERE SUBSTR(BAS_CODE, 1, 2) = 'Z1' ORDER BY BAS_CODE"));
-    const int rows = read.rows;
-    const DataArray& a = read.arr;
-    for (int r = 1; r <= rows; ++r) {
-        const QString code = a.at(r, kCode).trimmed();
-        const QString m1 = a.at(r, kM1);
-        const QString m2 = a.at(r, kM2);
-        const QString m3 = a.at(r, kM3);
-        const QString m4 = a.at(r, kM4);
-        if (code == QLatin1String("Z101")) {
-            gFiscalTerm = m2;
-            gFiscalFrom = m3;
-            gFiscalTo = m4;
-        } else if (code == QLatin1String("Z102")) {
-            gPayTypeSales = m4;
-            gPayTypePurchase = m3;
-        } else if (code == QLatin1String("Z103")) {
-            gVATRate = m2;
-            gVATCalcMode = m4;
-        } else if (code == QLatin1String("Z110")) {
-            gFirstCarryYear = m1;
-            gSmsId = m2;
-        } else if (code == QLatin1String("Z121")) {
-            gLineMemoUse = m1;
-        } else if (code == QLatin1String("Z122")) {
-            gLotMode = m1;
-        } else if (code == QLatin1String("Z123")) {
-            gCreditLimitMode = m1;
+    for (int r = 1; r <= read.rows; ++r) {
+        const QString code = read.at(r, kCode).trimmed();
+        for (const SettingField& f : kOptionFields) {
+            if (code == QLatin1String(f.code))
+                take(f, read.at(r, f.column));
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "data/SqliteStatements.h"
 #include "data/Transaction.h"
+#include "platform/NumberText.h"
 
 #include <QAtomicInt>
 #include <QFileInfo>

@@ -23,8 +23,11 @@ hv::ReadRows readByCode(const QString& code, const QString& text, bool* ok)
 // for a failed read.
 QString firstValue(const QString& code, const QString& text, bool* ok)
 {
-    const hv::ReadRows r = readByCode(code, text, ok);
-    return r.rows > 0 ? r.at(1, 0) : QString();
+    if (code.isEmpty()) {
+        hv::setFlag(ok, true);
+        return QString();
+    }
+    return hv::firstValue(Sql(text, {code}), ok);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #pragma once
 // Code-to-name look-ups: one value of the row that a code names.
 //
-// Each getter reads through gDBPro, leaves its query in gSQL and keeps no state. An empty
-// code runs no query. A code that has no row gives the "not found" value ("" or 0); so does a
-// failed read, but then the optional `ok` is set to false (true otherwise) and the reason
-// stays in gDBPro->Description(). Of several matching rows the first counts. Nothing is shown.
+// Each getter reads through gDBPro and keeps no state. An empty code runs no query. A code that
+// has no row gives the "not found" value ("" or 0); so does a failed read, but then the optional
+// `ok` is set to false (true otherwise) and the reason stays in gDBPro->Description(). Of
+// several matching rows the first counts. Nothing is shown.
 #include <QString>
 #include <optional>
 

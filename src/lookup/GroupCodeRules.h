@@ -1,7 +1,7 @@
 #pragma once
 // The group menu's work on the code book: the captions of the code dialog by group and
 // the delete of a group code that nothing uses any more. No windows here.
-#include "lookup/PopupMenuHooks.h"
+#include "lookup/CodeDialogRequest.h"
 #include "platform/Notice.h"
 
 #include <QString>

@@ -1,7 +1,6 @@
 #pragma once
 // The prints of the pop-up menus: each reads its rows and fills a banded report, or
 // says why there is nothing to show. No windows here; the menu holder shows the result.
-#include "lookup/PopupMenuHooks.h"
 #include "lookup/PopupMenuReport.h"
 #include "platform/Notice.h"
 

@@ -14,24 +14,44 @@ namespace {
 
 const QStringList kIvKey = {QStringLiteral("PE_ID"), QStringLiteral("PS_NO"), QStringLiteral("IV_HCTCODE")};
 
-void add(const QString& text, const QString& label, ViewBatchNotes& notes)
+// The views the rebuild drops and creates again, in the order of their creation: the ledger and
+// lot-stock views before the key of IV is rebuilt, the summary and stock views that read IV
+// after it, and the stock view IVA last, in the form the caller chose.
+const QStringList kViewsBeforeIvKey = {
+    QStringLiteral("PEAC_LIST"), QStringLiteral("PeAC_List13"), QStringLiteral("PeAC_List23"),
+    QStringLiteral("toAC"),      QStringLiteral("toAC15"),      QStringLiteral("toAC25"),
+    QStringLiteral("sumAC15"),   QStringLiteral("sumAC25"),     QStringLiteral("toPE"),
+    QStringLiteral("LOT_IVA")};
+const QStringList kViewsAfterIvKey = {QStringLiteral("PeAC_List13_SUM"), QStringLiteral("IVASTD"),
+                                      QStringLiteral("TINUP"),           QStringLiteral("IVIN"),
+                                      QStringLiteral("IVIN23"),          QStringLiteral("YYCT23")};
+const QString kStockView = QStringLiteral("IVA");
+// Views dropped and created one after the other at the end of the list.
+const QStringList kViewsRecreatedLast = {QStringLiteral("ZIPD"), QStringLiteral("YYPR13B")};
+
+void add(const QString& text, const QString& label, ViewBatch& batch)
 {
-    gSQLBatch.add(Sql(text));
-    notes.labels << label;
+    batch.statements.add(Sql(text));
+    batch.labels << label;
 }
 
-void addCreate(const QString& view, ViewBatchNotes& notes)
+void addDrop(const QString& view, ViewBatch& batch)
 {
-    add(SchemaViews::createStatement(view), view + QStringLiteral(" 뷰 생성"), notes);
+    add(SchemaViews::dropStatement(view), view + QStringLiteral(" 뷰 삭제"), batch);
+}
+
+void addCreate(const QString& view, ViewBatch& batch)
+{
+    add(SchemaViews::createStatement(view), view + QStringLiteral(" 뷰 생성"), batch);
 }
 
 // A table dropped to be emptied is created again at once, in the shape of a new company: the
 // upgrade runs only the steps a database has not passed, and the prints read the table.
-void addDropAndCreate(const QString& table, ViewBatchNotes& notes)
+void addDropAndCreate(const QString& table, ViewBatch& batch)
 {
-    add(QStringLiteral("DROP TABLE IF EXISTS ") + table, table + QStringLiteral(" 테이블 삭제"), notes);
+    add(QStringLiteral("DROP TABLE IF EXISTS ") + table, table + QStringLiteral(" 테이블 삭제"), batch);
     for (const QString& s : Schema::createStatements(table))
-        add(s, table + QStringLiteral(" 테이블 생성"), notes);
+        add(s, table + QStringLiteral(" 테이블 생성"), batch);
 }
 
 // Number of key values of IV held by more than one row; -1 when the count cannot be read.
@@ -81,65 +101,60 @@ int dlRowCount()
 
 // The key step: rebuilt from the rows when IV has its key, created when it lacks one, and left
 // out when duplicate rows would make the key impossible.
-void addIvKey(ViewBatchNotes& notes)
+void addIvKey(ViewBatch& batch)
 {
     const int duplicates = duplicateIvKeys();
     if (duplicates < 0) {
-        notes.refusals << kIvCheckRefusal;
+        batch.refusals << kIvCheckRefusal;
         return;
     }
     if (duplicates > 0) {
-        notes.refusals << kIvDuplicateRefusal.arg(duplicates);
+        batch.refusals << kIvDuplicateRefusal.arg(duplicates);
         return;
     }
     if (ivHasKey())
-        add(QStringLiteral("REINDEX IV"), QStringLiteral("IV 기본키 재생성"), notes);
+        add(QStringLiteral("REINDEX IV"), QStringLiteral("IV 기본키 재생성"), batch);
     else
         add(QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS IV_PrimaryKey ON IV (PE_ID, PS_NO, IV_HCTCODE)"),
-            QStringLiteral("IV 기본키 생성"), notes);
+            QStringLiteral("IV 기본키 생성"), batch);
 }
 
 }  // namespace
 
-ViewBatchNotes BUILD_VIEW_BATCH(bool listZeroStock)
+QStringList RebuiltViewOrder()
 {
-    ViewBatchNotes notes;
-    gSQLBatch.reset();
-    notes.labels << QString();
+    return kViewsBeforeIvKey + kViewsAfterIvKey + QStringList{kStockView} + kViewsRecreatedLast;
+}
+
+ViewBatch BUILD_VIEW_BATCH(bool listZeroStock)
+{
+    ViewBatch batch;
+    batch.labels << QString();
     if (!gDBPro || !gDBPro->isOpen())
-        return notes;
+        return batch;
 
     // Decided before any statement runs.
     const int dlRows = dlRowCount();
 
-    addDropAndCreate(QStringLiteral("WORK"), notes);
-    const QStringList dropped = {QStringLiteral("PEAC_LIST"), QStringLiteral("PeAC_List13"),
-                                 QStringLiteral("PeAC_List23"), QStringLiteral("toAC"),
-                                 QStringLiteral("toAC15"), QStringLiteral("toAC25"),
-                                 QStringLiteral("sumAC15"), QStringLiteral("sumAC25"),
-                                 QStringLiteral("toPE"), QStringLiteral("LOT_IVA"),
-                                 QStringLiteral("PeAC_List13_SUM"), QStringLiteral("IVASTD"),
-                                 QStringLiteral("TINUP"), QStringLiteral("IVIN"),
-                                 QStringLiteral("IVIN23"), QStringLiteral("YYCT23"),
-                                 QStringLiteral("IVA")};
-    for (const QString& view : dropped)
-        add(SchemaViews::dropStatement(view), view + QStringLiteral(" 뷰 삭제"), notes);
-    for (const QString& view : dropped.mid(0, 10))
-        addCreate(view, notes);
-    addIvKey(notes);
-    for (const QString& view : dropped.mid(10, 6))
-        addCreate(view, notes);
+    addDropAndCreate(QStringLiteral("WORK"), batch);
+    for (const QString& view : kViewsBeforeIvKey + kViewsAfterIvKey + QStringList{kStockView})
+        addDrop(view, batch);
+    for (const QString& view : kViewsBeforeIvKey)
+        addCreate(view, batch);
+    addIvKey(batch);
+    for (const QString& view : kViewsAfterIvKey)
+        addCreate(view, batch);
     add(QStringLiteral("CREATE INDEX IF NOT EXISTS IV_IDX_IV_GU ON IV (IV_GU)"),
-        QStringLiteral("IV_IDX_IV_GU 인덱스 생성"), notes);
-    add(SchemaViews::ivaStatement(listZeroStock, gQtyFormat), QStringLiteral("IVA 뷰 생성"), notes);
+        QStringLiteral("IV_IDX_IV_GU 인덱스 생성"), batch);
+    add(SchemaViews::ivaStatement(listZeroStock, gQtyFormat), kStockView + QStringLiteral(" 뷰 생성"), batch);
     // Text columns of SQLite hold any length: PR_PIC needs no widening.
-    for (const QString& view : {QStringLiteral("ZIPD"), QStringLiteral("YYPR13B")}) {
-        add(SchemaViews::dropStatement(view), view + QStringLiteral(" 뷰 삭제"), notes);
-        addCreate(view, notes);
+    for (const QString& view : kViewsRecreatedLast) {
+        addDrop(view, batch);
+        addCreate(view, batch);
     }
     if (dlRows == 0)
-        addDropAndCreate(QStringLiteral("DL"), notes);
-    return notes;
+        addDropAndCreate(QStringLiteral("DL"), batch);
+    return batch;
 }
 
 ViewRebuildResult REBUILD_VIEWS(bool listZeroStock)
@@ -150,11 +165,11 @@ ViewRebuildResult REBUILD_VIEWS(bool listZeroStock)
         result.description = QStringLiteral("데이터베이스가 열려 있지 않습니다.");
         return result;
     }
-    const ViewBatchNotes notes = BUILD_VIEW_BATCH(listZeroStock);
-    result.statements = gSQLBatch.upperBound();
-    gDBPro->PUT_DATA_NOTR(gSQLBatch, 1);
+    const ViewBatch batch = BUILD_VIEW_BATCH(listZeroStock);
+    result.statements = batch.statements.upperBound();
+    gDBPro->PUT_DATA_NOTR(batch.statements, 1);
 
-    QStringList problems = notes.refusals;
+    QStringList problems = batch.refusals;
     if (gDBPro->Status() != 1) {
         // Each failure reads "[i] <number> : <text>"; name the work of element i.
         static const QRegularExpression line(QStringLiteral("^\\[(\\d+)\\]\\s*(.*)$"));
@@ -163,8 +178,8 @@ ViewRebuildResult REBUILD_VIEWS(bool listZeroStock)
         for (const QString& failure : failures) {
             const QRegularExpressionMatch m = line.match(failure);
             const int i = m.hasMatch() ? m.captured(1).toInt() : -1;
-            if (i > 0 && i < notes.labels.size())
-                problems << notes.labels.at(i) + QStringLiteral(" 실패: ") + m.captured(2);
+            if (i > 0 && i < batch.labels.size())
+                problems << batch.labels.at(i) + QStringLiteral(" 실패: ") + m.captured(2);
             else
                 problems << failure;
         }

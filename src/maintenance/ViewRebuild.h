@@ -5,6 +5,8 @@
 // rows, DL by dropping each and creating it again at once (a table that cannot
 // be created again is reported, never left missing). Runs on gDBPro statement by
 // statement; a failing statement is skipped and reported.
+#include "data/Sql.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -22,23 +24,27 @@ inline const QString kIvDuplicateRefusal =
 inline const QString kIvCheckRefusal =
     QStringLiteral("재고(IV) 자료의 중복 여부를 확인할 수 없어 기본키를 다시 만들지 않았습니다.");
 
-// What BUILD_VIEW_BATCH put into gSQLBatch.
-struct ViewBatchNotes {
-    QStringList labels;    // element i names the work of gSQLBatch element i (element 0 empty)
-    QStringList refusals;  // steps left out of the list, each with its reason
+// The rebuild's statement list as BUILD_VIEW_BATCH makes it.
+struct ViewBatch {
+    StatementList statements;  // element 0 empty, the statements from element 1
+    QStringList labels;        // element i names the work of statement i (element 0 empty)
+    QStringList refusals;      // steps left out of the list, each with its reason
 };
 
-// Resets gSQLBatch and fills it with the rebuild's statements. listZeroStock chooses whether the
+// The rebuild's statements, in the order they run. listZeroStock chooses whether the
 // stock view IVA lists products and depots whose stock totals 0. The key of IV is rebuilt only
 // when IV holds no two rows with the same key; otherwise the step is left out and refused, so
 // that no key is lost. DL is dropped and created again only when it exists and holds no rows.
-ViewBatchNotes BUILD_VIEW_BATCH(bool listZeroStock);
+ViewBatch BUILD_VIEW_BATCH(bool listZeroStock);
 
 struct ViewRebuildResult {
     int status = 1;       // 1 every step ran; 0 a statement failed or a step was refused
     QString description;  // the refused steps and failed statements, one a line
     int statements = 0;   // number of statements run
 };
+
+// The views the rebuild creates, in the order it creates them.
+QStringList RebuiltViewOrder();
 
 // Builds the list and runs it through PUT_DATA_NOTR of gDBPro.
 ViewRebuildResult REBUILD_VIEWS(bool listZeroStock);

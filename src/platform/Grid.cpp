@@ -1,5 +1,7 @@
 #include "platform/Grid.h"
 
+#include "platform/Twips.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -11,7 +13,7 @@ namespace {
 
 constexpr int kDefaultColTwips = 960;
 constexpr int kDefaultFontSize = 9;
-constexpr int kTwipsPerPixel = 15;
+using hv::kTwipsPerPixel;
 constexpr int kCellPaddingTwips = 8 * kTwipsPerPixel;  // the item margins of a cell, both sides
 
 struct ColInfo {

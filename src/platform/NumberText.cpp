@@ -1,5 +1,7 @@
 #include "platform/NumberText.h"
 
+#include <QLocale>
+
 #include <cmath>
 #include <limits>
 
@@ -140,6 +142,21 @@ int roundHalfEven(double v)
 int wholeValue(const QString& text)
 {
     return roundHalfEven(numberValue(text));
+}
+
+QString plainNumber(double v)
+{
+    if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 1e15)
+        return QString::number(static_cast<qlonglong>(v));
+    QString s = QString::number(v, 'g', QLocale::FloatingPointShortest);
+    if (!s.contains(QLatin1Char('e')))
+        return s;
+    s = QString::number(v, 'f', 15);
+    while (s.endsWith(QLatin1Char('0')))
+        s.chop(1);
+    if (s.endsWith(QLatin1Char('.')))
+        s.chop(1);
+    return s;
 }
 
 }  // namespace hv

@@ -30,4 +30,9 @@ int wholeValue(const QString& text);
 // Whole number rounding of a value, halves to even, clamped to the int range.
 int roundHalfEven(double v);
 
+// A real number as plain decimal text, never in exponent form: whole numbers without a point,
+// others with the digits they need ("1234", "0.3", "-12.5"). The text arrays of the database
+// reads hold their numbers in this form.
+QString plainNumber(double v);
+
 }  // namespace hv

@@ -3,7 +3,7 @@
 #include "data/DataArray.h"
 #include "data/Globals.h"
 #include "data/VornDBPro.h"
-#include "support/TestCompany.h"
+#include "support/CompanyTest.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +17,10 @@ namespace {
 //         receipts: 500 into cash (02-20), 200 credited to the receivable (02-21),
 //                   a debit of 50 on the receivable (02-22, raises it)
 //         purchase 770 (02-15); payments: 300 from cash (02-25), 100 debited to the payable (03-05)
-class BalancesTest : public ::testing::Test {
+class BalancesTest : public CompanyTest {
 protected:
-    void SetUp() override
+    void SetUpCompany() override
     {
-        ASSERT_TRUE(company.ok()) << company.error().toStdString();
         savedCarryYear = gFirstCarryYear;
         gFirstCarryYear = QStringLiteral("2022");
         ASSERT_TRUE(company.exec(QStringLiteral("DELETE FROM BF")));
@@ -95,7 +94,6 @@ protected:
                               {base.left(4), ct, ct, base, date});
     }
 
-    TestCompany company;
     QString savedCarryYear;
 };
 

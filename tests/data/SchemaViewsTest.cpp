@@ -3,7 +3,7 @@
 #include "data/Schema.h"
 #include "data/SchemaViews.h"
 #include "data/VornDBPro.h"
-#include "support/TestCompany.h"
+#include "support/CompanyTest.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -75,11 +75,10 @@ TEST(SchemaViewsStatements, FormatDecimals)
 }
 
 // The views on a company database with rows.
-class SchemaViewsData : public ::testing::Test {
+class SchemaViewsData : public CompanyTest {
 protected:
-    void SetUp() override
+    void SetUpCompany() override
     {
-        ASSERT_TRUE(company.ok()) << company.error().toStdString();
         for (const char* fn : {"111010", "111050", "211060", "211010", "113010", "811000"})
             ASSERT_TRUE(company.exec(QStringLiteral("INSERT OR IGNORE INTO FN (FN_KEY, FN_CD1, FN_CD2, FN_NAME) "
                                                     "VALUES (?, ?, '00', ?)"),
@@ -143,8 +142,6 @@ protected:
         ASSERT_TRUE(company.exec(SchemaViews::dropStatement(QStringLiteral("IVA"))));
         ASSERT_TRUE(company.exec(SchemaViews::ivaStatement(listZero, format))) << company.lastError().toStdString();
     }
-
-    TestCompany company;
 };
 
 // Settlement rows signed on each side: the both-sides ledger, the sales-side ledger, the daily

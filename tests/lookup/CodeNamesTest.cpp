@@ -1,4 +1,5 @@
 // Code-to-name getters: found, not found, empty code, and a failed read told apart.
+#include "common/DbRead.h"
 #include "data/Globals.h"
 #include "data/VornDBPro.h"
 #include "lookup/CodeNames.h"
@@ -63,12 +64,27 @@ TEST_F(PubGetFindTest, AnEmptyCodeRunsNoQuery)
                                                                      GET_ST_NAME, FIND_FN_NAME};
     for (const auto& getter : getters) {
         gSQL = Sql(QStringLiteral("untouched"));
+        hv::ReadLog log;
         bool ok = false;
         EXPECT_EQ(getter(QString(), &ok), QString());
         EXPECT_TRUE(ok);
+        EXPECT_TRUE(log.statements().empty());
         EXPECT_EQ(gSQL.text, QStringLiteral("untouched"));
     }
     EXPECT_EQ(FIND_CT_CL(QString()), 0.0);
+}
+
+// A window builds its statement in gSQL; a getter called meanwhile runs its own query and
+// leaves the window's statement where it was.
+TEST_F(PubGetFindTest, AGetterLeavesTheWindowsStatementAlone)
+{
+    gSQL = Sql(QStringLiteral("SELECT 1"));
+    hv::ReadLog log;
+    EXPECT_EQ(FIND_CT_NAME("2001"), QStringLiteral("한빛상사"));
+    EXPECT_EQ(gSQL.text, QStringLiteral("SELECT 1"));
+    ASSERT_EQ(log.statements().size(), 1U);
+    EXPECT_TRUE(log.last().text.contains(QStringLiteral("FROM CT"))) << log.last().text.toStdString();
+    gSQL = Sql();
 }
 
 TEST_F(PubGetFindTest, CreditLimitReadsTheLeadingNumber)

@@ -1,7 +1,7 @@
 // The price and stock getters find their rows through indexes: no query plan of theirs walks a
 // whole voucher, line, movement, contract or product table.
+#include "common/DbRead.h"
 #include "data/DataArray.h"
-#include "data/Globals.h"
 #include "data/VornDBPro.h"
 #include "lookup/Prices.h"
 #include "lookup/CodeNames.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-// The plan lines of the statement a getter left in gSQL.
+// The plan lines of a statement a getter ran.
 QStringList planOf(const Sql& sql)
 {
     DataArray arr;
@@ -61,9 +61,9 @@ TEST(QueryPlan, PriceAndStockGettersUseIndexes)
         {"box stock", [] { GET_BOX_STOCK_QTY("1000", "P1", "IVA_PRCODE"); }},
     };
     for (const auto& g : getters) {
-        gSQL = Sql();
+        hv::ReadLog log;
         g.call();
-        const QStringList plan = planOf(gSQL);
+        const QStringList plan = planOf(log.last());
         ASSERT_FALSE(plan.isEmpty()) << g.label << ": " << gDBPro->Description().toStdString();
         for (const QString& line : plan)
             EXPECT_FALSE(isFullScan(line)) << g.label << ": " << line.toStdString() << "\n"

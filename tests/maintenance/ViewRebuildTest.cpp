@@ -7,7 +7,7 @@
 #include "data/VornDBPro.h"
 #include "maintenance/ui/ViewRebuildWindow.h"
 #include "platform/ui/MessageService.h"
-#include "support/TestCompany.h"
+#include "support/CompanyTest.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -15,9 +15,8 @@
 
 namespace {
 
-class ViewRebuildTest : public ::testing::Test {
+class ViewRebuildTest : public CompanyTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(company.ok()) << company.error().toStdString(); }
 
     bool exists(const QString& type, const QString& name)
     {
@@ -53,9 +52,23 @@ protected:
                                            "IV_OTQTY) VALUES (?, ?, 'H1', 'P1', '23', 1, 0)"),
                             {peId, no});
     }
-
-    TestCompany company;
 };
+
+// The rebuild creates every view the schema lists as rebuilt, in the schema's order, and the
+// list it runs holds no statement of anyone else's.
+TEST_F(ViewRebuildTest, CreatesTheSchemasRebuiltViewsInItsOrder)
+{
+    EXPECT_EQ(RebuiltViewOrder(), SchemaViews::rebuiltViewNames());
+    gSQLBatch.reset();
+    gSQLBatch.add(Sql(QStringLiteral("DELETE FROM PR")));
+    const ViewBatch batch = BUILD_VIEW_BATCH(false);
+    EXPECT_EQ(batch.statements.size(), batch.labels.size());
+    EXPECT_TRUE(batch.statements[0].text.isEmpty());
+    for (const Sql& s : batch.statements.items())
+        EXPECT_NE(s.text, QStringLiteral("DELETE FROM PR"));
+    EXPECT_EQ(gSQLBatch.upperBound(), 1);  // a window's list stays as it was
+    gSQLBatch.reset();
+}
 
 TEST_F(ViewRebuildTest, GoodDatabaseSucceedsTwiceAndLeavesEveryViewSelectable)
 {

@@ -1,4 +1,5 @@
 #include "platform/Grid.h"
+#include "platform/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -97,3 +98,18 @@ TEST(FormatNumber, FormatsDoublesAsTheyAreWritten)
 }
 
 }  // namespace
+
+// The plain text the database reads and the balances give their numbers in.
+TEST(PlainNumber, WholeNumbersWithoutAPointAndNeverAnExponent)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0.0, "0"},           {-0.0, "0"},          {1234.0, "1234"},          {-12.5, "-12.5"},
+        {0.1 + 0.2, "0.30000000000000004"},        {1e20, "100000000000000000000"},
+        {1.5e-7, "0.00000015"}, {1234567.1235, "1234567.1235"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(hv::plainNumber(c.value), QString::fromLatin1(c.text)) << c.text;
+}

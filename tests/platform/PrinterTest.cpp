@@ -1,8 +1,8 @@
 #include "platform/CodePage.h"
 #include "platform/Printer.h"
 #include "platform/ui/QtPrinterDevice.h"
+#include "support/ReferenceFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -18,35 +18,6 @@ using hv::QtPrinterDevice;
 using hv::RecordingPrinter;
 
 namespace {
-
-// Compares a recorded printout with its reference file beside this source. A
-// missing reference (or HV_UPDATE_REFERENCES=1) writes it and fails once so
-// that it is looked at before it is committed.
-void expectMatchesReference(const QString& name, const QString& actual)
-{
-    const QString path = QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("reference/") + name);
-    QFile file(path);
-    if (qEnvironmentVariableIntValue("HV_UPDATE_REFERENCES") == 1 || !file.exists()) {
-        QDir().mkpath(QFileInfo(path).path());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(actual.toUtf8());
-        ADD_FAILURE() << "reference written, check it: " << path.toStdString();
-        return;
-    }
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString expected = QString::fromUtf8(file.readAll());
-    if (expected == actual)
-        return;
-    const QStringList want = expected.split(QLatin1Char('\n'));
-    const QStringList got = actual.split(QLatin1Char('\n'));
-    for (qsizetype i = 0; i < std::max(want.size(), got.size()); ++i) {
-        if (want.value(i) != got.value(i)) {
-            ADD_FAILURE() << name.toStdString() << " line " << i + 1 << "\n  expected: " << want.value(i).toStdString()
-                          << "\n  actual:   " << got.value(i).toStdString();
-            return;
-        }
-    }
-}
 
 // A statement-like page: title, framed box, fixed-pitch rows, a frame rule
 // of code points, a second page with the total.
@@ -248,3 +219,13 @@ TEST(QtPrinterDeviceTest, FailuresAreReportedAndKillDocLeavesNoFile)
 }
 
 }  // namespace
+
+// The comparer's report names each differing line on both sides, lines only one side has too.
+TEST(ReferenceFile, DiffListsTheDifferingLines)
+{
+    EXPECT_EQ(referenceDiff(QStringLiteral("a\nb\nc"), QStringLiteral("a\nb\nc")), QString());
+    EXPECT_EQ(referenceDiff(QStringLiteral("a\nb\nc"), QStringLiteral("a\nB\nc\nd")),
+              QStringLiteral("2 - b\n2 + B\n4 + d"));
+    EXPECT_EQ(referenceDiff(QStringLiteral("x\ny\nz"), QStringLiteral("1\n2\n3"), 1),
+              QStringLiteral("1 - x\n1 + 1\n... 2 more differing lines"));
+}

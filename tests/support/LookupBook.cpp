@@ -7,10 +7,8 @@
 #include <QApplication>
 #include <QWidget>
 
-void LookupBook::SetUp()
+void LookupBook::SetUpCompany()
 {
-    ASSERT_TRUE(company.ok()) << company.error().toStdString();
-    hv::MessageService::clearShown();
     gHelpRightAlign.clear();
     gPRNewLock.clear();
 

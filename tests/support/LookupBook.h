@@ -2,7 +2,7 @@
 // A small book for the look-up tests: customers, staff, accounts, products and postal codes
 // whose names hold Korean text, "%", "_", "'" and "\", on top of a new company.
 #include "platform/ui/MessageService.h"
-#include "support/TestCompany.h"
+#include "support/CompanyTest.h"
 
 #include <QDialog>
 #include <QKeyEvent>
@@ -14,17 +14,15 @@
 struct LookupRows;
 class QWidget;
 
-class LookupBook : public ::testing::Test {
+class LookupBook : public CompanyTest {
 protected:
-    void SetUp() override;
+    void SetUpCompany() override;
     void TearDown() override;
 
     bool customer(const QString& code, const QString& name, const QString& group, const QVariant& status,
                   const QVariant& phone, const QString& staff = QString());
     bool product(const QString& code, const QString& name, const QString& std, const QString& tax,
                  const QString& ptno, const QString& bcode, const QString& pic = QString());
-
-    TestCompany company;
 };
 
 // Column 0 of every row, in the order read.

@@ -1,7 +1,8 @@
 #include "lookup/ui/CustomerGroupMenu.h"
 
 #include "lookup/GroupCodeRules.h"
-#include "platform/ui/GridView.h"
+#include "lookup/ui/WindowOpeners.h"
+#include "platform/Twips.h"
 #include "platform/ui/MessageService.h"
 
 #include <QEvent>
@@ -12,11 +13,7 @@
 
 namespace {
 
-// Measures in twips, 15 to a pixel.
-int px(int twips)
-{
-    return hv::GridView::twipsToPixels(twips);
-}
+using hv::px;
 
 // The code-book group this pop-up edits: the customer groups.
 const QString kCustomerGroups = QStringLiteral("A0");
@@ -132,8 +129,9 @@ void CtGroupPopup::clickEntry(int entry)
     case Change: {
         const std::optional<CodeDialogRequest> req =
             GroupCodeDialog(kCustomerGroups, entry == New ? QString() : groupCode);
-        if (req && openEditor)
-            openEditor(*req, pos() + QPoint(px(60), px(345)));
+        const auto& open = windowOpeners().codeDialogAt;
+        if (req && open)
+            open(*req, pos() + QPoint(px(60), px(345)));
         break;
     }
     case Delete: {

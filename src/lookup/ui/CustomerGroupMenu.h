@@ -3,13 +3,10 @@
 // with the entries new, change, delete and cancel and a selection bar that follows the
 // pointer. It closes itself as soon as it loses the focus. The group menu of MNU_POP is
 // the one the windows use; this one serves a caller that wants the menu as a window.
-#include "lookup/PopupMenuHooks.h"
-
 #include <QPoint>
 #include <QString>
 #include <QWidget>
 #include <array>
-#include <functional>
 
 class QFrame;
 class QLabel;
@@ -21,11 +18,10 @@ public:
 
     explicit CtGroupPopup(QWidget* parent = nullptr);
 
-    // The customer group (a code-book code of group "A0") that change and delete act on.
+    // The customer group (a code-book code of group "A0") that change and delete act on. New
+    // and change show the group editor through windowOpeners().codeDialogAt (not modal);
+    // without that opener they do nothing.
     QString groupCode;
-    // Shows the group editor at the given top-left screen position (not modal). Unset:
-    // new and change do nothing.
-    std::function<void(const CodeDialogRequest& request, const QPoint& topLeft)> openEditor;
 
     // The entry's caption as written, "&" before its access key.
     static QString entryCaption(int entry);

@@ -1,21 +1,12 @@
 #include "lookup/ui/CustomerPicker.h"
 
 #include "lookup/LookupQueries.h"
+#include "lookup/ui/WindowOpeners.h"
 #include "platform/ui/MessageService.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
-
-namespace {
-
-HelpCt::CustomerDialogOpener& customerOpener()
-{
-    static HelpCt::CustomerDialogOpener opener;
-    return opener;
-}
-
-}  // namespace
 
 const QString HelpCt::kNewCustomerCode = QStringLiteral("신규등록");
 const QString HelpCt::kChooseCustomer = QStringLiteral("거래처를 선택하세요.");
@@ -56,11 +47,6 @@ void HelpCt::chooseTab(int index)
     fill(LookupQueries::customerTab(text1()->text(), CTGPSTR, index));
 }
 
-void HelpCt::setCustomerDialogOpener(CustomerDialogOpener opener)
-{
-    customerOpener() = std::move(opener);
-}
-
 void HelpCt::runSearch()
 {
     fill(LookupQueries::customerSearch(text1()->text(), CTGPSTR, GUBUN == QLatin1String("E")));
@@ -76,9 +62,10 @@ void HelpCt::activated()
 
 void HelpCt::openCustomerDialog(const QString& code)
 {
-    if (!customerOpener())
+    const auto& open = windowOpeners().customerDialog;
+    if (!open)
         return;
-    customerOpener()(code, this);
+    open(code, this);
     // Back from the dialog the window is active again.
     activated();
 }

@@ -6,10 +6,8 @@
 // address2") and CTFMAN ("staff-code staff-name"); all "" when closed without a pick.
 // The search lists the customers whose name contains the text, by name; the name tabs
 // "가" .. "하", "기타" list the names of their first-letter range. "거래처 신규등록" and
-// "거래처 정보변경" open the quick customer dialog through the opener the program registers.
+// "거래처 정보변경" open the quick customer dialog through windowOpeners().customerDialog.
 #include "lookup/ui/PickListWindow.h"
-
-#include <functional>
 
 class QTabBar;
 
@@ -35,10 +33,8 @@ public:
     // Lists the names of tab 0 .. 14 with the current search text.
     void chooseTab(int index);
 
-    // Opens the quick customer dialog modally for the code (kNewCustomerCode: a new customer)
-    // and returns when it closed. Without an opener the two buttons do nothing.
-    using CustomerDialogOpener = std::function<void(const QString& ctCode, QWidget* parent)>;
-    static void setCustomerDialogOpener(CustomerDialogOpener opener);
+    // The quick customer dialog opens modally for the code (kNewCustomerCode: a new customer);
+    // without its opener the two buttons do nothing.
     static const QString kNewCustomerCode;  // "신규등록"
     static const QString kChooseCustomer;   // "거래처를 선택하세요."
 

@@ -3,6 +3,7 @@
 #include "data/Globals.h"
 #include "lookup/LookupQueries.h"
 #include "lookup/ui/LookupRead.h"
+#include "platform/Twips.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
 #include "widgets/BusyCursor.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
+using hv::kTwipsPerPixel;
 
 bool isEnter(int key)
 {
@@ -157,7 +158,7 @@ void HelpWindow::finishLoad()
     // Wide enough for every column of the grid next to its scroll bar.
     int columns = 0;
     for (int c = 0; c < grid().cols(); ++c)
-        columns += hv::GridView::twipsToPixels(grid().colWidth(c));
+        columns += hv::px(grid().colWidth(c));
     const QMargins margins = body_->contentsMargins();
     const int needed = columns + 2 * flex_->frameWidth() + flex_->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
                        + margins.left() + margins.right() + 4;

@@ -1,7 +1,7 @@
 #include "lookup/ui/PopupMenus.h"
 
-#include "data/Globals.h"
 #include "lookup/GroupCodeRules.h"
+#include "lookup/ui/WindowOpeners.h"
 #include "platform/ui/MessageService.h"
 #include "widgets/BusyCursor.h"
 
@@ -15,31 +15,22 @@ QAction* itemAt(const std::vector<QAction*>& items, int index)
     return index >= 0 && index < static_cast<int>(items.size()) ? items[static_cast<size_t>(index)] : nullptr;
 }
 
-// The ids a window left in gSQLBatch, from element 0.
-QStringList batchIds()
-{
-    QStringList ids;
-    for (const Sql& s : gSQLBatch.items())
-        ids << s.text;
-    return ids;
-}
-
-// Hands the ids a window left in gSQLBatch to a print routine (nothing when it is unset).
-void printBatch(const std::function<void(const QStringList&)>& print)
+// Hands the ids to a print routine under the hourglass (nothing when it is unset).
+void printIdsWith(const std::function<void(const QStringList&)>& print, const QStringList& ids)
 {
     if (!print)
         return;
     BusyCursor busy;
-    print(batchIds());
+    print(ids);
 }
 
 // Shows the message of a print, or hands its report to the viewer (nothing when the
-// viewer hook is unset).
-void ShowMnuPopPrint(MnuPopPrint&& print, const MnuPopHooks& hooks)
+// viewer's opener is unset).
+void ShowMnuPopPrint(MnuPopPrint&& print)
 {
     if (print.report) {
-        if (hooks.showReport)
-            hooks.showReport(std::move(*print.report));
+        if (const auto& show = windowOpeners().showReport)
+            show(std::move(*print.report));
         return;
     }
     if (!print.message.isEmpty())
@@ -140,20 +131,21 @@ void MnuPop::popup(QMenu* menu, const QPoint& globalPos)
 
 void MnuPop::mnuCT_TypeA_Click(int index)
 {
-    ShowMnuPopPrint(BuildCustomerPrint(index, cWhereStr, cWhereStrTitle, strCTCode), hooks);
+    ShowMnuPopPrint(BuildCustomerPrint(index, cWhereStr, cWhereStrTitle, strCTCode));
 }
 
 void MnuPop::mnuPrint_TypeB_Click(int index)
 {
-    ShowMnuPopPrint(BuildProductPrint(index, PRKIND, cWhereStrTitle), hooks);
+    ShowMnuPopPrint(BuildProductPrint(index, PRKIND, cWhereStrTitle));
 }
 
 void MnuPop::openCodeDialog(const QString& code)
 {
     const std::optional<CodeDialogRequest> req = GroupCodeDialog(FRMGU, code);
-    if (!req || !hooks.openCodeDialog)
+    const auto& open = windowOpeners().codeDialog;
+    if (!req || !open)
         return;
-    hooks.openCodeDialog(*req);
+    open(*req);
     RefStu = -1;
 }
 
@@ -191,15 +183,15 @@ void MnuPop::mnuProcess0_Click(int index)
 
 void MnuPop::mnuFORMPrintAC_Click()
 {
-    printBatch(hooks.printAC);
+    printIdsWith(windowOpeners().printAC, printIds);
 }
 
 void MnuPop::mnuFORMPrintTM_Click()
 {
-    printBatch(hooks.printTM);
+    printIdsWith(windowOpeners().printTM, printIds);
 }
 
 void MnuPop::mnuFORMPrintDAY_Click()
 {
-    ShowMnuPopPrint(BuildDailySummaryPrint(daySummary), hooks);
+    ShowMnuPopPrint(BuildDailySummaryPrint(daySummary));
 }

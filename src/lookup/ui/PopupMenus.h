@@ -11,10 +11,10 @@
 //   mnuFORMPAC  "회계"     mnuFORMPrintAC "회계전표인쇄"
 //   mnuFORMPTM  "계산서"   mnuFORMPrintTM "세금계산서발행"
 //   mnuFORMPDAY "일일판매/입고 내역 집계"  mnuFORMPrintDAY "외부용 인쇄"
-#include "lookup/PopupMenuHooks.h"
 #include "lookup/PopupMenuPrints.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <vector>
 
@@ -36,9 +36,11 @@ public:
     QString cWhereStr;       // in: the group code whose customers "해당그룹만인쇄" prints
     QString cWhereStrTitle;  // in: caption of the selected group or class: its name, " [", its code, "]"
     DailySummarySource daySummary;  // in: what "외부용 인쇄" reads of the popping window
+    QStringList printIds;    // in: the ids "세금계산서발행" and "회계전표인쇄" print, from the first,
+                             // handed on as they stand (the issue ledger with nothing ticked: one "")
 
-    // The other windows and prints the items call; set once by the program.
-    MnuPopHooks hooks;
+    // The report viewer, the code dialog and the prints are reached through windowOpeners()
+    // (lookup/ui/WindowOpeners.h); an item whose opener is unset does nothing.
 
     // --- the menus ---
     QMenu* mnuCT = nullptr;

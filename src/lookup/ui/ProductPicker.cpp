@@ -3,22 +3,13 @@
 #include "data/Globals.h"
 #include "lookup/ui/ProductPictureViewer.h"
 #include "lookup/LookupQueries.h"
+#include "lookup/ui/WindowOpeners.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
-
-namespace {
-
-HelpBpr::ProductDialogOpener& productOpener()
-{
-    static HelpBpr::ProductDialogOpener opener;
-    return opener;
-}
-
-}  // namespace
 
 HelpBpr::HelpBpr(QWidget* parent)
     : HelpWindow(QStringLiteral("HELP_BPR"), QStringLiteral("품목 도움창"), QStringLiteral("품목명"),
@@ -49,17 +40,12 @@ HelpBpr::HelpBpr(QWidget* parent)
 
     connect(command2_, &QPushButton::clicked, this, [this] {
         // The grid is not refreshed: the next search finds the new product.
-        if (productOpener())
-            productOpener()(this);
+        if (const auto& open = windowOpeners().productDialog)
+            open(this);
     });
 
     finishLoad();
     command2_->setVisible(gPRNewLock != QLatin1String("NO"));
-}
-
-void HelpBpr::setProductDialogOpener(ProductDialogOpener opener)
-{
-    productOpener() = std::move(opener);
 }
 
 void HelpBpr::chooseTab(int index)

@@ -7,12 +7,10 @@
 // The name tabs list the names of their first-letter range containing the whole text. The
 // window's own rows carry "*" (exempt), "@" (VAT included) or a blank before the code.
 // F3 shows the current product's picture; "새품목" (hidden when gPRNewLock is "NO") opens
-// the quick product dialog through the opener the program registers.
+// the quick product dialog modally through windowOpeners().productDialog (nothing without it).
 // Outputs: PRCODE (tax mark and code, as in the grid), PRNAME, PRSTD, PRUNT, PRPTNO, PRBCODE,
 // PRCHANG, PRMG; all "" when closed without a pick.
 #include "lookup/ui/PickListWindow.h"
-
-#include <functional>
 
 class QLabel;
 class QTabBar;
@@ -40,10 +38,6 @@ public:
     void chooseTab(int index);
     // F3: the picture of the current row's product.
     void showPicture();
-
-    // Opens the quick product dialog modally and returns when it closed.
-    using ProductDialogOpener = std::function<void(QWidget* parent)>;
-    static void setProductDialogOpener(ProductDialogOpener opener);
 
 protected:
     void runSearch() override;

@@ -2,6 +2,7 @@
 
 #include "lookup/LookupQueries.h"
 #include "lookup/ui/LookupRead.h"
+#include "platform/Twips.h"
 #include "platform/ui/MessageService.h"
 #include "widgets/FormInit.h"
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
+using hv::kTwipsPerPixel;
 const QSize kFrame(9645 / kTwipsPerPixel, 7185 / kTwipsPerPixel);
 const QSize kDesign(9930 / kTwipsPerPixel, 8445 / kTwipsPerPixel);
 

@@ -1,6 +1,7 @@
 #include "maintenance/ui/ViewRebuildWindow.h"
 
 #include "maintenance/ViewRebuild.h"
+#include "platform/Twips.h"
 #include "platform/ui/MessageService.h"
 
 #include <QCheckBox>
@@ -12,15 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-namespace {
-
-// Positions are laid out in twips; 15 twips make one pixel.
-int px(int twips)
-{
-    return twips / 15;
-}
-
-}  // namespace
+using hv::px;
 
 UtlData02::UtlData02(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)

@@ -2,6 +2,7 @@
 
 #include "platform/Grid.h"
 #include "platform/GridModel.h"
+#include "platform/Twips.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -111,7 +112,7 @@ void GridView::consumeKey()
 
 int GridView::twipsToPixels(int twips)
 {
-    return (twips + 7) / 15;
+    return px(twips);
 }
 
 // Everything the grid holds besides its texts, after each rebuild of the model.

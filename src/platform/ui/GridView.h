@@ -28,6 +28,7 @@ public:
     // A slot of keyPressed calls this to keep the view from handling the key itself.
     void consumeKey();
 
+    // A grid measure in pixels: hv::px of platform/Twips.h.
     static int twipsToPixels(int twips);
 
 signals:

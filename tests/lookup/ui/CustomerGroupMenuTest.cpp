@@ -1,7 +1,9 @@
 #include "lookup/ui/CustomerGroupMenu.h"
+#include "lookup/ui/WindowOpeners.h"
 
+#include "platform/Twips.h"
 #include "platform/ui/MessageService.h"
-#include "support/TestCompany.h"
+#include "support/CompanyTest.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,24 +15,19 @@
 
 namespace {
 
-int px(int twips)
-{
-    return (twips + 7) / 15;
-}
+using hv::px;
 
-class CtGroupPopupTest : public ::testing::Test {
+class CtGroupPopupTest : public CompanyTest {
 protected:
-    void SetUp() override
+    void SetUpCompany() override
     {
-        ASSERT_TRUE(company.ok()) << company.error().toStdString();
-        ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO BAS (BAS_CODE, BS_NAME1) VALUES ('A090','빈그룹')")));
-        ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE) VALUES ('2001','가나','A002')")));
+        run({"INSERT INTO BAS (BAS_CODE, BS_NAME1) VALUES ('A090','빈그룹')",
+             "INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE) VALUES ('2001','가나','A002')"});
         popup = new CtGroupPopup;
         popup->move(300, 200);
         popup->show();
         popup->activateWindow();
         QApplication::processEvents();
-        hv::MessageService::clearShown();
     }
     void TearDown() override { delete popup.data(); }
 
@@ -56,7 +53,6 @@ protected:
         return l->palette().color(QPalette::WindowText);
     }
 
-    TestCompany company;
     QPointer<CtGroupPopup> popup;
 };
 
@@ -108,7 +104,7 @@ TEST_F(CtGroupPopupTest, NewAndChangeOpenTheEditorBelowThePopup)
 {
     std::vector<std::pair<CodeDialogRequest, QPoint>> opened;
     click(CtGroupPopup::New);  // no editor set: nothing
-    popup->openEditor = [&](const CodeDialogRequest& r, const QPoint& p) { opened.emplace_back(r, p); };
+    windowOpeners().codeDialogAt = [&](const CodeDialogRequest& r, const QPoint& p) { opened.emplace_back(r, p); };
     popup->groupCode = QStringLiteral("A002");
     click(CtGroupPopup::New);
     click(CtGroupPopup::Change);
@@ -117,6 +113,7 @@ TEST_F(CtGroupPopupTest, NewAndChangeOpenTheEditorBelowThePopup)
     EXPECT_EQ(opened[1].first.FRMID, QStringLiteral("A002"));
     EXPECT_EQ(opened[1].first.LaTitle, QStringLiteral("거래처 그룹"));
     EXPECT_EQ(opened[1].second, popup->pos() + QPoint(px(60), px(345)));
+    windowOpeners() = WindowOpeners{};
 }
 
 TEST_F(CtGroupPopupTest, ClosesWhenAnotherWindowIsActivated)

@@ -6,6 +6,7 @@
 #include "lookup/ui/CodePicker.h"
 #include "lookup/ui/ProductPicker.h"
 #include "lookup/ui/CustomerPicker.h"
+#include "lookup/ui/WindowOpeners.h"
 #include "lookup/ui/BankAccountPicker.h"
 #include "lookup/ui/AccountPicker.h"
 #include "lookup/ui/StaffPicker.h"
@@ -86,10 +87,10 @@ TEST_F(HelpWindows, ClosingWithoutAPickLeavesTheOutputsEmpty)
 TEST_F(HelpWindows, GroupFilterListsAtOnceAndAgainAfterTheCustomerDialog)
 {
     QStringList opened;
-    HelpCt::setCustomerDialogOpener([&](const QString& code, QWidget*) {
+    windowOpeners().customerDialog = [&](const QString& code, QWidget*) {
         opened << code;
         company.exec(QStringLiteral("INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE) VALUES ('D002', '물류센터', 'A001')"));
-    });
+    };
     HelpCt w;
     w.CTGPSTR = QStringLiteral("A001");
     hv::MessageService::setDialogHandler(driveWindow<HelpCt>([&](HelpCt& h) {
@@ -102,7 +103,7 @@ TEST_F(HelpWindows, GroupFilterListsAtOnceAndAgainAfterTheCustomerDialog)
         h.pickRow(3);
     }));
     w.showModal();
-    HelpCt::setCustomerDialogOpener(nullptr);
+    windowOpeners() = WindowOpeners{};
     EXPECT_EQ(opened, QStringList({HelpCt::kNewCustomerCode, QStringLiteral("D001")}));
     EXPECT_EQ(w.CTCODE, QStringLiteral("D001"));
     EXPECT_EQ(w.CTNAME, QStringLiteral("제2창고"));

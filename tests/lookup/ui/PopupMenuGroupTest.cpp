@@ -1,9 +1,10 @@
 #include "lookup/ui/PopupMenus.h"
+#include "lookup/ui/WindowOpeners.h"
 #include "lookup/GroupCodeRules.h"
 
 #include "data/Globals.h"
 #include "platform/ui/MessageService.h"
-#include "support/TestCompany.h"
+#include "support/CompanyTest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,36 +17,25 @@ namespace {
 
 const QString kBlanks14(14, QLatin1Char(' '));
 
-class MnuPopGroupTest : public ::testing::Test {
+class MnuPopGroupTest : public CompanyTest {
 protected:
-    void SetUp() override
+    void SetUpCompany() override
     {
-        ASSERT_TRUE(company.ok()) << company.error().toStdString();
-        ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO BAS (BAS_CODE, BS_NAME1, BS_NAME2) VALUES "
-                                                "('A090','빈그룹','빈그룹'), ('B090','빈분류','빈분류'), "
-                                                "('C590','빈부서','빈부서')")));
-        ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE) VALUES ('2001','가나상사','A002')")));
-        ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO PR (PR_CODE, PR_NAME, KIND_CODE) VALUES ('P1','볼펜','B001')")));
-        ASSERT_TRUE(company.exec(QStringLiteral("UPDATE ST SET ST_POST = 'C501'")));
+        run({"INSERT INTO BAS (BAS_CODE, BS_NAME1, BS_NAME2) VALUES "
+             "('A090','빈그룹','빈그룹'), ('B090','빈분류','빈분류'), ('C590','빈부서','빈부서')",
+             "INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE) VALUES ('2001','가나상사','A002')",
+             "INSERT INTO PR (PR_CODE, PR_NAME, KIND_CODE) VALUES ('P1','볼펜','B001')",
+             "UPDATE ST SET ST_POST = 'C501'"});
         MnuPop& m = MNU_POP();
-        m.hooks = MnuPopHooks{};
+        windowOpeners() = WindowOpeners{};
         m.RefStu = 0;
         m.FRMFindChk.clear();
-        hv::MessageService::clearShown();
     }
 
     bool basExists(const QString& code)
     {
         return company.scalar(QStringLiteral("SELECT COUNT(*) FROM BAS WHERE BAS_CODE = ?"), {code}) == QLatin1String("1");
     }
-
-    static hv::MessageRecord lastMessage()
-    {
-        const auto& shown = hv::MessageService::shown();
-        return shown.empty() ? hv::MessageRecord{} : shown.back();
-    }
-
-    TestCompany company;
 };
 
 TEST_F(MnuPopGroupTest, CodeDialogCaptionsByGroup)
@@ -153,7 +143,7 @@ TEST_F(MnuPopGroupTest, NewAndChangeOpenTheCodeDialogOnlyWhenThereIsOne)
     EXPECT_EQ(m.RefStu, 0);
 
     std::vector<CodeDialogRequest> opened;
-    m.hooks.openCodeDialog = [&](const CodeDialogRequest& r) { opened.push_back(r); };
+    windowOpeners().codeDialog = [&](const CodeDialogRequest& r) { opened.push_back(r); };
     m.mnuProcess0_Click(0);
     EXPECT_EQ(m.RefStu, -1);  // closed without saving still reloads
     m.RefStu = 0;

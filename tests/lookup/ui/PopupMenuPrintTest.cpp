@@ -1,10 +1,11 @@
 #include "lookup/ui/PopupMenus.h"
+#include "lookup/ui/WindowOpeners.h"
 #include "lookup/PopupMenuPrints.h"
 
 #include "data/Globals.h"
 #include "platform/Grid.h"
 #include "platform/ui/MessageService.h"
-#include "support/TestCompany.h"
+#include "support/CompanyTest.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +24,13 @@ QStringList dataRows(MnuPopReport& r, const QStringList& fields)
     return out;
 }
 
-class MnuPopPrintTest : public ::testing::Test {
+class MnuPopPrintTest : public CompanyTest {
 protected:
-    void SetUp() override
+    void SetUpCompany() override
     {
-        ASSERT_TRUE(company.ok()) << company.error().toStdString();
         savedComName = gComName;
         gComName = QStringLiteral("우리회사");
-        const char* const rows[] = {
+        run({
             "INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE, CT_NO, CT_CEO, CT_ADDR1, CT_WEB) VALUES "
             "('2001','나라상사','A002','123-45-67890','김대표','서울 중구','www.nara.kr'), "
             "('2002','가나상사','A002','','','',''), ('3001','다우물산','A003','','','','')",
@@ -40,23 +40,17 @@ protected:
             "INSERT INTO CTP (CT_CODE, CTP_ID, CTP_PRCODE, CTP_GU, CTP_UP, CTP_BEGIN, CTP_END) VALUES "
             "('2001','K1','P2','1',430,'2024-01-01','2024-12-31'), ('2002','K2','P1','0',95,'2024-02-01','2024-03-01'), "
             "('2001','K3','P1','2',85,'2024-01-01','2024-06-30'), ('2002','K4','P2','77',1,'2024-01-01','2024-01-02')",
-        };
-        for (const char* sql : rows)
-            ASSERT_TRUE(company.exec(QString::fromUtf8(sql))) << company.lastError().toStdString();
-        MnuPop& m = MNU_POP();
-        m.hooks = MnuPopHooks{};
-        m.hooks.showReport = [this](MnuPopReport&& r) { shown.push_back(std::move(r)); };
-        hv::MessageService::clearShown();
+        });
+        MNU_POP().printIds.clear();
+        windowOpeners() = WindowOpeners{};
+        windowOpeners().showReport = [this](MnuPopReport&& r) { shown.push_back(std::move(r)); };
     }
-    void TearDown() override { gComName = savedComName; }
-
-    static hv::MessageRecord lastMessage()
+    void TearDown() override
     {
-        const auto& all = hv::MessageService::shown();
-        return all.empty() ? hv::MessageRecord{} : all.back();
+        gComName = savedComName;
+        windowOpeners() = WindowOpeners{};
     }
 
-    TestCompany company;
     QString savedComName;
     std::vector<MnuPopReport> shown;
 };
@@ -170,7 +164,7 @@ TEST_F(MnuPopPrintTest, FailedReadIsShownNotPrinted)
 TEST_F(MnuPopPrintTest, UnsetHooksDoNothing)
 {
     MnuPop& m = MNU_POP();
-    m.hooks = MnuPopHooks{};
+    windowOpeners() = WindowOpeners{};
     m.strCTCode = QStringLiteral("2001");
     for (int i = -1; i <= 4; ++i)
         m.mnuCT_TypeA_Click(i);
@@ -180,20 +174,24 @@ TEST_F(MnuPopPrintTest, UnsetHooksDoNothing)
     EXPECT_TRUE(hv::MessageService::shown().empty());
 }
 
-TEST_F(MnuPopPrintTest, TaxInvoiceAndVoucherPrintsGetTheBatchIds)
+TEST_F(MnuPopPrintTest, TaxInvoiceAndVoucherPrintsGetTheIdsTheWindowHandsOver)
 {
     MnuPop& m = MNU_POP();
     QStringList tm, ac;
-    m.hooks.printTM = [&](const QStringList& ids) { tm = ids; };
-    m.hooks.printAC = [&](const QStringList& ids) { ac = ids; };
+    windowOpeners().printTM = [&](const QStringList& ids) { tm = ids; };
+    windowOpeners().printAC = [&](const QStringList& ids) { ac = ids; };
+    m.printIds = {QStringLiteral("20240101120000ADM"), QStringLiteral("20240101120500ADM")};
+    // The statement buffers are the windows' own: the prints do not read them.
     gSQLBatch.reset();
-    gSQLBatch[0].text = QStringLiteral("20240101120000ADM");
-    gSQLBatch.add(Sql(QStringLiteral("20240101120500ADM")));
+    gSQLBatch.add(Sql(QStringLiteral("DELETE FROM TM")));
     m.mnuFORMPrintTM_Click();
     EXPECT_EQ(tm, (QStringList{QStringLiteral("20240101120000ADM"), QStringLiteral("20240101120500ADM")}));
-    gSQLBatch.reset();
+    // The issue ledger with nothing ticked hands over one empty id.
+    m.printIds = QStringList{QString()};
     m.mnuFORMPrintAC_Click();
     EXPECT_EQ(ac, QStringList{QString()});
+    gSQLBatch.reset();
+    m.printIds.clear();
 }
 
 TEST_F(MnuPopPrintTest, DailySummaryFromTheWindowGrid)

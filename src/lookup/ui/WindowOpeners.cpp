@@ -1,0 +1,7 @@
+#include "lookup/ui/WindowOpeners.h"
+
+WindowOpeners& windowOpeners()
+{
+    static WindowOpeners openers;
+    return openers;
+}

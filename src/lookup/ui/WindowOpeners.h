@@ -1,0 +1,51 @@
+#pragma once
+// How the look-up windows reach the windows above them.
+//
+// A pick list or a pop-up menu sometimes opens a window that lives in a higher layer: the
+// customer look-up opens the quick customer dialog "NEW_CT", the product look-up the quick
+// product dialog "NEW_PR", the group menus the code dialog, the pop-up menus the report
+// viewer and the tax-invoice and voucher prints. The look-ups may not include those windows,
+// so they reach them through this one table of openers, and through nothing else:
+//
+//  - The app layer fills it once, before the main window shows (InstallWindowOpeners in
+//    app/MainOpeners.cpp, beside the main window's own menu openers). A subsystem that brings
+//    one of these windows adds its line there; nothing below the app layer writes the table.
+//  - A look-up reads its entry when the user asks for the window. An entry left unset makes
+//    its button or menu item do nothing.
+//  - A test sets the entries it exercises and resets the table (windowOpeners() = {}) after.
+//
+// What a window hands over goes as values: codes, a list of ids, a report (its layout key and
+// the texts of its labels); never through the process-wide statement buffers.
+#include "lookup/CodeDialogRequest.h"
+#include "lookup/PopupMenuReport.h"
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+struct WindowOpeners {
+    // "NEW_CT": the quick customer dialog, modal, for the customer ctCode (HelpCt::kNewCustomerCode
+    // for a new one); returns when it closed.
+    std::function<void(const QString& ctCode, QWidget* parent)> customerDialog;
+    // "NEW_PR": the quick product dialog, modal; returns when it closed.
+    std::function<void(QWidget* parent)> productDialog;
+
+    // The code dialog of a code-book group, modal (the group menu of MNU_POP).
+    std::function<void(const CodeDialogRequest& request)> codeDialog;
+    // The same dialog shown modeless with its top-left corner at a screen position (the
+    // customer-group pop-up window).
+    std::function<void(const CodeDialogRequest& request, const QPoint& topLeft)> codeDialogAt;
+
+    // Shows a banded report (the viewer keeps one open instance per layout and refills it).
+    std::function<void(MnuPopReport&& report)> showReport;
+    // "Print_TM" / "Print_AC": print the tax invoices / settlement vouchers whose ids are
+    // listed, from the first.
+    std::function<void(const QStringList& ids)> printTM;
+    std::function<void(const QStringList& ids)> printAC;
+};
+
+// The one table, empty until the app layer fills it.
+WindowOpeners& windowOpeners();
