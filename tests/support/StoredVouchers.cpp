@@ -127,3 +127,10 @@ bool StoreVoucher(const StoredVoucher& v, QString* error)
     }
     return true;
 }
+
+void StoredVoucherTest::SetUp()
+{
+    ASSERT_TRUE(company.ok()) << company.error().toStdString();
+    QString error;
+    ASSERT_TRUE(SeedVoucherParties(company, &error)) << error.toStdString();
+}

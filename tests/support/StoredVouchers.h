@@ -6,6 +6,7 @@
 #include "support/TestCompany.h"
 
 #include <QString>
+#include <gtest/gtest.h>
 #include <vector>
 
 struct StoredLine {
@@ -44,3 +45,11 @@ bool SeedVoucherParties(TestCompany& company, QString* error);
 
 // Posts the voucher with PE_INS (then marks invoiced lines); false with the reason in *error.
 bool StoreVoucher(const StoredVoucher& v, QString* error);
+
+// A new company with the customer, staff member and products of SeedVoucherParties.
+class StoredVoucherTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    TestCompany company;
+};

@@ -28,13 +28,13 @@ QStringList partyOf(const PARTY_ARR& p)
     return out;
 }
 
-class StatementDataTest : public ::testing::Test {
+class StatementDataTest : public StoredVoucherTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(company.ok()) << company.error().toStdString();
-        QString error;
-        ASSERT_TRUE(SeedVoucherParties(company, &error)) << error.toStdString();
+        StoredVoucherTest::SetUp();
+        if (HasFatalFailure())
+            return;
         gStmtFormNo.clear();
         gStmtSumLines = QStringLiteral("0");
         gStmtStockUnit = 0;
@@ -71,7 +71,6 @@ protected:
         ASSERT_TRUE(StoreVoucher(v, &error)) << error.toStdString();
     }
 
-    TestCompany company;
 };
 
 TEST_F(StatementDataTest, OneRowPerLineCarriesTheStoredValues)

@@ -18,13 +18,13 @@ QStringList itemRow(const TMItemRowArray& rows, int r)
     return out;
 }
 
-class TaxInvoiceHandOffTest : public ::testing::Test {
+class TaxInvoiceHandOffTest : public StoredVoucherTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(company.ok()) << company.error().toStdString();
-        QString error;
-        ASSERT_TRUE(SeedVoucherParties(company, &error)) << error.toStdString();
+        StoredVoucherTest::SetUp();
+        if (HasFatalFailure())
+            return;
         gQtyFormat = gPriceFormat = gAmtFormat = gVATFormat = QStringLiteral("###,##0");
         gTMLineKeys.clear();
         for (auto& row : gTMItemRows)
@@ -56,7 +56,6 @@ protected:
         ASSERT_TRUE(StoreVoucher(v, &error)) << error.toStdString();
     }
 
-    TestCompany company;
 };
 
 TEST_F(TaxInvoiceHandOffTest, ThreeLinesGiveThreeKeysAndThreeItemRows)

@@ -27,13 +27,13 @@ QStringList listed(const Sql& sql)
     return out;
 }
 
-class VoucherListTest : public ::testing::Test {
+class VoucherListTest : public StoredVoucherTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(company.ok()) << company.error().toStdString();
-        QString error;
-        ASSERT_TRUE(SeedVoucherParties(company, &error)) << error.toStdString();
+        StoredVoucherTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO CT (CT_CODE, CT_NAME) VALUES ('C002', '다라상회')")));
         gAmtFormat = QStringLiteral("###,##0");
     }
@@ -56,7 +56,6 @@ protected:
 
     QString scalar(const QString& sql, const QVariantList& p = {}) { return company.scalar(sql, p); }
 
-    TestCompany company;
 };
 
 TEST_F(VoucherListTest, CaptionsFollowKindAndVariant)

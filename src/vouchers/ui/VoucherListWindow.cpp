@@ -73,7 +73,9 @@ FrmPeList::FrmPeList(QWidget* parent)
     customer_ = new QLineEdit(this);
     customer_->setObjectName(QStringLiteral("txBox"));
     customer_->setMaxLength(32);
-    customer_->setFont(QFont(QStringLiteral("굴림체"), 10));
+    QFont boxFont(QStringLiteral("굴림체"));
+    boxFont.setPointSizeF(9.75);
+    customer_->setFont(boxFont);
     connect(customer_, &QLineEdit::returnPressed, this, &FrmPeList::searchCustomer);
     lookup_ = new QPushButton(QStringLiteral("..."), this);
     lookup_->setObjectName(QStringLiteral("Command2"));

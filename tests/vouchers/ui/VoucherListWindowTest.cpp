@@ -21,13 +21,13 @@ namespace {
 
 using hv::MessageService;
 
-class FrmPeListTest : public ::testing::Test {
+class FrmPeListTest : public StoredVoucherTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(company.ok()) << company.error().toStdString();
-        QString error;
-        ASSERT_TRUE(SeedVoucherParties(company, &error)) << error.toStdString();
+        StoredVoucherTest::SetUp();
+        if (HasFatalFailure())
+            return;
         gCTCodeLen = 4;
         gAmtFormat = QStringLiteral("###,##0");
         gTotalRowColor = QStringLiteral("12648447");
@@ -93,7 +93,6 @@ protected:
 
     const QString kConfirmed = QStringLiteral("20261202130001ADM");
     const QString kEditing = QStringLiteral("20261201130002ADM");
-    TestCompany company;
     QPointer<FrmPeList> window;
 };
 
