@@ -10,16 +10,16 @@
 #include <vector>
 
 struct StoredLine {
-    QString product = QStringLiteral("P001");
-    QString name = QStringLiteral("볼펜");
-    QString spec;
-    QString qty = QStringLiteral("1");
-    QString up = QStringLiteral("1000");
-    QString amt = QStringLiteral("1000");
-    QString tax = QStringLiteral("100");
-    QString memo;
-    QString lot;
-    QString unit = QStringLiteral("EA");
+    StoredLine(QString product = QStringLiteral("P001"), QString name = QStringLiteral("볼펜"), QString spec = {},
+               QString qty = QStringLiteral("1"), QString up = QStringLiteral("1000"),
+               QString amt = QStringLiteral("1000"), QString tax = QStringLiteral("100"), QString memo = {},
+               QString lot = {}, QString unit = QStringLiteral("EA"))
+        : product(std::move(product)), name(std::move(name)), spec(std::move(spec)), qty(std::move(qty)),
+          up(std::move(up)), amt(std::move(amt)), tax(std::move(tax)), memo(std::move(memo)), lot(std::move(lot)),
+          unit(std::move(unit))
+    {
+    }
+    QString product, name, spec, qty, up, amt, tax, memo, lot, unit;
     QString tmId;  // written after the posting: the line is on a tax invoice
 };
 

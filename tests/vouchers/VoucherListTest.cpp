@@ -164,8 +164,9 @@ TEST_F(VoucherListTest, ConfirmedOrMissingVoucherIsNotDeletedAndSaysSo)
     for (const char* ck : {"1", "2"}) {
         const QString id = QStringLiteral("2026120113000%1ADM").arg(QLatin1String(ck));
         store(id, "2026-12-01", QString::fromLatin1(ck));
-        if (QLatin1String(ck) == QLatin1String("2"))
+        if (QLatin1String(ck) == QLatin1String("2")) {
             ASSERT_TRUE(company.exec("UPDATE PE SET PE_CK = '2' WHERE PE_ID = ?", {id}));
+        }
         const VoucherDeleteOutcome out = DELETE_EDITING_VOUCHER(id);
         EXPECT_EQ(out.result, Result::NothingDeleted) << ck;
         EXPECT_EQ(out.statusText, "삭제된 자료가 없습니다.");
