@@ -204,9 +204,10 @@ TEST_F(FrmMainTest, ItemsWithoutAWindowStayVisibleButDisabled)
         EXPECT_TRUE(a->isVisible()) << name;
         EXPECT_FALSE(a->isEnabled()) << name;
     }
+    // 매출 and 매입 open the voucher lists.
     for (const QString& name : kToolButtons) {
-        if (name != QLatin1String("tbPE13") && name != QLatin1String("tbPE23"))
-            EXPECT_FALSE(main.commandAction(name)->isEnabled()) << name.toStdString();
+        const bool built = name == QLatin1String("tbPE13") || name == QLatin1String("tbPE23");
+        EXPECT_EQ(main.commandAction(name)->isEnabled(), built) << name.toStdString();
     }
     // The view rebuild is built; the period deletion stays disabled whatever is registered.
     EXPECT_TRUE(main.commandAction("mnudata_2")->isEnabled());
@@ -411,6 +412,7 @@ TEST_F(FrmMainTest, VoucherListCommandsOpenANewListOfTheirKindEachTime)
         a->trigger();
         auto* list = qobject_cast<FrmPeList*>(main.mdiArea()->activeSubWindow()->widget());
         ASSERT_NE(list, nullptr) << c.item;
+        EXPECT_TRUE(main.mdiArea()->activeSubWindow()->isMaximized()) << c.item;
         EXPECT_EQ(list->windowTitle(), QString::fromUtf8(c.caption)) << c.item;
         EXPECT_EQ(list->rPEGU, QString::fromLatin1(c.gu)) << c.item;
         EXPECT_EQ(list->rPEJR, QString::fromLatin1(c.jr)) << c.item;

@@ -132,8 +132,8 @@ FrmPeList::FrmPeList(QWidget* parent)
     timer_->setSingleShot(true);
     connect(timer_, &QTimer::timeout, status_, &QLabel::clear);
 
-    // Opening: placed as a maximised child, nothing listed until the user lists.
-    FORM_INIT(this, 2);
+    // Opening: nothing listed until the user lists. The placement waits for the first show,
+    // when the window stands in its child frame of the main window.
     buttonPanel_->setAutoFillBackground(true);
     buttonPanel_->setPalette(palette());
     customer_->clear();
@@ -295,6 +295,16 @@ void FrmPeList::layOut()
     const int gridHeight = std::max(px(600), height() - gridTop - px(700));
     flex_->setGeometry(px(60), gridTop, std::max(px(1000), width() - px(120)), gridHeight);
     status_->setGeometry(px(500), gridTop + gridHeight + px(150), std::max(0, width() - px(600)), px(330));
+}
+
+void FrmPeList::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (placed_)
+        return;
+    placed_ = true;
+    FORM_INIT(this, 2);
+    buttonPanel_->setPalette(palette());
 }
 
 void FrmPeList::resizeEvent(QResizeEvent* event)

@@ -69,6 +69,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -88,4 +89,5 @@ private:
     QTimer* timer_ = nullptr;
     QString selectedId_;
     QString selectedState_;
+    bool placed_ = false;
 };
