@@ -6,6 +6,7 @@
 #include "support/TestCompany.h"
 
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -42,6 +43,10 @@ struct StoredVoucher {
 
 // The customer, its staff member, memo and the products; false with the reason in *error.
 bool SeedVoucherParties(TestCompany& company, QString* error);
+
+// Every row of the tables, one text per row ("TABLE:COLUMN=value|..."), sorted: two snapshots
+// compare equal when nothing was left behind.
+QStringList TableRows(const QStringList& tables);
 
 // Posts the voucher with PE_INS (then marks invoiced lines); false with the reason in *error.
 bool StoreVoucher(const StoredVoucher& v, QString* error);

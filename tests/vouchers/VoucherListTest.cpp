@@ -194,38 +194,20 @@ TEST_F(VoucherListTest, OnlyVoucherOfAnOrderOpensTheOrderAgain)
     EXPECT_EQ(scalar("SELECT PE_CK FROM mPE WHERE PE_ID = ?", {order}), "0");
 }
 
-// Every row of the tables a voucher touches, one text per row, sorted.
-QStringList snapshot()
-{
-    QStringList out;
-    for (const char* t : {"PE", "PS", "IV", "AC", "mPE", "mPS"}) {
-        DataArray a;
-        int rows = 0, cols = 0;
-        gDBPro->GET_DATA(Sql(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(t))), a, rows, cols);
-        for (int r = 1; r <= rows; ++r) {
-            QStringList cells;
-            for (int c = 0; c < cols; ++c)
-                cells << a(0, c) + QLatin1Char('=') + a(r, c);
-            out << QLatin1String(t) + QLatin1Char(':') + cells.join(QLatin1Char('|'));
-        }
-    }
-    out.sort();
-    return out;
-}
-
 TEST_F(VoucherListTest, DeletionLeavesTheBookAsItWasBeforeTheVoucher)
 {
+    const QStringList kTouched{"PE", "PS", "IV", "AC", "mPE", "mPS"};
     const QString order = QStringLiteral("20261201120001ADM");
     ASSERT_TRUE(company.exec("INSERT INTO mPE (PE_ID, PE_GU, PE_JR, PE_CK) VALUES (?, '12', 'J', '0')", {order}));
     ASSERT_TRUE(company.exec("INSERT INTO mPS (IV_ID, PE_ID, PS_NO, PR_CODE, PS_SQTY, PS_EQTY) "
                              "VALUES (?, ?, 1, 'P001', 5, 0)",
                              {order + "1", order}));
     store("20261130130001ADM", "2026-11-30", "1");  // another voucher, confirmed, stays
-    const QStringList before = snapshot();
+    const QStringList before = TableRows(kTouched);
     store("20261201130001ADM", "2026-12-01", "0", "J", "C001", order);
     ASSERT_EQ(scalar("SELECT PE_CK FROM mPE WHERE PE_ID = ?", {order}), "2");
     ASSERT_EQ(DELETE_EDITING_VOUCHER("20261201130001ADM").result, Result::Deleted);
-    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(TableRows(kTouched), before);
 }
 
 TEST_F(VoucherListTest, FailedDeletionChangesNothing)
