@@ -4,6 +4,8 @@
 #include "lookup/ui/WindowOpeners.h"
 #include "maintenance/ui/ViewRebuildWindow.h"
 #include "platform/ui/MessageService.h"
+#include "vouchers/VoucherList.h"
+#include "vouchers/ui/VoucherListWindow.h"
 
 std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
 {
@@ -19,6 +21,27 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
     openers[QStringLiteral("mnuBase3_4")] = [](FrmMain& main) {
         main.showSingle(QStringLiteral("FRM_ZIP"), [] { return new FrmZip; });
     };
+
+    // The voucher lists: a new list window for every command, shown without waiting.
+    const struct {
+        const char* item;
+        const char* gu;
+        const char* jr;
+    } kLists[] = {
+        {"mnuPE13_0_0", "13", "J"}, {"mnuPE13_0_1", "13", "R"}, {"mnuPE23_0_0", "23", "J"},
+        {"mnuPE23_0_1", "23", "R"}, {"tbPE13", "13", "J"},      {"tbPE23", "23", "J"},
+    };
+    for (const auto& l : kLists) {
+        const QString gu = QString::fromLatin1(l.gu);
+        const QString jr = QString::fromLatin1(l.jr);
+        openers[QString::fromLatin1(l.item)] = [gu, jr](FrmMain& main) {
+            auto* list = new FrmPeList;
+            list->rPEGU = gu;
+            list->rPEJR = jr;
+            list->setWindowTitle(VoucherWindowCaption(gu, jr));
+            main.showChild(list);
+        };
+    }
 
     return openers;
 }

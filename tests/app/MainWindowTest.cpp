@@ -1,5 +1,7 @@
 #include "app/MainWindow.h"
 
+#include "vouchers/ui/VoucherListWindow.h"
+
 #include "data/Globals.h"
 #include "platform/ui/MessageService.h"
 #include "platform/Settings.h"
@@ -200,14 +202,17 @@ TEST_F(FrmMainTest, MenuItemsStandUnderTheirMenusWithCaptionsKeysAndVisibility)
 TEST_F(FrmMainTest, ItemsWithoutAWindowStayVisibleButDisabled)
 {
     FrmMain main;
-    for (const char* name : {"mnuBase1_1", "mnuPE13_0_0", "mnuViewOptions", "mnudata_0", "tbCT_0", "tbIV_5"}) {
+    for (const char* name : {"mnuBase1_1", "mnuPE24_0_0", "mnuViewOptions", "mnudata_0", "tbCT_0", "tbIV_5"}) {
         QAction* a = main.commandAction(QString::fromUtf8(name));
         ASSERT_NE(a, nullptr) << name;
         EXPECT_TRUE(a->isVisible()) << name;
         EXPECT_FALSE(a->isEnabled()) << name;
     }
-    for (const QString& name : kToolButtons)
-        EXPECT_FALSE(main.commandAction(name)->isEnabled()) << name.toStdString();
+    // 매출 and 매입 open the voucher lists.
+    for (const QString& name : kToolButtons) {
+        const bool built = name == QLatin1String("tbPE13") || name == QLatin1String("tbPE23");
+        EXPECT_EQ(main.commandAction(name)->isEnabled(), built) << name.toStdString();
+    }
     // The view rebuild is built; the period deletion stays disabled whatever is registered.
     EXPECT_TRUE(main.commandAction("mnudata_2")->isEnabled());
     registerRecording("mnudata_1");
@@ -456,6 +461,43 @@ TEST_F(FrmMainTest, StatusBarShowsUserAndCompanyAndTheWindowIsTheMainForm)
     EXPECT_EQ(main.userLabel()->text(), "홍길동");
     EXPECT_EQ(main.companyLabel()->text(), "한빛상사");
     EXPECT_EQ(gMainForm.data(), &main);
+}
+
+TEST_F(FrmMainTest, VoucherListCommandsOpenANewListOfTheirKindEachTime)
+{
+    const struct {
+        const char* item;
+        const char* caption;
+        const char* gu;
+        const char* jr;
+    } cases[] = {
+        {"mnuPE13_0_0", "매출명세서 ( 일반 )", "13", "J"}, {"mnuPE13_0_1", "매출명세서 ( 반품 )", "13", "R"},
+        {"mnuPE23_0_0", "매입명세서 ( 일반 )", "23", "J"}, {"mnuPE23_0_1", "매입명세서 ( 반품 )", "23", "R"},
+        {"tbPE13", "매출명세서 ( 일반 )", "13", "J"},      {"tbPE23", "매입명세서 ( 일반 )", "23", "J"},
+    };
+    FrmMain main;
+    main.show();
+    for (const auto& c : cases) {
+        QAction* a = main.commandAction(QString::fromLatin1(c.item));
+        ASSERT_TRUE(a->isEnabled()) << c.item;
+        a->trigger();
+        auto* list = qobject_cast<FrmPeList*>(main.mdiArea()->activeSubWindow()->widget());
+        ASSERT_NE(list, nullptr) << c.item;
+        EXPECT_TRUE(main.mdiArea()->activeSubWindow()->isMaximized()) << c.item;
+        EXPECT_EQ(list->windowTitle(), QString::fromUtf8(c.caption)) << c.item;
+        EXPECT_EQ(list->rPEGU, QString::fromLatin1(c.gu)) << c.item;
+        EXPECT_EQ(list->rPEJR, QString::fromLatin1(c.jr)) << c.item;
+    }
+    EXPECT_EQ(main.mdiArea()->subWindowList().size(), 6);
+
+    // The rights strings still govern the menus and buttons that open the lists.
+    gMenuRights = QStringLiteral("1001");
+    gToolRights = QStringLiteral("11000000");
+    main.refreshCommands();
+    EXPECT_FALSE(main.commandAction("mnuPE13")->isEnabled());
+    EXPECT_FALSE(main.commandAction("mnuPE23")->isEnabled());
+    EXPECT_FALSE(main.commandAction("tbPE13")->isEnabled());
+    EXPECT_FALSE(main.commandAction("tbPE23")->isEnabled());
 }
 
 TEST_F(FrmMainTest, SingleInstanceChildComesToTheFrontInsteadOfASecondOne)

@@ -1,0 +1,76 @@
+#pragma once
+// The rules of the voucher list: which vouchers a period lists (one kind and variant, optionally
+// one customer), the grid's columns and total row, the captions of the voucher window, and the
+// deletion of a voucher that is still being edited.
+//
+// The list reads PE through the date index with bound values, so a month costs in proportion
+// to its vouchers, not to the book. The deletion tests the stored state inside its own
+// transaction: a voucher confirmed elsewhere since the list was made is not deleted, and the
+// outcome says so instead of reporting a save.
+#include "data/Sql.h"
+#include "platform/Grid.h"
+#include "platform/Notice.h"
+
+#include <QDate>
+#include <QString>
+#include <array>
+#include <vector>
+
+// Columns of the list grid.
+namespace VoucherListCol {
+enum Index : int { DATE, SEQ, PE_ID, CUSTOMER, AMT, TAX, TOT, DC, PAYGU, STATE, MEMO, Count };
+}  // namespace VoucherListCol
+
+struct VoucherListColumn {
+    const char* caption;
+    int width;  // twips
+    hv::GridAlign align;
+};
+const std::array<VoucherListColumn, VoucherListCol::Count>& VoucherListColumns();
+
+// The caption of the list and of the voucher window for a kind and variant: "13"/"J"
+// "매출명세서 ( 일반 )", "13"/"R" "매출명세서 ( 반품 )", "23"/"J" "매입명세서 ( 일반 )",
+// "23"/"R" "매입명세서 ( 반품 )"; "" for any other pair (the window then opens nothing).
+QString VoucherWindowCaption(const QString& peGu, const QString& peJr);
+
+// The vouchers of the kind and variant whose voucher date lies from `from` to `to` (both
+// included; a period given backwards finds none), by voucher date and daily number, in the
+// grid's columns. customerBox: the list's customer box ("code name"); when not empty only the
+// customer whose code is its first codeLength characters.
+Sql VoucherListQuery(const QDate& from, const QDate& to, const QString& peGu, const QString& peJr,
+                     const QString& customerBox, int codeLength);
+
+// The total row of the grid's voucher rows (the rows after the caption row), one text a
+// column: "[합계]", "", "", "*" + count + " 건*", the sums of supply value, VAT, total and
+// discount in gAmtFormat (exact), then "". Empty when the grid has no voucher row.
+std::vector<QString> VoucherListTotalRow(const hv::Grid& grid);
+
+// The row-count text of the status line.
+QString VoucherListCountText(int voucherRows);
+
+// The texts of a save in the status line.
+QString SaveDoneText();
+QString SaveFailedText(const QString& description);
+
+// The refusal of a deletion of a voucher that is not in the editing state (or of no voucher).
+hv::Notice VoucherDeleteStateNotice();
+// The question before a deletion.
+hv::Notice VoucherDeleteQuestion(const QString& peId);
+
+struct VoucherDeleteOutcome {
+    enum class Result {
+        Deleted,         // the voucher and its lines are gone
+        NothingDeleted,  // not stored any more, or no longer in the editing state
+        Failed           // the transaction failed; nothing changed
+    };
+    Result result = Result::Failed;
+    QString statusText;  // what the status line reads
+    hv::Notice notice;   // a box to show as well (empty text: none)
+};
+
+// Deletes a voucher in the editing state in one transaction: its header, its lines (they go
+// with the header), any stock rows and automatic settlement entry left behind, and, when it is
+// the only voucher made from its source order document, the order document is opened again.
+// The stored state is tested inside the transaction; a voucher not (or no longer) in the
+// editing state is left as it is and reported as not deleted.
+VoucherDeleteOutcome DELETE_EDITING_VOUCHER(const QString& peId);

@@ -1,0 +1,297 @@
+// The statement data handed to the statement printers: rows, parties, balance and number texts,
+// and the printer that the layout code chooses.
+#include "vouchers/StatementData.h"
+
+#include "data/Globals.h"
+#include "data/VornDBPro.h"
+#include "support/StoredVouchers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kId = QStringLiteral("20261201130001ADM");
+
+QStringList rowOf(const PE_PRINT_ROWS& rows, int line)
+{
+    QStringList out;
+    for (int c = 0; c < rows.columns(); ++c)
+        out << rows(line, c);
+    return out;
+}
+
+QStringList partyOf(const PARTY_ARR& p)
+{
+    QStringList out;
+    for (int i = 0; i < PARTY_ARR::size(); ++i)
+        out << p[i];
+    return out;
+}
+
+class StatementDataTest : public StoredVoucherTest {
+protected:
+    void SetUp() override
+    {
+        StoredVoucherTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        gStmtFormNo.clear();
+        gStmtSumLines = QStringLiteral("0");
+        gStmtStockUnit = 0;
+        gGridColWidth.assign(15, 900);
+        gGridColWidth[14] = 0;
+        gHideBalance = 0;
+        gBalanceAllKinds = 0;
+        gAmtFormat = QStringLiteral("###,##0");
+    }
+    void TearDown() override
+    {
+        for (const char* p : {"Print_PE_Default", "Print_PE_1001", "Print_PE_1997"})
+            setStatementPrinter(QString::fromLatin1(p), {});
+        gGridColWidth.clear();
+    }
+
+    // A cash sale of 20,000 + 2,000 VAT with a discount of 500: three lines, the first and the
+    // third alike but for their memo in the last test, alike in everything otherwise.
+    void storeSale(const QString& thirdMemo = QString(), const QString& ck = QStringLiteral("1"))
+    {
+        StoredVoucher v;
+        v.id = kId;
+        v.ck = ck;
+        v.payGu = QStringLiteral("0");
+        v.dc = QStringLiteral("500");
+        v.person = QStringLiteral("김과장");
+        v.memo = QStringLiteral("오전 배송");
+        v.lines = {
+            {"P001", "볼펜", "0.7mm", "2", "1500", "3000", "300", "", "L-01", "EA"},
+            {"P002", "공책", "A4", "10", "1400", "14000", "1400", "급함", "L-02", "권"},
+            {"P003", "볼펜", "0.7mm", "2", "1500", "3000", "300", thirdMemo, "L-03", "EA"},
+        };
+        QString error;
+        ASSERT_TRUE(StoreVoucher(v, &error)) << error.toStdString();
+    }
+
+};
+
+TEST_F(StatementDataTest, OneRowPerLineCarriesTheStoredValues)
+{
+    storeSale();
+    StatementOptions o;
+    o.sumLines = QStringLiteral("0");
+    PE_PRINT_ROWS rows;
+    ASSERT_EQ(PE_STATEMENT_ROWS(kId, o, rows), StatementRead::Read);
+    ASSERT_EQ(rows.upperBound(), 3);
+    ASSERT_EQ(rows.columns(), 19);
+    EXPECT_EQ(rowOf(rows, 0), QStringList(19, QString()));
+    // Column 9 is the voucher's total and column 15 its cash part (total less discount) on every line.
+    EXPECT_EQ(rowOf(rows, 1), QStringList({"볼펜", "0.7mm", "2", "1500", "3000", "300", "2026-12-01", "김과장", "500",
+                                           "22000", "0", "오전 배송", "1000", "C001", "", "21500", "오전 배송", "", ""}));
+    EXPECT_EQ(rowOf(rows, 2), QStringList({"공책", "A4", "10", "1400", "14000", "1400", "2026-12-01", "김과장", "500",
+                                           "22000", "0", "오전 배송", "1000", "C001", "급함", "21500", "오전 배송", "",
+                                           ""}));
+    EXPECT_EQ(rows(3, StmtCol::ITEM_NAME), "볼펜");
+}
+
+TEST_F(StatementDataTest, SettingsChooseLotUnitAndBarcodeColumns)
+{
+    storeSale();
+    struct Case {
+        const char* label;
+        StatementOptions options;
+        QString lineMemo, unit, barcode;
+    } cases[] = {
+        {"plain", {"", "0", 0, false}, "급함", "", ""},
+        {"lot column in use", {"", "0", 0, true}, "L-02", "", ""},
+        {"stock unit", {"", "0", 1, false}, "급함", "권", ""},
+        {"barcode layout", {"1-B98", "0", 0, false}, "급함", "", "880000P002"},
+        {"lower case is another layout", {"1-b98", "0", 0, false}, "급함", "", ""},
+    };
+    for (const Case& c : cases) {
+        PE_PRINT_ROWS rows;
+        ASSERT_EQ(PE_STATEMENT_ROWS(kId, c.options, rows), StatementRead::Read) << c.label;
+        EXPECT_EQ(rows(2, StmtCol::LINE_MEMO), c.lineMemo) << c.label;
+        EXPECT_EQ(rows(2, StmtCol::UNIT), c.unit) << c.label;
+        EXPECT_EQ(rows(2, StmtCol::BARCODE), c.barcode) << c.label;
+    }
+}
+
+TEST_F(StatementDataTest, SummedRowsMergeEqualLinesAndAddUpToTheVoucher)
+{
+    storeSale();
+    StatementOptions o;
+    o.sumLines = QStringLiteral("1");
+    o.layoutCode = QStringLiteral("1-B98");
+    o.stockUnit = 1;
+    PE_PRINT_ROWS rows;
+    ASSERT_EQ(PE_STATEMENT_ROWS(kId, o, rows), StatementRead::Read);
+    ASSERT_EQ(rows.upperBound(), 2);
+    ASSERT_EQ(rows.columns(), 21);
+    // Lines 1 and 3 merge (the product code plays no part); the cash part of the voucher,
+    // 22,000 less 500, is spread so that the rows add up to it; columns 16 to 20 stay empty.
+    EXPECT_EQ(rowOf(rows, 1), QStringList({"볼펜", "0.7mm", "4", "1500", "6000", "600", "2026-12-01", "김과장", "500",
+                                           "6600", "0", "오전 배송", "1000", "C001", "", "6100", "", "", "", "", ""}));
+    EXPECT_EQ(rowOf(rows, 2), QStringList({"공책", "A4", "10", "1400", "14000", "1400", "2026-12-01", "김과장", "500",
+                                           "15400", "0", "오전 배송", "1000", "C001", "급함", "15400", "", "", "", "",
+                                           ""}));
+}
+
+TEST_F(StatementDataTest, LinesThatDifferInTheirMemoStayApartWhenSummed)
+{
+    storeSale(QStringLiteral("반품불가"));
+    StatementOptions o;
+    o.sumLines = QStringLiteral("1");
+    PE_PRINT_ROWS rows;
+    ASSERT_EQ(PE_STATEMENT_ROWS(kId, o, rows), StatementRead::Read);
+    EXPECT_EQ(rows.upperBound(), 3);
+}
+
+TEST_F(StatementDataTest, CreditVoucherCarriesNoCashPart)
+{
+    StoredVoucher v;
+    v.id = kId;
+    v.lines = {{}, {}};
+    QString error;
+    ASSERT_TRUE(StoreVoucher(v, &error)) << error.toStdString();
+    for (const char* sum : {"0", "1"}) {
+        StatementOptions o;
+        o.sumLines = QString::fromLatin1(sum);
+        PE_PRINT_ROWS rows;
+        ASSERT_EQ(PE_STATEMENT_ROWS(kId, o, rows), StatementRead::Read);
+        for (int r = 1; r <= rows.upperBound(); ++r)
+            EXPECT_EQ(rows(r, StmtCol::CASH), "0") << sum;
+    }
+}
+
+TEST_F(StatementDataTest, PartiesComeFromTheCustomerRows)
+{
+    PARTY_ARR receiver;
+    ASSERT_EQ(PE_PARTY_ROW(QStringLiteral("C001"), receiver), StatementRead::Read);
+    EXPECT_EQ(partyOf(receiver),
+              QStringList({"", "가나상사", "2223334445", "박사장", "부산시 해운대 2", "제조", "사무용품", "051-222-3333",
+                           "월말 결제", "051-222-4444", "이영업 010-1234-5678", "최담당", "010-9999-8888"}));
+    PARTY_ARR supplier;
+    ASSERT_EQ(PE_PARTY_ROW(QStringLiteral("1000"), supplier), StatementRead::Read);
+    EXPECT_EQ(partyOf(supplier), QStringList({"", "우리회사", "1234567890", "김대표", "서울시 중구 1", "도소매", "문구",
+                                              "02-111-2222", "", "02-111-3333", "", "", ""}));
+    PARTY_ARR missing;
+    missing[Party::NAME] = QStringLiteral("old");
+    EXPECT_EQ(PE_PARTY_ROW(QStringLiteral("NONE"), missing), StatementRead::NotFound);
+    EXPECT_EQ(partyOf(missing), QStringList(13, QString()));
+}
+
+TEST_F(StatementDataTest, LayoutCodesChooseTheirPrinter)
+{
+    const struct {
+        const char* code;
+        const char* printer;
+        const char* variant;
+    } cases[] = {
+        {"1-001", "Print_PE_1001", ""},      {"1-002", "Print_PE_1002", ""},
+        {"1-003", "Print_PE_1003", ""},      {"1-004", "Print_PE_1001", "1-004"},
+        {"1-998", "Print_PE_1998", ""},      {"1-B98", "Print_PE_1B98", ""},
+        {"1-999", "Print_PE_1999", ""},      {"1-997", "Print_PE_1997", ""},
+        {"1-996", "Print_PE_1996", ""},      {"1-995", "Print_PE_1995", ""},
+        {"1-994", "Print_PE_1994", ""},      {"1-993", "Print_PE_1993", ""},
+        {"1-992", "Print_PE_1997", "1-004"}, {"1-005", "Print_PE_1005", ""},
+        {"1-b98", "Print_PE_Default", ""},   {"", "Print_PE_Default", ""},
+        {"9-999", "Print_PE_Default", ""},
+    };
+    for (const auto& c : cases) {
+        const StatementPrinterChoice choice = STATEMENT_PRINTER_FOR(QString::fromLatin1(c.code));
+        EXPECT_EQ(choice.printer, QString::fromLatin1(c.printer)) << c.code;
+        EXPECT_EQ(choice.variant, QString::fromLatin1(c.variant)) << c.code;
+    }
+}
+
+TEST_F(StatementDataTest, VoucherNumberTextGroupsTheId)
+{
+    EXPECT_EQ(STATEMENT_VOUCHER_NUMBER(kId), "[ 20261201-13-0001-ADM ]");
+    EXPECT_EQ(STATEMENT_VOUCHER_NUMBER(QStringLiteral("20261201130012USR1")), "[ 20261201-13-0012-USR1 ]");
+    EXPECT_EQ(STATEMENT_VOUCHER_NUMBER(QStringLiteral("20261201130012A")), "[ 20261201-13-0012-A ]");
+}
+
+TEST_F(StatementDataTest, PrintHandsTheWholeJobToTheLayoutsPrinter)
+{
+    storeSale();
+    // A purchase from the same customer counts only when the balance takes both sides.
+    StoredVoucher purchase;
+    purchase.id = QStringLiteral("20261201230001ADM");
+    purchase.gu = QStringLiteral("23");
+    purchase.lines = {{"P004", "종이", "", "1", "2000", "2000", "200"}};
+    QString error;
+    ASSERT_TRUE(StoreVoucher(purchase, &error)) << error.toStdString();
+
+    gStmtFormNo = QStringLiteral("1-992");
+    std::vector<StatementPrintJob> printed;
+    setStatementPrinter(QStringLiteral("Print_PE_1997"), [&](const StatementPrintJob& j) { printed.push_back(j); });
+
+    // The cash sale of 22,000 less the 500 discount was paid in cash: the receivable is 0.
+    StatementPrintOutcome out =
+        PE_PRINT_STATEMENT(QStringLiteral("20261201-13-0001-ADM"), QDate(2026, 12, 1), QStringLiteral("13"));
+    ASSERT_EQ(out.result, StatementPrintOutcome::Result::Printed);
+    ASSERT_EQ(printed.size(), 1u);
+    const StatementPrintJob& j = printed.front();
+    EXPECT_EQ(j.printer, "Print_PE_1997");
+    EXPECT_EQ(j.variant, "1-004");
+    EXPECT_EQ(j.supplier[Party::NAME], "우리회사");
+    EXPECT_EQ(j.receiver[Party::NAME], "가나상사");
+    EXPECT_EQ(j.rows.upperBound(), 3);
+    EXPECT_EQ(j.numberText, "[ 20261201-13-0001-ADM ]");
+    EXPECT_EQ(j.maskText, "");
+    EXPECT_EQ(j.balanceText, "0");
+
+    gBalanceAllKinds = 1;
+    out = PE_PRINT_STATEMENT(kId, QDate(2026, 12, 1), QStringLiteral("13"));
+    EXPECT_EQ(out.job.balanceText, "-2,200");
+
+    gHideBalance = 1;
+    out = PE_PRINT_STATEMENT(kId, QDate(2026, 12, 1), QStringLiteral("13"));
+    EXPECT_EQ(out.job.balanceText, "");
+    EXPECT_EQ(printed.size(), 3u);
+}
+
+TEST_F(StatementDataTest, LayoutWithoutItsPrinterIsReportedNotPrinted)
+{
+    storeSale();
+    gStmtFormNo = QStringLiteral("1-998");
+    const StatementPrintOutcome out = PE_PRINT_STATEMENT(kId, QDate(2026, 12, 1), QStringLiteral("13"));
+    EXPECT_EQ(out.result, StatementPrintOutcome::Result::PrinterMissing);
+    EXPECT_EQ(out.job.printer, "Print_PE_1998");
+    EXPECT_EQ(out.job.rows.upperBound(), 3);
+    EXPECT_EQ(out.notice.text, "거래명세서 양식 [1-998] 의 인쇄기능이 아직 준비되지 않았습니다.");
+    EXPECT_EQ(out.notice.title, "인쇄정보");
+
+    gStmtFormNo.clear();
+    EXPECT_EQ(PE_PRINT_STATEMENT(kId, QDate(2026, 12, 1), QStringLiteral("13")).notice.text,
+              "거래명세서 기본양식 의 인쇄기능이 아직 준비되지 않았습니다.");
+}
+
+TEST_F(StatementDataTest, NothingIsPrintedOfAnEditingOrMissingVoucher)
+{
+    bool ran = false;
+    setStatementPrinter(QStringLiteral("Print_PE_Default"), [&](const StatementPrintJob&) { ran = true; });
+    StatementPrintOutcome out = PE_PRINT_STATEMENT(kId, QDate(2026, 12, 1), QStringLiteral("13"));
+    EXPECT_EQ(out.result, StatementPrintOutcome::Result::NothingToPrint);
+    EXPECT_TRUE(out.notice.text.isEmpty());
+
+    storeSale(QString(), QStringLiteral("0"));
+    out = PE_PRINT_STATEMENT(kId, QDate(2026, 12, 1), QStringLiteral("13"));
+    EXPECT_EQ(out.result, StatementPrintOutcome::Result::Refused);
+    EXPECT_EQ(out.notice.text, "확정상태에서만 거래명세서 인쇄가능합니다");
+    EXPECT_EQ(out.notice.title, "상태오류");
+    EXPECT_FALSE(ran);
+}
+
+TEST_F(StatementDataTest, FailedReadIsReportedAndPrintsNothing)
+{
+    storeSale();
+    bool ran = false;
+    setStatementPrinter(QStringLiteral("Print_PE_Default"), [&](const StatementPrintJob&) { ran = true; });
+    ASSERT_TRUE(company.exec(QStringLiteral("ALTER TABLE CTMEMO RENAME TO CTMEMO_GONE")));
+    const StatementPrintOutcome out = PE_PRINT_STATEMENT(kId, QDate(2026, 12, 1), QStringLiteral("13"));
+    EXPECT_EQ(out.result, StatementPrintOutcome::Result::Failed);
+    EXPECT_TRUE(out.notice.text.startsWith(QStringLiteral("거래명세서 자료를 읽지 못했습니다."))) << out.notice.text.toStdString();
+    EXPECT_FALSE(ran);
+}
+
+}  // namespace
