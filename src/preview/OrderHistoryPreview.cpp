@@ -146,11 +146,7 @@ RunResult runOrderHistory(PrinterDevice& out, PreviewMode mode, const PreviewHea
     }
     pages.finish();
 
-    RunResult result;
-    result.pages = f.page();
-    result.ok = f.end();
-    result.error = f.errorText();
-    return result;
+    return f.finish();
 }
 
 }  // namespace hv::preview

@@ -158,6 +158,9 @@ QString balanceLine52(int n)
 
 }  // namespace
 
+int pageWidthOf(PageShape shape) { return shape == PageShape::Portrait ? kPortraitWidth : kLandscapeWidth; }
+int pageHeightOf(PageShape shape) { return shape == PageShape::Portrait ? kPortraitHeight : kLandscapeHeight; }
+
 PageFrame::PageFrame(PrinterDevice& out, PreviewMode mode, const Furniture& furniture, const PreviewHead& head,
                      const PreviewContext& ctx, int pageTotal)
     : out_(out), mode_(mode), furniture_(furniture), head_(head), ctx_(ctx), key_(head.key()), pageTotal_(pageTotal)
@@ -171,7 +174,7 @@ void PageFrame::setUpPage()
         // A page picture: the whole sheet is the drawing area.
         out_.setMargin(0);
         out_.setOrientation(PageOrientation::Portrait);
-        out_.setCustomPaperSize(portrait ? kPortraitWidth : kLandscapeWidth, portrait ? kPortraitHeight : kLandscapeHeight);
+        out_.setCustomPaperSize(pageWidthOf(furniture_.shape), pageHeightOf(furniture_.shape));
     } else {
         out_.setOrientation(portrait ? PageOrientation::Portrait : PageOrientation::Landscape);
     }
@@ -218,6 +221,15 @@ bool PageFrame::end()
         return false;
     }
     return true;
+}
+
+RunResult PageFrame::finish()
+{
+    RunResult result;
+    result.pages = page_;
+    result.ok = end();
+    result.error = error_;
+    return result;
 }
 
 bool PageFrame::stopped() const

@@ -21,6 +21,17 @@ enum class PageHeadKind { Keyed, Company, Wide, Plain, Report, Order };
 enum class HeadingKind { None, ColHeads, BalanceHeads, CreditHeads, AccountHeads, OrderLines, OrderHistory };
 enum class PageFootKind { Standard, Credit, Portrait };
 
+// The size of a page picture in twips.
+int pageWidthOf(PageShape shape);
+int pageHeightOf(PageShape shape);
+
+// The outcome of one run.
+struct RunResult {
+    int pages = 0;  // 0: the key has no layout and nothing was drawn
+    bool ok = true;
+    QString error;  // the printer's failure when !ok
+};
+
 // Which pieces a layout uses.
 struct Furniture {
     PageShape shape = PageShape::Landscape;
@@ -59,6 +70,8 @@ public:
     // failed. False with errorText() when the output failed.
     bool end();
     QString errorText() const { return error_; }
+    // end(), with the pages of the run.
+    RunResult finish();
 
     int page() const { return page_; }
     // True when the run should draw no more: the screen page wanted is finished,

@@ -597,6 +597,12 @@ void runBalance(PageFrame& f, const Layout& l, const GridCopy& grid)
 
 bool hasPageLayout(const QString& key) { return layoutFor(key) != nullptr; }
 
+PageShape pageShapeOf(const QString& key)
+{
+    const Layout* layout = layoutFor(key);
+    return layout != nullptr ? layout->furniture.shape : PageShape::Landscape;
+}
+
 RunResult runPageLayout(PrinterDevice& out, PreviewMode mode, const PreviewHead& head, const GridCopy& grid,
                         const PreviewContext& ctx, int pageTotal)
 {
@@ -610,11 +616,7 @@ RunResult runPageLayout(PrinterDevice& out, PreviewMode mode, const PreviewHead&
     case Breaking::PrintFirst: runPrintFirst(frame, *layout, grid); break;
     case Breaking::Balance: runBalance(frame, *layout, grid); break;
     }
-    RunResult result;
-    result.pages = frame.page();
-    result.ok = frame.end();
-    result.error = frame.errorText();
-    return result;
+    return frame.finish();
 }
 
 }  // namespace hv::preview

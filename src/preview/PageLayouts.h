@@ -2,6 +2,7 @@
 // The page layouts of the print preview, chosen by the report key (header line
 // 1): each is a table of columns, rules and page furniture, drawn by the few
 // routines of PageLayouts.cpp through the page frame.
+#include "preview/PageFrame.h"
 #include "preview/PreviewInput.h"
 
 #include <QString>
@@ -12,13 +13,9 @@ class PrinterDevice;
 
 namespace hv::preview {
 
-struct RunResult {
-    int pages = 0;  // 0: the key has no layout and nothing was drawn
-    bool ok = true;
-    QString error;  // the printer's failure when !ok
-};
-
 bool hasPageLayout(const QString& key);
+// Landscape for every key but the settlement reports'.
+PageShape pageShapeOf(const QString& key);
 
 // Draws every page of the report on the device: page pictures in screen mode
 // (a PageRecorder), the printer in printer mode. pageTotal is printed in the

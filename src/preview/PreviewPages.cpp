@@ -45,17 +45,11 @@ std::vector<PageStep> PreviewPages::page(int k) const
     return recorder.steps();
 }
 
-int PreviewPages::pageWidth() const
-{
-    const bool portrait = history_ || head_.key().startsWith(QLatin1String("REP_AC_"));
-    return portrait ? 11456 : 16000;
-}
+PageShape PreviewPages::shape() const { return history_ ? PageShape::Portrait : pageShapeOf(head_.key()); }
 
-int PreviewPages::pageHeight() const
-{
-    const bool portrait = history_ || head_.key().startsWith(QLatin1String("REP_AC_"));
-    return portrait ? 16440 : 11907;
-}
+int PreviewPages::pageWidth() const { return pageWidthOf(shape()); }
+
+int PreviewPages::pageHeight() const { return pageHeightOf(shape()); }
 
 RunResult PreviewPages::print(PrinterDevice& printer) const
 {

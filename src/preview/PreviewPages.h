@@ -33,6 +33,7 @@ public:
 
 private:
     RunResult run(PrinterDevice& out, PreviewMode mode, int pageTotal) const;
+    PageShape shape() const;
 
     PreviewHead head_;
     GridCopy grid_;

@@ -178,6 +178,30 @@ TEST(PageBreakingTest, FeetCountThePagesOfTheRun)
     EXPECT_FALSE(text.contains(QStringLiteral("4 / 3")));
 }
 
+// A printer that fails when it should begin page 2.
+class FailingPrinter : public hv::RecordingPrinter {
+protected:
+    bool beginNextPage() override
+    {
+        hv::RecordingPrinter::beginNextPage();
+        return false;
+    }
+};
+
+TEST(PageBreakingTest, PrinterFailureEndsTheJob)
+{
+    FailingPrinter printer;
+    const RunResult result =
+        PreviewPages(headFor(QStringLiteral("FRM_PE_01")), gridOf(1, 12, 200, 2), testContext()).print(printer);
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_EQ(printer.lines().last(), QStringLiteral("KILLDOC"));
+    EXPECT_FALSE(printer.text().contains(QStringLiteral("ENDDOC")));
+    // nothing drawn after the failed page turn
+    EXPECT_EQ(printer.lines().count(QStringLiteral("NEWPAGE")), 1);
+    EXPECT_FALSE(printer.text().contains(QStringLiteral("#46")));
+}
+
 TEST(PageLayoutsTest, KeyWithoutLayoutDrawsNothing)
 {
     hv::RecordingPrinter printer;
