@@ -27,6 +27,9 @@ public:
     int pageWidth() const;
     int pageHeight() const;
 
+    // The moment the page feet print.
+    void setPrintedAt(const QDateTime& moment) { ctx_.printedAt = moment; }
+
     // Draws every page on the printer and ends the job. A failing printer ends the
     // job at once; the outcome says so.
     RunResult print(PrinterDevice& printer) const;

@@ -277,6 +277,7 @@ void FrmPreview::print()
     QtPrinterDevice printer(pdf ? QtPrinterDevice::Target::PdfFile : QtPrinterDevice::Target::SystemPrinter,
                             pdf ? chosen.outputFileName() : chosen.printerName());
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    pages_->setPrintedAt(QDateTime::currentDateTime());  // the paper shows when it was printed
     const RunResult result = pages_->print(printer);
     QApplication::restoreOverrideCursor();
     if (!result.ok) {

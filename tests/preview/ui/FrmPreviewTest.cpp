@@ -14,6 +14,9 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScrollArea>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -75,6 +78,12 @@ TEST_F(FrmPreviewTest, ThreePagesNavigate)
     w.command(6);
     EXPECT_EQ(w.currentPage(), 3);
 
+    auto* page = w.findChild<QScrollArea*>(QStringLiteral("PIC1"))->widget();
+    w.setZoom(50);
+    const int half = page->width();
+    w.setZoom(100);
+    EXPECT_NEAR(page->width(), 2 * half, 30);
+
     const struct {
         const char* text;
         int page;
@@ -106,6 +115,27 @@ TEST_F(FrmPreviewTest, KeyWithoutLayoutShowsNoPageAndStaysUsable)
         w.command(i);
     EXPECT_FALSE(asked);  // nothing to print
     EXPECT_EQ(labelText(w, "LBL_PAGE"), QStringLiteral("표시될 정보가 없습니다"));
+}
+
+TEST_F(FrmPreviewTest, OrderHistoryShowsBothGrids)
+{
+    hv::Grid lines;
+    lines.setCols(11);
+    lines.setRows(1);
+    for (int r = 1; r <= 80; ++r)
+        lines.addRow({"한빛상회", "2026-12-01", QStringLiteral("P%1").arg(r), "볼펜", "흑", "100", "60", "40", "EA", "", ""});
+    hv::Grid history;
+    history.setCols(7);
+    history.setRows(1);
+    history.addRow({"2026-12-03", "P1", "볼펜", "흑", "30", "20261203-13-0001", ""});
+    FrmPreview w;
+    w.P_ORIENT = 2;
+    w.P_OPT = 0;
+    w.previewPrint01({"수주서 이력조회", "CLK_UNIT_12", "", "", "", "", "", "", "", "", "", "[ 납품현황 ]", ""}, lines, history);
+    w.show();
+    EXPECT_EQ(w.pageCount(), 2);
+    EXPECT_EQ(labelText(w, "label3"), QStringLiteral(" / 2"));
+    EXPECT_EQ(labelText(w, "LBL_PAGE"), QStringLiteral("1"));
 }
 
 // Answers the print dialog with a PDF file.
@@ -143,6 +173,13 @@ TEST_F(FrmPreviewTest, PrintsTheRowsItWasHandedAfterTheGridIsGone)
     const QByteArray bytes = pdf.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_TRUE(hv::MessageService::shown().empty());
+    // the 50 rows handed over make two pages, not the 3 rows the grid holds now
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {file});
+    if (info.waitForFinished(30000) && info.exitCode() == 0) {
+        const QString pages = QString::fromUtf8(info.readAllStandardOutput());
+        EXPECT_TRUE(pages.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << pages.toStdString();
+    }
 }
 
 TEST_F(FrmPreviewTest, PrinterFailureIsReported)
