@@ -1,6 +1,7 @@
 #include "preview/ui/FrmPreview.h"
 
 #include "preview/ui/PagePainter.h"
+#include "widgets/FormInit.h"
 #include "platform/Grid.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/QtPrinterDevice.h"
@@ -158,6 +159,8 @@ FrmPreview::FrmPreview(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(strip);
     layout->addWidget(scroll_, 1);
+
+    FORM_INIT(this, 3);  // centred on the screen, in the form colour and with the program icon
 }
 
 FrmPreview::~FrmPreview() = default;
@@ -169,6 +172,7 @@ void FrmPreview::previewPrint(const QStringList& head, const Grid& grid)
 
 void FrmPreview::previewPrint01(const QStringList& head, const Grid& lines, const Grid& history)
 {
+    FORM_INIT(this, 2, true);  // the order history's preview opens maximised
     setPages(std::make_unique<PreviewPages>(PreviewHead(head), GridCopy::of(lines), GridCopy::of(history),
                                             PreviewContext::fromGlobals()));
 }
