@@ -63,10 +63,11 @@ void paintText(QPainter& painter, const PageStep& step)
     painter.drawText(QPointF(step.x1, step.y1 + metrics.ascent()), plain);
     if (frames.isEmpty())
         return;
-    // Strokes fill the line pitch of the page (20 twips a point), so that frames join from line to line.
+    // Strokes fill the line pitch of the page (20 twips a point) and overlap their neighbours by
+    // their square caps, so that frames and rules join without gaps.
     const double cell = metrics.horizontalAdvance(QLatin1Char(' '));
     const double height = step.fontSize * 20.0;
-    painter.setPen(QPen(Qt::black, std::max(PrinterDevice::kTwipsPerDrawWidth, font.pixelSize() / 14.0), Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(Qt::black, std::max(PrinterDevice::kTwipsPerDrawWidth, font.pixelSize() / 14.0), Qt::SolidLine, Qt::SquareCap));
     for (qsizetype i : frames) {
         const double left = step.x1 + metrics.horizontalAdvance(plain.left(i));
         const double midX = left + cell / 2.0;
