@@ -129,6 +129,12 @@ TEST(PageBreakingTest, RowsPerPageByKey)
         {"REP_PE_55", 1, 6, 0, 39, {39}, {}},
         {"REP_PE_55", 1, 6, 0, 41, {39, 2}, {}},
         {"REP_PE_54", 1, 13, 0, 40, {39, 1}, {}},
+        // the total row after line 45: its heavy rule and the row itself both stay on the page
+        {"REP_PE_54", 1, 13, 0, 39, {39}, [](QStringList& row, int r) {
+             if (r == 39)
+                 row[0] = QStringLiteral("[연령별합계]");
+             row[1] = QStringLiteral("#%1").arg(r);
+         }},
         {"REP_PR_01", 1, 11, 1, 46, {46}, oneDate},
         {"REP_PR_01", 1, 11, 1, 47, {46, 1}, oneDate},
         // balance reports: 44 body lines, a rule under every fifth row
@@ -157,6 +163,56 @@ TEST(PageBreakingTest, RowsPerPageByKey)
         EXPECT_EQ(all, want) << c.key;
         EXPECT_EQ(PreviewPages(headFor(key), grid, testContext()).pageCount(), static_cast<int>(c.perPage.size())) << c.key;
     }
+}
+
+// The data rows that a row rule (├) follows.
+std::vector<int> rowsBeforeRules(const QString& recorded)
+{
+    std::vector<int> after;
+    int last = 0;  // the data row of the line before, 0 when it was no data line
+    static const QRegularExpression mark(QStringLiteral("#(\\d+)"));
+    for (const QString& line : recorded.split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QLatin1String("TEXT")))
+            continue;
+        const auto m = mark.match(line);
+        if (m.hasMatch()) {
+            last = m.captured(1).toInt();
+            continue;
+        }
+        if (last > 0 && line.contains(QChar(0x251C)))
+            after.push_back(last);
+        last = 0;
+    }
+    return after;
+}
+
+TEST(PageBreakingTest, BalanceRhythmOfFiveRows)
+{
+    // Page 1 ends after row 37 with its bottom rule; REP_PE_50 counts its rows over the
+    // report, REP_PE_52 afresh on every page. A rule always stands above the last row.
+    EXPECT_EQ(rowsBeforeRules(printed(headFor(QStringLiteral("REP_PE_50")), gridOf(2, 11, 44, 0))),
+              (std::vector<int>{5, 10, 15, 20, 25, 30, 35, 40, 43}));
+    EXPECT_EQ(rowsBeforeRules(printed(headFor(QStringLiteral("REP_PE_52")), gridOf(2, 14, 44, 0))),
+              (std::vector<int>{5, 10, 15, 20, 25, 30, 35, 42, 43}));
+}
+
+TEST(PageBreakingTest, CarriedRowKeepsItsBlanksAndTheNextShowsItsGroup)
+{
+    const GridCopy grid = gridOf(1, 12, 46, 2, [](QStringList& row, int) {
+        row[0] = QStringLiteral("한빛상회");
+        row[1] = QStringLiteral("2026-01-05");
+    });
+    const QStringList lines = printed(headFor(QStringLiteral("FRM_PE_01")), grid).split(QLatin1Char('\n'));
+    const auto line = [&](const QString& mark) {
+        for (const QString& l : lines)
+            if (l.contains(mark + QLatin1Char(' ')))
+                return l;
+        return QString();
+    };
+    EXPECT_TRUE(line(QStringLiteral("#1")).contains(QStringLiteral("한빛상회")));
+    EXPECT_FALSE(line(QStringLiteral("#2")).contains(QStringLiteral("한빛상회")));
+    EXPECT_FALSE(line(QStringLiteral("#45")).contains(QStringLiteral("한빛상회")));  // carried to page 2
+    EXPECT_TRUE(line(QStringLiteral("#46")).contains(QStringLiteral("'   한빛상회         2026-01-05 #46")));
 }
 
 TEST(PageBreakingTest, EmptyGridGivesOnePageWithoutFoot)
