@@ -329,20 +329,7 @@ TEST(PageLayoutsTest, BalanceRulesEveryFifthRowAndAboveTheTotal)
             if (r == n)
                 row[0] = QStringLiteral("[합계] #%1").arg(r);
         });
-        const QStringList lines = printed(headFor(QStringLiteral("REP_PE_50")), grid).split(QLatin1Char('\n'));
-        std::vector<int> after;  // the data row each row rule follows
-        int last = 0;
-        static const QRegularExpression mark(QStringLiteral("#(\\d+)"));
-        bool body = false;
-        for (const QString& line : lines) {
-            const auto m = mark.match(line);
-            if (m.hasMatch()) {
-                last = m.captured(1).toInt();
-                body = true;
-            } else if (body && line.contains(QChar(0x251C)))  // ├: a row rule
-                after.push_back(last);
-        }
-        return after;
+        return rowsBeforeRules(printed(headFor(QStringLiteral("REP_PE_50")), grid));
     };
     EXPECT_EQ(rules(12), (std::vector<int>{5, 10, 11}));
     EXPECT_EQ(rules(11), (std::vector<int>{5, 10}));
