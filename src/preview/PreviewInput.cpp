@@ -1,0 +1,58 @@
+#include "preview/PreviewInput.h"
+
+#include "data/Globals.h"
+#include "platform/Grid.h"
+
+#include <algorithm>
+
+namespace hv::preview {
+
+GridCopy GridCopy::of(const Grid& grid)
+{
+    GridCopy copy;
+    copy.rows_ = std::max(0, grid.rows());
+    copy.cols_ = std::max(0, grid.cols());
+    copy.cells_.reserve(static_cast<size_t>(copy.rows_) * static_cast<size_t>(copy.cols_));
+    for (int r = 0; r < copy.rows_; ++r) {
+        for (int c = 0; c < copy.cols_; ++c)
+            copy.cells_.push_back(grid.text(r, c));
+    }
+    return copy;
+}
+
+GridCopy GridCopy::fromRows(const std::vector<QStringList>& rows)
+{
+    GridCopy copy;
+    copy.rows_ = static_cast<int>(rows.size());
+    for (const QStringList& row : rows)
+        copy.cols_ = std::max(copy.cols_, static_cast<int>(row.size()));
+    copy.cells_.reserve(static_cast<size_t>(copy.rows_) * static_cast<size_t>(copy.cols_));
+    for (const QStringList& row : rows) {
+        for (int c = 0; c < copy.cols_; ++c)
+            copy.cells_.push_back(row.value(c));
+    }
+    return copy;
+}
+
+QString GridCopy::text(int row, int col) const
+{
+    if (row < 0 || col < 0 || row >= rows_ || col >= cols_)
+        return QString();
+    return cells_[static_cast<size_t>(row) * static_cast<size_t>(cols_) + static_cast<size_t>(col)];
+}
+
+PreviewContext PreviewContext::fromGlobals()
+{
+    PreviewContext ctx;
+    ctx.qtyFormat = gQtyFormat;
+    ctx.priceFormat = gPriceFormat;
+    ctx.amtFormat = gAmtFormat;
+    ctx.numReadFormat = gNumReadFormat;
+    ctx.comName = gComName;
+    ctx.comPhone = gComPhone;
+    ctx.comFax = gComFax;
+    ctx.printedAt = QDateTime::currentDateTime();
+    return ctx;
+}
+
+}  // namespace hv::preview
