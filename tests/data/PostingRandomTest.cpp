@@ -154,6 +154,19 @@ private:
     }
     bool outcome(const char* op) { return done(op, gDBPro->Status() == 1); }
 
+    // Runs a list's delete statements; the document is gone from the model when it is gone from
+    // the table.
+    bool runDelete(const char* op, const StatementList& list, const QString& table, const QString& id,
+                   std::map<QString, Doc>& docs)
+    {
+        gDBPro->PUT_DATA(list);
+        const bool gone =
+            scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PE_ID = ?").arg(table), {id}) == QLatin1String("0");
+        if (done(op, gDBPro->Status() == 1 && gone))
+            docs.erase(id);
+        return gone;
+    }
+
     // The content of a new or replaced document of the form.
     Doc makeTrade(const QString& id, const QString& ck)
     {
@@ -354,11 +367,7 @@ bool RandomBook::step(QString* what, bool* marksCleared)
                                         "(SELECT PE_LINK FROM PE WHERE PE_ID = ? AND PE_CK = '0')"),
                          {id}));
         list.add(Sql(QStringLiteral("DELETE FROM PE WHERE PE_ID = ? AND PE_CK = '0'"), {id}));
-        gDBPro->PUT_DATA(list);
-        const bool gone = scalar(QStringLiteral("SELECT COUNT(*) FROM PE WHERE PE_ID = ?"), {id}) == QLatin1String("0");
-        if (done("delete", gDBPro->Status() == 1 && gone))
-            docs_.erase(id);
-        return gone;
+        return runDelete("delete", list, QStringLiteral("PE"), id, docs_);
     }
     if (roll < 77) {  // a new order
         if (orders_.size() >= kMostOrders)
@@ -391,11 +400,7 @@ bool RandomBook::step(QString* what, bool* marksCleared)
         *what = QStringLiteral("delete order %1").arg(id);
         StatementList list;
         list.add(Sql(QStringLiteral("DELETE FROM mPE WHERE PE_ID = ? AND PE_CK = '0'"), {id}));
-        gDBPro->PUT_DATA(list);
-        const bool gone = scalar(QStringLiteral("SELECT COUNT(*) FROM mPE WHERE PE_ID = ?"), {id}) == QLatin1String("0");
-        if (done("delete order", gDBPro->Status() == 1 && gone))
-            orders_.erase(id);
-        return gone;
+        return runDelete("delete order", list, QStringLiteral("mPE"), id, orders_);
     }
     if (roll < 90) {  // a tax invoice takes the lines of a confirmed voucher
         const QString id = anyOf(docs_, {Form::Trade});

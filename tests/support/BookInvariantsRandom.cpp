@@ -35,21 +35,24 @@ std::vector<QStringList> rows(const QString& sql, QString* error)
 
 namespace {
 
-// The first row of a query that lists what breaks a rule, as "column=value" pairs; "" when
-// it lists none.
-QString firstRow(const Sql& sql)
+// The first row that the queries, each listing what breaks a rule, find in turn, as the rule's
+// name and "column=value" pairs; "" when they find none.
+QString firstRow(const char* rule, std::initializer_list<Sql> queries)
 {
-    DataArray a;
-    int n = 0, cols = 0;
-    gDBPro->GET_DATA(sql, a, n, cols);
-    if (gDBPro->Status() != 1)
-        return QStringLiteral("query failed: ") + gDBPro->Description();
-    if (n == 0)
-        return QString();
-    QStringList cells;
-    for (int c = 0; c < cols; ++c)
-        cells << a(0, c) + QLatin1Char('=') + a(1, c);
-    return cells.join(QStringLiteral(", "));
+    for (const Sql& sql : queries) {
+        DataArray a;
+        int n = 0, cols = 0;
+        gDBPro->GET_DATA(sql, a, n, cols);
+        if (gDBPro->Status() != 1)
+            return QLatin1String(rule) + QStringLiteral(": query failed: ") + gDBPro->Description();
+        if (n == 0)
+            continue;
+        QStringList cells;
+        for (int c = 0; c < cols; ++c)
+            cells << a(0, c) + QLatin1Char('=') + a(1, c);
+        return QLatin1String(rule) + QStringLiteral(": ") + cells.join(QStringLiteral(", "));
+    }
+    return QString();
 }
 
 }  // namespace
@@ -82,13 +85,12 @@ QString stockMatchesDocuments()
         "  SELECT PRODUCT, DEPOT, QTY AS HELD, 0 AS GIVEN FROM ONHAND "
         "  UNION ALL SELECT PRODUCT, DEPOT, 0, QTY FROM EXPECTED) "
         "GROUP BY PRODUCT, DEPOT HAVING ABS(SUM(HELD) - SUM(GIVEN)) > 1e-6 LIMIT 1");
-    const QString row = firstRow(Sql(text, {gCTCodeLen + 1}));
-    return row.isEmpty() ? row : QStringLiteral("stock: ") + row;
+    return firstRow("stock", {Sql(text, {gCTCodeLen + 1})});
 }
 
 QString deliveredMatchesVouchers()
 {
-    const QString row = firstRow(Sql(QStringLiteral(
+    return firstRow("delivered", {Sql(QStringLiteral(
         "SELECT O.PE_ID AS ORDER_ID, O.PR_CODE, O.HELD, O.LOWEST_LINE, COALESCE(V.QTY, 0) AS BY_VOUCHERS FROM "
         "(SELECT PE_ID, PR_CODE, SUM(COALESCE(PS_EQTY, 0)) AS HELD, MIN(COALESCE(PS_EQTY, 0)) AS LOWEST_LINE "
         " FROM mPS WHERE COALESCE(PR_CODE, '') <> '' GROUP BY PE_ID, PR_CODE) AS O "
@@ -98,36 +100,31 @@ QString deliveredMatchesVouchers()
         " FROM PE JOIN PS ON PS.PE_ID = PE.PE_ID "
         " WHERE PE.PE_GU IN ('13', '23') AND COALESCE(PE.PE_CK, '0') <> '0' AND TRIM(COALESCE(PE.PE_LINK, '')) <> '' "
         " GROUP BY 1, 2) AS V ON V.ID = O.PE_ID AND V.PRODUCT = O.PR_CODE "
-        "WHERE O.LOWEST_LINE < 0 OR ABS(O.HELD - COALESCE(V.QTY, 0)) > 1e-6 LIMIT 1")));
-    return row.isEmpty() ? row : QStringLiteral("delivered: ") + row;
+        "WHERE O.LOWEST_LINE < 0 OR ABS(O.HELD - COALESCE(V.QTY, 0)) > 1e-6 LIMIT 1"))});
 }
 
 QString oneSettlementPerCashVoucher()
 {
-    QString row = firstRow(Sql(QStringLiteral(
+    return firstRow("automatic entries", {Sql(QStringLiteral(
         "SELECT PE.PE_ID, PE.PE_EC, COUNT(AC.AC_ID) AS ENTRIES, SUM(AC.AC_AMT) AS AMOUNT "
         "FROM PE LEFT JOIN AC ON AC.AC_ELINK = PE.PE_ID "
         "WHERE PE.PE_GU IN ('13', '23') AND COALESCE(PE.PE_CK, '0') <> '0' AND COALESCE(PE.PE_EC, 0) <> 0 "
-        "GROUP BY PE.PE_ID HAVING COUNT(AC.AC_ID) <> 1 OR ABS(SUM(AC.AC_AMT) - PE.PE_EC) > 1e-6 LIMIT 1")));
-    if (row.isEmpty())
-        row = firstRow(Sql(QStringLiteral(
-            "SELECT AC.AC_ID, AC.AC_ELINK, PE.PE_GU, PE.PE_CK, PE.PE_EC FROM AC LEFT JOIN PE ON PE.PE_ID = AC.AC_ELINK "
-            "WHERE TRIM(COALESCE(AC.AC_ELINK, '')) <> '' AND (PE.PE_ID IS NULL OR COALESCE(PE.PE_CK, '0') = '0' OR "
-            "PE.PE_GU NOT IN ('13', '23') OR COALESCE(PE.PE_EC, 0) = 0) LIMIT 1")));
-    return row.isEmpty() ? row : QStringLiteral("automatic entries: ") + row;
+        "GROUP BY PE.PE_ID HAVING COUNT(AC.AC_ID) <> 1 OR ABS(SUM(AC.AC_AMT) - PE.PE_EC) > 1e-6 LIMIT 1")),
+                                          Sql(QStringLiteral(
+        "SELECT AC.AC_ID, AC.AC_ELINK, PE.PE_GU, PE.PE_CK, PE.PE_EC FROM AC LEFT JOIN PE ON PE.PE_ID = AC.AC_ELINK "
+        "WHERE TRIM(COALESCE(AC.AC_ELINK, '')) <> '' AND (PE.PE_ID IS NULL OR COALESCE(PE.PE_CK, '0') = '0' OR "
+        "PE.PE_GU NOT IN ('13', '23') OR COALESCE(PE.PE_EC, 0) = 0) LIMIT 1"))});
 }
 
 QString nothingOfMissingOrUnconfirmedDocuments()
 {
-    QString row = firstRow(Sql(QStringLiteral(
-        "SELECT IV.IV_ID, IV.PE_ID, PE.PE_CK FROM IV LEFT JOIN PE ON PE.PE_ID = IV.PE_ID "
-        "WHERE PE.PE_ID IS NULL OR COALESCE(PE.PE_CK, '0') = '0' LIMIT 1")));
-    if (row.isEmpty())
-        row = firstRow(Sql(QStringLiteral(
-            "SELECT AC.AC_ID, AC.AC_ELINK, PE.PE_CK FROM AC LEFT JOIN PE ON PE.PE_ID = AC.AC_ELINK "
-            "WHERE TRIM(COALESCE(AC.AC_ELINK, '')) <> '' AND (PE.PE_ID IS NULL OR COALESCE(PE.PE_CK, '0') = '0') "
-            "LIMIT 1")));
-    return row.isEmpty() ? row : QStringLiteral("row of a missing or unconfirmed document: ") + row;
+    return firstRow("row of a missing or unconfirmed document",
+                    {Sql(QStringLiteral("SELECT IV.IV_ID, IV.PE_ID, PE.PE_CK FROM IV LEFT JOIN PE ON PE.PE_ID = IV.PE_ID "
+                                        "WHERE PE.PE_ID IS NULL OR COALESCE(PE.PE_CK, '0') = '0' LIMIT 1")),
+                     Sql(QStringLiteral("SELECT AC.AC_ID, AC.AC_ELINK, PE.PE_CK FROM AC "
+                                        "LEFT JOIN PE ON PE.PE_ID = AC.AC_ELINK "
+                                        "WHERE TRIM(COALESCE(AC.AC_ELINK, '')) <> '' AND "
+                                        "(PE.PE_ID IS NULL OR COALESCE(PE.PE_CK, '0') = '0') LIMIT 1"))});
 }
 
 QString firstBroken()
