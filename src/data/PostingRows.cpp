@@ -41,7 +41,13 @@ bool readNumber(const QString& text, double* value)
     const QRegularExpressionMatch m = shape.match(t);
     if (!m.hasMatch() || (m.captured(1).isEmpty() && m.captured(2).isEmpty()))
         return false;
-    *value = hv::numberValue(QString(t).remove(QLatin1Char(',')));
+    QString plain = QString(t).remove(QLatin1Char(','));
+    // Beyond what a number holds ("1e400") is no number either.
+    bool finite = false;
+    QString(plain).replace(QLatin1Char('d'), QLatin1Char('e')).replace(QLatin1Char('D'), QLatin1Char('e')).toDouble(&finite);
+    if (!finite)
+        return false;
+    *value = hv::numberValue(plain);
     return true;
 }
 

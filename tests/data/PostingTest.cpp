@@ -530,7 +530,7 @@ TEST_F(PostingTest, NumbersAreReadAsShownAndOtherTextFailsTheDocument)
         {"1,250,000", 1250000},  {" -1,250.5 ", -1250.5}, {"1250000", 1250000}, {"", 0},
         {"1e+06", 1000000},      {".5", 0.5},             {"abc", NAN},         {"12abc", NAN},
         {"1,25", NAN},           {"1,2345", NAN},         {"--1", NAN},         {"-", NAN},
-        {"1.2.3", NAN},          {"１２", NAN},
+        {"1.2.3", NAN},          {"１２", NAN},            {"1e400", NAN},       {"2.5D1", 25},
     };
     int n = 0;
     for (const Case& c : cases) {
