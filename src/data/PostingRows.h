@@ -64,7 +64,8 @@ StockRow lineStock(const PE_HEAD_ARR& FD, const PS_LINE& L, bool in);
 
 // The first step of a replace: deletes the stored voucher (its lines go with it), refusing
 // (through tx) a voucher that is not in the editing state, whose stock rows, settlement entry
-// and delivered quantities would stay behind. A voucher that is not stored is no failure.
+// and delivered quantities would stay behind, and one with an invoiced line, whose invoice link
+// would be lost. A voucher that is not stored is no failure.
 bool deleteEditingVoucher(Transaction& tx, const QString& peId);
 
 // The stored voucher back to editing: refuses (through tx) one that is missing or not
