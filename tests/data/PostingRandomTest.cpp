@@ -468,7 +468,12 @@ TEST(PostingRandom, EveryStepKeepsTheBooksInAgreement)
     for (int i = 1; i <= steps; ++i) {
         QString what;
         bool cleared = false;
-        book.step(&what, &cleared);
+        const QString before = book::digest();
+        const bool ok = book.step(&what, &cleared);
+        // A refused step (or one that found nothing to do) leaves every row as it was.
+        if (!ok)
+            ASSERT_EQ(book::digest(), before) << "step " << i << ": " << what.toStdString() << " changed rows ("
+                                               << gDBPro->Description().toStdString() << ")";
         if (cleared)
             marks = book::lineMarks();
         book::LineMarks now;

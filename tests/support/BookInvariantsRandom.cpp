@@ -138,6 +138,27 @@ QString firstBroken()
     return QString();
 }
 
+QString digest()
+{
+    DataArray a;
+    int n = 0, cols = 0;
+    gDBPro->GET_DATA(
+        Sql(QStringLiteral(
+            "SELECT (SELECT COUNT(*) || '/' || TOTAL(PE_CK) || '/' || TOTAL(PE_EC) || '/' || TOTAL(LENGTH(PE_LINK)) || "
+            "'/' || TOTAL(LENGTH(PE_ID) * PE_NO) FROM PE), "
+            "(SELECT COUNT(*) || '/' || TOTAL(PS_SQTY * PS_NO) || '/' || TOTAL(LENGTH(PR_CODE) * PS_NO) || '/' || "
+            "TOTAL(LENGTH(PS_TMID)) || '/' || TOTAL(LENGTH(PS_CARDCK)) FROM PS), "
+            "(SELECT COUNT(*) || '/' || TOTAL(IV_INQTY) || '/' || TOTAL(IV_OTQTY) FROM IV), "
+            "(SELECT COUNT(*) || '/' || TOTAL(AC_AMT) FROM AC), "
+            "(SELECT COUNT(*) || '/' || TOTAL(PE_CK) || '/' || TOTAL(LENGTH(PE_END)) FROM mPE), "
+            "(SELECT COUNT(*) || '/' || TOTAL(PS_SQTY * PS_NO) || '/' || TOTAL(PS_EQTY * PS_NO) FROM mPS)")),
+        a, n, cols);
+    QStringList parts;
+    for (int c = 0; c < cols; ++c)
+        parts << a.at(1, c);
+    return gDBPro->Status() == 1 ? parts.join(QLatin1Char(' ')) : QStringLiteral("query failed: ") + gDBPro->Description();
+}
+
 LineMarks lineMarks()
 {
     QString error;

@@ -32,6 +32,10 @@ QString nothingOfMissingOrUnconfirmedDocuments();
 // The four above in turn: the first that breaks, or "".
 QString firstBroken();
 
+// A short text that changes when any row of the tables the postings write changes (counts,
+// states, quantities, amounts and links): a refused step must leave it as it was.
+QString digest();
+
 // The tax-invoice link PS_TMID and ledger-card mark PS_CARDCK of the voucher lines that carry
 // either, by document, line number and product.
 using LineKey = std::tuple<QString, int, QString>;
