@@ -30,7 +30,5 @@ std::vector<double> SpreadDelivered(const std::vector<OrderLineQty>& lines, doub
         out[i] -= take;
         rest -= take;
     }
-    if (rest > 0)
-        out.front() -= rest;  // more given back than was delivered
     return out;
 }

@@ -2,8 +2,9 @@
 // The quantity delivered against an order, spread over the order's lines of one
 // product: a delivery fills the lines in line order, each up to its open
 // quantity (what is left over goes onto the last line); a quantity given back
-// comes off the lines in reverse order, each down to zero (what is left over
-// comes off the first line). Giving back what was delivered restores the lines.
+// comes off the lines in reverse order, each down to zero, and never takes a line
+// below zero (the posting refuses to give back more than the lines hold). Giving
+// back what was delivered restores the lines.
 #include <vector>
 
 struct OrderLineQty {

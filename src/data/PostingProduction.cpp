@@ -42,6 +42,15 @@ void writeLines(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
             tx.exec(psInsert(PD[i], lotOf(FD, PD[i]), true));
 }
 
+// The components handed in as an array of their own are checked as well.
+void refuseNonNumbers(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD, const PS_LINE_ARR& BD)
+{
+    posting::refuseNonNumbers(tx, FD, PD);
+    const QString text = nonNumberText(BD, QStringLiteral("부품 "));
+    if (!text.isEmpty())
+        tx.refuse(text);
+}
+
 // Components as a separate array: stock issues only.
 void writeProduction(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD, const PS_LINE_ARR& BD)
 {
@@ -87,6 +96,7 @@ void writeProductionB(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR&
 void VornDBPro::PE_INS33(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD, const PS_LINE_ARR& BD)
 {
     Transaction tx(*this);
+    refuseNonNumbers(tx, FD, PD, BD);
     writeProduction(tx, FD, PD, BD);
     finishPosting(tx, FailureText::Numbered);
 }
@@ -94,6 +104,7 @@ void VornDBPro::PE_INS33(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD, const PS_
 void VornDBPro::PE_INS33_TypeB(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
 {
     Transaction tx(*this);
+    refuseNonNumbers(tx, FD, PD);
     writeProductionB(tx, FD, PD);
     finishPosting(tx, FailureText::Numbered);
 }
@@ -101,6 +112,7 @@ void VornDBPro::PE_INS33_TypeB(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
 void VornDBPro::PE_UPT33(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD, const PS_LINE_ARR& BD)
 {
     Transaction tx(*this);
+    refuseNonNumbers(tx, FD, PD, BD);
     if (deleteEditingVoucher(tx, FD[PeHead::PE_ID])) {
         writeProduction(tx, FD, PD, BD);
     }
@@ -110,6 +122,7 @@ void VornDBPro::PE_UPT33(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD, const PS_
 void VornDBPro::PE_UPT33_TypeB(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
 {
     Transaction tx(*this);
+    refuseNonNumbers(tx, FD, PD);
     if (deleteEditingVoucher(tx, FD[PeHead::PE_ID])) {
         writeProductionB(tx, FD, PD);
     }

@@ -5,6 +5,8 @@
 #include "data/VornDBPro.h"
 #include "platform/NumberText.h"
 
+#include <QRegularExpression>
+
 namespace posting {
 
 QString duplicateText()
@@ -22,9 +24,69 @@ QString notConfirmedText()
     return QStringLiteral("확정상태에서만 확정취소 가능합니다");
 }
 
+QString invoicedText()
+{
+    return QStringLiteral("이미계산서처리된 순번이 있습니다.");
+}
+
+bool readNumber(const QString& text, double* value)
+{
+    static const QRegularExpression shape(QStringLiteral(
+        "^[+-]?([0-9]{1,3}(?:,[0-9]{3})+|[0-9]*)(?:\\.([0-9]*))?(?:[eEdD][+-]?[0-9]+)?$"));
+    const QString t = text.trimmed();
+    if (t.isEmpty()) {
+        *value = 0;
+        return true;
+    }
+    const QRegularExpressionMatch m = shape.match(t);
+    if (!m.hasMatch() || (m.captured(1).isEmpty() && m.captured(2).isEmpty()))
+        return false;
+    QString plain = QString(t).remove(QLatin1Char(','));
+    // Beyond what a number holds ("1e400") is no number either.
+    bool finite = false;
+    QString(plain).replace(QLatin1Char('d'), QLatin1Char('e')).replace(QLatin1Char('D'), QLatin1Char('e')).toDouble(&finite);
+    if (!finite)
+        return false;
+    *value = hv::numberValue(plain);
+    return true;
+}
+
 double number(const QString& text)
 {
-    return hv::numberValue(text);
+    double v = 0;
+    return readNumber(text, &v) ? v : hv::numberValue(text);
+}
+
+namespace {
+
+QString nonNumber(const QString& where, const char* column, const QString& text)
+{
+    return QStringLiteral("숫자가 아닌 값이 있습니다: %1%2 \"%3\"").arg(where, QLatin1String(column), text);
+}
+
+}  // namespace
+
+QString nonNumberText(const PS_LINE_ARR& PD, const QString& linesLabel)
+{
+    double v = 0;
+    for (int r = 1; r <= PD.upperBound(); ++r) {
+        if (!hasProduct(PD[r]))
+            continue;
+        for (int i = 0; i < PsLine::Count; ++i)
+            if (PsLine::isNumber(i) && !readNumber(PD[r][i], &v))
+                return nonNumber(linesLabel + QStringLiteral("%1행 ").arg(r), PsLine::kColumns[static_cast<size_t>(i)],
+                                 PD[r][i]);
+    }
+    return QString();
+}
+
+QString nonNumberText(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD, const QString& linesLabel)
+{
+    double v = 0;
+    for (int i = 0; i < PeHead::Count; ++i)
+        if (PeHead::isNumber(i) && !readNumber(FD[i], &v))
+            return nonNumber(QString(), PeHead::kColumns[static_cast<size_t>(i)], FD[i]);
+    return nonNumberText(PD, linesLabel);
 }
 
 namespace {
@@ -174,13 +236,49 @@ bool deleteEditingVoucher(Transaction& tx, const QString& peId)
         tx.refuse(notEditingText());
         return false;
     }
+    // An invoiced line would come back without its invoice link and be invoiced again.
+    if (!refuseInvoiced(tx, peId))
+        return false;
     return tx.exec(Sql(QStringLiteral("DELETE FROM PE WHERE PE_ID = ?"), {peId}));
+}
+
+void refuseNonNumbers(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
+{
+    const QString text = nonNumberText(FD, PD);
+    if (!text.isEmpty())
+        tx.refuse(text);
+}
+
+bool unconfirmHeader(Transaction& tx, const QString& peId)
+{
+    int changed = 0;
+    if (!tx.exec(Sql(QStringLiteral("UPDATE PE SET PE_CK = '0' WHERE PE_ID = ? AND PE_CK = '1'"), {peId}), &changed))
+        return false;
+    if (changed != 1) {
+        tx.refuse(notConfirmedText());
+        return false;
+    }
+    return true;
 }
 
 void unconfirmStock(Transaction& tx, const QString& peId)
 {
-    tx.exec(Sql(QStringLiteral("UPDATE PE SET PE_CK = '0' WHERE PE_ID = ?"), {peId}));
-    tx.exec(Sql(QStringLiteral("DELETE FROM IV WHERE PE_ID = ?"), {peId}));
+    if (unconfirmHeader(tx, peId))
+        tx.exec(Sql(QStringLiteral("DELETE FROM IV WHERE PE_ID = ?"), {peId}));
+}
+
+bool refuseInvoiced(Transaction& tx, const QString& peId)
+{
+    std::vector<QVariantList> rows;
+    if (!tx.query(Sql(QStringLiteral("SELECT 1 FROM PS WHERE PE_ID = ? AND TRIM(COALESCE(PS_TMID, '')) <> '' LIMIT 1"),
+                      {peId}),
+                  &rows))
+        return false;
+    if (!rows.empty()) {
+        tx.refuse(invoicedText());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace posting

@@ -19,8 +19,22 @@ QString notEditingText();
 // The refusal of an unconfirm while the stored document is not confirmed.
 QString notConfirmedText();
 
-// The number that a text begins with (0 when it begins with none).
+// The refusal of an unconfirm or a replace while a line of the voucher is on a tax invoice.
+QString invoicedText();
+
+// The number a text shows: blanks around it, thousands separators and an exponent are read;
+// an empty text is 0. False when the text is not a number.
+bool readNumber(const QString& text, double* value);
+// The number a text shows; a text that is none is read up to its first other character (the
+// document members refuse such texts before writing, the opening-stock rows read them so).
 double number(const QString& text);
+// The refusal text for the first number element of the header or of a written line (one that
+// names a product) that is not a number; "" when all are numbers. linesLabel goes before the
+// line number in the text (the components of a production voucher say so).
+QString nonNumberText(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD, const QString& linesLabel = QString());
+QString nonNumberText(const PS_LINE_ARR& PD, const QString& linesLabel);
+// Refuses (through tx) a document with such an element.
+void refuseNonNumbers(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD);
 
 // The header row of PE or mPE: the 27 columns of the header array; peEnd, when valid, is
 // written to PE_END as well (order documents keep their closing mark).
@@ -50,11 +64,20 @@ StockRow lineStock(const PE_HEAD_ARR& FD, const PS_LINE& L, bool in);
 
 // The first step of a replace: deletes the stored voucher (its lines go with it), refusing
 // (through tx) a voucher that is not in the editing state, whose stock rows, settlement entry
-// and delivered quantities would stay behind. A voucher that is not stored is no failure.
+// and delivered quantities would stay behind, and one with an invoiced line, whose invoice link
+// would be lost. A voucher that is not stored is no failure.
 bool deleteEditingVoucher(Transaction& tx, const QString& peId);
 
-// Back to editing without the stock rows: state "0" and every IV row of the voucher deleted.
+// The stored voucher back to editing: refuses (through tx) one that is missing or not
+// confirmed, with the unconfirm's text; false then.
+bool unconfirmHeader(Transaction& tx, const QString& peId);
+
+// Back to editing without the stock rows: state "0" and every IV row of the voucher deleted;
+// refused like unconfirmHeader.
 void unconfirmStock(Transaction& tx, const QString& peId);
+
+// Refuses (through tx) a stored voucher that has a line on a tax invoice; false then.
+bool refuseInvoiced(Transaction& tx, const QString& peId);
 
 // The line is a line of the document (it names a product).
 inline bool hasProduct(const PS_LINE& L) { return !L[PsLine::PR_CODE].isEmpty(); }

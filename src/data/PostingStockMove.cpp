@@ -39,6 +39,7 @@ void writeStockMove(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& P
 void VornDBPro::PE_INS80(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
 {
     Transaction tx(*this);
+    refuseNonNumbers(tx, FD, PD);
     writeStockMove(tx, FD, PD);
     finishPosting(tx, FailureText::Numbered);
 }
@@ -46,6 +47,7 @@ void VornDBPro::PE_INS80(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
 void VornDBPro::PE_UPT80(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
 {
     Transaction tx(*this);
+    refuseNonNumbers(tx, FD, PD);
     if (deleteEditingVoucher(tx, FD[PeHead::PE_ID])) {
         writeStockMove(tx, FD, PD);
     }

@@ -6,6 +6,9 @@
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
 
+#include <QDate>
+#include <algorithm>
+
 using namespace posting;
 
 namespace {
@@ -20,7 +23,15 @@ bool isReturn(const QString& jr)
     return jr.trimmed() == QLatin1String("R");
 }
 
+// The refusal of a quantity given back that the order's lines of the product never received.
+QString overReturnText(const QString& orderId, const QString& prCode)
+{
+    return QStringLiteral("주문서에 납품된 수량보다 많이 되돌릴 수 없습니다: %1 %2").arg(orderId.trimmed(), prCode);
+}
+
 // Moves qty (positive: delivered, negative: given back) onto the order lines of one product.
+// Giving back more than the lines hold is refused (through tx): the delivered quantity of an
+// order never goes below 0, and what the vouchers delivered stays what the lines show.
 bool moveDelivered(Transaction& tx, const QString& orderId, const QString& prCode, double qty)
 {
     if (qty == 0)
@@ -33,8 +44,15 @@ bool moveDelivered(Transaction& tx, const QString& orderId, const QString& prCod
         return false;
     std::vector<OrderLineQty> lines;
     lines.reserve(rows.size());
-    for (const QVariantList& r : rows)
+    double held = 0;
+    for (const QVariantList& r : rows) {
         lines.push_back({r.value(1).toDouble(), r.value(2).toDouble()});
+        held += std::max(0.0, lines.back().delivered);
+    }
+    if (!lines.empty() && -qty > held + 1e-9 * std::max(1.0, held)) {
+        tx.refuse(overReturnText(orderId, prCode));
+        return false;
+    }
     const std::vector<double> after = SpreadDelivered(lines, qty);
     for (size_t i = 0; i < after.size(); ++i) {
         if (after[i] == lines[i].delivered)
@@ -139,15 +157,28 @@ void writeVoucher(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
 void VornDBPro::PE_INS(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
 {
     Transaction tx(*this);
+    refuseNonNumbers(tx, FD, PD);
     writeVoucher(tx, FD, PD);
     finishPosting(tx, FailureText::Numbered);
 }
 
 void VornDBPro::PE_UPT(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
 {
+    const QString id = FD[PeHead::PE_ID];
     Transaction tx(*this);
-    if (deleteEditingVoucher(tx, FD[PeHead::PE_ID])) {
+    refuseNonNumbers(tx, FD, PD);
+    // The ledger-card marks of the stored lines: a line kept under its number and product was
+    // printed on the card and stays marked, so that the card does not print it twice.
+    std::vector<QVariantList> marks;
+    tx.query(Sql(QStringLiteral("SELECT PS_NO, PR_CODE, PS_CARDCK FROM PS "
+                                "WHERE PE_ID = ? AND TRIM(COALESCE(PS_CARDCK, '')) <> ''"),
+                 {id}),
+             &marks);
+    if (deleteEditingVoucher(tx, id)) {
         writeVoucher(tx, FD, PD);
+        for (const QVariantList& m : marks)
+            tx.exec(Sql(QStringLiteral("UPDATE PS SET PS_CARDCK = ? WHERE PE_ID = ? AND PS_NO = ? AND PR_CODE = ?"),
+                        {m.value(2), id, m.value(0), m.value(1)}));
     }
     finishPosting(tx, FailureText::Numbered);
 }
@@ -159,10 +190,9 @@ void VornDBPro::PE_CNL(const PE_HEAD_ARR& FD, const PS_LINE_ARR& /*PD*/, const Q
     Transaction tx(*this);
     std::vector<QVariantList> head;
     tx.query(Sql(QStringLiteral("SELECT PE_GU, PE_JR, PE_LINK FROM PE WHERE PE_ID = ?"), {id}), &head);
-    int changed = 0;
-    if (tx.exec(Sql(QStringLiteral("UPDATE PE SET PE_CK = '0' WHERE PE_ID = ? AND PE_CK = '1'"), {id}), &changed) &&
-        changed != 1)
-        tx.refuse(notConfirmedText());
+    // An invoiced voucher stays confirmed: its lines are what the invoice holds.
+    if (unconfirmHeader(tx, id))
+        refuseInvoiced(tx, id);
     tx.exec(Sql(QStringLiteral("DELETE FROM IV WHERE PE_ID = ?"), {id}));
     tx.exec(Sql(QStringLiteral("DELETE FROM AC WHERE AC_LINK = ? AND AC_CK = '1' AND AC_ELINK = ?"), {id, id}));
 

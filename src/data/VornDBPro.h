@@ -70,20 +70,37 @@ public:
     // ---- Posting members: each writes one document in one transaction, all or nothing, ----
     // ---- shows no message and leaves the outcome in Status and Description.            ----
 
-    // Sales and purchase vouchers (kinds "13", "23"; variants "J" normal, "R" return).
+    // Every document member refuses (Status 0, nothing written) a document whose number
+    // elements (header PE_NO, PE_AMT..PE_DC, PE_SLST; line PS_NO, PS_SQTY, PS_EQTY, PS_UP, PS_AMT,
+    // PS_TAX of the lines that name a product) hold text that is no number; Description names the
+    // element and the line. Thousands separators ("1,250,000") are read as the number shown.
+
+    // Sales and purchase vouchers (kinds "13", "23"; variants "J" normal, "R" return). A
+    // confirmed voucher linked to an order moves the order's delivered quantities; giving back
+    // more than the order's lines of a product hold is refused, so no line goes below 0.
     void PE_INS(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD);
     // Replaces a stored voucher in the editing state (a stored confirmed voucher is refused).
+    // A voucher with a line on a tax invoice (PS_TMID) is refused too ("이미계산서처리된 순번이
+    // 있습니다."): the invoice holds those lines as they are. A line kept under its number and
+    // product keeps its ledger-card mark PS_CARDCK.
     void PE_UPT(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD);
     // Takes a confirmed voucher back to editing; what it gives back is read from the stored rows.
+    // Refused for a voucher that is missing, not confirmed or has an invoiced line.
     void PE_CNL(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD, const QString& peId);
 
     // Stock-move vouchers (kinds "81" to "86"; "I" incoming, "O" outgoing).
     void PE_INS80(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD);
     void PE_UPT80(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD);
+    // Refused, with PE_CNL's text, for a voucher that is missing or not confirmed.
     void PE_CNL80(const PE_HEAD_ARR& FD, const QString& peId);
 
     // Order documents (kinds "11", "12", "21", "22") with their terms.
     void mPE_INS(const PE_HEAD_ARR& FD, const mPM_TERM_ARR& MD, const PS_LINE_ARR& PD);
+    // Replaces a stored order document that is still open (PE_CK "0"; else refused with the
+    // order window's text, e.g. "수주상태에서만 저장(처리) 가능합니다"). The delivered quantities
+    // PS_EQTY and the closing mark PE_END come from the stored rows, never from the arrays: a line
+    // kept under its number and product keeps its quantity, what dropped lines held goes onto the
+    // product's remaining lines, and a product with a delivered quantity cannot be dropped.
     void mPE_UPT(const PE_HEAD_ARR& FD, const mPM_TERM_ARR& MD, const PS_LINE_ARR& PD);
 
     // Production vouchers (kind "33"): the items made in PD, the components used up in BD, or,
@@ -92,6 +109,7 @@ public:
     void PE_INS33_TypeB(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD);
     void PE_UPT33(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD, const PS_LINE_ARR& BD);
     void PE_UPT33_TypeB(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD);
+    // Refused, with PE_CNL's text, for a voucher that is missing or not confirmed.
     void PE_CNL33(const PE_HEAD_ARR& FD, const QString& ACID = QString());
     void PE_CNL33_TypeB(const PE_HEAD_ARR& FD, const QString& ACID = QString());
 

@@ -5,6 +5,8 @@
 #include "support/TestCompany.h"
 
 #include <QDate>
+#include <cmath>
+#include <functional>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -142,6 +144,8 @@ TEST_P(TradeKinds, PostThenUnconfirmGivesEverythingBack)
     const TradeCase c = GetParam();
     const QString gu = QLatin1String(c.gu), jr = QLatin1String(c.jr);
     storeOrder(QStringLiteral("ORD1"), {{"P001", 10, 100}});
+    // Delivered before, so that a return has something to take back.
+    ASSERT_TRUE(co.exec("UPDATE mPS SET PS_EQTY = 5 WHERE PE_ID = 'ORD1'"));
     const QStringList before = snapshot();
 
     const QString id = QStringLiteral("20261201") + gu + QStringLiteral("0001ADM");
@@ -169,7 +173,7 @@ TEST_P(TradeKinds, PostThenUnconfirmGivesEverythingBack)
     EXPECT_EQ(scalar("SELECT IV_JR || IV_GU || IV_HCTCODE || IV_UCODE FROM IV WHERE PE_ID = ? AND PS_NO = 2", {id}),
               jr + gu + QStringLiteral("D001ADM"));
     // The order line received the delivery; a return takes it back.
-    EXPECT_EQ(eqty("ORD1", 1).toDouble(), 3 * sign);
+    EXPECT_EQ(eqty("ORD1", 1).toDouble(), 5 + 3 * sign);
     // The automatic settlement entry of the cash part.
     const QString acPrefix = QStringLiteral("20261205") + QLatin1String(c.acGu) +
                              QStringLiteral("0001ADM");
@@ -330,7 +334,7 @@ TEST(SpreadDelivered, FillsForwardAndGivesBackInReverse)
         {{{5, 0}, {5, 0}}, 7, {5, 2}},
         {{{5, 0}, {5, 0}}, 12, {5, 7}},     // beyond the order: on the last line
         {{{5, 5}, {5, 2}}, -4, {3, 0}},     // given back from the last line first
-        {{{5, 1}, {5, 0}}, -3, {-2, 0}},    // more given back than delivered: off the first line
+        {{{5, 1}, {5, 0}}, -3, {0, 0}},     // more given back than delivered: no line below 0
         {{{5, 6}, {5, 0}}, 2, {6, 2}},      // an over-delivered line takes no more
         {{}, 3, {}},
     };
@@ -366,6 +370,259 @@ TEST_F(PostingTest, LastPurchasePriceFollowsTheDateRule)
             << c.voucherDate;
         if (c.storedDate.isValid())
             EXPECT_EQ(scalar("SELECT DP1 FROM UP WHERE UP_PRCODE = 'P001'"), "900");  // grade prices untouched
+    }
+}
+
+// ---- stored state that a replace or an unconfirm keeps ----
+
+TEST_F(PostingTest, AnOrderSavedAfterADeliveryKeepsWhatWasDelivered)
+{
+    storeOrder(QStringLiteral("ORD1"), {{"P001", 40, 100}});
+    // The order window loaded the document before the delivery and saves it afterwards.
+    PE_HEAD_ARR h = head(QStringLiteral("ORD1"), "12", "J", "0");
+    mPM_TERM_ARR t;
+    t[MpmTerm::PE_ID] = QStringLiteral("ORD1");
+    const PS_LINE_ARR loaded = lines(QStringLiteral("ORD1"), {{"P001", 40, 100}});
+
+    gDBPro->PE_INS(head("V1", "13", "J", "1", 0, QStringLiteral("ORD1")), lines("V1", {{"P001", 30, 100}}));
+    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    ASSERT_EQ(eqty("ORD1", 1).toDouble(), 30);
+
+    const QStringList before = snapshot();
+    gDBPro->mPE_UPT(h, t, loaded);
+    EXPECT_EQ(gDBPro->Status(), 0);
+    EXPECT_EQ(gDBPro->Description(), "수주상태에서만 저장(처리) 가능합니다");
+    EXPECT_EQ(snapshot(), before);
+
+    gDBPro->PE_CNL(head("V1", "13", "J", "1"), PS_LINE_ARR(), QStringLiteral("V1"));
+    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    EXPECT_EQ(eqty("ORD1", 1).toDouble(), 0);
+}
+
+TEST_F(PostingTest, AnOpenOrderCarriesItsDeliveredQuantitiesByProductAndLine)
+{
+    struct Case {
+        const char* name;
+        std::vector<LineSpec> lines;  // the document saved over the stored one
+        const char* expected;         // PS_EQTY of the lines, or "" when refused
+    } cases[] = {
+        {"unchanged", {{"P001", 5, 1}, {"P002", 8, 1}, {"P001", 5, 1}}, "3/8/2"},
+        {"a line of a product dropped", {{"P001", 5, 1}, {"P002", 8, 1}}, "5/8"},
+        {"lines reordered", {{"P002", 8, 1}, {"P001", 5, 1}, {"P001", 5, 1}}, "8/3/2"},
+        {"a delivered product dropped", {{"P001", 5, 1}, {"P003", 8, 1}, {"P001", 5, 1}}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(co.exec("DELETE FROM mPE"));
+        storeOrder(QStringLiteral("ORD1"), {{"P001", 5, 1}, {"P002", 8, 1}, {"P001", 5, 1}});
+        // Delivered quantities on an open order, as older data holds them.
+        ASSERT_TRUE(co.exec("UPDATE mPS SET PS_EQTY = CASE PS_NO WHEN 1 THEN 3 WHEN 2 THEN 8 ELSE 2 END"));
+        PE_HEAD_ARR h = head(QStringLiteral("ORD1"), "12", "J", "0");
+        mPM_TERM_ARR t;
+        t[MpmTerm::PE_ID] = QStringLiteral("ORD1");
+        PS_LINE_ARR l = lines(QStringLiteral("ORD1"), c.lines);
+        for (int i = 1; i <= l.upperBound(); ++i)
+            l[i][PsLine::PS_EQTY] = QStringLiteral("99");  // never taken from the caller
+        const QStringList before = snapshot();
+        gDBPro->mPE_UPT(h, t, l);
+        if (QLatin1String(c.expected).isEmpty()) {
+            EXPECT_EQ(gDBPro->Status(), 0);
+            EXPECT_EQ(gDBPro->Description(), "납품된 수량이 있는 품목은 주문서에서 뺄 수 없습니다: P002");
+            EXPECT_EQ(snapshot(), before);
+            continue;
+        }
+        ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+        EXPECT_EQ(scalar("SELECT GROUP_CONCAT(Q, '/') FROM (SELECT CAST(PS_EQTY AS INTEGER) AS Q FROM mPS "
+                         "WHERE PE_ID = 'ORD1' ORDER BY PS_NO)"),
+                  c.expected);
+    }
+}
+
+TEST_F(PostingTest, AGivenBackQuantityNeverTakesAnOrderBelowZero)
+{
+    storeOrder(QStringLiteral("ORD1"), {{"P001", 10, 100}});
+    const QString over = QStringLiteral("주문서에 납품된 수량보다 많이 되돌릴 수 없습니다: ORD1 P001");
+    auto post = [&](const QString& id, const char* jr, double qty) {
+        gDBPro->PE_INS(head(id, "13", jr, "1", 0, QStringLiteral("ORD1")), lines(id, {{"P001", qty, 100}}));
+    };
+    auto unconfirm = [&](const QString& id) {
+        gDBPro->PE_CNL(head(id, "13", "J", "1"), PS_LINE_ARR(), id);
+    };
+
+    // A return against an order that delivered nothing.
+    QStringList before = snapshot();
+    post("R1", "R", 2);
+    EXPECT_EQ(gDBPro->Status(), 0);
+    EXPECT_EQ(gDBPro->Description(), over);
+    EXPECT_EQ(snapshot(), before);
+
+    post("V1", "J", 3);
+    ASSERT_EQ(gDBPro->Status(), 1);
+    post("R1", "R", 2);
+    ASSERT_EQ(gDBPro->Status(), 1);
+    EXPECT_EQ(eqty("ORD1", 1).toDouble(), 1);
+
+    // The delivery cannot go back while the return holds part of it.
+    before = snapshot();
+    unconfirm("V1");
+    EXPECT_EQ(gDBPro->Status(), 0);
+    EXPECT_EQ(gDBPro->Description(), over);
+    EXPECT_EQ(snapshot(), before);
+
+    unconfirm("R1");
+    ASSERT_EQ(gDBPro->Status(), 1);
+    unconfirm("V1");
+    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    EXPECT_EQ(eqty("ORD1", 1).toDouble(), 0);
+
+    // A voucher whose order is gone gives back nothing and is not held up.
+    post("V2", "J", 4);
+    ASSERT_EQ(gDBPro->Status(), 1);
+    ASSERT_TRUE(co.exec("DELETE FROM mPE WHERE PE_ID = 'ORD1'"));
+    unconfirm("V2");
+    EXPECT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+}
+
+TEST_F(PostingTest, AnInvoicedVoucherIsNeitherUnconfirmedNorReplaced)
+{
+    const QString invoiced = QStringLiteral("이미계산서처리된 순번이 있습니다.");
+    gDBPro->PE_INS(head("V1", "13", "J", "1", 1000), lines("V1", {{"P001", 1, 10}, {"P002", 2, 20}}));
+    ASSERT_EQ(gDBPro->Status(), 1);
+    ASSERT_TRUE(co.exec("UPDATE PS SET PS_TMID = 'TM0001' WHERE PE_ID = 'V1' AND PS_NO = 2"));
+
+    QStringList before = snapshot();
+    gDBPro->PE_CNL(head("V1", "13", "J", "1"), PS_LINE_ARR(), QStringLiteral("V1"));
+    EXPECT_EQ(gDBPro->Status(), 0);
+    EXPECT_EQ(gDBPro->Description(), invoiced);
+    EXPECT_EQ(snapshot(), before);
+
+    // An editing voucher with an invoiced line (older data): the replace would drop the link.
+    ASSERT_TRUE(co.exec("UPDATE PE SET PE_CK = '0' WHERE PE_ID = 'V1'"));
+    ASSERT_TRUE(co.exec("DELETE FROM IV"));
+    ASSERT_TRUE(co.exec("DELETE FROM AC"));
+    before = snapshot();
+    gDBPro->PE_UPT(head("V1", "13", "J", "1"), lines("V1", {{"P001", 1, 10}, {"P002", 2, 20}}));
+    EXPECT_EQ(gDBPro->Status(), 0);
+    EXPECT_EQ(gDBPro->Description(), invoiced);
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(PostingTest, ReplacingAVoucherKeepsTheLedgerCardMarksOfItsKeptLines)
+{
+    gDBPro->PE_INS(head("V1", "13", "J", "1"), lines("V1", {{"P001", 1, 10}, {"P002", 2, 20}, {"P003", 3, 30}}));
+    ASSERT_EQ(gDBPro->Status(), 1);
+    ASSERT_TRUE(co.exec("UPDATE PS SET PS_CARDCK = 'Y' WHERE PE_ID = 'V1'"));
+    gDBPro->PE_CNL(head("V1", "13", "J", "1"), PS_LINE_ARR(), QStringLiteral("V1"));
+    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+
+    // Line 1 kept with a new quantity, line 2 now another product, line 3 dropped, line 4 new.
+    gDBPro->PE_UPT(head("V1", "13", "J", "1"),
+                   lines("V1", {{"P001", 5, 10}, {"P003", 2, 20}, {"P002", 1, 1}}));
+    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    EXPECT_EQ(scalar("SELECT GROUP_CONCAT(R, ',') FROM (SELECT PS_NO || PR_CODE || ':' || COALESCE(PS_CARDCK, '-') "
+                     "AS R FROM PS WHERE PE_ID = 'V1' ORDER BY PS_NO)"),
+              "1P001:Y,2P003:-,3P002:-");
+}
+
+TEST_F(PostingTest, NumbersAreReadAsShownAndOtherTextFailsTheDocument)
+{
+    struct Case {
+        const char* text;
+        double value;  // NaN: refused
+    } cases[] = {
+        {"1,250,000", 1250000},  {" -1,250.5 ", -1250.5}, {"1250000", 1250000}, {"", 0},
+        {"1e+06", 1000000},      {".5", 0.5},             {"abc", NAN},         {"12abc", NAN},
+        {"1,25", NAN},           {"1,2345", NAN},         {"--1", NAN},         {"-", NAN},
+        {"1.2.3", NAN},          {"１２", NAN},            {"1e400", NAN},       {"2.5D1", 25},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString id = QStringLiteral("V%1").arg(++n);
+        PS_LINE_ARR l = lines(id, {{"P001", 1, 10}, {"P002", 2, 20}});
+        l[2][PsLine::PS_SQTY] = QString::fromUtf8(c.text);
+        const QStringList before = snapshot();
+        gDBPro->PE_INS(head(id, "13", "J", "1"), l);
+        if (std::isnan(c.value)) {
+            EXPECT_EQ(gDBPro->Status(), 0);
+            EXPECT_EQ(gDBPro->Description(),
+                      QStringLiteral("숫자가 아닌 값이 있습니다: 2행 PS_SQTY \"%1\"").arg(QString::fromUtf8(c.text)));
+            EXPECT_EQ(snapshot(), before);
+            continue;
+        }
+        ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+        EXPECT_EQ(scalar("SELECT PS_SQTY FROM PS WHERE PE_ID = ? AND PS_NO = 2", {id}).toDouble(), c.value);
+        EXPECT_EQ(scalar("SELECT IV_OTQTY FROM IV WHERE PE_ID = ? AND PS_NO = 2", {id}).toDouble(), c.value);
+    }
+}
+
+TEST_F(PostingTest, EveryDocumentMemberRefusesANumberElementThatIsNoNumber)
+{
+    storeOrder(QStringLiteral("ORD1"), {{"P001", 5, 100}});
+    gDBPro->PE_INS(head("E1", "13", "J", "0"), lines("E1", {{"P001", 1, 1}}));
+    gDBPro->PE_INS80(head("E2", "82", "O", "0"), lines("E2", {{"P001", 1, 1}}));
+    gDBPro->PE_INS33(head("E3", "33", "J", "0"), lines("E3", {{"P001", 1, 1}}), PS_LINE_ARR());
+    ASSERT_EQ(gDBPro->Status(), 1);
+    mPM_TERM_ARR t;
+    t[MpmTerm::PE_ID] = QStringLiteral("ORD1");
+
+    PE_HEAD_ARR badHead = head("X1", "13", "J", "1", 0, QStringLiteral("ORD1"));
+    badHead[PeHead::PE_EC] = QStringLiteral("1,000원");
+    const PS_LINE_ARR good = lines("X1", {{"P001", 1, 10}});
+    PS_LINE_ARR badLine = good;
+    badLine[1][PsLine::PS_UP] = QStringLiteral("열");
+    const QString headText = QStringLiteral("숫자가 아닌 값이 있습니다: PE_EC \"1,000원\"");
+    const QString lineText = QStringLiteral("숫자가 아닌 값이 있습니다: 1행 PS_UP \"열\"");
+
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+        QString expected;
+    } cases[] = {
+        {"PE_INS", [&] { gDBPro->PE_INS(badHead, good); }, headText},
+        {"PE_UPT", [&] { gDBPro->PE_UPT(head("E1", "13", "J", "1"), badLine); }, lineText},
+        {"PE_INS80", [&] { gDBPro->PE_INS80(head("X1", "82", "O", "1"), badLine); }, lineText},
+        {"PE_UPT80", [&] { gDBPro->PE_UPT80(head("E2", "82", "O", "1"), badLine); }, lineText},
+        {"mPE_INS", [&] { gDBPro->mPE_INS(head("X1", "12", "J", "0"), t, badLine); }, lineText},
+        {"mPE_UPT", [&] { gDBPro->mPE_UPT(head("ORD1", "12", "J", "0"), t, badLine); }, lineText},
+        {"PE_INS33", [&] { gDBPro->PE_INS33(head("X1", "33", "J", "1"), good, badLine); },
+         QStringLiteral("숫자가 아닌 값이 있습니다: 부품 1행 PS_UP \"열\"")},
+        {"PE_UPT33", [&] { gDBPro->PE_UPT33(head("E3", "33", "J", "1"), badLine, good); }, lineText},
+        {"PE_INS33_TypeB", [&] { gDBPro->PE_INS33_TypeB(head("X1", "33", "J", "1"), badLine); }, lineText},
+        {"PE_UPT33_TypeB", [&] { gDBPro->PE_UPT33_TypeB(head("E3", "33", "J", "1"), badLine); }, lineText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList before = snapshot();
+        c.call();
+        EXPECT_EQ(gDBPro->Status(), 0);
+        EXPECT_EQ(gDBPro->Description(), c.expected);
+        EXPECT_EQ(snapshot(), before);
+    }
+}
+
+TEST_F(PostingTest, StockMoveAndProductionUnconfirmNeedAConfirmedVoucher)
+{
+    gDBPro->PE_INS80(head("M1", "82", "O", "0"), lines("M1", {{"P001", 1, 1}}));
+    gDBPro->PE_INS33(head("W1", "33", "J", "0"), lines("W1", {{"P001", 1, 1}}), PS_LINE_ARR());
+    ASSERT_EQ(gDBPro->Status(), 1);
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+    } cases[] = {
+        {"PE_CNL80 editing", [] { gDBPro->PE_CNL80(head("M1", "82", "O", "1"), QStringLiteral("M1")); }},
+        {"PE_CNL80 missing", [] { gDBPro->PE_CNL80(head("NONE", "82", "O", "1"), QString()); }},
+        {"PE_CNL33 editing", [] { gDBPro->PE_CNL33(head("W1", "33", "J", "1")); }},
+        {"PE_CNL33 missing", [] { gDBPro->PE_CNL33(head("NONE", "33", "J", "1")); }},
+        {"PE_CNL33_TypeB editing", [] { gDBPro->PE_CNL33_TypeB(head("W1", "33", "J", "1")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList before = snapshot();
+        c.call();
+        EXPECT_EQ(gDBPro->Status(), 0);
+        EXPECT_EQ(gDBPro->Description(), "확정상태에서만 확정취소 가능합니다");
+        EXPECT_EQ(snapshot(), before);
     }
 }
 
@@ -444,12 +701,13 @@ TEST_F(PostingTest, OrderDocumentsCarryTheirSourceAndKeepTheirClosingMark)
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM IV"), "0");
 
     ASSERT_TRUE(co.exec("UPDATE mPE SET PE_END = 'Y' WHERE PE_ID = 'ORD1'"));
-    l = lines(QStringLiteral("ORD1"), {{"P003", 7, 10}});
-    l[1][PsLine::PS_EQTY] = QStringLiteral("4");
+    l = lines(QStringLiteral("ORD1"), {{"P001", 5, 100}, {"P003", 7, 10}});
+    l[2][PsLine::PS_EQTY] = QStringLiteral("4");  // the delivered quantity is the stored one
     gDBPro->mPE_UPT(h, t, l);
     ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
     EXPECT_EQ(scalar("SELECT PE_END FROM mPE WHERE PE_ID = 'ORD1'"), "Y");
-    EXPECT_EQ(scalar("SELECT GROUP_CONCAT(PR_CODE || ':' || PS_EQTY) FROM mPS WHERE PE_ID = 'ORD1'"), "P003:4.0");
+    EXPECT_EQ(scalar("SELECT GROUP_CONCAT(PR_CODE || ':' || PS_EQTY) FROM mPS WHERE PE_ID = 'ORD1'"),
+              "P001:2.0,P003:0.0");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM mPM WHERE PE_ID = 'ORD1'"), "1");
 
     // A failure in the last line leaves the stored document as it was.
