@@ -389,8 +389,11 @@ const char* const kStatements[] = {
 ))sql",
     "CREATE INDEX IF NOT EXISTS IV_IDX_IV_GU ON IV (IV_GU)",
     "CREATE INDEX IF NOT EXISTS IX_IV_DATE ON IV (IV_DATE)",
-    "CREATE INDEX IF NOT EXISTS IX_IV_PRCODE ON IV (IV_PRCODE, IV_HCTCODE)",
-    "CREATE INDEX IF NOT EXISTS IX_IV_HCTCODE ON IV (IV_HCTCODE)",
+    // The stock of a product, in one depot or in all, summed from the index alone: a getter
+    // called on every line reads the product's own movements and never a row of the table.
+    "CREATE INDEX IF NOT EXISTS IX_IV_PRCODE ON IV (IV_PRCODE, IV_HCTCODE, IV_INQTY, IV_OTQTY)",
+    // The products of a depot in code order, one step down the index each.
+    "CREATE INDEX IF NOT EXISTS IX_IV_HCTCODE ON IV (IV_HCTCODE, IV_PRCODE)",
     "CREATE INDEX IF NOT EXISTS IX_IV_IVID ON IV (IV_ID)",
 
     // Order-document headers (estimates, orders, purchase requests and orders) in the layout of
@@ -492,8 +495,9 @@ const char* const kStatements[] = {
     UP_UCODE   TEXT,
     UP_UNAME   TEXT
 ))sql",
-    "CREATE INDEX IF NOT EXISTS IX_BIV_YEAR ON BIV (BIV_TYEAR, BIV_HACT)",
-    "CREATE INDEX IF NOT EXISTS IX_BIV_PRCODE ON BIV (PR_CODE)",
+    // The latest year's opening stock of a depot in product code order, and of a product.
+    "CREATE INDEX IF NOT EXISTS IX_BIV_YEAR ON BIV (BIV_TYEAR, BIV_HACT, PR_CODE)",
+    "CREATE INDEX IF NOT EXISTS IX_BIV_PRCODE ON BIV (PR_CODE, BIV_HACT, BIV_TYEAR, BIV_QTY)",
 
     // Settlement lines: receipts "15" and payments "25", each line one means of payment on its
     // account; also the automatic cash entry of a confirmed voucher (AC_LINK = AC_PEID = PE_ID).
