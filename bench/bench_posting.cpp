@@ -31,20 +31,20 @@ struct Books {
     QString small, large, largeRaw;
 
     // A private copy of a generated book, since the benchmarks write.
-    QString copy(int customers, int vouchers, const QString& name)
+    QString copy(int vouchers, const QString& name)
     {
         QDir().mkpath(dir.filePath(name));
         const QString file = MainDbFile(dir.filePath(name));
-        if (!QFile::copy(GeneratedBookFile(customers, vouchers), file))
+        if (!QFile::copy(GeneratedBookFile(vouchers), file))
             qFatal("copy failed");
         return file;
     }
 
     Books()
     {
-        small = copy(200, 10000, QStringLiteral("small"));
-        large = copy(2000, 100000, QStringLiteral("large"));
-        largeRaw = copy(2000, 100000, QStringLiteral("raw"));
+        small = copy(10000, QStringLiteral("small"));
+        large = copy(100000, QStringLiteral("large"));
+        largeRaw = copy(100000, QStringLiteral("raw"));
     }
 };
 

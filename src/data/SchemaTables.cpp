@@ -343,7 +343,9 @@ const char* const kStatements[] = {
     PRIMARY KEY (PE_ID, PS_NO)
 ))sql",
     "CREATE INDEX IF NOT EXISTS IX_PS_IVID ON PS (IV_ID)",
-    "CREATE INDEX IF NOT EXISTS IX_PS_PRCODE ON PS (PR_CODE)",
+    // A product's lines with their voucher and price: the last price of any customer, and the
+    // check that a product to be deleted is on no line.
+    "CREATE INDEX IF NOT EXISTS IX_PS_PRCODE ON PS (PR_CODE, PE_ID, PS_NO, PS_UP)",
     // A voucher's lines of one product, with their price.
     "CREATE INDEX IF NOT EXISTS IX_PS_VOUCHER_PRODUCT ON PS (PE_ID, PR_CODE, PS_NO, PS_UP)",
     "CREATE INDEX IF NOT EXISTS IX_PS_TMID ON PS (PS_TMID)",
@@ -537,7 +539,8 @@ const char* const kStatements[] = {
 ))sql",
     "CREATE INDEX IF NOT EXISTS IX_AC_PDATE ON AC (AC_PDATE)",
     "CREATE INDEX IF NOT EXISTS IX_AC_SDATE ON AC (AC_SDATE, AC_GU)",
-    "CREATE INDEX IF NOT EXISTS IX_AC_CTCODE ON AC (AC_CTCODE)",
+    // A customer's settlements by date: balances read the days from the base year on.
+    "CREATE INDEX IF NOT EXISTS IX_AC_CTCODE ON AC (AC_CTCODE, AC_PDATE)",
     "CREATE INDEX IF NOT EXISTS IX_AC_LINK ON AC (AC_LINK)",
     "CREATE INDEX IF NOT EXISTS IX_AC_PEID ON AC (AC_PEID)",
     "CREATE INDEX IF NOT EXISTS IX_AC_ACCOUNT ON AC (AC_FNCD1, AC_FNCD2)",

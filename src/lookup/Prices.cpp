@@ -40,11 +40,17 @@ bool isPurchaseKind(const QString& kind)
     return kind == QLatin1String("21") || kind == QLatin1String("22") || kind == QLatin1String("23");
 }
 
-// The newest normal voucher line's PS_UP under the conditions; 0 without a row.
-double lastPrice(const QString& conditions, const QVariantList& params, bool* ok)
+// The newest normal voucher line's PS_UP under the conditions; 0 without a row. The join order
+// is fixed (CROSS JOIN), since a book carries no statistics to choose it by: with a customer the
+// customer's vouchers of the kind are read newest first through their index until one has a line
+// of the product, so a product the customer buys is found among its latest vouchers; without one
+// the product's lines are read, each with its voucher.
+double lastPrice(bool byCustomer, const QString& conditions, const QVariantList& params, bool* ok)
 {
-    const QString text = QStringLiteral("SELECT PS.PS_UP FROM PE INNER JOIN PS ON PS.PE_ID = PE.PE_ID "
-                                        "WHERE PE.PE_GU = ? AND PE.PE_JR = 'J' AND PS.PR_CODE = ?") +
+    const QString join = byCustomer ? QStringLiteral("FROM PE CROSS JOIN PS ON PS.PE_ID = PE.PE_ID ")
+                                    : QStringLiteral("FROM PS CROSS JOIN PE ON PE.PE_ID = PS.PE_ID ");
+    const QString text = QStringLiteral("SELECT PS.PS_UP ") + join +
+                         QStringLiteral("WHERE PE.PE_GU = ? AND PE.PE_JR = 'J' AND PS.PR_CODE = ?") +
                          conditions +
                          QStringLiteral(" ORDER BY PE.PE_PDATE DESC, PE.PE_ID DESC, PS.PS_NO DESC LIMIT 1");
     return hv::numberValue(firstValue(Sql(text, params), ok));
@@ -122,12 +128,12 @@ double GET_LAST_PRICE(const QString& ctCode, const QString& prCode, const QStrin
             params << changed;
         }
     }
-    return lastPrice(conditions, params, ok);
+    return lastPrice(true, conditions, params, ok);
 }
 
 double GET_LAST_PRICE_ANY(const QString& prCode, const QString& kind, bool* ok)
 {
-    return lastPrice(QString(), {kind, prCode}, ok);
+    return lastPrice(false, QString(), {kind, prCode}, ok);
 }
 
 QString GET_PR_DATEOP1(const QString& prCode, bool* ok)
