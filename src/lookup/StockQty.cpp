@@ -49,8 +49,9 @@ double totalOf(const hv::ReadRows& r)
 }
 
 // The first product of the depot, in code order, after `after` (from `after` itself when
-// `inclusive`) among its movements and the latest year's opening stock; "" when there is none.
-// Each read is one step down an index, however many movements the depot has.
+// `inclusive`) among its movements and the latest year's opening stock: one row of "1" (none
+// left) or "0" and the code. Each read is one step down an index, however many movements the
+// depot has.
 hv::ReadRows nextProductOfDepot(const QString& depot, const QString& after, bool inclusive)
 {
     const QString op = inclusive ? QStringLiteral(">=") : QStringLiteral(">");
@@ -68,8 +69,8 @@ hv::ReadRows nextProductOfDepot(const QString& depot, const QString& after, bool
 // depot is never summed, so the cost follows the products passed over, not the history.
 double firstStockOfDepot(const QString& depotArgument, const QString& depot, bool* ok)
 {
-    const QString narrowed = depotArgument.trimmed();
-    if (!narrowed.isEmpty() && narrowed != depot) {
+    // A depot given beside the column narrows the rows further, compared as given.
+    if (!depotArgument.trimmed().isEmpty() && depotArgument != depot) {
         hv::setFlag(ok, true);
         return 0;
     }
