@@ -208,6 +208,8 @@ bool RawReplay::run(const CapturedCall& call, QString* error)
     return true;
 }
 
+// The engine's own cell reading (VornDBPro.cpp), written out again: the raw side must pay for
+// the same conversions without calling into the engine.
 QString RawCellText(sqlite3_stmt* st, int c)
 {
     switch (sqlite3_column_type(st, c)) {

@@ -40,13 +40,13 @@ Books& books()
     return b;
 }
 
-QString customer(int i)
-{
-    return GeneratedCustomer(kDepots + (i * 37) % (GeneratorSizes().customers - kDepots));
-}
 int customerIndex(int i)
 {
     return kDepots + (i * 37) % (GeneratorSizes().customers - kDepots);
+}
+QString customer(int i)
+{
+    return GeneratedCustomer(customerIndex(i));
 }
 QString ownProduct(int i)
 {
@@ -59,6 +59,11 @@ QString anyProduct(int i)
 QString depot(int i)
 {
     return GeneratedCustomer(i % kDepots);
+}
+// A day of the last year of both books.
+QString day(int i)
+{
+    return QStringLiteral("2025-%1-%2").arg(1 + i % 12, 2, 10, QLatin1Char('0')).arg(1 + i % 28, 2, 10, QLatin1Char('0'));
 }
 
 // One call of a window with input i; false when it reports a failed read.
@@ -130,17 +135,13 @@ const std::vector<Figure>& figures()
         {"NEXT_PE_NO",
          [](int i) {
              bool ok = false;
-             const QString day = QStringLiteral("2025-%1-%2").arg(1 + i % 12, 2, 10, QLatin1Char('0')).arg(1 + i % 28, 2, 10,
-                                                                                                         QLatin1Char('0'));
-             benchmark::DoNotOptimize(NEXT_PE_NO(day, QStringLiteral("13"), QString(), &ok));
+             benchmark::DoNotOptimize(NEXT_PE_NO(day(i), QStringLiteral("13"), QString(), &ok));
              return ok;
          }},
         {"NEXT_AC_SEQ",
          [](int i) {
              bool ok = false;
-             const QString day = QStringLiteral("2025-%1-%2").arg(1 + i % 12, 2, 10, QLatin1Char('0')).arg(1 + i % 28, 2, 10,
-                                                                                                         QLatin1Char('0'));
-             benchmark::DoNotOptimize(NEXT_AC_SEQ(day, QStringLiteral("15"), QString(), &ok));
+             benchmark::DoNotOptimize(NEXT_AC_SEQ(day(i), QStringLiteral("15"), QString(), &ok));
              return ok;
          }},
         {"product_search",
