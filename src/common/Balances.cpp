@@ -58,6 +58,18 @@ QString plainNumber(const QVariant& v)
     return text;
 }
 
+// The sum a balance query gives, as plain text ("" for no rows); "" and `ok` false when the read failed.
+QString sumText(const Sql& sql, bool* ok)
+{
+    QVariant value;
+    if (!readScalar(sql, &value)) {
+        setOk(ok, false);
+        return QString();
+    }
+    setOk(ok, true);
+    return plainNumber(value);
+}
+
 // The base-year look-up of BF_BASE_YEAR and BIV_BASE_YEAR.
 QString baseYear(const QString& table, const QString& column, const QString& date, bool* ok)
 {
@@ -115,14 +127,7 @@ QString CT_BALANCE_AT(const QString& date, const QString& customerCode, const QS
         text += QStringLiteral(" AND IW_PDATE >= ? AND IW_PDATE < ?");
         values << base << date + QLatin1Char('~');
     }
-    const Sql sql(text + QStringLiteral(") AS B"), values);
-    QVariant value;
-    if (!readScalar(sql, &value)) {
-        setOk(ok, false);
-        return QString();
-    }
-    setOk(ok, true);
-    return plainNumber(value);
+    return sumText(Sql(text + QStringLiteral(") AS B"), values), ok);
 }
 
 QString FN_BALANCE_AT(const QString& date, const QString& accountKey, bool* ok)
@@ -147,11 +152,5 @@ QString FN_BALANCE_AT(const QString& date, const QString& accountKey, bool* ok)
                       "AND (AC_FNCD1 || COALESCE(AC_FNCD2, '') = ? OR AC_GU = '71' OR AC_GU = '72')"
                       ") AS B"),
                   {base.left(4), accountKey, accountKey, base, date + QLatin1Char('~'), accountKey});
-    QVariant value;
-    if (!readScalar(sql, &value)) {
-        setOk(ok, false);
-        return QString();
-    }
-    setOk(ok, true);
-    return plainNumber(value);
+    return sumText(sql, ok);
 }
