@@ -427,17 +427,17 @@ QString dailyMovementSelect(const QString& side)
     const bool payable = side != QLatin1String("13");
     QStringList parts;
     if (receivable) {
-        parts << s("SELECT SUBSTR(PE_PDATE, 1, 10) AS IW_DATE, PE_CTCODE AS IW_CTCODE, ") + s(kVoucherAmount) +
+        parts << s("SELECT SUBSTR(PE_PDATE, 1, 10) AS IW_DATE, PE_PDATE AS IW_PDATE, PE_CTCODE AS IW_CTCODE, ") + s(kVoucherAmount) +
                      s(" AS IW_TOT FROM PE WHERE PE_GU = '13' AND PE_CK > '0'");
-        parts << s("SELECT SUBSTR(AC_PDATE, 1, 10) AS IW_DATE, AC_CTCODE AS IW_CTCODE, (") + s(kReceiptAmount) +
+        parts << s("SELECT SUBSTR(AC_PDATE, 1, 10) AS IW_DATE, AC_PDATE AS IW_PDATE, AC_CTCODE AS IW_CTCODE, (") + s(kReceiptAmount) +
                      s(") * -1 AS IW_TOT FROM AC WHERE ") + s(kReceivableRows);
     }
     if (payable) {
         // Purchases and payments enter the both-sides figure with the opposite sign.
         const QString sign = receivable ? s(" * -1") : QString();
-        parts << s("SELECT SUBSTR(PE_PDATE, 1, 10) AS IW_DATE, PE_CTCODE AS IW_CTCODE, ") + s(kVoucherAmount) + sign +
+        parts << s("SELECT SUBSTR(PE_PDATE, 1, 10) AS IW_DATE, PE_PDATE AS IW_PDATE, PE_CTCODE AS IW_CTCODE, ") + s(kVoucherAmount) + sign +
                      s(" AS IW_TOT FROM PE WHERE PE_GU = '23' AND PE_CK > '0'");
-        parts << s("SELECT SUBSTR(AC_PDATE, 1, 10) AS IW_DATE, AC_CTCODE AS IW_CTCODE, (") + s(kPaymentAmount) + s(")") +
+        parts << s("SELECT SUBSTR(AC_PDATE, 1, 10) AS IW_DATE, AC_PDATE AS IW_PDATE, AC_CTCODE AS IW_CTCODE, (") + s(kPaymentAmount) + s(")") +
                      (receivable ? QString() : s(" * -1")) + s(" AS IW_TOT FROM AC WHERE ") + s(kPayableRows);
     }
     return parts.join(s(" UNION ALL "));
