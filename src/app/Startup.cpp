@@ -12,6 +12,8 @@
 #include "data/SchemaUpgrade.h"
 #include "app/SingleInstance.h"
 #include "app/UpdateCheck.h"
+#include "app/ReportHooks.h"
+#include "lookup/ui/PopupMenus.h"
 #include "common/Formats.h"
 #include "common/Loaders.h"
 
@@ -70,6 +72,7 @@ FrmMain* OpenMainWindow()
     auto* main = new FrmMain();
     main->setAttribute(Qt::WA_DeleteOnClose);
     main->onConfirmedExit = CloseStartupResources;
+    InstallReportHooks(MNU_POP().hooks);
     LOAD_OPTION_VALUES();
     SET_DATA_FORMATS();
     main->show();

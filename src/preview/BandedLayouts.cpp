@@ -137,7 +137,12 @@ const std::vector<Spec>& specs()
              {"Section2", Bx, "", "", 0, 900, 10680, 4140},
              {"Section2", Fl, "", "", 0, 900, 1500, 4140, L, "", 0, 9.75, false, 1, 0, 0xE0E0E0},
              {"Section2", Fl, "", "", 5340, 900, 1500, 920, L, "", 0, 9.75, false, 1, 0, 0xE0E0E0},
-             {"Section2", Ln, "", "", 0, 1360, 10680, 0, L, "", 0, 9.75, false, 8, 460},
+             // Row rules; 주소 and 실담당자 span two rows, whose rule leaves their caption cell.
+             {"Section2", Ln, "", "", 0, 1360, 10680, 0, L, "", 0, 9.75, false, 2, 460},
+             {"Section2", Ln, "", "", 1500, 2280, 9180, 0},
+             {"Section2", Ln, "", "", 0, 2740, 10680, 0, L, "", 0, 9.75, false, 3, 460},
+             {"Section2", Ln, "", "", 1500, 4120, 9180, 0},
+             {"Section2", Ln, "", "", 0, 4580, 10680, 0},
              {"Section2", Ln, "", "", 1500, 900, 0, 4140},
              {"Section2", Ln, "", "", 5340, 900, 0, 920},
              {"Section2", Ln, "", "", 6840, 900, 0, 920},
@@ -1047,11 +1052,13 @@ ReportLayout build(const Spec& s)
                 break;
             case ControlKind::Field:
             case ControlKind::Sum: {
-                const int level = e.kind == ControlKind::Sum ? e.level : (e.level ? e.level : std::min(groups, 0));
-                c = field(e.kind, u(e.text), e.kind == ControlKind::Field && b->kind == BandKind::Detail ? groups : level,
-                          e.left, top, e.width, e.height, e.align, u(e.format), e.bold);
-                if (e.kind == ControlKind::Field && b->kind == BandKind::GroupHeader)
-                    c.level = b->level;
+                // A field prints the record of its band's level; a sum names the level it adds up.
+                int level = e.level;
+                if (e.kind == ControlKind::Field && b->kind == BandKind::Detail)
+                    level = groups;
+                else if (e.kind == ControlKind::Field && b->kind == BandKind::GroupHeader)
+                    level = b->level;
+                c = field(e.kind, u(e.text), level, e.left, top, e.width, e.height, e.align, u(e.format), e.bold);
                 break;
             }
             default:
