@@ -61,9 +61,10 @@ struct Extra {
     int level = 0;
     double size = 9.75;
     bool bold = false;
-    int repeat = 1;  // rows of equal controls, `step` twips apart
-    int step = 0;
+    int repeat = 1;  // rows of equal controls, `step` twips apart; in a repeated name "%n"
+    int step = 0;    // stands for 1, 2, ... and "%m" for 0, 1, ...
     unsigned fill = 0xC0C0C0;
+    int stepX = 0;  // rows of controls run across by this much
 };
 
 struct Span {
@@ -88,6 +89,8 @@ enum Flag : unsigned {
     TotalRules = 2048,     // the report footer between two rules
     FooterRuleBottom = 4096,
     ShadeGroupGrey = 8192, // the outer group header on light grey (E0E0E0)
+    SecondCopy = 16384,    // the page header's controls named "..._0" again in the report
+                           // footer, named "..._1" (two copies of one form on a sheet)
 };
 
 struct Spec {
@@ -361,6 +364,109 @@ const std::vector<Spec>& specs()
           {"합계", -1, 1805, R, "", "", "COL8", N, ""}},
          "전체합계", {{"COL6", 0, 6, "", N, ""}, {"COL7", 0, 7, "", N, ""}, {"COL8", 0, 8, "", N, ""}}, TotalRules,
          {}, {}},
+
+        // The purchase tax invoice: two copies of the statutory form's data on one sheet of
+        // pre-printed stationery; the picture of the form (a frame here) only while designing.
+        {"DR_TM0", 11320, false, "R4:675 P2:7260 D1:0 F3:0 T5:7630", "", "", "", {}, "", {}, NoFrame | SecondCopy,
+         {
+             {"Section2", Bx, "Image1", "", 0, 0, 11320, 7200},
+             {"Section2", Lbl, "lblTMA_No_0", "", 1500, 1080, 3600, 300, C, "", 0, 11, true},
+             {"Section2", Lbl, "lblTMA_Name_0", "", 1500, 1500, 2100, 300},
+             {"Section2", Lbl, "lblTMA_Ceo_0", "", 4200, 1500, 1300, 300},
+             {"Section2", Lbl, "lblTMA_Addr_0", "", 1500, 1920, 4000, 300, L, "", 0, 8},
+             {"Section2", Lbl, "lblTMA_ST_0", "", 1500, 2340, 1600, 300, L, "", 0, 8},
+             {"Section2", Lbl, "lblTMA_KD_0", "", 3800, 2340, 1700, 300, L, "", 0, 8},
+             {"Section2", Lbl, "lblTMB_No_0", "", 7100, 1080, 3600, 300, C, "", 0, 11, true},
+             {"Section2", Lbl, "lblTMB_Name_0", "", 7100, 1500, 2100, 300},
+             {"Section2", Lbl, "lblTMB_Ceo_0", "", 9800, 1500, 1300, 300},
+             {"Section2", Lbl, "lblTMB_Addr_0", "", 7100, 1920, 4000, 300, L, "", 0, 8},
+             {"Section2", Lbl, "lblTMB_ST_0", "", 7100, 2340, 1600, 300, L, "", 0, 8},
+             {"Section2", Lbl, "lblTMB_KD_0", "", 9400, 2340, 1700, 300, L, "", 0, 8},
+             {"Section2", Lbl, "lblTM_PDateY_0", "", 100, 3060, 600, 300, C},
+             {"Section2", Lbl, "lblTM_PDateM_0", "", 700, 3060, 350, 300, C},
+             {"Section2", Lbl, "lblTM_PDateD_0", "", 1050, 3060, 350, 300, C},
+             {"Section2", Lbl, "lblTM_Blank_0", "", 1400, 3060, 500, 300, C},
+             {"Section2", Lbl, "lblTM_AMT_%n_0", "", 6140, 3060, 380, 300, C, "", 0, 9.75, false, 11, 0, 0, -385},
+             {"Section2", Lbl, "lblTM_TAX_%n_0", "", 10600, 3060, 380, 300, C, "", 0, 9.75, false, 10, 0, 0, -385},
+             {"Section2", Lbl, "", "", 100, 3900, 350, 300, C, "", 0, 9.75, false, 4, 420},
+             {"Section2", Lbl, "", "", 450, 3900, 350, 300, C, "", 0, 9.75, false, 4, 420},
+             {"Section2", Lbl, "lblTM_CM%n_0", "", 850, 3900, 2600, 300, L, "", 0, 9.75, false, 4, 420},
+             {"Section2", Lbl, "lblTM_STD%n_0", "", 3500, 3900, 1100, 300, L, "", 0, 9.75, false, 4, 420},
+             {"Section2", Lbl, "lblTM_QTY%n_0", "", 4650, 3900, 900, 300, R, "", 0, 9.75, false, 4, 420},
+             {"Section2", Lbl, "lblTM_DAN%n_0", "", 5600, 3900, 1200, 300, R, "", 0, 9.75, false, 4, 420},
+             {"Section2", Lbl, "lblTM_AMT%n_0", "", 6850, 3900, 1900, 300, R, "", 0, 9.75, false, 4, 420},
+             {"Section2", Lbl, "lblTM_TAX%n_0", "", 8800, 3900, 1500, 300, R, "", 0, 9.75, false, 4, 420},
+             {"Section2", Lbl, "lblTM_Total_0", "", 100, 5940, 1900, 300, R},
+             {"Section2", Lbl, "lblTM_Cash_0", "", 2050, 5940, 1600, 300, R},
+             {"Section2", Lbl, "lblTM_Check_0", "", 3700, 5940, 1600, 300, R},
+             {"Section2", Lbl, "lblTM_Bill_0", "", 5350, 5940, 1600, 300, R},
+             {"Section2", Lbl, "lblTM_Misu_0", "", 7000, 5940, 1600, 300, R},
+             {"Section2", Lbl, "lblTM_DMCK_0", "", 9600, 5940, 700, 300, C},
+             {"Section2", Lbl, "lblTM_Mark_0", "", 8700, 5940, 800, 300, C},
+             {"Section2", Lbl, "", "", 7700, 240, 400, 250, C, "", 0, 8, false, 8, 0, 0, 430},
+         },
+         {}},
+
+        // The daily report sheet: every figure a label that the daily report fills.
+        {"DR_REP_DAY_01", 10830, false, "R4:360 P2:8115 D1:0 F3:0 T5:6785", "", "", "", {}, "", {}, NoFrame,
+         {
+             {"Section2", Bx, "", "", 3400, 0, 4030, 600},
+             {"Section2", Lbl, "lblTitle", "%i", 3400, 110, 4030, 400, C, "", 0, 16, true},
+             {"Section2", Lbl, "lblDate", "", 0, 800, 5000, 300},
+             {"Section2", Lbl, "lblPGID", "", 5830, 800, 5000, 300, R},
+             // Day and month totals.
+             {"Section2", Bx, "", "", 0, 1200, 10830, 990},
+             {"Section2", Fl, "", "", 0, 1200, 10830, 330, L, "", 0, 9.75, false, 1, 0, 0xE0E0E0},
+             {"Section2", Ln, "", "", 0, 1530, 10830, 0, L, "", 0, 9.75, false, 2, 330},
+             {"Section2", Ln, "", "", 1500, 1200, 0, 990, L, "", 0, 9.75, false, 5, 0, 0, 1866},
+             {"Section2", Lbl, "", "구분", 0, 1230, 1500, 300, C, "", 0, 9.75, true},
+             {"Section2", Lbl, "", "매출", 1500, 1230, 1866, 300, C, "", 0, 9.75, true},
+             {"Section2", Lbl, "", "매입", 3366, 1230, 1866, 300, C, "", 0, 9.75, true},
+             {"Section2", Lbl, "", "수금", 5232, 1230, 1866, 300, C, "", 0, 9.75, true},
+             {"Section2", Lbl, "", "지불", 7098, 1230, 1866, 300, C, "", 0, 9.75, true},
+             {"Section2", Lbl, "", "일반경비", 8964, 1230, 1866, 300, C, "", 0, 9.75, true},
+             {"Section2", Lbl, "", "월계", 0, 1560, 1500, 300, C},
+             {"Section2", Lbl, "", "일계", 0, 1890, 1500, 300, C},
+             {"Section2", Lbl, "laMM%m", "", 1560, 1560, 1746, 300, R, "", 0, 9.75, false, 5, 0, 0, 1866},
+             {"Section2", Lbl, "laDD%m", "", 1560, 1890, 1746, 300, R, "", 0, 9.75, false, 5, 0, 0, 1866},
+             // Balances.
+             {"Section2", Bx, "", "", 0, 2500, 10830, 2970},
+             {"Section2", Fl, "", "", 0, 2500, 10830, 330, L, "", 0, 9.75, false, 1, 0, 0xE0E0E0},
+             {"Section2", Ln, "", "", 0, 2830, 10830, 0, L, "", 0, 9.75, false, 8, 330},
+             {"Section2", Ln, "", "", 1500, 2500, 0, 2970, L, "", 0, 9.75, false, 5, 0, 0, 1866},
+             {"Section2", Lbl, "", "구분", 0, 2530, 1500, 300, C, "", 0, 9.75, true},
+             {"Section2", Lbl, "", "전일", 1500, 2530, 1866, 300, C, "", 0, 9.75, true},
+             {"Section2", Lbl, "", "증가", 3366, 2530, 1866, 300, C, "", 0, 9.75, true},
+             {"Section2", Lbl, "", "감소", 5232, 2530, 1866, 300, C, "", 0, 9.75, true},
+             {"Section2", Lbl, "", "당일현재", 7098, 2530, 1866, 300, C, "", 0, 9.75, true},
+             {"Section2", Lbl, "", "확인", 8964, 2530, 1866, 300, C, "", 0, 9.75, true},
+             {"Section2", Lbl, "", "현    금", 0, 2860, 1500, 300, C},
+             {"Section2", Lbl, "", "예    금", 0, 3190, 1500, 300, C},
+             {"Section2", Lbl, "", "받을어음", 0, 3520, 1500, 300, C},
+             {"Section2", Lbl, "", "지급어음", 0, 3850, 1500, 300, C},
+             {"Section2", Lbl, "", "신용매출", 0, 4180, 1500, 300, C},
+             {"Section2", Lbl, "", "외상매출", 0, 4510, 1500, 300, C},
+             {"Section2", Lbl, "", "외상매입", 0, 4840, 1500, 300, C},
+             {"Section2", Lbl, "", "매출이익", 0, 5170, 1500, 300, C},
+             {"Section2", Lbl, "laLine%n_0", "", 1560, 2860, 1746, 300, R, "", 0, 9.75, false, 8, 330},
+             {"Section2", Lbl, "laLine%n_1", "", 3426, 2860, 1746, 300, R, "", 0, 9.75, false, 8, 330},
+             {"Section2", Lbl, "laLine%n_2", "", 5292, 2860, 1746, 300, R, "", 0, 9.75, false, 8, 330},
+             {"Section2", Lbl, "laLine%n_3", "", 7158, 2860, 1746, 300, R, "", 0, 9.75, false, 8, 330},
+             {"Section2", Lbl, "laLine%n_4", "", 9024, 2860, 1746, 300, R, "", 0, 9.75, false, 8, 330},
+             {"Section2", Lbl, "", "①", 1520, 5170, 300, 300},
+             {"Section2", Lbl, "", "②", 3386, 5170, 300, 300},
+             {"Section2", Lbl, "", "②-①", 7118, 5170, 600, 300},
+             {"Section2", Lbl, "", "(영업이익:②-①)", 0, 5550, 4000, 300},
+             {"Section5", Bx, "", "", 0, 0, 10830, 6200},
+             {"Section5", Ln, "", "", 1500, 0, 0, 6200},
+             {"Section5", Ln, "", "", 0, 3100, 10830, 0},
+             {"Section5", Lbl, "", "당일   메모", 0, 1400, 1500, 300, C, "", 0, 9.75, true},
+             {"Section5", Lbl, "", "익일  메모", 0, 4500, 1500, 300, C, "", 0, 9.75, true},
+             {"Section5", Lbl, "laMEMO1", "", 1600, 100, 9130, 2900},
+             {"Section5", Lbl, "laMEMO2", "", 1600, 3200, 9130, 2900},
+             {"Section5", Lbl, "lblPrintDate", "", 5830, 6350, 5000, 300, R},
+         },
+         {}},
 
         // Without a user.
         {"DR_PR_UP", 15705, true, "P2:1770 D1:280 F3:510", "lblPRGP", "품목분류 :", "",
@@ -1045,10 +1151,13 @@ ReportLayout build(const Spec& s)
             continue;
         for (int k = 0; k < e.repeat; ++k) {
             const int top = e.top + k * e.step;
+            const int left = e.left + k * e.stepX;
+            QString name = u(e.name);
+            name.replace(QStringLiteral("%n"), QString::number(k + 1)).replace(QStringLiteral("%m"), QString::number(k));
             ReportControl c;
             switch (e.kind) {
             case ControlKind::Label:
-                c = label(u(e.name), u(e.text), e.left, top, e.width, e.height, e.align, e.size, e.bold);
+                c = label(name, u(e.text), left, top, e.width, e.height, e.align, e.size, e.bold);
                 break;
             case ControlKind::Field:
             case ControlKind::Sum: {
@@ -1058,14 +1167,29 @@ ReportLayout build(const Spec& s)
                     level = groups;
                 else if (e.kind == ControlKind::Field && b->kind == BandKind::GroupHeader)
                     level = b->level;
-                c = field(e.kind, u(e.text), level, e.left, top, e.width, e.height, e.align, u(e.format), e.bold);
+                c = field(e.kind, u(e.text), level, left, top, e.width, e.height, e.align, u(e.format), e.bold);
                 break;
             }
             default:
-                c = rule(e.kind, e.left, top, e.width, e.height, e.fill);
+                c = rule(e.kind, left, top, e.width, e.height, e.fill);
+                c.name = name;
                 break;
             }
             b->controls.push_back(c);
+        }
+    }
+    if (s.flags & SecondCopy) {
+        ReportBand* first = findBand(l, QStringLiteral("Section2"));
+        ReportBand* second = findBand(l, QStringLiteral("Section5"));
+        if (first && second) {
+            for (ReportControl c : first->controls) {
+                if (!c.name.endsWith(QStringLiteral("_0")) && !c.name.startsWith(QStringLiteral("Image")))
+                    continue;
+                c.name = c.name.startsWith(QStringLiteral("Image")) ? QStringLiteral("Image2")
+                                                                    : c.name.left(c.name.size() - 1) + QLatin1Char('1');
+                c.top += second->height - first->height;
+                second->controls.push_back(c);
+            }
         }
     }
     return l;

@@ -81,6 +81,13 @@ TEST_P(BandedLayoutsTest, PrintsAsItsReference)
     report.setRecords(sampleRows(*layout));
     report.title = QStringLiteral("제목");
     report.printedAt = QDateTime(QDate(2026, 3, 14), QTime(9, 30, 5));
+    // Labels that windows fill show their names, so that the reference shows where they stand.
+    for (const ReportBand& b : layout->bands) {
+        for (const ReportControl& c : b.controls) {
+            if (c.kind == ControlKind::Label && !c.name.isEmpty() && c.caption.isEmpty())
+                report.setCaption(b.name, c.name, c.name);
+        }
+    }
     report.setCaption(QStringLiteral("Section2"), QStringLiteral("lblDate"), QStringLiteral("( 기간 : 2026-03-01 ~ 2026-03-31 )"));
     report.setCaption(QStringLiteral("Section2"), QStringLiteral("lblPGID"), QStringLiteral("PGID : ") + layout->name);
     report.setCaption(QStringLiteral("Section3"), QStringLiteral("lblRctname"), QStringLiteral("(주)할베인상사"));
@@ -110,4 +117,32 @@ TEST(BandedLayoutsCatalogueTest, FindsByNameInAnyCase)
     for (const char* name : {"lblCTNO", "lblCEO", "lblST", "lblKD", "lblZIP", "lblAddr1", "lblAddr2", "lblPhone1",
                              "lblPhone2", "lblFax", "lblCTTMAN", "lblCTTPHONE", "lblCTTMAIL", "lblCTWEB"})
         EXPECT_TRUE(card.setCaption(QStringLiteral("Section2"), QString::fromUtf8(name), QStringLiteral("x"))) << name;
+}
+
+TEST(BandedLayoutsCatalogueTest, MonthDiscountPrintsWithoutSeparatorsAndItsTotalWith)
+{
+    BandedReport r(*FindReportLayout(QStringLiteral("DR_REP_PE_02")));
+    ReportRecord row;
+    row.set(QStringLiteral("sCOL8"), 12345);
+    r.setRecords({row});
+    RecordingPrinter p;
+    ASSERT_TRUE(r.print(p));
+    EXPECT_TRUE(p.lines().filter(QStringLiteral("'12345'")).size() == 1);
+    EXPECT_TRUE(p.lines().filter(QStringLiteral("'12,345'")).size() == 1);
+}
+
+TEST(BandedLayoutsCatalogueTest, TwoCopiesOfTheInvoiceOnOneSheet)
+{
+    BandedReport r(*FindReportLayout(QStringLiteral("DR_TM0")));
+    EXPECT_TRUE(r.setCaption(QStringLiteral("Section2"), QStringLiteral("lblTM_AMT_11_0"), QStringLiteral("1")));
+    EXPECT_TRUE(r.setCaption(QStringLiteral("Section5"), QStringLiteral("lblTM_AMT_11_1"), QStringLiteral("1")));
+    EXPECT_TRUE(r.setCaption(QStringLiteral("Section5"), QStringLiteral("lblTM_TAX4_1"), QStringLiteral("1")));
+    EXPECT_FALSE(r.setCaption(QStringLiteral("Section2"), QStringLiteral("lblTM_TAX_11_0"), QStringLiteral("1")));
+    EXPECT_TRUE(r.setVisible(QStringLiteral("Section2"), QStringLiteral("Image1"), false));
+    EXPECT_TRUE(r.setVisible(QStringLiteral("Section5"), QStringLiteral("Image2"), false));
+    r.setRecords({ReportRecord{}});
+    RecordingPrinter p;
+    ASSERT_TRUE(r.print(p));
+    EXPECT_EQ(p.lines().filter(QStringLiteral("NEWPAGE")).size(), 0);
+    EXPECT_EQ(p.lines().filter(QStringLiteral("BOX")).size(), 0);  // the form pictures hidden
 }
