@@ -156,6 +156,18 @@ bool BandedReport::setVisible(const QString& band, const QString& name, bool vis
     return true;
 }
 
+bool BandedReport::setFont(const QString& band, const QString& name, const QString& fontName, double size)
+{
+    ReportControl* c = control(band, name);
+    if (!c)
+        return false;
+    if (!fontName.isEmpty())
+        c->fontName = fontName;
+    if (size > 0)
+        c->fontSize = size;
+    return true;
+}
+
 bool BandedReport::setBandVisible(const QString& band, bool visible)
 {
     for (ReportBand& b : layout_.bands) {
@@ -352,7 +364,7 @@ void BandedReport::drawPlaced(PrinterDevice& device, const Placed& placed, int p
             QString text = controlText(c, placed, page, pages);
             if (text.isEmpty())
                 break;
-            device.setFontName(layout_.fontName);
+            device.setFontName(c.fontName.isEmpty() ? layout_.fontName : c.fontName);
             device.setFontSize(c.fontSize);
             device.setFontBold(c.bold);
             device.setFontItalic(false);

@@ -40,6 +40,7 @@ struct ReportControl {
     Align align = Align::Left;
     QString format;   // "#,##0", "0", ...; "" prints the value as delivered
     QString prefix;   // printed before a formatted number (the won sign of the grand totals)
+    QString fontName;  // "" the layout's font
     double fontSize = 9.75;
     bool bold = false;
     QColor fill = QColor(192, 192, 192);  // Fill controls
@@ -108,6 +109,8 @@ public:
     // A control of a band reached by names (letter case ignored); false when the layout lacks it.
     bool setCaption(const QString& band, const QString& control, const QString& text);
     bool setVisible(const QString& band, const QString& control, bool visible);
+    // A font name of "" or a size of 0 leaves that part as laid out.
+    bool setFont(const QString& band, const QString& control, const QString& fontName, double size);
     bool setBandVisible(const QString& band, bool visible);
     QString captionOf(const QString& band, const QString& control) const;
 

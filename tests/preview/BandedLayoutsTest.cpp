@@ -113,6 +113,10 @@ TEST(BandedLayoutsCatalogueTest, FindsByNameInAnyCase)
     BandedReport r(*FindReportLayout(QStringLiteral("DR_REP_PE_01")));
     EXPECT_TRUE(r.setCaption(QStringLiteral("Section2"), QStringLiteral("Label5"), QStringLiteral("입고금액")));
     EXPECT_TRUE(r.setCaption(QStringLiteral("Section2"), QStringLiteral("Label14"), QStringLiteral("입고금액")));
+    // The bill takes the fonts of its issuer block from the print-font settings.
+    BandedReport bill(*FindReportLayout(QStringLiteral("DR_REP_PE_22")));
+    EXPECT_TRUE(bill.setFont(QStringLiteral("Section4"), QStringLiteral("lblRctName"), QStringLiteral("바탕"), 12));
+    EXPECT_TRUE(bill.setFont(QStringLiteral("Section4"), QStringLiteral("lblTitle"), QStringLiteral("궁서"), 0));
     BandedReport card(*FindReportLayout(QStringLiteral("DR_CT2")));
     for (const char* name : {"lblCTNO", "lblCEO", "lblST", "lblKD", "lblZIP", "lblAddr1", "lblAddr2", "lblPhone1",
                              "lblPhone2", "lblFax", "lblCTTMAN", "lblCTTPHONE", "lblCTTMAIL", "lblCTWEB"})
