@@ -125,17 +125,22 @@ void BandedReport::setRecords(std::vector<ReportRecord> records)
 
 void BandedReport::clearRecords() { setRecords({}); }
 
-ReportControl* BandedReport::control(const QString& band, const QString& name)
+const ReportControl* BandedReport::findControl(const QString& band, const QString& name) const
 {
-    for (ReportBand& b : layout_.bands) {
+    for (const ReportBand& b : layout_.bands) {
         if (!sameName(b.name, band))
             continue;
-        for (ReportControl& c : b.controls) {
+        for (const ReportControl& c : b.controls) {
             if (!c.name.isEmpty() && sameName(c.name, name))
                 return &c;
         }
     }
     return nullptr;
+}
+
+ReportControl* BandedReport::control(const QString& band, const QString& name)
+{
+    return const_cast<ReportControl*>(findControl(band, name));
 }
 
 bool BandedReport::setCaption(const QString& band, const QString& name, const QString& text)
@@ -182,7 +187,7 @@ bool BandedReport::setBandVisible(const QString& band, bool visible)
 
 QString BandedReport::captionOf(const QString& band, const QString& name) const
 {
-    ReportControl* c = const_cast<BandedReport*>(this)->control(band, name);
+    const ReportControl* c = findControl(band, name);
     return c ? c->caption : QString();
 }
 
@@ -339,10 +344,8 @@ QString BandedReport::controlText(const ReportControl& c, const Placed& placed, 
     }
 }
 
-void BandedReport::drawPlaced(PrinterDevice& device, const Placed& placed, int page, int pages, int offsetX,
-                              int offsetY) const
+void BandedReport::drawPlaced(PrinterDevice& device, const Placed& placed, int page, int pages, int offsetX) const
 {
-    Q_UNUSED(offsetY);
     for (const ReportControl& c : placed.band->controls) {
         if (!c.visible)
             continue;
@@ -400,7 +403,7 @@ void BandedReport::drawPage(PrinterDevice& device, int page) const
     if (offsetX + layout_.width > device.scaleWidth())
         offsetX = std::max(0, (device.scaleWidth() - layout_.width) / 2);
     for (const Placed& p : pages[static_cast<size_t>(page - 1)])
-        drawPlaced(device, p, page, static_cast<int>(pages.size()), offsetX, 0);
+        drawPlaced(device, p, page, static_cast<int>(pages.size()), offsetX);
 }
 
 bool BandedReport::print(PrinterDevice& device, int from, int to) const

@@ -136,10 +136,10 @@ private:
     };
     using Page = std::vector<Placed>;
 
+    const ReportControl* findControl(const QString& band, const QString& name) const;
     ReportControl* control(const QString& band, const QString& name);
     const std::vector<Page>& plan(int pageHeight) const;
-    void drawPlaced(PrinterDevice& device, const Placed& placed, int page, int pages, int offsetX,
-                    int offsetY) const;
+    void drawPlaced(PrinterDevice& device, const Placed& placed, int page, int pages, int offsetX) const;
     QString controlText(const ReportControl& c, const Placed& placed, int page, int pages) const;
     QString sumOf(const ReportControl& c, const ReportRecord* scope, int scopeDepth) const;
 
