@@ -791,7 +791,8 @@ const std::vector<Spec>& specs()
           {"수량", 7605, 735, R, "", "", "COL7", N, ""},
           {"하치장", 8340, 1605, L, "", "", "COL8", "", ""},
           {"재고금액", 9945, 1050, R, "", "", "COL9", N, ""}},
-         "", {}, GreyHeadings | VerticalRules, {}, {}},
+         "", {}, GreyHeadings | VerticalRules, {}, {}, "",
+         {400, 400, 400, 400}},  // margins that hold the 35 lines a page of its caller
         {"DR_REP_PE_52", 11025, false, "R4:0 P2:1800 D1:315 F3:465 T5:400", "lblPR", "", "",
          {{"거래처", 0, 2505, L, "", "", "COL0", "", ""},
           {"이월", 2505, 1425, R, "", "", "COL1", N, ""},

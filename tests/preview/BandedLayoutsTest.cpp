@@ -150,3 +150,16 @@ TEST(BandedLayoutsCatalogueTest, TwoCopiesOfTheInvoiceOnOneSheet)
     EXPECT_EQ(p.lines().filter(QStringLiteral("NEWPAGE")).size(), 0);
     EXPECT_EQ(p.lines().filter(QStringLiteral("BOX")).size(), 0);  // the form pictures hidden
 }
+
+TEST(BandedLayoutsCatalogueTest, StockSummaryHoldsThirtyFiveLinesAPage)
+{
+    BandedReport r(*FindReportLayout(QStringLiteral("DR_FRM_IV_07")));
+    std::vector<ReportRecord> rows(70);
+    r.setRecords(rows);
+    RecordingPrinter p;
+    BandedReport::setUpDevice(r, p);
+    EXPECT_EQ(r.pageCount(p.scaleHeight()), 2);
+    rows.resize(71);
+    r.setRecords(rows);
+    EXPECT_EQ(r.pageCount(p.scaleHeight()), 3);
+}
