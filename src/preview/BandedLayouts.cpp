@@ -8,6 +8,7 @@
 // with "@C", "@R", "@L" at the end for an alignment other than the column's.
 #include "preview/BandedLayouts.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -903,6 +904,7 @@ const std::vector<Spec>& specs()
              {"Section2", Lbl, "lblPlace", "", 900, 1360, 3400, 270},
              {"Section2", Lbl, "", "납품형태:", 4400, 1360, 900, 270},
              {"Section2", Lbl, "lblGubun", "", 5300, 1360, 3400, 270},
+             {"Section2", Lbl, "lblPGID", "", 10000, 1360, 5525, 270, R},
              {"Section1", Fld, "", "COL14", 1980, 0, 1845, 270, L, "", 1},
              {"Section1", Fld, "", "COL21", 3885, 0, 1665, 270, L, "", 1},
              {"Section1", Fld, "", "COL15", 5595, 0, 1080, 270, C, N, 1},
@@ -1468,7 +1470,16 @@ ReportLayout build(const Spec& s)
                 c.name = name;
                 break;
             }
-            b->controls.push_back(c);
+            // A named control of the frame that the table places again stands where the table says.
+            auto same = std::find_if(b->controls.begin(), b->controls.end(), [&](const ReportControl& x) {
+                return !c.name.isEmpty() && x.name.compare(c.name, Qt::CaseInsensitive) == 0;
+            });
+            if (same != b->controls.end()) {
+                c.caption = c.caption.isEmpty() ? same->caption : c.caption;
+                *same = c;
+            } else {
+                b->controls.push_back(c);
+            }
         }
     }
     if (s.flags & SecondCopy) {
