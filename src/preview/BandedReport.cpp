@@ -120,7 +120,7 @@ BandedReport::BandedReport(ReportLayout layout) : layout_(std::move(layout)) { l
 void BandedReport::setRecords(std::vector<ReportRecord> records)
 {
     records_ = std::move(records);
-    plannedHeight_ = -1;
+    plan_.height = -1;
 }
 
 void BandedReport::clearRecords() { setRecords({}); }
@@ -178,7 +178,7 @@ bool BandedReport::setBandVisible(const QString& band, bool visible)
     for (ReportBand& b : layout_.bands) {
         if (sameName(b.name, band)) {
             b.visible = visible;
-            plannedHeight_ = -1;
+            plan_.height = -1;
             return true;
         }
     }
@@ -206,10 +206,11 @@ void BandedReport::setUpDevice(const BandedReport& report, PrinterDevice& device
 
 const std::vector<BandedReport::Page>& BandedReport::plan(int pageHeight) const
 {
-    if (plannedHeight_ == pageHeight)
-        return pages_;
-    pages_.clear();
-    plannedHeight_ = pageHeight;
+    std::vector<Page>& pages = plan_.pages;
+    if (plan_.height == pageHeight)
+        return pages;
+    pages.clear();
+    plan_.height = pageHeight;
 
     const int margin = std::min({layout_.marginLeft, layout_.marginRight, layout_.marginTop, layout_.marginBottom});
     const int top = layout_.marginTop - margin;
@@ -237,7 +238,7 @@ const std::vector<BandedReport::Page>& BandedReport::plan(int pageHeight) const
     const auto endPage = [&] {
         if (pageFooter && pageFooter->visible)
             current.push_back({pageFooter, {}, nullptr, 0, footerTop});
-        pages_.push_back(std::move(current));
+        pages.push_back(std::move(current));
         current = Page();
     };
     const auto put = [&](const ReportBand* b, const std::array<const ReportRecord*, 3>& path,
@@ -276,7 +277,7 @@ const std::vector<BandedReport::Page>& BandedReport::plan(int pageHeight) const
     walk(walk, records_, 0);
     put(layout_.band(BandKind::ReportFooter), {}, nullptr, 0);
     endPage();
-    return pages_;
+    return pages;
 }
 
 int BandedReport::pageCount(int pageHeight) const { return static_cast<int>(plan(pageHeight).size()); }

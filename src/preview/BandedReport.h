@@ -17,6 +17,7 @@
 #include <QVariant>
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class Recordset;
@@ -143,10 +144,31 @@ private:
     QString controlText(const ReportControl& c, const Placed& placed, int page, int pages) const;
     QString sumOf(const ReportControl& c, const ReportRecord* scope, int scopeDepth) const;
 
+    // The planned pages point into the layout and the records of their own report: a copy
+    // plans again, a move keeps them.
+    struct PlanCache {
+        std::vector<Page> pages;
+        int height = -1;
+        PlanCache() = default;
+        PlanCache(const PlanCache&) {}
+        PlanCache& operator=(const PlanCache&)
+        {
+            pages.clear();
+            height = -1;
+            return *this;
+        }
+        PlanCache(PlanCache&& o) noexcept : pages(std::move(o.pages)), height(std::exchange(o.height, -1)) {}
+        PlanCache& operator=(PlanCache&& o) noexcept
+        {
+            pages = std::move(o.pages);
+            height = std::exchange(o.height, -1);
+            return *this;
+        }
+    };
+
     ReportLayout layout_;
     std::vector<ReportRecord> records_;
-    mutable std::vector<Page> pages_;
-    mutable int plannedHeight_ = -1;
+    mutable PlanCache plan_;
 };
 
 // The text of a value in a display format; numbers kept exact to four decimals.

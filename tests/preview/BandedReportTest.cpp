@@ -175,3 +175,16 @@ TEST(BandedReportTest, FormatsValues)
     for (const Case& c : cases)
         EXPECT_EQ(FormatReportValue(c.value, QString::fromUtf8(c.format)), QString::fromUtf8(c.expected)) << c.format;
 }
+
+TEST(BandedReportTest, ACopyPlansItsOwnPages)
+{
+    auto original = std::make_unique<BandedReport>(groupedLayout());
+    original->setRecords(fixture());
+    RecordingPrinter first;
+    ASSERT_TRUE(original->print(first));
+    const BandedReport copy = *original;  // taken after the original planned its pages
+    original.reset();
+    RecordingPrinter second;
+    ASSERT_TRUE(copy.print(second));
+    EXPECT_EQ(second.text(), first.text());
+}
