@@ -96,7 +96,7 @@ enum Flag : unsigned {
                            // footer, named "..._1" (two copies of one form on a sheet)
 };
 
-struct Spec {
+struct LayoutTable {
     const char* name;
     int width;
     bool landscape;
@@ -117,9 +117,9 @@ struct Spec {
 // ---------------------------------------------------------------------------------------
 // The tables.
 
-const std::vector<Spec>& specs()
+const std::vector<LayoutTable>& layoutTables()
 {
-    static const std::vector<Spec> kSpecs = {
+    static const std::vector<LayoutTable> kTables = {
         // Customer and product lists (pop-up menu prints).
         {"DR_CT0", 11000, false, "P2:1740 D1:255 F3:510", "lblCT", "", "PGM_ID : DR_CT0",
          {{"거래처명", -1, 2300, L, "", "", "CT_NAME", "", ""},
@@ -1157,7 +1157,7 @@ const std::vector<Spec>& specs()
          },
          {}},
     };
-    return kSpecs;
+    return kTables;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1165,16 +1165,16 @@ const std::vector<Spec>& specs()
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-struct FieldSpec {
+struct FieldText {
     QString field;
     QString format;
     Align align;
 };
 
-FieldSpec parseField(const char* text, const Col& col)
+FieldText parseField(const char* text, const Col& col)
 {
     QString s = u(text);
-    FieldSpec f{QString(), u(col.format), col.align};
+    FieldText f{QString(), u(col.format), col.align};
     const qsizetype at = s.lastIndexOf(QLatin1Char('@'));
     if (at > 0 && at == s.size() - 2) {
         const QChar a = s.at(at + 1);
@@ -1285,7 +1285,7 @@ std::vector<ReportBand> parseSections(const QString& text)
     return bands;
 }
 
-ReportLayout build(const Spec& s)
+ReportLayout build(const LayoutTable& s)
 {
     ReportLayout l;
     l.name = u(s.name);
@@ -1368,7 +1368,7 @@ ReportLayout build(const Spec& s)
                 const char* f = level == groups ? c.detail : level == 0 ? c.g0 : c.g1;
                 if (!*f)
                     continue;
-                const FieldSpec fs = parseField(f, c);
+                const FieldText fs = parseField(f, c);
                 b->controls.push_back(field(Fld, fs.field, level, lefts[i] + 30, top, c.width - 60, 270, fs.align, fs.format));
             }
             if (level == groups && (s.flags & DetailRule)) {
@@ -1503,7 +1503,7 @@ ReportLayout build(const Spec& s)
 
 std::optional<ReportLayout> FindReportLayout(const QString& name)
 {
-    for (const Spec& s : specs()) {
+    for (const LayoutTable& s : layoutTables()) {
         if (name.compare(u(s.name), Qt::CaseInsensitive) == 0)
             return build(s);
     }
@@ -1513,7 +1513,7 @@ std::optional<ReportLayout> FindReportLayout(const QString& name)
 QStringList ReportLayoutNames()
 {
     QStringList names;
-    for (const Spec& s : specs())
+    for (const LayoutTable& s : layoutTables())
         names << u(s.name);
     return names;
 }

@@ -110,7 +110,7 @@ public:
     // A control of a band reached by names (letter case ignored); false when the layout lacks it.
     bool setCaption(const QString& band, const QString& control, const QString& text);
     bool setVisible(const QString& band, const QString& control, bool visible);
-    // A font name of "" or a size of 0 leaves that part as laid out.
+    // A font name of "" or a size of 0 keeps the font name or size as laid out.
     bool setFont(const QString& band, const QString& control, const QString& fontName, double size);
     bool setBandVisible(const QString& band, bool visible);
     QString captionOf(const QString& band, const QString& control) const;
