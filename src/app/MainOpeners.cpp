@@ -1,5 +1,7 @@
 #include "app/MainOpeners.h"
 
+#include "app/ReportHooks.h"
+
 #include "lookup/ui/PostalCodeWindow.h"
 #include "lookup/ui/WindowOpeners.h"
 #include "maintenance/ui/ViewRebuildWindow.h"
@@ -55,5 +57,6 @@ void InstallWindowOpeners()
     //   codeDialog, codeDialogAt the code dialog of a code-book group (basic codes)
     //   showReport               the report viewer
     //   printTM, printAC         the tax-invoice and settlement-voucher prints
+    openers.showReport = ShowFilledReport;
     windowOpeners() = std::move(openers);
 }
