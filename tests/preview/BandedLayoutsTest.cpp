@@ -1,6 +1,6 @@
 // Every layout filled with a few made-up rows and printed to the recording printer, against
 // its reference file.
-#include "ReferenceFile.h"
+#include "support/ReferenceFile.h"
 #include "support/QStringPrint.h"
 #include "preview/BandedLayouts.h"
 #include "platform/RecordingPrinter.h"
@@ -93,7 +93,7 @@ TEST_P(BandedLayoutsTest, PrintsAsItsReference)
     report.setCaption(QStringLiteral("Section3"), QStringLiteral("lblRctname"), QStringLiteral("(주)할베인상사"));
     RecordingPrinter p;
     ASSERT_TRUE(report.print(p));
-    ExpectMatchesReference(layout->name + QStringLiteral(".txt"), p.text());
+    expectMatchesReference(layout->name + QStringLiteral(".txt"), p.text());
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, BandedLayoutsTest, ::testing::ValuesIn(ReportLayoutNames().toVector()),
