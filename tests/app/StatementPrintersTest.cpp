@@ -2,14 +2,12 @@
 
 #include "data/Globals.h"
 #include "platform/ui/MessageService.h"
+#include "support/PrintDialogAnswer.h"
 #include "support/StoredVouchers.h"
 #include "vouchers/StatementData.h"
 
-#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QTemporaryDir>
 
 namespace {
@@ -25,13 +23,7 @@ protected:
         InstallStatementPrinters();
         hv::MessageService::setResponder(hv::answerDefault);
         hv::MessageService::clearShown();
-        hv::MessageService::setDialogHandler([this](QWidget* w) {
-            auto* dialog = qobject_cast<QPrintDialog*>(w);
-            if (!dialog)
-                return static_cast<int>(QDialog::Rejected);
-            dialog->printer()->setOutputFileName(file);
-            return static_cast<int>(QDialog::Accepted);
-        });
+        answerPrintDialogsWithFile(file);
     }
     void TearDown() override
     {
