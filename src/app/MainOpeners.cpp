@@ -6,8 +6,12 @@
 #include "lookup/ui/WindowOpeners.h"
 #include "maintenance/ui/ViewRebuildWindow.h"
 #include "platform/ui/MessageService.h"
+#include "printing/ui/StatementPrintDialog.h"
+#include "vouchers/StatementData.h"
 #include "vouchers/VoucherList.h"
 #include "vouchers/ui/VoucherListWindow.h"
+
+#include <QApplication>
 
 std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
 {
@@ -59,4 +63,39 @@ void InstallWindowOpeners()
     //   printTM, printAC         the tax-invoice and settlement-voucher prints
     openers.showReport = ShowFilledReport;
     windowOpeners() = std::move(openers);
+}
+
+namespace {
+
+// The statement job as the drawn layouts take it: plain lines and party elements.
+hv::printing::StatementInput statementInput(const StatementPrintJob& job)
+{
+    hv::printing::StatementInput in;
+    for (int line = 1; line <= job.rows.upperBound(); ++line) {
+        QStringList cols;
+        for (int col = 0; col < job.rows.columns(); ++col)
+            cols << job.rows.at(line, col);
+        in.lines.push_back(cols);
+    }
+    for (int i = 0; i < PARTY_ARR::size(); ++i) {
+        in.supplier << job.supplier[i];
+        in.receiver << job.receiver[i];
+    }
+    in.balanceText = job.balanceText;
+    in.numberText = job.numberText;
+    in.maskText = job.maskText;
+    return in;
+}
+
+}  // namespace
+
+void InstallStatementPrinters()
+{
+    const auto plug = [](const char* name, const hv::printing::StatementLayout& layout) {
+        setStatementPrinter(QString::fromLatin1(name), [&layout](const StatementPrintJob& job) {
+            hv::printing::printStatementWithDialog(layout, statementInput(job), QApplication::activeWindow());
+        });
+    };
+    plug("Print_PE_Default", hv::printing::StatementLayoutA());
+    plug("Print_PE_1993", hv::printing::StatementLayoutA9());
 }
