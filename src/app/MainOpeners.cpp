@@ -2,6 +2,7 @@
 
 #include "lookup/ui/PostalCodeWindow.h"
 #include "maintenance/ui/ViewRebuildWindow.h"
+#include "masters/ui/CustomerWindow.h"
 #include "platform/ui/MessageService.h"
 
 std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
@@ -18,6 +19,13 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
     openers[QStringLiteral("mnuBase3_4")] = [](FrmMain& main) {
         main.showSingle(QStringLiteral("FRM_ZIP"), [] { return new FrmZip; });
     };
+
+    // 기초관리 > 거래처   관리 and the tool button 거래처: the customer window, one child window.
+    const FrmMain::Opener customers = [](FrmMain& main) {
+        main.showSingle(QStringLiteral("FRM_CT"), [] { return new FrmCt; });
+    };
+    openers[QStringLiteral("mnuBase1_1")] = customers;
+    openers[QStringLiteral("tbCT")] = customers;
 
     return openers;
 }

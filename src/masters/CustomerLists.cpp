@@ -124,3 +124,18 @@ Sql CallerListSql(const QString& ctCode)
 }
 
 }  // namespace customer
+
+namespace customer {
+
+Sql ProductSearchSql(const QString& typed)
+{
+    const QString select = QStringLiteral("SELECT PR_CODE, PR_NAME FROM PR WHERE ");
+    if (typed.startsWith(QLatin1Char('/')))
+        return Sql(select + QStringLiteral("PR_STD LIKE ? ESCAPE '\\'"), {LookupQueries::likeContains(typed.mid(1))});
+    if (typed.startsWith(QLatin1Char('.')))
+        return Sql(select + QStringLiteral("PR_PTNO LIKE ? ESCAPE '\\'"), {LookupQueries::likeStartsWith(typed.mid(1))});
+    return Sql(select + QStringLiteral("PR_NAME LIKE ? ESCAPE '\\' OR PR_BCODE = ? OR PR_PTNO = ?"),
+               {LookupQueries::likeContains(typed), typed, typed});
+}
+
+}  // namespace customer

@@ -39,3 +39,10 @@ Sql AccountListSql(const QString& ctCode);
 Sql CallerListSql(const QString& ctCode);
 
 }  // namespace customer
+
+namespace customer {
+// The products a contract's product box finds: "/" and text: the specification contains it;
+// "." and text: the part number begins with it; otherwise the name contains it or the barcode
+// or the part number equals it. Columns: code, name.
+Sql ProductSearchSql(const QString& typed);
+}  // namespace customer

@@ -200,14 +200,17 @@ TEST_F(FrmMainTest, MenuItemsStandUnderTheirMenusWithCaptionsKeysAndVisibility)
 TEST_F(FrmMainTest, ItemsWithoutAWindowStayVisibleButDisabled)
 {
     FrmMain main;
-    for (const char* name : {"mnuBase1_1", "mnuPE13_0_0", "mnuViewOptions", "mnudata_0", "tbCT_0", "tbIV_5"}) {
+    for (const char* name : {"mnuBase1_2", "mnuPE13_0_0", "mnuViewOptions", "mnudata_0", "tbCT_0", "tbIV_5"}) {
         QAction* a = main.commandAction(QString::fromUtf8(name));
         ASSERT_NE(a, nullptr) << name;
         EXPECT_TRUE(a->isVisible()) << name;
         EXPECT_FALSE(a->isEnabled()) << name;
     }
-    for (const QString& name : kToolButtons)
+    for (const QString& name : kToolButtons.mid(1))
         EXPECT_FALSE(main.commandAction(name)->isEnabled()) << name.toStdString();
+    // The customer window is built: its menu item and the tool button 거래처 open it.
+    EXPECT_TRUE(main.commandAction("mnuBase1_1")->isEnabled());
+    EXPECT_TRUE(main.commandAction("tbCT")->isEnabled());
     // The view rebuild is built; the period deletion stays disabled whatever is registered.
     EXPECT_TRUE(main.commandAction("mnudata_2")->isEnabled());
     registerRecording("mnudata_1");
@@ -217,16 +220,16 @@ TEST_F(FrmMainTest, ItemsWithoutAWindowStayVisibleButDisabled)
 TEST_F(FrmMainTest, RegisteredOpenerEnablesTheItemAndRunsOnClick)
 {
     FrmMain main;
-    ASSERT_FALSE(main.commandAction("mnuBase1_1")->isEnabled());
+    ASSERT_FALSE(main.commandAction("mnuBase1_2")->isEnabled());
     // Registering while the main window is open updates it at once.
-    registerRecording("mnuBase1_1");
+    registerRecording("mnuBase1_2");
     registerRecording("tbIV_3");
-    ASSERT_TRUE(main.commandAction("mnuBase1_1")->isEnabled());
-    main.commandAction("mnuBase1_1")->trigger();
+    ASSERT_TRUE(main.commandAction("mnuBase1_2")->isEnabled());
+    main.commandAction("mnuBase1_2")->trigger();
     // A drop-down item makes its button usable.
     EXPECT_TRUE(main.commandAction("tbIV")->isEnabled());
     main.commandAction("tbIV_3")->trigger();
-    EXPECT_EQ(opened_, QStringList({"mnuBase1_1", "tbIV_3"}));
+    EXPECT_EQ(opened_, QStringList({"mnuBase1_2", "tbIV_3"}));
 }
 
 TEST_F(FrmMainTest, RightsStringsDisableTopMenusAndToolButtons)
@@ -482,6 +485,30 @@ TEST_F(FrmMainTest, SingleInstanceChildComesToTheFrontInsteadOfASecondOne)
     EXPECT_EQ(main.openChild("FRM_CT"), nullptr);
     main.showSingle("FRM_CT", make);
     EXPECT_EQ(created, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrmMainTest, CustomerItemAndToolButtonOpenOneCustomerWindow)
+{
+    gCTCodeLen = 4;
+    gCTCodeMode = QStringLiteral("자동");
+    FrmMain main;
+    main.show();
+    main.runCommand("mnuBase1_1");
+    QWidget* first = main.openChild("FRM_CT");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->windowTitle(), "거래처관리");
+    main.runCommand("tbCT");
+    EXPECT_EQ(main.openChild("FRM_CT"), first);
+    EXPECT_EQ(main.mdiArea()->subWindowList().size(), 1);
+    // The rights string of the tool buttons turns the button off.
+    gToolRights = QStringLiteral("01111111");
+    main.refreshCommands();
+    EXPECT_FALSE(main.commandAction("tbCT")->isEnabled());
+    main.mdiArea()->closeAllSubWindows();
 }
 
 }  // namespace
