@@ -1,8 +1,10 @@
 #include "app/MainOpeners.h"
 
+#include "lookup/ui/CustomerPicker.h"
 #include "lookup/ui/PostalCodeWindow.h"
 #include "maintenance/ui/ViewRebuildWindow.h"
 #include "masters/ui/CustomerWindow.h"
+#include "masters/ui/QuickCustomerDialog.h"
 #include "platform/ui/MessageService.h"
 
 std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
@@ -26,6 +28,13 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
     };
     openers[QStringLiteral("mnuBase1_1")] = customers;
     openers[QStringLiteral("tbCT")] = customers;
+
+    // The customer look-up's "거래처 신규등록" and "거래처 정보변경": the quick customer dialog.
+    HelpCt::setCustomerDialogOpener([](const QString& ctCode, QWidget* parent) {
+        NewCt dialog(parent);
+        dialog.CTCODE = ctCode;
+        hv::MessageService::execDialog(&dialog);
+    });
 
     return openers;
 }

@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "lookup/ui/CustomerPicker.h"
 
 #include "data/Globals.h"
 #include "platform/ui/MessageService.h"
@@ -12,6 +13,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -509,6 +512,39 @@ TEST_F(FrmMainTest, CustomerItemAndToolButtonOpenOneCustomerWindow)
     main.refreshCommands();
     EXPECT_FALSE(main.commandAction("tbCT")->isEnabled());
     main.mdiArea()->closeAllSubWindows();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrmMainTest, TheCustomerLookUpOpensTheQuickCustomerDialog)
+{
+    gCTCodeLen = 4;
+    gCTCodeMode = QStringLiteral("자동");
+    gComCode = QStringLiteral("1000");
+    FrmMain main;  // the program's openers are in place with the main window
+    HelpCt lookUp;
+    QStringList seen;
+    MessageService::setDialogHandler([&](QWidget* w) {
+        seen << w->objectName();
+        if (auto* help = qobject_cast<HelpCt*>(w)) {
+            help->command4()->click();
+            return static_cast<int>(QDialog::Rejected);
+        }
+        auto* quick = qobject_cast<QDialog*>(w);
+        quick->show();
+        auto* name = quick->findChild<QLineEdit*>(QStringLiteral("txBox_1"));
+        name->setText(QStringLiteral("도움창에서"));
+        for (QPushButton* b : quick->findChildren<QPushButton*>()) {
+            if (b->text() == QStringLiteral("저장[F9]"))
+                b->click();
+        }
+        return quick->result();
+    });
+    lookUp.showModal();
+    EXPECT_EQ(seen, QStringList({QStringLiteral("HELP_CT"), QStringLiteral("NEW_CT")}));
+    EXPECT_EQ(company_.scalar("SELECT CT_NAME FROM CT WHERE CT_CODE = '1001'"), "도움창에서");
 }
 
 }  // namespace

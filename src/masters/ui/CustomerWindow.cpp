@@ -11,6 +11,7 @@
 #include "masters/CustomerLists.h"
 #include "masters/CustomerSubRecords.h"
 #include "masters/ui/BankAccountEditor.h"
+#include "masters/ui/CustomerBoxes.h"
 #include "masters/ui/ContractPriceEditor.h"
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
@@ -580,13 +581,7 @@ void FrmCt::loadRecord(const QString& code)
     if (!rec)
         return;
     const Record& r = *rec;
-    const std::pair<int, int> map[] = {
-        {0, CT_CODE},    {1, CT_NAME},     {2, CT_NO},      {3, CT_CEO},     {4, CT_ST},      {5, CT_KD},
-        {6, CT_ZIP},     {7, CT_ADDR1},    {8, CT_ADDR2},   {9, CT_PHONE},   {10, CT_FAX},    {11, CT_CEOPHONE},
-        {12, CT_TMAN},   {13, CT_TPHONE},  {14, CT_TMAIL},  {15, CT_WEB},    {16, CT_MAIL},   {17, CT_DMZIP},
-        {18, CT_DMADDR1}, {19, CT_DMADDR2}, {20, CT_CL},    {21, CT_MSG},    {22, CT_FMAN},   {23, CT_ZONE},
-    };
-    for (const auto& [box, col] : map)
+    for (const auto& [box, col] : kBoxColumns)
         boxes_[static_cast<size_t>(box)]->setText(r[static_cast<size_t>(col)]);
     link1_->setText(r[CT_LINK]);
     link2_->setText(r[CT_HCT]);
@@ -615,13 +610,7 @@ void FrmCt::loadRecord(const QString& code)
 Record FrmCt::collectRecord() const
 {
     Record r;
-    const std::pair<int, int> map[] = {
-        {0, CT_CODE},    {1, CT_NAME},     {2, CT_NO},      {3, CT_CEO},     {4, CT_ST},      {5, CT_KD},
-        {6, CT_ZIP},     {7, CT_ADDR1},    {8, CT_ADDR2},   {9, CT_PHONE},   {10, CT_FAX},    {11, CT_CEOPHONE},
-        {12, CT_TMAN},   {13, CT_TPHONE},  {14, CT_TMAIL},  {15, CT_WEB},    {16, CT_MAIL},   {17, CT_DMZIP},
-        {18, CT_DMADDR1}, {19, CT_DMADDR2}, {20, CT_CL},    {21, CT_MSG},    {22, CT_FMAN},   {23, CT_ZONE},
-    };
-    for (const auto& [box, col] : map)
+    for (const auto& [box, col] : kBoxColumns)
         r[static_cast<size_t>(col)] = boxes_[static_cast<size_t>(box)]->text();
     r[GP_CODE] = codeAfterTab(group_->currentText());
     r[CT_DANCK] = priceType_->currentText().left(1);
