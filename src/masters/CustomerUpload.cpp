@@ -23,8 +23,13 @@ hv::Notice error(const QString& text)
 
 bool isDigits(const QString& s)
 {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-    return digits.match(s).hasMatch();
+    if (s.isEmpty())
+        return false;
+    for (QChar c : s) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
 }
 
 bool isNumber(const QString& s)
@@ -52,10 +57,26 @@ QSet<QString> gradeNumbers(const QString& group)
     return out;
 }
 
-const QString kInsert = QStringLiteral(
+const QString kInsertHead = QStringLiteral(
     "INSERT INTO CT (CT_CODE,CT_NAME,GP_CODE,CT_NO,CT_JN,CT_CEO,CT_CEOPHONE,CT_MAIL,CT_ZIP,CT_ADDR1,CT_ADDR2,"
     "CT_ST,CT_KD,CT_PHONE,CT_FAX,CT_WEB,CT_CL,CT_FMAN,CT_TMAN,CT_TPHONE,CT_TMAIL,CT_DANCK,CT_DANLE,CT_DMZIP,"
-    "CT_DMADDR1,CT_DMADDR2,CT_CK,CT_MSG,CT_LINK) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    "CT_DMADDR1,CT_DMADDR2,CT_CK,CT_MSG,CT_LINK) VALUES ");
+// Rows go to the database in statements of this many rows: one statement per row would spend
+// more on running statements than on storing rows.
+constexpr int kRowsPerStatement = 50;
+
+// The INSERT of n rows.
+const QString& insertOf(int n)
+{
+    static QHash<int, QString> texts;
+    auto it = texts.find(n);
+    if (it == texts.end()) {
+        const QString one = QLatin1Char('(') + QStringList(QList<QString>(kColumns, QStringLiteral("?"))).join(QLatin1Char(',')) +
+                            QLatin1Char(')');
+        it = texts.insert(n, kInsertHead + QStringList(QList<QString>(n, one)).join(QLatin1Char(',')));
+    }
+    return *it;
+}
 
 }  // namespace
 
@@ -244,35 +265,43 @@ UploadResult Upload(std::vector<Row> rows, const std::vector<int>& sheetRows, co
         next = (max.empty() || max.front().value(0).isNull()) ? 1 : max.front().value(0).toLongLong() + 1;
     }
     const int total = static_cast<int>(rows.size());
-    for (int i = 0; i < total && tx.ok(); ++i) {
-        if (progress && i % 100 == 0 && !progress(i, total)) {
+    QStringList codes;
+    for (int first = 0; first < total && tx.ok(); first += kRowsPerStatement) {
+        if (progress && !progress(first, total)) {
             out.outcome = UploadResult::Outcome::Cancelled;
             out.notice = {QStringLiteral("업로드를 취소하였습니다. 저장된 자료가 없습니다."), QString(), hv::MsgIcon::Information};
-            out.codes.clear();
             return out;  // the transaction goes without a commit
         }
-        const Row& row = rows[static_cast<size_t>(i)];
+        const int n = qMin(kRowsPerStatement, total - first);
         QVariantList values;
-        values.reserve(kColumns);
-        const QString code = IsAutoMode()
-                                 ? QString::number(next++).rightJustified(qMax(gCTCodeLen, 1), QLatin1Char('0'))
-                                 : row[Code];
-        values << code;
-        for (int c = 1; c < kColumns; ++c) {
-            if (c == CreditLimit)
-                values << hv::readDecimal(row[CreditLimit]).toString().toDouble();
-            else if (c == Status)
-                values << QString::number(row[Status].toInt() + 1);
-            else
-                values << row[static_cast<size_t>(c)];
+        values.reserve(n * kColumns);
+        for (int i = first; i < first + n; ++i) {
+            const Row& row = rows[static_cast<size_t>(i)];
+            const QString code = IsAutoMode()
+                                     ? QString::number(next++).rightJustified(qMax(gCTCodeLen, 1), QLatin1Char('0'))
+                                     : row[Code];
+            values << code;
+            codes << code;
+            for (int c = 1; c < kColumns; ++c) {
+                if (c == CreditLimit)
+                    values << hv::readDecimal(row[CreditLimit]).toString().toDouble();
+                else if (c == Status)
+                    values << QString::number(row[Status].toInt() + 1);
+                else
+                    values << row[static_cast<size_t>(c)];
+            }
         }
-        if (tx.exec(Sql(kInsert, values)))
-            out.codes << code;
-        else
-            out.notice = error(QStringLiteral("저장이 실패하였습니다.\r %1행 MSG: %2")
-                                   .arg(i < static_cast<int>(sheetRows.size()) ? sheetRows[static_cast<size_t>(i)] : i + 2)
-                                   .arg(tx.errorText()));
+        if (!tx.exec(Sql(insertOf(n), values))) {
+            // The check has already named every duplicate and broken cell; what the database
+            // still refuses is named by the sheet rows of the refused statement.
+            const auto sheetRow = [&](int i) {
+                return i < static_cast<int>(sheetRows.size()) ? sheetRows[static_cast<size_t>(i)] : i + 2;
+            };
+            out.notice = error(QStringLiteral("저장이 실패하였습니다.\r %1~%2행 MSG: %3")
+                                   .arg(sheetRow(first)).arg(sheetRow(first + n - 1)).arg(tx.errorText()));
+        }
     }
+    out.codes = codes;
     if (progress)
         progress(total, total);
     if (tx.ok() && tx.commit()) {
