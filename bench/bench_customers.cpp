@@ -83,6 +83,23 @@ QString freshCompany(int run)
     return file;
 }
 
+// Opens a fresh copy of the new company as gDBPro, outside the timing.
+void openFresh(benchmark::State& state, int run)
+{
+    state.PauseTiming();
+    gDBPro = std::make_unique<VornDBPro>();
+    if (!gDBPro->DBOpen(freshCompany(run)))
+        qFatal("open failed");
+    state.ResumeTiming();
+}
+
+void closeDb(benchmark::State& state)
+{
+    state.PauseTiming();
+    gDBPro.reset();
+    state.ResumeTiming();
+}
+
 void Customers_Upload10k(benchmark::State& state)
 {
     gCTCodeLen = 5;
@@ -90,20 +107,14 @@ void Customers_Upload10k(benchmark::State& state)
     gWorkLevel = QStringLiteral("0");
     int run = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        gDBPro = std::make_unique<VornDBPro>();
-        if (!gDBPro->DBOpen(freshCompany(run++)))
-            qFatal("open failed");
-        state.ResumeTiming();
+        openFresh(state, run++);
         const customer::upload::ReadResult read = customer::upload::ReadWorkbook(fixture().workbook);
         const customer::upload::UploadResult r = customer::upload::Upload(read.rows, read.sheetRows);
         if (r.outcome != customer::upload::UploadResult::Outcome::Done || r.codes.size() != kRows) {
             state.SkipWithError(qPrintable(r.notice.text));
             break;
         }
-        state.PauseTiming();
-        gDBPro.reset();
-        state.ResumeTiming();
+        closeDb(state);
     }
     state.SetItemsProcessed(state.iterations() * kRows);
 }
@@ -162,15 +173,9 @@ void Customers_InsertOnly(benchmark::State& state)
     gWorkLevel = QStringLiteral("0");
     int run = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        gDBPro = std::make_unique<VornDBPro>();
-        if (!gDBPro->DBOpen(freshCompany(500 + run++)))
-            qFatal("open failed");
-        state.ResumeTiming();
+        openFresh(state, 500 + run++);
         benchmark::DoNotOptimize(customer::upload::Upload(fixture().rows, {}).codes.size());
-        state.PauseTiming();
-        gDBPro.reset();
-        state.ResumeTiming();
+        closeDb(state);
     }
 }
 

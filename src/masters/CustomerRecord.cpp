@@ -14,16 +14,6 @@ namespace {
 const QString kCodeQuery = QStringLiteral(
     "SELECT MAX(CAST(CT_CODE AS INTEGER)) FROM CT WHERE CT_CODE <> '' AND CT_CODE NOT GLOB '*[^0-9]*'");
 
-QString padCode(qlonglong n)
-{
-    return QString::number(n).rightJustified(qMax(gCTCodeLen, 1), QLatin1Char('0'));
-}
-
-QString nextCodeFrom(const QVariant& max)
-{
-    return padCode(max.isNull() ? 1 : max.toLongLong() + 1);
-}
-
 // The columns an update sets, by scope: every column but the code and CT_JN; the quick dialog
 // also leaves the link codes and the registration date alone.
 QList<int> updatedColumns(Scope scope)
@@ -121,7 +111,20 @@ QString NextAutoCode(bool* ok)
     hv::setFlag(ok, r.ok);
     if (!r.ok)
         return QString();
-    return r.at(1, 0).isEmpty() ? padCode(1) : padCode(r.at(1, 0).toLongLong() + 1);
+    return AutoCodeText(r.at(1, 0).isEmpty() ? 1 : r.at(1, 0).toLongLong() + 1);
+}
+
+qlonglong NextAutoNumber(Transaction& tx)
+{
+    std::vector<QVariantList> rows;
+    if (!tx.query(Sql(kCodeQuery), &rows) || rows.empty() || rows.front().value(0).isNull())
+        return 1;
+    return rows.front().value(0).toLongLong() + 1;
+}
+
+QString AutoCodeText(qlonglong n)
+{
+    return QString::number(n).rightJustified(qMax(gCTCodeLen, 1), QLatin1Char('0'));
 }
 
 std::optional<Refusal> CheckCode(const QString& code)
@@ -226,11 +229,8 @@ SaveResult Save(const Record& rec, const QString& curCode, Scope scope)
     if (curCode.isEmpty()) {
         // An insert: every column of the scope, the code from the box or numbered here.
         QString code = rec[CT_CODE];
-        if (IsAutoMode()) {
-            std::vector<QVariantList> rows;
-            if (tx.query(Sql(kCodeQuery), &rows))
-                code = nextCodeFrom(rows.empty() ? QVariant() : rows.front().value(0));
-        }
+        if (IsAutoMode())
+            code = AutoCodeText(NextAutoNumber(tx));
         QStringList names{QStringLiteral("CT_CODE")};
         QVariantList values{code};
         names << QStringLiteral("CT_JN");

@@ -13,6 +13,8 @@
 #include <array>
 #include <optional>
 
+class Transaction;
+
 namespace customer {
 
 // The record's columns in the fixed order of table CT.
@@ -39,6 +41,10 @@ QString CodeHint();
 // a number, plus one, written with leading zeros up to gCTCodeLen (longer once the digits run
 // over); "1" at that length when there is none. Empty when the read failed.
 QString NextAutoCode(bool* ok = nullptr);
+// The same inside a writer's transaction, as a number (1 when there is no code yet).
+qlonglong NextAutoNumber(Transaction& tx);
+// A number written as a code: leading zeros up to gCTCodeLen.
+QString AutoCodeText(qlonglong n);
 
 // Where the focus goes after a refusal.
 enum class Focus { Code, Name, RegNo, Product, Begin, End, AccountCode, AccountNo, Bank, AccountState, None };

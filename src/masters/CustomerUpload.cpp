@@ -256,14 +256,7 @@ UploadResult Upload(std::vector<Row> rows, const std::vector<int>& sheetRows, co
         return out;
     }
     Transaction tx(*gDBPro);
-    qlonglong next = 0;
-    if (IsAutoMode()) {
-        std::vector<QVariantList> max;
-        tx.query(Sql(QStringLiteral("SELECT MAX(CAST(CT_CODE AS INTEGER)) FROM CT "
-                                    "WHERE CT_CODE <> '' AND CT_CODE NOT GLOB '*[^0-9]*'")),
-                 &max);
-        next = (max.empty() || max.front().value(0).isNull()) ? 1 : max.front().value(0).toLongLong() + 1;
-    }
+    qlonglong next = IsAutoMode() ? NextAutoNumber(tx) : 0;
     const int total = static_cast<int>(rows.size());
     QStringList codes;
     for (int first = 0; first < total && tx.ok(); first += kRowsPerStatement) {
@@ -277,9 +270,7 @@ UploadResult Upload(std::vector<Row> rows, const std::vector<int>& sheetRows, co
         values.reserve(n * kColumns);
         for (int i = first; i < first + n; ++i) {
             const Row& row = rows[static_cast<size_t>(i)];
-            const QString code = IsAutoMode()
-                                     ? QString::number(next++).rightJustified(qMax(gCTCodeLen, 1), QLatin1Char('0'))
-                                     : row[Code];
+            const QString code = IsAutoMode() ? AutoCodeText(next++) : row[Code];
             values << code;
             codes << code;
             for (int c = 1; c < kColumns; ++c) {

@@ -6,8 +6,6 @@
 #include "lookup/ui/CodeCombos.h"
 #include "lookup/ui/CodePicker.h"
 #include "lookup/ui/PopupMenus.h"
-#include "lookup/ui/PostalCodePicker.h"
-#include "lookup/ui/StaffPicker.h"
 #include "masters/CustomerLists.h"
 #include "masters/CustomerSubRecords.h"
 #include "masters/ui/BankAccountEditor.h"
@@ -100,21 +98,8 @@ FrmCt::FrmCt(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setStyleSheet(kFocusStyle);
 
-    pickZip = [this](QString& zip, QString& address) {
-        HelpZip help(this);
-        help.showModal();
-        zip = help.ZIPCODE;
-        address = help.ZIPADDR;
-        return !zip.isEmpty();
-    };
-    pickStaff = [this](QString& code, QString& name, QString& phone) {
-        HelpSt help(this);
-        help.showModal();
-        code = help.KeyCode;
-        name = help.KEYNAME;
-        phone = help.KEYPHONE;
-        return !code.isEmpty();
-    };
+    pickZip = [this](QString& zip, QString& address) { return PickZip(this, zip, address); };
+    pickStaff = [this](QString& code, QString& name, QString& phone) { return PickStaff(this, code, name, phone); };
     pickRegion = [this](QString& code, QString& name) {
         HelpBas help(this);
         help.BASORD = QStringLiteral("BS_NAME1");
@@ -643,15 +628,8 @@ void FrmCt::newRecord()
 
 void FrmCt::saveRecord()
 {
-    if (curCode_.isEmpty() && !IsAutoMode()) {
-        if (const auto refusal = CheckCode(boxes_[0]->text())) {
-            hv::MessageService::show(refusal->notice, this);
-            if (refusal->clearCode)
-                boxes_[0]->clear();
-            boxes_[0]->setFocus();
-            return;
-        }
-    }
+    if (curCode_.isEmpty() && !IsAutoMode() && !CodeBoxAccepted(boxes_[0], this))
+        return;
     Record rec = collectRecord();
     if (curCode_.isEmpty() && IsAutoMode())
         rec[CT_CODE] = AutoCodePlaceholder();
@@ -937,54 +915,11 @@ void FrmCt::lookup(int which)
 
 bool FrmCt::boxKey(int box, int key)
 {
-    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (box == 21)
-        return false;  // the status memo takes its keys as text
     if (key == Qt::Key_F1 && (box == 6 || box == 17 || box == 22)) {
         lookup(box == 6 ? 0 : box == 17 ? 1 : 2);
         return true;
     }
-    if (enter && box == 0 && curCode_.isEmpty() && !IsAutoMode()) {
-        if (const auto refusal = CheckCode(boxes_[0]->text())) {
-            hv::MessageService::show(refusal->notice, this);
-            if (refusal->clearCode)
-                boxes_[0]->clear();
-            boxes_[0]->setFocus();
-            return true;
-        }
-    }
-    if (enter && box == 2 && !boxes_[2]->text().trimmed().isEmpty()) {
-        const std::optional<QString> formatted = FormatRegNo(boxes_[2]->text());
-        if (!formatted) {
-            hv::MessageService::show(RegNoInvalidNotice(), this);
-            return true;
-        }
-        if (curCode_.isEmpty()) {
-            boxes_[2]->setText(*formatted);
-            if (const auto dup = RegNoDuplicateNotice(*formatted))
-                hv::MessageService::show(*dup, this);
-        }
-    }
-    if (enter && box == 8 && boxes_[17]->text().isEmpty()) {
-        boxes_[17]->setText(boxes_[6]->text());
-        boxes_[18]->setText(boxes_[7]->text());
-        boxes_[19]->setText(boxes_[8]->text());
-    }
-    const auto movable = [this](int i) { return boxes_[static_cast<size_t>(i)]->isEnabled(); };
-    if (enter || key == Qt::Key_Down) {
-        int next = box;
-        do {
-            next = next >= kBoxCount - 1 ? 1 : next + 1;
-        } while (!movable(next) && next != box);
-        boxes_[static_cast<size_t>(next)]->setFocus();
-        return true;
-    }
-    if (key == Qt::Key_Up) {
-        int prev = box <= 1 ? kBoxCount - 1 : box - 1;
-        boxes_[static_cast<size_t>(prev)]->setFocus();
-        return true;
-    }
-    return false;
+    return RecordBoxKey(boxes_.data(), kBoxCount, box, key, curCode_.isEmpty(), this);
 }
 
 void FrmCt::groupMenu()

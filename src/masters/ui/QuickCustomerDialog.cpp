@@ -4,8 +4,6 @@
 #include "data/Globals.h"
 #include "lookup/CodeNames.h"
 #include "lookup/ui/CodeCombos.h"
-#include "lookup/ui/PostalCodePicker.h"
-#include "lookup/ui/StaffPicker.h"
 #include "masters/CustomerRecord.h"
 #include "masters/CustomerSubRecords.h"
 #include "masters/ui/CustomerBoxes.h"
@@ -34,21 +32,8 @@ NewCt::NewCt(QWidget* parent)
     setWindowTitle(QStringLiteral("거래처 관리"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setStyleSheet(QStringLiteral("QLineEdit:focus { background: #FFC080; }"));
-    pickZip = [this](QString& zip, QString& address) {
-        HelpZip help(this);
-        help.showModal();
-        zip = help.ZIPCODE;
-        address = help.ZIPADDR;
-        return !zip.isEmpty();
-    };
-    pickStaff = [this](QString& code, QString& name, QString& phone) {
-        HelpSt help(this);
-        help.showModal();
-        code = help.KeyCode;
-        name = help.KEYNAME;
-        phone = help.KEYPHONE;
-        return !code.isEmpty();
-    };
+    pickZip = [this](QString& zip, QString& address) { return PickZip(this, zip, address); };
+    pickStaff = [this](QString& code, QString& name, QString& phone) { return PickStaff(this, code, name, phone); };
 
     for (int i = 0; i < kBoxCount; ++i) {
         boxes_[static_cast<size_t>(i)] = new QLineEdit(this);
@@ -233,15 +218,8 @@ void NewCt::loadCustomer()
 
 void NewCt::save()
 {
-    if (curCode_.isEmpty() && !IsAutoMode()) {
-        if (const auto refusal = CheckCode(boxes_[0]->text())) {
-            hv::MessageService::show(refusal->notice, this);
-            if (refusal->clearCode)
-                boxes_[0]->clear();
-            boxes_[0]->setFocus();
-            return;
-        }
-    }
+    if (curCode_.isEmpty() && !IsAutoMode() && !CodeBoxAccepted(boxes_[0], this))
+        return;
     Record rec;
     for (const auto& [box, col] : kBoxColumns) {
         if (box < kBoxCount)
@@ -294,51 +272,11 @@ void NewCt::lookup(int which)
 
 bool NewCt::boxKey(int box, int key)
 {
-    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (box == 21)
-        return false;
     if (key == Qt::Key_F1 && box == 6) {
         lookup(0);
         return true;
     }
-    if (enter && box == 0 && curCode_.isEmpty() && !IsAutoMode()) {
-        if (const auto refusal = CheckCode(boxes_[0]->text())) {
-            hv::MessageService::show(refusal->notice, this);
-            if (refusal->clearCode)
-                boxes_[0]->clear();
-            return true;
-        }
-    }
-    if (enter && box == 2 && !boxes_[2]->text().trimmed().isEmpty()) {
-        const std::optional<QString> formatted = FormatRegNo(boxes_[2]->text());
-        if (!formatted) {
-            hv::MessageService::show(RegNoInvalidNotice(), this);
-            return true;
-        }
-        if (curCode_.isEmpty()) {
-            boxes_[2]->setText(*formatted);
-            if (const auto dup = RegNoDuplicateNotice(*formatted))
-                hv::MessageService::show(*dup, this);
-        }
-    }
-    if (enter && box == 8 && boxes_[17]->text().isEmpty()) {
-        boxes_[17]->setText(boxes_[6]->text());
-        boxes_[18]->setText(boxes_[7]->text());
-        boxes_[19]->setText(boxes_[8]->text());
-    }
-    if (enter || key == Qt::Key_Down) {
-        int next = box;
-        do {
-            next = next >= kBoxCount - 1 ? 1 : next + 1;
-        } while (!boxes_[static_cast<size_t>(next)]->isEnabled() && next != box);
-        boxes_[static_cast<size_t>(next)]->setFocus();
-        return true;
-    }
-    if (key == Qt::Key_Up) {
-        boxes_[static_cast<size_t>(box <= 1 ? kBoxCount - 1 : box - 1)]->setFocus();
-        return true;
-    }
-    return false;
+    return RecordBoxKey(boxes_.data(), kBoxCount, box, key, curCode_.isEmpty(), this);
 }
 
 void NewCt::keyPressEvent(QKeyEvent* event)
