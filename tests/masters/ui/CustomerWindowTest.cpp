@@ -304,6 +304,58 @@ TEST_F(CustomerWindowTest, UploadTabReadsChecksAndUploads)
     EXPECT_EQ(hv::MessageService::shown().back().title, "권한오류");
 }
 
+TEST_F(CustomerWindowTest, RecordBoxKeysAndLookUps)
+{
+    ASSERT_TRUE(company.exec("INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE, CT_NO, CT_FMAN) "
+                             "VALUES ('2007', '등록처', 'A002', '1018151311', '00000001')"));
+    open();
+    clickGroup(QStringLiteral("A002"));
+    window->selectCustomer(listRow(QStringLiteral("2007")));
+    // Enter in the business number of a loaded customer only tests it.
+    key(window->txBox(2), Qt::Key_Return);
+    EXPECT_EQ(window->txBox(2)->text(), "1018151311");
+    EXPECT_TRUE(window->txBox(3)->hasFocus() || QApplication::focusWidget() == nullptr);
+    // The staff look-up closed without a pick empties the staff code.
+    window->pickStaff = [](QString& code, QString& name, QString& phone) {
+        code.clear();
+        name.clear();
+        phone.clear();
+        return false;
+    };
+    window->Command2(2)->click();
+    EXPECT_EQ(window->txBox(22)->text(), "");
+    EXPECT_EQ(window->staffLabel()->text(), " ");
+    // The postal look-up fills the address; Enter in the second line copies it to the mailing boxes once.
+    window->pickZip = [](QString& zip, QString& address) {
+        zip = QStringLiteral("04524");
+        address = QStringLiteral("서울 중구 세종대로");
+        return true;
+    };
+    window->Command2(0)->click();
+    type(8, QStringLiteral("1층"));
+    key(window->txBox(8), Qt::Key_Return);
+    EXPECT_EQ(window->txBox(17)->text(), "04524");
+    EXPECT_EQ(window->txBox(19)->text(), "1층");
+    type(8, QStringLiteral("2층"));
+    key(window->txBox(8), Qt::Key_Return);
+    EXPECT_EQ(window->txBox(19)->text(), "1층");
+    // A business number of nine digits is refused on Enter.
+    window->Command1(0)->click();
+    type(2, QStringLiteral("101815131"));
+    key(window->txBox(2), Qt::Key_Return);
+    EXPECT_EQ(lastMessage(), "사업자등록번호가 올바르지 않습니다.");
+    // A valid number of another customer: written with hyphens, and the duplicate notice.
+    ASSERT_TRUE(company.exec("UPDATE CT SET CT_NO = '101-81-51311' WHERE CT_CODE = '2007'"));
+    type(2, QStringLiteral("1018151311"));
+    key(window->txBox(2), Qt::Key_Return);
+    EXPECT_EQ(window->txBox(2)->text(), "101-81-51311");
+    EXPECT_EQ(hv::MessageService::shown().back().title, "중복사업자 확인");
+    // The memo of no customer is not saved.
+    window->Command3(4)->click();
+    EXPECT_TRUE(window->LBL_MSG()->text().startsWith(QStringLiteral("저장이 실패하였습니다.")));
+    EXPECT_EQ(company.scalar("SELECT COUNT(*) FROM CTMEMO"), "0");
+}
+
 TEST_F(CustomerWindowTest, LooksUsable)
 {
     open();

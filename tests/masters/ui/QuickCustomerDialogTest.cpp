@@ -141,3 +141,38 @@ TEST_F(QuickCustomerDialogTest, ACustomerFoundByTelephoneIsEditedNotCopied)
 }
 
 }  // namespace
+
+#include "masters/ui/BankAccountEditor.h"
+#include "masters/ui/ContractPriceEditor.h"
+
+#include <QDir>
+
+namespace {
+
+TEST_F(QuickCustomerDialogTest, DialogsLookUsable)
+{
+    run(NewCt::kNewCustomer, [](NewCt& d) {
+        d.adjustSize();
+        d.grab().save(QDir::temp().filePath(QStringLiteral("hv_new_ct.png")));
+        for (int i = 0; i < NewCt::kBoxCount; ++i)
+            EXPECT_GE(d.txBox(i)->width(), 60) << i;
+        d.Command1(1)->click();
+    });
+    FrmCtpUnit contract;
+    contract.ctCode = QStringLiteral("1000");
+    contract.setTitle(QStringLiteral("1000 우리회사"));
+    contract.today = [] { return QDate(2024, 2, 29); };
+    contract.show();
+    QApplication::processEvents();
+    EXPECT_EQ(contract.Text1(3)->text(), "2024-02-29");
+    EXPECT_EQ(contract.Text1(4)->text(), "2025-03-01");
+    contract.grab().save(QDir::temp().filePath(QStringLiteral("hv_ctp_unit.png")));
+    FrmCtbUnit account;
+    account.setTitle(QStringLiteral("1000 우리회사"));
+    account.show();
+    QApplication::processEvents();
+    EXPECT_EQ(account.Text1(4)->text(), "0");
+    account.grab().save(QDir::temp().filePath(QStringLiteral("hv_ctb_unit.png")));
+}
+
+}  // namespace
