@@ -176,3 +176,47 @@ TEST_F(QuickCustomerDialogTest, DialogsLookUsable)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QuickCustomerDialogTest, TheContractEditorBindsThePickedCodes)
+{
+    gPRCodeLen = 8;
+    ASSERT_TRUE(company.exec("INSERT INTO PR (PR_CODE, PR_NAME, PR_BCODE) VALUES ('P01', '볼펜', '880'), ('P02', '볼펜심', '881')"));
+    ASSERT_TRUE(company.exec("INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE) VALUES ('12', '짧은코드', 'A002')"));
+    FrmCtpUnit editor;
+    editor.ctCode = QStringLiteral("12");
+    editor.setTitle(QStringLiteral("12 짧은코드"));
+    editor.today = [] { return QDate(2024, 5, 6); };
+    QStringList searched;
+    editor.pickProduct = [&](const QString& search, QString& code, QString& name) {
+        searched << search;
+        code = QStringLiteral("P02");
+        name = QStringLiteral("볼펜심");
+        return true;
+    };
+    editor.show();
+    QApplication::processEvents();
+    // A name typed without a pick names no product.
+    editor.Text1(1)->setText(QStringLiteral("아무거나"));
+    editor.save();
+    EXPECT_EQ(hv::MessageService::shown().back().text, "품목명은 필수입력코드입니다.");
+    // One hit fills the box; several open the look-up.
+    editor.Text1(1)->setText(QStringLiteral("880"));
+    editor.searchProduct();
+    EXPECT_EQ(editor.productCode(), "P01");
+    editor.Text1(1)->setText(QStringLiteral("볼펜"));
+    editor.searchProduct();
+    EXPECT_EQ(searched, QStringList({QStringLiteral("볼펜")}));
+    EXPECT_EQ(editor.Text1(1)->text(), "P02 볼펜심");
+    editor.Text1(4)->clear();
+    editor.save();
+    EXPECT_EQ(editor.LBL_MSG()->text(), "저장이 완료되었습니다.");
+    EXPECT_EQ(company.scalar("SELECT CT_CODE || '|' || CTP_ID || '|' || CTP_PRCODE || '|' || CTP_BEGIN || '|' || CTP_END FROM CTP"),
+              "12|12P02|P02|2024-05-06|9999-12-31");
+    // The boxes are empty again and the next save adds a new contract.
+    EXPECT_EQ(editor.Text1(1)->text(), "");
+    EXPECT_EQ(editor.productCode(), "");
+}
+
+}  // namespace
