@@ -5,7 +5,7 @@
 #include "lookup/Prices.h"
 #include "masters/CustomerRecord.h"
 #include "masters/CustomerSubRecords.h"
-#include "support/TestCompany.h"
+#include "support/CustomerBook.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +13,11 @@ using namespace customer;
 
 namespace {
 
-class CustomerRecordTest : public ::testing::Test {
+class CustomerRecordTest : public CustomerBook {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(company.ok()) << company.error().toStdString();
-        gCTCodeLen = 4;
-        gCTCodeMode = QStringLiteral("자동");
+        CustomerBook::SetUp();
         gComCode = QStringLiteral("1000");
     }
 
@@ -38,7 +36,6 @@ protected:
         return company.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CT_CODE = ?").arg(table), {code});
     }
 
-    TestCompany company;
 };
 
 TEST_F(CustomerRecordTest, AutomaticCodesFollowTheNumericMaximumAtTheConfiguredLength)

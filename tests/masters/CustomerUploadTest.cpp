@@ -3,7 +3,7 @@
 #include "data/Globals.h"
 #include "masters/CustomerUpload.h"
 #include "platform/Spreadsheet.h"
-#include "support/TestCompany.h"
+#include "support/CustomerBook.h"
 #include "support/XlsFixture.h"
 
 #include <QFile>
@@ -13,16 +13,14 @@ using namespace customer::upload;
 
 namespace {
 
-class CustomerUploadTest : public ::testing::Test {
+class CustomerUploadTest : public CustomerBook {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(company.ok()) << company.error().toStdString();
+        CustomerBook::SetUp();
         ASSERT_TRUE(company.exec("INSERT INTO ST (ST_CODE, ST_NAME) VALUES ('00000007', '김영업')"));
         gCTCodeLen = 5;
         gCTCodeMode = QStringLiteral("수동");
-        gComCode = QStringLiteral("1000");
-        gWorkLevel = QStringLiteral("0");
     }
 
     static Row row(const QString& code, const QString& name, const QString& group = QStringLiteral("A002"))
@@ -61,7 +59,6 @@ protected:
 
     QString codes() { return company.scalar("SELECT GROUP_CONCAT(CT_CODE, ',') FROM (SELECT CT_CODE FROM CT WHERE CT_CODE <> '1000' ORDER BY CT_CODE)"); }
 
-    TestCompany company;
 };
 
 TEST_F(CustomerUploadTest, GoodRowsOfAnXlsxAreStoredAsTypedInOneGo)

@@ -6,7 +6,7 @@
 #include "platform/Spreadsheet.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
-#include "support/TestCompany.h"
+#include "support/CustomerBook.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,15 +22,11 @@
 
 namespace {
 
-class CustomerWindowTest : public ::testing::Test {
+class CustomerWindowTest : public CustomerBook {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(company.ok()) << company.error().toStdString();
-        gCTCodeLen = 4;
-        gCTCodeMode = QStringLiteral("자동");
-        gComCode = QStringLiteral("1000");
-        gWorkLevel = QStringLiteral("0");
+        CustomerBook::SetUp();
         hv::MessageService::setResponder([this](const hv::MessageRecord&) { return answer; });
         hv::MessageService::clearShown();
     }
@@ -85,7 +81,6 @@ protected:
         return shown.empty() ? QString() : shown.back().text;
     }
 
-    TestCompany company;
     QPointer<FrmCt> window;
     hv::MsgAnswer answer = hv::MsgAnswer::Yes;
 };

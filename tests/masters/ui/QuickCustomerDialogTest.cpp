@@ -3,7 +3,7 @@
 #include "data/Globals.h"
 #include "masters/ui/QuickCustomerDialog.h"
 #include "platform/ui/MessageService.h"
-#include "support/TestCompany.h"
+#include "support/CustomerBook.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -15,14 +15,11 @@
 
 namespace {
 
-class QuickCustomerDialogTest : public ::testing::Test {
+class QuickCustomerDialogTest : public CustomerBook {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(company.ok()) << company.error().toStdString();
-        gCTCodeLen = 4;
-        gCTCodeMode = QStringLiteral("자동");
-        gComCode = QStringLiteral("1000");
+        CustomerBook::SetUp();
         hv::MessageService::clearShown();
     }
     void TearDown() override { hv::MessageService::clearDialogHandler(); }
@@ -64,7 +61,6 @@ protected:
         }
     }
 
-    TestCompany company;
 };
 
 TEST_F(QuickCustomerDialogTest, ANewCustomerGetsTheNextAutomaticCodeAndItsGroupAndRegion)
