@@ -252,7 +252,8 @@ FrmCt::FrmCt(QWidget* parent)
     ul->addWidget(views_[5], 1);
     connect(tabButtons_[0], &QPushButton::clicked, this, [this] {
         fillUploadGrid();
-        grid(5).addRow(std::vector<QString>(upload::SampleRow().begin(), upload::SampleRow().end()));
+        const upload::Row sample = upload::SampleRow();
+        grid(5).addRow(std::vector<QString>(sample.begin(), sample.end()));
         BusyCursor busy;
         GRID_TO_EXCEL(grid(5), QStringLiteral("0"), upload::kSheetName);
     });

@@ -6,6 +6,7 @@
 #include "platform/Spreadsheet.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
+#include "widgets/GridExport.h"
 #include "support/CustomerBook.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -349,6 +351,26 @@ TEST_F(CustomerWindowTest, RecordBoxKeysAndLookUps)
     window->Command3(4)->click();
     EXPECT_TRUE(window->LBL_MSG()->text().startsWith(QStringLiteral("저장이 실패하였습니다.")));
     EXPECT_EQ(company.scalar("SELECT COUNT(*) FROM CTMEMO"), "0");
+}
+
+TEST_F(CustomerWindowTest, TheTemplateReadsBackWithoutItsExampleRow)
+{
+    open();
+    QString written;
+    setSpreadsheetFolder(company.folder());
+    setSpreadsheetOpener([&](const QUrl& file) {
+        written = file.toLocalFile();
+        return true;
+    });
+    window->Command3(0)->click();
+    setSpreadsheetOpener(nullptr);
+    setSpreadsheetFolder(QString());
+    ASSERT_FALSE(written.isEmpty());
+    window->chooseUploadFile = [&] { return written; };
+    window->Command3(1)->click();
+    EXPECT_EQ(window->grid(5).rows(), 1);  // the titles pass, the example row is not read
+    EXPECT_EQ(window->LBL_MSG()->text(), "0 개의 자료를 찾았습니다.");
+    EXPECT_TRUE(hv::MessageService::shown().empty()) << lastMessage().toStdString();
 }
 
 TEST_F(CustomerWindowTest, LooksUsable)
