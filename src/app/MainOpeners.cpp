@@ -5,6 +5,8 @@
 #include "lookup/ui/PostalCodeWindow.h"
 #include "lookup/ui/WindowOpeners.h"
 #include "maintenance/ui/ViewRebuildWindow.h"
+#include "masters/ui/CustomerWindow.h"
+#include "masters/ui/QuickCustomerDialog.h"
 #include "platform/ui/MessageService.h"
 #include "printing/ui/StatementPrintDialog.h"
 #include "vouchers/StatementData.h"
@@ -49,6 +51,13 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
         };
     }
 
+    // 기초관리 > 거래처   관리 and the tool button 거래처: the customer window, one child window.
+    const FrmMain::Opener customers = [](FrmMain& main) {
+        main.showSingle(QStringLiteral("FRM_CT"), [] { return new FrmCt; });
+    };
+    openers[QStringLiteral("mnuBase1_1")] = customers;
+    openers[QStringLiteral("tbCT")] = customers;
+
     return openers;
 }
 
@@ -61,6 +70,11 @@ void InstallWindowOpeners()
     //   codeDialog, codeDialogAt the code dialog of a code-book group (basic codes)
     //   showReport               the report viewer
     //   printTM, printAC         the tax-invoice and settlement-voucher prints
+    openers.customerDialog = [](const QString& ctCode, QWidget* parent) {
+        NewCt dialog(parent);
+        dialog.CTCODE = ctCode;
+        hv::MessageService::execDialog(&dialog);
+    };
     openers.showReport = ShowFilledReport;
     windowOpeners() = std::move(openers);
 }
