@@ -1,6 +1,5 @@
 #include "support/StoredVouchers.h"
 
-#include "data/DataArray.h"
 #include "data/DocumentArrays.h"
 #include "data/VornDBPro.h"
 

@@ -190,8 +190,12 @@ void FrmPE::buildControls()
     ctRow->addWidget(ctButton_);
     head->addWidget(label(QStringLiteral("거 래 처")), 1, 0);
     head->addLayout(ctRow, 1, 1);
-    head->addWidget(Label1(0), 1, 2, 1, 1);
-    head->addWidget(Label1(1), 1, 3, 1, 2);
+    // The phone and address of the chosen customer share one row of their own, so that their
+    // texts do not widen the caption column and move the fields around.
+    auto* ctInfo = new QHBoxLayout;
+    ctInfo->addWidget(Label1(0));
+    ctInfo->addWidget(Label1(1), 1);
+    head->addLayout(ctInfo, 1, 2, 1, 3);
     head->addWidget(label(QStringLiteral("담당자명")), 2, 0);
     head->addWidget(txBox(2), 2, 1);
     head->addWidget(label(QStringLiteral("결제방식")), 2, 2);
