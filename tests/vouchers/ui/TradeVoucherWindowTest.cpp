@@ -488,6 +488,47 @@ TEST_F(TradeVoucherWindowTest, StatementAndTaxInvoiceButtonsHandOverOrSayTheyCan
     EXPECT_EQ(gTMLineKeys.size(), 3);
 }
 
+// The quick product dialog and the price history are the window openers the app fills: the
+// dialog gets the typed text and its saved name goes into the line; the picked price keeps the
+// variant's sign; unset, the keys change nothing.
+TEST_F(TradeVoucherWindowTest, NewProductAndPriceHistoryGoThroughTheWindowOpeners)
+{
+    const QString savedLock = gPRNewLock;
+    gPRNewLock = QStringLiteral("YES");
+    FrmPE w;
+    open(w, QStringLiteral("13"), QStringLiteral("J"));
+    typeCustomer(w, QStringLiteral("가나"));
+
+    QString preset;
+    windowOpeners().productDialog = [&](QWidget*, const QString& name) {
+        preset = name;
+        return QStringLiteral("귤 10kg");
+    };
+    EXPECT_FALSE(w.PR_LINE_FIND(1, QStringLiteral("귤")));
+    EXPECT_EQ(preset, QStringLiteral("귤"));
+    EXPECT_EQ(w.grid().text(1, TG::Name), QStringLiteral("귤 10kg"));
+    windowOpeners() = {};
+    EXPECT_FALSE(w.PR_LINE_FIND(1, QStringLiteral("귤")));  // no dialog: nothing saved
+    EXPECT_EQ(w.grid().text(1, TG::Name), QString());
+
+    ASSERT_TRUE(w.PR_LINE_FIND(1, QStringLiteral("사과")));
+    w.grid().setCurrent(1, TG::Price);
+    w.FLEX()->setFocus();
+    pressKey(w.FLEX(), Qt::Key_F1);  // no price history: the price stays
+    EXPECT_EQ(w.grid().text(1, TG::Price), QStringLiteral("1,500"));
+    QString asked;
+    windowOpeners().priceHistory = [&](QWidget*, const QString& ct, const QString& pr, const QString& kind) {
+        asked = ct + QLatin1Char('/') + pr + QLatin1Char('/') + kind;
+        return QStringLiteral("1800");
+    };
+    w.grid().setCurrent(1, TG::Price);
+    pressKey(w.FLEX(), Qt::Key_F1);
+    windowOpeners() = {};
+    EXPECT_EQ(asked, QStringLiteral("C001/-P001/13"));
+    EXPECT_EQ(w.grid().text(1, TG::Price), QStringLiteral("1,800"));
+    gPRNewLock = savedLock;
+}
+
 TEST_F(TradeVoucherWindowTest, FinderClosedWithoutAPickLeavesWhatWasTyped)
 {
     FrmPE w;
