@@ -20,7 +20,7 @@ QStringList databaseIntact(VornDBPro& db);
 // component lines above 1000 of a production voucher are not counted).
 QStringList linesAgreeWithHeaders(VornDBPro& db);
 
-// Stock rows belong to confirmed documents only (the first part of the next check).
+// Stock rows belong to confirmed documents only (the next check includes this one).
 QStringList stockRowsOfConfirmedDocumentsOnly(VornDBPro& db);
 
 // Stock rows belong to confirmed documents only and (but a production voucher's components) to a

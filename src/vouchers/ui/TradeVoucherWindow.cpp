@@ -52,7 +52,7 @@ const QString kConfirmed = QStringLiteral("확정");
 const QString kClosed = QStringLiteral("회계");
 const QString kStateTitle = QStringLiteral("상태오류");
 const QString kPrintRefusal = QStringLiteral("확정상태에서만 거래명세서 인쇄가능합니다");
-// The tax-invoice window belongs to a later part of the program; until it is there the button
+// The tax-invoice window is not in the program yet; until it is, the button
 // says so instead of pretending that something was handed over.
 const QString kNoInvoiceWindow = QStringLiteral("세금계산서 작성 창이 아직 준비되지 않았습니다.");
 
