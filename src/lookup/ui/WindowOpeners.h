@@ -5,8 +5,9 @@
 // another subsystem: the customer look-up opens the quick customer dialog "NEW_CT", the product
 // look-up and the trade voucher window the quick product dialog "NEW_PR", the group menus the
 // code dialog, the pop-up menus the report viewer and the tax-invoice and voucher prints, the
-// trade voucher window the voucher finder, the price history and the tax-invoice window. The look-ups may not include those windows,
-// so they reach them through this one table of openers, and through nothing else:
+// trade voucher window the voucher finder, the price history and the tax-invoice window. The
+// callers may not include those windows, so they reach them through this one table of openers,
+// and through nothing else:
 //
 //  - The app layer fills it once, before the main window shows (InstallWindowOpeners in
 //    app/MainOpeners.cpp, beside the main window's own menu openers). A subsystem that brings
