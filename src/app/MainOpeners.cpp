@@ -11,6 +11,7 @@
 #include "printing/ui/StatementPrintDialog.h"
 #include "vouchers/StatementData.h"
 #include "vouchers/VoucherList.h"
+#include "vouchers/ui/TradeVoucherWindow.h"
 #include "vouchers/ui/VoucherListWindow.h"
 
 #include <QApplication>
@@ -47,6 +48,17 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
             list->rPEGU = gu;
             list->rPEJR = jr;
             list->setWindowTitle(VoucherWindowCaption(gu, jr));
+            // The voucher window is a modal dialog over the list; the list is listed again only
+            // when the user asks for it.
+            list->openVoucher = [list](const QString& caption, const QString& peGu, const QString& peJr,
+                                       const QString& peId) {
+                FrmPE voucher(list);
+                voucher.setWindowTitle(caption);
+                voucher.rPEGU = peGu;
+                voucher.rPEJR = peJr;
+                voucher.kPEID = peId;
+                hv::MessageService::execDialog(&voucher);
+            };
             main.showChild(list);
         };
     }
@@ -66,7 +78,11 @@ void InstallWindowOpeners()
     WindowOpeners openers;
     // One entry per window, set here when the subsystem that owns the window arrives:
     //   customerDialog           the quick customer dialog "NEW_CT" (customers)
-    //   productDialog            the quick product dialog "NEW_PR" (products)
+    //   productDialog            the quick product dialog "NEW_PR" (products); the product
+    //                            look-up and the trade voucher window both open it
+    //   voucherFinder            the voucher finder "FIND_PEID" (voucher lists)
+    //   priceHistory             the price history "REP_UP_01" (reports)
+    //   taxInvoiceWindow         the tax-invoice windows "FRM_TMIN" / "FRM_TMOT" (tax invoices)
     //   codeDialog, codeDialogAt the code dialog of a code-book group (basic codes)
     //   showReport               the report viewer
     //   printTM, printAC         the tax-invoice and settlement-voucher prints

@@ -258,6 +258,15 @@ TEST_F(HelpWindows, ProductLookupOwnSearchMarksTaxAndKeepsHiddenColumnsHidden)
 {
     HelpBpr w;
     EXPECT_FALSE(w.command2()->isHidden());
+    // "새품목" opens the quick product dialog without a preset name.
+    QStringList presets;
+    windowOpeners().productDialog = [&](QWidget*, const QString& name) {
+        presets << name;
+        return QString();
+    };
+    w.command2()->click();
+    windowOpeners() = WindowOpeners{};
+    EXPECT_EQ(presets, QStringList{QString()});
     hv::MessageService::setDialogHandler(driveWindow<HelpBpr>([](HelpBpr& h) {
         h.text1()->setText(QStringLiteral("8803"));  // a barcode
         h.search();
