@@ -107,6 +107,40 @@ bool IsBoxNumber(const QString& text)
     return number.match(plain).hasMatch();
 }
 
+bool InsertProductIn(Transaction& tx, const QStringList& values, const QString& code, bool autoBarcode)
+{
+    const int count = qMin<int>(static_cast<int>(values.size()), kPrColumnCount);
+    QStringList names;
+    QStringList marks;
+    QVariantList params;
+    for (int c = 0; c < count; ++c) {
+        names << PrColumnNames()[c];
+        marks << QStringLiteral("?");
+        QString text = values[c];
+        if (c == kPrCode)
+            text = code;
+        else if (c == kPrBcode && autoBarcode && gPRBarcodeAuto == 1 && text.trimmed().isEmpty())
+            text = code;
+        params << boundValue(c, text);
+    }
+    return tx.exec(Sql(QStringLiteral("INSERT INTO PR (%1) VALUES (%2)").arg(names.join(','), marks.join(',')), params));
+}
+
+bool NextProductCode(Transaction& tx, QString* code)
+{
+    return nextAutomaticCode(tx, code);
+}
+
+QString ProductNewLockText()
+{
+    return kNewLocked;
+}
+
+QString TransactionFailure(const Transaction& tx)
+{
+    return failureText(tx);
+}
+
 ProductWrite InsertProduct(const QStringList& values)
 {
     ProductWrite out;
@@ -118,27 +152,13 @@ ProductWrite InsertProduct(const QStringList& values)
         out.description = kNoDatabase;
         return out;
     }
-    const int count = qMin<int>(static_cast<int>(values.size()), kPrColumnCount);
     Transaction tx(*gDBPro);
     QString code = values.value(kPrCode);
     if (PrAutomaticCodes() && !nextAutomaticCode(tx, &code)) {
         out.description = failureText(tx);
         return out;
     }
-    QStringList names;
-    QStringList marks;
-    QVariantList params;
-    for (int c = 0; c < count; ++c) {
-        names << PrColumnNames()[c];
-        marks << QStringLiteral("?");
-        QString text = values[c];
-        if (c == kPrCode)
-            text = code;
-        else if (c == kPrBcode && gPRBarcodeAuto == 1 && text.trimmed().isEmpty())
-            text = code;
-        params << boundValue(c, text);
-    }
-    tx.exec(Sql(QStringLiteral("INSERT INTO PR (%1) VALUES (%2)").arg(names.join(','), marks.join(',')), params));
+    InsertProductIn(tx, values, code, true);
     if (!tx.ok() || !tx.commit()) {
         out.description = failureText(tx);
         return out;

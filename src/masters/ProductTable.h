@@ -48,6 +48,18 @@ struct ProductWrite {
 // Inserts a new product from its values (kPrColumnCount or kPrShortColumns of them; the
 // number columns as box texts). The code value is ignored under automatic codes.
 ProductWrite InsertProduct(const QStringList& values);
+// The same inside a transaction of the caller, under the code given; the barcode is filled only
+// with `autoBarcode` (the upload never fills it). False when the statement failed.
+class Transaction;
+bool InsertProductIn(Transaction& tx, const QStringList& values, const QString& code, bool autoBarcode);
+// The next automatic code as seen inside the transaction; false (the transaction refused) when
+// it would outgrow gPRCodeLen.
+bool NextProductCode(Transaction& tx, QString* code);
+// The refusal of a new product while gPRNewLock is "NO".
+QString ProductNewLockText();
+// "<number> : <text>" of the failure that ended a transaction.
+QString TransactionFailure(const Transaction& tx);
+
 // Changes every column but the code of the product `code`; the barcode is written as it is.
 ProductWrite UpdateProduct(const QStringList& values, const QString& code);
 
