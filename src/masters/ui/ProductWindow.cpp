@@ -1,6 +1,7 @@
 #include "masters/ui/ProductWindow.h"
 
 #include "masters/ui/BomLineEditor.h"
+#include "masters/ui/ProductUploadPage.h"
 
 #include "common/DbRead.h"
 #include "common/Formats.h"
@@ -117,6 +118,11 @@ FrmPr::FrmPr(QWidget* parent)
     tabs_->addTab(buildRecordTab(), QStringLiteral("상세정보"));
     tabs_->addTab(buildBomTab(), QStringLiteral("BOM구성"));
     tabs_->addTab(buildPriceTab(), QStringLiteral("품목현황"));
+    uploads_[0] = new ProductUploadPage(UploadKind::Products, FLEX(5), tabs_);
+    uploads_[1] = new ProductUploadPage(UploadKind::Groups, FLEX(4), tabs_);
+    uploads_[1]->afterUpload = [this] { FILL_GROUP_LIST(QStringLiteral("B0")); };
+    tabs_->addTab(uploads_[0], QStringLiteral("엑셀업로드(품목)"));
+    tabs_->addTab(uploads_[1], QStringLiteral("엑셀업로드(분류명)"));
     split->addWidget(tabs_);
     split->setStretchFactor(0, 0);
     split->setStretchFactor(1, 1);
@@ -174,15 +180,6 @@ void FrmPr::setupGrid(int i, const std::vector<std::pair<QString, int>>& columns
         g.setText(0, c, columns[static_cast<size_t>(c)].first);
         g.setColWidth(c, columns[static_cast<size_t>(c)].second);
     }
-    FLEX(i)->setObjectName(QStringLiteral("FLEX_%1").arg(i));
-    connect(FLEX(i), &hv::GridView::keyPressed, this, [this, i](int k, Qt::KeyboardModifiers) {
-        if (k == Qt::Key_F12) {
-            BusyCursor busy;
-            GRID_TO_EXCEL(grid(i));
-        } else if (i == 2 && k == Qt::Key_Delete) {
-            deleteProduct();
-        }
-    });
 }
 
 QWidget* FrmPr::buildLists()
@@ -190,10 +187,18 @@ QWidget* FrmPr::buildLists()
     auto* box = new QWidget(this);
     auto* v = new QVBoxLayout(box);
     v->setContentsMargins(0, 0, 0, 0);
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 6; ++i) {
         flex_[static_cast<size_t>(i)] = new hv::GridView(this);
-    FLEX(4)->hide();
-    FLEX(5)->hide();
+        FLEX(i)->setObjectName(QStringLiteral("FLEX_%1").arg(i));
+        connect(FLEX(i), &hv::GridView::keyPressed, this, [this, i](int k, Qt::KeyboardModifiers) {
+            if (k == Qt::Key_F12) {
+                BusyCursor busy;
+                GRID_TO_EXCEL(grid(i));
+            } else if (i == 2 && k == Qt::Key_Delete) {
+                deleteProduct();
+            }
+        });
+    }
     setupGrid(0, {{QStringLiteral("관리"), 885}, {QStringLiteral("분류명"), 3150}});
     grid(0).setColAlignment(0, hv::GridAlign::Center);
     FLEX(0)->setToolTip(QStringLiteral("[우측마우스 클릭] 후 분류등록,변경,삭제 가능"));

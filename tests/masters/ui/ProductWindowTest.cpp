@@ -3,6 +3,7 @@
 // the refusals on the way (a bill that would hold its own product, a product still in use, a
 // price that is no number) and the window's look.
 #include "masters/ui/BomLineEditor.h"
+#include "masters/ui/ProductUploadPage.h"
 #include "masters/ui/ProductWindow.h"
 
 #include "data/Globals.h"
@@ -82,7 +83,7 @@ TEST_F(ProductWindowTest, OpensOnTheFirstGroupWithItsProducts)
     EXPECT_EQ(window->windowTitle(), "품목 관리");
     EXPECT_EQ(window->grid(0).text(1, 0), "B001");
     EXPECT_EQ(window->SelKindCode, "B001");
-    EXPECT_EQ(window->TabOne1()->count(), 3);
+    EXPECT_EQ(window->TabOne1()->count(), 5);
     EXPECT_EQ(window->TabOne1()->tabText(1), "BOM구성");
     EXPECT_TRUE(window->Command1(0)->isVisible());
     EXPECT_FALSE(window->Command5()->isVisible());
@@ -231,6 +232,43 @@ TEST_F(ProductWindowTest, LooksWhole)
         const QRect inWindow(w->mapTo(window.data(), QPoint(0, 0)), w->size());
         EXPECT_TRUE(window->rect().contains(inWindow)) << w->objectName().toStdString();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProductWindowTest, UploadTabReadsChecksAndUploadsAWorkbook)
+{
+    gWorkLevel = QStringLiteral("0");
+    ProductUploadPage* page = window->uploadPage(0);
+    const QString file = company.folder() + "/up.xlsx";
+    QStringList good = UploadSampleRow(UploadKind::Products);
+    QStringList broken = good;
+    broken[1] = "깨진 행";
+    broken[3] = "X";
+    ASSERT_TRUE(WriteUploadTemplate(UploadKind::Products, file, {good, broken}, nullptr));
+    page->chooseOpen = [file] { return file; };
+    page->step(1)->click();
+    EXPECT_EQ(page->pathBox()->text(), file);
+    ASSERT_EQ(window->grid(5).rows(), 3);
+    page->step(2)->click();
+    EXPECT_EQ(window->grid(5).cellBackColor(2, 3), QColor(255, 0, 0));
+    EXPECT_TRUE(lastMessage().text.contains("3행")) << lastMessage().text.toStdString();
+    page->step(3)->click();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM PR"), "0");
+
+    window->grid(5).setText(2, 3, "J");
+    page->step(3)->click();
+    EXPECT_EQ(lastMessage().title, "완료");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM PR"), "2");
+
+    // The group page refills the group list after its upload.
+    ProductUploadPage* groups = window->uploadPage(1);
+    window->grid(4).setText(1, 0, "B050");
+    window->grid(4).setText(1, 2, "새 분류");
+    groups->step(3)->click();
+    EXPECT_EQ(window->grid(0).rows(), 4);
 }
 
 }  // namespace
