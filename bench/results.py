@@ -29,6 +29,9 @@ PAIRS = [
      "the same call on the 10,000-voucher book", "near 1 (indexed: does not grow with the book)", None),
     ("Product text-box search, 10,000 vs 100,000 vouchers", "Lookup_ProductSearch100k", "Lookup_ProductSearch10k",
      "the same search on the 10,000-voucher book", "near 1 (reads the products only)", None),
+    ("Product upload of 10,000 rows (checks and writes), automatic codes", "Masters_UploadProducts10k",
+     "Masters_RawInsert10k", "raw prepared inserts of the same 17 columns in one transaction, nothing checked",
+     ">= 0.3 of raw", 0.3),
     ("Start-up to the main window, 100,000-voucher book", "Startup_100k", "Startup_Empty",
      "start-up on a new company database", "near 1 (loaders do not scan the business tables)", None),
 ]
