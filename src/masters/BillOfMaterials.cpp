@@ -37,12 +37,8 @@ bool closesCircle(Transaction& tx, const QString& product, const QString& compon
 
 BomWrite runOne(const Sql& sql)
 {
-    StatementList batch;
-    batch.add(sql);
-    gDBPro->PUT_DATA(batch, 1);
     BomWrite out;
-    out.ok = gDBPro->Status() == 1;
-    out.description = gDBPro->Description();
+    out.ok = PutOneStatement(sql, &out.description);
     return out;
 }
 

@@ -11,12 +11,8 @@ namespace {
 
 PriceWrite run(const Sql& sql)
 {
-    StatementList batch;
-    batch.add(sql);
-    gDBPro->PUT_DATA(batch, 1);
     PriceWrite out;
-    out.ok = gDBPro->Status() == 1;
-    out.description = gDBPro->Description();
+    out.ok = PutOneStatement(sql, &out.description);
     return out;
 }
 

@@ -168,6 +168,16 @@ ProductWrite InsertProduct(const QStringList& values)
     return out;
 }
 
+bool PutOneStatement(const Sql& sql, QString* description)
+{
+    StatementList batch;
+    batch.add(sql);
+    gDBPro->PUT_DATA(batch, 1);
+    if (description)
+        *description = gDBPro->Description();
+    return gDBPro->Status() == 1;
+}
+
 ProductWrite UpdateProduct(const QStringList& values, const QString& code)
 {
     ProductWrite out;
@@ -179,11 +189,9 @@ ProductWrite UpdateProduct(const QStringList& values, const QString& code)
         params << boundValue(c, values[c]);
     }
     params << code;
-    StatementList batch;
-    batch.add(QStringLiteral("UPDATE PR SET %1 WHERE PR_CODE = ?").arg(sets.join(QStringLiteral(", "))), params);
-    gDBPro->PUT_DATA(batch, 1);
-    out.ok = gDBPro->Status() == 1;
-    out.description = gDBPro->Description();
+    out.ok = PutOneStatement(
+        Sql(QStringLiteral("UPDATE PR SET %1 WHERE PR_CODE = ?").arg(sets.join(QStringLiteral(", "))), params),
+        &out.description);
     return out;
 }
 

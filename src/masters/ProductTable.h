@@ -60,6 +60,10 @@ QString ProductNewLockText();
 // "<number> : <text>" of the failure that ended a transaction.
 QString TransactionFailure(const Transaction& tx);
 
+// Runs one statement through PUT_DATA: true, or false with the reason in `description`.
+struct Sql;
+bool PutOneStatement(const Sql& sql, QString* description);
+
 // Changes every column but the code of the product `code`; the barcode is written as it is.
 ProductWrite UpdateProduct(const QStringList& values, const QString& code);
 

@@ -7,6 +7,7 @@
 #include "masters/ProductPrices.h"
 #include "masters/ProductRecord.h"
 #include "masters/ProductTable.h"
+#include "masters/ProductSettings.h"
 #include "support/CompanyTest.h"
 
 namespace {
@@ -15,9 +16,7 @@ class ProductRulesTest : public CompanyTest {
 protected:
     void SetUpCompany() override
     {
-        gPRCodeMode = QStringLiteral("수동");
-        gPRCodeLen = 4;
-        gCTCodeLen = 5;
+        UseProductCodes(QStringLiteral("수동"), 4);
         run({"INSERT INTO PR (PR_CODE, PR_NAME, PR_OP0, PR_OP1, PR_OP2) VALUES ('1000', '완제품', 0, 0, 0), "
              "('1001', '부품A', 300, 0, 0), ('1002', '부품B', 0, 0, 0), ('1003', '나사', 0, 0, 0)"});
     }

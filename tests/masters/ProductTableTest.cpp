@@ -3,6 +3,7 @@
 #include "data/Globals.h"
 #include "masters/ProductRecord.h"
 #include "masters/ProductTable.h"
+#include "masters/ProductSettings.h"
 #include "support/CompanyTest.h"
 
 namespace {
@@ -11,11 +12,7 @@ class ProductTableTest : public CompanyTest {
 protected:
     void SetUpCompany() override
     {
-        gPRCodeMode = QStringLiteral("자동");
-        gPRCodeLen = 5;
-        gPRBarcodeAuto = 0;
-        gPRNewLock.clear();
-        gCTCodeLen = 5;
+        UseProductCodes(QStringLiteral("자동"), 5);
         run({"INSERT INTO PE (PE_ID) VALUES ('X')", "INSERT INTO mPE (PE_ID) VALUES ('X')"});
     }
     void TearDown() override { gPRNewLock.clear(); }

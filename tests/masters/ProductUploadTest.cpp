@@ -4,6 +4,7 @@
 #include "data/Clock.h"
 #include "data/Globals.h"
 #include "masters/ProductUpload.h"
+#include "masters/ProductSettings.h"
 #include "support/CompanyTest.h"
 #include "support/XlsBuilder.h"
 
@@ -15,9 +16,7 @@ class ProductUploadTest : public CompanyTest {
 protected:
     void SetUpCompany() override
     {
-        gPRCodeMode = QStringLiteral("자동");
-        gPRCodeLen = 5;
-        gPRNewLock.clear();
+        UseProductCodes(QStringLiteral("자동"), 5);
         gWorkLevel = QStringLiteral("0");
     }
     QString path(const QString& name) const { return company.folder() + "/" + name; }

@@ -1,5 +1,7 @@
 #include "masters/ui/BomLineEditor.h"
 
+#include "masters/ui/EntryBoxes.h"
+
 #include "common/DbRead.h"
 #include "data/Globals.h"
 #include "lookup/ui/ProductPicker.h"
@@ -198,14 +200,20 @@ void FrmPtUnit::save()
         hv::MessageService::show(QStringLiteral("저장이 실패하였습니다.") + twoCr() + QStringLiteral(" MSG: ") + w.description,
                                  QString(), hv::MsgIcon::None, hv::MsgButtons::Ok, this);
     } else {
-        lblMsg_->setText(QStringLiteral("저장이 완료되었습니다."));
-        QTimer::singleShot(5000, lblMsg_, [this] { lblMsg_->clear(); });
-        clearLine();
-        iPTID.clear();
-        Text1(1)->setEnabled(true);
-        Text1(2)->setEnabled(true);
+        lineDone(QStringLiteral("저장이 완료되었습니다."));
     }
     Text1(1)->setFocus();
+}
+
+void FrmPtUnit::lineDone(const QString& status)
+{
+    // The editor stays open for the next new line.
+    lblMsg_->setText(status);
+    QTimer::singleShot(5000, lblMsg_, [this] { lblMsg_->clear(); });
+    clearLine();
+    iPTID.clear();
+    Text1(1)->setEnabled(true);
+    Text1(2)->setEnabled(true);
 }
 
 void FrmPtUnit::remove()
@@ -223,12 +231,7 @@ void FrmPtUnit::remove()
             return;
         }
     }
-    lblMsg_->setText(QStringLiteral("삭제가 완료되었습니다"));
-    QTimer::singleShot(5000, lblMsg_, [this] { lblMsg_->clear(); });
-    clearLine();
-    iPTID.clear();
-    Text1(1)->setEnabled(true);
-    Text1(2)->setEnabled(true);
+    lineDone(QStringLiteral("삭제가 완료되었습니다"));
     Text1(1)->setFocus();
 }
 
@@ -237,19 +240,11 @@ bool FrmPtUnit::eventFilter(QObject* watched, QEvent* event)
     auto* box = qobject_cast<QLineEdit*>(watched);
     const int i = box ? static_cast<int>(std::find(text1_.begin(), text1_.end(), box) - text1_.begin()) : 4;
     if (i < 4) {
-        if (event->type() == QEvent::FocusIn) {
-            box->setStyleSheet(QStringLiteral("background-color: #FFC080;"));
-            QTimer::singleShot(0, box, [box] { box->selectAll(); });
-        } else if (event->type() == QEvent::FocusOut) {
-            box->setStyleSheet(QString());
-        } else if (event->type() == QEvent::KeyPress) {
+        MarkBoxFocus(box, event);
+        if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Up) {
-                Text1(i <= 1 ? 3 : i - 1)->setFocus();
-                return true;
-            }
-            if (key == Qt::Key_Down) {
-                Text1(i == 3 ? 1 : i + 1)->setFocus();
+            if (const int to = ArrowTarget(i, key, 3); to >= 0) {
+                Text1(to)->setFocus();
                 return true;
             }
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {

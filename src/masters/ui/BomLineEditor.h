@@ -37,6 +37,7 @@ protected:
 
 private:
     void clearLine();
+    void lineDone(const QString& status);
     std::array<QLineEdit*, 4> text1_{};
     std::array<QPushButton*, 3> command1_{};
     QLabel* code_ = nullptr;

@@ -1,5 +1,7 @@
 #include "masters/ui/ProductQuickDialog.h"
 
+#include "masters/ui/EntryBoxes.h"
+
 #include "data/Clock.h"
 #include "data/Globals.h"
 #include "lookup/ui/CodeCombos.h"
@@ -268,23 +270,15 @@ bool NewPr::eventFilter(QObject* watched, QEvent* event)
     auto* box = qobject_cast<QLineEdit*>(watched);
     const int i = box ? static_cast<int>(std::find(txBox_.begin(), txBox_.end(), box) - txBox_.begin()) : 10;
     if (i < 10) {
-        if (event->type() == QEvent::FocusIn) {
-            box->setStyleSheet(QStringLiteral("background-color: #FFC080;"));
-            QTimer::singleShot(0, box, [box] { box->selectAll(); });
-        } else if (event->type() == QEvent::FocusOut) {
-            box->setStyleSheet(QString());
-        } else if (event->type() == QEvent::KeyPress) {
+        MarkBoxFocus(box, event);
+        if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_F9 || key->key() == Qt::Key_Escape) {
                 keyPressEvent(key);
                 return true;
             }
-            if (key->key() == Qt::Key_Up) {
-                txBox(i <= 1 ? 9 : i - 1)->setFocus();
-                return true;
-            }
-            if (key->key() == Qt::Key_Down) {
-                txBox(i == 9 ? 1 : i + 1)->setFocus();
+            if (const int to = ArrowTarget(i, key->key(), 9); to >= 0) {
+                txBox(to)->setFocus();
                 return true;
             }
             if (key->key() == Qt::Key_F1 && i == 6) {

@@ -1,6 +1,7 @@
 #include "masters/ui/ProductWindow.h"
 
 #include "masters/ui/BomLineEditor.h"
+#include "masters/ui/EntryBoxes.h"
 #include "masters/ui/ProductUploadPage.h"
 
 #include "common/DbRead.h"
@@ -896,22 +897,14 @@ bool FrmPr::eventFilter(QObject* watched, QEvent* event)
     auto* box = qobject_cast<QLineEdit*>(watched);
     const int index = box ? static_cast<int>(std::find(txBox_.begin(), txBox_.end(), box) - txBox_.begin()) : -1;
     if (box && (index < 12 || box == Text3(0) || box == Text3(1))) {
-        if (event->type() == QEvent::FocusIn) {
-            box->setStyleSheet(QStringLiteral("background-color: #FFC080;"));
-            if (index < 12)
-                QTimer::singleShot(0, box, [box] { box->selectAll(); });
-        } else if (event->type() == QEvent::FocusOut) {
-            box->setStyleSheet(QString());
+        MarkBoxFocus(box, event, index < 12);
+        if (event->type() == QEvent::FocusOut) {
             if (index >= 7 && index <= 10 && !checkingPrice_)
                 priceBoxLeft(box);
         } else if (event->type() == QEvent::KeyPress && index < 12) {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Up) {
-                txBox(index <= 1 ? 11 : index - 1)->setFocus();
-                return true;
-            }
-            if (key == Qt::Key_Down) {
-                txBox(index == 11 ? 1 : index + 1)->setFocus();
+            if (const int to = ArrowTarget(index, key, 11); to >= 0) {
+                txBox(to)->setFocus();
                 return true;
             }
             if (key == Qt::Key_F1 && index == 6) {

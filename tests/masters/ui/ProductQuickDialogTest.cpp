@@ -6,6 +6,7 @@
 #include "lookup/ui/WindowOpeners.h"
 #include "platform/Settings.h"
 #include "platform/ui/MessageService.h"
+#include "masters/ProductSettings.h"
 #include "support/CompanyTest.h"
 
 #include <QApplication>
@@ -21,10 +22,8 @@ class NewPrTest : public CompanyTest {
 protected:
     void SetUpCompany() override
     {
-        gPRCodeMode = QStringLiteral("자동");
-        gPRCodeLen = 5;
+        UseProductCodes(QStringLiteral("자동"), 5);
         gPRBarcodeAuto = 1;
-        gPRNewLock.clear();
         gCTCodeLen = 5;
         hv::Settings::remove(QStringLiteral("품목"), QStringLiteral("과세구분"));
     }

@@ -10,6 +10,7 @@
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
+#include "masters/ProductSettings.h"
 #include "support/CompanyTest.h"
 
 #include <QApplication>
@@ -30,11 +31,7 @@ class ProductWindowTest : public CompanyTest {
 protected:
     void SetUpCompany() override
     {
-        gPRCodeMode = QStringLiteral("자동");
-        gPRCodeLen = 5;
-        gPRBarcodeAuto = 0;
-        gPRNewLock.clear();
-        gCTCodeLen = 5;
+        UseProductCodes(QStringLiteral("자동"), 5);
         window = new FrmPr;
         window->resize(1280, 760);
         window->show();
