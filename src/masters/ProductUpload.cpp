@@ -116,7 +116,8 @@ UploadRead ReadUploadSheet(UploadKind kind, const QString& path)
         if (reader.text(0, c).trimmed() != titles[c])
             return out;
     }
-    const int keyCol = kind == UploadKind::Products ? 1 : 1;
+    // The name (the product's, or the group's short name) makes a row.
+    const int keyCol = 1;
     for (int r = 1; r < reader.rowCount(); ++r) {
         QStringList row;
         bool any = false;

@@ -58,7 +58,10 @@ TEST_F(ProductUploadTest, XlsWithManualCodesKeepsLeadingZerosAndReportsEveryBrok
     gPRCodeLen = 5;
     run({"INSERT INTO PR (PR_CODE, PR_NAME) VALUES ('10000', '기존')"});
     std::vector<QStringList> sheet = {UploadTitles(UploadKind::Products)};
-    sheet.push_back(product("20000", "좋은 행"));
+    QStringList good = product("20000", "좋은 행");
+    good[4] = "0012";
+    good[7] = "";
+    sheet.push_back(good);
     QStringList noName = product("20001", "");
     noName[7] = "규격만";
     sheet.push_back(noName);                        // sheet row 3: data but no name
@@ -91,7 +94,8 @@ TEST_F(ProductUploadTest, XlsWithManualCodesKeepsLeadingZerosAndReportsEveryBrok
 
     // The good row alone goes in, its code as typed.
     EXPECT_TRUE(UploadRows(UploadKind::Products, {read.rows[0]}, {2}).ok);
-    EXPECT_EQ(company.scalar("SELECT PR_NAME FROM PR WHERE PR_CODE = '20000'"), "좋은 행");
+    EXPECT_EQ(company.scalar("SELECT PR_NAME || '|' || PR_PTNO || '|' || PR_STD FROM PR WHERE PR_CODE = '20000'"),
+              "좋은 행|0012|");
 }
 
 TEST_F(ProductUploadTest, FilesThatAreNoTemplateAreRefused)

@@ -255,9 +255,23 @@ QWidget* FrmPr::buildLists()
         pop.FRMFindChk.clear();
         pop.RefStu = 0;
         pop.popup(pop.mnuProcess, FLEX(0)->viewport()->mapToGlobal(pos));
-        if (pop.RefStu == -1)
+        if (pop.RefStu == -1) {
             RESET_PRODUCT_WINDOW();
+        } else if (pop.FRMFindChk == QStringLiteral("OK")) {
+            const QModelIndex idx = FLEX(0)->indexAt(pos);
+            const QRect cell = FLEX(0)->visualRect(idx.isValid() ? idx : FLEX(0)->model()->index(0, 1));
+            serchWhere1_->setGeometry(cell.left(), cell.top(), qMax(cell.width(), px(1500)), px(300));
+            serchWhere1_->clear();
+            serchWhere1_->show();
+            serchWhere1_->setFocus();
+        }
     });
+    // The group search box: always searches the group names.
+    serchWhere1_ = new QLineEdit(FLEX(0)->viewport());
+    serchWhere1_->setObjectName(QStringLiteral("SerchWhere1"));
+    serchWhere1_->hide();
+    serchWhere1_->installEventFilter(this);
+    connect(serchWhere1_, &QLineEdit::returnPressed, this, [this] { searchGroups(serchWhere1_->text()); });
     return box;
 }
 
@@ -581,6 +595,17 @@ void FrmPr::searchProducts(int col, const QString& text)
     FLEX(1)->setFocus();
 }
 
+void FrmPr::searchGroups(const QString& text)
+{
+    GET_GRID(Sql(QStringLiteral("SELECT BAS_CODE, BS_NAME1 FROM BAS WHERE SUBSTR(BAS_CODE, 1, 2) = 'B0' "
+                                "AND BS_NAME1 LIKE '%' || ? || '%' ORDER BY BAS_CODE"),
+                 {text}),
+             grid(0), false, false);
+    showStatus(countText(grid(0)));
+    serchWhere1_->hide();
+    FLEX(0)->setFocus();
+}
+
 void FrmPr::openListedProduct(int row)
 {
     if (CurPRCode.isEmpty() && !txBox(0)->text().isEmpty()) {
@@ -890,8 +915,8 @@ bool FrmPr::eventFilter(QObject* watched, QEvent* event)
         viewer.showModal();
         return true;
     }
-    if (watched == serchWhere_ && event->type() == QEvent::FocusOut) {
-        serchWhere_->hide();
+    if ((watched == serchWhere_ || watched == serchWhere1_) && event->type() == QEvent::FocusOut) {
+        static_cast<QWidget*>(watched)->hide();
         return false;
     }
     auto* box = qobject_cast<QLineEdit*>(watched);

@@ -75,6 +75,7 @@ public:
     void saveProduct();                // "저장", F9
     void deleteProduct();              // "삭제", Delete in the bill-of-materials list
     void searchProducts(int col, const QString& text);  // the product list's search box
+    void searchGroups(const QString& text);             // the group list's search box
     void setPicture(const QString& path);
     void pickPicture();                // "..." of the picture
     void lookUpSingleItem();           // "..." of the box panel
@@ -122,6 +123,7 @@ private:
     QLabel* lblMsg_ = nullptr;
     QLabel* codeInfo_ = nullptr;
     QLineEdit* serchWhere_ = nullptr;
+    QLineEdit* serchWhere1_ = nullptr;
     QLineEdit* text5_ = nullptr;
     QComboBox* combo3_ = nullptr;
     QLineEdit* text1_ = nullptr;

@@ -24,7 +24,6 @@ protected:
     {
         UseProductCodes(QStringLiteral("자동"), 5);
         gPRBarcodeAuto = 1;
-        gCTCodeLen = 5;
         hv::Settings::remove(QStringLiteral("품목"), QStringLiteral("과세구분"));
     }
     void TearDown() override { hv::MessageService::clearDialogHandler(); }

@@ -269,3 +269,24 @@ TEST_F(ProductWindowTest, UploadTabReadsChecksAndUploadsAWorkbook)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProductWindowTest, SearchesStayInTheGroupAndGroupSearchLeavesTheProducts)
+{
+    run({"INSERT INTO PR (PR_CODE, PR_NAME, PR_BCODE, KIND_CODE) VALUES ('10000', '볼펜', '880', 'B001'), "
+         "('10001', '연필', '990', 'B001'), ('10002', '볼트', '881', 'B002')"});
+    window->LIST_GROUP_PRODUCTS();
+    window->searchProducts(3, "88");
+    ASSERT_EQ(window->grid(1).rows(), 2);
+    EXPECT_EQ(window->grid(1).text(1, 0), "10000");
+    window->searchProducts(1, "볼'");
+    EXPECT_EQ(window->grid(1).rows(), 1);
+    window->searchGroups("제");
+    EXPECT_EQ(window->grid(0).rows(), 2);
+    EXPECT_EQ(window->grid(0).text(1, 0), "B002");
+    EXPECT_EQ(window->LBL_MSG()->text(), "1 개의 자료를 찾았습니다.");
+    EXPECT_EQ(window->SelKindCode, "B001");
+}
+
+}  // namespace
