@@ -465,10 +465,9 @@ QWidget* FrmPr::buildPriceTab()
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setMinimumWidth(px(1935));
     connect(text1_, &QLineEdit::returnPressed, this, [this] { searchPrices(); });
-    top->addWidget(text1_);
-    top->addWidget(new QLabel(QStringLiteral("【노란색부분은 변경가능합니다.】"), page));
-    top->addStretch();
+    top->addWidget(text1_, 1);
     v->addLayout(top);
+    v->addWidget(new QLabel(QStringLiteral("【노란색부분은 변경가능합니다.】"), page));
     setupGrid(3, {{QString(), 0},
                   {QStringLiteral("품목명"), 2000},
                   {QStringLiteral("규격"), 1200},

@@ -221,6 +221,15 @@ TEST_F(ProductWindowTest, LooksWhole)
     const QImage shot = window->grab().toImage();
     ASSERT_FALSE(shot.isNull());
     shot.save(QDir::temp().filePath("hv_product_window.png"));
+    // Every tab comes up whole too.
+    for (int tab = 1; tab < window->TabOne1()->count(); ++tab) {
+        window->TabOne1()->setCurrentIndex(tab);
+        QApplication::processEvents();
+        const QImage page = window->grab().toImage();
+        EXPECT_FALSE(page.isNull()) << tab;
+        page.save(QDir::temp().filePath(QStringLiteral("hv_product_window_%1.png").arg(tab)));
+    }
+    window->TabOne1()->setCurrentIndex(0);
     for (QWidget* w : std::initializer_list<QWidget*>{window->txBox(1), window->txBox(11), window->Combo1(6),
                                                       window->Command1(3), window->Image1(), window->FLEX(1)}) {
         EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
@@ -287,6 +296,36 @@ TEST_F(ProductWindowTest, SearchesStayInTheGroupAndGroupSearchLeavesTheProducts)
     EXPECT_EQ(window->grid(0).text(1, 0), "B002");
     EXPECT_EQ(window->LBL_MSG()->text(), "1 개의 자료를 찾았습니다.");
     EXPECT_EQ(window->SelKindCode, "B001");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProductWindowTest, PriceGridSavesTheNumberShownOrRefusesTheCell)
+{
+    run({"INSERT INTO PR (PR_CODE, PR_NAME, KIND_CODE, PR_OP2) VALUES ('10000', '볼펜', 'B001', 100), "
+         "('10001', '연필', 'B009', 200)"});
+    window->TabOne1()->setCurrentIndex(2);
+    window->searchPrices();
+    EXPECT_EQ(window->grid(3).rows(), 1);  // no column chosen: nothing listed
+    window->Combo3()->setCurrentIndex(0);
+    window->Text1()->setText("");
+    window->searchPrices();
+    ASSERT_EQ(window->grid(3).rows(), 3);
+    EXPECT_EQ(window->grid(3).text(1, 10), "B001 상품");
+    EXPECT_EQ(window->grid(3).text(2, 10), "B009 ");
+    EXPECT_TRUE(window->FLEX(3)->colEditable(13));
+    EXPECT_FALSE(window->FLEX(3)->colEditable(9));
+
+    window->grid(3).setText(1, 13, "1,500");
+    window->priceEdited(1, 13);
+    EXPECT_EQ(window->LBL_MSG()->text(), "저장이 완료되었습니다.");
+    EXPECT_EQ(value("SELECT PR_OP2 FROM PR WHERE PR_CODE = '10000'"), "1500");
+    window->grid(3).setText(1, 13, "1.5O0");
+    window->priceEdited(1, 13);
+    EXPECT_EQ(lastMessage().title, "입력오류");
+    EXPECT_EQ(value("SELECT PR_OP2 FROM PR WHERE PR_CODE = '10000'"), "1500");
 }
 
 }  // namespace
