@@ -329,3 +329,49 @@ TEST_F(ProductWindowTest, PriceGridSavesTheNumberShownOrRefusesTheCell)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProductWindowTest, CopyTakesAnotherProductsBillUnlessItWouldHoldItself)
+{
+    run({"INSERT INTO PR (PR_CODE, PR_NAME, KIND_CODE) VALUES ('10000', '가', 'B001'), ('10001', '나', 'B001'), "
+         "('10002', '다', 'B001')",
+         "INSERT INTO PT (PR_CODE, PT_PRCODE, PT_PRNAME, PT_QTY) VALUES ('10001', '10002', '다', 3), "
+         "('10002', '10000', '가', 1)"});
+    window->LIST_GROUP_PRODUCTS();
+    window->TabOne1()->setCurrentIndex(1);
+    window->openListedProduct(1);  // 가 (10000), no lines
+    ASSERT_EQ(window->CurPRCode, "10000");
+    EXPECT_TRUE(window->BomButton(1)->isEnabled());
+    window->Text5()->setText("10001 나");
+    window->BomButton(1)->click();
+    // 나 holds 다, which holds 가 itself: refused, nothing copied.
+    EXPECT_TRUE(lastMessage().text.startsWith("저장이 실패하였습니다.")) << lastMessage().text.toStdString();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM PT WHERE PR_CODE = '10000'"), "0");
+
+    run({"DELETE FROM PT WHERE PR_CODE = '10002'"});
+    window->BomButton(1)->click();
+    EXPECT_EQ(lastMessage().text, "(1개의 BOM요소) 저장이 완료되었습니다.");
+    EXPECT_EQ(window->grid(2).text(1, 2), "다");
+    EXPECT_FALSE(window->BomButton(1)->isEnabled());
+}
+
+TEST_F(ProductWindowTest, BarcodeWarningOnlyForANewProductUnderAutomaticCodes)
+{
+    run({"INSERT INTO PR (PR_CODE, PR_NAME, PR_BCODE, KIND_CODE) VALUES ('10000', '가', '880', 'B001')"});
+    window->Command1(0)->click();
+    type(window->txBox(4), "880");
+    window->Command2(3)->click();
+    EXPECT_EQ(lastMessage().text, "[880] 로등록된 바코드가 [1]개 있습니다.");
+    EXPECT_EQ(lastMessage().title, "바코드 중복");
+    // Taking a stored product asks first, as a new one is being entered.
+    window->LIST_GROUP_PRODUCTS();
+    window->openListedProduct(1);
+    EXPECT_EQ(lastMessage().text, "현재등록중인 자료를 취소하시겠습니까?                     ");
+    ASSERT_EQ(window->CurPRCode, "10000");
+    hv::MessageService::clearShown();
+    window->Command2(3)->click();
+    EXPECT_TRUE(hv::MessageService::shown().empty());
+}
+
+}  // namespace
