@@ -10,7 +10,6 @@
 #include "support/CompanyTest.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -53,7 +52,7 @@ TEST_F(NewPrTest, SavesUnderTheNextCodeWithTheCodeAsBarcodeAndRemembersTheTaxCla
 {
     const QString name = open("펜", [](NewPr& d) {
         d.show();
-        d.grab().save(QDir::temp().filePath("hv_new_pr.png"));
+        EXPECT_FALSE(d.grab().isNull());
         EXPECT_EQ(d.txBox(0)->text(), "*****");
         EXPECT_EQ(d.txBox(1)->text(), "펜");
         EXPECT_EQ(d.Combo1(1)->currentIndex(), 0);

@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QFocusEvent>
 #include <QImage>
 #include <QKeyEvent>
@@ -220,14 +219,14 @@ TEST_F(ProductWindowTest, LooksWhole)
     newProduct("그림용", "100");
     const QImage shot = window->grab().toImage();
     ASSERT_FALSE(shot.isNull());
-    shot.save(QDir::temp().filePath("hv_product_window.png"));
+    shot.save(company.folder() + "/product_window.png");
     // Every tab comes up whole too.
     for (int tab = 1; tab < window->TabOne1()->count(); ++tab) {
         window->TabOne1()->setCurrentIndex(tab);
         QApplication::processEvents();
         const QImage page = window->grab().toImage();
         EXPECT_FALSE(page.isNull()) << tab;
-        page.save(QDir::temp().filePath(QStringLiteral("hv_product_window_%1.png").arg(tab)));
+        page.save(company.folder() + QStringLiteral("/product_window_%1.png").arg(tab));
     }
     window->TabOne1()->setCurrentIndex(0);
     for (QWidget* w : std::initializer_list<QWidget*>{window->txBox(1), window->txBox(11), window->Combo1(6),
