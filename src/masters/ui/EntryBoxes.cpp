@@ -2,7 +2,23 @@
 
 #include <QEvent>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QTimer>
+
+QLineEdit* MakeEntryBox(QWidget* parent, int index, int maxLength, QObject* filter)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QStringLiteral("txBox_%1").arg(index));
+    if (maxLength > 0)
+        box->setMaxLength(maxLength);
+    box->installEventFilter(filter);
+    if (index == 0) {
+        box->setAlignment(Qt::AlignCenter);
+        // Typing gives digits only; the asterisks of an automatic code are set, not typed.
+        box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
+    }
+    return box;
+}
 
 void MarkBoxFocus(QLineEdit* box, const QEvent* event, bool selectAll)
 {

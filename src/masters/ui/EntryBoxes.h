@@ -4,6 +4,12 @@
 // from the first box after the code round to the last and back.
 class QEvent;
 class QLineEdit;
+class QObject;
+class QWidget;
+
+// The entry box txBox(index): limited to maxLength characters (0: no limit), its events going
+// through `filter`. Box 0 is the code: centred, digits only.
+QLineEdit* MakeEntryBox(QWidget* parent, int index, int maxLength, QObject* filter);
 
 // Paints the box on focus in and back on focus out; other events are left alone.
 void MarkBoxFocus(QLineEdit* box, const QEvent* event, bool selectAll = true);

@@ -55,18 +55,10 @@ NewPr::NewPr(QWidget* parent)
     setWindowTitle(QStringLiteral("품목등록"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     resize(px(6495), px(7845));
-    for (int i = 0; i < 10; ++i) {
-        auto* box = new QLineEdit(this);
-        box->setObjectName(QStringLiteral("txBox_%1").arg(i));
-        if (kLimits[i] > 0)
-            box->setMaxLength(kLimits[i]);
-        box->installEventFilter(this);
-        txBox_[static_cast<size_t>(i)] = box;
-    }
+    for (int i = 0; i < 10; ++i)
+        txBox_[static_cast<size_t>(i)] = MakeEntryBox(this, i, kLimits[i], this);
     for (int i : {5, 7, 8, 9})
         txBox(i)->setAlignment(Qt::AlignRight);
-    txBox(0)->setAlignment(Qt::AlignCenter);
-    txBox(0)->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txBox(0)));
     for (int i = 0; i < 5; ++i) {
         auto* combo = new QComboBox(this);
         combo->setObjectName(QStringLiteral("Combo1_%1").arg(i));
@@ -189,16 +181,22 @@ void NewPr::closeWithout()
     reject();
 }
 
-void NewPr::save()
+bool NewPr::codeAccepted()
 {
     const ProductCheck code = CHECK_PR_CODE(txBox(0)->text());
-    if (code.refused) {
-        hv::MessageService::show(code.notice, this);
-        if (code.clearCode)
-            txBox(0)->clear();
-        txBox(0)->setFocus();
+    if (!code.refused)
+        return true;
+    hv::MessageService::show(code.notice, this);
+    if (code.clearCode)
+        txBox(0)->clear();
+    txBox(0)->setFocus();
+    return false;
+}
+
+void NewPr::save()
+{
+    if (!codeAccepted())
         return;
-    }
     QStringList v(kPrShortColumns);
     auto tail = [this](int combo) { return ItemCodeTail(Combo1(combo)->currentText(), 1); };
     v[kPrCode] = txBox(0)->text();
@@ -286,16 +284,8 @@ bool NewPr::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-                if (i == 0) {
-                    const ProductCheck code = CHECK_PR_CODE(txBox(0)->text());
-                    if (code.refused) {
-                        hv::MessageService::show(code.notice, this);
-                        if (code.clearCode)
-                            txBox(0)->clear();
-                        txBox(0)->setFocus();
-                        return true;
-                    }
-                }
+                if (i == 0 && !codeAccepted())
+                    return true;
                 if (i == 6)
                     HELP_CT_SEARCH(txBox(6));
                 focusNextChild();

@@ -44,6 +44,7 @@ protected:
 
 private:
     void resetBoxes();
+    bool codeAccepted();  // the code check, its message shown
     std::array<QLineEdit*, 10> txBox_{};
     std::array<QComboBox*, 5> combo_{};
     std::array<QPushButton*, 2> command1_{};

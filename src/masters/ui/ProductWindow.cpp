@@ -282,16 +282,8 @@ QWidget* FrmPr::buildRecordTab()
     auto* form = new QGridLayout(page);
     form->setColumnStretch(0, 1);
     form->setColumnStretch(1, 1);
-    for (int i = 0; i < 12; ++i) {
-        auto* box = new QLineEdit(page);
-        box->setObjectName(QStringLiteral("txBox_%1").arg(i));
-        if (kBoxLimits[i] > 0)
-            box->setMaxLength(kBoxLimits[i]);
-        box->installEventFilter(this);
-        txBox_[static_cast<size_t>(i)] = box;
-    }
-    txBox(0)->setAlignment(Qt::AlignCenter);
-    txBox(0)->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txBox(0)));
+    for (int i = 0; i < 12; ++i)
+        txBox_[static_cast<size_t>(i)] = MakeEntryBox(page, i, kBoxLimits[i], this);
     for (int i : {5, 7, 8, 9, 10})
         txBox(i)->setAlignment(Qt::AlignRight);
     txBox(3)->setToolTip(QStringLiteral("생산업체 파트넘버 관리"));
