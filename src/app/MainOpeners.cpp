@@ -7,6 +7,8 @@
 #include "maintenance/ui/ViewRebuildWindow.h"
 #include "masters/ui/CustomerWindow.h"
 #include "masters/ui/QuickCustomerDialog.h"
+#include "masters/ui/ProductQuickDialog.h"
+#include "masters/ui/ProductWindow.h"
 #include "platform/ui/MessageService.h"
 #include "printing/ui/StatementPrintDialog.h"
 #include "vouchers/StatementData.h"
@@ -30,6 +32,13 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
     openers[QStringLiteral("mnuBase3_4")] = [](FrmMain& main) {
         main.showSingle(QStringLiteral("FRM_ZIP"), [] { return new FrmZip; });
     };
+
+    // 기초관리 > 품목 관리 and the tool button "품목": the product window, one child window.
+    for (const char* item : {"mnuBase1_2", "tbPR"}) {
+        openers[QString::fromLatin1(item)] = [](FrmMain& main) {
+            main.showSingle(QStringLiteral("FRM_PR"), [] { return new FrmPr; });
+        };
+    }
 
     // The voucher lists: a new list window for every command, shown without waiting.
     const struct {
@@ -76,6 +85,12 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
 void InstallWindowOpeners()
 {
     WindowOpeners openers;
+    openers.productDialog = [](QWidget* parent, const QString& presetName) {
+        NewPr dialog(parent);
+        dialog.PRNAME = presetName;
+        dialog.showModal();
+        return dialog.PRNAME;
+    };
     // One entry per window, set here when the subsystem that owns the window arrives:
     //   customerDialog           the quick customer dialog "NEW_CT" (customers)
     //   productDialog            the quick product dialog "NEW_PR" (products); the product

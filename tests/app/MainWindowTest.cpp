@@ -215,9 +215,10 @@ TEST_F(FrmMainTest, ItemsWithoutAWindowStayVisibleButDisabled)
         EXPECT_TRUE(a->isVisible()) << name;
         EXPECT_FALSE(a->isEnabled()) << name;
     }
-    // 매출 and 매입 open the voucher lists, 거래처 the customer window.
+    // 거래처 opens the customer window, 품목 the product window, 매출 and 매입 the voucher lists.
     for (const QString& name : kToolButtons) {
-        const bool built = name == QLatin1String("tbPE13") || name == QLatin1String("tbPE23") || name == QLatin1String("tbCT");
+        const bool built = name == QLatin1String("tbPR") || name == QLatin1String("tbPE13")
+            || name == QLatin1String("tbPE23") || name == QLatin1String("tbCT");
         EXPECT_EQ(main.commandAction(name)->isEnabled(), built) << name.toStdString();
     }
     EXPECT_TRUE(main.commandAction("mnuBase1_1")->isEnabled());
@@ -225,6 +226,24 @@ TEST_F(FrmMainTest, ItemsWithoutAWindowStayVisibleButDisabled)
     EXPECT_TRUE(main.commandAction("mnudata_2")->isEnabled());
     registerRecording("mnudata_1");
     EXPECT_FALSE(main.commandAction("mnudata_1")->isEnabled());
+}
+
+TEST_F(FrmMainTest, ProductItemAndButtonOpenOneProductWindow)
+{
+    FrmMain main;
+    main.show();
+    for (const char* item : {"mnuBase1_2", "tbPR", "mnuBase1_2"}) {
+        QAction* a = main.commandAction(QString::fromLatin1(item));
+        ASSERT_TRUE(a->isEnabled()) << item;
+        a->trigger();
+        ASSERT_NE(main.mdiArea()->activeSubWindow(), nullptr) << item;
+        EXPECT_EQ(main.mdiArea()->activeSubWindow()->widget()->objectName(), "FRM_PR") << item;
+    }
+    EXPECT_EQ(main.mdiArea()->subWindowList().size(), 1);
+    // The tool-rights string governs the button.
+    gToolRights = QStringLiteral("10000000");
+    main.refreshCommands();
+    EXPECT_FALSE(main.commandAction("tbPR")->isEnabled());
 }
 
 TEST_F(FrmMainTest, RegisteredOpenerEnablesTheItemAndRunsOnClick)

@@ -4,7 +4,7 @@
 #include "masters/CustomerUpload.h"
 #include "platform/Spreadsheet.h"
 #include "support/CustomerBook.h"
-#include "support/XlsFixture.h"
+#include "support/XlsBuilder.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -127,7 +127,6 @@ TEST_F(CustomerUploadTest, AutomaticCodesAreConsecutiveAndAnXlsIsReadTheSameWay)
 {
     gCTCodeMode = QStringLiteral("자동");
     gCTCodeLen = 4;
-    using namespace xlsfixture;
     QStringList shared = Titles();
     shared << QStringLiteral("가나상사") << QStringLiteral("다라상사") << QStringLiteral("A002") << QStringLiteral("1")
            << QStringLiteral("0");

@@ -1,5 +1,5 @@
 #include "platform/Spreadsheet.h"
-#include "support/XlsFixture.h"
+#include "support/XlsBuilder.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -17,12 +17,6 @@ using namespace xlsfixture;
 using hv::SpreadsheetWriter;
 
 namespace {
-
-bool writeFile(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
 
 class SpreadsheetTest : public ::testing::Test {
 protected:

@@ -1,10 +1,8 @@
-#include "support/XlsFixture.h"
+#include "support/XlsBuilder.h"
 
-#include <QtEndian>
+#include <QFile>
 #include <algorithm>
 #include <cstring>
-
-namespace xlsfixture {
 
 namespace {
 
@@ -150,5 +148,28 @@ QByteArray compoundFile(const QByteArray& workbook)
     return header.data + fat.data + directory + body;
 }
 
+bool writeFile(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
 
-}  // namespace xlsfixture
+
+bool writeTextXls(const QString& path, const QString& sheetName, const std::vector<QStringList>& rows)
+{
+    QStringList shared;
+    XlsSheet sheet{sheetName, {}};
+    for (size_t r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < rows[r].size(); ++c) {
+            if (rows[r][c].isEmpty())
+                continue;
+            int index = static_cast<int>(shared.indexOf(rows[r][c]));
+            if (index < 0) {
+                index = static_cast<int>(shared.size());
+                shared << rows[r][c];
+            }
+            sheet.cells.push_back({static_cast<int>(r), c, XlsCell::SharedText, index, 0});
+        }
+    }
+    return writeFile(path, compoundFile(workbookStream({sheet}, shared)));
+}

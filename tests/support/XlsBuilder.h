@@ -1,12 +1,10 @@
 #pragma once
-// A tiny .xls (BIFF8 in a compound file) built byte by byte, for the tests that read workbooks
-// in the old format: text cells through the shared-string table, numbers and integers.
+// A tiny .xls (BIFF8 in a compound file) built byte by byte, for the tests that read old
+// workbooks: sheets of shared-string texts and numbers in one "Workbook" stream.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <vector>
-
-namespace xlsfixture {
 
 struct XlsCell {
     int row;
@@ -21,9 +19,9 @@ struct XlsSheet {
     std::vector<XlsCell> cells;
 };
 
-// The workbook stream of the sheets over the shared strings.
 QByteArray workbookStream(const std::vector<XlsSheet>& sheets, const QStringList& shared);
-// One stream "Workbook" in a version-3 compound file.
 QByteArray compoundFile(const QByteArray& workbook);
+bool writeFile(const QString& path, const QByteArray& data);
 
-}  // namespace xlsfixture
+// One sheet of texts (row by row, an empty text leaves its cell empty) written as an .xls file.
+bool writeTextXls(const QString& path, const QString& sheetName, const std::vector<QStringList>& rows);

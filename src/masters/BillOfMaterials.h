@@ -1,0 +1,40 @@
+#pragma once
+// Bills of materials (table PT): one line per component of a finished product, addressed by
+// the line key PR_CODE || PT_PRCODE. A bill never contains its own product, directly or
+// through a component's bill: an insert or a copy that would close such a circle is refused.
+#include "data/Sql.h"
+
+#include <QString>
+
+struct BomLine {
+    QString prCode;     // the finished product
+    QString ptno;       // component's part number, copied when entered
+    QString component;  // component's product code
+    QString name;
+    QString std;
+    QString unit;
+    QString qty;        // box text; read as the number-reading format reads it
+};
+
+struct BomWrite {
+    bool ok = false;
+    int count = 0;        // lines written (the copy)
+    QString description;  // the reason of a failure
+};
+
+// The list of a product's lines: key, part number, name, specification, unit, quantity, by name.
+Sql BomListSql(const QString& prCode);
+
+// True when `component` is `product` or holds `product` somewhere in its bill of materials.
+bool BomWouldContainItself(const QString& product, const QString& component);
+
+BomWrite InsertBomLine(const BomLine& line);
+BomWrite UpdateBomQty(const QString& lineKey, const QString& qty);
+BomWrite DeleteBomLine(const QString& lineKey);
+BomWrite DeleteAllBomLines(const QString& prCode);
+// Copies the lines of `source` onto `target`, refused when one of them would hold `target`.
+// count 0 with ok false and an empty description: the source has no lines.
+BomWrite CopyBomLines(const QString& target, const QString& source);
+
+// The text the product window and the line editor show for a refused circle.
+QString BomCircleText();

@@ -1,0 +1,225 @@
+#include "masters/ProductTable.h"
+
+#include "data/Clock.h"
+#include "data/Globals.h"
+#include "data/Transaction.h"
+#include "data/VornDBPro.h"
+#include "platform/Grid.h"
+#include "platform/NumberText.h"
+
+#include <QRegularExpression>
+#include <vector>
+
+namespace {
+
+const QString kNewLocked = QStringLiteral("신규품목 등록이 제한되어 있습니다.");
+const QString kCodeTooLong = QStringLiteral("품목코드가 기본자릿수를 넘습니다.");
+const QString kNoDatabase = QStringLiteral("데이터베이스가 열려있지 않습니다.");
+
+// The tables whose rows keep a product from being deleted, with the column naming it.
+const struct {
+    const char* table;
+    const char* column;
+} kUses[] = {
+    {"PS", "PR_CODE"},       // voucher lines
+    {"mPS", "PR_CODE"},      // order lines
+    {"IV", "IV_PRCODE"},     // stock movements
+    {"BIV", "PR_CODE"},      // opening stock
+    {"CTP", "CTP_PRCODE"},   // contract prices
+    {"PT", "PT_PRCODE"},     // another product's bill of materials
+    {"PR", "PR_UPRCODE"},    // a box product's single item
+};
+
+QString failureText(const Transaction& tx)
+{
+    return QString::number(tx.errorNumber()) + QStringLiteral(" : ") + tx.errorText().trimmed();
+}
+
+QVariant boundValue(int column, const QString& text)
+{
+    if (IsPrNumberColumn(column))
+        return hv::numberValue(ReadBoxNumber(text));
+    return text;
+}
+
+// The next automatic code: the greatest all-digit code of the configured length plus one.
+bool nextAutomaticCode(Transaction& tx, QString* code)
+{
+    std::vector<QVariantList> rows;
+    const Sql max(QStringLiteral("SELECT MAX(CAST(PR_CODE AS INTEGER)) FROM PR "
+                                 "WHERE LENGTH(PR_CODE) = ? AND PR_CODE NOT GLOB '*[^0-9]*'"),
+                  {gPRCodeLen});
+    if (!tx.query(max, &rows))
+        return false;
+    const QVariant top = rows.empty() || rows[0].isEmpty() ? QVariant() : rows[0][0];
+    const QString next = top.isNull() ? PrLowestCode() : QString::number(top.toLongLong() + 1);
+    if (next.size() != gPRCodeLen) {
+        tx.refuse(kCodeTooLong);
+        return false;
+    }
+    *code = next;
+    return true;
+}
+
+}  // namespace
+
+const QStringList& PrColumnNames()
+{
+    static const QStringList names = {
+        "PR_CODE", "PR_NAME", "KIND_CODE", "PR_GU",     "PR_PTNO",    "PR_DATE",   "PR_BCODE", "PR_STD",
+        "PR_UNT",  "PR_MIN",  "PR_CK",     "PR_TAX",    "PR_VM",      "PR_CTCODE", "PR_OP0",   "PR_OP1",
+        "PR_OP2",  "PR_UPRCODE", "PR_UPRQTY", "PR_PIC", "PR_CHANG",   "PR_MG",     "PR_MARJIN", "PR_LINK"};
+    return names;
+}
+
+bool IsPrNumberColumn(int column)
+{
+    return column == kPrMin || column == kPrOp0 || column == kPrOp1 || column == kPrOp2 || column == kPrUprqty
+        || column == kPrMarjin;
+}
+
+QString PrLowestCode()
+{
+    return QStringLiteral("1") + QString(qMax(0, gPRCodeLen - 1), QLatin1Char('0'));
+}
+
+bool PrAutomaticCodes()
+{
+    return gPRCodeMode == QStringLiteral("자동");
+}
+
+QString ReadBoxNumber(const QString& text)
+{
+    QString plain = text;
+    plain.remove(QLatin1Char(',')).remove(QLatin1Char(' '));
+    const QString read = hv::readDecimal(plain).toString();
+    const QString rounded = hv::formatNumber(read, QStringLiteral("0.####"));
+    return hv::plainNumber(hv::numberValue(rounded));
+}
+
+bool IsBoxNumber(const QString& text)
+{
+    QString plain = text.trimmed();
+    if (plain.isEmpty() || plain == QStringLiteral("."))
+        return true;
+    plain.remove(QLatin1Char(','));
+    static const QRegularExpression number(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)$)"));
+    return number.match(plain).hasMatch();
+}
+
+bool InsertProductIn(Transaction& tx, const QStringList& values, const QString& code, bool autoBarcode)
+{
+    const int count = qMin<int>(static_cast<int>(values.size()), kPrColumnCount);
+    QStringList names;
+    QStringList marks;
+    QVariantList params;
+    for (int c = 0; c < count; ++c) {
+        names << PrColumnNames()[c];
+        marks << QStringLiteral("?");
+        QString text = values[c];
+        if (c == kPrCode)
+            text = code;
+        else if (c == kPrBcode && autoBarcode && gPRBarcodeAuto == 1 && text.trimmed().isEmpty())
+            text = code;
+        params << boundValue(c, text);
+    }
+    return tx.exec(Sql(QStringLiteral("INSERT INTO PR (%1) VALUES (%2)").arg(names.join(','), marks.join(',')), params));
+}
+
+bool NextProductCode(Transaction& tx, QString* code)
+{
+    return nextAutomaticCode(tx, code);
+}
+
+QString ProductNewLockText()
+{
+    return kNewLocked;
+}
+
+QString TransactionFailure(const Transaction& tx)
+{
+    return failureText(tx);
+}
+
+ProductWrite InsertProduct(const QStringList& values)
+{
+    ProductWrite out;
+    if (gPRNewLock == QStringLiteral("NO")) {
+        out.description = kNewLocked;
+        return out;
+    }
+    if (!gDBPro || !gDBPro->isOpen()) {
+        out.description = kNoDatabase;
+        return out;
+    }
+    Transaction tx(*gDBPro);
+    QString code = values.value(kPrCode);
+    if (PrAutomaticCodes() && !nextAutomaticCode(tx, &code)) {
+        out.description = failureText(tx);
+        return out;
+    }
+    InsertProductIn(tx, values, code, true);
+    if (!tx.ok() || !tx.commit()) {
+        out.description = failureText(tx);
+        return out;
+    }
+    out.ok = true;
+    out.code = code;
+    return out;
+}
+
+bool PutOneStatement(const Sql& sql, QString* description)
+{
+    StatementList batch;
+    batch.add(sql);
+    gDBPro->PUT_DATA(batch, 1);
+    if (description)
+        *description = gDBPro->Description();
+    return gDBPro->Status() == 1;
+}
+
+ProductWrite UpdateProduct(const QStringList& values, const QString& code)
+{
+    ProductWrite out;
+    out.code = code;
+    QStringList sets;
+    QVariantList params;
+    for (int c = kPrName; c < kPrColumnCount && c < values.size(); ++c) {
+        sets << PrColumnNames()[c] + QStringLiteral(" = ?");
+        params << boundValue(c, values[c]);
+    }
+    params << code;
+    out.ok = PutOneStatement(
+        Sql(QStringLiteral("UPDATE PR SET %1 WHERE PR_CODE = ?").arg(sets.join(QStringLiteral(", "))), params),
+        &out.description);
+    return out;
+}
+
+ProductWrite DeleteProduct(const QString& code)
+{
+    ProductWrite out;
+    out.code = code;
+    if (!gDBPro || !gDBPro->isOpen()) {
+        out.description = kNoDatabase;
+        return out;
+    }
+    Transaction tx(*gDBPro);
+    for (const auto& use : kUses) {
+        std::vector<QVariantList> rows;
+        const Sql probe(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+                            .arg(QLatin1String(use.table), QLatin1String(use.column)),
+                        {code});
+        if (tx.query(probe, &rows) && !rows.empty()) {
+            tx.refuse(QStringLiteral("품목 [%1] 이(가) %2 에서 사용중입니다.").arg(code, QLatin1String(use.table)));
+            break;
+        }
+    }
+    tx.exec(Sql(QStringLiteral("DELETE FROM PR WHERE PR_CODE = ?"), {code}));
+    tx.exec(Sql(QStringLiteral("DELETE FROM PT WHERE PR_CODE = ?"), {code}));
+    if (!tx.ok() || !tx.commit()) {
+        out.description = failureText(tx);
+        return out;
+    }
+    out.ok = true;
+    return out;
+}

@@ -1,0 +1,42 @@
+#include "masters/ui/EntryBoxes.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+
+QLineEdit* MakeEntryBox(QWidget* parent, int index, int maxLength, QObject* filter)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QStringLiteral("txBox_%1").arg(index));
+    if (maxLength > 0)
+        box->setMaxLength(maxLength);
+    box->installEventFilter(filter);
+    if (index == 0) {
+        box->setAlignment(Qt::AlignCenter);
+        // Typing gives digits only; the asterisks of an automatic code are set, not typed.
+        box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
+    }
+    return box;
+}
+
+void MarkBoxFocus(QLineEdit* box, const QEvent* event, bool selectAll)
+{
+    if (event->type() == QEvent::FocusIn) {
+        box->setStyleSheet(QStringLiteral("background-color: #FFC080;"));
+        // After the focus has settled, or the click that brought it would undo the selection.
+        if (selectAll)
+            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    } else if (event->type() == QEvent::FocusOut) {
+        box->setStyleSheet(QString());
+    }
+}
+
+int ArrowTarget(int index, int key, int last)
+{
+    if (key == Qt::Key_Up)
+        return index <= 1 ? last : index - 1;
+    if (key == Qt::Key_Down)
+        return index >= last ? 1 : index + 1;
+    return -1;
+}

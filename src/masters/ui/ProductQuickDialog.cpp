@@ -1,0 +1,309 @@
+#include "masters/ui/ProductQuickDialog.h"
+
+#include "masters/ui/EntryBoxes.h"
+
+#include "data/Clock.h"
+#include "data/Globals.h"
+#include "lookup/ui/CodeCombos.h"
+#include "lookup/ui/CodePicker.h"
+#include "lookup/ui/CustomerPicker.h"
+#include "lookup/ui/TextSearch.h"
+#include "masters/ProductRecord.h"
+#include "masters/ProductTable.h"
+#include "platform/NumberText.h"
+#include "platform/Settings.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/MessageService.h"
+#include "widgets/FormInit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+int px(int twips)
+{
+    return hv::GridView::twipsToPixels(twips);
+}
+
+const QString kSection = QStringLiteral("품목");
+const QString kTaxKey = QStringLiteral("과세구분");
+
+const char* const kBoxLabels[10] = {"코    드", "품 목 명", "규    격", "파트넘버", "관리번호",
+                                    "적정재고", "주발주처", "입 고 가", "소비자가", "출 고 가"};
+const int kLimits[10] = {0, 48, 48, 32, 32, 13, 48, 13, 13, 13};
+const struct {
+    const char* label;
+    const char* group;
+} kCombos[5] = {{"기본단위", "C3"}, {"과세구분", "C1"}, {"재고구분", "C4"}, {"재고평가", "C6"}, {"재고취급", "C7"}};
+
+}  // namespace
+
+NewPr::NewPr(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("NEW_PR"));
+    setWindowTitle(QStringLiteral("품목등록"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    resize(px(6495), px(7845));
+    for (int i = 0; i < 10; ++i)
+        txBox_[static_cast<size_t>(i)] = MakeEntryBox(this, i, kLimits[i], this);
+    for (int i : {5, 7, 8, 9})
+        txBox(i)->setAlignment(Qt::AlignRight);
+    for (int i = 0; i < 5; ++i) {
+        auto* combo = new QComboBox(this);
+        combo->setObjectName(QStringLiteral("Combo1_%1").arg(i));
+        combo->installEventFilter(this);
+        combo_[static_cast<size_t>(i)] = combo;
+    }
+    text1_ = new QLineEdit(this);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setReadOnly(true);
+    command2_ = new QPushButton(QStringLiteral("..."), this);
+    command3_ = new QPushButton(QStringLiteral("..."), this);
+    for (QPushButton* b : {command2_, command3_}) {
+        b->setFixedWidth(px(400));
+        b->setAutoDefault(false);
+    }
+    connect(command2_, &QPushButton::clicked, this, [this] { lookUpSupplier(); });
+    connect(command3_, &QPushButton::clicked, this, [this] { lookUpGroup(); });
+
+    auto* codeInfo = new QLabel(this);
+    codeInfo->setObjectName(QStringLiteral("LaCodeinformation"));
+    codeInfo->setStyleSheet(QStringLiteral("color: palette(highlight);"));
+    codeInfo->setText(QStringLiteral("(") + QString::number(gPRCodeLen) + QStringLiteral("자리 코드 ") + gPRCodeMode
+                      + QStringLiteral(" 생성)"));
+    auto row = [this](QWidget* input, QWidget* extra) {
+        auto* h = new QHBoxLayout;
+        h->addWidget(input, 1);
+        h->addWidget(extra);
+        return h;
+    };
+    auto* form = new QFormLayout;
+    form->addRow(QString::fromUtf8(kBoxLabels[0]), row(txBox(0), codeInfo));
+    form->addRow(QStringLiteral("품목분류"), row(text1_, command3_));
+    form->addRow(QString::fromUtf8(kBoxLabels[1]), txBox(1));
+    form->addRow(QString::fromUtf8(kBoxLabels[2]), txBox(2));
+    form->addRow(QString::fromUtf8(kCombos[0].label), Combo1(0));
+    for (int i : {3, 4, 5})
+        form->addRow(QString::fromUtf8(kBoxLabels[i]), txBox(i));
+    form->addRow(QString::fromUtf8(kBoxLabels[6]), row(txBox(6), command2_));
+    for (int i : {7, 8, 9})
+        form->addRow(QString::fromUtf8(kBoxLabels[i]), txBox(i));
+    auto* check = new QCheckBox(QStringLiteral("기본값설정"), this);
+    check->setObjectName(QStringLiteral("Check1_0"));
+    form->addRow(QString::fromUtf8(kCombos[1].label), row(Combo1(1), check));
+    for (int i = 2; i < 5; ++i)
+        form->addRow(QString::fromUtf8(kCombos[i].label), Combo1(i));
+
+    auto* frame = new QFrame(this);
+    frame->setFrameShape(QFrame::Box);
+    frame->setLayout(form);
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(frame, 1);
+    auto* bottom = new QHBoxLayout;
+    lblMsg_ = new QLabel(this);
+    lblMsg_->setObjectName(QStringLiteral("LBL_MSG"));
+    lblMsg_->setStyleSheet(QStringLiteral("color: #0000C0; font-weight: bold;"));
+    lblMsg_->setWordWrap(true);
+    bottom->addWidget(lblMsg_, 1);
+    const char* captions[2] = {"저장[F9]", "닫기[ESC]"};
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(captions[i]), this);
+        b->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        b->setAutoDefault(false);
+        command1_[static_cast<size_t>(i)] = b;
+        bottom->addWidget(b);
+    }
+    v->addLayout(bottom);
+    connect(Command1(0), &QPushButton::clicked, this, [this] { save(); });
+    connect(Command1(1), &QPushButton::clicked, this, [this] { closeWithout(); });
+
+    // Set-up on load.
+    FORM_INIT(this, 8);
+    txBox(0)->setMaxLength(qMax(1, gPRCodeLen));
+    lblMsg_->clear();
+    resetBoxes();
+    for (int i = 0; i < 5; ++i)
+        GET_BASCODE_COMBO(Combo1(i), QString::fromLatin1(kCombos[i].group), QString());
+    if (Combo1(4)->count() > 1)
+        Combo1(4)->setCurrentIndex(1);
+    const int tax = hv::wholeValue(hv::Settings::get(kSection, kTaxKey, QString()));
+    if (tax >= 0 && tax < Combo1(1)->count())
+        Combo1(1)->setCurrentIndex(tax);
+    if (PrAutomaticCodes())
+        txBox(0)->setReadOnly(true);
+}
+
+void NewPr::resetBoxes()
+{
+    for (QLineEdit* box : txBox_)
+        box->clear();
+    txBox(0)->setEnabled(true);
+    txBox(0)->setFocus();
+}
+
+void NewPr::activate()
+{
+    if (activated_)
+        return;
+    activated_ = true;
+    resetBoxes();
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    if (!PRNAME.isEmpty() && digits.match(PRNAME).hasMatch())
+        txBox(4)->setText(PRNAME);
+    else
+        txBox(1)->setText(PRNAME);
+    if (PrAutomaticCodes()) {
+        txBox(0)->setText(QString(gPRCodeLen, QLatin1Char('*')));
+        txBox(1)->setFocus();
+    }
+}
+
+int NewPr::showModal()
+{
+    activate();
+    return hv::MessageService::execDialog(this);
+}
+
+void NewPr::closeWithout()
+{
+    PRNAME.clear();
+    reject();
+}
+
+bool NewPr::codeAccepted()
+{
+    const ProductCheck code = CHECK_PR_CODE(txBox(0)->text());
+    if (!code.refused)
+        return true;
+    hv::MessageService::show(code.notice, this);
+    if (code.clearCode)
+        txBox(0)->clear();
+    txBox(0)->setFocus();
+    return false;
+}
+
+void NewPr::save()
+{
+    if (!codeAccepted())
+        return;
+    QStringList v(kPrShortColumns);
+    auto tail = [this](int combo) { return ItemCodeTail(Combo1(combo)->currentText(), 1); };
+    v[kPrCode] = txBox(0)->text();
+    v[kPrName] = txBox(1)->text();
+    v[kKindCode] = text1_->text().left(4).trimmed();
+    v[kPrGu] = tail(2);
+    v[kPrPtno] = txBox(3)->text();
+    v[kPrDate] = hv::clock::today().toString(QStringLiteral("yyyy-MM-dd"));
+    v[kPrBcode] = txBox(4)->text();
+    v[kPrStd] = txBox(2)->text();
+    v[kPrUnt] = ItemUnit(Combo1(0)->currentText());
+    v[kPrMin] = txBox(5)->text();
+    v[kPrCk] = tail(4);
+    v[kPrTax] = tail(1);
+    v[kPrVm] = tail(3);
+    v[kPrCtcode] = SupplierCode(txBox(6)->text());
+    v[kPrOp0] = txBox(7)->text();
+    v[kPrOp1] = txBox(8)->text();
+    v[kPrOp2] = txBox(9)->text();
+    const ProductCheck record = CHECK_RECORD(v);
+    if (record.refused) {
+        hv::MessageService::show(record.notice, this);
+        (record.focus == ProductFocus::Code ? txBox(0) : txBox(1))->setFocus();
+        return;
+    }
+    PRNAME.clear();
+    const ProductWrite w = InsertProduct(v);
+    if (!w.ok) {
+        lblMsg_->setText(QStringLiteral("저장이 실패하였습니다.") + QChar(13) + QStringLiteral(" MSG: ") + w.description);
+        return;
+    }
+    lblMsg_->setText(QStringLiteral("저장이 완료되었습니다."));
+    PRNAME = v[kPrName];
+    hv::Settings::put(kSection, kTaxKey, QString::number(qMax(0, Combo1(1)->currentIndex())));
+    accept();
+}
+
+void NewPr::lookUpSupplier()
+{
+    HelpCt help(this);
+    help.showModal();
+    txBox(6)->setText(help.CTCODE + QStringLiteral("  ") + help.CTNAME);
+}
+
+void NewPr::lookUpGroup()
+{
+    HelpBas help(this);
+    help.BASORD = QStringLiteral("BS_NAME1");
+    help.BASAA = QStringLiteral("B0");
+    help.showModal();
+    text1_->setText(help.BASCODE + QLatin1Char(' ') + help.BASNAME);
+}
+
+void NewPr::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F9) {
+        save();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        closeWithout();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool NewPr::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    const int i = box ? static_cast<int>(std::find(txBox_.begin(), txBox_.end(), box) - txBox_.begin()) : 10;
+    if (i < 10) {
+        MarkBoxFocus(box, event);
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_F9 || key->key() == Qt::Key_Escape) {
+                keyPressEvent(key);
+                return true;
+            }
+            if (const int to = ArrowTarget(i, key->key(), 9); to >= 0) {
+                txBox(to)->setFocus();
+                return true;
+            }
+            if (key->key() == Qt::Key_F1 && i == 6) {
+                lookUpSupplier();
+                return true;
+            }
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                if (i == 0 && !codeAccepted())
+                    return true;
+                if (i == 6)
+                    HELP_CT_SEARCH(txBox(6));
+                focusNextChild();
+                return true;
+            }
+        }
+    }
+    auto* combo = qobject_cast<QComboBox*>(watched);
+    if (combo && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+        if (key->key() == Qt::Key_F9 || key->key() == Qt::Key_Escape) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The quick product dialog "NEW_PR", captioned "품목등록": registers one new product with the
+// fields a voucher needs (the first 17 columns of PR) without the product window. The caller may
+// hand a text in PRNAME (digits go into the management number, any other text into the name);
+// after a save PRNAME holds the saved name, after "닫기" or Esc "". The tax class chosen last is
+// remembered in the settings, section "품목" key "과세구분". Under manual codes the code is typed;
+// the checks are the product window's.
+#include <QDialog>
+#include <QString>
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class NewPr : public QDialog {
+    Q_OBJECT
+public:
+    explicit NewPr(QWidget* parent = nullptr);
+
+    QString PRNAME;
+
+    // Shows the dialog modally (through the message service) after its first-activation set-up.
+    int showModal();
+
+    QLineEdit* txBox(int i) const { return txBox_.at(static_cast<size_t>(i)); }
+    QComboBox* Combo1(int i) const { return combo_.at(static_cast<size_t>(i)); }
+    QLineEdit* Text1() const { return text1_; }
+    QPushButton* Command1(int i) const { return command1_.at(static_cast<size_t>(i)); }
+    QPushButton* Command2() const { return command2_; }
+    QPushButton* Command3() const { return command3_; }
+    QLabel* LBL_MSG() const { return lblMsg_; }
+
+    void activate();  // the set-up on first activation
+    void save();      // "저장[F9]"
+    void closeWithout();  // "닫기[ESC]"
+    void lookUpSupplier();
+    void lookUpGroup();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void resetBoxes();
+    bool codeAccepted();  // the code check, its message shown
+    std::array<QLineEdit*, 10> txBox_{};
+    std::array<QComboBox*, 5> combo_{};
+    std::array<QPushButton*, 2> command1_{};
+    QPushButton* command2_ = nullptr;
+    QPushButton* command3_ = nullptr;
+    QLineEdit* text1_ = nullptr;
+    QLabel* lblMsg_ = nullptr;
+    bool activated_ = false;
+};

@@ -1,0 +1,164 @@
+// Spreadsheet uploads: the template round-trips; .xlsx and .xls files with good and broken rows;
+// a file that is no spreadsheet or lacks the titles is refused with nothing written; each
+// problem is named with its sheet row and keeps the whole upload out.
+#include "data/Clock.h"
+#include "data/Globals.h"
+#include "masters/ProductUpload.h"
+#include "masters/ProductSettings.h"
+#include "support/CompanyTest.h"
+#include "support/XlsBuilder.h"
+
+#include <QFile>
+
+namespace {
+
+class ProductUploadTest : public CompanyTest {
+protected:
+    void SetUpCompany() override
+    {
+        UseProductCodes(QStringLiteral("자동"), 5);
+        gWorkLevel = QStringLiteral("0");
+    }
+    QString path(const QString& name) const { return company.folder() + "/" + name; }
+    static QStringList product(const QString& code, const QString& name, const QString& price = "0")
+    {
+        QStringList r = UploadSampleRow(UploadKind::Products);
+        r[0] = code;
+        r[1] = name;
+        r[16] = price;
+        return r;
+    }
+    QString count() { return company.scalar("SELECT COUNT(*) FROM PR"); }
+};
+
+TEST_F(ProductUploadTest, TemplateRoundTripsAndRowsGetConsecutiveCodes)
+{
+    const std::vector<QStringList> rows = {product("", "볼펜"), product("", "O'Brien 연필", "1,500"),
+                                           product("", "지우개")};
+    ASSERT_TRUE(WriteUploadTemplate(UploadKind::Products, path("t.xlsx"), rows, nullptr));
+    UploadRead read = ReadUploadSheet(UploadKind::Products, path("t.xlsx"));
+    ASSERT_TRUE(read.ok);
+    ASSERT_EQ(read.rows.size(), 3u);
+    EXPECT_EQ(read.rows[1][1], "O'Brien 연필");
+    int lastDone = 0;
+    const UploadResult up = UploadRows(UploadKind::Products, read.rows, read.sheetRows,
+                                       [&](int done, int total) { lastDone = done == total ? done : lastDone; });
+    ASSERT_TRUE(up.ok) << up.notice.text.toStdString();
+    EXPECT_EQ(up.notice.title, "완료");
+    EXPECT_EQ(lastDone, 3);
+    EXPECT_EQ(company.scalar("SELECT GROUP_CONCAT(PR_CODE || ':' || PR_NAME || ':' || PR_OP2, '|') FROM "
+                             "(SELECT * FROM PR ORDER BY PR_CODE)"),
+              "10000:볼펜:0.0|10001:O'Brien 연필:1500.0|10002:지우개:0.0");
+    EXPECT_EQ(company.scalar("SELECT PR_DATE || PR_TAX || PR_BCODE FROM PR WHERE PR_CODE = '10000'"), "2003-11-30088003429");
+}
+
+TEST_F(ProductUploadTest, XlsWithManualCodesKeepsLeadingZerosAndReportsEveryBrokenRow)
+{
+    gPRCodeMode = QStringLiteral("수동");
+    gPRCodeLen = 5;
+    run({"INSERT INTO PR (PR_CODE, PR_NAME) VALUES ('10000', '기존')"});
+    std::vector<QStringList> sheet = {UploadTitles(UploadKind::Products)};
+    QStringList good = product("20000", "좋은 행");
+    good[4] = "0012";
+    good[7] = "";
+    sheet.push_back(good);
+    QStringList noName = product("20001", "");
+    noName[7] = "규격만";
+    sheet.push_back(noName);                        // sheet row 3: data but no name
+    sheet.push_back(product("10000", "중복"));      // row 4: code in use
+    sheet.push_back(product("20000", "같은 코드")); // row 5: same code as row 2
+    QStringList bad = product("0999", "나쁜 행", "abc");
+    bad[2] = "B099";
+    bad[5] = "2003-02-30";
+    sheet.push_back(bad);  // row 6
+    ASSERT_TRUE(writeTextXls(path("u.xls"), "Sheet4", sheet));
+
+    UploadRead read = ReadUploadSheet(UploadKind::Products, path("u.xls"));
+    ASSERT_TRUE(read.ok);
+    ASSERT_EQ(read.rows.size(), 4u);
+    ASSERT_EQ(read.skipped.size(), 1);
+    EXPECT_TRUE(read.skipped[0].startsWith("3행")) << read.skipped[0].toStdString();
+
+    std::vector<QStringList> rows = read.rows;
+    const UploadCheck check = CheckUploadRows(UploadKind::Products, rows, read.sheetRows);
+    const QString all = check.problems.join('\n');
+    for (const char* expected : {"4행 [코드자동생성] 이미 사용중인 코드입니다.", "5행 [코드자동생성] 같은 코드가 앞 행에 있습니다.",
+                                 "6행 [코드자동생성]", "6행 [품목그룹]", "6행 [등록일자]", "6행 [출고가]"})
+        EXPECT_TRUE(all.contains(expected)) << expected << "\n" << all.toStdString();
+    EXPECT_FALSE(all.contains("2행")) << all.toStdString();
+
+    const UploadResult up = UploadRows(UploadKind::Products, read.rows, read.sheetRows);
+    EXPECT_FALSE(up.ok);
+    EXPECT_TRUE(up.notice.text.contains("4행")) << up.notice.text.toStdString();
+    EXPECT_EQ(count(), "1");
+
+    // The good row alone goes in, its code as typed.
+    EXPECT_TRUE(UploadRows(UploadKind::Products, {read.rows[0]}, {2}).ok);
+    EXPECT_EQ(company.scalar("SELECT PR_NAME || '|' || PR_PTNO || '|' || PR_STD FROM PR WHERE PR_CODE = '20000'"),
+              "좋은 행|0012|");
+}
+
+TEST_F(ProductUploadTest, FilesThatAreNoTemplateAreRefused)
+{
+    QFile text(path("notes.xlsx"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("plain text");
+    text.close();
+    std::vector<QStringList> wrongTitles = {{"코드", "품목명칭"}, {"", "펜"}};
+    ASSERT_TRUE(writeTextXls(path("titles.xls"), "Sheet4", wrongTitles));
+    std::vector<QStringList> otherSheet = {UploadTitles(UploadKind::Products), product("", "펜")};
+    ASSERT_TRUE(writeTextXls(path("sheet1.xls"), "Sheet1", otherSheet));
+    for (const char* file : {"notes.xlsx", "titles.xls", "sheet1.xls", "missing.xls"}) {
+        const UploadRead read = ReadUploadSheet(UploadKind::Products, path(file));
+        EXPECT_FALSE(read.ok) << file;
+        EXPECT_EQ(read.notice.text, "엑셀 Title이 부적절합니다.                   ") << file;
+        EXPECT_TRUE(read.rows.empty()) << file;
+    }
+    EXPECT_EQ(count(), "0");
+}
+
+TEST_F(ProductUploadTest, ValidationNormalisesTheCellsAsTheWindowWould)
+{
+    hv::clock::Fixed clock(QDateTime(QDate(2026, 5, 6), QTime(9, 0)));
+    QStringList r = product("", "펜", "1,500");
+    r[5] = "";
+    r[9] = "1,200";
+    r[10] = "";
+    r[11] = "";
+    r[12] = "";
+    r[13] = "C0001";
+    std::vector<QStringList> rows = {r};
+    const UploadCheck check = CheckUploadRows(UploadKind::Products, rows);
+    EXPECT_TRUE(check.clean()) << check.problems.join('\n').toStdString();
+    EXPECT_EQ(rows[0][5], "2026-05-06");
+    EXPECT_EQ(rows[0][9], "1200");
+    EXPECT_EQ(rows[0][10], "Y");
+    EXPECT_EQ(rows[0][11], "0");
+    EXPECT_EQ(rows[0][12], "T");
+    EXPECT_EQ(rows[0][13], "");
+    EXPECT_EQ(rows[0][16], "1500");
+    rows[0][5] = "20031130";
+    rows[0][3] = "s";
+    const UploadCheck again = CheckUploadRows(UploadKind::Products, rows);
+    EXPECT_EQ(rows[0][5], "2003-11-30");
+    ASSERT_EQ(again.marks.size(), 1u);
+    EXPECT_EQ(again.marks[0], std::make_pair(0, 3));
+}
+
+TEST_F(ProductUploadTest, GroupsAndTheLevelRule)
+{
+    std::vector<QStringList> rows = {{"B010", "문구", "문구류", ""}, {"B010", "중복", "중복", ""},
+                                     {"B001", "기존", "기존", ""}, {"X011", "", "", ""}};
+    const UploadCheck check = CheckUploadRows(UploadKind::Groups, rows);
+    EXPECT_EQ(check.marks.size(), 5u) << check.problems.join('\n').toStdString();
+    EXPECT_FALSE(UploadRows(UploadKind::Groups, rows).ok);
+    EXPECT_TRUE(UploadRows(UploadKind::Groups, {rows[0]}).ok);
+    EXPECT_EQ(company.scalar("SELECT BS_NAME1 || BS_NAME2 FROM BAS WHERE BAS_CODE = 'B010'"), "문구문구류");
+
+    gWorkLevel = QStringLiteral("1");
+    const UploadResult refused = UploadRows(UploadKind::Products, {product("", "펜")});
+    EXPECT_EQ(refused.notice.title, "권한오류");
+    EXPECT_EQ(count(), "0");
+}
+
+}  // namespace
