@@ -209,7 +209,7 @@ TEST_F(FrmMainTest, MenuItemsStandUnderTheirMenusWithCaptionsKeysAndVisibility)
 TEST_F(FrmMainTest, ItemsWithoutAWindowStayVisibleButDisabled)
 {
     FrmMain main;
-    for (const char* name : {"mnuBase1_2", "mnuPE24_0_0", "mnuViewOptions", "mnudata_0", "tbCT_0", "tbIV_5"}) {
+    for (const char* name : {"mnuREP_GP11_0", "mnuPE24_0_0", "mnuViewOptions", "mnudata_0", "tbCT_0", "tbIV_5"}) {
         QAction* a = main.commandAction(QString::fromUtf8(name));
         ASSERT_NE(a, nullptr) << name;
         EXPECT_TRUE(a->isVisible()) << name;
@@ -249,16 +249,16 @@ TEST_F(FrmMainTest, ProductItemAndButtonOpenOneProductWindow)
 TEST_F(FrmMainTest, RegisteredOpenerEnablesTheItemAndRunsOnClick)
 {
     FrmMain main;
-    ASSERT_FALSE(main.commandAction("mnuBase1_2")->isEnabled());
+    ASSERT_FALSE(main.commandAction("mnuREP_GP11_0")->isEnabled());
     // Registering while the main window is open updates it at once.
-    registerRecording("mnuBase1_2");
+    registerRecording("mnuREP_GP11_0");
     registerRecording("tbIV_3");
-    ASSERT_TRUE(main.commandAction("mnuBase1_2")->isEnabled());
-    main.commandAction("mnuBase1_2")->trigger();
+    ASSERT_TRUE(main.commandAction("mnuREP_GP11_0")->isEnabled());
+    main.commandAction("mnuREP_GP11_0")->trigger();
     // A drop-down item makes its button usable.
     EXPECT_TRUE(main.commandAction("tbIV")->isEnabled());
     main.commandAction("tbIV_3")->trigger();
-    EXPECT_EQ(opened_, QStringList({"mnuBase1_2", "tbIV_3"}));
+    EXPECT_EQ(opened_, QStringList({"mnuREP_GP11_0", "tbIV_3"}));
 }
 
 TEST_F(FrmMainTest, RightsStringsDisableTopMenusAndToolButtons)

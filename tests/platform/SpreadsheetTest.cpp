@@ -13,7 +13,6 @@
 #include <vector>
 
 using hv::SpreadsheetReader;
-using namespace xlsfixture;
 using hv::SpreadsheetWriter;
 
 namespace {
