@@ -26,6 +26,25 @@
 
 class QWidget;
 
+// What a caller hands the document finder "FIND_PEID".
+struct DocumentFinderRequest {
+    QString kind;     // iPEGU: "13"/"23" vouchers; "11", "12", "21", "22", "L13", "L23" order documents
+    QString variant;  // iPEJR
+    QString ctCode;   // iCTCODE: a code given searches at once, restricted to it
+    QString ctName;   // iCTNAME
+    QString date;     // iPDATE (not read by the search)
+    QString captionSuffix;   // appended to the caption "전표 도움창"
+    bool showCarried = false;  // Check1 "미종결된 연결처리된 문서포함" shown
+    bool showCopy = true;      // Command3 "문서복사" shown
+};
+
+// What the finder hands back.
+struct DocumentFinderPick {
+    QString id;         // iPEID: "" when closed without a pick
+    bool copy = false;  // iCOPY: picked with "문서복사"; id is then the new stored copy (editing
+                        // state, today's date and number), to be opened as it is
+};
+
 struct WindowOpeners {
     // "NEW_CT": the quick customer dialog, modal, for the customer ctCode (HelpCt::kNewCustomerCode
     // for a new one); returns when it closed.
@@ -45,6 +64,9 @@ struct WindowOpeners {
     // listed, from the first.
     std::function<void(const QStringList& ids)> printTM;
     std::function<void(const QStringList& ids)> printAC;
+
+    // "FIND_PEID": the document finder, modal; returns when it closed.
+    std::function<DocumentFinderPick(const DocumentFinderRequest& request, QWidget* parent)> finder;
 };
 
 // The one table, empty until the app layer fills it.

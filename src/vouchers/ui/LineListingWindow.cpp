@@ -1,0 +1,335 @@
+#include "vouchers/ui/LineListingWindow.h"
+
+#include "data/Globals.h"
+#include "lookup/ui/CustomerPicker.h"
+#include "lookup/ui/ProductPicker.h"
+#include "lookup/ui/TextSearch.h"
+#include "platform/Grid.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/MessageService.h"
+#include "preview/ui/FrmPreview.h"
+#include "vouchers/LineListings.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/ColorNumber.h"
+#include "widgets/FormInit.h"
+#include "widgets/GridExport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+std::function<QDate()> FrmLineListing::today = [] { return QDate::currentDate(); };
+
+namespace {
+
+int px(int twips)
+{
+    return hv::GridView::twipsToPixels(twips);
+}
+
+constexpr int kRowHeight = 330;
+constexpr int kButtonWidth = 1000;
+constexpr int kButtonHeight = 420;
+constexpr int kButtonGap = 60;
+
+FrmLineListing::PreviewShower& previewShower()
+{
+    static FrmLineListing::PreviewShower shower;
+    return shower;
+}
+
+void showPreviewWindow(const QStringList& head, const hv::Grid& grid)
+{
+    auto* preview = new hv::preview::FrmPreview;
+    preview->P_ORIENT = 2;
+    preview->P_OPT = 0;
+    preview->previewPrint(head, grid);
+    preview->show();
+}
+
+// The display format of a number column by its caption.
+QString formatFor(const QString& caption)
+{
+    if (caption == QLatin1String("수량"))
+        return gQtyFormat;
+    if (caption == QLatin1String("단가"))
+        return gPriceFormat;
+    return QStringLiteral("#,###");
+}
+
+}  // namespace
+
+void FrmLineListing::setPreviewShower(PreviewShower shower)
+{
+    previewShower() = std::move(shower);
+}
+
+FrmLineListing::FrmLineListing(By by, QWidget* parent)
+    : QWidget(parent)
+    , by_(by)
+{
+    const bool byCustomer = by == By::Customer;
+    setObjectName(byCustomer ? QStringLiteral("FRM_PE_01") : QStringLiteral("FRM_PE_02"));
+    setWindowTitle(byCustomer ? QStringLiteral("거래처별 매출현황") : QStringLiteral("품목별 매출현황"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(px(15600), px(9000));
+
+    const QString labelTexts[3] = {QStringLiteral("-"), QStringLiteral("일자"),
+                                   byCustomer ? QStringLiteral("거래처") : QStringLiteral("품목")};
+    for (int i = 0; i < 3; ++i) {
+        auto* l = new QLabel(labelTexts[i], this);
+        l->setObjectName(QStringLiteral("Label2_%1").arg(i));
+        l->setAlignment(Qt::AlignCenter);
+        labels_[static_cast<size_t>(i)] = l;
+    }
+    labels_[1]->setCursor(Qt::PointingHandCursor);
+    labels_[1]->installEventFilter(this);
+    for (int i = 0; i < 2; ++i) {
+        auto* d = new QDateEdit(this);
+        d->setObjectName(QStringLiteral("RDATE_%1").arg(i));
+        d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        d->setCalendarPopup(true);
+        dates_[static_cast<size_t>(i)] = d;
+    }
+    box_ = new QLineEdit(this);
+    box_->setObjectName(QStringLiteral("txBox"));
+    box_->setMaxLength(32);
+    QFont boxFont(QStringLiteral("굴림체"));
+    boxFont.setPointSizeF(9.75);
+    box_->setFont(boxFont);
+    connect(box_, &QLineEdit::returnPressed, this, &FrmLineListing::searchBox);
+    lookup_ = new QPushButton(QStringLiteral("..."), this);
+    lookup_->setObjectName(QStringLiteral("Command2"));
+    connect(lookup_, &QPushButton::clicked, this, &FrmLineListing::pickBox);
+
+    returns_ = new QCheckBox(QStringLiteral("반품"), this);
+    returns_->setObjectName(QStringLiteral("Check1"));
+    returns_->setToolTip(QStringLiteral("반품리스트 보기"));
+    if (byCustomer) {
+        voucherTotals_ = new QCheckBox(QStringLiteral("전표계"), this);
+        voucherTotals_->setObjectName(QStringLiteral("Check2"));
+    }
+    moveKind_ = new QComboBox(this);
+    moveKind_->setObjectName(QStringLiteral("Combo1"));
+    moveKind_->addItems(StockMoveItems());
+    moveKind_->hide();
+    connect(moveKind_, &QComboBox::activated, this,
+            [this](int i) { rPEGU = StockMoveKind(moveKind_->itemText(i)); });
+
+    buttonPanel_ = new QFrame(this);
+    buttonPanel_->setObjectName(QStringLiteral("PicBTN"));
+    const struct {
+        int index;
+        const char* caption;
+    } kButtons[] = {{0, "보기 &V"}, {2, "인쇄"}, {1, "닫기"}};
+    int x = 0;
+    for (const auto& b : kButtons) {
+        auto* button = new QPushButton(QString::fromUtf8(b.caption), buttonPanel_);
+        button->setObjectName(QStringLiteral("Command1_%1").arg(b.index));
+        button->setGeometry(px(x), 0, px(kButtonWidth), px(kButtonHeight));
+        buttons_[static_cast<size_t>(b.index)] = button;
+        x += kButtonWidth + kButtonGap;
+    }
+    buttonPanel_->resize(px(x), px(kButtonHeight));
+    connect(buttons_[0], &QPushButton::clicked, this, &FrmLineListing::listLines);
+    connect(buttons_[1], &QPushButton::clicked, this, &FrmLineListing::close);
+    connect(buttons_[2], &QPushButton::clicked, this, &FrmLineListing::printList);
+
+    flex_ = new hv::GridView(this);
+    flex_->setObjectName(QStringLiteral("FLEX"));
+    hv::Grid& g = grid();
+    const std::vector<ListingColumn>& cols = byCustomer ? CustomerListingColumns() : ProductListingColumns();
+    g.setCols(static_cast<int>(cols.size()));
+    g.setRows(1);
+    g.setFixedRows(1);
+    g.setFixedCols(0);
+    for (int c = 0; c < g.cols(); ++c) {
+        const ListingColumn& col = cols[static_cast<size_t>(c)];
+        const auto align = static_cast<hv::GridAlign>(col.align);
+        g.setText(0, c, QString::fromUtf8(col.caption));
+        g.setColWidth(c, col.width);
+        g.setColAlignment(c, align);
+        if (align == hv::GridAlign::Right)
+            g.setColFormat(c, formatFor(g.text(0, c)));
+    }
+    connect(flex_, &hv::GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers) {
+        if (key != Qt::Key_F12)
+            return;
+        BusyCursor busy;
+        GRID_TO_EXCEL(grid(), QString(), QString());
+    });
+
+    buttonPanel_->setAutoFillBackground(true);
+    const QDate now = today();
+    dates_[0]->setDate(now);
+    dates_[1]->setDate(now);
+    layOut();
+}
+
+hv::Grid& FrmLineListing::grid() const
+{
+    return *flex_->grid();
+}
+
+void FrmLineListing::listLines()
+{
+    BusyCursor busy;
+    const bool byCustomer = by_ == By::Customer;
+    LineListingFilter f;
+    f.from = dates_[0]->date();
+    f.to = dates_[1]->date();
+    f.peGu = rPEGU;
+    f.box = box_->text();
+    f.codeLength = byCustomer ? gCTCodeLen : gPRCodeLen;
+    f.returnsOnly = returns_->isChecked();
+    f.voucherTotals = voucherTotals_ && voucherTotals_->isChecked();
+    const ListingResult listed = byCustomer ? CustomerLineListing(f) : ProductLineListing(f);
+
+    hv::Grid& g = grid();
+    g.setRedraw(false);
+    g.clearData();
+    for (const std::vector<QString>& row : listed.rows)
+        g.addRow(row);
+    // The grand total of the listing by customer stands out in the total-row colour.
+    if (byCustomer && !listed.rows.empty()) {
+        const QColor color = colorFromNumber(gTotalRowColor);
+        if (color.isValid())
+            g.setRowBackColor(g.rows() - 1, color);
+    }
+    if (byCustomer)
+        g.setColWidth(CustomerListingCol::PE_ID, f.voucherTotals ? 2000 : 0);
+    g.setRedraw(true);
+}
+
+void FrmLineListing::printList()
+{
+    const hv::Grid& g = grid();
+    if (g.rows() <= g.fixedRows()) {
+        hv::MessageService::show(NothingToPrintText(), NothingToPrintTitle(), hv::MsgIcon::Information,
+                                 hv::MsgButtons::Ok, this);
+        return;
+    }
+    BusyCursor busy;
+    const QStringList head = LineListingPreviewHead(by_ == By::Customer, windowTitle(), dates_[0]->date(),
+                                                    dates_[1]->date(), box_->text());
+    if (previewShower())
+        previewShower()(head, g);
+    else
+        showPreviewWindow(head, g);
+}
+
+void FrmLineListing::setCurrentMonth()
+{
+    const QDate now = today();
+    dates_[0]->setDate(QDate(now.year(), now.month(), 1));
+    dates_[1]->setDate(now);
+}
+
+void FrmLineListing::firstActivation()
+{
+    if (activated_)
+        return;
+    activated_ = true;
+    if (!rPEGU.isEmpty())
+        return;
+    rPEGU = QStringLiteral("81");
+    moveKind_->show();
+    moveKind_->setCurrentIndex(0);
+}
+
+void FrmLineListing::searchBox()
+{
+    if (by_ == By::Customer) {
+        if (!HELP_CT_SEARCH(box_))
+            return;
+    } else {
+        if (!HELP_PR_SEARCH(box_))
+            return;
+        box_->setText(StripTaxMark(box_->text()));
+    }
+    listLines();
+    focusNextChild();
+}
+
+void FrmLineListing::pickBox()
+{
+    if (by_ == By::Customer) {
+        HelpCt help(this);
+        help.showModal();
+        const QString code = help.CTCODE.trimmed();
+        box_->setText(code.isEmpty() && help.CTNAME.isEmpty() ? QString()
+                                                               : (code + QLatin1Char(' ') + help.CTNAME).trimmed());
+        return;
+    }
+    HelpBpr help(this);
+    help.showModal();
+    const QString code = help.PRCODE.mid(1);
+    box_->setText(code.isEmpty() && help.PRNAME.isEmpty() ? QString()
+                                                           : (code + QLatin1Char(' ') + help.PRNAME).trimmed());
+}
+
+bool FrmLineListing::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == labels_[1] && event->type() == QEvent::MouseButtonRelease) {
+        setCurrentMonth();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FrmLineListing::layOut()
+{
+    const int y = px(190);
+    const int h = px(kRowHeight);
+    labels_[1]->setGeometry(px(100), y, px(500), h);
+    dates_[0]->setGeometry(px(620), y, px(1500), h);
+    labels_[0]->setGeometry(px(2130), y, px(200), h);
+    dates_[1]->setGeometry(px(2340), y, px(1500), h);
+    labels_[2]->setGeometry(px(4000), y, px(700), h);
+    box_->setGeometry(px(4720), y, px(3000), h);
+    lookup_->setGeometry(px(7740), y, px(420), h);
+    returns_->setGeometry(px(8300), y, px(900), h);
+    int right = 9200;
+    if (voucherTotals_) {
+        voucherTotals_->setGeometry(px(9200), y, px(1100), h);
+        right = 10300;
+    }
+    moveKind_->setGeometry(px(right + 50), y, px(1900), h);
+    if (moveKind_->isVisible())
+        right += 2000;
+    int gridTop = px(700);
+    if (width() - buttonPanel_->width() - px(250) >= px(right + 100)) {
+        buttonPanel_->move(width() - buttonPanel_->width() - px(250), y - px(45));
+    } else {
+        buttonPanel_->move(px(100), y + h + px(120));
+        gridTop = buttonPanel_->geometry().bottom() + px(120);
+    }
+    const int gridHeight = std::max(px(600), height() - gridTop - px(900) + px(500));
+    flex_->setGeometry(px(60), gridTop, std::max(px(1000), width() - px(60) - px(250)), gridHeight);
+}
+
+void FrmLineListing::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!placed_) {
+        placed_ = true;
+        FORM_INIT(this, 2);
+        buttonPanel_->setPalette(palette());
+        returns_->setPalette(palette());
+        if (voucherTotals_)
+            voucherTotals_->setPalette(palette());
+    }
+    firstActivation();
+    layOut();
+}
+
+void FrmLineListing::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
+}
