@@ -36,10 +36,10 @@ const std::array<FinderColumn, FinderCol::Count>& FinderColumns()
 {
     using hv::GridAlign;
     static const std::array<FinderColumn, FinderCol::Count> columns{{
-        {"Seq", 700, static_cast<int>(GridAlign::Center)},
+        {"Seq", 650, static_cast<int>(GridAlign::Center)},
         {"전표번호", 2000, static_cast<int>(GridAlign::Center)},
-        {"전표일자", 1900, static_cast<int>(GridAlign::General)},
-        {"거래처", 2300, static_cast<int>(GridAlign::Left)},
+        {"전표일자", 1500, static_cast<int>(GridAlign::General)},
+        {"거래처", 2200, static_cast<int>(GridAlign::Left)},
         {"담당자", 900, static_cast<int>(GridAlign::Center)},
         {"공급가액", 1150, static_cast<int>(GridAlign::Right)},
         {"부가세액", 1050, static_cast<int>(GridAlign::Right)},

@@ -148,7 +148,7 @@ FrmPeCard::FrmPeCard(QWidget* parent)
         auto* value = new QLabel(this);
         value->setObjectName(QString::fromLatin1(d.name));
         value->setFrameShape(QFrame::StyledPanel);
-        value->setGeometry(x + px(1050), y, px(d.line == 3 && d.col == 0 ? 9800 : 4200), h);
+        value->setGeometry(x + px(1050), y, px(d.line == 3 && d.col == 0 ? 9600 : 4200), h);
         info_[i] = value;
         if (i == 7) {  // the region is for the card header only
             caption->hide();

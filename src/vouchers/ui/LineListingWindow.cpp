@@ -201,8 +201,22 @@ void FrmLineListing::listLines()
         if (color.isValid())
             g.setRowBackColor(g.rows() - 1, color);
     }
-    if (byCustomer)
-        g.setColWidth(CustomerListingCol::PE_ID, f.voucherTotals ? 2000 : 0);
+    // The dates and voucher numbers keep at least their design widths and widen to show their
+    // whole text in the grid's font.
+    const std::vector<ListingColumn>& cols = byCustomer ? CustomerListingColumns() : ProductListingColumns();
+    std::vector<int> widened{CustomerListingCol::DATE};
+    if (!byCustomer || f.voucherTotals)
+        widened.push_back(CustomerListingCol::PE_ID);
+    for (int c : widened) {
+        const int design = cols[static_cast<size_t>(c)].width;
+        g.autoSizeCol(c, 150);
+        if (g.colWidth(c) < design)
+            g.setColWidth(c, design);
+    }
+    if (byCustomer && !f.voucherTotals)
+        g.setColWidth(CustomerListingCol::PE_ID, 0);
+    else if (byCustomer && g.colWidth(CustomerListingCol::PE_ID) < 2000)
+        g.setColWidth(CustomerListingCol::PE_ID, 2000);
     g.setRedraw(true);
 }
 

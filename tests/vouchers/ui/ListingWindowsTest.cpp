@@ -146,7 +146,7 @@ TEST_F(ListingWindowsTest, LineListingListsPrintsAndShowsTheVoucherColumnWithVou
     w->Check2()->setChecked(true);
     w->Command1(0)->click();
     EXPECT_EQ(w->grid().rows(), 10);
-    EXPECT_EQ(w->grid().colWidth(10), 2000);
+    EXPECT_GE(w->grid().colWidth(10), 2000);
 
     w->Command1(2)->click();
     EXPECT_EQ(printedHead, (QStringList{"거래처별 매출", "FRM_PE_01", "(발행일자 : 2026-12-01 ~ 2026-12-15)",
