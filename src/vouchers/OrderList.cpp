@@ -1,8 +1,6 @@
 #include "vouchers/OrderList.h"
 
 #include "data/Globals.h"
-#include "data/Transaction.h"
-#include "data/VornDBPro.h"
 #include "vouchers/ExactAmount.h"
 
 const std::array<VoucherListColumn, OrderListCol::Count>& OrderListColumns()
@@ -129,55 +127,6 @@ hv::Notice OrderDeleteStateNotice(const QString& peGu)
 
 VoucherDeleteOutcome DELETE_OPEN_ORDER(const QString& peId, const QString& peGu)
 {
-    using Result = VoucherDeleteOutcome::Result;
-    VoucherDeleteOutcome out;
-    if (!gDBPro || !gDBPro->isOpen()) {
-        out.statusText = SaveFailedText(QStringLiteral("데이터베이스가 열려 있지 않습니다."));
-        return out;
-    }
-    const QString nothingDeleted = QStringLiteral("삭제된 자료가 없습니다.");
-
-    Transaction tx(*gDBPro);
-    std::vector<QVariantList> head;
-    tx.query(Sql(QStringLiteral("SELECT TRIM(COALESCE(PE_CK, '')), COALESCE(PE_LINK, '') FROM mPE WHERE PE_ID = ?"),
-                 {peId}),
-             &head);
-    if (tx.ok() && head.empty()) {
-        out.result = Result::NothingDeleted;
-        out.statusText = nothingDeleted;
-        return out;
-    }
-    if (tx.ok() && head.front().value(0).toString() != QLatin1String("0")) {
-        out.result = Result::NothingDeleted;
-        out.statusText = nothingDeleted;
-        out.notice = OrderDeleteStateNotice(peGu);
-        return out;
-    }
-
-    // The source document opens again when no other document was made from it. A document
-    // without a source has nothing to reopen.
-    const QString link = tx.ok() ? head.front().value(1).toString().trimmed() : QString();
-    if (!link.isEmpty()) {
-        std::vector<QVariantList> siblings;
-        if (tx.query(Sql(QStringLiteral("SELECT COUNT(*) FROM mPE WHERE PE_LINK = ?"), {link}), &siblings) &&
-            !siblings.empty() && siblings.front().value(0).toLongLong() == 1)
-            tx.exec(Sql(QStringLiteral("UPDATE mPE SET PE_CK = '0' WHERE PE_ID = ?"), {link}));
-    }
     // The lines and the terms go with the header.
-    int deleted = 0;
-    if (tx.exec(Sql(QStringLiteral("DELETE FROM mPE WHERE PE_ID = ? AND TRIM(PE_CK) = '0'"), {peId}), &deleted) &&
-        deleted != 1)
-        tx.refuse(nothingDeleted);
-    if (tx.ok() && tx.commit()) {
-        out.result = Result::Deleted;
-        out.statusText = SaveDoneText();
-        return out;
-    }
-    if (tx.refused()) {
-        out.result = Result::NothingDeleted;
-        out.statusText = nothingDeleted;
-        return out;
-    }
-    out.statusText = SaveFailedText(QString::number(tx.errorNumber()) + QStringLiteral(" : ") + tx.errorText());
-    return out;
+    return DeleteOpenDocument(peId, {QStringLiteral("mPE"), OrderDeleteStateNotice(peGu), {}});
 }

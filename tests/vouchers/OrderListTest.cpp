@@ -172,4 +172,23 @@ TEST_F(OrderListTest, ADocumentCarriedOnSinceTheListingIsNotDeleted)
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM mPE WHERE PE_CK = '0'"), "0");
 }
 
+TEST_F(OrderListTest, TheSharedDeletionTakesRowsLeftBesideAnEditingVoucher)
+{
+    // Both lists delete through one routine; a voucher's stray stock and settlement rows go too.
+    StoredVoucher v;
+    v.id = QStringLiteral("20261201130001ADM");
+    v.ck = QStringLiteral("0");
+    v.lines = {{}};
+    QString error;
+    ASSERT_TRUE(StoreVoucher(v, &error)) << error.toStdString();
+    ASSERT_TRUE(company.exec("INSERT INTO IV (IV_ID, PE_ID, PS_NO, IV_HCTCODE) VALUES (?, ?, 1, '1000')",
+                             {v.id + "1", v.id}));
+    ASSERT_TRUE(company.exec("INSERT INTO AC (AC_ID, AC_NO, AC_LINK, AC_ELINK) VALUES ('A1', 1, ?, ?), "
+                             "('A2', 1, ?, 'other')",
+                             {v.id, v.id, v.id}));
+    EXPECT_EQ(DELETE_EDITING_VOUCHER(v.id).result, Result::Deleted);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM IV"), "0");
+    EXPECT_EQ(scalar("SELECT GROUP_CONCAT(AC_ID) FROM AC"), "A2");
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "widgets/ColorNumber.h"
 #include "widgets/FormInit.h"
 #include "widgets/GridExport.h"
+#include "widgets/GridFill.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -37,16 +38,6 @@ FrmPeCard::CardPrinter& cardPrinter()
     return printer;
 }
 
-QString formatFor(const QString& caption)
-{
-    if (caption == QLatin1String("수량"))
-        return gQtyFormat;
-    if (caption == QLatin1String("단가"))
-        return gPriceFormat;
-    if (caption == QLatin1String("금액"))
-        return gAmtFormat;
-    return QStringLiteral("#,###");
-}
 
 }  // namespace
 
@@ -203,14 +194,13 @@ FrmPeCard::FrmPeCard(QWidget* parent)
         g.setText(0, c, QString::fromUtf8(col.caption));
         g.setColWidth(c, col.width);
         g.setColAlignment(c, align);
-        if (align == hv::GridAlign::Right)
-            g.setColFormat(c, formatFor(g.text(0, c)));
     }
     // The tick is the only thing a user changes in the grid: a click on it turns it over.
     connect(flex_, &hv::GridView::cellClicked, this, [this](int row, int col) {
         if (col == CardCol::TICK)
             toggleTick(row);
     });
+    FORMAT_GRID_BY_CAPTIONS(g);
     connect(flex_, &hv::GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers) {
         if (key != Qt::Key_F12)
             return;

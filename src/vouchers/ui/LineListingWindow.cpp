@@ -13,6 +13,7 @@
 #include "widgets/ColorNumber.h"
 #include "widgets/FormInit.h"
 #include "widgets/GridExport.h"
+#include "widgets/GridFill.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,15 +53,6 @@ void showPreviewWindow(const QStringList& head, const hv::Grid& grid)
     preview->show();
 }
 
-// The display format of a number column by its caption.
-QString formatFor(const QString& caption)
-{
-    if (caption == QLatin1String("수량"))
-        return gQtyFormat;
-    if (caption == QLatin1String("단가"))
-        return gPriceFormat;
-    return QStringLiteral("#,###");
-}
 
 }  // namespace
 
@@ -154,9 +146,8 @@ FrmLineListing::FrmLineListing(By by, QWidget* parent)
         g.setText(0, c, QString::fromUtf8(col.caption));
         g.setColWidth(c, col.width);
         g.setColAlignment(c, align);
-        if (align == hv::GridAlign::Right)
-            g.setColFormat(c, formatFor(g.text(0, c)));
     }
+    FORMAT_GRID_BY_CAPTIONS(g);
     connect(flex_, &hv::GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers) {
         if (key != Qt::Key_F12)
             return;
