@@ -32,19 +32,19 @@ hv::Notice failure(const QString& text)
 
 }  // namespace
 
-const std::array<FinderColumn, FinderCol::Count>& FinderColumns()
+const std::vector<VoucherListColumn>& FinderColumns()
 {
     using hv::GridAlign;
-    static const std::array<FinderColumn, FinderCol::Count> columns{{
-        {"Seq", 650, static_cast<int>(GridAlign::Center)},
-        {"전표번호", 2000, static_cast<int>(GridAlign::Center)},
-        {"전표일자", 1500, static_cast<int>(GridAlign::General)},
-        {"거래처", 2200, static_cast<int>(GridAlign::Left)},
-        {"담당자", 900, static_cast<int>(GridAlign::Center)},
-        {"공급가액", 1150, static_cast<int>(GridAlign::Right)},
-        {"부가세액", 1050, static_cast<int>(GridAlign::Right)},
-        {"합계금액", 1150, static_cast<int>(GridAlign::Right)},
-    }};
+    static const std::vector<VoucherListColumn> columns{
+        {"Seq", 650, GridAlign::Center},
+        {"전표번호", 2000, GridAlign::Center},
+        {"전표일자", 1500, GridAlign::General},
+        {"거래처", 2200, GridAlign::Left},
+        {"담당자", 900, GridAlign::Center},
+        {"공급가액", 1150, GridAlign::Right},
+        {"부가세액", 1050, GridAlign::Right},
+        {"합계금액", 1150, GridAlign::Right},
+    };
     return columns;
 }
 

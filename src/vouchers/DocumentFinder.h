@@ -3,21 +3,17 @@
 // search offers, the grid's columns, and the copy of a found document as a new one.
 #include "data/Sql.h"
 #include "platform/Notice.h"
+#include "vouchers/VoucherList.h"
 
 #include <QString>
-#include <array>
+#include <vector>
 
 // Columns of the finder's grid.
 namespace FinderCol {
 enum Index : int { KIND, PE_ID, PDATE, CUSTOMER, PERSON, AMT, TAX, TOT, Count };
 }  // namespace FinderCol
 
-struct FinderColumn {
-    const char* caption;
-    int width;  // twips
-    int align;  // hv::GridAlign as a number
-};
-const std::array<FinderColumn, FinderCol::Count>& FinderColumns();
+const std::vector<VoucherListColumn>& FinderColumns();
 
 // The finder searches order documents (mPE) for "11", "12", "21", "22", "L13" (estimates and
 // sales orders not closed) and "L23" (purchase requests and orders not closed); vouchers (PE) of

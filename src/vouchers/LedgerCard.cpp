@@ -29,12 +29,12 @@ QString zeroAsEmpty(const QString& v)
 
 }  // namespace
 
-const std::vector<CardColumn>& CardColumns()
+const std::vector<VoucherListColumn>& CardColumns()
 {
-    constexpr int kCenter = static_cast<int>(hv::GridAlign::Center);
-    constexpr int kLeft = static_cast<int>(hv::GridAlign::Left);
-    constexpr int kRight = static_cast<int>(hv::GridAlign::Right);
-    static const std::vector<CardColumn> columns{
+    constexpr hv::GridAlign kCenter = hv::GridAlign::Center;
+    constexpr hv::GridAlign kLeft = hv::GridAlign::Left;
+    constexpr hv::GridAlign kRight = hv::GridAlign::Right;
+    static const std::vector<VoucherListColumn> columns{
         {"선택", 510, kCenter},     {"일자", 1200, kCenter},   {"품명/계정", 3045, kLeft}, {"수량", 795, kRight},
         {"단가", 1005, kRight},     {"합계금액", 1305, kRight}, {"결제금액", 1305, kRight}, {"잔액", 1305, kRight},
         {"CT_CODE", 0, kLeft},      {"PE_ID", 0, kLeft},       {"PS_NO", 0, kLeft},        {"Y/N", 0, kLeft},

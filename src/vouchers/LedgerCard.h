@@ -8,6 +8,7 @@
 // Every statement binds the customer code. Balances are exact.
 #include "data/Sql.h"
 #include "platform/Notice.h"
+#include "vouchers/VoucherList.h"
 
 #include <QDate>
 #include <QString>
@@ -19,12 +20,8 @@ namespace CardCol {
 enum Index : int { TICK, DATE, NAME, QTY, UP, TOTAL, SETTLED, BALANCE, CT_CODE, PE_ID, PS_NO, YN, Count };
 }  // namespace CardCol
 
-struct CardColumn {
-    const char* caption;
-    int width;  // twips; 0 hidden
-    int align;  // hv::GridAlign as a number
-};
-const std::vector<CardColumn>& CardColumns();
+// Widths in twips; 0 hides the column.
+const std::vector<VoucherListColumn>& CardColumns();
 
 // The texts of a tick in column 0.
 QString CardTicked();    // "1"

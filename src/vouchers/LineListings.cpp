@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr int kRight = static_cast<int>(hv::GridAlign::Right);
-constexpr int kLeft = static_cast<int>(hv::GridAlign::Left);
-constexpr int kCenter = static_cast<int>(hv::GridAlign::Center);
-constexpr int kGeneral = static_cast<int>(hv::GridAlign::General);
+constexpr hv::GridAlign kRight = hv::GridAlign::Right;
+constexpr hv::GridAlign kLeft = hv::GridAlign::Left;
+constexpr hv::GridAlign kCenter = hv::GridAlign::Center;
+constexpr hv::GridAlign kGeneral = hv::GridAlign::General;
 
 // The last column of a detail row: the voucher's direction and memo for stock moves, else
 // the line memo (by customer) or the voucher memo (by product).
@@ -102,9 +102,9 @@ ListingResult readLines(const Sql& sql, int cols)
 
 }  // namespace
 
-const std::vector<ListingColumn>& CustomerListingColumns()
+const std::vector<VoucherListColumn>& CustomerListingColumns()
 {
-    static const std::vector<ListingColumn> columns{
+    static const std::vector<VoucherListColumn> columns{
         {"거래처", 1995, kLeft},   {"일자", 1125, kCenter},    {"품목명", 2490, kLeft}, {"규격", 735, kLeft},
         {"수량", 660, kRight},     {"단위", 750, kLeft},       {"단가", 900, kRight},   {"공급가액", 1200, kRight},
         {"부가세액", 900, kRight}, {"합계", 1200, kRight},     {"전표번호", 1920, kCenter}, {"비고", 1500, kLeft},
@@ -112,9 +112,9 @@ const std::vector<ListingColumn>& CustomerListingColumns()
     return columns;
 }
 
-const std::vector<ListingColumn>& ProductListingColumns()
+const std::vector<VoucherListColumn>& ProductListingColumns()
 {
-    static const std::vector<ListingColumn> columns{
+    static const std::vector<VoucherListColumn> columns{
         {"품목명", 2280, kLeft},     {"일자", 1125, kCenter},   {"규격", 735, kLeft},     {"수량", 735, kRight},
         {"단위", 660, kLeft},        {"단가", 900, kRight},     {"공급가액", 1200, kRight}, {"부가세액", 900, kRight},
         {"합계", 1200, kRight},      {"거래처", 1995, kLeft},   {"전표번호", 1920, kCenter}, {"비고", 1500, kGeneral},

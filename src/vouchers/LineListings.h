@@ -7,6 +7,7 @@
 // placed here, after the lines they close, so the order never rests on how an engine sorts the
 // labels of a union. Sums are exact. The period runs over the line-date index with bound values.
 #include "data/Sql.h"
+#include "vouchers/VoucherList.h"
 
 #include <QDate>
 #include <QString>
@@ -23,13 +24,8 @@ namespace ProductListingCol {
 enum Index : int { PRODUCT, DATE, STD, QTY, UNIT, UP, AMT, TAX, TOT, CUSTOMER, PE_ID, MEMO, Count };
 }  // namespace ProductListingCol
 
-struct ListingColumn {
-    const char* caption;
-    int width;  // twips
-    int align;  // hv::GridAlign as a number, so that this header needs no grid
-};
-const std::vector<ListingColumn>& CustomerListingColumns();
-const std::vector<ListingColumn>& ProductListingColumns();
+const std::vector<VoucherListColumn>& CustomerListingColumns();
+const std::vector<VoucherListColumn>& ProductListingColumns();
 
 // What a listing lists.
 struct LineListingFilter {

@@ -6,9 +6,9 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
 #include "vouchers/DocumentFinder.h"
+#include "vouchers/ui/ListWindowParts.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/FormInit.h"
-#include "widgets/GridExport.h"
 #include "widgets/GridFill.h"
 
 #include <QCheckBox>
@@ -20,10 +20,7 @@
 
 namespace {
 
-int px(int twips)
-{
-    return hv::GridView::twipsToPixels(twips);
-}
+using listparts::px;
 
 }  // namespace
 
@@ -58,25 +55,12 @@ FindPeid::FindPeid(QWidget* parent)
     flex_ = new hv::GridView(this);
     flex_->setObjectName(QStringLiteral("FLEX"));
     flex_->setGeometry(px(150), px(700), width() - px(300), height() - px(700) - px(700));
-    hv::Grid& g = grid();
-    g.setCols(FinderCol::Count);
-    g.setRows(1);
-    g.setFixedRows(1);
-    g.setFixedCols(0);
-    for (int c = 0; c < FinderCol::Count; ++c) {
-        const FinderColumn& col = FinderColumns()[static_cast<size_t>(c)];
-        g.setText(0, c, QString::fromUtf8(col.caption));
-        g.setColWidth(c, col.width);
-        g.setColAlignment(c, static_cast<hv::GridAlign>(col.align));
-    }
+    listparts::setUpGrid(flex_, FinderColumns());
     connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int, int) { pick(); });
     connect(flex_, &hv::GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             flex_->consumeKey();
             pick();
-        } else if (key == Qt::Key_F12) {
-            BusyCursor busy;
-            GRID_TO_EXCEL(grid(), QString(), QString());
         }
     });
 

@@ -7,10 +7,10 @@
 #include "platform/Settings.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
+#include "vouchers/ui/ListWindowParts.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ColorNumber.h"
 #include "widgets/FormInit.h"
-#include "widgets/GridExport.h"
 #include "widgets/GridFill.h"
 
 #include <QCheckBox>
@@ -27,10 +27,7 @@ std::function<QDate()> FrmPeCard::today = [] { return QDate::currentDate(); };
 
 namespace {
 
-int px(int twips)
-{
-    return hv::GridView::twipsToPixels(twips);
-}
+using listparts::px;
 
 FrmPeCard::CardPrinter& cardPrinter()
 {
@@ -182,30 +179,12 @@ FrmPeCard::FrmPeCard(QWidget* parent)
     flex_->setObjectName(QStringLiteral("FLEX"));
     const int gridTop = printRow + px(520);
     flex_->setGeometry(px(100), gridTop, width() - px(100) - px(220), height() - gridTop - px(200));
-    hv::Grid& g = grid();
-    const std::vector<CardColumn>& cols = CardColumns();
-    g.setCols(static_cast<int>(cols.size()));
-    g.setRows(1);
-    g.setFixedRows(1);
-    g.setFixedCols(0);
-    for (int c = 0; c < g.cols(); ++c) {
-        const CardColumn& col = cols[static_cast<size_t>(c)];
-        const auto align = static_cast<hv::GridAlign>(col.align);
-        g.setText(0, c, QString::fromUtf8(col.caption));
-        g.setColWidth(c, col.width);
-        g.setColAlignment(c, align);
-    }
+    listparts::setUpGrid(flex_, CardColumns());
+    FORMAT_GRID_BY_CAPTIONS(grid());
     // The tick is the only thing a user changes in the grid: a click on it turns it over.
     connect(flex_, &hv::GridView::cellClicked, this, [this](int row, int col) {
         if (col == CardCol::TICK)
             toggleTick(row);
-    });
-    FORMAT_GRID_BY_CAPTIONS(g);
-    connect(flex_, &hv::GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers) {
-        if (key != Qt::Key_F12)
-            return;
-        BusyCursor busy;
-        GRID_TO_EXCEL(grid(), QString(), QString());
     });
 
     buttons_[2]->setEnabled(static_cast<bool>(cardPrinter()));

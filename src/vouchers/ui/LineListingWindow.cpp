@@ -9,10 +9,10 @@
 #include "platform/ui/MessageService.h"
 #include "preview/ui/FrmPreview.h"
 #include "vouchers/LineListings.h"
+#include "vouchers/ui/ListWindowParts.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ColorNumber.h"
 #include "widgets/FormInit.h"
-#include "widgets/GridExport.h"
 #include "widgets/GridFill.h"
 
 #include <QCheckBox>
@@ -28,15 +28,9 @@ std::function<QDate()> FrmLineListing::today = [] { return QDate::currentDate();
 
 namespace {
 
-int px(int twips)
-{
-    return hv::GridView::twipsToPixels(twips);
-}
+using listparts::px;
 
 constexpr int kRowHeight = 330;
-constexpr int kButtonWidth = 1000;
-constexpr int kButtonHeight = 420;
-constexpr int kButtonGap = 60;
 
 FrmLineListing::PreviewShower& previewShower()
 {
@@ -71,29 +65,12 @@ FrmLineListing::FrmLineListing(By by, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     resize(px(15600), px(9000));
 
-    const QString labelTexts[3] = {QStringLiteral("-"), QStringLiteral("일자"),
-                                   byCustomer ? QStringLiteral("거래처") : QStringLiteral("품목")};
-    for (int i = 0; i < 3; ++i) {
-        auto* l = new QLabel(labelTexts[i], this);
-        l->setObjectName(QStringLiteral("Label2_%1").arg(i));
-        l->setAlignment(Qt::AlignCenter);
-        labels_[static_cast<size_t>(i)] = l;
-    }
+    labels_ = listparts::makeLabels(this, {QStringLiteral("-"), QStringLiteral("일자"),
+                                           byCustomer ? QStringLiteral("거래처") : QStringLiteral("품목")});
     labels_[1]->setCursor(Qt::PointingHandCursor);
     labels_[1]->installEventFilter(this);
-    for (int i = 0; i < 2; ++i) {
-        auto* d = new QDateEdit(this);
-        d->setObjectName(QStringLiteral("RDATE_%1").arg(i));
-        d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-        d->setCalendarPopup(true);
-        dates_[static_cast<size_t>(i)] = d;
-    }
-    box_ = new QLineEdit(this);
-    box_->setObjectName(QStringLiteral("txBox"));
-    box_->setMaxLength(32);
-    QFont boxFont(QStringLiteral("굴림체"));
-    boxFont.setPointSizeF(9.75);
-    box_->setFont(boxFont);
+    dates_ = listparts::makePeriod(this);
+    box_ = listparts::makeCodeBox(this);
     connect(box_, &QLineEdit::returnPressed, this, &FrmLineListing::searchBox);
     lookup_ = new QPushButton(QStringLiteral("..."), this);
     lookup_->setObjectName(QStringLiteral("Command2"));
@@ -113,49 +90,16 @@ FrmLineListing::FrmLineListing(By by, QWidget* parent)
     connect(moveKind_, &QComboBox::activated, this,
             [this](int i) { rPEGU = StockMoveKind(moveKind_->itemText(i)); });
 
-    buttonPanel_ = new QFrame(this);
-    buttonPanel_->setObjectName(QStringLiteral("PicBTN"));
-    const struct {
-        int index;
-        const char* caption;
-    } kButtons[] = {{0, "보기 &V"}, {2, "인쇄"}, {1, "닫기"}};
-    int x = 0;
-    for (const auto& b : kButtons) {
-        auto* button = new QPushButton(QString::fromUtf8(b.caption), buttonPanel_);
-        button->setObjectName(QStringLiteral("Command1_%1").arg(b.index));
-        button->setGeometry(px(x), 0, px(kButtonWidth), px(kButtonHeight));
-        buttons_[static_cast<size_t>(b.index)] = button;
-        x += kButtonWidth + kButtonGap;
-    }
-    buttonPanel_->resize(px(x), px(kButtonHeight));
+    buttonPanel_ = listparts::makeButtonPanel(this, {{0, "보기 &V"}, {2, "인쇄"}, {1, "닫기"}}, buttons_);
     connect(buttons_[0], &QPushButton::clicked, this, &FrmLineListing::listLines);
     connect(buttons_[1], &QPushButton::clicked, this, &FrmLineListing::close);
     connect(buttons_[2], &QPushButton::clicked, this, &FrmLineListing::printList);
 
     flex_ = new hv::GridView(this);
     flex_->setObjectName(QStringLiteral("FLEX"));
-    hv::Grid& g = grid();
-    const std::vector<ListingColumn>& cols = byCustomer ? CustomerListingColumns() : ProductListingColumns();
-    g.setCols(static_cast<int>(cols.size()));
-    g.setRows(1);
-    g.setFixedRows(1);
-    g.setFixedCols(0);
-    for (int c = 0; c < g.cols(); ++c) {
-        const ListingColumn& col = cols[static_cast<size_t>(c)];
-        const auto align = static_cast<hv::GridAlign>(col.align);
-        g.setText(0, c, QString::fromUtf8(col.caption));
-        g.setColWidth(c, col.width);
-        g.setColAlignment(c, align);
-    }
-    FORMAT_GRID_BY_CAPTIONS(g);
-    connect(flex_, &hv::GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers) {
-        if (key != Qt::Key_F12)
-            return;
-        BusyCursor busy;
-        GRID_TO_EXCEL(grid(), QString(), QString());
-    });
+    listparts::setUpGrid(flex_, byCustomer ? CustomerListingColumns() : ProductListingColumns());
+    FORMAT_GRID_BY_CAPTIONS(grid());
 
-    buttonPanel_->setAutoFillBackground(true);
     const QDate now = today();
     dates_[0]->setDate(now);
     dates_[1]->setDate(now);
@@ -194,7 +138,7 @@ void FrmLineListing::listLines()
     }
     // The dates and voucher numbers keep at least their design widths and widen to show their
     // whole text in the grid's font.
-    const std::vector<ListingColumn>& cols = byCustomer ? CustomerListingColumns() : ProductListingColumns();
+    const std::vector<VoucherListColumn>& cols = byCustomer ? CustomerListingColumns() : ProductListingColumns();
     std::vector<int> widened{CustomerListingCol::DATE};
     if (!byCustomer || f.voucherTotals)
         widened.push_back(CustomerListingCol::PE_ID);

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -74,7 +75,7 @@ private:
     void layOut();
 
     By by_;
-    std::array<QLabel*, 3> labels_{};
+    std::vector<QLabel*> labels_;
     std::array<QDateEdit*, 2> dates_{};
     QLineEdit* box_ = nullptr;
     QPushButton* lookup_ = nullptr;
@@ -82,7 +83,7 @@ private:
     QCheckBox* voucherTotals_ = nullptr;
     QComboBox* moveKind_ = nullptr;
     QFrame* buttonPanel_ = nullptr;
-    std::array<QPushButton*, 3> buttons_{};
+    std::vector<QPushButton*> buttons_;
     hv::GridView* flex_ = nullptr;
     bool placed_ = false;
     bool activated_ = false;

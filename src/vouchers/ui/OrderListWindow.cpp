@@ -4,14 +4,13 @@
 #include "lookup/ui/CustomerPicker.h"
 #include "lookup/ui/TextSearch.h"
 #include "platform/Grid.h"
-#include "platform/NumberText.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
 #include "vouchers/OrderList.h"
+#include "vouchers/ui/ListWindowParts.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ColorNumber.h"
 #include "widgets/FormInit.h"
-#include "widgets/GridExport.h"
 #include "widgets/GridFill.h"
 
 #include <QCheckBox>
@@ -27,21 +26,10 @@ std::function<QDate()> FrmMPeList::today = [] { return QDate::currentDate(); };
 
 namespace {
 
-int px(int twips)
-{
-    return hv::GridView::twipsToPixels(twips);
-}
+using listparts::px;
 
 constexpr int kRowHeight = 330;
-constexpr int kButtonWidth = 1000;
-constexpr int kButtonHeight = 420;
-constexpr int kButtonGap = 60;
 constexpr int kStatusDelay = 5000;
-
-const struct {
-    int index;
-    const char* caption;
-} kButtons[] = {{0, "보기 &V"}, {2, "신규"}, {3, "변경"}, {4, "삭제"}, {1, "닫기"}};
 
 }  // namespace
 
@@ -52,14 +40,8 @@ FrmMPeList::FrmMPeList(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     resize(px(15600), px(9000));
 
-    const QString labelTexts[4] = {QStringLiteral("-"), QStringLiteral("일자"), QStringLiteral("거래처"),
-                                   QStringLiteral("보기")};
-    for (int i = 0; i < 4; ++i) {
-        auto* l = new QLabel(labelTexts[i], this);
-        l->setObjectName(QStringLiteral("Label2_%1").arg(i));
-        l->setAlignment(Qt::AlignCenter);
-        labels_[static_cast<size_t>(i)] = l;
-    }
+    labels_ = listparts::makeLabels(
+        this, {QStringLiteral("-"), QStringLiteral("일자"), QStringLiteral("거래처"), QStringLiteral("보기")});
     for (int i : {1, 3}) {
         labels_[static_cast<size_t>(i)]->setCursor(Qt::PointingHandCursor);
         labels_[static_cast<size_t>(i)]->installEventFilter(this);
@@ -71,35 +53,15 @@ FrmMPeList::FrmMPeList(QWidget* parent)
         c->setChecked(true);
         states_[static_cast<size_t>(i)] = c;
     }
-    for (int i = 0; i < 2; ++i) {
-        auto* d = new QDateEdit(this);
-        d->setObjectName(QStringLiteral("RDATE_%1").arg(i));
-        d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-        d->setCalendarPopup(true);
-        dates_[static_cast<size_t>(i)] = d;
-    }
-    customer_ = new QLineEdit(this);
-    customer_->setObjectName(QStringLiteral("txBox"));
-    customer_->setMaxLength(32);
-    QFont boxFont(QStringLiteral("굴림체"));
-    boxFont.setPointSizeF(9.75);
-    customer_->setFont(boxFont);
+    dates_ = listparts::makePeriod(this);
+    customer_ = listparts::makeCodeBox(this);
     connect(customer_, &QLineEdit::returnPressed, this, &FrmMPeList::searchCustomer);
     lookup_ = new QPushButton(QStringLiteral("..."), this);
     lookup_->setObjectName(QStringLiteral("Command2"));
     connect(lookup_, &QPushButton::clicked, this, &FrmMPeList::pickCustomer);
 
-    buttonPanel_ = new QFrame(this);
-    buttonPanel_->setObjectName(QStringLiteral("PicBTN"));
-    int x = 0;
-    for (const auto& b : kButtons) {
-        auto* button = new QPushButton(QString::fromUtf8(b.caption), buttonPanel_);
-        button->setObjectName(QStringLiteral("Command1_%1").arg(b.index));
-        button->setGeometry(px(x), 0, px(kButtonWidth), px(kButtonHeight));
-        buttons_[static_cast<size_t>(b.index)] = button;
-        x += kButtonWidth + kButtonGap;
-    }
-    buttonPanel_->resize(px(x), px(kButtonHeight));
+    buttonPanel_ = listparts::makeButtonPanel(
+        this, {{0, "보기 &V"}, {2, "신규"}, {3, "변경"}, {4, "삭제"}, {1, "닫기"}}, buttons_);
     connect(buttons_[0], &QPushButton::clicked, this, &FrmMPeList::listDocuments);
     connect(buttons_[1], &QPushButton::clicked, this, &FrmMPeList::close);
     connect(buttons_[2], &QPushButton::clicked, this, [this] { openSelected(true); });
@@ -108,26 +70,10 @@ FrmMPeList::FrmMPeList(QWidget* parent)
 
     flex_ = new hv::GridView(this);
     flex_->setObjectName(QStringLiteral("FLEX"));
-    hv::Grid& g = grid();
-    g.setTag(QStringLiteral("I"));
-    g.setCols(OrderListCol::Count);
-    g.setRows(1);
-    g.setFixedRows(1);
-    g.setFixedCols(0);
-    for (int c = 0; c < OrderListCol::Count; ++c) {
-        const VoucherListColumn& col = OrderListColumns()[static_cast<size_t>(c)];
-        g.setText(0, c, QString::fromUtf8(col.caption));
-        g.setColWidth(c, col.width);
-        g.setColAlignment(c, col.align);
-    }
+    listparts::setUpGrid(flex_, OrderListColumns());
+    grid().setTag(QStringLiteral("I"));
     connect(flex_, &hv::GridView::cellClicked, this, [this](int row, int) { selectRow(row); });
     connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { openRow(row); });
-    connect(flex_, &hv::GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers) {
-        if (key != Qt::Key_F12)
-            return;
-        BusyCursor busy;
-        GRID_TO_EXCEL(grid(), QString(), QString());
-    });
 
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("LBL_MSG"));
@@ -140,7 +86,6 @@ FrmMPeList::FrmMPeList(QWidget* parent)
     timer_->setSingleShot(true);
     connect(timer_, &QTimer::timeout, status_, &QLabel::clear);
 
-    buttonPanel_->setAutoFillBackground(true);
     const QDate now = today();
     dates_[0]->setDate(now);
     dates_[1]->setDate(now);

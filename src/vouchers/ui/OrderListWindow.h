@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <vector>
 
 class QCheckBox;
 class QDateEdit;
@@ -78,13 +79,13 @@ private:
     void pickCustomer();
     void layOut();
 
-    std::array<QLabel*, 4> labels_{};
+    std::vector<QLabel*> labels_;
     std::array<QCheckBox*, 3> states_{};
     std::array<QDateEdit*, 2> dates_{};
     QLineEdit* customer_ = nullptr;
     QPushButton* lookup_ = nullptr;
     QFrame* buttonPanel_ = nullptr;
-    std::array<QPushButton*, 5> buttons_{};
+    std::vector<QPushButton*> buttons_;
     hv::GridView* flex_ = nullptr;
     QLabel* status_ = nullptr;
     QTimer* timer_ = nullptr;
