@@ -1,16 +1,23 @@
 #include "app/MainOpeners.h"
 
+#include "app/ReportHooks.h"
+
 #include "lookup/ui/PostalCodeWindow.h"
 #include "lookup/ui/WindowOpeners.h"
 #include "maintenance/ui/ViewRebuildWindow.h"
+#include "masters/ui/CustomerWindow.h"
+#include "masters/ui/QuickCustomerDialog.h"
 #include "platform/ui/MessageService.h"
+#include "printing/ui/StatementPrintDialog.h"
 #include "vouchers/OrderList.h"
+#include "vouchers/StatementData.h"
 #include "vouchers/VoucherList.h"
 #include "vouchers/ui/DocumentFinderWindow.h"
 #include "vouchers/ui/LineListingWindow.h"
 #include "vouchers/ui/OrderListWindow.h"
 #include "vouchers/ui/VoucherListWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 
@@ -49,6 +56,13 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
             main.showChild(list);
         };
     }
+
+    // 기초관리 > 거래처   관리 and the tool button 거래처: the customer window, one child window.
+    const FrmMain::Opener customers = [](FrmMain& main) {
+        main.showSingle(QStringLiteral("FRM_CT"), [] { return new FrmCt; });
+    };
+    openers[QStringLiteral("mnuBase1_1")] = customers;
+    openers[QStringLiteral("tbCT")] = customers;
 
     // The order-document lists: a new list window for every command. The sales-order and
     // purchase-order items are hidden; their openers serve them should they be shown.
@@ -109,6 +123,12 @@ void InstallWindowOpeners()
     //   codeDialog, codeDialogAt the code dialog of a code-book group (basic codes)
     //   showReport               the report viewer
     //   printTM, printAC         the tax-invoice and settlement-voucher prints
+    openers.customerDialog = [](const QString& ctCode, QWidget* parent) {
+        NewCt dialog(parent);
+        dialog.CTCODE = ctCode;
+        hv::MessageService::execDialog(&dialog);
+    };
+    openers.showReport = ShowFilledReport;
     //   finder                   the document finder "FIND_PEID" (vouchers)
     openers.finder = [](const DocumentFinderRequest& request, QWidget* parent) {
         FindPeid finder(parent);
@@ -124,4 +144,39 @@ void InstallWindowOpeners()
         return DocumentFinderPick{finder.iPEID, finder.iCOPY};
     };
     windowOpeners() = std::move(openers);
+}
+
+namespace {
+
+// The statement job as the drawn layouts take it: plain lines and party elements.
+hv::printing::StatementInput statementInput(const StatementPrintJob& job)
+{
+    hv::printing::StatementInput in;
+    for (int line = 1; line <= job.rows.upperBound(); ++line) {
+        QStringList cols;
+        for (int col = 0; col < job.rows.columns(); ++col)
+            cols << job.rows.at(line, col);
+        in.lines.push_back(cols);
+    }
+    for (int i = 0; i < PARTY_ARR::size(); ++i) {
+        in.supplier << job.supplier[i];
+        in.receiver << job.receiver[i];
+    }
+    in.balanceText = job.balanceText;
+    in.numberText = job.numberText;
+    in.maskText = job.maskText;
+    return in;
+}
+
+}  // namespace
+
+void InstallStatementPrinters()
+{
+    const auto plug = [](const char* name, const hv::printing::StatementLayout& layout) {
+        setStatementPrinter(QString::fromLatin1(name), [&layout](const StatementPrintJob& job) {
+            hv::printing::printStatementWithDialog(layout, statementInput(job), QApplication::activeWindow());
+        });
+    };
+    plug("Print_PE_Default", hv::printing::StatementLayoutA());
+    plug("Print_PE_1993", hv::printing::StatementLayoutA9());
 }

@@ -7,7 +7,7 @@
 #include "data/VornDBPro.h"
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
-#include "vouchers/ExactAmount.h"
+#include "platform/ExactAmount.h"
 
 namespace {
 

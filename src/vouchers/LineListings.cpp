@@ -2,7 +2,7 @@
 
 #include "common/DbRead.h"
 #include "platform/Grid.h"
-#include "vouchers/ExactAmount.h"
+#include "platform/ExactAmount.h"
 
 #include <array>
 

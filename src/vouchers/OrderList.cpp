@@ -1,7 +1,7 @@
 #include "vouchers/OrderList.h"
 
 #include "data/Globals.h"
-#include "vouchers/ExactAmount.h"
+#include "platform/ExactAmount.h"
 
 const std::array<VoucherListColumn, OrderListCol::Count>& OrderListColumns()
 {

@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "lookup/ui/CustomerPicker.h"
 
 #include "vouchers/ui/LineListingWindow.h"
 #include "vouchers/ui/OrderListWindow.h"
@@ -16,6 +17,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -204,17 +207,18 @@ TEST_F(FrmMainTest, MenuItemsStandUnderTheirMenusWithCaptionsKeysAndVisibility)
 TEST_F(FrmMainTest, ItemsWithoutAWindowStayVisibleButDisabled)
 {
     FrmMain main;
-    for (const char* name : {"mnuBase1_1", "mnuREP_GP11_0", "mnuViewOptions", "mnudata_0", "tbCT_0", "tbIV_5"}) {
+    for (const char* name : {"mnuBase1_2", "mnuREP_GP11_0", "mnuViewOptions", "mnudata_0", "tbCT_0", "tbIV_5"}) {
         QAction* a = main.commandAction(QString::fromUtf8(name));
         ASSERT_NE(a, nullptr) << name;
         EXPECT_TRUE(a->isVisible()) << name;
         EXPECT_FALSE(a->isEnabled()) << name;
     }
-    // 매출 and 매입 open the voucher lists.
+    // 매출 and 매입 open the voucher lists, 거래처 the customer window.
     for (const QString& name : kToolButtons) {
-        const bool built = name == QLatin1String("tbPE13") || name == QLatin1String("tbPE23");
+        const bool built = name == QLatin1String("tbPE13") || name == QLatin1String("tbPE23") || name == QLatin1String("tbCT");
         EXPECT_EQ(main.commandAction(name)->isEnabled(), built) << name.toStdString();
     }
+    EXPECT_TRUE(main.commandAction("mnuBase1_1")->isEnabled());
     // The view rebuild is built; the period deletion stays disabled whatever is registered.
     EXPECT_TRUE(main.commandAction("mnudata_2")->isEnabled());
     registerRecording("mnudata_1");
@@ -224,16 +228,16 @@ TEST_F(FrmMainTest, ItemsWithoutAWindowStayVisibleButDisabled)
 TEST_F(FrmMainTest, RegisteredOpenerEnablesTheItemAndRunsOnClick)
 {
     FrmMain main;
-    ASSERT_FALSE(main.commandAction("mnuBase1_1")->isEnabled());
+    ASSERT_FALSE(main.commandAction("mnuBase1_2")->isEnabled());
     // Registering while the main window is open updates it at once.
-    registerRecording("mnuBase1_1");
+    registerRecording("mnuBase1_2");
     registerRecording("tbIV_3");
-    ASSERT_TRUE(main.commandAction("mnuBase1_1")->isEnabled());
-    main.commandAction("mnuBase1_1")->trigger();
+    ASSERT_TRUE(main.commandAction("mnuBase1_2")->isEnabled());
+    main.commandAction("mnuBase1_2")->trigger();
     // A drop-down item makes its button usable.
     EXPECT_TRUE(main.commandAction("tbIV")->isEnabled());
     main.commandAction("tbIV_3")->trigger();
-    EXPECT_EQ(opened_, QStringList({"mnuBase1_1", "tbIV_3"}));
+    EXPECT_EQ(opened_, QStringList({"mnuBase1_2", "tbIV_3"}));
 }
 
 TEST_F(FrmMainTest, RightsStringsDisableTopMenusAndToolButtons)
@@ -569,6 +573,63 @@ TEST_F(FrmMainTest, SingleInstanceChildComesToTheFrontInsteadOfASecondOne)
     EXPECT_EQ(main.openChild("FRM_CT"), nullptr);
     main.showSingle("FRM_CT", make);
     EXPECT_EQ(created, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrmMainTest, CustomerItemAndToolButtonOpenOneCustomerWindow)
+{
+    gCTCodeLen = 4;
+    gCTCodeMode = QStringLiteral("자동");
+    FrmMain main;
+    main.show();
+    main.runCommand("mnuBase1_1");
+    QWidget* first = main.openChild("FRM_CT");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->windowTitle(), "거래처관리");
+    main.runCommand("tbCT");
+    EXPECT_EQ(main.openChild("FRM_CT"), first);
+    EXPECT_EQ(main.mdiArea()->subWindowList().size(), 1);
+    // The rights string of the tool buttons turns the button off.
+    gToolRights = QStringLiteral("01111111");
+    main.refreshCommands();
+    EXPECT_FALSE(main.commandAction("tbCT")->isEnabled());
+    main.mdiArea()->closeAllSubWindows();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrmMainTest, TheCustomerLookUpOpensTheQuickCustomerDialog)
+{
+    gCTCodeLen = 4;
+    gCTCodeMode = QStringLiteral("자동");
+    gComCode = QStringLiteral("1000");
+    FrmMain main;  // the program's openers are in place with the main window
+    HelpCt lookUp;
+    QStringList seen;
+    MessageService::setDialogHandler([&](QWidget* w) {
+        seen << w->objectName();
+        if (auto* help = qobject_cast<HelpCt*>(w)) {
+            help->command4()->click();
+            return static_cast<int>(QDialog::Rejected);
+        }
+        auto* quick = qobject_cast<QDialog*>(w);
+        quick->show();
+        auto* name = quick->findChild<QLineEdit*>(QStringLiteral("txBox_1"));
+        name->setText(QStringLiteral("도움창에서"));
+        for (QPushButton* b : quick->findChildren<QPushButton*>()) {
+            if (b->text() == QStringLiteral("저장[F9]"))
+                b->click();
+        }
+        return quick->result();
+    });
+    lookUp.showModal();
+    EXPECT_EQ(seen, QStringList({QStringLiteral("HELP_CT"), QStringLiteral("NEW_CT")}));
+    EXPECT_EQ(company_.scalar("SELECT CT_NAME FROM CT WHERE CT_CODE = '1001'"), "도움창에서");
 }
 
 }  // namespace
