@@ -99,6 +99,10 @@ FrmLineListing::FrmLineListing(By by, QWidget* parent)
     flex_->setObjectName(QStringLiteral("FLEX"));
     listparts::setUpGrid(flex_, byCustomer ? CustomerListingColumns() : ProductListingColumns());
     FORMAT_GRID_BY_CAPTIONS(grid());
+    // A customer's (or product's) name and a day show once over their run of rows.
+    grid().setMergeMode(hv::GridMergeMode::RestrictRows);
+    grid().setColMerge(0, true);
+    grid().setColMerge(1, true);
 
     const QDate now = today();
     dates_[0]->setDate(now);

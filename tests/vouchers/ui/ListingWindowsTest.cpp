@@ -142,6 +142,10 @@ TEST_F(ListingWindowsTest, LineListingListsPrintsAndShowsTheVoucherColumnWithVou
     EXPECT_TRUE(g.cellBackColor(5, 0).isValid());
     EXPECT_EQ(g.colWidth(10), 0);
     EXPECT_EQ(g.displayText(1, 7), "2,000");
+    EXPECT_TRUE(g.colMerge(0));
+    EXPECT_TRUE(g.colMerge(1));
+    EXPECT_FALSE(g.colMerge(2));
+    EXPECT_EQ(g.mergeMode(), hv::GridMergeMode::RestrictRows);
 
     w->Check2()->setChecked(true);
     w->Command1(0)->click();
