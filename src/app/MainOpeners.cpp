@@ -11,12 +11,18 @@
 #include "masters/ui/ProductWindow.h"
 #include "platform/ui/MessageService.h"
 #include "printing/ui/StatementPrintDialog.h"
+#include "vouchers/OrderList.h"
 #include "vouchers/StatementData.h"
 #include "vouchers/VoucherList.h"
 #include "vouchers/ui/TradeVoucherWindow.h"
+#include "vouchers/ui/DocumentFinderWindow.h"
+#include "vouchers/ui/LineListingWindow.h"
+#include "vouchers/ui/OrderListWindow.h"
 #include "vouchers/ui/VoucherListWindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
 
 std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
 {
@@ -79,6 +85,53 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
     openers[QStringLiteral("mnuBase1_1")] = customers;
     openers[QStringLiteral("tbCT")] = customers;
 
+    // The order-document lists: a new list window for every command. The sales-order and
+    // purchase-order items are hidden; their openers serve them should they be shown.
+    const struct {
+        const char* item;
+        const char* gu;
+    } kOrderLists[] = {{"mnuPE14_0_0", "11"}, {"mnuPE14_0_1", "12"}, {"mnuPE24_0_0", "21"}, {"mnuPE24_0_1", "22"}};
+    for (const auto& l : kOrderLists) {
+        const QString gu = QString::fromLatin1(l.gu);
+        openers[QString::fromLatin1(l.item)] = [gu](FrmMain& main) {
+            auto* list = new FrmMPeList;
+            list->rPEGU = gu;
+            list->rPEJR = QStringLiteral("J");
+            list->setWindowTitle(OrderWindowCaption(gu, QStringLiteral("J")));
+            main.showChild(list);
+        };
+    }
+
+    // The line listings: one window each by customer and by product; a second opening reuses
+    // it with the caption and kind of the command.
+    const struct {
+        const char* item;
+        const char* caption;
+        const char* gu;
+        FrmLineListing::By by;
+    } kListings[] = {
+        {"mnuPE_REP_13_0", "거래처별 매출", "13", FrmLineListing::By::Customer},
+        {"mnuPE_REP_13_1", "품목별 매출", "13", FrmLineListing::By::Product},
+        {"mnuPE_REP_23_0", "거래처별 매입", "23", FrmLineListing::By::Customer},
+        {"mnuPE_REP_23_1", "품목별 매입", "23", FrmLineListing::By::Product},
+    };
+    for (const auto& l : kListings) {
+        const QString caption = QString::fromUtf8(l.caption);
+        const QString gu = QString::fromLatin1(l.gu);
+        const FrmLineListing::By by = l.by;
+        openers[QString::fromLatin1(l.item)] = [caption, gu, by](FrmMain& main) {
+            const QString name =
+                by == FrmLineListing::By::Customer ? QStringLiteral("FRM_PE_01") : QStringLiteral("FRM_PE_02");
+            auto* listing =
+                qobject_cast<FrmLineListing*>(main.showSingle(name, [by] { return new FrmLineListing(by); }));
+            if (!listing)
+                return;
+            listing->setWindowTitle(caption);
+            listing->rPEGU = gu;
+            listing->rPEJR = QStringLiteral("J");
+        };
+    }
+
     return openers;
 }
 
@@ -95,7 +148,6 @@ void InstallWindowOpeners()
     //   customerDialog           the quick customer dialog "NEW_CT" (customers)
     //   productDialog            the quick product dialog "NEW_PR" (products); the product
     //                            look-up and the trade voucher window both open it
-    //   voucherFinder            the voucher finder "FIND_PEID" (voucher lists)
     //   priceHistory             the price history "REP_UP_01" (reports)
     //   taxInvoiceWindow         the tax-invoice windows "FRM_TMIN" / "FRM_TMOT" (tax invoices)
     //   codeDialog, codeDialogAt the code dialog of a code-book group (basic codes)
@@ -107,6 +159,20 @@ void InstallWindowOpeners()
         hv::MessageService::execDialog(&dialog);
     };
     openers.showReport = ShowFilledReport;
+    //   finder                   the document finder "FIND_PEID" (vouchers)
+    openers.finder = [](const DocumentFinderRequest& request, QWidget* parent) {
+        FindPeid finder(parent);
+        finder.iPEGU = request.kind;
+        finder.iPEJR = request.variant;
+        finder.iCTCODE = request.ctCode;
+        finder.iCTNAME = request.ctName;
+        finder.iPDATE = request.date;
+        finder.setWindowTitle(finder.windowTitle() + request.captionSuffix);
+        finder.Check1()->setVisible(request.showCarried);
+        finder.Command3()->setVisible(request.showCopy);
+        hv::MessageService::execDialog(&finder);
+        return DocumentFinderPick{finder.iPEID, finder.iCOPY};
+    };
     windowOpeners() = std::move(openers);
 }
 

@@ -119,7 +119,7 @@ hv::Notice VoucherDeleteQuestion(const QString& peId)
             hv::MsgIcon::Question};
 }
 
-VoucherDeleteOutcome DELETE_EDITING_VOUCHER(const QString& peId)
+VoucherDeleteOutcome DeleteOpenDocument(const QString& peId, const OpenDocumentDeletion& how)
 {
     using Result = VoucherDeleteOutcome::Result;
     VoucherDeleteOutcome out;
@@ -128,10 +128,12 @@ VoucherDeleteOutcome DELETE_EDITING_VOUCHER(const QString& peId)
         return out;
     }
     const QString nothingDeleted = QStringLiteral("삭제된 자료가 없습니다.");
+    const QString& table = how.headTable;
 
     Transaction tx(*gDBPro);
     std::vector<QVariantList> head;
-    tx.query(Sql(QStringLiteral("SELECT TRIM(COALESCE(PE_CK, '')), COALESCE(PE_LINK, '') FROM PE WHERE PE_ID = ?"),
+    tx.query(Sql(QStringLiteral("SELECT TRIM(COALESCE(PE_CK, '')), COALESCE(PE_LINK, '') FROM ") + table +
+                     QStringLiteral(" WHERE PE_ID = ?"),
                  {peId}),
              &head);
     if (tx.ok() && head.empty()) {
@@ -142,24 +144,25 @@ VoucherDeleteOutcome DELETE_EDITING_VOUCHER(const QString& peId)
     if (tx.ok() && head.front().value(0).toString() != kEditing) {
         out.result = Result::NothingDeleted;
         out.statusText = nothingDeleted;
-        out.notice = VoucherDeleteStateNotice();
+        out.notice = how.stateNotice;
         return out;
     }
 
-    // The source order document opens again when no other voucher was made from it.
+    // The source order document opens again when no other document was made from it.
     const QString link = tx.ok() ? head.front().value(1).toString().trimmed() : QString();
     if (!link.isEmpty()) {
         std::vector<QVariantList> siblings;
-        if (tx.query(Sql(QStringLiteral("SELECT COUNT(*) FROM PE WHERE PE_LINK = ?"), {link}), &siblings) &&
+        if (tx.query(Sql(QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE PE_LINK = ?"), {link}),
+                     &siblings) &&
             !siblings.empty() && siblings.front().value(0).toLongLong() == 1)
             tx.exec(Sql(QStringLiteral("UPDATE mPE SET PE_CK = '0' WHERE PE_ID = ?"), {link}));
     }
-    // An editing voucher has no stock rows and no automatic settlement entry; any left behind
-    // by an earlier fault go with it rather than stay without their voucher.
-    tx.exec(Sql(QStringLiteral("DELETE FROM IV WHERE PE_ID = ?"), {peId}));
-    tx.exec(Sql(QStringLiteral("DELETE FROM AC WHERE AC_LINK = ? AND AC_ELINK = ?"), {peId, peId}));
+    for (const QString& leftover : how.leftovers)
+        tx.exec(Sql(leftover, {peId}));
     int deleted = 0;
-    if (tx.exec(Sql(QStringLiteral("DELETE FROM PE WHERE PE_ID = ? AND TRIM(PE_CK) = '0'"), {peId}), &deleted) &&
+    if (tx.exec(Sql(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE PE_ID = ? AND TRIM(PE_CK) = '0'"),
+                    {peId}),
+                &deleted) &&
         deleted != 1)
         tx.refuse(nothingDeleted);
     if (tx.ok() && tx.commit()) {
@@ -174,4 +177,14 @@ VoucherDeleteOutcome DELETE_EDITING_VOUCHER(const QString& peId)
     }
     out.statusText = SaveFailedText(QString::number(tx.errorNumber()) + QStringLiteral(" : ") + tx.errorText());
     return out;
+}
+
+VoucherDeleteOutcome DELETE_EDITING_VOUCHER(const QString& peId)
+{
+    // An editing voucher has no stock rows and no automatic settlement entry; any left behind
+    // by an earlier fault go with it rather than stay without their voucher.
+    return DeleteOpenDocument(peId, {QStringLiteral("PE"),
+                                     VoucherDeleteStateNotice(),
+                                     {QStringLiteral("DELETE FROM IV WHERE PE_ID = ?1"),
+                                      QStringLiteral("DELETE FROM AC WHERE AC_LINK = ?1 AND AC_ELINK = ?1")}});
 }

@@ -68,6 +68,17 @@ struct VoucherDeleteOutcome {
     hv::Notice notice;   // a box to show as well (empty text: none)
 };
 
+// How a document still open is deleted: its header table (PE or mPE, whose lines go with the
+// header), the notice when its stored state is not open ('0'), and statements binding the id
+// as ?1 that remove rows left beside it. When it is the only document made from its source
+// order document (same PE_LINK in its own table), the source (in mPE) is opened again.
+struct OpenDocumentDeletion {
+    QString headTable;
+    hv::Notice stateNotice;
+    std::vector<QString> leftovers;
+};
+VoucherDeleteOutcome DeleteOpenDocument(const QString& peId, const OpenDocumentDeletion& how);
+
 // Deletes a voucher in the editing state in one transaction: its header, its lines (they go
 // with the header), any stock rows and automatic settlement entry left behind, and, when it is
 // the only voucher made from its source order document, the order document is opened again.

@@ -88,3 +88,11 @@ void GET_GRID_SIMPLE(const Sql& sql, hv::Grid& grid, bool autoSize, bool format,
 {
     fill(sql, grid, autoSize, format, Captions::Simple, false, !noRedraw);
 }
+
+void FORMAT_GRID_BY_CAPTIONS(hv::Grid& grid)
+{
+    for (int c = 0; c < grid.cols(); ++c) {
+        if (grid.colAlignment(c) == hv::GridAlign::Right)
+            grid.setColFormat(c, formatForCaption(grid.text(0, c), Captions::Full));
+    }
+}

@@ -28,3 +28,7 @@ void GET_GRID(const Sql& sql, hv::Grid& grid, bool autoSize, bool format, bool r
 // opposite of `noRedraw` at the end, and only the captions "수량", "단가" and "금액" are
 // recognised (other number columns "#,###").
 void GET_GRID_SIMPLE(const Sql& sql, hv::Grid& grid, bool autoSize, bool format, bool noRedraw = false);
+
+// Gives every right-aligned column the display format of its caption in row 0, as GET_GRID's
+// `format` does, for a grid whose rows a window adds itself.
+void FORMAT_GRID_BY_CAPTIONS(hv::Grid& grid);

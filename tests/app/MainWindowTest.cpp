@@ -3,6 +3,8 @@
 
 #include "vouchers/TradeVoucher.h"
 #include "vouchers/ui/TradeVoucherWindow.h"
+#include "vouchers/ui/LineListingWindow.h"
+#include "vouchers/ui/OrderListWindow.h"
 #include "vouchers/ui/VoucherListWindow.h"
 
 #include "data/Globals.h"
@@ -209,7 +211,7 @@ TEST_F(FrmMainTest, MenuItemsStandUnderTheirMenusWithCaptionsKeysAndVisibility)
 TEST_F(FrmMainTest, ItemsWithoutAWindowStayVisibleButDisabled)
 {
     FrmMain main;
-    for (const char* name : {"mnuREP_GP11_0", "mnuPE24_0_0", "mnuViewOptions", "mnudata_0", "tbCT_0", "tbIV_5"}) {
+    for (const char* name : {"mnuREP_GP11_0", "mnuViewOptions", "mnudata_0", "tbCT_0", "tbIV_5"}) {
         QAction* a = main.commandAction(QString::fromUtf8(name));
         ASSERT_NE(a, nullptr) << name;
         EXPECT_TRUE(a->isVisible()) << name;
@@ -525,6 +527,49 @@ TEST_F(FrmMainTest, VoucherListCommandsOpenANewListOfTheirKindEachTime)
     EXPECT_FALSE(main.commandAction("mnuPE23")->isEnabled());
     EXPECT_FALSE(main.commandAction("tbPE13")->isEnabled());
     EXPECT_FALSE(main.commandAction("tbPE23")->isEnabled());
+}
+
+TEST_F(FrmMainTest, OrderListsAndLineListingsOpenFromTheirMenus)
+{
+    FrmMain main;
+    main.show();
+    const struct {
+        const char* item;
+        const char* caption;
+        const char* gu;
+    } orders[] = {{"mnuPE14_0_0", "매출견적서", "11"}, {"mnuPE24_0_0", "구매의뢰서", "21"}};
+    for (const auto& c : orders) {
+        QAction* a = main.commandAction(QString::fromLatin1(c.item));
+        ASSERT_TRUE(a->isEnabled()) << c.item;
+        a->trigger();
+        auto* list = qobject_cast<FrmMPeList*>(main.mdiArea()->activeSubWindow()->widget());
+        ASSERT_NE(list, nullptr) << c.item;
+        EXPECT_EQ(list->windowTitle(), QString::fromUtf8(c.caption)) << c.item;
+        EXPECT_EQ(list->rPEGU, QString::fromLatin1(c.gu)) << c.item;
+    }
+
+    // One listing window by customer: the purchase command reuses the sales one.
+    main.commandAction("mnuPE_REP_13_0")->trigger();
+    auto* byCustomer = qobject_cast<FrmLineListing*>(main.mdiArea()->activeSubWindow()->widget());
+    ASSERT_NE(byCustomer, nullptr);
+    EXPECT_EQ(byCustomer->windowTitle(), "거래처별 매출");
+    EXPECT_EQ(byCustomer->rPEGU, "13");
+    main.commandAction("mnuPE_REP_23_0")->trigger();
+    EXPECT_EQ(main.mdiArea()->activeSubWindow()->widget(), byCustomer);
+    EXPECT_EQ(byCustomer->windowTitle(), "거래처별 매입");
+    EXPECT_EQ(byCustomer->rPEGU, "23");
+    main.commandAction("mnuPE_REP_23_1")->trigger();
+    auto* byProduct = qobject_cast<FrmLineListing*>(main.mdiArea()->activeSubWindow()->widget());
+    ASSERT_NE(byProduct, nullptr);
+    EXPECT_EQ(byProduct->by(), FrmLineListing::By::Product);
+    EXPECT_EQ(byProduct->windowTitle(), "품목별 매입");
+    EXPECT_EQ(main.mdiArea()->subWindowList().size(), 4);
+
+    // The rights of the top menus still govern them.
+    gMenuRights = QStringLiteral("1001");
+    main.refreshCommands();
+    EXPECT_FALSE(main.commandAction("mnuPE13")->isEnabled());
+    EXPECT_FALSE(main.commandAction("mnuPE23")->isEnabled());
 }
 
 TEST_F(FrmMainTest, SingleInstanceChildComesToTheFrontInsteadOfASecondOne)

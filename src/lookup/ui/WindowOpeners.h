@@ -28,15 +28,23 @@
 
 class QWidget;
 
-// What the voucher finder is asked (its inputs iCTCODE, iCTNAME, iPDATE, iPEGU, iPEJR) and what
-// it answers (iPEID, iCOPY).
-struct VoucherFinderRequest {
-    enum class Mode { Search, Order } mode = Mode::Search;
-    QString ctCode, ctName, date, kind, variant;
+// What a caller hands the document finder "FIND_PEID".
+struct DocumentFinderRequest {
+    QString kind;     // iPEGU: "13"/"23" vouchers; "11", "12", "21", "22", "L13", "L23" order documents
+    QString variant;  // iPEJR
+    QString ctCode;   // iCTCODE: a code given searches at once, restricted to it
+    QString ctName;   // iCTNAME
+    QString date;     // iPDATE (not read by the search)
+    QString captionSuffix;   // appended to the caption "전표 도움창"
+    bool showCarried = false;  // Check1 "미종결된 연결처리된 문서포함" shown
+    bool showCopy = true;      // Command3 "문서복사" shown
 };
-struct VoucherFinderResult {
-    QString id;
-    bool copy = false;
+
+// What the finder hands back.
+struct DocumentFinderPick {
+    QString id;         // iPEID: "" when closed without a pick
+    bool copy = false;  // iCOPY: picked with "문서복사"; id is then the new stored copy (editing
+                        // state, today's date and number), to be opened as it is
 };
 
 // The public values a trade voucher sets in the tax-invoice window before showing it.
@@ -54,9 +62,10 @@ struct WindowOpeners {
     // product it saved, "" when it was closed without a save.
     std::function<QString(QWidget* parent, const QString& presetName)> productDialog;
 
-    // "FIND_PEID": the voucher finder, modal. Finds a voucher of the request's kind (or, for the
-    // kinds "L13" / "L23", an open order to pull); an empty id when closed without a pick.
-    std::function<VoucherFinderResult(QWidget* parent, const VoucherFinderRequest& request)> voucherFinder;
+    // "FIND_PEID": the document finder, modal. Finds a voucher or order document of the request's
+    // kind (for the kinds "L13" / "L23" an open order to pull); an empty id when closed without
+    // a pick. A copy is stored by the finder and handed back as the copy's own id.
+    std::function<DocumentFinderPick(const DocumentFinderRequest& request, QWidget* parent)> finder;
     // "REP_UP_01": the price history of a product for a customer, modal; the picked unit price,
     // "" when closed without a pick. prCode carries the tax mark in front of the code.
     std::function<QString(QWidget* parent, const QString& ctCode, const QString& prCode, const QString& kind)>

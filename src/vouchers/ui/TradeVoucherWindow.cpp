@@ -1226,30 +1226,24 @@ void FrmPE::searchVoucher()
         refuseOnStoredVoucher();
         return;
     }
-    const auto& finder = windowOpeners().voucherFinder;
+    const auto& finder = windowOpeners().finder;
     if (!finder)
         return;
-    VoucherFinderRequest req;
-    req.mode = VoucherFinderRequest::Mode::Search;
+    DocumentFinderRequest req;
     req.ctCode = BoxTag(txBox(1));
     req.ctName = txBox(1)->text();
     req.date = voucherDateText();
     req.kind = rPEGU;
     req.variant = rPEJR;
-    const VoucherFinderResult found = finder(this, req);
+    const DocumentFinderPick found = finder(req, this);
     // Closed without a pick: what the user typed stays.
     if (found.id.trimmed().isEmpty())
         return;
+    // A copy is already stored under its own id, in the editing state: it opens like any voucher.
     kPEID = found.id;
     PE_RESET_GRID();
     GET_PE_HEAD(kPEID, head_);
     GET_PS_LINES(kPEID, lines_, invoiced_, grid());
-    if (found.copy) {
-        kPEID.clear();
-        head_[PeHead::PE_CK] = QStringLiteral("0");
-        head_[PeHead::PE_PDATE] = trade::Now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        head_[PeHead::PE_PAYGU] = QStringLiteral("1");
-    }
     PE_SHOW_HEAD();
     showBalance(0);
 }
@@ -1260,16 +1254,16 @@ void FrmPE::pullOrderFromFinder()
         refuseOnStoredVoucher();
         return;
     }
-    const auto& finder = windowOpeners().voucherFinder;
+    const auto& finder = windowOpeners().finder;
     if (!finder)
         return;
-    VoucherFinderRequest req;
-    req.mode = VoucherFinderRequest::Mode::Order;
+    DocumentFinderRequest req;
     req.ctCode = BoxTag(txBox(1));
     req.ctName = txBox(1)->text();
     req.kind = rPEGU == QLatin1String("13") ? QStringLiteral("L13") : QStringLiteral("L23");
     req.variant = rPEJR;
-    const VoucherFinderResult found = finder(this, req);
+    req.showCopy = false;
+    const DocumentFinderPick found = finder(req, this);
     if (!found.id.trimmed().isEmpty())
         pullOrder(found.id);
 }

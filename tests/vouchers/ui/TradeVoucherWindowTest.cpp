@@ -413,9 +413,9 @@ TEST_F(TradeVoucherWindowTest, PullsAnOrderIntoANewVoucher)
 
     FrmPE w;
     open(w, QStringLiteral("13"), QStringLiteral("J"));
-    windowOpeners().voucherFinder = [&](QWidget*, const VoucherFinderRequest& req) {
+    windowOpeners().finder = [&](const DocumentFinderRequest& req, QWidget*) {
         EXPECT_EQ(req.kind, QStringLiteral("L13"));
-        return VoucherFinderResult{order[PeHead::PE_ID], false};
+        return DocumentFinderPick{order[PeHead::PE_ID], false};
     };
     pressKey(w.txBox(1), Qt::Key_F2);
     windowOpeners() = {};
@@ -534,7 +534,7 @@ TEST_F(TradeVoucherWindowTest, FinderClosedWithoutAPickLeavesWhatWasTyped)
     FrmPE w;
     open(w, QStringLiteral("13"), QStringLiteral("J"));
     enterTwoLines(w);
-    windowOpeners().voucherFinder = [](QWidget*, const VoucherFinderRequest&) { return VoucherFinderResult{}; };
+    windowOpeners().finder = [](const DocumentFinderRequest&, QWidget*) { return DocumentFinderPick{}; };
     w.searchVoucher();
     windowOpeners() = {};
     EXPECT_EQ(w.txBox(1)->text(), QStringLiteral("가나상사"));
@@ -576,7 +576,7 @@ TEST_F(TradeVoucherWindowTest, ReducedWindowPostsThroughTheSameRules)
 
     // F3 closed without a pick keeps the voucher shown and its id.
     const QString id = w.kPEID;
-    windowOpeners().voucherFinder = [](QWidget*, const VoucherFinderRequest&) { return VoucherFinderResult{}; };
+    windowOpeners().finder = [](const DocumentFinderRequest&, QWidget*) { return DocumentFinderPick{}; };
     w.searchVoucher();
     windowOpeners() = {};
     EXPECT_EQ(w.kPEID, id);

@@ -1,0 +1,403 @@
+#include "vouchers/ui/LedgerCardWindow.h"
+
+#include "data/Globals.h"
+#include "lookup/ui/CustomerPicker.h"
+#include "lookup/ui/TextSearch.h"
+#include "platform/Grid.h"
+#include "platform/Settings.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/MessageService.h"
+#include "vouchers/ui/ListWindowParts.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/ColorNumber.h"
+#include "widgets/FormInit.h"
+#include "widgets/GridFill.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+std::function<QDate()> FrmPeCard::today = [] { return QDate::currentDate(); };
+
+namespace {
+
+using listparts::px;
+
+FrmPeCard::CardPrinter& cardPrinter()
+{
+    static FrmPeCard::CardPrinter printer;
+    return printer;
+}
+
+
+}  // namespace
+
+void FrmPeCard::setCardPrinter(CardPrinter printer)
+{
+    cardPrinter() = std::move(printer);
+}
+
+FrmPeCard::FrmPeCard(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("FRM_PE_CARD"));
+    setWindowTitle(QStringLiteral("거래 현황 카드"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(px(11130), px(10125) - px(400));
+
+    const int h = px(330);
+    // The top panel: period, customer, buttons; the balance and the customer block under them.
+    const QString periodTexts[3] = {QStringLiteral("-"), QStringLiteral("일  자"), QStringLiteral("거래처")};
+    for (int i = 0; i < 3; ++i) {
+        auto* l = new QLabel(periodTexts[i], this);
+        l->setObjectName(QStringLiteral("Label2_%1").arg(i));
+        l->setAlignment(Qt::AlignCenter);
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);
+        periodLabels_[static_cast<size_t>(i)] = l;
+    }
+    periodLabels_[1]->setGeometry(px(100), px(150), px(700), h);
+    for (int i = 0; i < 2; ++i) {
+        auto* d = new QDateEdit(this);
+        d->setObjectName(QStringLiteral("RDATE_%1").arg(i));
+        d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        d->setCalendarPopup(true);
+        d->setGeometry(px(850 + i * 1750), px(150), px(1500), h);
+        dates_[static_cast<size_t>(i)] = d;
+    }
+    periodLabels_[0]->setGeometry(px(2350), px(150), px(250), h);
+    periodLabels_[2]->setGeometry(px(100), px(560), px(700), h);
+    box_ = new QLineEdit(this);
+    box_->setObjectName(QStringLiteral("txBox"));
+    box_->setMaxLength(32);
+    box_->setGeometry(px(850), px(560), px(3000), h);
+    box_->installEventFilter(this);
+    connect(box_, &QLineEdit::returnPressed, this, &FrmPeCard::searchCustomer);
+    lookup_ = new QPushButton(QStringLiteral("..."), this);
+    lookup_->setObjectName(QStringLiteral("Command2"));
+    lookup_->setAutoDefault(false);
+    lookup_->setGeometry(px(3880), px(560), px(420), h);
+    connect(lookup_, &QPushButton::clicked, this, &FrmPeCard::pickCustomer);
+
+    buttonPanel_ = new QFrame(this);
+    buttonPanel_->setObjectName(QStringLiteral("PicBTN"));
+    const char* captions[3] = {"보기", "닫기", "인쇄"};
+    const int order[3] = {0, 2, 1};
+    for (int k = 0; k < 3; ++k) {
+        const int i = order[k];
+        auto* b = new QPushButton(QString::fromUtf8(captions[i]), buttonPanel_);
+        b->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        b->setAutoDefault(false);
+        b->setGeometry(px(k * 1060), 0, px(1000), px(420));
+        buttons_[static_cast<size_t>(i)] = b;
+    }
+    buttonPanel_->setGeometry(width() - px(3180) - px(150), px(110), px(3180), px(420));
+    connect(buttons_[0], &QPushButton::clicked, this, [this] {
+        BusyCursor busy;
+        SHOW_CARD_ROWS();
+    });
+    connect(buttons_[1], &QPushButton::clicked, this, &FrmPeCard::close);
+    connect(buttons_[2], &QPushButton::clicked, this, &FrmPeCard::PRINT_CARD);
+
+    auto* balanceCaption = new QLabel(QStringLiteral("채권잔액"), this);
+    balanceCaption->setObjectName(QStringLiteral("Label1_5"));
+    balanceCaption->setGeometry(px(4500), px(560), px(900), h);
+    balance_ = new QLabel(this);
+    balance_->setObjectName(QStringLiteral("LaCTMISU"));
+    QFont big = balance_->font();
+    big.setBold(true);
+    big.setPointSizeF(14.25);
+    balance_->setFont(big);
+    balance_->setStyleSheet(QStringLiteral("color: red;"));
+    balance_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    balance_->setGeometry(px(5400), px(500), px(2600), px(450));
+
+    // The customer block: caption and value, two to a line.
+    const struct {
+        const char* name;
+        const char* caption;
+        int col;
+        int line;
+    } kInfo[] = {{"LaCTNAME", "거래처", 0, 0}, {"LaCTCEO", "대  표", 1, 0},   {"LaCTNO", "사업자번호", 0, 1},
+                 {"LaCTMAN", "담당자", 1, 1},  {"LaCTPHONE", "전  화", 0, 2}, {"LaCTFAX", "팩  스", 1, 2},
+                 {"LaCTADDR", "주      소", 0, 3}, {"LaCTZONE", "지역", 1, 3}};
+    for (size_t i = 0; i < info_.size(); ++i) {
+        const auto& d = kInfo[i];
+        const int x = px(100 + d.col * 5400);
+        const int y = px(1050 + d.line * 380);
+        auto* caption = new QLabel(QString::fromUtf8(d.caption), this);
+        caption->setGeometry(x, y, px(1000), h);
+        auto* value = new QLabel(this);
+        value->setObjectName(QString::fromLatin1(d.name));
+        value->setFrameShape(QFrame::StyledPanel);
+        value->setGeometry(x + px(1050), y, px(d.line == 3 && d.col == 0 ? 9600 : 4200), h);
+        info_[i] = value;
+        if (i == 7) {  // the region is for the card header only
+            caption->hide();
+            value->hide();
+        }
+    }
+
+    // The print controls in one row under the panel.
+    const int printRow = px(2650);
+    reset_ = new QPushButton(QStringLiteral("데이타 초기화"), this);
+    reset_->setObjectName(QStringLiteral("Command3"));
+    reset_->setAutoDefault(false);
+    reset_->setGeometry(px(100), printRow - px(30), px(1400), px(400));
+    connect(reset_, &QPushButton::clicked, this, &FrmPeCard::resetCard);
+    selectAll_ = new QCheckBox(QStringLiteral("전체선택/해제"), this);
+    selectAll_->setObjectName(QStringLiteral("SelectCK"));
+    selectAll_->setGeometry(px(1650), printRow, px(1600), h);
+    connect(selectAll_, &QCheckBox::clicked, this, &FrmPeCard::selectAll);
+    const struct {
+        const char* caption;
+        QLineEdit** box;
+        const char* name;
+    } kBoxes[] = {{"출력줄", &startLine_, "Text1"},
+                  {"인쇄매수", &copies_, "Text2"},
+                  {"왼쪽여백", &margins_[0], "txtSpace_0"},
+                  {"위쪽여백", &margins_[1], "txtSpace_1"}};
+    int x = 3350;
+    for (const auto& b : kBoxes) {
+        auto* caption = new QLabel(QString::fromUtf8(b.caption), this);
+        caption->setGeometry(px(x), printRow, px(850), h);
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QString::fromLatin1(b.name));
+        edit->setGeometry(px(x + 870), printRow, px(900), h);
+        edit->installEventFilter(this);
+        *b.box = edit;
+        x += 1900;
+    }
+
+    flex_ = new hv::GridView(this);
+    flex_->setObjectName(QStringLiteral("FLEX"));
+    const int gridTop = printRow + px(520);
+    flex_->setGeometry(px(100), gridTop, width() - px(100) - px(220), height() - gridTop - px(200));
+    listparts::setUpGrid(flex_, CardColumns());
+    FORMAT_GRID_BY_CAPTIONS(grid());
+    // The tick is the only thing a user changes in the grid: a click on it turns it over.
+    connect(flex_, &hv::GridView::cellClicked, this, [this](int row, int col) {
+        if (col == CardCol::TICK)
+            toggleTick(row);
+    });
+
+    buttons_[2]->setEnabled(static_cast<bool>(cardPrinter()));
+}
+
+hv::Grid& FrmPeCard::grid() const
+{
+    return *flex_->grid();
+}
+
+QString FrmPeCard::boxCode() const
+{
+    return box_->text().left(gCTCodeLen);
+}
+
+void FrmPeCard::INIT_CARD_WINDOW()
+{
+    const QDate now = today();
+    dates_[0]->setDate(now);
+    dates_[1]->setDate(now);
+    grid().clearData();
+    box_->setText(rCTCODE);
+    margins_[0]->setText(hv::Settings::get(QStringLiteral("SPACE"), QStringLiteral("LEFT")));
+    margins_[1]->setText(hv::Settings::get(QStringLiteral("SPACE"), QStringLiteral("TOP")));
+    copies_->setText(hv::Settings::get(QStringLiteral("PRINT"), QStringLiteral("PCOUNT")));
+    if (!box_->text().trimmed().isEmpty())
+        LOAD_CARD_CUSTOMER(boxCode());
+    balance_->clear();
+}
+
+void FrmPeCard::showCustomer(const CardCustomer& c)
+{
+    const QString values[8] = {c.name, c.ceo, c.regNo, c.staff, c.phone, c.fax, c.address, c.zone};
+    for (size_t i = 0; i < info_.size(); ++i)
+        info_[i]->setText(values[i]);
+}
+
+void FrmPeCard::LOAD_CARD_CUSTOMER(const QString& code)
+{
+    const CardCustomer c = ::LOAD_CARD_CUSTOMER(code);
+    if (!c.found)
+        return;  // an unknown code leaves the block as it was
+    chosen_ = c;
+    showCustomer(c);
+}
+
+void FrmPeCard::LOAD_CARD_LINE()
+{
+    startLine_->setText(QString::number(CardStartLine(boxCode())));
+}
+
+void FrmPeCard::SHOW_CARD_ROWS()
+{
+    rPEGU = QStringLiteral("13");
+    const QString code = boxCode();
+    // The customer the grid shows is the one the print and the reset act on; its block is
+    // read again so that the block and the card header name the same customer.
+    CardCustomer c = ::LOAD_CARD_CUSTOMER(code);
+    if (c.found)
+        showCustomer(c);
+    c.code = code;
+    shown_ = c;
+
+    const CardView view =
+        ::SHOW_CARD_ROWS(code, dates_[0]->date(), dates_[1]->date(), CardWholeNumber(startLine_->text()));
+    hv::Grid& g = grid();
+    g.setRedraw(false);
+    g.clearData();
+    for (const std::vector<QString>& row : view.rows)
+        g.addRow(row);
+    const QColor color = colorFromNumber(gTotalRowColor);
+    if (color.isValid() && g.rows() > 1)
+        g.setRowBackColor(1, color);
+    g.setRedraw(true);
+    if (view.ok)
+        balance_->setText(view.balance);
+}
+
+void FrmPeCard::PRINT_CARD()
+{
+    const hv::Grid& g = grid();
+    if (g.rows() <= 1 || !cardPrinter() || shown_.code.isEmpty())
+        return;
+    BusyCursor busy;
+    CardPrintJob job;
+    job.position = CardPosition(shown_.code);
+    job.head = CardHead(shown_);
+    job.left = CardWholeNumber(margins_[0]->text());
+    job.top = CardWholeNumber(margins_[1]->text());
+    job.startLine = CardWholeNumber(startLine_->text());
+    job.copies = CardWholeNumber(copies_->text());
+    cardPrinter()(*this, job);
+}
+
+void FrmPeCard::resetCard()
+{
+    if (shown_.code.isEmpty())
+        return;
+    const hv::Notice question = CardResetQuestion(shown_.code, shown_.name);
+    if (hv::MessageService::show(question.text, question.title, question.icon, hv::MsgButtons::YesNo, this) !=
+        hv::MsgAnswer::Yes)
+        return;
+    CardResetOutcome outcome;
+    {
+        BusyCursor busy;
+        outcome = RESET_CARD(shown_.code);
+        if (outcome.ok)
+            startLine_->setText(QStringLiteral("1"));
+    }
+    hv::MessageService::show(outcome.notice, this);
+}
+
+void FrmPeCard::selectAll(bool ticked)
+{
+    hv::Grid& g = grid();
+    for (int r = 1; r < g.rows(); ++r)
+        g.setText(r, CardCol::TICK, ticked ? CardTicked() : CardUnticked());
+}
+
+void FrmPeCard::toggleTick(int row)
+{
+    hv::Grid& g = grid();
+    if (row < 1 || row >= g.rows())
+        return;
+    g.setText(row, CardCol::TICK, g.text(row, CardCol::TICK) == CardTicked() ? CardUnticked() : CardTicked());
+}
+
+void FrmPeCard::setCurrentMonth()
+{
+    const QDate now = today();
+    dates_[0]->setDate(QDate(now.year(), now.month(), 1));
+    dates_[1]->setDate(now);
+}
+
+void FrmPeCard::storeCopies()
+{
+    const QString stored = CardCopiesToStore(copies_->text());
+    copies_->setText(stored);
+    hv::Settings::put(QStringLiteral("PRINT"), QStringLiteral("PCOUNT"), stored);
+    buttons_[0]->setFocus();
+}
+
+void FrmPeCard::storeMargin(int i)
+{
+    hv::Settings::put(QStringLiteral("SPACE"), i == 0 ? QStringLiteral("LEFT") : QStringLiteral("TOP"),
+                      margins_[static_cast<size_t>(i)]->text());
+    focusNextChild();
+}
+
+void FrmPeCard::pickCustomer()
+{
+    HelpCt help(this);
+    help.showModal();
+    const QString code = help.CTCODE.trimmed();
+    box_->setText((code + QLatin1Char(' ') + help.CTNAME).trimmed());
+    if (!box_->text().trimmed().isEmpty())
+        LOAD_CARD_CUSTOMER(boxCode());
+    box_->setFocus();
+    LOAD_CARD_LINE();
+}
+
+void FrmPeCard::searchCustomer()
+{
+    if (box_->text().trimmed().isEmpty())
+        return;
+    const bool found = HELP_CT_SEARCH(box_);
+    if (found) {
+        if (!box_->text().trimmed().isEmpty())
+            LOAD_CARD_CUSTOMER(boxCode());
+        buttons_[0]->setFocus();
+    }
+    LOAD_CARD_LINE();
+}
+
+bool FrmPeCard::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        for (QLabel* l : periodLabels_) {
+            if (watched == l) {
+                setCurrentMonth();
+                return true;
+            }
+        }
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (watched == box_ && key == Qt::Key_F1) {
+            pickCustomer();
+            return true;
+        }
+        if (enter && watched == copies_) {
+            storeCopies();
+            return true;
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (enter && watched == margins_[static_cast<size_t>(i)]) {
+                storeMargin(i);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FrmPeCard::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!placed_) {
+        placed_ = true;
+        FORM_INIT(this, 3);
+        INIT_CARD_WINDOW();
+    }
+    if (!box_->text().trimmed().isEmpty())
+        buttons_[0]->setFocus();
+}

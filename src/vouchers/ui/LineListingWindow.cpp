@@ -1,0 +1,288 @@
+#include "vouchers/ui/LineListingWindow.h"
+
+#include "data/Globals.h"
+#include "lookup/ui/CustomerPicker.h"
+#include "lookup/ui/ProductPicker.h"
+#include "lookup/ui/TextSearch.h"
+#include "platform/Grid.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/MessageService.h"
+#include "preview/ui/FrmPreview.h"
+#include "vouchers/LineListings.h"
+#include "vouchers/ui/ListWindowParts.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/ColorNumber.h"
+#include "widgets/FormInit.h"
+#include "widgets/GridFill.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+std::function<QDate()> FrmLineListing::today = [] { return QDate::currentDate(); };
+
+namespace {
+
+using listparts::px;
+
+constexpr int kRowHeight = 330;
+
+FrmLineListing::PreviewShower& previewShower()
+{
+    static FrmLineListing::PreviewShower shower;
+    return shower;
+}
+
+void showPreviewWindow(const QStringList& head, const hv::Grid& grid)
+{
+    auto* preview = new hv::preview::FrmPreview;
+    preview->P_ORIENT = 2;
+    preview->P_OPT = 0;
+    preview->previewPrint(head, grid);
+    preview->show();
+}
+
+
+}  // namespace
+
+void FrmLineListing::setPreviewShower(PreviewShower shower)
+{
+    previewShower() = std::move(shower);
+}
+
+FrmLineListing::FrmLineListing(By by, QWidget* parent)
+    : QWidget(parent)
+    , by_(by)
+{
+    const bool byCustomer = by == By::Customer;
+    setObjectName(byCustomer ? QStringLiteral("FRM_PE_01") : QStringLiteral("FRM_PE_02"));
+    setWindowTitle(byCustomer ? QStringLiteral("거래처별 매출현황") : QStringLiteral("품목별 매출현황"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(px(15600), px(9000));
+
+    labels_ = listparts::makeLabels(this, {QStringLiteral("-"), QStringLiteral("일자"),
+                                           byCustomer ? QStringLiteral("거래처") : QStringLiteral("품목")});
+    labels_[1]->setCursor(Qt::PointingHandCursor);
+    labels_[1]->installEventFilter(this);
+    dates_ = listparts::makePeriod(this);
+    box_ = listparts::makeCodeBox(this);
+    connect(box_, &QLineEdit::returnPressed, this, &FrmLineListing::searchBox);
+    lookup_ = new QPushButton(QStringLiteral("..."), this);
+    lookup_->setObjectName(QStringLiteral("Command2"));
+    connect(lookup_, &QPushButton::clicked, this, &FrmLineListing::pickBox);
+
+    returns_ = new QCheckBox(QStringLiteral("반품"), this);
+    returns_->setObjectName(QStringLiteral("Check1"));
+    returns_->setToolTip(QStringLiteral("반품리스트 보기"));
+    if (byCustomer) {
+        voucherTotals_ = new QCheckBox(QStringLiteral("전표계"), this);
+        voucherTotals_->setObjectName(QStringLiteral("Check2"));
+    }
+    moveKind_ = new QComboBox(this);
+    moveKind_->setObjectName(QStringLiteral("Combo1"));
+    moveKind_->addItems(StockMoveItems());
+    moveKind_->hide();
+    connect(moveKind_, &QComboBox::activated, this,
+            [this](int i) { rPEGU = StockMoveKind(moveKind_->itemText(i)); });
+
+    buttonPanel_ = listparts::makeButtonPanel(this, {{0, "보기 &V"}, {2, "인쇄"}, {1, "닫기"}}, buttons_);
+    connect(buttons_[0], &QPushButton::clicked, this, &FrmLineListing::listLines);
+    connect(buttons_[1], &QPushButton::clicked, this, &FrmLineListing::close);
+    connect(buttons_[2], &QPushButton::clicked, this, &FrmLineListing::printList);
+
+    flex_ = new hv::GridView(this);
+    flex_->setObjectName(QStringLiteral("FLEX"));
+    listparts::setUpGrid(flex_, byCustomer ? CustomerListingColumns() : ProductListingColumns());
+    FORMAT_GRID_BY_CAPTIONS(grid());
+    // A customer's (or product's) name and a day show once over their run of rows.
+    grid().setMergeMode(hv::GridMergeMode::RestrictRows);
+    grid().setColMerge(0, true);
+    grid().setColMerge(1, true);
+
+    const QDate now = today();
+    dates_[0]->setDate(now);
+    dates_[1]->setDate(now);
+    layOut();
+}
+
+hv::Grid& FrmLineListing::grid() const
+{
+    return *flex_->grid();
+}
+
+void FrmLineListing::listLines()
+{
+    BusyCursor busy;
+    const bool byCustomer = by_ == By::Customer;
+    LineListingFilter f;
+    f.from = dates_[0]->date();
+    f.to = dates_[1]->date();
+    f.peGu = rPEGU;
+    f.box = box_->text();
+    f.codeLength = byCustomer ? gCTCodeLen : gPRCodeLen;
+    f.returnsOnly = returns_->isChecked();
+    f.voucherTotals = voucherTotals_ && voucherTotals_->isChecked();
+    const ListingResult listed = byCustomer ? CustomerLineListing(f) : ProductLineListing(f);
+
+    hv::Grid& g = grid();
+    g.setRedraw(false);
+    g.clearData();
+    for (const std::vector<QString>& row : listed.rows)
+        g.addRow(row);
+    // The grand total of the listing by customer stands out in the total-row colour.
+    if (byCustomer && !listed.rows.empty()) {
+        const QColor color = colorFromNumber(gTotalRowColor);
+        if (color.isValid())
+            g.setRowBackColor(g.rows() - 1, color);
+    }
+    // The dates and voucher numbers keep at least their design widths and widen to show their
+    // whole text in the grid's font.
+    const std::vector<VoucherListColumn>& cols = byCustomer ? CustomerListingColumns() : ProductListingColumns();
+    std::vector<int> widened{CustomerListingCol::DATE};
+    if (!byCustomer || f.voucherTotals)
+        widened.push_back(CustomerListingCol::PE_ID);
+    for (int c : widened) {
+        const int design = cols[static_cast<size_t>(c)].width;
+        g.autoSizeCol(c, 150);
+        if (g.colWidth(c) < design)
+            g.setColWidth(c, design);
+    }
+    if (byCustomer && !f.voucherTotals)
+        g.setColWidth(CustomerListingCol::PE_ID, 0);
+    else if (byCustomer && g.colWidth(CustomerListingCol::PE_ID) < 2000)
+        g.setColWidth(CustomerListingCol::PE_ID, 2000);
+    g.setRedraw(true);
+}
+
+void FrmLineListing::printList()
+{
+    const hv::Grid& g = grid();
+    if (g.rows() <= g.fixedRows()) {
+        hv::MessageService::show(NothingToPrintText(), NothingToPrintTitle(), hv::MsgIcon::Information,
+                                 hv::MsgButtons::Ok, this);
+        return;
+    }
+    BusyCursor busy;
+    const QStringList head = LineListingPreviewHead(by_ == By::Customer, windowTitle(), dates_[0]->date(),
+                                                    dates_[1]->date(), box_->text());
+    if (previewShower())
+        previewShower()(head, g);
+    else
+        showPreviewWindow(head, g);
+}
+
+void FrmLineListing::setCurrentMonth()
+{
+    const QDate now = today();
+    dates_[0]->setDate(QDate(now.year(), now.month(), 1));
+    dates_[1]->setDate(now);
+}
+
+void FrmLineListing::firstActivation()
+{
+    if (activated_)
+        return;
+    activated_ = true;
+    if (!rPEGU.isEmpty())
+        return;
+    rPEGU = QStringLiteral("81");
+    moveKind_->show();
+    moveKind_->setCurrentIndex(0);
+}
+
+void FrmLineListing::searchBox()
+{
+    if (by_ == By::Customer) {
+        if (!HELP_CT_SEARCH(box_))
+            return;
+    } else {
+        if (!HELP_PR_SEARCH(box_))
+            return;
+        box_->setText(StripTaxMark(box_->text()));
+    }
+    listLines();
+    focusNextChild();
+}
+
+void FrmLineListing::pickBox()
+{
+    if (by_ == By::Customer) {
+        HelpCt help(this);
+        help.showModal();
+        const QString code = help.CTCODE.trimmed();
+        box_->setText(code.isEmpty() && help.CTNAME.isEmpty() ? QString()
+                                                               : (code + QLatin1Char(' ') + help.CTNAME).trimmed());
+        return;
+    }
+    HelpBpr help(this);
+    help.showModal();
+    const QString code = help.PRCODE.mid(1);
+    box_->setText(code.isEmpty() && help.PRNAME.isEmpty() ? QString()
+                                                           : (code + QLatin1Char(' ') + help.PRNAME).trimmed());
+}
+
+bool FrmLineListing::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == labels_[1] && event->type() == QEvent::MouseButtonRelease) {
+        setCurrentMonth();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FrmLineListing::layOut()
+{
+    const int y = px(190);
+    const int h = px(kRowHeight);
+    labels_[1]->setGeometry(px(100), y, px(500), h);
+    dates_[0]->setGeometry(px(620), y, px(1500), h);
+    labels_[0]->setGeometry(px(2130), y, px(200), h);
+    dates_[1]->setGeometry(px(2340), y, px(1500), h);
+    labels_[2]->setGeometry(px(4000), y, px(700), h);
+    box_->setGeometry(px(4720), y, px(3000), h);
+    lookup_->setGeometry(px(7740), y, px(420), h);
+    returns_->setGeometry(px(8300), y, px(900), h);
+    int right = 9200;
+    if (voucherTotals_) {
+        voucherTotals_->setGeometry(px(9200), y, px(1100), h);
+        right = 10300;
+    }
+    moveKind_->setGeometry(px(right + 50), y, px(1900), h);
+    if (moveKind_->isVisible())
+        right += 2000;
+    int gridTop = px(700);
+    if (width() - buttonPanel_->width() - px(250) >= px(right + 100)) {
+        buttonPanel_->move(width() - buttonPanel_->width() - px(250), y - px(45));
+    } else {
+        buttonPanel_->move(px(100), y + h + px(120));
+        gridTop = buttonPanel_->geometry().bottom() + px(120);
+    }
+    const int gridHeight = std::max(px(600), height() - gridTop - px(900) + px(500));
+    flex_->setGeometry(px(60), gridTop, std::max(px(1000), width() - px(60) - px(250)), gridHeight);
+}
+
+void FrmLineListing::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!placed_) {
+        placed_ = true;
+        FORM_INIT(this, 2);
+        buttonPanel_->setPalette(palette());
+        returns_->setPalette(palette());
+        if (voucherTotals_)
+            voucherTotals_->setPalette(palette());
+    }
+    firstActivation();
+    layOut();
+}
+
+void FrmLineListing::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
+}

@@ -1,0 +1,98 @@
+#include "vouchers/ui/ListWindowParts.h"
+
+#include "platform/Grid.h"
+#include "platform/ui/GridView.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/GridExport.h"
+
+#include <QDateEdit>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace listparts {
+
+int px(int twips)
+{
+    return hv::GridView::twipsToPixels(twips);
+}
+
+std::vector<QLabel*> makeLabels(QWidget* parent, std::initializer_list<QString> texts)
+{
+    std::vector<QLabel*> labels;
+    for (const QString& text : texts) {
+        auto* l = new QLabel(text, parent);
+        l->setObjectName(QStringLiteral("Label2_%1").arg(labels.size()));
+        l->setAlignment(Qt::AlignCenter);
+        labels.push_back(l);
+    }
+    return labels;
+}
+
+std::array<QDateEdit*, 2> makePeriod(QWidget* parent)
+{
+    std::array<QDateEdit*, 2> dates{};
+    for (int i = 0; i < 2; ++i) {
+        auto* d = new QDateEdit(parent);
+        d->setObjectName(QStringLiteral("RDATE_%1").arg(i));
+        d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        d->setCalendarPopup(true);
+        dates[static_cast<size_t>(i)] = d;
+    }
+    return dates;
+}
+
+QLineEdit* makeCodeBox(QWidget* parent)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QStringLiteral("txBox"));
+    box->setMaxLength(32);
+    QFont font(QStringLiteral("굴림체"));
+    font.setPointSizeF(9.75);
+    box->setFont(font);
+    return box;
+}
+
+QFrame* makeButtonPanel(QWidget* parent, std::initializer_list<Button> order, std::vector<QPushButton*>& buttons)
+{
+    constexpr int kWidth = 1000, kHeight = 420, kGap = 60;
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QStringLiteral("PicBTN"));
+    panel->setAutoFillBackground(true);
+    int x = 0;
+    for (const Button& b : order) {
+        auto* button = new QPushButton(QString::fromUtf8(b.caption), panel);
+        button->setObjectName(QStringLiteral("Command1_%1").arg(b.index));
+        button->setGeometry(px(x), 0, px(kWidth), px(kHeight));
+        if (buttons.size() <= static_cast<size_t>(b.index))
+            buttons.resize(static_cast<size_t>(b.index) + 1);
+        buttons[static_cast<size_t>(b.index)] = button;
+        x += kWidth + kGap;
+    }
+    panel->resize(px(x), px(kHeight));
+    return panel;
+}
+
+void setUpGrid(hv::GridView* view, const VoucherListColumn* columns, size_t count)
+{
+    hv::Grid& g = *view->grid();
+    g.setCols(static_cast<int>(count));
+    g.setRows(1);
+    g.setFixedRows(1);
+    g.setFixedCols(0);
+    for (int c = 0; c < g.cols(); ++c) {
+        const VoucherListColumn& col = columns[c];
+        g.setText(0, c, QString::fromUtf8(col.caption));
+        g.setColWidth(c, col.width);
+        g.setColAlignment(c, col.align);
+    }
+    QObject::connect(view, &hv::GridView::keyPressed, view, [view](int key, Qt::KeyboardModifiers) {
+        if (key != Qt::Key_F12)
+            return;
+        BusyCursor busy;
+        GRID_TO_EXCEL(*view->grid(), QString(), QString());
+    });
+}
+
+}  // namespace listparts

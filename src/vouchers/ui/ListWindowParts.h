@@ -1,0 +1,50 @@
+#pragma once
+// The parts the list and listing windows of the vouchers share: the period pickers, the code
+// box, the button panel at the right edge, the grid's caption row and its F12 export.
+#include "vouchers/VoucherList.h"
+
+#include <QString>
+#include <array>
+#include <initializer_list>
+#include <vector>
+
+class QDateEdit;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace hv {
+class GridView;
+}  // namespace hv
+
+namespace listparts {
+
+// Twips as pixels of the screen.
+int px(int twips);
+
+// Labels named Label2_<i> with these texts, centred.
+std::vector<QLabel*> makeLabels(QWidget* parent, std::initializer_list<QString> texts);
+// RDATE(0) and RDATE(1): date pickers shown "yyyy-MM-dd" with a calendar.
+std::array<QDateEdit*, 2> makePeriod(QWidget* parent);
+// txBox: a code box of at most 32 characters in "굴림체" 9.75.
+QLineEdit* makeCodeBox(QWidget* parent);
+
+struct Button {
+    int index;  // in the window's control array Command1
+    const char* caption;
+};
+// PicBTN: the buttons left to right, 1000 by 420 twips with 60 between; buttons[index] receives
+// each (the vector is sized to the highest index + 1).
+QFrame* makeButtonPanel(QWidget* parent, std::initializer_list<Button> order, std::vector<QPushButton*>& buttons);
+
+// A grid of one caption row and these columns; F12 exports it to a spreadsheet.
+void setUpGrid(hv::GridView* view, const VoucherListColumn* columns, size_t count);
+template <class Columns>
+void setUpGrid(hv::GridView* view, const Columns& columns)
+{
+    setUpGrid(view, columns.data(), columns.size());
+}
+
+}  // namespace listparts

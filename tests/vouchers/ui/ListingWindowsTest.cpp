@@ -1,0 +1,283 @@
+// The order-document list, the line listings, the finder and the ledger card offscreen: what
+// their buttons do with the rows on screen.
+#include "vouchers/ui/DocumentFinderWindow.h"
+#include "vouchers/ui/LedgerCardWindow.h"
+#include "vouchers/ui/LineListingWindow.h"
+#include "vouchers/ui/OrderListWindow.h"
+
+#include "data/Globals.h"
+#include "platform/Grid.h"
+#include "platform/Settings.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/MessageService.h"
+#include "support/StoredVouchers.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+using hv::MessageService;
+
+class ListingWindowsTest : public StoredVoucherTest {
+protected:
+    void SetUp() override
+    {
+        StoredVoucherTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        gCTCodeLen = 4;
+        gPRCodeLen = 4;
+        gUserCode = QStringLiteral("ADM");
+        gAmtFormat = QStringLiteral("###,##0");
+        gTotalRowColor = QStringLiteral("12648447");
+        ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO CT (CT_CODE, CT_NAME) VALUES ('C002', '다라상회')")));
+        store("20261201130001ADM", "2026-12-01", "1", "C001", "가나상사");
+        store("20261202130001ADM", "2026-12-02", "1", "C002", "다라상회");
+        MessageService::clearShown();
+    }
+
+    void store(const QString& id, const QString& date, const QString& ck, const QString& customer, const QString& name)
+    {
+        StoredVoucher v;
+        v.id = id;
+        v.ck = ck;
+        v.date = date;
+        v.customer = customer;
+        v.customerName = name;
+        v.lines = {{"P001", "볼펜", "", "2", "1000", "2000", "200"}};
+        QString error;
+        ASSERT_TRUE(StoreVoucher(v, &error)) << error.toStdString();
+    }
+
+    void storeOrder(const QString& id, const QString& ck)
+    {
+        ASSERT_TRUE(company.exec(
+            QStringLiteral("INSERT INTO mPE (PE_ID, PE_GU, PE_JR, PE_CK, PE_PDATE, PE_SDATE, PE_NO, PE_CTCODE, "
+                           "PE_CTNAME, PE_AMT, PE_TAX, PE_TOT) VALUES (?, ?, 'J', ?, '2026-12-01', '2026-12-01', 1, "
+                           "'C001', '가나상사', 1000, 100, 1100)"),
+            {id, id.mid(8, 2), ck}));
+        ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO mPM (PE_ID, mPM_COND) VALUES (?, '현금')"), {id}));
+    }
+
+    template <class W>
+    void place(W* w)
+    {
+        w->show();
+        QApplication::processEvents();
+        MessageService::clearShown();
+    }
+};
+
+TEST_F(ListingWindowsTest, OrderListShowsStateWordsAndDeletesOnlyAnOpenDocument)
+{
+    storeOrder("20261201110001ADM", "0");
+    storeOrder("20261201110002ADM", "1");
+    FrmMPeList::today = [] { return QDate(2026, 12, 15); };
+    QPointer<FrmMPeList> w = new FrmMPeList;
+    w->rPEGU = QStringLiteral("11");
+    place(w.data());
+    EXPECT_EQ(w->Check1(0)->text(), "견적");
+    EXPECT_EQ(w->Check1(1)->text(), "수주");
+    EXPECT_TRUE(w->Check1(1)->isVisible());
+    w->setCurrentMonth();
+    w->Command1(0)->click();
+    hv::Grid& g = w->grid();
+    ASSERT_EQ(g.rows(), 4);  // two documents and the total row
+    EXPECT_EQ(g.text(1, 9), "견적");
+    EXPECT_EQ(g.text(2, 9), "수주");
+    EXPECT_EQ(g.text(3, 3), "*2 건*");
+    EXPECT_EQ(g.colWidth(2), 0);
+
+    w->FLEX()->cellClicked(2, 0);
+    w->Command1(4)->click();
+    ASSERT_EQ(MessageService::shown().size(), 1u);
+    EXPECT_EQ(MessageService::shown()[0].text, "견적상태에서만 저장(처리) 가능합니다");
+
+    MessageService::clearShown();
+    w->FLEX()->cellClicked(1, 0);
+    w->Command1(4)->click();  // the question is answered Yes
+    EXPECT_EQ(company.scalar("SELECT COUNT(*) FROM mPE"), "1");
+    EXPECT_EQ(w->grid().rows(), 3);
+    delete w.data();
+    FrmMPeList::today = [] { return QDate::currentDate(); };
+}
+
+TEST_F(ListingWindowsTest, LineListingListsPrintsAndShowsTheVoucherColumnWithVoucherTotals)
+{
+    FrmLineListing::today = [] { return QDate(2026, 12, 15); };
+    QStringList printedHead;
+    int printedRows = 0;
+    FrmLineListing::setPreviewShower([&](const QStringList& head, const hv::Grid& grid) {
+        printedHead = head;
+        printedRows = grid.rows();
+    });
+    QPointer<FrmLineListing> w = new FrmLineListing(FrmLineListing::By::Customer);
+    w->rPEGU = QStringLiteral("13");
+    w->rPEJR = QStringLiteral("J");
+    w->setWindowTitle(QStringLiteral("거래처별 매출"));
+    place(w.data());
+    EXPECT_FALSE(w->Combo1()->isVisible());
+
+    // Nothing listed yet: nothing to print.
+    w->Command1(2)->click();
+    ASSERT_EQ(MessageService::shown().size(), 1u);
+    EXPECT_EQ(MessageService::shown()[0].text, "인쇄할 내용이 없습니다.");
+    EXPECT_EQ(MessageService::shown()[0].title, "인쇄정보");
+    EXPECT_TRUE(printedHead.isEmpty());
+
+    w->setCurrentMonth();
+    w->Command1(0)->click();
+    hv::Grid& g = w->grid();
+    ASSERT_EQ(g.rows(), 6);  // two customers of a line and a day row each, and the grand total
+    EXPECT_EQ(g.text(5, 2), "총합계");
+    EXPECT_EQ(g.text(5, 9), "4400");
+    EXPECT_TRUE(g.cellBackColor(5, 0).isValid());
+    EXPECT_EQ(g.colWidth(10), 0);
+    EXPECT_EQ(g.displayText(1, 7), "2,000");
+    EXPECT_TRUE(g.colMerge(0));
+    EXPECT_TRUE(g.colMerge(1));
+    EXPECT_FALSE(g.colMerge(2));
+    EXPECT_EQ(g.mergeMode(), hv::GridMergeMode::RestrictRows);
+
+    w->Check2()->setChecked(true);
+    w->Command1(0)->click();
+    EXPECT_EQ(w->grid().rows(), 10);
+    EXPECT_GE(w->grid().colWidth(10), 2000);
+
+    w->Command1(2)->click();
+    EXPECT_EQ(printedHead, (QStringList{"거래처별 매출", "FRM_PE_01", "(발행일자 : 2026-12-01 ~ 2026-12-15)",
+                                        "거래처 : 전체", "PGID : PREVIEW_01"}));
+    EXPECT_EQ(printedRows, 10);
+    delete w.data();
+    FrmLineListing::setPreviewShower(nullptr);
+    FrmLineListing::today = [] { return QDate::currentDate(); };
+}
+
+TEST_F(ListingWindowsTest, FinderSearchesAtOnceForAGivenCustomerAndPicksOrCopies)
+{
+    {
+        FindPeid finder;
+        finder.iPEGU = QStringLiteral("13");
+        finder.iPEJR = QStringLiteral("J");
+        finder.iCTCODE = QStringLiteral("C002");
+        finder.iCTNAME = QStringLiteral("다라상회");
+        finder.show();
+        QApplication::processEvents();
+        EXPECT_EQ(finder.Text1()->text(), "C002 다라상회");
+        ASSERT_EQ(finder.grid().rows(), 2);
+        EXPECT_EQ(finder.grid().text(1, 0), "매출");
+        finder.pick();
+        EXPECT_EQ(finder.iPEID, "20261202130001ADM");
+        EXPECT_FALSE(finder.iCOPY);
+    }
+    {
+        FindPeid finder;
+        finder.iPEGU = QStringLiteral("13");
+        finder.iPEJR = QStringLiteral("J");
+        finder.show();
+        QApplication::processEvents();
+        EXPECT_EQ(finder.grid().rows(), 1);  // no code: no search until asked
+        finder.Command3()->click();         // no document row: nothing
+        EXPECT_TRUE(finder.iPEID.isEmpty());
+        finder.Command1()->click();
+        ASSERT_EQ(finder.grid().rows(), 3);
+        finder.grid().setCurrent(1, 1);
+        finder.Command3()->click();
+        EXPECT_TRUE(finder.iCOPY);
+        EXPECT_NE(finder.iPEID, "20261201130001ADM");
+        EXPECT_EQ(company.scalar("SELECT PE_CK || '|' || PE_CTCODE FROM PE WHERE PE_ID = ?", {finder.iPEID}), "0|C001");
+    }
+}
+
+class LedgerCardWindowTest : public ListingWindowsTest {
+protected:
+    void SetUp() override
+    {
+        ListingWindowsTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(company.exec("UPDATE PS SET PS_CARDCK = 'Y'"));
+        ASSERT_TRUE(company.exec("INSERT INTO CTCARD VALUES ('C001', 12, 2, '2026-12-01'), ('C002', 3, 0, '2026-12-01')"));
+        FrmPeCard::today = [] { return QDate(2026, 12, 15); };
+        window = new FrmPeCard;
+        window->rCTCODE = QStringLiteral("C001 가나상사");
+        place(window.data());
+        window->setCurrentMonth();
+        window->Command1(0)->click();
+        // The box now names another customer; the grid still shows C001.
+        window->txBox()->setText(QStringLiteral("C002 다라상회"));
+    }
+    void TearDown() override
+    {
+        delete window.data();
+        FrmPeCard::setCardPrinter(nullptr);
+        FrmPeCard::today = [] { return QDate::currentDate(); };
+    }
+    QPointer<FrmPeCard> window;
+};
+
+TEST_F(LedgerCardWindowTest, ResetActsOnTheCustomerShownAndNamesIt)
+{
+    EXPECT_EQ(window->shownCode(), "C001");
+    EXPECT_EQ(window->LaCTNAME()->text(), "가나상사");
+    ASSERT_EQ(window->grid().rows(), 3);
+    EXPECT_EQ(window->grid().text(2, 11), "Y");
+
+    window->Command3()->click();
+    ASSERT_EQ(MessageService::shown().size(), 2u);
+    EXPECT_TRUE(MessageService::shown()[0].text.contains("C001 가나상사"));
+    EXPECT_EQ(MessageService::shown()[1].text, "작업이 완료되었습니다.");
+    EXPECT_EQ(window->Text1()->text(), "1");
+    EXPECT_EQ(company.scalar("SELECT PS_CARDCK FROM PS WHERE PE_ID = '20261201130001ADM'"), " ");
+    EXPECT_EQ(company.scalar("SELECT PS_CARDCK FROM PS WHERE PE_ID = '20261202130001ADM'"), "Y");
+    EXPECT_EQ(company.scalar("SELECT GROUP_CONCAT(CARD_CTCODE) FROM CTCARD"), "C002");
+}
+
+TEST_F(LedgerCardWindowTest, ARolledBackResetIsReportedAsAFailure)
+{
+    ASSERT_TRUE(company.exec("CREATE TRIGGER KEEP_CARD BEFORE DELETE ON CTCARD BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+    window->Text1()->setText(QStringLiteral("13"));
+    window->Command3()->click();
+    ASSERT_EQ(MessageService::shown().size(), 2u);
+    EXPECT_EQ(MessageService::shown()[1].icon, hv::MsgIcon::Critical);
+    EXPECT_TRUE(MessageService::shown()[1].text.startsWith("작업이 실패하였습니다."));
+    EXPECT_EQ(window->Text1()->text(), "13");
+    EXPECT_EQ(company.scalar("SELECT PS_CARDCK FROM PS WHERE PE_ID = '20261201130001ADM'"), "Y");
+}
+
+TEST_F(LedgerCardWindowTest, PrintHandsTheShownCustomersCardToThePrinter)
+{
+    EXPECT_FALSE(window->Command1(2)->isEnabled());  // no card print registered
+    FrmPeCard::CardPrintJob printed;
+    int runs = 0;
+    FrmPeCard::setCardPrinter([&](FrmPeCard&, const FrmPeCard::CardPrintJob& job) {
+        printed = job;
+        ++runs;
+    });
+    window->Text2()->setText(QStringLiteral("2"));
+    window->txtSpace(0)->setText(QStringLiteral("100.5"));
+    window->PRINT_CARD();
+    ASSERT_EQ(runs, 1);
+    EXPECT_EQ(printed.head.value(0), "가나상사");
+    EXPECT_EQ(printed.position, (QStringList{"C001", "12", "2", "2026-12-01"}));
+    EXPECT_EQ(printed.copies, 2);
+    EXPECT_EQ(printed.left, 100);
+}
+
+TEST_F(LedgerCardWindowTest, CopiesBelowOneAreStoredAsOne)
+{
+    window->Text2()->setText(QStringLiteral("0"));
+    window->storeCopies();
+    EXPECT_EQ(window->Text2()->text(), "1");
+    EXPECT_EQ(hv::Settings::get("PRINT", "PCOUNT"), "1");
+}
+
+}  // namespace
