@@ -95,6 +95,7 @@ void FrmPyUnit::build()
     date_ = new QDateEdit(this);
     date_->setDisplayFormat(QStringLiteral("   yyyy-MM-dd dddd"));
     date_->setCalendarPopup(true);
+    date_->setLocale(QLocale(QLocale::Korean, QLocale::SouthKorea));
     date_->installEventFilter(this);
     cmd2_.resize(3);
     cmd2_[1] = new QPushButton(QStringLiteral("..."), this);
@@ -175,6 +176,8 @@ void FrmPyUnit::build()
     root->addWidget(tabs_);
     cmd2_[0] = new QPushButton(QStringLiteral("..."), this);
     cmd2_[2] = new QPushButton(QStringLiteral("..."), this);
+    cmd2_[0]->setFixedWidth(28);
+    cmd2_[2]->setFixedWidth(28);
     connect(cmd2_[0], &QPushButton::clicked, this, &FrmPyUnit::chooseBillKind);
     connect(cmd2_[2], &QPushButton::clicked, this, &FrmPyUnit::chooseBankAccount);
 
