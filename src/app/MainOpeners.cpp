@@ -4,6 +4,7 @@
 #include "lookup/ui/WindowOpeners.h"
 #include "maintenance/ui/ViewRebuildWindow.h"
 #include "platform/ui/MessageService.h"
+#include "settlement/ui/SettlementListWindow.h"
 #include "vouchers/VoucherList.h"
 #include "vouchers/ui/VoucherListWindow.h"
 
@@ -39,6 +40,24 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
             list->rPEGU = gu;
             list->rPEJR = jr;
             list->setWindowTitle(VoucherWindowCaption(gu, jr));
+            main.showChild(list);
+        };
+    }
+
+    // The settlement voucher lists: a new list for every command, receipts or payments.
+    const struct {
+        const char* item;
+        const char* gu;
+        const char* caption;
+    } kSettlements[] = {{"mnuAC15", "15", "매출정산(수금) "}, {"tbAC15", "15", "매출정산(수금) "},
+                        {"mnuAC25", "25", "매입정산(지불) "}, {"tbAC25", "25", "매입정산(지불) "}};
+    for (const auto& l : kSettlements) {
+        const QString gu = QString::fromLatin1(l.gu);
+        const QString caption = QString::fromUtf8(l.caption);
+        openers[QString::fromLatin1(l.item)] = [gu, caption](FrmMain& main) {
+            auto* list = new FrmPy;
+            list->setWindowTitle(caption);
+            list->rACGU = gu;
             main.showChild(list);
         };
     }

@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "settlement/ui/SettlementListWindow.h"
 #include "vouchers/ui/VoucherListWindow.h"
 
 #include "data/Globals.h"
@@ -208,9 +209,10 @@ TEST_F(FrmMainTest, ItemsWithoutAWindowStayVisibleButDisabled)
         EXPECT_TRUE(a->isVisible()) << name;
         EXPECT_FALSE(a->isEnabled()) << name;
     }
-    // 매출 and 매입 open the voucher lists.
+    // 매출 and 매입 open the voucher lists, 수금 and 지불 the settlement lists.
     for (const QString& name : kToolButtons) {
-        const bool built = name == QLatin1String("tbPE13") || name == QLatin1String("tbPE23");
+        const bool built = name == QLatin1String("tbPE13") || name == QLatin1String("tbPE23") ||
+                           name == QLatin1String("tbAC15") || name == QLatin1String("tbAC25");
         EXPECT_EQ(main.commandAction(name)->isEnabled(), built) << name.toStdString();
     }
     // The view rebuild is built; the period deletion stays disabled whatever is registered.
@@ -498,6 +500,34 @@ TEST_F(FrmMainTest, VoucherListCommandsOpenANewListOfTheirKindEachTime)
     EXPECT_FALSE(main.commandAction("mnuPE23")->isEnabled());
     EXPECT_FALSE(main.commandAction("tbPE13")->isEnabled());
     EXPECT_FALSE(main.commandAction("tbPE23")->isEnabled());
+}
+
+TEST_F(FrmMainTest, SettlementCommandsOpenANewListOfTheirKindEachTime)
+{
+    const struct {
+        const char* item;
+        const char* caption;
+        const char* gu;
+    } cases[] = {{"mnuAC15", "매출정산(수금) ", "15"}, {"tbAC15", "매출정산(수금) ", "15"},
+                 {"mnuAC25", "매입정산(지불) ", "25"}, {"tbAC25", "매입정산(지불) ", "25"}};
+    FrmMain main;
+    main.show();
+    for (const auto& c : cases) {
+        QAction* a = main.commandAction(QString::fromLatin1(c.item));
+        ASSERT_TRUE(a->isEnabled()) << c.item;
+        a->trigger();
+        auto* list = qobject_cast<FrmPy*>(main.mdiArea()->activeSubWindow()->widget());
+        ASSERT_NE(list, nullptr) << c.item;
+        EXPECT_EQ(list->windowTitle(), QString::fromUtf8(c.caption)) << c.item;
+        EXPECT_EQ(list->rACGU, QString::fromLatin1(c.gu)) << c.item;
+    }
+    EXPECT_EQ(main.mdiArea()->subWindowList().size(), 4);
+
+    // The tool rights' sixth and seventh characters govern 수금 and 지불.
+    gToolRights = QStringLiteral("11111001");
+    main.refreshCommands();
+    EXPECT_FALSE(main.commandAction("tbAC15")->isEnabled());
+    EXPECT_FALSE(main.commandAction("tbAC25")->isEnabled());
 }
 
 TEST_F(FrmMainTest, SingleInstanceChildComesToTheFrontInsteadOfASecondOne)
