@@ -5,6 +5,8 @@
 #include "maintenance/ui/ViewRebuildWindow.h"
 #include "platform/ui/MessageService.h"
 #include "settlement/ui/SettlementListWindow.h"
+#include "settlement/ui/SettlementReportWindow.h"
+#include "vouchers/ui/TradeVoucherWindow.h"
 #include "vouchers/VoucherList.h"
 #include "vouchers/ui/VoucherListWindow.h"
 
@@ -62,6 +64,36 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
         };
     }
 
+    // The settlement reports: a new window for every command.
+    using Report = FrmSettlementReport::Report;
+    const struct {
+        const char* item;
+        Report report;
+        const char* caption;
+        const char* value;
+    } kReports[] = {
+        {"mnuAC15_REP_0", Report::ByVoucher, "정산전표별 명세서(수금)", "15"},
+        {"mnuAC15_REP_1", Report::ByAccount, "정산구분별 명세서(수금)", "15"},
+        {"mnuAC15_REP_2", Report::BillRegister, "정산 어음별 기입장(받을어음)", "111060"},
+        {"mnuAC25_REP_0", Report::ByVoucher, "정산전표별 명세서(지불)", "25"},
+        {"mnuAC25_REP_1", Report::ByAccount, "정산구분별 명세서(지불)", "25"},
+        {"mnuAC25_REP_2", Report::BillRegister, "정산 어음별 기입장(지급어음)", "211020"},
+    };
+    for (const auto& r : kReports) {
+        const Report report = r.report;
+        const QString caption = QString::fromUtf8(r.caption);
+        const QString value = QString::fromLatin1(r.value);
+        openers[QString::fromLatin1(r.item)] = [report, caption, value](FrmMain& main) {
+            auto* window = new FrmSettlementReport(report);
+            window->setWindowTitle(caption);
+            if (report == Report::BillRegister)
+                window->rACFN = value;
+            else
+                window->rACGU = value;
+            main.showChild(window);
+        };
+    }
+
     return openers;
 }
 
@@ -75,4 +107,14 @@ void InstallWindowOpeners()
     //   showReport               the report viewer
     //   printTM, printAC         the tax-invoice and settlement-voucher prints
     windowOpeners() = std::move(openers);
+
+    // The statement by account opens the trade voucher of an automatic settlement entry.
+    FrmSettlementReport::setTradeVoucherOpener([](QWidget* parent, const QString& kind, const QString& id) {
+        FrmPE voucher(parent);
+        voucher.setWindowTitle(FrmPE::captionFor(kind, QStringLiteral("J")));
+        voucher.rPEGU = kind;
+        voucher.rPEJR = QStringLiteral("J");
+        voucher.kPEID = id;
+        hv::MessageService::execDialog(&voucher);
+    });
 }

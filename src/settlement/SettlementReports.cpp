@@ -1,0 +1,149 @@
+#include "settlement/SettlementReports.h"
+
+#include "common/DbRead.h"
+#include "settlement/SettlementEntry.h"
+#include "settlement/SettlementList.h"
+
+namespace settlement {
+
+namespace {
+
+// The lines of a statement: the kind, the period on the stored ISO text, and the customer.
+Sql statementLines(const ReportFilter& f, const QString& order)
+{
+    QString text = QStringLiteral(
+        "SELECT SUBSTR(AC.AC_PDATE,1,10), AC.AC_ID, AC.AC_CTNAME, AC.AC_CTMAN, COALESCE(FN.FN_NAME,''), AC.AC_REM1, "
+        "AC.AC_LINK, AC.AC_AMT, AC.AC_REM4, AC.AC_REM3, AC.AC_DC, AC.AC_FNCD1, AC.AC_FNCD2 "
+        "FROM AC LEFT JOIN FN ON FN.FN_CD1 = AC.AC_FNCD1 AND FN.FN_CD2 = AC.AC_FNCD2 "
+        "WHERE AC.AC_PDATE >= ? AND AC.AC_PDATE < ? AND AC.AC_GU = ? ");
+    QVariantList params = {f.from, dayAfter(f.to), f.kind};
+    if (!f.customerCode.isEmpty()) {
+        text += QStringLiteral("AND AC.AC_CTCODE = ? ");
+        params << f.customerCode;
+    }
+    return Sql(text + QStringLiteral("ORDER BY ") + order, params);
+}
+
+enum Line { LDate, LId, LName, LMan, LAccountName, LRem1, LLink, LAmt, LRem4, LRem3, LDc, LFn1, LFn2 };
+
+Amount signedAmount(const hv::ReadRows& r, int row, const QString& normal)
+{
+    const Amount a = readAmount(r.at(row, LAmt));
+    return r.at(row, LDc).trimmed() == normal ? a : -a;
+}
+
+bool read(const Sql& sql, hv::ReadRows* r, QString* error)
+{
+    *r = hv::readRows(sql);
+    if (!r->ok && error)
+        *error = r->error;
+    return r->ok;
+}
+
+}  // namespace
+
+bool statementByVoucher(const ReportFilter& f, ReportRows* rows, QString* error)
+{
+    rows->clear();
+    hv::ReadRows r;
+    if (!read(statementLines(f, QStringLiteral("SUBSTR(AC.AC_PDATE,1,10), AC.AC_ID, AC.AC_NO")), &r, error))
+        return false;
+    const QString normal = normalSide(f.kind);
+    Amount total = 0;
+    for (int i = 1; i <= r.rows;) {
+        const QString date = r.at(i, LDate), id = r.at(i, LId);
+        Amount settled = 0;
+        for (; i <= r.rows && r.at(i, LDate) == date && r.at(i, LId) == id; ++i) {
+            rows->push_back({date, id, QLatin1Char(' ') + r.at(i, LName), r.at(i, LMan), r.at(i, LAccountName),
+                             r.at(i, LRem1), r.at(i, LLink), amountText(readAmount(r.at(i, LAmt))), r.at(i, LRem4),
+                             r.at(i, LRem3)});
+            settled += signedAmount(r, i, normal);
+        }
+        rows->push_back({date, id, QStringLiteral("[소계]"), QString(), QString(), QString(), QString(),
+                         amountText(settled), QString(), QString()});
+        total += settled;
+    }
+    if (!rows->empty())
+        rows->push_back({QString(), QString(), QStringLiteral("총합계"), QString(), QString(), QString(), QString(),
+                         amountText(total), QString(), QString()});
+    return true;
+}
+
+bool statementByAccount(const ReportFilter& f, ReportRows* rows, QString* error)
+{
+    rows->clear();
+    hv::ReadRows r;
+    if (!read(statementLines(f, QStringLiteral("AC.AC_FNCD1, AC.AC_FNCD2, SUBSTR(AC.AC_PDATE,1,10), AC.AC_CTNAME, "
+                                               "AC.AC_ID, AC.AC_NO")),
+              &r, error))
+        return false;
+    const QString normal = normalSide(f.kind);
+    Amount total = 0;
+    int count = 0;
+    for (int i = 1; i <= r.rows;) {
+        const QString fn1 = r.at(i, LFn1), fn2 = r.at(i, LFn2), date = r.at(i, LDate);
+        const QString name = r.at(i, LAccountName);
+        Amount settled = 0;
+        int n = 0;
+        for (; i <= r.rows && r.at(i, LFn1) == fn1 && r.at(i, LFn2) == fn2 && r.at(i, LDate) == date; ++i, ++n) {
+            rows->push_back({name, date, QLatin1Char(' ') + r.at(i, LName), r.at(i, LMan), r.at(i, LRem1),
+                             r.at(i, LLink), amountText(readAmount(r.at(i, LAmt))), r.at(i, LRem4), r.at(i, LRem3)});
+            settled += signedAmount(r, i, normal);
+        }
+        rows->push_back({name, date, QStringLiteral("[소계]"), QString(), QString::number(n) + QStringLiteral("건"),
+                         QString(), amountText(settled), QString(), QString()});
+        total += settled;
+        count += n;
+    }
+    if (!rows->empty())
+        rows->push_back({QString(), QString(), QStringLiteral("총합계"), QString(),
+                         QString::number(count) + QStringLiteral(" 건"), QString(), amountText(total), QString(),
+                         QString()});
+    return true;
+}
+
+bool billRegister(const ReportFilter& f, ReportRows* rows, QString* error)
+{
+    rows->clear();
+    // The kind's serial is stored whole, so the whole code joins; a line of no known kind stays.
+    QString text = QStringLiteral(
+        "SELECT SUBSTR(AC.AC_PDATE,1,10), AC.AC_ID, AC.AC_LINK, COALESCE(BAS.BS_NAME1,''), AC.AC_DC, AC.AC_AMT, "
+        "AC.AC_REM4, AC.AC_REM2, AC.AC_BILLBAL, AC.AC_REM3, AC.AC_CTNAME, AC.AC_REM1 "
+        "FROM AC LEFT JOIN BAS ON BAS.BAS_CODE = 'F5' || TRIM(AC.AC_BILLSPC) "
+        "WHERE AC.AC_PDATE >= ? AND AC.AC_PDATE < ? AND AC.AC_FNCD1 = ? ");
+    QVariantList params = {f.from, dayAfter(f.to), f.account};
+    if (!f.billNumber.trimmed().isEmpty()) {
+        text += QStringLiteral("AND AC.AC_LINK = ? ");
+        params << f.billNumber.trimmed();
+    }
+    text += QStringLiteral("ORDER BY AC.AC_PDATE, AC.AC_ID, AC.AC_NO");
+    hv::ReadRows r;
+    const bool ok = read(Sql(text, params), &r, error);
+    Amount debit = 0, credit = 0;
+    for (int i = 1; ok && i <= r.rows; ++i) {
+        const Amount a = readAmount(r.at(i, 5));
+        const bool d = r.at(i, 4).trimmed() == QLatin1String("D");
+        const bool c = r.at(i, 4).trimmed() == QLatin1String("C");
+        rows->push_back({r.at(i, 0), r.at(i, 1), r.at(i, 2), r.at(i, 3), amountText(d ? a : 0), amountText(c ? a : 0),
+                         r.at(i, 6), r.at(i, 7), r.at(i, 8), r.at(i, 9), r.at(i, 10), r.at(i, 11)});
+        debit += d ? a : 0;
+        credit += c ? a : 0;
+    }
+    QStringList totalRow(12);
+    totalRow[1] = QStringLiteral("[합계]");
+    totalRow[4] = amountText(debit);
+    totalRow[5] = amountText(credit);
+    rows->push_back(totalRow);
+    return ok;
+}
+
+QString tradeVoucherOfRow(const QString& kind, const QStringList& row)
+{
+    const QString link = row.value(5).trimmed();
+    if (link.isEmpty() || row.value(2) == QLatin1String("[소계]"))
+        return QString();
+    const QString gu = kind == kPayment ? QStringLiteral("23") : QStringLiteral("13");
+    return hv::firstValue(Sql(QStringLiteral("SELECT PE_ID FROM PE WHERE PE_ID = ? AND PE_GU = ?"), {link, gu}));
+}
+
+}  // namespace settlement
