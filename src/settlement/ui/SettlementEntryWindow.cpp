@@ -324,7 +324,7 @@ QString FrmPyUnit::dateText() const
 
 bool FrmPyUnit::closed() const
 {
-    return status_->text() == QLatin1String("회계");
+    return status_->text() == QStringLiteral("회계");
 }
 
 void FrmPyUnit::NEW_AC_VOUCHER()

@@ -11,6 +11,7 @@
 #include "settlement/SettlementList.h"
 #include "settlement/ui/SettlementEntryWindow.h"
 #include "widgets/BusyCursor.h"
+#include "widgets/ColorNumber.h"
 #include "widgets/FormInit.h"
 #include "widgets/GridExport.h"
 #include "widgets/GridFill.h"
@@ -153,8 +154,9 @@ void FrmPy::AC_LIST_VIEW(int index)
         g.addRow({QStringLiteral("[합계]"), QString(), QString(),
                   QStringLiteral("*") + QString::number(listed) + QStringLiteral(" 건*"),
                   hv::formatNumber(settlement::amountText(sum), gAmtFormat), QString()});
-        if (!gTotalRowColor.isEmpty())
-            g.setRowBackColor(g.rows() - 1, QColor(gTotalRowColor));
+        const QColor color = colorFromNumber(gTotalRowColor);
+        if (color.isValid())
+            g.setRowBackColor(g.rows() - 1, color);
         msg_->setText(QString::number(listed) + QStringLiteral(" 개의 자료를 찾았습니다."));
     }
     timer_->start(5000);

@@ -10,6 +10,7 @@
 #include "settlement/SettlementEntry.h"
 #include "settlement/SettlementList.h"
 #include "widgets/BusyCursor.h"
+#include "widgets/ColorNumber.h"
 #include "widgets/FormInit.h"
 #include "widgets/GridExport.h"
 
@@ -182,11 +183,12 @@ void FrmSettlementReport::FILL_REPORT_GRID()
     hv::Grid& g = grid();
     g.setRedraw(false);
     g.clearData();
-    const QColor total(gTotalRowColor.isEmpty() ? QStringLiteral("#fff5c0") : gTotalRowColor);
+    const QColor total = colorFromNumber(gTotalRowColor);
     for (const QStringList& row : rows) {
         g.addRow(std::vector<QString>(row.begin(), row.end()));
         const QString mark = row.value(report_ == Report::BillRegister ? 1 : 2);
-        if (mark == QLatin1String("[소계]") || mark == QLatin1String("총합계") || mark == QLatin1String("[합계]"))
+        if (total.isValid() &&
+            (mark == QStringLiteral("[소계]") || mark == QStringLiteral("총합계") || mark == QStringLiteral("[합계]")))
             g.setRowBackColor(g.rows() - 1, total);
     }
     g.setRedraw(true);

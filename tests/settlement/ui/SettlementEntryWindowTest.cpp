@@ -205,6 +205,25 @@ TEST_F(SettlementEntryWindowTest, TheAutomaticEntryOfACashSaleIsShownReadOnly)
     EXPECT_TRUE(w->Command1(1)->isEnabled());
 }
 
+TEST_F(SettlementEntryWindowTest, AClosedVoucherShowsItsStateAndRefusesLinesButStartsANewOne)
+{
+    run({"INSERT INTO AC (AC_ID, AC_NO, AC_CK, AC_GU, AC_DC, AC_PDATE, AC_CTCODE, AC_CTNAME, AC_FNCD1, AC_FNCD2, AC_AMT) "
+         "VALUES ('20260301150001ADM', 1, '2', '15', 'D', '2026-03-01', 'C001', '가나상사', '111010', '00', 10)"});
+    auto w = open(kReceipt, QStringLiteral("20260301150001ADM"));
+    EXPECT_EQ(w->LBL_STATUS()->text(), QStringLiteral("회계"));
+    for (int button : {1, 2}) {
+        hv::MessageService::clearShown();
+        w->Command1(button)->click();
+        EXPECT_EQ(lastMessage().text, text::kClosedChange) << button;
+    }
+    w->grid().setCurrent(1, 0);
+    w->Command1(3)->click();
+    EXPECT_EQ(lastMessage().text, text::kClosedDelete);
+    w->Command1(0)->click();
+    EXPECT_EQ(w->LBL_STATUS()->text(), QString());
+    EXPECT_EQ(w->txBox(0)->text(), QStringLiteral("20260305-15-0001-ADM"));
+}
+
 TEST_F(SettlementEntryWindowTest, ThePaymentWindowLaysOutItsSevenTabs)
 {
     auto w = open(kPayment);

@@ -35,7 +35,7 @@ protected:
              "('20260305150004ADM', 1, '1', '15', 'D', '2026-03-04', 'C001', '가나상사', '', '111010', 7)"});
         gCTCodeLen = 4;
         gAmtFormat = QStringLiteral("###,##0");
-        gTotalRowColor = QStringLiteral("#ffffc0");
+        gTotalRowColor = QStringLiteral("12648447");
     }
     void TearDown() override { gCTCodeLen = 0; }
 
