@@ -13,6 +13,7 @@
 #include "platform/ui/MessageService.h"
 #include "support/CashSale.h"
 #include "support/CompanyTest.h"
+#include "support/KeyInput.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -26,20 +27,6 @@
 using namespace settlement;
 
 namespace {
-
-void pressKey(QWidget* w, int key, const QString& text = QString())
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(w, &release);
-}
-
-void typeText(QWidget* w, const QString& text)
-{
-    for (QChar ch : text)
-        pressKey(w, 0, QString(ch));
-}
 
 class SettlementEntryWindowTest : public CompanyTest {
 protected:
