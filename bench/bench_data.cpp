@@ -1,13 +1,18 @@
-// The database-access object against raw SQLite on the same work:
+// The database-access object against raw SQLite on the same work, on a copy of the generated
+// 10,000-voucher book (about 155,000 lines); the raw side opens it with the pragmas of the
+// engine's connection and prepares its statements once:
 //   PutData/*  : one 20-statement voucher batch (1 header + 19 lines) in one transaction
-//   GetData/*  : 100,000 line rows read into the text array
+//   GetData/*  : 100,000 line rows read into the text array, every cell as the engine reads it
 #include "BenchMain.h"
 #include "DataGenerator.h"
+#include "RawReplay.h"
 
+#include "data/Globals.h"
 #include "data/Schema.h"
 #include "data/VornDBPro.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -19,17 +24,19 @@ namespace {
 struct Fixture {
     QTemporaryDir dir;
     QString file;
+    QByteArray pragmas;
     Fixture()
     {
         const QString folder = dir.filePath("company");
-        QString error;
-        GeneratorSizes s;
-        s.customers = 50;
-        s.products = 500;
-        s.vouchers = 7000;  // about 100,000 lines
-        if (!GenerateCompany(folder, s, &error))
-            qFatal("generator failed: %s", qPrintable(error));
+        QDir().mkpath(folder);
         file = MainDbFile(folder);
+        if (!QFile::copy(GeneratedBookFile(10000), file))
+            qFatal("copy failed");
+        gDBPro = std::make_unique<VornDBPro>();
+        if (!gDBPro->DBOpen(file))
+            qFatal("open failed");
+        pragmas = EnginePragmas();
+        gDBPro.reset();
     }
 };
 
@@ -77,7 +84,7 @@ void PutData_RawSqlite(benchmark::State& state)
 {
     sqlite3* db = nullptr;
     sqlite3_open(fixture().file.toUtf8().constData(), &db);
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, fixture().pragmas.constData(), nullptr, nullptr, nullptr);
     sqlite3_stmt* head = nullptr;
     sqlite3_stmt* line = nullptr;
     sqlite3_prepare_v2(db, kHead, -1, &head, nullptr);
@@ -85,7 +92,7 @@ void PutData_RawSqlite(benchmark::State& state)
     static int64_t n = 0;
     for (auto _ : state) {
         const std::string id = voucherId("R", n++).toStdString();
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         bindText(head, 1, id);
         bindText(head, 2, "13");
         bindText(head, 3, "J");
@@ -98,7 +105,8 @@ void PutData_RawSqlite(benchmark::State& state)
         sqlite3_bind_double(head, 10, 1000.0);
         sqlite3_bind_double(head, 11, 100.0);
         sqlite3_bind_double(head, 12, 1100.0);
-        sqlite3_step(head);
+        if (sqlite3_step(head) != SQLITE_DONE)
+            state.SkipWithError(sqlite3_errmsg(db));
         sqlite3_reset(head);
         for (int i = 1; i <= 19; ++i) {
             bindText(line, 1, id + std::to_string(i));
@@ -116,7 +124,8 @@ void PutData_RawSqlite(benchmark::State& state)
                 state.SkipWithError(sqlite3_errmsg(db));
             sqlite3_reset(line);
         }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            state.SkipWithError(sqlite3_errmsg(db));
     }
     sqlite3_finalize(head);
     sqlite3_finalize(line);
@@ -142,23 +151,30 @@ void GetData_RawSqlite(benchmark::State& state)
 {
     sqlite3* db = nullptr;
     sqlite3_open(fixture().file.toUtf8().constData(), &db);
+    sqlite3_exec(db, fixture().pragmas.constData(), nullptr, nullptr, nullptr);
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, kRead, -1, &s, nullptr) != SQLITE_OK) {
+        state.SkipWithError(sqlite3_errmsg(db));
+        sqlite3_close(db);
+        return;
+    }
+    const int cols = sqlite3_column_count(s);
     for (auto _ : state) {
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, kRead, -1, &s, nullptr);
-        const int cols = sqlite3_column_count(s);
-        std::vector<std::string> cells;
+        std::vector<QString> cells;
         int rows = 0;
-        while (sqlite3_step(s) == SQLITE_ROW) {
+        int rc;
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
             ++rows;
-            for (int c = 0; c < cols; ++c) {
-                const unsigned char* t = sqlite3_column_text(s, c);
-                cells.emplace_back(t ? reinterpret_cast<const char*>(t) : "");
-            }
+            for (int c = 0; c < cols; ++c)
+                cells.push_back(RawCellText(s, c));
         }
-        sqlite3_finalize(s);
+        if (rc != SQLITE_DONE)
+            state.SkipWithError(sqlite3_errmsg(db));
+        sqlite3_reset(s);
         benchmark::DoNotOptimize(cells.data());
         state.counters["rows"] = rows;
     }
+    sqlite3_finalize(s);
     sqlite3_close(db);
 }
 

@@ -1,26 +1,37 @@
-// Look-ups on generated books of 10,000 products:
-//   Lookup_GetPrice100k / Lookup_GetPrice10k    GET_PRICE (last price, else contract price) of
-//       one customer and product on the 100,000- and the 10,000-voucher book; a customer has
-//       about fifty vouchers in both, so the cost should not grow with the book
-//   Lookup_ProductSearch100k / Lookup_ProductSearch10k   the product text-box search of a typed
-//       code: it reads the products only, so the vouchers do not count
+// The calls a window makes on every line or keystroke, on the generated books of 10,000 and
+// 100,000 vouchers (one company: the same customers, products and depots; the larger book is
+// nine more years of the same trade). Each call runs over a cycle of inputs: customers across
+// the book, products of the customer's own set (those it buys: its last price is found among
+// its recent vouchers) and the five depots.
+//   Lookup/<call>/warm_10k, warm_100k   ours, pages in the connection's cache
+//   Lookup/<call>/raw_100k              raw SQLite running the statements our call ran (texts
+//                                       and values captured from the engine), see RawReplay.h
+//   Lookup/<call>/cold_10k, cold_100k   the first call after opening the book
 #include "BenchMain.h"
 #include "DataGenerator.h"
+#include "RawReplay.h"
 
+#include "common/Balances.h"
+#include "common/NextNumbers.h"
 #include "data/Globals.h"
 #include "data/Schema.h"
 #include "data/VornDBPro.h"
 #include "lookup/LookupQueries.h"
 #include "lookup/Prices.h"
+#include "lookup/StockQty.h"
 
 #include <benchmark/benchmark.h>
+#include <functional>
+#include <vector>
 
 namespace {
 
-struct Books {
-    QString small, large;
+constexpr int kInputs = 200;
+constexpr int kDepots = 5;
 
-    Books() : small(GeneratedBookFile(200, 10000)), large(GeneratedBookFile(2000, 100000)) {}
+struct Books {
+    QString small = GeneratedBookFile(10000);
+    QString large = GeneratedBookFile(100000);
 };
 
 Books& books()
@@ -29,60 +40,203 @@ Books& books()
     return b;
 }
 
+int customerIndex(int i)
+{
+    return kDepots + (i * 37) % (GeneratorSizes().customers - kDepots);
+}
+QString customer(int i)
+{
+    return GeneratedCustomer(customerIndex(i));
+}
+QString ownProduct(int i)
+{
+    return GeneratedBasketProduct(customerIndex(i), i % 40);
+}
+QString anyProduct(int i)
+{
+    return GeneratedProduct((i * 7919) % GeneratorSizes().products);
+}
+QString depot(int i)
+{
+    return GeneratedCustomer(i % kDepots);
+}
+// A day of the last year of both books.
+QString day(int i)
+{
+    return QStringLiteral("2025-%1-%2").arg(1 + i % 12, 2, 10, QLatin1Char('0')).arg(1 + i % 28, 2, 10, QLatin1Char('0'));
+}
+
+// One call of a window with input i; false when it reports a failed read.
+using Call = std::function<bool(int)>;
+
+struct Figure {
+    const char* key;
+    Call call;
+};
+
+const std::vector<Figure>& figures()
+{
+    static const std::vector<Figure> list = {
+        {"GET_STOCK_QTY_product_depot",
+         [](int i) {
+             bool ok = false;
+             benchmark::DoNotOptimize(GET_STOCK_QTY(depot(i), ownProduct(i), QStringLiteral("IVA_PRCODE"), &ok));
+             return ok;
+         }},
+        {"GET_STOCK_QTY_product",
+         [](int i) {
+             bool ok = false;
+             benchmark::DoNotOptimize(GET_STOCK_QTY(QString(), ownProduct(i), QStringLiteral("IVA_PRCODE"), &ok));
+             return ok;
+         }},
+        {"GET_STOCK_QTY_depot",
+         [](int i) {
+             bool ok = false;
+             benchmark::DoNotOptimize(GET_STOCK_QTY(QString(), depot(i), QStringLiteral("IVA_HCTCODE"), &ok));
+             return ok;
+         }},
+        {"GET_BOX_STOCK_QTY",
+         [](int i) {
+             bool ok = false;
+             benchmark::DoNotOptimize(GET_BOX_STOCK_QTY(depot(i), anyProduct(i), QStringLiteral("IVA_PRCODE"), &ok));
+             return ok;
+         }},
+        {"GET_PRICE",
+         [](int i) {
+             bool ok = false;
+             benchmark::DoNotOptimize(GET_PRICE(customer(i), ownProduct(i), QStringLiteral("2025-12-20"), QString(),
+                                                QStringLiteral("13"), QStringLiteral("J"), &ok));
+             return ok;
+         }},
+        {"GET_LAST_PRICE",
+         [](int i) {
+             bool ok = false;
+             benchmark::DoNotOptimize(GET_LAST_PRICE(customer(i), ownProduct(i), QStringLiteral("13"), QString(), &ok));
+             return ok;
+         }},
+        {"GET_LAST_PRICE_new_product",
+         [](int i) {
+             bool ok = false;
+             benchmark::DoNotOptimize(GET_LAST_PRICE(customer(i), anyProduct(i), QStringLiteral("13"), QString(), &ok));
+             return ok;
+         }},
+        {"GET_LAST_PRICE_ANY",
+         [](int i) {
+             bool ok = false;
+             benchmark::DoNotOptimize(GET_LAST_PRICE_ANY(anyProduct(i), QStringLiteral("23"), &ok));
+             return ok;
+         }},
+        {"CT_BALANCE_AT",
+         [](int i) {
+             bool ok = false;
+             benchmark::DoNotOptimize(CT_BALANCE_AT(QStringLiteral("2025-12-20"), customer(i), QStringLiteral("13"), &ok));
+             return ok;
+         }},
+        {"NEXT_PE_NO",
+         [](int i) {
+             bool ok = false;
+             benchmark::DoNotOptimize(NEXT_PE_NO(day(i), QStringLiteral("13"), QString(), &ok));
+             return ok;
+         }},
+        {"NEXT_AC_SEQ",
+         [](int i) {
+             bool ok = false;
+             benchmark::DoNotOptimize(NEXT_AC_SEQ(day(i), QStringLiteral("15"), QString(), &ok));
+             return ok;
+         }},
+        {"product_search",
+         [](int i) { return LookupQueries::productsByText(anyProduct(i)).ok; }},
+        {"customer_search",
+         [](int i) { return LookupQueries::customersByText(customer(i)).ok; }},
+    };
+    return list;
+}
+
 void open(const QString& file)
 {
     gDBPro = std::make_unique<VornDBPro>();
     if (!gDBPro->DBOpen(file))
-        qFatal("open failed");
+        qFatal("open %s: %s", qPrintable(file), qPrintable(gDBPro->Description()));
 }
 
-void price(benchmark::State& state, const QString& file)
+void fail(benchmark::State& state)
+{
+    state.SkipWithError(gDBPro ? qPrintable(gDBPro->Description()) : "no database");
+}
+
+void warm(benchmark::State& state, const Call& call, const QString& file)
 {
     open(file);
+    for (int i = 0; i < kInputs; ++i)
+        call(i);
     int i = 0;
     for (auto _ : state) {
-        const QString customer = QString::number(200005 + (i % 190));
-        const QString product = QString::number(10000000 + (i * 37) % 10000);
-        ++i;
-        bool ok = true;
-        benchmark::DoNotOptimize(GET_PRICE(customer, product, QStringLiteral("2025-06-30"), QStringLiteral("2"),
-                                           QStringLiteral("13"), QStringLiteral("J"), &ok));
-        if (!ok) {
-            state.SkipWithError("read failed");
+        if (!call(i++ % kInputs)) {
+            fail(state);
             break;
         }
     }
     gDBPro.reset();
 }
 
-void productSearch(benchmark::State& state, const QString& file)
+void cold(benchmark::State& state, const Call& call, const QString& file)
 {
-    open(file);
     int i = 0;
     for (auto _ : state) {
-        const LookupRows rows = LookupQueries::productsByText(QString::number(10000000 + (i++ * 37) % 10000));
-        if (!rows.ok) {
-            state.SkipWithError("read failed");
+        state.PauseTiming();
+        open(file);
+        state.ResumeTiming();
+        const bool ok = call(i++ % kInputs);
+        state.PauseTiming();
+        if (!ok)
+            fail(state);
+        gDBPro.reset();
+        state.ResumeTiming();
+        if (!ok)
             break;
-        }
-        benchmark::DoNotOptimize(rows.count());
     }
-    gDBPro.reset();
 }
 
-void Lookup_GetPrice100k(benchmark::State& s) { price(s, books().large); }
-void Lookup_GetPrice10k(benchmark::State& s) { price(s, books().small); }
-void Lookup_ProductSearch100k(benchmark::State& s) { productSearch(s, books().large); }
-void Lookup_ProductSearch10k(benchmark::State& s) { productSearch(s, books().small); }
+void raw(benchmark::State& state, const Call& call, const QString& file)
+{
+    open(file);
+    std::vector<CapturedCall> calls;
+    for (int i = 0; i < kInputs; ++i)
+        calls.push_back(CaptureStatements([&] { call(i); }));
+    const QByteArray pragmas = EnginePragmas();
+    gDBPro.reset();
+    RawReplay replay(file, pragmas);
+    QString error;
+    for (const CapturedCall& c : calls)
+        replay.run(c, &error);
+    int i = 0;
+    for (auto _ : state) {
+        if (!replay.run(calls[static_cast<size_t>(i++ % kInputs)], &error)) {
+            state.SkipWithError(qPrintable(error));
+            break;
+        }
+    }
+}
 
 }  // namespace
-
-BENCHMARK(Lookup_GetPrice100k)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Lookup_GetPrice10k)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Lookup_ProductSearch100k)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Lookup_ProductSearch10k)->Unit(benchmark::kMicrosecond);
 
 void PrepareBenchmarks()
 {
     books();
+    for (const Figure& f : figures()) {
+        const QString base = QStringLiteral("Lookup/%1/").arg(QLatin1String(f.key));
+        const Call call = f.call;
+        benchmark::RegisterBenchmark(qPrintable(base + "warm_10k"), [call](benchmark::State& s) { warm(s, call, books().small); })
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(qPrintable(base + "warm_100k"), [call](benchmark::State& s) { warm(s, call, books().large); })
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(qPrintable(base + "raw_100k"), [call](benchmark::State& s) { raw(s, call, books().large); })
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(qPrintable(base + "cold_10k"), [call](benchmark::State& s) { cold(s, call, books().small); })
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(kInputs);
+        benchmark::RegisterBenchmark(qPrintable(base + "cold_100k"), [call](benchmark::State& s) { cold(s, call, books().large); })
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(kInputs);
+    }
 }

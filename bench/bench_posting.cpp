@@ -7,6 +7,7 @@
 //                            not grow with the book
 #include "BenchMain.h"
 #include "DataGenerator.h"
+#include "RawReplay.h"
 
 #include "data/DocumentArrays.h"
 #include "data/Globals.h"
@@ -14,6 +15,7 @@
 #include "data/VornDBPro.h"
 
 #include <QDate>
+#include <QHash>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -31,20 +33,20 @@ struct Books {
     QString small, large, largeRaw;
 
     // A private copy of a generated book, since the benchmarks write.
-    QString copy(int customers, int vouchers, const QString& name)
+    QString copy(int vouchers, const QString& name)
     {
         QDir().mkpath(dir.filePath(name));
         const QString file = MainDbFile(dir.filePath(name));
-        if (!QFile::copy(GeneratedBookFile(customers, vouchers), file))
+        if (!QFile::copy(GeneratedBookFile(vouchers), file))
             qFatal("copy failed");
         return file;
     }
 
     Books()
     {
-        small = copy(200, 10000, QStringLiteral("small"));
-        large = copy(2000, 100000, QStringLiteral("large"));
-        largeRaw = copy(2000, 100000, QStringLiteral("raw"));
+        small = copy(10000, QStringLiteral("small"));
+        large = copy(100000, QStringLiteral("large"));
+        largeRaw = copy(100000, QStringLiteral("raw"));
     }
 };
 
@@ -139,7 +141,9 @@ QStringList prepare(const QString& file)
 void postWithEngine(benchmark::State& state, const QString& file, const QString& tag)
 {
     const QStringList prs = prepare(file);
-    int n = 0;
+    // Numbers go on across repetitions, which post into the same copy.
+    static QHash<QString, int> last;
+    int& n = last[tag];
     for (auto _ : state) {
         state.PauseTiming();
         const QString id = QStringLiteral("B%1%2").arg(tag).arg(++n, 8, 10, QLatin1Char('0'));
@@ -160,12 +164,14 @@ struct RawStatements {
     sqlite3* db = nullptr;
     sqlite3_stmt *pe = nullptr, *ps = nullptr, *iv = nullptr, *ac = nullptr, *mpe = nullptr, *mps = nullptr;
 
-    explicit RawStatements(const QString& file)
+    QByteArray error;  // SQLite's text of the first refusal
+
+    // Opened with the pragmas of the engine's connection (synchronous and cache size included).
+    RawStatements(const QString& file, const QByteArray& pragmas)
     {
-        sqlite3_open(file.toUtf8().constData(), &db);
-        sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON; PRAGMA synchronous=NORMAL; "
-                         "PRAGMA cache_size=-65536",
-                     nullptr, nullptr, nullptr);
+        if (sqlite3_open(file.toUtf8().constData(), &db) != SQLITE_OK ||
+            sqlite3_exec(db, pragmas.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            qFatal("raw open: %s", sqlite3_errmsg(db));
         prep(&pe, "INSERT INTO PE (PE_ID,PE_GU,PE_JR,PE_CK,PE_PDATE,PE_SDATE,PE_NO,PRJ_ID,PE_RCTCODE,PE_RCTNAME,"
                   "PE_CTCODE,PE_CTNAME,PE_AMT,PE_TAX,PE_TOT,PE_MISU,PE_EC,PE_DC,PE_PAYGU,PE_ACCK,PE_SLST,PE_TMID,"
                   "PE_CTMAN,PE_MEMO,PE_UCODE,PE_UNAME,PE_LINK) VALUES (?,'13','J','1','2026-12-12','2026-12-12',1,'',"
@@ -203,13 +209,18 @@ struct RawStatements {
     bool step(sqlite3_stmt* st)
     {
         const int rc = sqlite3_step(st);
+        if (rc != SQLITE_DONE && error.isEmpty())
+            error = sqlite3_errmsg(db);
         sqlite3_reset(st);
         return rc == SQLITE_DONE;
     }
 
     bool post(const QByteArray& id, const QByteArray& acId, const QList<QByteArray>& prs)
     {
-        bool ok = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+        error.clear();
+        bool ok = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (!ok)
+            error = sqlite3_errmsg(db);
         text(pe, 1, id);
         text(pe, 2, kOrder.toUtf8());
         ok = ok && step(pe);
@@ -241,7 +252,15 @@ struct RawStatements {
             text(iv, 4, prs.at(i - 1));
             ok = step(iv);
         }
-        return sqlite3_exec(db, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK && ok;
+        if (!ok) {
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            return false;
+        }
+        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            error = sqlite3_errmsg(db);
+            return false;
+        }
+        return true;
     }
 };
 
@@ -253,16 +272,17 @@ void PostVoucher_Raw100k(benchmark::State& state)
     QList<QByteArray> prs;
     for (const QString& p : prepare(books().largeRaw))
         prs << p.toUtf8();
+    const QByteArray pragmas = EnginePragmas();
     gDBPro.reset();
-    RawStatements raw(books().largeRaw);
-    int n = 0;
+    RawStatements raw(books().largeRaw, pragmas);
+    static int n = 0;
     const QByteArray day = QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toUtf8();
     for (auto _ : state) {
         ++n;
         const QByteArray id = "BR" + QByteArray::number(n).rightJustified(8, '0');
         const QByteArray acId = day + "15" + QByteArray::number(n).rightJustified(4, '0') + "ADM";
         if (!raw.post(id, acId, prs)) {
-            state.SkipWithError(sqlite3_errmsg(raw.db));
+            state.SkipWithError(raw.error.constData());
             break;
         }
     }
@@ -270,9 +290,9 @@ void PostVoucher_Raw100k(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(PostVoucher_PE_INS100k)->Unit(benchmark::kMicrosecond)->Iterations(3000);
-BENCHMARK(PostVoucher_Raw100k)->Unit(benchmark::kMicrosecond)->Iterations(3000);
-BENCHMARK(PostVoucher_PE_INS10k)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(PostVoucher_PE_INS100k)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+BENCHMARK(PostVoucher_Raw100k)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+BENCHMARK(PostVoucher_PE_INS10k)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
 void PrepareBenchmarks()
 {

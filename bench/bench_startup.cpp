@@ -52,7 +52,8 @@ void startUp(benchmark::State& state, const QString& folder)
         gUserName = "관리자";
         gWorkLevel = "0";
         gMenuRights = gToolRights = "1111111111";
-        RunSplashSteps();
+        for (const auto& step : SplashSteps())
+            step();
         FrmMain* main = OpenMainWindow();
         QApplication::processEvents();
         state.PauseTiming();

@@ -21,7 +21,7 @@ namespace {
 struct Books {
     QString small, large;
 
-    Books() : small(GeneratedBookFile(200, 10000)), large(GeneratedBookFile(2000, 100000)) {}
+    Books() : small(GeneratedBookFile(10000)), large(GeneratedBookFile(100000)) {}
 };
 
 Books& books()

@@ -1,4 +1,5 @@
-// halvane-gendata <folder> [customers products vouchers]: a company database full of generated trade data.
+// halvane-gendata <folder> [customers products vouchers]: a company database full of generated trade data
+// (10,000 vouchers a year, the last year 2025).
 #include "DataGenerator.h"
 
 #include <QCoreApplication>

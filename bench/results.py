@@ -1,80 +1,171 @@
 #!/usr/bin/env python3
-"""Turns the JSON of the benchmark programs into bench/RESULTS.md.
+"""Turns the JSON of the benchmark programs into bench/RESULTS.md and judges every row.
 
-Benchmarks come in pairs named <Figure>_<Ours> and <Figure>_<Baseline>; the
-pairs and their goals are listed below. The ratio is baseline time / our time
-(1.0 = as fast as the baseline, 0.5 = half its speed)."""
+Two kinds of rows, each with its goal and a "Met" column:
+  ratio rows   raw SQLite doing the same work / ours (1.0 = as fast as raw SQLite); goal >= 0.5
+  growth rows  ours on the 100,000-voucher book / ours on the 10,000-voucher book; goal <= 1.5
+Times are the median of the repetitions. A benchmark that reported an error fails its rows with
+the error's text. The exit status is 1 when any goal is missed or a figure is missing, so that
+bench/run.sh makes a regression seen."""
 import datetime
 import glob
 import json
 import os
 import sys
 
-PAIRS = [
-    # (figure, ours, baseline, what, goal text, goal ratio or None)
-    ("PUT_DATA of a 20-statement voucher", "PutData_VornDBPro", "PutData_RawSqlite",
-     "raw SQLite prepared inserts of the same rows in one transaction", ">= 0.5 of raw", 0.5),
-    ("GET_DATA of 100,000 rows", "GetData_VornDBPro", "GetData_RawSqlite",
-     "raw sqlite3_step loop", ">= 0.5 of raw", 0.5),
-    ("CT_BALANCE_AT, 100,000-voucher book", "CtBalance_Indexed100k", "CtBalance_NoIndex100k",
-     "the same sum over a copy without indexes", "faster than without indexes", 1.0),
-    ("CT_BALANCE_AT, 10,000 vs 100,000 vouchers", "CtBalance_Indexed100k", "CtBalance_Indexed10k",
-     "the same call on the 10,000-voucher book", "near 1 (cost does not grow with other customers' vouchers)", None),
-    ("Posting a confirmed 20-line sales voucher (PE_INS), 100,000-voucher book", "PostVoucher_PE_INS100k",
-     "PostVoucher_Raw100k", "raw SQLite prepared statements writing the same rows in one transaction",
-     ">= 0.5 of raw", 0.5),
-    ("PE_INS, 10,000 vs 100,000 vouchers", "PostVoucher_PE_INS100k", "PostVoucher_PE_INS10k",
-     "the same posting on the 10,000-voucher book", "near 1 (posting cost does not grow with the book)", None),
-    ("GET_PRICE, 10,000 vs 100,000 vouchers", "Lookup_GetPrice100k", "Lookup_GetPrice10k",
-     "the same call on the 10,000-voucher book", "near 1 (indexed: does not grow with the book)", None),
-    ("Product text-box search, 10,000 vs 100,000 vouchers", "Lookup_ProductSearch100k", "Lookup_ProductSearch10k",
-     "the same search on the 10,000-voucher book", "near 1 (reads the products only)", None),
-    ("Start-up to the main window, 100,000-voucher book", "Startup_100k", "Startup_Empty",
-     "start-up on a new company database", "near 1 (loaders do not scan the business tables)", None),
+RATIO_GOAL = 0.5
+GROWTH_GOAL = 1.5
+
+# The calls of bench_lookup: (key, what it is, how its inputs are chosen)
+LOOKUPS = [
+    ("GET_STOCK_QTY_product_depot", "`GET_STOCK_QTY` of a product in a depot"),
+    ("GET_STOCK_QTY_product", "`GET_STOCK_QTY` of a product, every depot (the total)"),
+    ("GET_STOCK_QTY_depot", "`GET_STOCK_QTY` by depot (`IVA_HCTCODE`, the depot's first row)"),
+    ("GET_BOX_STOCK_QTY", "`GET_BOX_STOCK_QTY` of a product in a depot"),
+    ("GET_PRICE", "`GET_PRICE` (customer's type 2: last price, else contract price)"),
+    ("GET_LAST_PRICE", "`GET_LAST_PRICE`, a product of the customer's own set"),
+    ("GET_LAST_PRICE_new_product", "`GET_LAST_PRICE`, a product new to the customer"),
+    ("GET_LAST_PRICE_ANY", "`GET_LAST_PRICE_ANY` (last purchase price of any supplier)"),
+    ("CT_BALANCE_AT", "`CT_BALANCE_AT` (receivable of a customer)"),
+    ("NEXT_PE_NO", "`NEXT_PE_NO` (next voucher number of a day)"),
+    ("NEXT_AC_SEQ", "`NEXT_AC_SEQ` (next settlement number of a day)"),
+    ("product_search", "Product text-box search (reads the products only)"),
+    ("customer_search", "Customer text-box search (reads the customers only)"),
 ]
+
+# Other pairs: (figure, ours, other, kind, what the other is)
+PAIRS = [
+    ("PUT_DATA of a 20-statement voucher", "PutData_VornDBPro", "PutData_RawSqlite", "ratio",
+     "raw SQLite: the same inserts prepared once, one transaction"),
+    ("GET_DATA of 100,000 line rows", "GetData_VornDBPro", "GetData_RawSqlite", "ratio",
+     "raw SQLite: the same select prepared once, every cell read as the engine reads it"),
+    ("Posting a confirmed 20-line sales voucher (`PE_INS`), 100,000-voucher book", "PostVoucher_PE_INS100k",
+     "PostVoucher_Raw100k", "ratio",
+     "raw SQLite: the same rows (header, lines, stock rows, settlement, order state and deliveries) "
+     "in one transaction"),
+    ("`PE_INS`, 100,000 vs 10,000 vouchers", "PostVoucher_PE_INS100k", "PostVoucher_PE_INS10k", "growth",
+     "the same posting on the 10,000-voucher book"),
+    ("Start-up to the main window, 100,000-voucher book vs a new company", "Startup_100k", "Startup_Empty", "growth",
+     "start-up on a new company database"),
+]
+
+
+def load(src):
+    times, errors = {}, {}
+    for f in sorted(glob.glob(os.path.join(src, "*.json"))):
+        with open(f) as fh:
+            data = json.load(fh)
+        for b in data.get("benchmarks", []):
+            name = b.get("run_name", b["name"]).split("/iterations:")[0]
+            if b.get("error_occurred"):
+                errors[name] = b.get("error_message", "error")
+                continue
+            unit = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[b.get("time_unit", "ns")]
+            if b.get("run_type") == "aggregate":
+                if b.get("aggregate_name") == "median":
+                    times[name] = b["real_time"] * unit
+            elif name not in times:
+                times[name] = b["real_time"] * unit  # a run without repetitions
+    return times, errors
+
+
+def fmt(t):
+    if t is None:
+        return "-"
+    if t >= 1e-3:
+        return f"{t * 1e3:.2f} ms"
+    return f"{t * 1e6:.1f} µs"
+
+
+def judge(kind, ours, other):
+    if ours is None or other is None:
+        return None, "NO"
+    if kind == "ratio":
+        v = other / ours
+        return v, "yes" if v >= RATIO_GOAL else "NO"
+    v = ours / other
+    return v, "yes" if v <= GROWTH_GOAL else "NO"
 
 
 def main():
     src, dst = sys.argv[1], sys.argv[2]
-    times = {}
-    for f in glob.glob(os.path.join(src, "*.json")):
-        with open(f) as fh:
-            data = json.load(fh)
-        for b in data.get("benchmarks", []):
-            if b.get("run_type", "iteration") != "iteration":
-                continue
-            unit = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[b.get("time_unit", "ns")]
-            times[b["name"].split("/")[0]] = b["real_time"] * unit
+    repetitions = os.environ.get("HV_BENCH_REPETITIONS", "?")
+    times, errors = load(src)
+    missed = []
+
+    def row(figure, ours_name, other_name, kind, what):
+        ours, other = times.get(ours_name), times.get(other_name)
+        value, met = judge(kind, ours, other)
+        for n in (ours_name, other_name):
+            if n in errors:
+                met = f"NO (error: {errors[n]})"
+            elif n not in times:
+                met = f"NO (no figure {n})"
+        if met != "yes":
+            missed.append(figure)
+        goal = f">= {RATIO_GOAL} of raw" if kind == "ratio" else f"<= {GROWTH_GOAL}x"
+        shown = "-" if value is None else f"{value:.2f}"
+        return f"| {figure} | {fmt(ours)} | {fmt(other)} | {what} | {shown} | {goal} | {met} |"
+
     lines = [
         "# Benchmark results",
         "",
-        f"Run on {datetime.date.today().isoformat()}, {os.cpu_count()} cores. "
-        "Ratio = baseline time / our time, both measured in the same run.",
+        f"Run on {datetime.date.today().isoformat()} on {os.cpu_count()} cores (the programs run one at a time, "
+        f"single-threaded); each time is the median of {repetitions} repetitions. Written by `bench/run.sh`, "
+        "which fails when a goal below is missed.",
         "",
-        "| Figure | Ours | Baseline | Baseline is | Ratio | Goal | Met |",
+        "- **Ratio rows**: raw SQLite doing the same work / ours (1.00 = as fast as raw SQLite). The raw side runs "
+        "the same SQL on the same book with the same pragmas (journal mode, synchronous, cache size, foreign "
+        "keys, read from the engine's connection), prepares each statement once and reads every cell into a "
+        "`QString` as the engine does. For the look-ups the raw side replays exactly the statements and values "
+        "our call ran, captured from the engine's connection (bench/RawReplay.h).",
+        "- **Growth rows**: ours on the 100,000-voucher book / ours on the 10,000-voucher book. The two books are "
+        "one company (2,000 customers, 10,000 products, five depots) entering 10,000 vouchers a year: the small "
+        "book is 2025 alone, the large one 2016 to 2025. Neither carries statistics (no `ANALYZE`), as no book "
+        "the program makes does.",
+        "",
+        "## Look-ups a window makes per line or keystroke",
+        "",
+        "Warm: the call repeated over 200 inputs on an open book. Cold: the first call after opening the book "
+        "(the connection's page cache empty; the operating system's file cache warm).",
+        "",
+        "| Figure | Ours | Compared with | Compared with is | Value | Goal | Met |",
         "|---|---|---|---|---|---|---|",
     ]
-    for figure, ours, base, what, goal, goal_ratio in PAIRS:
-        if ours not in times or base not in times:
-            continue
-        r = times[base] / times[ours]
-        met = "" if goal_ratio is None else ("yes" if r >= goal_ratio else "NO")
-        lines.append(f"| {figure} | {times[ours]*1e3:.3f} ms | {times[base]*1e3:.3f} ms | {what} | {r:.2f} | {goal} | {met} |")
+    cold_rows = []
+    for key, what in LOOKUPS:
+        base = f"Lookup/{key}/"
+        lines.append(row(f"{what}: ours against raw SQLite, 100,000 vouchers", base + "warm_100k", base + "raw_100k",
+                         "ratio", "raw SQLite, same statements"))
+        lines.append(row(f"{what}: 100,000 vs 10,000 vouchers", base + "warm_100k", base + "warm_10k", "growth",
+                         "ours on the 10,000-voucher book"))
+        cold_rows.append(f"| {what} | {fmt(times.get(base + 'warm_10k'))} | {fmt(times.get(base + 'cold_10k'))} | "
+                         f"{fmt(times.get(base + 'warm_100k'))} | {fmt(times.get(base + 'cold_100k'))} |")
     lines += [
         "",
-        "Notes:",
-        "- The books come from `halvane-gendata` (bench/DataGenerator.cpp): customers, products, "
-        "vouchers of 1-30 lines over four years, stock rows of the confirmed ones, settlements.",
-        "- The 10,000-voucher book of the CT_BALANCE_AT comparison has a tenth of the customers "
-        "(200 against 2,000), so a customer has about fifty vouchers in both books and only the "
-        "vouchers of the other customers differ.",
-        "- Start-up is measured from opening the database to the main window shown (settings, grid "
-        "columns, contract prices, own company, schema upgrade, option values); the password hash of "
-        "the log-in is left out, as it costs the same on every book.",
+        "### Cold beside warm",
+        "",
+        "| Call | Warm, 10,000 | Cold, 10,000 | Warm, 100,000 | Cold, 100,000 |",
+        "|---|---|---|---|---|",
+    ] + cold_rows
+    lines += [
+        "",
+        "## Database access, posting and start-up",
+        "",
+        "| Figure | Ours | Compared with | Compared with is | Value | Goal | Met |",
+        "|---|---|---|---|---|---|---|",
     ]
+    for figure, ours, other, kind, what in PAIRS:
+        lines.append(row(figure, ours, other, kind, what))
+    notes_file = os.path.join(os.path.dirname(os.path.abspath(__file__)), "RESULTS-notes.md")
+    if os.path.exists(notes_file):
+        with open(notes_file) as fh:
+            lines += ["", fh.read().rstrip()]
+    lines += ["", f"Goals missed: {len(missed)}." + ("" if not missed else " " + "; ".join(missed) + ".")]
     with open(dst, "w") as fh:
         fh.write("\n".join(lines) + "\n")
+    return 1 if missed else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

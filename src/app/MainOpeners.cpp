@@ -1,14 +1,20 @@
 #include "app/MainOpeners.h"
 
+#include "app/ReportHooks.h"
+
 #include "lookup/ui/PostalCodeWindow.h"
 #include "lookup/ui/WindowOpeners.h"
 #include "maintenance/ui/ViewRebuildWindow.h"
 #include "platform/ui/MessageService.h"
+#include "printing/ui/StatementPrintDialog.h"
 #include "settlement/ui/SettlementListWindow.h"
 #include "settlement/ui/SettlementReportWindow.h"
-#include "vouchers/ui/TradeVoucherWindow.h"
+#include "vouchers/StatementData.h"
 #include "vouchers/VoucherList.h"
+#include "vouchers/ui/TradeVoucherWindow.h"
 #include "vouchers/ui/VoucherListWindow.h"
+
+#include <QApplication>
 
 std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
 {
@@ -106,6 +112,7 @@ void InstallWindowOpeners()
     //   codeDialog, codeDialogAt the code dialog of a code-book group (basic codes)
     //   showReport               the report viewer
     //   printTM, printAC         the tax-invoice and settlement-voucher prints
+    openers.showReport = ShowFilledReport;
     windowOpeners() = std::move(openers);
 
     // The statement by account opens the trade voucher of an automatic settlement entry.
@@ -117,4 +124,39 @@ void InstallWindowOpeners()
         voucher.kPEID = id;
         hv::MessageService::execDialog(&voucher);
     });
+}
+
+namespace {
+
+// The statement job as the drawn layouts take it: plain lines and party elements.
+hv::printing::StatementInput statementInput(const StatementPrintJob& job)
+{
+    hv::printing::StatementInput in;
+    for (int line = 1; line <= job.rows.upperBound(); ++line) {
+        QStringList cols;
+        for (int col = 0; col < job.rows.columns(); ++col)
+            cols << job.rows.at(line, col);
+        in.lines.push_back(cols);
+    }
+    for (int i = 0; i < PARTY_ARR::size(); ++i) {
+        in.supplier << job.supplier[i];
+        in.receiver << job.receiver[i];
+    }
+    in.balanceText = job.balanceText;
+    in.numberText = job.numberText;
+    in.maskText = job.maskText;
+    return in;
+}
+
+}  // namespace
+
+void InstallStatementPrinters()
+{
+    const auto plug = [](const char* name, const hv::printing::StatementLayout& layout) {
+        setStatementPrinter(QString::fromLatin1(name), [&layout](const StatementPrintJob& job) {
+            hv::printing::printStatementWithDialog(layout, statementInput(job), QApplication::activeWindow());
+        });
+    };
+    plug("Print_PE_Default", hv::printing::StatementLayoutA());
+    plug("Print_PE_1993", hv::printing::StatementLayoutA9());
 }

@@ -19,3 +19,7 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners();
 
 // Fills the look-ups' table of openers; the main window calls it when it is made.
 void InstallWindowOpeners();
+
+// Plugs the statement printers drawn on blank paper into the voucher window's statement print
+// (setStatementPrinter of vouchers/StatementData.h); the main window calls it when it is made.
+void InstallStatementPrinters();

@@ -124,6 +124,7 @@ FrmMain::FrmMain(QWidget* parent)
     refreshCommands();
     restorePlacement();
     InstallWindowOpeners();
+    InstallStatementPrinters();
 
     gMainForm = this;
 }

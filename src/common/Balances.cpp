@@ -115,14 +115,20 @@ QString CT_BALANCE_AT(const QString& date, const QString& customerCode, const QS
                               : QStringLiteral("toPEAC");
     // The base year is a bare "YYYY" that sorts before every day of that year; with no base year
     // every day up to the date counts and no opening row matches.
-    const Sql sql(QStringLiteral("SELECT SUM(AMT) FROM ("
-                                 "SELECT IW_AMT AS AMT FROM %1 WHERE IW_YYYY = ? AND IW_CTCODE = ? "
-                                 "UNION ALL "
-                                 "SELECT IW_TOT AS AMT FROM %2 AS D WHERE IW_CTCODE = ? AND IW_DATE BETWEEN ? AND ?"
-                                 ") AS B")
-                      .arg(openingView, daily),
-                  {base.left(4), customerCode, customerCode, base, date});
-    return readBalance(sql, ok);
+    // Inline, the stored dates are narrowed as well, so that only the days from the base year on
+    // are read through the customer's date-ordered indexes, not every year of the book (a date
+    // with a time of day sorts before the day followed by "~").
+    QString text = QStringLiteral("SELECT SUM(AMT) FROM ("
+                                  "SELECT IW_AMT AS AMT FROM %1 WHERE IW_YYYY = ? AND IW_CTCODE = ? "
+                                  "UNION ALL "
+                                  "SELECT IW_TOT AS AMT FROM %2 AS D WHERE IW_CTCODE = ? AND IW_DATE BETWEEN ? AND ?")
+                       .arg(openingView, daily);
+    QVariantList values{base.left(4), customerCode, customerCode, base, date};
+    if (receivable || payable) {
+        text += QStringLiteral(" AND IW_PDATE >= ? AND IW_PDATE < ?");
+        values << base << date + QLatin1Char('~');
+    }
+    return readBalance(Sql(text + QStringLiteral(") AS B"), values), ok);
 }
 
 QString FN_BALANCE_AT(const QString& date, const QString& accountKey, bool* ok)

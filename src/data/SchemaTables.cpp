@@ -343,7 +343,9 @@ const char* const kStatements[] = {
     PRIMARY KEY (PE_ID, PS_NO)
 ))sql",
     "CREATE INDEX IF NOT EXISTS IX_PS_IVID ON PS (IV_ID)",
-    "CREATE INDEX IF NOT EXISTS IX_PS_PRCODE ON PS (PR_CODE)",
+    // A product's lines with their voucher and price: the last price of any customer, and the
+    // check that a product to be deleted is on no line.
+    "CREATE INDEX IF NOT EXISTS IX_PS_PRCODE ON PS (PR_CODE, PE_ID, PS_NO, PS_UP)",
     // A voucher's lines of one product, with their price.
     "CREATE INDEX IF NOT EXISTS IX_PS_VOUCHER_PRODUCT ON PS (PE_ID, PR_CODE, PS_NO, PS_UP)",
     "CREATE INDEX IF NOT EXISTS IX_PS_TMID ON PS (PS_TMID)",
@@ -389,8 +391,11 @@ const char* const kStatements[] = {
 ))sql",
     "CREATE INDEX IF NOT EXISTS IV_IDX_IV_GU ON IV (IV_GU)",
     "CREATE INDEX IF NOT EXISTS IX_IV_DATE ON IV (IV_DATE)",
-    "CREATE INDEX IF NOT EXISTS IX_IV_PRCODE ON IV (IV_PRCODE, IV_HCTCODE)",
-    "CREATE INDEX IF NOT EXISTS IX_IV_HCTCODE ON IV (IV_HCTCODE)",
+    // The stock of a product, in one depot or in all, summed from the index alone: a getter
+    // called on every line reads the product's own movements and never a row of the table.
+    "CREATE INDEX IF NOT EXISTS IX_IV_PRCODE ON IV (IV_PRCODE, IV_HCTCODE, IV_INQTY, IV_OTQTY)",
+    // The products of a depot in code order, one step down the index each.
+    "CREATE INDEX IF NOT EXISTS IX_IV_HCTCODE ON IV (IV_HCTCODE, IV_PRCODE)",
     "CREATE INDEX IF NOT EXISTS IX_IV_IVID ON IV (IV_ID)",
 
     // Order-document headers (estimates, orders, purchase requests and orders) in the layout of
@@ -492,8 +497,9 @@ const char* const kStatements[] = {
     UP_UCODE   TEXT,
     UP_UNAME   TEXT
 ))sql",
-    "CREATE INDEX IF NOT EXISTS IX_BIV_YEAR ON BIV (BIV_TYEAR, BIV_HACT)",
-    "CREATE INDEX IF NOT EXISTS IX_BIV_PRCODE ON BIV (PR_CODE)",
+    // The latest year's opening stock of a depot in product code order, and of a product.
+    "CREATE INDEX IF NOT EXISTS IX_BIV_YEAR ON BIV (BIV_TYEAR, BIV_HACT, PR_CODE)",
+    "CREATE INDEX IF NOT EXISTS IX_BIV_PRCODE ON BIV (PR_CODE, BIV_HACT, BIV_TYEAR, BIV_QTY)",
 
     // Settlement lines: receipts "15" and payments "25", each line one means of payment on its
     // account; also the automatic cash entry of a confirmed voucher (AC_LINK = AC_PEID = PE_ID).
@@ -533,7 +539,8 @@ const char* const kStatements[] = {
 ))sql",
     "CREATE INDEX IF NOT EXISTS IX_AC_PDATE ON AC (AC_PDATE)",
     "CREATE INDEX IF NOT EXISTS IX_AC_SDATE ON AC (AC_SDATE, AC_GU)",
-    "CREATE INDEX IF NOT EXISTS IX_AC_CTCODE ON AC (AC_CTCODE)",
+    // A customer's settlements by date: balances read the days from the base year on.
+    "CREATE INDEX IF NOT EXISTS IX_AC_CTCODE ON AC (AC_CTCODE, AC_PDATE)",
     "CREATE INDEX IF NOT EXISTS IX_AC_LINK ON AC (AC_LINK)",
     "CREATE INDEX IF NOT EXISTS IX_AC_PEID ON AC (AC_PEID)",
     "CREATE INDEX IF NOT EXISTS IX_AC_ACCOUNT ON AC (AC_FNCD1, AC_FNCD2)",

@@ -156,31 +156,43 @@ QString toPe()
 
 // --- stock ----------------------------------------------------------------------------------
 
+// Stock by product and depot with one more key (lot number or product standard): the movements
+// grouped by their keys plus the latest opening stock, kept where the sum is not zero. The extra
+// key stands before or after the depot, as each view's callers read it.
+struct ExtraStockKey {
+    const char* column;    // the view's column of the extra key
+    const char* ivValue;   // its value on a movement row, and the movement rows' grouping
+    const char* ivGroup;
+    const char* bivValue;  // its value on an opening-stock row, and that grouping ("" for none)
+    const char* bivGroup;
+    bool beforeDepot;
+};
+
+QString stockWithExtraKey(const char* view, const ExtraStockKey& k)
+{
+    const QString extra = s("K_EXTRA AS ") + s(k.column);
+    const QString keys = k.beforeDepot ? extra + s(", K_DEPOT AS IVA_HCTCODE") : s("K_DEPOT AS IVA_HCTCODE, ") + extra;
+    const QString bivGroup = *k.bivGroup ? s(", ") + s(k.bivGroup) : QString();
+    return s("CREATE VIEW ") + s(view) + s(" AS SELECT K_PR AS IVA_PRCODE, ") + keys +
+           s(", SUM(K_QTY) AS IVA_QTY "
+             "FROM (SELECT IV_PRCODE AS K_PR, IV_HCTCODE AS K_DEPOT, ") + s(k.ivValue) +
+           s(" AS K_EXTRA, SUM(IV_INQTY - IV_OTQTY) AS K_QTY "
+             "FROM IV GROUP BY IV_PRCODE, IV_HCTCODE, ") + s(k.ivGroup) +
+           s(" UNION ALL "
+             "SELECT PR_CODE AS K_PR, BIV_HACT AS K_DEPOT, ") + s(k.bivValue) +
+           s(" AS K_EXTRA, SUM(BIV_QTY) AS K_QTY FROM BIV WHERE ") + s(kLatestOpeningStock) +
+           s(" GROUP BY PR_CODE, BIV_HACT") + bivGroup +
+           s(") AS S GROUP BY K_PR, K_DEPOT, K_EXTRA HAVING SUM(K_QTY) <> 0");
+}
+
 QString lotIva()
 {
-    return s("CREATE VIEW LOT_IVA AS "
-             "SELECT COL0 AS IVA_PRCODE, COL1 AS IVA_HCTCODE, COL3 AS IVA_LOTNO, SUM(COL2) AS IVA_QTY "
-             "FROM (SELECT IV_PRCODE AS COL0, IV_HCTCODE AS COL1, SUM(IV_INQTY - IV_OTQTY) AS COL2, "
-             "COALESCE(IV_LOTNO, '') AS COL3 "
-             "FROM IV GROUP BY IV_PRCODE, IV_HCTCODE, IV_LOTNO "
-             "UNION ALL "
-             "SELECT PR_CODE AS COL0, BIV_HACT AS COL1, SUM(BIV_QTY) AS COL2, '' AS COL3 "
-             "FROM BIV WHERE ") + s(kLatestOpeningStock) + s(" GROUP BY PR_CODE, BIV_HACT) AS S "
-             "GROUP BY COL0, COL1, COL3 "
-             "HAVING SUM(COL2) <> 0");
+    return stockWithExtraKey("LOT_IVA", {"IVA_LOTNO", "COALESCE(IV_LOTNO, '')", "IV_LOTNO", "''", "", false});
 }
 
 QString ivaStd()
 {
-    return s("CREATE VIEW IVASTD AS "
-             "SELECT COL0 AS IVA_PRCODE, COL1 AS IVA_STD, COL2 AS IVA_HCTCODE, SUM(COL3) AS IVA_QTY "
-             "FROM (SELECT IV_PRCODE AS COL0, IV_PRSTD AS COL1, IV_HCTCODE AS COL2, SUM(IV_INQTY - IV_OTQTY) AS COL3 "
-             "FROM IV GROUP BY IV_PRCODE, IV_PRSTD, IV_HCTCODE "
-             "UNION ALL "
-             "SELECT PR_CODE AS COL0, PR_STD AS COL1, BIV_HACT AS COL2, SUM(BIV_QTY) AS COL3 "
-             "FROM BIV WHERE ") + s(kLatestOpeningStock) + s(" GROUP BY PR_CODE, BIV_HACT, PR_STD) AS S "
-             "GROUP BY COL0, COL1, COL2 "
-             "HAVING SUM(COL3) <> 0");
+    return stockWithExtraKey("IVASTD", {"IVA_STD", "IV_PRSTD", "IV_PRSTD", "PR_STD", "PR_STD", true});
 }
 
 QString tinup()
@@ -427,17 +439,17 @@ QString dailyMovementSelect(const QString& side)
     const bool payable = side != QLatin1String("13");
     QStringList parts;
     if (receivable) {
-        parts << s("SELECT SUBSTR(PE_PDATE, 1, 10) AS IW_DATE, PE_CTCODE AS IW_CTCODE, ") + s(kVoucherAmount) +
+        parts << s("SELECT SUBSTR(PE_PDATE, 1, 10) AS IW_DATE, PE_PDATE AS IW_PDATE, PE_CTCODE AS IW_CTCODE, ") + s(kVoucherAmount) +
                      s(" AS IW_TOT FROM PE WHERE PE_GU = '13' AND PE_CK > '0'");
-        parts << s("SELECT SUBSTR(AC_PDATE, 1, 10) AS IW_DATE, AC_CTCODE AS IW_CTCODE, (") + s(kReceiptAmount) +
+        parts << s("SELECT SUBSTR(AC_PDATE, 1, 10) AS IW_DATE, AC_PDATE AS IW_PDATE, AC_CTCODE AS IW_CTCODE, (") + s(kReceiptAmount) +
                      s(") * -1 AS IW_TOT FROM AC WHERE ") + s(kReceivableRows);
     }
     if (payable) {
         // Purchases and payments enter the both-sides figure with the opposite sign.
         const QString sign = receivable ? s(" * -1") : QString();
-        parts << s("SELECT SUBSTR(PE_PDATE, 1, 10) AS IW_DATE, PE_CTCODE AS IW_CTCODE, ") + s(kVoucherAmount) + sign +
+        parts << s("SELECT SUBSTR(PE_PDATE, 1, 10) AS IW_DATE, PE_PDATE AS IW_PDATE, PE_CTCODE AS IW_CTCODE, ") + s(kVoucherAmount) + sign +
                      s(" AS IW_TOT FROM PE WHERE PE_GU = '23' AND PE_CK > '0'");
-        parts << s("SELECT SUBSTR(AC_PDATE, 1, 10) AS IW_DATE, AC_CTCODE AS IW_CTCODE, (") + s(kPaymentAmount) + s(")") +
+        parts << s("SELECT SUBSTR(AC_PDATE, 1, 10) AS IW_DATE, AC_PDATE AS IW_PDATE, AC_CTCODE AS IW_CTCODE, (") + s(kPaymentAmount) + s(")") +
                      (receivable ? QString() : s(" * -1")) + s(" AS IW_TOT FROM AC WHERE ") + s(kPayableRows);
     }
     return parts.join(s(" UNION ALL "));

@@ -46,7 +46,8 @@ Sql ivaSelect(bool listZeroTotals, const QString& qtyFormat, const IvaFilter& fi
 int formatDecimals(const QString& format);
 
 // Daily balance movements, one row per confirmed voucher and per settlement row of the
-// side, not yet grouped: IW_DATE ("YYYY-MM-DD"), IW_CTCODE, IW_TOT. Side "13" receivable
+// side, not yet grouped: IW_DATE ("YYYY-MM-DD"), IW_PDATE (the stored date, for a range that
+// the date indexes serve), IW_CTCODE, IW_TOT. Side "13" receivable
 // (sales less receipts), "23" payable (purchases less payments), any other text both sides
 // (receivable less payable). toPEAC13, toPEAC23 and toPEAC group exactly these rows.
 QString dailyMovementSelect(const QString& side);

@@ -16,7 +16,7 @@ struct MnuPopReport {
 
     QString layout;   // "DR_CT0", "DR_CT1", "DR_CT2", "DR_PR0", ...
     QString title;
-    QString caption;  // the report window's caption; "" when it is the title
+    QString caption;  // the report window's caption; "" keeps the layout's own ("TRVK - DR_CT0 (DataReport)")
     Recordset data;   // open, with at least the fields the layout reads
     std::vector<Label> labels;
     QStringList hiddenSections;

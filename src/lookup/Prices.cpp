@@ -40,13 +40,30 @@ bool isPurchaseKind(const QString& kind)
     return kind == QLatin1String("21") || kind == QLatin1String("22") || kind == QLatin1String("23");
 }
 
-// The newest normal voucher line's PS_UP under the conditions; 0 without a row.
-double lastPrice(const QString& conditions, const QVariantList& params, bool* ok)
+// The newest normal voucher line's PS_UP of the product under the conditions on PE; 0 without a
+// row. A book carries no statistics to choose a plan by, so each form fixes its own. With a
+// customer, the customer's vouchers of the kind are read newest first through their index, each
+// asked whether it has a line of the product, and the first that has gives its last such line: a
+// product the customer buys is found among its latest vouchers. Without one, the product's lines
+// are read from their index, each with its voucher (CROSS JOIN keeps that order).
+double lastPrice(bool byCustomer, const QString& kind, const QString& prCode, const QString& conditions,
+                 const QVariantList& conditionParams, bool* ok)
 {
-    const QString text = QStringLiteral("SELECT PS.PS_UP FROM PE INNER JOIN PS ON PS.PE_ID = PE.PE_ID "
-                                        "WHERE PE.PE_GU = ? AND PE.PE_JR = 'J' AND PS.PR_CODE = ?") +
-                         conditions +
-                         QStringLiteral(" ORDER BY PE.PE_PDATE DESC, PE.PE_ID DESC, PS.PS_NO DESC LIMIT 1");
+    QString text;
+    QVariantList params;
+    if (byCustomer) {
+        text = QStringLiteral("SELECT (SELECT PS.PS_UP FROM PS WHERE PS.PE_ID = PE.PE_ID AND PS.PR_CODE = ? "
+                              "ORDER BY PS.PS_NO DESC LIMIT 1) FROM PE WHERE PE.PE_GU = ? AND PE.PE_JR = 'J'") +
+               conditions +
+               QStringLiteral(" AND EXISTS (SELECT 1 FROM PS WHERE PS.PE_ID = PE.PE_ID AND PS.PR_CODE = ?) "
+                              "ORDER BY PE.PE_PDATE DESC, PE.PE_ID DESC LIMIT 1");
+        params << prCode << kind << conditionParams << prCode;
+    } else {
+        text = QStringLiteral("SELECT PS.PS_UP FROM PS CROSS JOIN PE ON PE.PE_ID = PS.PE_ID "
+                              "WHERE PE.PE_GU = ? AND PE.PE_JR = 'J' AND PS.PR_CODE = ?") +
+               conditions + QStringLiteral(" ORDER BY PE.PE_PDATE DESC, PE.PE_ID DESC, PS.PS_NO DESC LIMIT 1");
+        params << kind << prCode << conditionParams;
+    }
     return hv::numberValue(firstValue(Sql(text, params), ok));
 }
 
@@ -108,7 +125,7 @@ double GET_LAST_PRICE(const QString& ctCode, const QString& prCode, const QStrin
                       bool* ok)
 {
     QString conditions = QStringLiteral(" AND PE.PE_CTCODE = ?");
-    QVariantList params{kind, prCode, ctCode};
+    QVariantList params{ctCode};
     if (mode == kLastPriceAfterChange) {
         bool readOk = true;
         const QString changed = GET_PR_DATEOP1(prCode, &readOk);
@@ -122,12 +139,12 @@ double GET_LAST_PRICE(const QString& ctCode, const QString& prCode, const QStrin
             params << changed;
         }
     }
-    return lastPrice(conditions, params, ok);
+    return lastPrice(true, kind, prCode, conditions, params, ok);
 }
 
 double GET_LAST_PRICE_ANY(const QString& prCode, const QString& kind, bool* ok)
 {
-    return lastPrice(QString(), {kind, prCode}, ok);
+    return lastPrice(false, kind, prCode, QString(), {}, ok);
 }
 
 QString GET_PR_DATEOP1(const QString& prCode, bool* ok)

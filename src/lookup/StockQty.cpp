@@ -37,6 +37,59 @@ hv::ReadRows stockRows(bool byDepot, const QStringList& codes, const QString& de
     return hv::readRows(sql);
 }
 
+// The sum of IVA_QTY over the rows, kept to the decimals of the quantity format (each row is
+// rounded to them already; the sum of binary fractions must not add digits of its own).
+double totalOf(const hv::ReadRows& r)
+{
+    double total = 0;
+    for (int i = 1; i <= r.rows; ++i)
+        total += hv::numberValue(r.at(i, 2));
+    const double scale = std::pow(10.0, SchemaViews::formatDecimals(gQtyFormat));
+    return std::round(total * scale) / scale + 0.0;  // no "-0"
+}
+
+// The first product of the depot, in code order, after `after` (from `after` itself when
+// `inclusive`) among its movements and the latest year's opening stock: one row of "1" (none
+// left) or "0" and the code. Each read is one step down an index, however many movements the
+// depot has.
+hv::ReadRows nextProductOfDepot(const QString& depot, const QString& after, bool inclusive)
+{
+    const QString op = inclusive ? QStringLiteral(">=") : QStringLiteral(">");
+    return hv::readRows(Sql(QStringLiteral("SELECT MIN(C) IS NULL, MIN(C) FROM ("
+                                           "SELECT MIN(IV_PRCODE) AS C FROM IV WHERE IV_HCTCODE = ? AND IV_PRCODE %1 ? "
+                                           "UNION ALL "
+                                           "SELECT MIN(PR_CODE) AS C FROM BIV WHERE BIV_HACT = ? AND PR_CODE %1 ? "
+                                           "AND BIV_TYEAR = (SELECT MAX(BIV_TYEAR) FROM BIV))")
+                                .arg(op),
+                            {depot, after, depot, after}));
+}
+
+// IVA_QTY of the depot's first row (in product code order): the products of the depot are
+// visited in code order and the first one whose stock is not 0 gives it. The stock of the whole
+// depot is never summed, so the cost follows the products passed over, not the history.
+double firstStockOfDepot(const QString& depotArgument, const QString& depot, bool* ok)
+{
+    // A depot given beside the column narrows the rows further, compared as given.
+    if (!depotArgument.trimmed().isEmpty() && depotArgument != depot) {
+        hv::setFlag(ok, true);
+        return 0;
+    }
+    QString product;
+    for (bool first = true;; first = false) {
+        const hv::ReadRows next = nextProductOfDepot(depot, product, first);
+        if (!next.ok || next.rows == 0 || next.at(1, 0) != QLatin1String("0")) {
+            hv::setFlag(ok, next.ok);
+            return 0;
+        }
+        product = next.at(1, 1);
+        const hv::ReadRows r = stockRows(false, {product}, depot, true);
+        if (!r.ok || r.rows > 0) {
+            hv::setFlag(ok, r.ok);
+            return r.rows > 0 ? hv::numberValue(r.at(1, 2)) : 0.0;
+        }
+    }
+}
+
 struct BoxLink {
     QString box;
     QString single;
@@ -53,9 +106,11 @@ double GET_STOCK_QTY(const QString& depot, const QString& value, const QString& 
         hv::setFlag(ok, false);
         return 0;
     }
-    const hv::ReadRows r = stockRows(*byDepot, {value}, depot, true);
+    if (*byDepot)
+        return firstStockOfDepot(depot, value, ok);
+    const hv::ReadRows r = stockRows(false, {value}, depot, false);
     hv::setFlag(ok, r.ok);
-    return r.rows > 0 ? hv::numberValue(r.at(1, 2)) : 0.0;
+    return totalOf(r);
 }
 
 double GET_BOX_STOCK_QTY(const QString& depot, const QString& prCode, const QString& column, bool* ok,
@@ -101,7 +156,7 @@ double GET_BOX_STOCK_QTY(const QString& depot, const QString& prCode, const QStr
     if (r.rows == 0)
         return 0;
     if (!link)
-        return hv::numberValue(r.at(1, 2));
+        return totalOf(r);
 
     // Pool the rows in single items.
     double pooled = 0;

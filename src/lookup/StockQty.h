@@ -11,9 +11,9 @@
 #include "platform/Notice.h"
 #include <QString>
 
-// IVA_QTY of the first row whose column equals the value, in the depot when one is given;
-// 0 without a row. Without a depot the rows of every depot match and only the first counts
-// (in depot code order), they are not added up.
+// The stock in IVA whose column equals the value, in the depot when one is given; 0 without a
+// row. For a product (IVA_PRCODE) without a depot it is the total over every depot. For a depot
+// (IVA_HCTCODE) it is IVA_QTY of the depot's first row in product code order.
 double GET_STOCK_QTY(const QString& depot, const QString& value, const QString& column, bool* ok = nullptr);
 
 // The stock of a product with its box link applied. A box link is a product row whose
@@ -21,7 +21,8 @@ double GET_STOCK_QTY(const QString& depot, const QString& value, const QString& 
 // single item, PR_UPRQTY the single items in one box (a box size that is not a whole number of
 // at least 1 is no box). The stock of both is counted in single items; the box gets the whole
 // boxes, the single item what is left beside them, both with the sign of the pooled stock
-// (-15 at 10 a box: -1 box and -5 single items). A product without a link gets its own stock.
+// (-15 at 10 a box: -1 box and -5 single items). A product without a link gets its own stock
+// (without a depot, its total over every depot).
 // A product in more than one link gives 0 and, in `notice`, the critical message "해당단품이 2개의
 // 박스상품에 연계되어있습니다." titled "연계오류" for the window to show.
 double GET_BOX_STOCK_QTY(const QString& depot, const QString& prCode, const QString& column, bool* ok = nullptr,

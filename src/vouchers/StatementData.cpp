@@ -5,7 +5,7 @@
 #include "data/Globals.h"
 #include "data/VornDBPro.h"
 #include "platform/Grid.h"
-#include "vouchers/ExactAmount.h"
+#include "platform/ExactAmount.h"
 
 #include <map>
 

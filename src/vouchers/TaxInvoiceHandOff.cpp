@@ -4,7 +4,7 @@
 #include "common/TMItemRows.h"
 #include "data/Globals.h"
 #include "platform/Grid.h"
-#include "vouchers/ExactAmount.h"
+#include "platform/ExactAmount.h"
 
 namespace {
 

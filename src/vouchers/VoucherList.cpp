@@ -3,7 +3,7 @@
 #include "data/Globals.h"
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
-#include "vouchers/ExactAmount.h"
+#include "platform/ExactAmount.h"
 
 namespace {
 

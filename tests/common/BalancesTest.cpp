@@ -137,6 +137,30 @@ TEST_F(BalancesTest, CustomerBalanceAtDates)
     }
 }
 
+// Stored dates may carry a time of day: the day itself counts whole, at both ends of the range
+// that the balance reads through the date-ordered indexes.
+TEST_F(BalancesTest, DatesWithATimeOfDayCountOnTheirDay)
+{
+    pe("T1", "13", "1", "2024-01-01 08:30:00", 40, 0, "C3");
+    pe("T2", "13", "1", "2024-04-30 23:59:59", 2, 0, "C3");
+    ac("T3", "15", "D", "111010", 10, "2024-04-30 18:00:00", "C3");
+    pe("T4", "13", "1", "2023-12-31 23:00:00", 1000, 0, "C3");  // before the base year 2024
+    const struct {
+        const char* date;
+        const char* expected;
+    } cases[] = {{"2024-01-01", "40"}, {"2024-04-29", "40"}, {"2024-04-30", "32"}, {"2024-05-01", "32"}};
+    for (const auto& c : cases) {
+        bool ok = false;
+        EXPECT_EQ(CT_BALANCE_AT(QString::fromUtf8(c.date), QStringLiteral("C3"), QStringLiteral("13"), &ok),
+                  QString::fromUtf8(c.expected))
+            << c.date;
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(throughViews(QString::fromUtf8(c.date), QStringLiteral("C3"), QStringLiteral("13")).toDouble(),
+                  QString::fromUtf8(c.expected).toDouble())
+            << c.date;
+    }
+}
+
 TEST_F(BalancesTest, InlineSidesAgreeWithTheViews)
 {
     const char* dates[] = {"2023-06-30", "2023-12-31", "2024-02-15", "2024-02-29", "2024-03-31", "2025-01-01"};

@@ -235,6 +235,12 @@ TEST_F(SchemaViewsData, StockViewsRoundMovementsAndTakeTheLatestOpeningYear)
     }
     EXPECT_EQ(rows(QStringLiteral("SELECT IVA_PRCODE FROM LOT_IVA ORDER BY IVA_PRCODE")),
               (std::vector<QStringList>{{QStringLiteral("P1")}}));
+    // The two views with an extra key keep their column order: lot after the depot, standard before it.
+    EXPECT_EQ(rows(QStringLiteral("SELECT * FROM LOT_IVA")).front().size(), 4);
+    EXPECT_EQ(rows(QStringLiteral("SELECT IVA_PRCODE, IVA_LOTNO, IVA_QTY FROM LOT_IVA")),
+              (std::vector<QStringList>{{"P1", "", "3.1"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT IVA_PRCODE, IVA_QTY FROM IVASTD ORDER BY IVA_PRCODE")),
+              (std::vector<QStringList>{{"P1", "3.1"}}));
     // Opening rows come first, dated "0000-00-00"; the earlier opening year is in none.
     EXPECT_EQ(rows(QStringLiteral("SELECT COL0, COL1, COL3, COL4 FROM IVIN")),
               (std::vector<QStringList>{{"0000-00-00", "P1", "0.5", "8"},

@@ -1,5 +1,10 @@
 // The price and stock getters find their rows through indexes: no query plan of theirs walks a
-// whole voucher, line, movement, contract or product table.
+// whole voucher, line, movement, contract or product table. A company database carries no
+// statistics (the program never gathers them), so these are the plans every book gets; the
+// per-line getters' plans are checked statement by statement, each with the index that keeps
+// its cost to the rows of its customer, product or day.
+#include "common/Balances.h"
+#include "common/NextNumbers.h"
 #include "common/DbRead.h"
 #include "data/DataArray.h"
 #include "data/VornDBPro.h"
@@ -8,7 +13,10 @@
 #include "lookup/StockQty.h"
 #include "support/TestCompany.h"
 
+#include <QSqlDatabase>
+#include <QSqlDriver>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <functional>
 
@@ -69,6 +77,77 @@ TEST(QueryPlan, PriceAndStockGettersUseIndexes)
             EXPECT_FALSE(isFullScan(line)) << g.label << ": " << line.toStdString() << "\n"
                                            << plan.join('\n').toStdString();
     }
+}
+
+// Every statement a call runs, with its values written in (SQLite's expanded text).
+QStringList statementsOf(const std::function<void()>& call)
+{
+    const QVariant v = gDBPro->database().driver()->handle();
+    sqlite3* h = *static_cast<sqlite3* const*>(v.data());
+    QStringList out;
+    const auto onStatement = [](unsigned, void* context, void* p, void* x) -> int {
+        if (static_cast<const char*>(x)[0] == '-')
+            return 0;  // a trigger's statement
+        char* text = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(p));
+        static_cast<QStringList*>(context)->append(QString::fromUtf8(text));
+        sqlite3_free(text);
+        return 0;
+    };
+    sqlite3_trace_v2(h, SQLITE_TRACE_STMT, onStatement, &out);
+    call();
+    sqlite3_trace_v2(h, 0, nullptr, nullptr);
+    return out;
+}
+
+TEST(QueryPlan, EachPerLineReadUsesTheIndexThatBoundsIt)
+{
+    TestCompany db;
+    ASSERT_TRUE(db.ok());
+    ASSERT_TRUE(db.exec("INSERT INTO PR (PR_CODE, PR_NAME) VALUES ('P1', '볼펜')"));
+    ASSERT_TRUE(db.exec("INSERT INTO BF (BF_YYYY, BF_KEY, BF_CUSTCODE, BF_FN1, BF_GUBUN, BF_AMT) "
+                        "VALUES ('2024', 'K', 'C0', '111050', 'D', 5)"));
+    const struct {
+        const char* label;
+        std::function<void()> call;
+        const char* mustRead;  // a plan line of one of its statements
+    } calls[] = {
+        // The customer's vouchers newest first, each probed for a line of the product.
+        {"last price", [] { GET_LAST_PRICE("C0", "P1", "13", QString()); },
+         "SEARCH PE USING COVERING INDEX IX_PE_CUSTOMER (PE_CTCODE=? AND PE_GU=?)"},
+        {"last price, the line", [] { GET_LAST_PRICE("C0", "P1", "13", QString()); },
+         "SEARCH PS USING COVERING INDEX IX_PS_VOUCHER_PRODUCT (PE_ID=? AND PR_CODE=?)"},
+        {"last price of any customer", [] { GET_LAST_PRICE_ANY("P1", "23"); },
+         "SEARCH PS USING COVERING INDEX IX_PS_PRCODE (PR_CODE=?)"},
+        // The product's movements summed from the index alone.
+        {"stock of a product", [] { GET_STOCK_QTY("", "P1", "IVA_PRCODE"); },
+         "SEARCH IV USING COVERING INDEX IX_IV_PRCODE (IV_PRCODE=?)"},
+        {"stock of a product in a depot", [] { GET_STOCK_QTY("1000", "P1", "IVA_PRCODE"); },
+         "SEARCH IV USING COVERING INDEX IX_IV_PRCODE (IV_PRCODE=? AND IV_HCTCODE=?)"},
+        {"opening stock of a product", [] { GET_STOCK_QTY("1000", "P1", "IVA_PRCODE"); },
+         "SEARCH BIV USING COVERING INDEX IX_BIV_PRCODE (PR_CODE=? AND BIV_HACT=?)"},
+        {"the next product of a depot", [] { GET_STOCK_QTY("", "1000", "IVA_HCTCODE"); },
+         "SEARCH IV USING COVERING INDEX IX_IV_HCTCODE (IV_HCTCODE=? AND IV_PRCODE>?)"},
+        {"the next opening product of a depot", [] { GET_STOCK_QTY("", "1000", "IVA_HCTCODE"); },
+         "SEARCH BIV USING COVERING INDEX IX_BIV_YEAR (BIV_TYEAR=? AND BIV_HACT=? AND PR_CODE>?)"},
+        // Only the days from the base year on, through the customer's date-ordered indexes.
+        {"balance, vouchers", [] { CT_BALANCE_AT("2024-06-30", "C0", "13"); },
+         "SEARCH PE USING INDEX IX_PE_CUSTOMER (PE_CTCODE=? AND PE_GU=? AND PE_PDATE>? AND PE_PDATE<?)"},
+        {"balance, settlements", [] { CT_BALANCE_AT("2024-06-30", "C0", "13"); },
+         "SEARCH AC USING INDEX IX_AC_CTCODE (AC_CTCODE=? AND AC_PDATE>? AND AC_PDATE<?)"},
+        {"next voucher number", [] { NEXT_PE_NO("2024-06-30", "13"); },
+         "SEARCH PE USING INDEX IX_PE_SDATE (PE_SDATE>? AND PE_SDATE<?)"},
+    };
+    for (const auto& c : calls) {
+        QStringList lines;
+        for (const QString& statement : statementsOf(c.call))
+            lines += planOf(Sql(statement));
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(c.mustRead)))
+            << c.label << ": no line " << c.mustRead << " in\n" << lines.join('\n').toStdString();
+        for (const QString& line : lines)
+            EXPECT_FALSE(isFullScan(line)) << c.label << ": " << line.toStdString();
+    }
+    // Nothing the getters ran gathered statistics.
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM sqlite_master WHERE name LIKE 'sqlite_stat%'").toInt(), 0);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Stock getters: one depot or the first row, the box link pooled in single items (negative
+// Stock getters: one depot or the total of every depot, a depot's first row, the box link pooled in single items (negative
 // stock included), box sizes that make no box, the two-link conflict, failed reads.
 #include "data/VornDBPro.h"
 #include "lookup/StockQty.h"
@@ -39,7 +39,7 @@ protected:
     int moves_ = 0;
 };
 
-TEST_F(StockQtyTest, PlainStockOfOneDepotOrTheFirstRow)
+TEST_F(StockQtyTest, PlainStockOfOneDepotOrEveryDepot)
 {
     stock("P", "1000", 7);
     stock("P", "2000", 3);
@@ -52,10 +52,12 @@ TEST_F(StockQtyTest, PlainStockOfOneDepotOrTheFirstRow)
     } cases[] = {
         {"1000", "P", "IVA_PRCODE", 7},
         {"2000", "P", " IVA_PRCODE ", 4},
-        {"", "P", "IVA_PRCODE", 7},     // every depot: the first row, not the total
-        {"   ", "P", "iva_prcode", 7},  // a blank depot is no depot
+        {"", "P", "IVA_PRCODE", 11},     // every depot: the total, not the first row
+        {"   ", "P", "iva_prcode", 11},  // a blank depot is no depot
         {"1000", "Q", "IVA_PRCODE", 0},
         {"", "2000", "IVA_HCTCODE", 4},
+        {"2000", "2000", "IVA_HCTCODE", 4},
+        {"1000", "2000", "IVA_HCTCODE", 0},
     };
     for (const auto& c : cases) {
         bool ok = false;
@@ -65,6 +67,36 @@ TEST_F(StockQtyTest, PlainStockOfOneDepotOrTheFirstRow)
     bool ok = true;
     EXPECT_EQ(GET_STOCK_QTY("1000", "P", "IVA_PRCODE = IVA_PRCODE OR 1", &ok), 0);
     EXPECT_FALSE(ok);
+}
+
+// 17 on hand over two depots is 17, in the plain and the box getter alike.
+TEST_F(StockQtyTest, StockWithoutADepotIsTheTotalOfEveryDepot)
+{
+    stock("P", "1000", 10);
+    stock("P", "2000", 7);
+    stock("SI", "1000", 2.4);
+    stock("SI", "2000", 0.3);
+    stock("BX", "1000", 1);
+    EXPECT_EQ(GET_STOCK_QTY("", "P", "IVA_PRCODE"), 17);
+    EXPECT_EQ(GET_BOX_STOCK_QTY("", "P", "IVA_PRCODE"), 17);
+    EXPECT_EQ(GET_BOX_STOCK_QTY("", "SN", "IVA_PRCODE"), 0);
+    EXPECT_EQ(GET_STOCK_QTY("", "SI", "IVA_PRCODE"), 2);  // each depot's row rounded first: 2 + 0
+}
+
+// A depot's first row is the first product, in code order, whose stock is not 0.
+TEST_F(StockQtyTest, TheFirstRowOfADepotPassesOverProductsWithoutStock)
+{
+    stock("BA", "2000", 4);
+    stock("BA", "2000", -4);
+    stock("BB", "2000", 0.2);  // rounds to 0 at the whole-number format
+    ASSERT_TRUE(db.exec("INSERT INTO BIV (BIV_ID, BIV_TYEAR, BIV_HACT, PR_CODE, BIV_QTY) VALUES "
+                        "('O1', '2023', '2000', 'BN', 9), ('O2', '2024', '2000', 'BX', 6)"));
+    stock("P", "2000", 3);
+    bool ok = false;
+    EXPECT_EQ(GET_STOCK_QTY("", "2000", "IVA_HCTCODE", &ok), 6);  // BN's opening is of an older year
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(GET_STOCK_QTY("", "3000", "IVA_HCTCODE", &ok), 0);
+    EXPECT_TRUE(ok);
 }
 
 TEST_F(StockQtyTest, BoxStockPoolsTheBoxWithItsSingleItem)
@@ -154,7 +186,8 @@ TEST_F(StockQtyTest, AgreesWithTheStockView)
                 << product.toStdString() << "@" << depot.toStdString();
             EXPECT_EQ(GET_STOCK_QTY("", depot, "IVA_HCTCODE"), viewQty("IVA_HCTCODE = ?", {depot}));
         }
-        EXPECT_EQ(GET_STOCK_QTY("", product, "IVA_PRCODE"), viewQty("IVA_PRCODE = ?", {product}))
+        EXPECT_EQ(GET_STOCK_QTY("", product, "IVA_PRCODE"),
+                  db.scalar("SELECT COALESCE(SUM(IVA_QTY), 0) FROM IVA WHERE IVA_PRCODE = ?", {product}).toDouble())
             << product.toStdString();
     }
     EXPECT_EQ(GET_STOCK_QTY("1000", "P", "IVA_PRCODE"), 13);  // 2.4 + 0.4 rounded, and 10 opening

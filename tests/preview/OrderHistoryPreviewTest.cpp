@@ -1,6 +1,6 @@
 #include "preview/OrderHistoryPreview.h"
 #include "preview/PreviewPages.h"
-#include "preview/PreviewReference.h"
+#include "support/ReferenceFile.h"
 #include "platform/CodePage.h"
 #include "platform/RecordingPrinter.h"
 
@@ -142,7 +142,7 @@ TEST(OrderHistoryPreviewTest, OtherKeysDrawNothing)
 
 TEST(OrderHistoryPreviewTest, PrintoutMatchesItsReference)
 {
-    previewtest::expectMatchesReference(
+    expectMatchesReference(
         QStringLiteral("order_CLK_UNIT_12.txt"),
         printed(PreviewPages(orderHead(QStringLiteral("수주서 이력조회")), orderLines(3), history(2), ctx())));
 }

@@ -1,7 +1,7 @@
 #include "preview/OrderHistoryPreview.h"
 #include "preview/PageLayouts.h"
 #include "preview/PreviewPages.h"
-#include "preview/PreviewReference.h"
+#include "support/ReferenceFile.h"
 #include "platform/CodePage.h"
 #include "platform/RecordingPrinter.h"
 
@@ -405,7 +405,7 @@ TEST(PageLayoutsTest, PrintoutsMatchTheirReferences)
     for (const ReferenceCase& c : cases) {
         hv::RecordingPrinter printer;
         ASSERT_TRUE(PreviewPages(c.head, c.grid, testContext()).print(printer).ok);
-        previewtest::expectMatchesReference(QString::fromLatin1(c.file), printer.text());
+        expectMatchesReference(QString::fromLatin1(c.file), printer.text());
     }
 }
 

@@ -5,7 +5,7 @@
 #include "data/DataArray.h"
 #include "data/Globals.h"
 #include "data/VornDBPro.h"
-#include "vouchers/ExactAmount.h"
+#include "platform/ExactAmount.h"
 #include "support/StoredVouchers.h"
 
 #include <gtest/gtest.h>

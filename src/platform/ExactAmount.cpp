@@ -1,4 +1,4 @@
-#include "vouchers/ExactAmount.h"
+#include "platform/ExactAmount.h"
 
 #include "platform/NumberText.h"
 

@@ -1,0 +1,51 @@
+#pragma once
+// The raw SQLite side of a benchmark: the statements a call of ours runs, captured from the
+// engine's own connection (texts and bound values, through SQLite's statement trace), then run
+// again on a plain sqlite3 connection to the same file, opened with the pragmas the engine's
+// connection has. Each text is prepared once; every run binds the captured values, steps to the
+// end and reads every cell as the engine reads it (by its stored type into a QString). What
+// stays between the two is the engine's own cost: its statement look-up, its arrays, its checks.
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <map>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+struct CapturedStatement {
+    QByteArray text;
+    QVariantList values;
+};
+using CapturedCall = std::vector<CapturedStatement>;
+
+// The statements the call runs on the open gDBPro connection, in order. Empty when nothing ran.
+CapturedCall CaptureStatements(const std::function<void()>& call);
+
+// The pragmas of the open gDBPro connection that shape its cost, as statements to run on
+// another connection: journal mode, synchronous, cache size, foreign keys.
+QByteArray EnginePragmas();
+
+class RawReplay {
+public:
+    // Opens the file with the pragmas; a failure stops the program with SQLite's text.
+    RawReplay(const QString& file, const QByteArray& pragmas);
+    ~RawReplay();
+    RawReplay(const RawReplay&) = delete;
+    RawReplay& operator=(const RawReplay&) = delete;
+
+    // Runs the statements of one call; false with SQLite's own error text in *error.
+    bool run(const CapturedCall& call, QString* error);
+    sqlite3* handle() const { return db_; }
+
+private:
+    sqlite3_stmt* statement(const QByteArray& text, QString* error);
+
+    sqlite3* db_ = nullptr;
+    std::map<QByteArray, sqlite3_stmt*> prepared_;
+};
+
+// The cells read as the engine reads them.
+QString RawCellText(sqlite3_stmt* st, int column);

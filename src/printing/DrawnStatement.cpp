@@ -1,0 +1,269 @@
+#include "printing/DrawnStatement.h"
+
+#include "data/Globals.h"
+#include "platform/CodePage.h"
+#include "platform/ExactAmount.h"
+#include "platform/Grid.h"
+#include "platform/NumberText.h"
+#include "platform/PrinterDevice.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace hv::printing {
+
+QString StatementInput::at(int line, int col) const
+{
+    if (line < 1 || line > static_cast<int>(lines.size()))
+        return QString();
+    return lines[static_cast<size_t>(line - 1)].value(col);
+}
+
+QString StatementInput::element(const QStringList& party, int i)
+{
+    return party.value(i);
+}
+
+StatementSettings StatementSettings::current()
+{
+    StatementSettings s;
+    s.title = gStmtTitle;
+    s.extraCopies = gStmtExtraCopies;
+    s.sumLines = gStmtSumLines;
+    s.hideBalance = gHideBalance == 1;
+    s.zeroAsBlank = gZeroAsBlank == 1;
+    s.qtyFormat = gQtyFormat;
+    s.priceFormat = gPriceFormat;
+    s.amtFormat = gAmtFormat;
+    s.vatFormat = gVATFormat;
+    return s;
+}
+
+QString StatementCopyTitle(int copyIndex, int extraCopies)
+{
+    static const char* const kTitles[] = {"(공급자용)", "(공급받는자용)", "(인수증)", "(출고증)"};
+    if (copyIndex == 0 && extraCopies <= 0)
+        return QString();  // a single copy carries no copy title
+    return QString::fromUtf8(kTitles[std::clamp(copyIndex, 0, 3)]);
+}
+
+namespace {
+
+// A fixed-pitch half-width column of "굴림체" is half an em wide: size x 10 twips.
+int bytesBefore(int x, int limitX, double size)
+{
+    constexpr int kGap = 40;  // keeps the text clear of the rule
+    const int perByte = std::max(1, static_cast<int>(size * 10));
+    return std::max(0, (limitX - x - kGap) / perByte);
+}
+
+QString cutToLimit(const QString& text, int x, int limitX, double size)
+{
+    if (limitX <= 0)
+        return text;
+    const int bytes = bytesBefore(x, limitX, size);
+    return CodePage::byteLength(text) <= bytes ? text : CodePage::byteLeft(text, bytes);
+}
+
+// A formatted figure read back as a number (thousands separators understood); false when it
+// holds no number.
+bool readBack(const QString& text, ExactAmount& out)
+{
+    static const QRegularExpression kNumber(QStringLiteral(R"(^[-+]?(\d+\.?\d*|\.\d+)$)"));
+    const QString plain = QString(text).remove(QLatin1Char(',')).trimmed();
+    if (!kNumber.match(plain).hasMatch())
+        return false;
+    out = ExactAmount::fromText(plain);
+    return true;
+}
+
+struct Figures {
+    QString discount, total, cash, sales, balance, previous;
+    QString qtyTotal, supplyTotal, vatTotal;
+};
+
+// One copy's prepared texts: item lines and figures.
+struct Prepared {
+    StmtLines lines;
+    Figures fig;
+};
+
+Prepared prepare(const StatementLayout& layout, const StatementInput& in, const StatementSettings& st)
+{
+    const bool options = layout.statementOptions;
+    const bool sumLines = options && st.sumLines == QLatin1String("1");
+    const FigureWidths& w = layout.widths;
+    const double lineSize = layout.itemLines.lineSize;
+    const int n = static_cast<int>(in.lines.size());
+
+    Prepared p;
+    p.lines.assign(static_cast<size_t>(n) + 1, StmtLine{});
+    ExactAmount qty, supply, vat, total, cash;
+    const auto zeroBlank = [&](QString& t) {
+        if (options && st.zeroAsBlank && readDecimal(t).isZero())
+            t.clear();
+    };
+    for (int i = 1; i <= n; ++i) {
+        StmtLine& t = p.lines[static_cast<size_t>(i)];
+        t[0] = cutToLimit(in.at(i, StmtRow::ITEM_NAME).trimmed(), layout.colX[0], layout.nameLimitX, lineSize);
+        t[1] = cutToLimit(in.at(i, StmtRow::SPEC).trimmed(), layout.colX[1], layout.specLimitX, lineSize);
+        t[2] = formatNumber(in.at(i, StmtRow::QTY), st.qtyFormat) + (options ? in.at(i, StmtRow::UNIT) : QString());
+        t[3] = formatNumber(in.at(i, StmtRow::UNIT_PRICE), st.priceFormat);
+        t[4] = formatNumber(in.at(i, StmtRow::SUPPLY), st.amtFormat);
+        t[5] = formatNumber(in.at(i, StmtRow::VAT), st.vatFormat);
+        zeroBlank(t[3]);
+        zeroBlank(t[4]);
+        zeroBlank(t[5]);
+        t[2] = t[2].rightJustified(w.qty);
+        t[3] = t[3].rightJustified(w.price);
+        t[4] = t[4].rightJustified(w.supply);
+        t[5] = t[5].rightJustified(w.vat);
+        qty += ExactAmount::fromText(in.at(i, StmtRow::QTY));
+        supply += ExactAmount::fromText(in.at(i, StmtRow::SUPPLY));
+        vat += ExactAmount::fromText(in.at(i, StmtRow::VAT));
+        if (sumLines) {
+            total += ExactAmount::fromText(in.at(i, StmtRow::TOTAL));
+            cash += ExactAmount::fromText(in.at(i, StmtRow::CASH));
+        }
+    }
+
+    Figures& f = p.fig;
+    f.discount = formatNumber(in.at(1, StmtRow::DISCOUNT), st.amtFormat);
+    f.total = formatNumber(sumLines ? total.toString() : in.at(1, StmtRow::TOTAL), st.amtFormat);
+    f.cash = formatNumber(sumLines ? cash.toString() : in.at(1, StmtRow::CASH), st.amtFormat);
+    ExactAmount t, d, c, b;
+    if (readBack(f.total, t) && readBack(f.discount, d)) {
+        f.sales = formatNumber((t - d).toString(), st.amtFormat);
+        ExactAmount s;
+        if (readBack(in.balanceText, b) && readBack(f.sales, s) && readBack(f.cash, c))
+            f.previous = formatNumber((b - (s - c)).toString(), st.amtFormat);
+    }
+    f.balance = in.balanceText;
+    f.qtyTotal = formatNumber(qty.toString(), st.qtyFormat).rightJustified(w.qtyTotal);
+    f.supplyTotal = formatNumber(supply.toString(), st.amtFormat).rightJustified(w.supplyTotal);
+    f.vatTotal = formatNumber(vat.toString(), st.vatFormat).rightJustified(w.vatTotal);
+
+    const QString masked = QString::fromLatin1(kMaskedFigure);
+    QString* balanceBlock[] = {&f.discount, &f.balance, &f.previous, &f.sales, &f.cash, &f.total};
+    const bool maskAll = options && !in.maskText.trimmed().isEmpty();
+    for (QString* v : balanceBlock)
+        *v = (maskAll ? masked : *v).rightJustified(w.balance);
+    // The hidden balance is set after the alignment, so it stands without leading blanks.
+    if (options && st.hideBalance) {
+        f.balance = masked;
+        f.previous = masked;
+    }
+    return p;
+}
+
+QString cellText(const CellSpec& spec, const StatementInput& in, const StatementSettings& st, const Figures& f,
+                 int copyIndex)
+{
+    switch (spec.source) {
+    case CellSource::Fixed: return spec.text;
+    case CellSource::Supplier: return StatementInput::element(in.supplier, spec.index);
+    case CellSource::Receiver: return StatementInput::element(in.receiver, spec.index);
+    case CellSource::FirstLine: return in.at(1, spec.index);
+    case CellSource::PrintMark:
+        return in.at(1, StmtRow::PRINT_STATUS) == QLatin1String("1") ? QStringLiteral("1")
+                                                                      : QStringLiteral("재발행");
+    case CellSource::Title: return st.title;
+    case CellSource::CopyTitle: return StatementCopyTitle(copyIndex, st.extraCopies);
+    case CellSource::NumberText: return in.numberText;
+    case CellSource::QtyTotal: return f.qtyTotal;
+    case CellSource::SupplyTotal: return f.supplyTotal;
+    case CellSource::VatTotal: return f.vatTotal;
+    case CellSource::Previous: return f.previous;
+    case CellSource::Sales: return f.sales;
+    case CellSource::Cash: return f.cash;
+    case CellSource::Balance: return f.balance;
+    case CellSource::Total: return f.total;
+    case CellSource::Discount: return f.discount;
+    }
+    return QString();
+}
+
+StmtCells fillCells(const StatementLayout& layout, const StatementInput& in, const StatementSettings& st,
+                    const Figures& f, int copyIndex)
+{
+    StmtCells cells(static_cast<size_t>(std::max(0, layout.upperCell)) + 1);
+    for (size_t c = 1; c < cells.size(); ++c) {
+        cells[c].font = layout.font;
+        cells[c].size = 8;
+    }
+    for (const CellSpec& spec : layout.cells) {
+        if (spec.cell < 1 || spec.cell > layout.upperCell)
+            continue;
+        StmtCell& cell = cells[static_cast<size_t>(spec.cell)];
+        cell.size = spec.size;
+        cell.x = spec.x;
+        cell.y = spec.y;
+        cell.text = cutToLimit(cellText(spec, in, st, f, copyIndex), spec.x, spec.limitX, spec.size);
+    }
+    return cells;
+}
+
+void drawForm(PrinterDevice& printer, const StatementLayout& layout)
+{
+    printer.setDrawWidth(layout.frameWidth);
+    printer.box(layout.frame.x1, layout.frame.y1, layout.frame.x2, layout.frame.y2);
+    printer.setDrawWidth(layout.ruleWidth);
+    for (const Rule& r : layout.rules)
+        printer.line(r.x1, r.y1, r.x2, r.y2);
+}
+
+}  // namespace
+
+StatementPrintResult printDrawnStatement(PrinterDevice& printer, const StatementLayout& layout,
+                                         const StatementInput& input, const StatementSettings& settings,
+                                         CopyJobs jobs)
+{
+    StatementPrintResult result;
+    const auto failed = [&] {
+        result.ok = false;
+        result.error = printer.errorText();
+        printer.killDoc();
+        return result;
+    };
+
+    printer.setPaperSize(PaperSize::A4);
+    printer.setOrientation(PageOrientation::Portrait);
+
+    const int copies = std::max(0, settings.extraCopies) + 1;
+    const int perPage = std::max(1, layout.linesPerPage());
+    const int lineCount = static_cast<int>(input.lines.size());
+    const int pageCount = std::max(1, (lineCount + perPage - 1) / perPage);
+    for (int copy = 0; copy < copies; ++copy) {
+        if (copy > 0 && jobs == CopyJobs::OneDocument)
+            printer.newPage();
+        const Prepared p = prepare(layout, input, settings);
+        const StmtCells cells = fillCells(layout, input, settings, p.fig, copy);
+        // The page number drives the loop, so every page moves on to the next block of lines
+        // whatever the item-line printer managed to print.
+        for (int page = 1; page <= pageCount; ++page) {
+            if (page > 1)
+                printer.newPage();
+            drawForm(printer, layout);
+            Print_Cells(printer, cells, 0, 0, page, pageCount);
+            if (lineCount > 0) {
+                int nextLine = (page - 1) * perPage + 1;
+                const QDateTime now = settings.clock ? settings.clock() : QDateTime::currentDateTime();
+                printItemLines(printer, layout.itemLines, layout.colX, layout.lineY, p.lines, nextLine, page,
+                               pageCount, 0, 0, now);
+            }
+            if (!printer.ok())
+                return failed();
+        }
+        if (jobs == CopyJobs::Separate || copy == copies - 1) {
+            if (!printer.endDoc()) {
+                result.ok = false;
+                result.error = printer.errorText();
+                return result;
+            }
+            result.copies = jobs == CopyJobs::Separate ? copy + 1 : copies;
+        }
+    }
+    return result;
+}
+
+}  // namespace hv::printing

@@ -1,0 +1,153 @@
+#pragma once
+// A trade statement drawn whole on blank paper: the ruled form, the cell table and the item
+// lines of every page, continuation pages, and one copy per copy title.
+//
+// A layout is data (StatementLayout): the rules, the cells with their sizes, positions and what
+// each shows, the item columns and slots (their number is the lines a page holds), the widths
+// of the right-aligned figures and the item-line style. One routine, printDrawnStatement, draws
+// any of them. Layout A comes in three forms: the statement (StatementLayoutA), the same with
+// 9-point items (StatementLayoutA9, layout code "1-993") and the short form without voucher
+// number and statement options (StatementLayoutAShort).
+//
+// The inputs are plain values, so that the statement can be printed from whatever holds a
+// voucher: lines of 19 columns (item name, specification, quantity, unit price, supply value,
+// VAT, date, person in charge, discount, total, print status, memo, own code, customer code,
+// line memo, cash, voucher memo, stock unit, barcode) and two parties of elements 1..12.
+#include "printing/StatementCells.h"
+#include "printing/StatementItemLines.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace hv {
+class PrinterDevice;
+}
+
+namespace hv::printing {
+
+// Columns of a statement line.
+namespace StmtRow {
+enum Index : int {
+    ITEM_NAME, SPEC, QTY, UNIT_PRICE, SUPPLY, VAT, DATE, PERSON, DISCOUNT, TOTAL, PRINT_STATUS, MEMO,
+    OWN_CODE, CUSTOMER_CODE, LINE_MEMO, CASH, VOUCHER_MEMO, UNIT, BARCODE
+};
+}  // namespace StmtRow
+
+struct StatementInput {
+    std::vector<QStringList> lines;  // the voucher's lines in print order (line 1 first)
+    QStringList supplier;            // elements 0..12, element 0 unused
+    QStringList receiver;
+    QString balanceText;  // the receiver's current balance, formatted
+    QString numberText;   // printed unchanged at the top right
+    QString maskText;     // not blank: every figure of the balance block is masked
+
+    // Line 1..N, column; "" outside the lines or columns.
+    QString at(int line, int col) const;
+    static QString element(const QStringList& party, int i);
+};
+
+// The statement settings as the start-up loaded them (StatementSettings::current()).
+struct StatementSettings {
+    QString title;          // BO01, cell 24
+    int extraCopies = 0;    // ZA02: copies beyond the first
+    QString sumLines;       // ZA01: "1" takes total and cash as sums over the lines
+    bool hideBalance = false;  // ZA12
+    bool zeroAsBlank = false;  // ZA11
+    QString qtyFormat = QStringLiteral("###,##0");
+    QString priceFormat = QStringLiteral("###,##0");
+    QString amtFormat = QStringLiteral("###,##0");
+    QString vatFormat = QStringLiteral("###,##0");
+    // The moment the page footers show; the current time unless a test sets it.
+    std::function<QDateTime()> clock;
+
+    static StatementSettings current();
+};
+
+// What a cell shows.
+enum class CellSource {
+    Fixed,        // `text`
+    Supplier,     // element `index` of the supplier
+    Receiver,     // element `index` of the receiver
+    FirstLine,    // column `index` of line 1
+    PrintMark,    // "1" when line 1's print status is "1", else "재발행"
+    Title,
+    CopyTitle,
+    NumberText,
+    QtyTotal, SupplyTotal, VatTotal,
+    Previous, Sales, Cash, Balance, Total, Discount
+};
+
+struct CellSpec {
+    int cell = 0;
+    double size = 8;
+    int x = 0;
+    int y = 0;
+    CellSource source = CellSource::Fixed;
+    int index = 0;
+    QString text;
+    // The X the text must stay left of (the next rule or label); 0: the text is never cut.
+    int limitX = 0;
+};
+
+struct Rule {
+    int x1, y1, x2, y2;
+};
+
+// Widths, in characters, of the right-aligned figures.
+struct FigureWidths {
+    int qty = 11, price = 13, supply = 15, vat = 15;
+    int qtyTotal = 11, supplyTotal = 15, vatTotal = 15;
+    int balance = 15;  // the discount and the five figures of the balance block
+};
+
+struct StatementLayout {
+    QString font = QStringLiteral("굴림체");
+    int upperCell = 79;
+    std::vector<CellSpec> cells;
+    Rule frame{};
+    int frameWidth = 8;
+    std::vector<Rule> rules;
+    int ruleWidth = 1;
+    StmtColX colX{};
+    StmtLineY lineY;  // its size less one is the number of item lines a page holds
+    ItemLineStyle itemLines;
+    FigureWidths widths;
+    // The X the item name and the specification must stay left of.
+    int nameLimitX = 0;
+    int specLimitX = 0;
+    // The statement options: stock unit after the quantity, zero amounts blank, totals summed
+    // over the lines, masked balances. The short form has none of them.
+    bool statementOptions = true;
+
+    int linesPerPage() const { return static_cast<int>(lineY.size()) - 1; }
+};
+
+const StatementLayout& StatementLayoutA();
+const StatementLayout& StatementLayoutA9();
+const StatementLayout& StatementLayoutAShort();
+
+// Separate: every copy is a print job of its own (a system printer). OneDocument: the copies
+// follow each other in one document, as a file needs them.
+enum class CopyJobs { Separate, OneDocument };
+
+struct StatementPrintResult {
+    bool ok = true;
+    QString error;  // the printer's failure when not ok
+    int copies = 0;  // copies handed to the printer whole
+};
+
+inline constexpr const char* kMaskedFigure = "*************";
+
+// The copy title of a copy index when `extraCopies` further copies are printed.
+QString StatementCopyTitle(int copyIndex, int extraCopies);
+
+// Prints gStmtExtraCopies + 1 copies of the statement. A printer failure throws the document in
+// progress away and ends the whole print: no further page or copy is tried.
+StatementPrintResult printDrawnStatement(PrinterDevice& printer, const StatementLayout& layout,
+                                         const StatementInput& input, const StatementSettings& settings,
+                                         CopyJobs jobs = CopyJobs::Separate);
+
+}  // namespace hv::printing

@@ -1,0 +1,37 @@
+#pragma once
+// The fixed texts of a statement drawn on blank paper, as one table of cells: every cell carries
+// its own font, size, position and text. A statement run fills the table once per copy and hands
+// it to Print_Cells once for every page of the copy.
+//
+// Some cell numbers have the same role in every drawn layout, and Print_Cells treats them so:
+// 24 (title), 29-31 and 42-46 (the vertical captions of the party blocks) always print bold;
+// on a page that continues, the totals 18-20, the memo 77 and the discount 78 print empty and
+// the label "계" of cell 72 gives way to the continuation mark.
+#include <QString>
+#include <vector>
+
+namespace hv {
+class PrinterDevice;
+}
+
+namespace hv::printing {
+
+struct StmtCell {
+    QString font;
+    double size = 0;  // points
+    int x = 0;        // twips from the page origin
+    int y = 0;
+    QString text;
+};
+
+// Cells 0..upper bound; cell 0 is never printed.
+using StmtCells = std::vector<StmtCell>;
+
+inline constexpr const char* kContinuationMark = "차면계속";
+
+// Prints cells 1 to the table's upper bound in ascending order, each at its position plus the
+// offsets. A page whose number is below the page count is a page that continues.
+void Print_Cells(PrinterDevice& printer, const StmtCells& cells, int xOffset, int yOffset, int page,
+                 int pageCount);
+
+}  // namespace hv::printing

@@ -1,0 +1,72 @@
+#include "printing/StatementItemLines.h"
+
+#include "platform/PrinterDevice.h"
+
+namespace hv::printing {
+namespace {
+
+const QString kFont = QStringLiteral("굴림체");
+
+}  // namespace
+
+const ItemLineStyle& ItemLines8()
+{
+    static const ItemLineStyle s{};
+    return s;
+}
+
+const ItemLineStyle& ItemLines9()
+{
+    static const ItemLineStyle s{9, 8, true, {-20, -60, -80}, true};
+    return s;
+}
+
+void printItemLines(PrinterDevice& printer, const ItemLineStyle& style, const StmtColX& colX,
+                    const StmtLineY& lineY, const StmtLines& lines, int& nextLine, int page, int pageCount,
+                    int xOffset, int yOffset, const QDateTime& printedAt)
+{
+    const int lastLine = static_cast<int>(lines.size()) - 1;
+
+    printer.setFontName(kFont);
+    printer.setFontSize(8);
+    printer.setFontBold(false);
+    printer.setCurrentX(xOffset + 500);
+    printer.setCurrentY(yOffset + 15700);
+    printer.print(QStringLiteral("PRINT DATE : ") + printedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    printer.setCurrentX(xOffset + 10200);
+    printer.setCurrentY(yOffset + 15700);
+    printer.print(QStringLiteral("- %1 / %2 -").arg(page).arg(pageCount));
+
+    for (int slot = 1; slot < static_cast<int>(lineY.size()); ++slot) {
+        const int y = lineY[static_cast<size_t>(slot)] + yOffset;
+        if (nextLine > lastLine) {
+            printer.setFontSize(9);
+            if (style.endMarkBold)
+                printer.setFontBold(true);
+            printer.setCurrentX(colX[1] + xOffset);
+            printer.setCurrentY(y);
+            printer.print(QString::fromUtf8(kEndOfItemsMark));
+            return;
+        }
+        const int k = nextLine;
+        const int digits = k < 10 ? 0 : k < 100 ? 1 : 2;
+        if (style.setNumberFont) {
+            printer.setFontName(kFont);
+            printer.setFontSize(style.lineSize);
+        }
+        printer.setCurrentX(colX[6] + xOffset + style.numberShift[static_cast<size_t>(digits)]);
+        printer.setCurrentY(y);
+        printer.print(QLatin1Char(' ') + QString::number(k) + QLatin1Char(' '));
+        const StmtLine& line = lines[static_cast<size_t>(k)];
+        for (int j = 0; j < style.columns; ++j) {
+            printer.setFontName(kFont);
+            printer.setFontSize(style.lineSize);
+            printer.setCurrentX(colX[static_cast<size_t>(j)] + xOffset);
+            printer.setCurrentY(y);
+            printer.print(line[static_cast<size_t>(j)]);
+        }
+        ++nextLine;
+    }
+}
+
+}  // namespace hv::printing

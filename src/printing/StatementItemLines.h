@@ -1,0 +1,48 @@
+#pragma once
+// The item area of one page of a drawn statement: the footer (print time and page mark), up to
+// a page's item lines with their running numbers, and the end-of-items mark on the page where the
+// items end. Texts are printed exactly as they come: formatting, padding and cutting are the
+// statement run's work. The 8-point lines of layout A and the 9-point lines shared with
+// layout B are one routine driven by an ItemLineStyle.
+#include <QDateTime>
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace hv {
+class PrinterDevice;
+}
+
+namespace hv::printing {
+
+// Elements 0..7: the left edge of each item column; element 6 is also the running number's.
+using StmtColX = std::array<int, 8>;
+// Elements 1..n: the Y of each item slot of a page (element 0 unused); n is the number of item
+// lines a page holds.
+using StmtLineY = std::vector<int>;
+// Lines 0..n (line 0 unused), 8 texts a line.
+using StmtLine = std::array<QString, 8>;
+using StmtLines = std::vector<StmtLine>;
+
+struct ItemLineStyle {
+    double lineSize = 8;
+    int columns = 6;             // texts 0..columns-1 of a line are printed
+    bool setNumberFont = false;  // the 9-point lines set the font before the running number
+    // The running number moves left as it grows: one digit, two digits, three or more.
+    std::array<int, 3> numberShift{0, -40, -60};
+    bool endMarkBold = false;
+};
+
+// The 8-point lines of layout A (Print_PE_Rows) and the 9-point lines (Print_PE_Rows_Large).
+const ItemLineStyle& ItemLines8();
+const ItemLineStyle& ItemLines9();
+
+inline constexpr const char* kEndOfItemsMark = "= 이   하   여   백 =";
+
+// Prints the page's footer and its item lines from `nextLine` on, and advances `nextLine` one
+// past the last line printed. `printedAt` is the moment the footer shows.
+void printItemLines(PrinterDevice& printer, const ItemLineStyle& style, const StmtColX& colX,
+                    const StmtLineY& lineY, const StmtLines& lines, int& nextLine, int page, int pageCount,
+                    int xOffset, int yOffset, const QDateTime& printedAt);
+
+}  // namespace hv::printing

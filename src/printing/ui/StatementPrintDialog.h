@@ -1,0 +1,18 @@
+#pragma once
+// Sends a drawn statement to the printer the user picks in the print dialog: a system printer
+// or a PDF file. On a system printer every copy is a print job of its own; into a file the
+// copies follow each other in one document, so that no copy overwrites another.
+#include "printing/DrawnStatement.h"
+
+class QWidget;
+
+namespace hv::printing {
+
+inline constexpr const char* kStatementPrintTitle = "인쇄정보";
+
+// Shows the print dialog, prints there with the current statement settings and shows a failed
+// print. False when the dialog was cancelled or the print failed.
+bool printStatementWithDialog(const StatementLayout& layout, const StatementInput& input,
+                              QWidget* parent = nullptr);
+
+}  // namespace hv::printing

@@ -1,0 +1,165 @@
+// Every layout filled with a few made-up rows and printed to the recording printer, against
+// its reference file.
+#include "support/ReferenceFile.h"
+#include "support/QStringPrint.h"
+#include "preview/BandedLayouts.h"
+#include "platform/RecordingPrinter.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+using namespace hv;
+
+namespace {
+
+// The fields each level of a layout prints, numbers apart from texts.
+struct LevelFields {
+    QStringList texts;
+    QStringList numbers;
+};
+
+std::vector<LevelFields> fieldsOf(const ReportLayout& l)
+{
+    std::vector<LevelFields> levels(3);
+    QSet<QString> seen;
+    for (const ReportBand& b : l.bands) {
+        for (const ReportControl& c : b.controls) {
+            if (c.kind != ControlKind::Field && c.kind != ControlKind::Sum)
+                continue;
+            const QString key = QString::number(c.level) + c.field.toUpper();
+            if (seen.contains(key))
+                continue;
+            seen.insert(key);
+            LevelFields& f = levels[static_cast<size_t>(c.level)];
+            (c.format.isEmpty() && c.kind == ControlKind::Field ? f.texts : f.numbers) << c.field;
+        }
+    }
+    return levels;
+}
+
+ReportRecord made(const LevelFields& f, int n)
+{
+    ReportRecord r;
+    for (const QString& t : f.texts)
+        r.set(t, QStringLiteral("%1%2").arg(t).arg(n));
+    int k = 1;
+    for (const QString& num : f.numbers)
+        r.set(num, n * 1000 + k++ * 37);
+    return r;
+}
+
+// Two parents of two children each (and their children), or four flat rows.
+std::vector<ReportRecord> sampleRows(const ReportLayout& l)
+{
+    const std::vector<LevelFields> f = fieldsOf(l);
+    const int groups = l.groupLevels();
+    std::vector<ReportRecord> top;
+    int n = 1;
+    for (int i = 0; i < (groups ? 2 : 4); ++i) {
+        ReportRecord p = made(f[0], n++);
+        for (int j = 0; groups > 0 && j < 2; ++j) {
+            ReportRecord c = made(f[1], n++);
+            for (int k = 0; groups > 1 && k < 2; ++k)
+                c.children.push_back(made(f[2], n++));
+            p.children.push_back(std::move(c));
+        }
+        top.push_back(std::move(p));
+    }
+    return top;
+}
+
+class BandedLayoutsTest : public ::testing::TestWithParam<QString> {};
+
+}  // namespace
+
+TEST_P(BandedLayoutsTest, PrintsAsItsReference)
+{
+    auto layout = FindReportLayout(GetParam());
+    ASSERT_TRUE(layout);
+    BandedReport report(*layout);
+    report.setRecords(sampleRows(*layout));
+    report.title = QStringLiteral("제목");
+    report.printedAt = QDateTime(QDate(2026, 3, 14), QTime(9, 30, 5));
+    // Labels that windows fill show their names, so that the reference shows where they stand.
+    for (const ReportBand& b : layout->bands) {
+        for (const ReportControl& c : b.controls) {
+            if (c.kind == ControlKind::Label && !c.name.isEmpty() && c.caption.isEmpty())
+                report.setCaption(b.name, c.name, c.name);
+        }
+    }
+    report.setCaption(QStringLiteral("Section2"), QStringLiteral("lblDate"), QStringLiteral("( 기간 : 2026-03-01 ~ 2026-03-31 )"));
+    report.setCaption(QStringLiteral("Section2"), QStringLiteral("lblPGID"), QStringLiteral("PGID : ") + layout->name);
+    report.setCaption(QStringLiteral("Section3"), QStringLiteral("lblRctname"), QStringLiteral("(주)할베인상사"));
+    RecordingPrinter p;
+    ASSERT_TRUE(report.print(p));
+    expectMatchesReference(layout->name + QStringLiteral(".txt"), p.text());
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, BandedLayoutsTest, ::testing::ValuesIn(ReportLayoutNames().toVector()),
+                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+
+TEST(BandedLayoutsCatalogueTest, FindsByNameInAnyCase)
+{
+    EXPECT_TRUE(FindReportLayout(QStringLiteral("dr_ct0")));
+    EXPECT_FALSE(FindReportLayout(QStringLiteral("DR_NONE")));
+    auto l = FindReportLayout(QStringLiteral("DR_REP_PE_31"));
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->width, 15600);
+    EXPECT_EQ(l->groupLevels(), 2);
+    EXPECT_TRUE(l->landscape);
+    EXPECT_FALSE(FindReportLayout(QStringLiteral("DR_REP_PE_03_01"))->landscape);
+    // Every control a window re-captions is on the band it names.
+    BandedReport r(*FindReportLayout(QStringLiteral("DR_REP_PE_01")));
+    EXPECT_TRUE(r.setCaption(QStringLiteral("Section2"), QStringLiteral("Label5"), QStringLiteral("입고금액")));
+    EXPECT_TRUE(r.setCaption(QStringLiteral("Section2"), QStringLiteral("Label14"), QStringLiteral("입고금액")));
+    // The bill takes the fonts of its issuer block from the print-font settings.
+    BandedReport bill(*FindReportLayout(QStringLiteral("DR_REP_PE_22")));
+    EXPECT_TRUE(bill.setFont(QStringLiteral("Section4"), QStringLiteral("lblRctName"), QStringLiteral("바탕"), 12));
+    EXPECT_TRUE(bill.setFont(QStringLiteral("Section4"), QStringLiteral("lblTitle"), QStringLiteral("궁서"), 0));
+    BandedReport card(*FindReportLayout(QStringLiteral("DR_CT2")));
+    for (const char* name : {"lblCTNO", "lblCEO", "lblST", "lblKD", "lblZIP", "lblAddr1", "lblAddr2", "lblPhone1",
+                             "lblPhone2", "lblFax", "lblCTTMAN", "lblCTTPHONE", "lblCTTMAIL", "lblCTWEB"})
+        EXPECT_TRUE(card.setCaption(QStringLiteral("Section2"), QString::fromUtf8(name), QStringLiteral("x"))) << name;
+}
+
+TEST(BandedLayoutsCatalogueTest, MonthDiscountPrintsWithoutSeparatorsAndItsTotalWith)
+{
+    BandedReport r(*FindReportLayout(QStringLiteral("DR_REP_PE_02")));
+    ReportRecord row;
+    row.set(QStringLiteral("sCOL8"), 12345);
+    r.setRecords({row});
+    RecordingPrinter p;
+    ASSERT_TRUE(r.print(p));
+    EXPECT_TRUE(p.lines().filter(QStringLiteral("'12345'")).size() == 1);
+    EXPECT_TRUE(p.lines().filter(QStringLiteral("'12,345'")).size() == 1);
+}
+
+TEST(BandedLayoutsCatalogueTest, TwoCopiesOfTheInvoiceOnOneSheet)
+{
+    BandedReport r(*FindReportLayout(QStringLiteral("DR_TM0")));
+    EXPECT_TRUE(r.setCaption(QStringLiteral("Section2"), QStringLiteral("lblTM_AMT_11_0"), QStringLiteral("1")));
+    EXPECT_TRUE(r.setCaption(QStringLiteral("Section5"), QStringLiteral("lblTM_AMT_11_1"), QStringLiteral("1")));
+    EXPECT_TRUE(r.setCaption(QStringLiteral("Section5"), QStringLiteral("lblTM_TAX4_1"), QStringLiteral("1")));
+    EXPECT_FALSE(r.setCaption(QStringLiteral("Section2"), QStringLiteral("lblTM_TAX_11_0"), QStringLiteral("1")));
+    EXPECT_TRUE(r.setVisible(QStringLiteral("Section2"), QStringLiteral("Image1"), false));
+    EXPECT_TRUE(r.setVisible(QStringLiteral("Section5"), QStringLiteral("Image2"), false));
+    r.setRecords({ReportRecord{}});
+    RecordingPrinter p;
+    ASSERT_TRUE(r.print(p));
+    EXPECT_EQ(p.lines().filter(QStringLiteral("NEWPAGE")).size(), 0);
+    EXPECT_EQ(p.lines().filter(QStringLiteral("BOX")).size(), 0);  // the form pictures hidden
+}
+
+TEST(BandedLayoutsCatalogueTest, StockSummaryHoldsThirtyFiveLinesAPage)
+{
+    BandedReport r(*FindReportLayout(QStringLiteral("DR_FRM_IV_07")));
+    std::vector<ReportRecord> rows(70);
+    r.setRecords(rows);
+    RecordingPrinter p;
+    BandedReport::setUpDevice(r, p);
+    EXPECT_EQ(r.pageCount(p.scaleHeight()), 2);
+    rows.resize(71);
+    r.setRecords(rows);
+    EXPECT_EQ(r.pageCount(p.scaleHeight()), 3);
+}

@@ -1,0 +1,80 @@
+#include "preview/ui/ReportViewer.h"
+
+#include "platform/ui/MessageService.h"
+#include "preview/BandedLayouts.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace hv;
+
+namespace {
+
+// The contract-price list with `rows` lines.
+BandedReport contracts(int rows)
+{
+    BandedReport r(*FindReportLayout(QStringLiteral("DR_CT1")));
+    std::vector<ReportRecord> records;
+    for (int i = 0; i < rows; ++i) {
+        ReportRecord rec;
+        rec.set(QStringLiteral("COL0"), QStringLiteral("거래처%1").arg(i));
+        rec.set(QStringLiteral("COL3"), 1000 + i);
+        records.push_back(std::move(rec));
+    }
+    r.setRecords(std::move(records));
+    r.title = QStringLiteral("거래처계약현황");
+    return r;
+}
+
+}  // namespace
+
+TEST(ReportViewerTest, PagesZoomAndTheSharedWindow)
+{
+    ReportViewer* w = ReportViewer::showReport(contracts(120));
+    ASSERT_TRUE(w);
+    EXPECT_GT(w->pageCount(), 2);
+    w->showPage(2);
+    EXPECT_EQ(w->page(), 2);
+    w->showPage(999);
+    EXPECT_EQ(w->page(), w->pageCount());
+    w->showPage(0);
+    EXPECT_EQ(w->page(), 1);
+    w->setZoom(200);
+    EXPECT_EQ(w->zoom(), 200);
+    EXPECT_FALSE(w->grab().isNull());  // paints the page it shows
+
+    // A second fill of the layout goes to the same window, from its first page.
+    w->showPage(2);
+    EXPECT_EQ(ReportViewer::showReport(contracts(3)), w);
+    EXPECT_EQ(w->pageCount(), 1);
+    EXPECT_EQ(w->page(), 1);
+
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(ReportViewer::openWindow(QStringLiteral("DR_CT1")));
+}
+
+TEST(ReportViewerTest, WritesPdf)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ct1.pdf"));
+    EXPECT_TRUE(ReportViewer::printToPdf(contracts(60), path));
+    EXPECT_GT(QFileInfo(path).size(), 1000);
+}
+
+TEST(ReportViewerTest, APrinterFailureIsReported)
+{
+    MessageService::setResponder(answerDefault);
+    MessageService::clearShown();
+    // A folder that does not exist: the PDF cannot be written.
+    EXPECT_FALSE(ReportViewer::printToPdf(contracts(3), QStringLiteral("/nonexistent-folder/x/ct1.pdf")));
+    ASSERT_EQ(MessageService::shown().size(), 1u);
+    EXPECT_TRUE(MessageService::shown().front().text.startsWith(QStringLiteral("인쇄하지 못했습니다.")));
+    MessageService::clearResponder();
+}
