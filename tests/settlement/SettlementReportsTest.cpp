@@ -116,4 +116,50 @@ TEST_F(SettlementReportsTest, OnlyTheAutomaticEntryOpensItsTradeVoucher)
         EXPECT_TRUE(tradeVoucherOfRow(kPayment, r).isEmpty());
 }
 
+TEST_F(SettlementReportsTest, PrintsCarryTheSameSelectionGroupedForTheirLayouts)
+{
+    gComName = QStringLiteral("한빛상사");
+    ReportPrint byVoucher = voucherStatementPrint(period(kReceipt), QStringLiteral("정산전표별 명세서(수금)"), QString());
+    ASSERT_TRUE(byVoucher.error.isEmpty()) << byVoucher.error.toStdString();
+    ASSERT_FALSE(byVoucher.empty);
+    QStringList vouchers;
+    for (const auto& v : byVoucher.report.records())
+        vouchers << v.value(QStringLiteral("AC_ID")).toString() + QLatin1Char('=') +
+                        v.value(QStringLiteral("AC_AMT01")).toString() + QLatin1Char('/') +
+                        QString::number(v.children.size());
+    EXPECT_EQ(vouchers, QStringList({"20260302150001ADM=145000/3", "20260302150002ADM=20000/1",
+                                     "20260303150001ADM=7000/1", "20260303150002ADM=-260/2"}));
+    EXPECT_TRUE(byVoucher.report.landscape);
+    EXPECT_EQ(byVoucher.report.captionOf(QStringLiteral("Section2"), QStringLiteral("lblCT")), QStringLiteral("거래처: 전체"));
+    EXPECT_EQ(byVoucher.report.captionOf(QStringLiteral("Section2"), QStringLiteral("lblPGID")),
+              QStringLiteral("PGID :DR_REP_AC_01"));
+    EXPECT_EQ(byVoucher.report.captionOf(QStringLiteral("Section3"), QStringLiteral("lblRctname")), QStringLiteral("한빛상사"));
+
+    ReportPrint byAccount = accountStatementPrint(period(kPayment), QStringLiteral("정산구분별 명세서(지불)"),
+                                                  QStringLiteral("C002 오'닐 상회"));
+    QStringList accounts;
+    for (const auto& a : byAccount.report.records())
+        accounts << a.value(QStringLiteral("pCOL0")).toString() + QLatin1Char(' ') +
+                        a.value(QStringLiteral("pCOL1")).toString() + QLatin1Char(' ') +
+                        a.value(QStringLiteral("pCOL2")).toString();
+    EXPECT_EQ(accounts, QStringList({"11106000 1 50000", "21102001 1 30000", "40599000 1 -100"}));
+    EXPECT_EQ(byAccount.report.captionOf(QStringLiteral("Section2"), QStringLiteral("lblCT")),
+              QStringLiteral("거래처: 오'닐 상회"));
+
+    ReportFilter bills = period(QString());
+    bills.account = QStringLiteral("111060");
+    ReportPrint reg = billRegisterPrint(bills, QStringLiteral("정산 어음별 기입장(받을어음)"), QString());
+    EXPECT_EQ(reg.report.records().size(), 2u);
+    EXPECT_EQ(reg.report.captionOf(QStringLiteral("Section2"), QStringLiteral("lblBILL")), QStringLiteral("어음번호 : 전체"));
+
+    ReportFilter none = period(kReceipt);
+    none.from = QStringLiteral("2026-04-01");
+    none.to = QStringLiteral("2026-04-30");
+    EXPECT_TRUE(voucherStatementPrint(none, QString(), QString()).empty);
+    bills.from = none.from;
+    bills.to = none.to;
+    EXPECT_TRUE(billRegisterPrint(bills, QString(), QString()).empty);
+    EXPECT_TRUE(listPrint(none, QString()).empty);
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "settlement/SettlementEntry.h"
 #include "settlement/SettlementList.h"
 #include "settlement/ui/SettlementEntryWindow.h"
+#include "settlement/ui/SettlementReportWindow.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ColorNumber.h"
 #include "widgets/FormInit.h"
@@ -67,7 +68,7 @@ FrmPy::FrmPy(QWidget* parent) : QWidget(parent)
     connect(cmd_[2], &QPushButton::clicked, this, [this] { openVoucher(QString()); });
     connect(cmd_[3], &QPushButton::clicked, this, [this] { openVoucher(selectedId); });
     connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
-    cmd_[5]->setEnabled(false);
+    connect(cmd_[5], &QPushButton::clicked, this, [this] { AC_LIST_VIEW(5); });
     root->addLayout(top);
 
     flex_ = new hv::GridView(this);
@@ -140,10 +141,17 @@ void FrmPy::setCurrentMonth()
 
 void FrmPy::AC_LIST_VIEW(int index)
 {
-    if (index != 0)
-        return;  // the print has no layout yet
     const QString f = QStringLiteral("yyyy-MM-dd");
     const QString code = ct_->text().trimmed().isEmpty() ? QString() : settlement::filterCode(ct_->text());
+    if (index != 0) {
+        settlement::ReportFilter filter;
+        filter.kind = rACGU;
+        filter.from = from_->date().toString(f);
+        filter.to = to_->date().toString(f);
+        filter.customerCode = code;
+        ShowSettlementPrint(settlement::listPrint(filter, windowTitle()), this);
+        return;
+    }
     hv::Grid& g = grid();
     GET_GRID(settlement::listQuery(rACGU, from_->date().toString(f), to_->date().toString(f), code), g, false, true);
     const int listed = g.rows() - 1;

@@ -2,8 +2,7 @@
 // The settlement voucher list "FRM_PY": the receipts (rACGU "15") or payments ("25") of a range of
 // voucher dates, optionally of one customer, one row per voucher with its settled amount and a
 // total row. "신규" and "변경" open the entry window modally; F12 copies the grid to a spreadsheet.
-// The print goes to a banded layout that the program does not have yet: its button is shown and
-// stays disabled.
+// "인쇄" prints the same selection through the banded layout "DR_FRM_PY".
 #include <QString>
 #include <QWidget>
 
@@ -27,7 +26,7 @@ public:
     QString selectedId;      // the voucher of the row last clicked
 
     void RESET_AC_LIST();
-    void AC_LIST_VIEW(int index);  // 0 fills the grid
+    void AC_LIST_VIEW(int index);  // 0 fills the grid, 5 prints
     void openVoucher(const QString& id);  // "신규" (blank) and "변경"
     void searchCustomer();               // Enter in the customer box
     void chooseCustomer();               // "..."

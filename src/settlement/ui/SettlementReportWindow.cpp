@@ -7,6 +7,7 @@
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
+#include "preview/ui/ReportViewer.h"
 #include "settlement/SettlementEntry.h"
 #include "settlement/SettlementList.h"
 #include "widgets/BusyCursor.h"
@@ -103,7 +104,7 @@ FrmSettlementReport::FrmSettlementReport(Report report, QWidget* parent) : QWidg
         cmd_[i] = new QPushButton(QString::fromUtf8(caps[i]), this);
         top->addWidget(cmd_[i]);
     }
-    cmd_[2]->setEnabled(false);
+    connect(cmd_[2], &QPushButton::clicked, this, &FrmSettlementReport::printReport);
     connect(cmd_[0], &QPushButton::clicked, this, &FrmSettlementReport::FILL_REPORT_GRID);
     connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
     root->addLayout(top);
@@ -192,6 +193,33 @@ void FrmSettlementReport::FILL_REPORT_GRID()
             g.setRowBackColor(g.rows() - 1, total);
     }
     g.setRedraw(true);
+}
+
+void ShowSettlementPrint(settlement::ReportPrint&& print, QWidget* parent)
+{
+    if (!print.error.isEmpty()) {
+        hv::MessageService::show(QStringLiteral("인쇄할 자료를 읽지 못했습니다.\r\r") + print.error, QStringLiteral("인쇄정보"),
+                                 hv::MsgIcon::Critical, hv::MsgButtons::Ok, parent);
+        return;
+    }
+    if (print.empty) {
+        hv::MessageService::show(settlement::kNothingToPrint, settlement::kNothingToPrintTitle,
+                                 hv::MsgIcon::Information, hv::MsgButtons::Ok, parent);
+        return;
+    }
+    hv::ReportViewer::showReport(std::move(print.report));
+}
+
+void FrmSettlementReport::printReport()
+{
+    const settlement::ReportFilter f = filter();
+    const QString caption = windowTitle();
+    if (report_ == Report::ByVoucher)
+        ShowSettlementPrint(settlement::voucherStatementPrint(f, caption, box_->text()), this);
+    else if (report_ == Report::ByAccount)
+        ShowSettlementPrint(settlement::accountStatementPrint(f, caption, box_->text()), this);
+    else
+        ShowSettlementPrint(settlement::billRegisterPrint(f, caption, box_->text()), this);
 }
 
 void FrmSettlementReport::searchCustomer()

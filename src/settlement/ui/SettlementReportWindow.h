@@ -3,8 +3,8 @@
 // "정산구분별 명세서" (REP_AC_02, by account) and "정산 어음별 기입장" (REP_AC_10, the bill
 // register). The opener sets the caption and rACGU (statements) or rACFN (register). "보기" fills
 // the grid for the period and the customer (statements) or bill number (register); F12 copies
-// the grid to a spreadsheet. The prints go to banded layouts that the program does not have yet:
-// "인쇄" is shown and stays disabled. In the statement by account a double-click on the automatic
+// the grid to a spreadsheet; "인쇄" prints the same selection through the report's banded layout.
+// In the statement by account a double-click on the automatic
 // entry of a trade voucher opens that voucher through the registered opener.
 #include "settlement/SettlementReports.h"
 
@@ -21,6 +21,9 @@ namespace hv {
 class Grid;
 class GridView;
 }  // namespace hv
+
+// Shows a settlement print in its report window, or says why there is nothing to show.
+void ShowSettlementPrint(settlement::ReportPrint&& print, QWidget* parent);
 
 class FrmSettlementReport : public QWidget {
     Q_OBJECT
@@ -42,6 +45,7 @@ public:
     void searchCustomer();
     void chooseCustomer();
     void openTradeVoucher(int row);
+    void printReport();  // "인쇄"
 
     QDateEdit* RDATE(int i) const { return i == 0 ? from_ : to_; }
     QLineEdit* txBox() const { return box_; }

@@ -7,7 +7,9 @@
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
+#include "preview/ui/ReportViewer.h"
 #include "settlement/SettlementList.h"
+#include "settlement/SettlementReports.h"
 #include "settlement/ui/SettlementEntryWindow.h"
 #include "support/CompanyTest.h"
 
@@ -15,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+using namespace settlement;
 
 namespace {
 
@@ -75,7 +79,20 @@ TEST_F(SettlementListWindowTest, ListsOneRowPerVoucherSignedBySideWithATotal)
     w.RDATE(0)->setDate(QDate(2026, 3, 5));
     w.Command1(0)->click();
     EXPECT_TRUE(rows(w).isEmpty());
-    EXPECT_FALSE(w.Command1(5)->isEnabled());
+    w.Command1(5)->click();
+    EXPECT_EQ(lastMessage().text, kNothingToPrint);
+    EXPECT_EQ(lastMessage().title, kNothingToPrintTitle);
+
+    w.RDATE(0)->setDate(QDate(2026, 3, 1));
+    w.setWindowTitle(QStringLiteral("매출정산(수금) "));
+    w.Command1(5)->click();
+    hv::ReportViewer* viewer = hv::ReportViewer::openWindow(QStringLiteral("DR_FRM_PY"));
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->report().records().size(), 1u);
+    EXPECT_EQ(viewer->report().caption, QStringLiteral("매출정산(수금) "));
+    EXPECT_EQ(viewer->report().captionOf(QStringLiteral("Section2"), QStringLiteral("lblDate")),
+              QStringLiteral("(기간:2026-03-01~2026-03-04)"));
+    viewer->close();
 }
 
 TEST_F(SettlementListWindowTest, ARowOpensItsVoucherInTheEntryWindowOfTheKind)

@@ -6,6 +6,7 @@
 #include "data/Globals.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
+#include "preview/ui/ReportViewer.h"
 #include "support/CompanyTest.h"
 
 #include <QApplication>
@@ -51,7 +52,6 @@ TEST_F(SettlementReportWindowTest, ViewFillsTheStatementAndTheAutomaticEntryOpen
     w.show();
     w.setCurrentMonth();
     EXPECT_EQ(w.RDATE(0)->date(), QDate(2026, 3, 1));
-    EXPECT_FALSE(w.Command1(2)->isEnabled());
     w.txBox()->setText(QStringLiteral("C001 가나상사"));
     w.Command1(0)->click();
     ASSERT_EQ(w.grid().rows(), 6);
@@ -69,6 +69,14 @@ TEST_F(SettlementReportWindowTest, ViewFillsTheStatementAndTheAutomaticEntryOpen
     emit w.FLEX()->cellDoubleClicked(1, 0);
     EXPECT_EQ(kind, QStringLiteral("13"));
     EXPECT_EQ(id, QStringLiteral("20260302130001ADM"));
+
+    w.Command1(2)->click();
+    hv::ReportViewer* viewer = hv::ReportViewer::openWindow(QStringLiteral("DR_REP_AC_02"));
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->report().records().size(), 2u);
+    EXPECT_EQ(viewer->report().captionOf(QStringLiteral("Section2"), QStringLiteral("lblCT")),
+              QStringLiteral("거래처: 가나상사"));
+    viewer->close();
 
     QApplication::processEvents();
     const QImage shot = w.grab().toImage();
