@@ -10,13 +10,15 @@ namespace settlement {
 
 namespace {
 
-// The lines of a statement: the kind, the period on the stored ISO text, and the customer.
+// The lines of a statement: the kind, the period on the stored ISO text, and the customer. The
+// period picks the lines through the date index; an order by account is written "+column", so
+// that the account index is never taken to walk the whole table in its order instead.
 Sql statementLines(const ReportFilter& f, const QString& order)
 {
     QString text = QStringLiteral(
         "SELECT SUBSTR(AC.AC_PDATE,1,10), AC.AC_ID, AC.AC_CTNAME, AC.AC_CTMAN, COALESCE(FN.FN_NAME,''), AC.AC_REM1, "
         "AC.AC_LINK, AC.AC_AMT, AC.AC_REM4, AC.AC_REM3, AC.AC_DC, AC.AC_FNCD1, AC.AC_FNCD2 "
-        "FROM AC LEFT JOIN FN ON FN.FN_CD1 = AC.AC_FNCD1 AND FN.FN_CD2 = AC.AC_FNCD2 "
+        "FROM AC LEFT JOIN FN ON FN.FN_KEY = AC.AC_FNCD1 || AC.AC_FNCD2 "
         "WHERE AC.AC_PDATE >= ? AND AC.AC_PDATE < ? AND AC.AC_GU = ? ");
     QVariantList params = {f.from, dayAfter(f.to), f.kind};
     if (!f.customerCode.isEmpty()) {
@@ -75,7 +77,7 @@ bool statementByAccount(const ReportFilter& f, ReportRows* rows, QString* error)
 {
     rows->clear();
     hv::ReadRows r;
-    if (!read(statementLines(f, QStringLiteral("AC.AC_FNCD1, AC.AC_FNCD2, SUBSTR(AC.AC_PDATE,1,10), AC.AC_CTNAME, "
+    if (!read(statementLines(f, QStringLiteral("+AC.AC_FNCD1, +AC.AC_FNCD2, SUBSTR(AC.AC_PDATE,1,10), AC.AC_CTNAME, "
                                                "AC.AC_ID, AC.AC_NO")),
               &r, error))
         return false;
@@ -244,7 +246,7 @@ ReportPrint accountStatementPrint(const ReportFilter& f, const QString& caption,
     ReportPrint p = startPrint(QStringLiteral("DR_REP_AC_02"), caption);
     hv::ReadRows r;
     if (!p.error.isEmpty() ||
-        !read(statementLines(f, QStringLiteral("AC.AC_FNCD1, AC.AC_FNCD2, AC.AC_PDATE, AC.AC_CTNAME, AC.AC_ID, AC.AC_NO")),
+        !read(statementLines(f, QStringLiteral("+AC.AC_FNCD1, +AC.AC_FNCD2, AC.AC_PDATE, AC.AC_CTNAME, AC.AC_ID, AC.AC_NO")),
               &r, &p.error))
         return p;
     const QString normal = normalSide(f.kind);
