@@ -110,11 +110,12 @@ bool billRegister(const ReportFilter& f, ReportRows* rows, QString* error)
 {
     rows->clear();
     // The kind's serial is stored whole, so the whole code joins; a line of no known kind stays.
+    // The period, not the account, picks the lines: a fixed period costs the same in any book.
     QString text = QStringLiteral(
         "SELECT SUBSTR(AC.AC_PDATE,1,10), AC.AC_ID, AC.AC_LINK, COALESCE(BAS.BS_NAME1,''), AC.AC_DC, AC.AC_AMT, "
         "AC.AC_REM4, AC.AC_REM2, AC.AC_BILLBAL, AC.AC_REM3, AC.AC_CTNAME, AC.AC_REM1 "
         "FROM AC LEFT JOIN BAS ON BAS.BAS_CODE = 'F5' || TRIM(AC.AC_BILLSPC) "
-        "WHERE AC.AC_PDATE >= ? AND AC.AC_PDATE < ? AND AC.AC_FNCD1 = ? ");
+        "WHERE AC.AC_PDATE >= ? AND AC.AC_PDATE < ? AND +AC.AC_FNCD1 = ? ");
     QVariantList params = {f.from, dayAfter(f.to), f.account};
     if (!f.billNumber.trimmed().isEmpty()) {
         text += QStringLiteral("AND AC.AC_LINK = ? ");
