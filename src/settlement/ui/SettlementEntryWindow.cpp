@@ -1,5 +1,7 @@
 #include "settlement/ui/SettlementEntryWindow.h"
 
+#include "settlement/ui/GridColumns.h"
+
 #include "data/Clock.h"
 #include "data/Globals.h"
 #include "lookup/CodeNames.h"
@@ -144,19 +146,8 @@ void FrmPyUnit::build()
     // Lines.
     flex_ = new hv::GridView(this);
     hv::Grid& g = grid();
-    g.setCols(ColCount);
-    g.setFixedRows(1);
-    g.setFixedCols(0);
-    g.setRows(1);
-    const struct {
-        const char* caption;
-        int width;
-    } cols[] = {{"No", 405},     {"계정코드", 975}, {"계정명", 2175},   {"적요", 2475}, {"관리번호", 1950},
-                {"금액", 1245}, {"지급기일", 1065}, {"지급장소", 900}, {"KEY", 0}};
-    for (int c = 0; c < ColCount; ++c) {
-        g.setText(0, c, QString::fromUtf8(cols[c].caption));
-        g.setColWidth(c, cols[c].width);
-    }
+    SetSettlementColumns(g, {{"No", 405}, {"계정코드", 975}, {"계정명", 2175}, {"적요", 2475}, {"관리번호", 1950},
+                             {"금액", 1245}, {"지급기일", 1065}, {"지급장소", 900}, {"KEY", 0}});
     g.setColAlignment(ColAmount, hv::GridAlign::Right);
     g.setColFormat(ColAmount, QStringLiteral("#,###"));
     flex_->setMinimumHeight(160);

@@ -9,6 +9,7 @@
 #include "platform/ui/MessageService.h"
 #include "settlement/SettlementEntry.h"
 #include "settlement/SettlementList.h"
+#include "settlement/ui/GridColumns.h"
 #include "settlement/ui/SettlementEntryWindow.h"
 #include "settlement/ui/SettlementReportWindow.h"
 #include "widgets/BusyCursor.h"
@@ -72,23 +73,9 @@ FrmPy::FrmPy(QWidget* parent) : QWidget(parent)
     root->addLayout(top);
 
     flex_ = new hv::GridView(this);
-    hv::Grid& g = grid();
-    g.setCols(6);
-    g.setFixedRows(1);
-    g.setFixedCols(0);
-    g.setRows(1);
-    const struct {
-        const char* caption;
-        int width;
-        hv::GridAlign align;
-    } cols[] = {{"일자", 1500, hv::GridAlign::Center},   {"전표번호", 2295, hv::GridAlign::Center},
-                {"거래처", 3870, hv::GridAlign::Left},   {"담당자", 1500, hv::GridAlign::Left},
-                {"금액", 1305, hv::GridAlign::Right},    {"비고", 900, hv::GridAlign::Left}};
-    for (int c = 0; c < 6; ++c) {
-        g.setText(0, c, QString::fromUtf8(cols[c].caption));
-        g.setColWidth(c, cols[c].width);
-        g.setColAlignment(c, cols[c].align);
-    }
+    using A = hv::GridAlign;
+    SetSettlementColumns(grid(), {{"일자", 1500, A::Center}, {"전표번호", 2295, A::Center}, {"거래처", 3870, A::Left},
+                                  {"담당자", 1500, A::Left}, {"금액", 1305, A::Right}, {"비고", 900, A::Left}});
     connect(flex_, &hv::GridView::cellClicked, this, [this](int row, int) {
         selectedId.clear();
         if (row >= 1)

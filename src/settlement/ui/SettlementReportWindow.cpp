@@ -10,6 +10,7 @@
 #include "preview/ui/ReportViewer.h"
 #include "settlement/SettlementEntry.h"
 #include "settlement/SettlementList.h"
+#include "settlement/ui/GridColumns.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ColorNumber.h"
 #include "widgets/FormInit.h"
@@ -32,24 +33,18 @@ FrmSettlementReport::TradeVoucherOpener& tradeOpener()
     return o;
 }
 
-struct Column {
-    const char* caption;
-    int width;
-    hv::GridAlign align;
-};
-
 using A = hv::GridAlign;
-const std::vector<Column> kByVoucher = {{"일자", 1395, A::Center},   {"전표번호", 0, A::Center},
+const std::vector<SettlementColumn> kByVoucher = {{"일자", 1395, A::Center},   {"전표번호", 0, A::Center},
                                         {"거래처", 2055, A::Left},   {"담당자", 975, A::Left},
                                         {"정산구분", 2250, A::Center}, {"비고", 3255, A::Left},
                                         {"관리번호", 1530, A::Left}, {"금액", 1230, A::Right},
                                         {"만기일자", 1395, A::Center}, {"지급장소", 900, A::Left}};
-const std::vector<Column> kByAccount = {{"정산구분", 2190, A::Center}, {"일자", 1410, A::Center},
+const std::vector<SettlementColumn> kByAccount = {{"정산구분", 2190, A::Center}, {"일자", 1410, A::Center},
                                         {"거래처", 3405, A::Left},     {"담당자", 1050, A::Left},
                                         {"적요", 2655, A::Left},       {"관리번호", 1920, A::Left},
                                         {"금액", 1530, A::Right},      {"만기일자", 1410, A::Center},
                                         {"지급장소", 1395, A::Left}};
-const std::vector<Column> kRegister = {{"일자", 1155, A::Center},    {"전표번호", 2295, A::Center},
+const std::vector<SettlementColumn> kRegister = {{"일자", 1155, A::Center},    {"전표번호", 2295, A::Center},
                                        {"어음번호", 1425, A::Left},  {"어음종류", 1395, A::Left},
                                        {"차변", 1230, A::Right},     {"대변", 1230, A::Right},
                                        {"만기일자", 1155, A::Center}, {"발행일자", 1155, A::Center},
@@ -112,17 +107,10 @@ FrmSettlementReport::FrmSettlementReport(Report report, QWidget* parent) : QWidg
     flex_ = new hv::GridView(this);
     const auto& cols = report == Report::ByVoucher ? kByVoucher : report == Report::ByAccount ? kByAccount : kRegister;
     hv::Grid& g = grid();
-    g.setCols(static_cast<int>(cols.size()));
-    g.setFixedRows(1);
-    g.setFixedCols(0);
-    g.setRows(1);
-    for (size_t c = 0; c < cols.size(); ++c) {
-        g.setText(0, static_cast<int>(c), QString::fromUtf8(cols[c].caption));
-        g.setColWidth(static_cast<int>(c), cols[c].width);
-        g.setColAlignment(static_cast<int>(c), cols[c].align);
+    SetSettlementColumns(g, cols);
+    for (size_t c = 0; c < cols.size(); ++c)
         if (cols[c].align == A::Right)
             g.setColFormat(static_cast<int>(c), reg ? QStringLiteral("#,###") : gAmtFormat);
-    }
     connect(flex_, &hv::GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_F12) {
             BusyCursor busy;
