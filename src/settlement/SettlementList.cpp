@@ -1,5 +1,6 @@
 #include "settlement/SettlementList.h"
 
+#include "common/DbRead.h"
 #include "data/Globals.h"
 #include "settlement/SettlementEntry.h"
 
@@ -34,6 +35,20 @@ Sql listQuery(const QString& kind, const QString& from, const QString& to, const
     }
     text += QStringLiteral("GROUP BY SUBSTR(AC_PDATE,1,10), AC_ID, AC_CTNAME, AC_CTMAN ORDER BY COL0, COL1");
     return Sql(text, params);
+}
+
+LookupRows linkableSalesVouchers(const QString& customerCode)
+{
+    const hv::ReadRows r = hv::readRows(
+        Sql(QStringLiteral("SELECT PE_ID, SUBSTR(PE_PDATE,1,10), PE_CTNAME, PE_TOT FROM PE WHERE PE_GU = '13' AND "
+                           "PE_JR = 'J' AND PE_CTCODE = ? ORDER BY PE_PDATE DESC, PE_ID DESC"),
+            {customerCode}));
+    LookupRows out;
+    out.ok = r.ok;
+    out.error = r.error;
+    for (int i = 1; i <= r.rows; ++i)
+        out.rows.push_back({r.at(i, 0), r.at(i, 1), r.at(i, 2), r.at(i, 3)});
+    return out;
 }
 
 }  // namespace settlement

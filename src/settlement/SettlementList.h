@@ -3,6 +3,7 @@
 // voucher id, customer name and person in charge of the entered or closed lines of one kind in
 // a range of voucher dates, with the settled amount signed by each line's side.
 #include "data/Sql.h"
+#include "lookup/LookupQueries.h"
 
 #include <QString>
 
@@ -19,5 +20,9 @@ QString filterCode(const QString& boxText);
 
 // The day after a "YYYY-MM-DD" date, the open end of a range that ends on that date.
 QString dayAfter(const QString& date);
+
+// The sales vouchers (kind "13", normal) of a customer that a receipt may be linked to, the
+// latest first: id, date, customer name, total.
+LookupRows linkableSalesVouchers(const QString& customerCode);
 
 }  // namespace settlement

@@ -1,6 +1,7 @@
 #include "settlement/ui/SettlementEntryWindow.h"
 
 #include "settlement/ui/GridColumns.h"
+#include "settlement/ui/SalesVoucherFinder.h"
 
 #include "data/Clock.h"
 #include "data/Globals.h"
@@ -619,9 +620,17 @@ void FrmPyUnit::findDepositAccount()
 void FrmPyUnit::linkSalesVoucher()
 {
     const QString code = BoxTag(txBox(1));
-    if (code.trimmed().isEmpty() || !finder())
+    if (code.trimmed().isEmpty())
         return;
-    peid_->setText(finder()(*this, code, txBox(1)->text()));
+    if (finder()) {
+        peid_->setText(finder()(*this, code, txBox(1)->text()));
+        return;
+    }
+    FindSalesVoucher dialog(this);
+    dialog.iCTCODE = code;
+    dialog.iCTNAME = txBox(1)->text();
+    dialog.showModal();
+    peid_->setText(dialog.iPEID);
 }
 
 bool FrmPyUnit::headerLeft(int control)
@@ -668,6 +677,9 @@ bool FrmPyUnit::headerLeft(int control)
         question + QString(25, QLatin1Char(' ')) + QStringLiteral("\r\r   [ ") + oldValue + QStringLiteral("   ->   ") +
             newValue + QStringLiteral("  ]"),
         QStringLiteral("공통변경"), hv::MsgIcon::None, hv::MsgButtons::YesNo, this);
+    // The focus stays in the control, whatever the answer.
+    QWidget* focusBack = control == 0 ? static_cast<QWidget*>(date_) : txBox(control);
+    QTimer::singleShot(0, focusBack, [focusBack] { focusBack->setFocus(); });
     if (answer != hv::MsgAnswer::Yes) {
         restore();
         guard_ = false;

@@ -2,6 +2,7 @@
 // an amount typed, "저장", another means, a line taken back for change, a deletion, a header
 // change; and the automatic entry of a cash sale shown read-only.
 #include "settlement/ui/SettlementEntryWindow.h"
+#include "settlement/ui/SalesVoucherFinder.h"
 
 #include "data/Clock.h"
 #include "data/DocumentArrays.h"
@@ -170,6 +171,32 @@ TEST_F(SettlementEntryWindowTest, ANewVoucherStartsWithoutThePreviousLink)
     EXPECT_EQ(w->ACPEID0()->text(), QString());
     EXPECT_EQ(w->txBox(0)->text(), QStringLiteral("20260305-15-0002-ADM"));
     FrmPyUnit::setFinder(nullptr);
+}
+
+TEST_F(SettlementEntryWindowTest, TheOwnFinderLinksOneOfTheCustomersSalesVouchers)
+{
+    run({"INSERT INTO PE (PE_ID, PE_GU, PE_JR, PE_CK, PE_PDATE, PE_CTCODE, PE_CTNAME, PE_TOT) VALUES "
+         "('20260301130001ADM', '13', 'J', '1', '2026-03-01', 'C001', '가나상사', 1000),"
+         "('20260302130001ADM', '13', 'J', '1', '2026-03-02', 'C002', '오''닐 상회', 2000),"
+         "('20260303130001ADM', '13', 'J', '1', '2026-03-03', 'C001', '가나상사', 3000)"});
+    auto w = open(kReceipt);
+    w->ACPEID1()->click();  // no customer yet: nothing
+    typeText(w->txBox(1), QStringLiteral("가나"));
+    pressKey(w->txBox(1), Qt::Key_Return);
+    int listed = -1;
+    hv::MessageService::setDialogHandler([&](QWidget* d) {
+        auto* f = qobject_cast<FindSalesVoucher*>(d);
+        if (!f)
+            return 0;
+        f->show();
+        listed = f->dataRows();
+        f->pickRow(2);
+        return 0;
+    });
+    w->ACPEID1()->click();
+    hv::MessageService::clearDialogHandler();
+    EXPECT_EQ(listed, 2);
+    EXPECT_EQ(w->ACPEID0()->text(), QStringLiteral("20260301130001ADM"));
 }
 
 TEST_F(SettlementEntryWindowTest, TheAutomaticEntryOfACashSaleIsShownReadOnly)
