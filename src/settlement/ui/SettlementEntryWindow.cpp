@@ -147,7 +147,7 @@ void FrmPyUnit::build()
     // Lines.
     flex_ = new hv::GridView(this);
     hv::Grid& g = grid();
-    SetSettlementColumns(g, {{"No", 405}, {"계정코드", 975}, {"계정명", 2175}, {"적요", 2475}, {"관리번호", 1950},
+    SetSettlementColumns(g, {{"No", 405}, {"계정코드", 1150}, {"계정명", 2175}, {"적요", 2475}, {"관리번호", 1950},
                              {"금액", 1245}, {"지급기일", 1065}, {"지급장소", 900}, {"KEY", 0}});
     g.setColAlignment(ColAmount, hv::GridAlign::Right);
     g.setColFormat(ColAmount, QStringLiteral("#,###"));

@@ -115,6 +115,10 @@ TEST_F(SettlementEntryWindowTest, AReceiptEnteredAsAPersonEntersIt)
     w->TabOne1()->setCurrentIndex(3);
     EXPECT_EQ(w->TabOne1()->currentIndex(), 3);
 
+    const QString shots = QString::fromLocal8Bit(qgetenv("HV_SHOT_DIR"));
+    if (!shots.isEmpty())
+        w->grab().save(QDir(shots).filePath(QStringLiteral("settlement_receipt.png")));
+
     // Line 1 deleted after the question; the voucher keeps the deposit.
     w->grid().setCurrent(1, 0);
     pressKey(w->FLEX(), Qt::Key_Delete);
