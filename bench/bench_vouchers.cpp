@@ -6,14 +6,22 @@
 //   Vouchers_ListSameRows100k / Vouchers_ListSameRows10k   a period holding about as many rows on
 //       both books (three days of the larger book, one month of the smaller): near-equal times
 //       show that the rest of the book costs nothing
+//   Vouchers_EnterLine100k / Vouchers_EnterLine10k   entering one line in the trade voucher window
+//       as "품목명" + Enter does: the product look-up, the unit price, the stock figure, the line's
+//       amounts and the voucher's totals; the two books should cost the same (ratio at most 1.5)
+//       and well under the 16 ms of a screen frame
 #include "BenchMain.h"
 #include "DataGenerator.h"
 
 #include "data/VornDBPro.h"
 #include "platform/Grid.h"
+#include "data/Globals.h"
+#include "lookup/ui/TextSearch.h"
+#include "vouchers/ui/TradeVoucherWindow.h"
 #include "vouchers/ui/VoucherListWindow.h"
 
 #include <QDateEdit>
+#include <QLineEdit>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -62,12 +70,61 @@ void Vouchers_ListMonth10k(benchmark::State& s) { listPeriod(s, books().small, k
 void Vouchers_ListSameRows100k(benchmark::State& s) { listPeriod(s, books().large, kMonthStart, QDate(2025, 6, 3)); }
 void Vouchers_ListSameRows10k(benchmark::State& s) { listPeriod(s, books().small, kMonthStart, kMonthEnd); }
 
+// Product names that one product each carries (the four-digit numbers are unique in the names).
+QStringList uniqueProductNames()
+{
+    QStringList names;
+    for (int i = 1000; i < 10000; i += 89) {
+        DataArray a;
+        int rows = 0, cols = 0;
+        gDBPro->GET_DATA(Sql(QStringLiteral("SELECT PR_NAME FROM PR WHERE PR_CODE = ?"), {QString::number(10000000 + i)}),
+                         a, rows, cols);
+        if (rows == 1)
+            names << a(1, 0);
+    }
+    return names;
+}
+
+void enterLine(benchmark::State& state, const QString& file)
+{
+    gDBPro = std::make_unique<VornDBPro>();
+    if (!gDBPro->DBOpen(file))
+        qFatal("open failed");
+    const int savedStockShow = gStockShowQty;
+    gStockShowQty = 1;  // the stock figure is read for every line
+    {
+        const QStringList names = uniqueProductNames();
+        FrmPE window;
+        window.rPEGU = QStringLiteral("13");
+        window.rPEJR = QStringLiteral("J");
+        window.PE_INIT_VOUCHER();
+        window.txBox(1)->setText(QStringLiteral("거래처"));
+        SetBoxTag(window.txBox(1), QStringLiteral("200010"));
+        int i = 0;
+        for (auto _ : state) {
+            const int row = 1 + i % 10;
+            if (!window.PR_LINE_FIND(row, names.at(i % names.size()))) {
+                state.SkipWithError("product not found");
+                break;
+            }
+            ++i;
+        }
+    }
+    gStockShowQty = savedStockShow;
+    gDBPro.reset();
+}
+
+void Vouchers_EnterLine100k(benchmark::State& s) { enterLine(s, books().large); }
+void Vouchers_EnterLine10k(benchmark::State& s) { enterLine(s, books().small); }
+
 }  // namespace
 
 BENCHMARK(Vouchers_ListMonth100k)->Unit(benchmark::kMillisecond);
 BENCHMARK(Vouchers_ListMonth10k)->Unit(benchmark::kMillisecond);
 BENCHMARK(Vouchers_ListSameRows100k)->Unit(benchmark::kMillisecond);
 BENCHMARK(Vouchers_ListSameRows10k)->Unit(benchmark::kMillisecond);
+BENCHMARK(Vouchers_EnterLine100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(Vouchers_EnterLine10k)->Unit(benchmark::kMillisecond);
 
 void PrepareBenchmarks()
 {

@@ -5,6 +5,8 @@
 #include "lookup/ui/PostalCodeWindow.h"
 #include "lookup/ui/WindowOpeners.h"
 #include "maintenance/ui/ViewRebuildWindow.h"
+#include "masters/ui/CustomerWindow.h"
+#include "masters/ui/QuickCustomerDialog.h"
 #include "platform/ui/MessageService.h"
 #include "printing/ui/StatementPrintDialog.h"
 #include "settlement/ui/SettlementListWindow.h"
@@ -48,9 +50,27 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
             list->rPEGU = gu;
             list->rPEJR = jr;
             list->setWindowTitle(VoucherWindowCaption(gu, jr));
+            // The voucher window is a modal dialog over the list; the list is listed again only
+            // when the user asks for it.
+            list->openVoucher = [list](const QString& caption, const QString& peGu, const QString& peJr,
+                                       const QString& peId) {
+                FrmPE voucher(list);
+                voucher.setWindowTitle(caption);
+                voucher.rPEGU = peGu;
+                voucher.rPEJR = peJr;
+                voucher.kPEID = peId;
+                hv::MessageService::execDialog(&voucher);
+            };
             main.showChild(list);
         };
     }
+
+    // 기초관리 > 거래처   관리 and the tool button 거래처: the customer window, one child window.
+    const FrmMain::Opener customers = [](FrmMain& main) {
+        main.showSingle(QStringLiteral("FRM_CT"), [] { return new FrmCt; });
+    };
+    openers[QStringLiteral("mnuBase1_1")] = customers;
+    openers[QStringLiteral("tbCT")] = customers;
 
     // The settlement voucher lists: a new list for every command, receipts or payments.
     const struct {
@@ -108,10 +128,19 @@ void InstallWindowOpeners()
     WindowOpeners openers;
     // One entry per window, set here when the subsystem that owns the window arrives:
     //   customerDialog           the quick customer dialog "NEW_CT" (customers)
-    //   productDialog            the quick product dialog "NEW_PR" (products)
+    //   productDialog            the quick product dialog "NEW_PR" (products); the product
+    //                            look-up and the trade voucher window both open it
+    //   voucherFinder            the voucher finder "FIND_PEID" (voucher lists)
+    //   priceHistory             the price history "REP_UP_01" (reports)
+    //   taxInvoiceWindow         the tax-invoice windows "FRM_TMIN" / "FRM_TMOT" (tax invoices)
     //   codeDialog, codeDialogAt the code dialog of a code-book group (basic codes)
     //   showReport               the report viewer
     //   printTM, printAC         the tax-invoice and settlement-voucher prints
+    openers.customerDialog = [](const QString& ctCode, QWidget* parent) {
+        NewCt dialog(parent);
+        dialog.CTCODE = ctCode;
+        hv::MessageService::execDialog(&dialog);
+    };
     openers.showReport = ShowFilledReport;
     windowOpeners() = std::move(openers);
 

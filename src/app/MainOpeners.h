@@ -5,9 +5,10 @@
 //  - the main window's menu items and tool buttons, keyed by the item's object name
 //    (BuiltInMainOpeners; FrmMain::registerOpener changes one at run time). An item that is
 //    not listed stays disabled;
-//  - the windows above the look-ups that a pick list or pop-up menu opens: the quick customer
-//    and product dialogs, the code dialog, the report viewer, the prints (InstallWindowOpeners,
-//    filling windowOpeners() of lookup/ui/WindowOpeners.h). An entry not set does nothing.
+//  - the windows of other subsystems that a pick list, a pop-up menu or an entry window opens:
+//    the quick customer and product dialogs, the code dialog, the report viewer, the prints, the
+//    voucher finder, the price history, the tax-invoice window (InstallWindowOpeners, filling
+//    windowOpeners() of lookup/ui/WindowOpeners.h). An entry not set does nothing.
 //
 // A new subsystem adds its windows' lines here.
 #include "app/MainWindow.h"

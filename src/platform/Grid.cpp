@@ -20,6 +20,7 @@ struct ColInfo {
     int width = -1;  // -1: default width
     QString format;
     GridAlign align = GridAlign::General;
+    bool merge = false;
 };
 
 struct RowInfo {
@@ -61,6 +62,7 @@ struct Grid::Impl {
     QColor selBack;
     QColor selFore;
     int minRowHeight = 0;
+    GridMergeMode mergeMode = GridMergeMode::Free;
     bool redraw = true;
     bool pending = false;  // something changed while redrawing was off
 
@@ -289,6 +291,63 @@ void Grid::autoSizeCol(int col, int spareTwips)
     }
     d->colInfo[col].width = std::max(1, widest + kCellPaddingTwips + spareTwips);
     d->notifyChanged();
+}
+
+bool Grid::colMerge(int col) const
+{
+    return col >= 0 && col < d->cols && d->colInfo[col].merge;
+}
+
+void Grid::setColMerge(int col, bool on)
+{
+    if (col < 0 || col >= d->cols || d->colInfo[col].merge == on)
+        return;
+    d->colInfo[col].merge = on;
+    d->notifyChanged();
+}
+
+GridMergeMode Grid::mergeMode() const
+{
+    return d->mergeMode;
+}
+
+void Grid::setMergeMode(GridMergeMode mode)
+{
+    if (mode == d->mergeMode)
+        return;
+    d->mergeMode = mode;
+    d->notifyChanged();
+}
+
+std::vector<GridMergedRun> Grid::mergedRuns() const
+{
+    std::vector<GridMergedRun> runs;
+    const int rows = d->rows();
+    // joins[r]: row r merges with row r - 1 in the marked column last looked at, which
+    // the restrict mode reads as the column to the left.
+    std::vector<bool> joins(static_cast<size_t>(rows), false);
+    bool markedToTheLeft = false;
+    for (int c = 0; c < d->cols; ++c) {
+        if (!d->colInfo[c].merge)
+            continue;
+        const bool restricted = d->mergeMode == GridMergeMode::RestrictRows && markedToTheLeft;
+        markedToTheLeft = true;
+        int start = 0;
+        for (int r = 0; r < rows; ++r) {
+            const QString& t = d->cells[r][c];
+            const bool join = r > 0 && r != d->fixedRows && !t.isEmpty() && t == d->cells[r - 1][c]
+                              && (!restricted || joins[r]);
+            if (!join) {
+                if (r - start > 1)
+                    runs.push_back({start, c, r - start});
+                start = r;
+            }
+            joins[r] = join;
+        }
+        if (rows - start > 1)
+            runs.push_back({start, c, rows - start});
+    }
+    return runs;
 }
 
 QString Grid::displayText(int row, int col) const

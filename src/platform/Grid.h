@@ -14,6 +14,19 @@ namespace hv {
 
 enum class GridAlign { Left, Center, Right, General };
 
+// How the columns marked for merging merge: freely, or restricted to the rows where the
+// nearest marked column to the left merges too (so a product's lines merge under its code,
+// and two products that happen to share a name stay apart).
+enum class GridMergeMode { Free, RestrictRows };
+
+// A run of neighbouring cells of one column drawn as one cell: `rows` rows from `row` down.
+struct GridMergedRun {
+    int row = 0;
+    int col = 0;
+    int rows = 0;
+    bool operator==(const GridMergedRun&) const = default;
+};
+
 class Grid : public QObject {
     Q_OBJECT
 public:
@@ -47,6 +60,17 @@ public:
     void setColAlignment(int col, GridAlign a);
     // Sizes the column to its widest text plus the given spare twips.
     void autoSizeCol(int col, int spareTwips = 10);
+
+    // Merging of equal neighbouring cells down a column. Runs of equal, non-empty text in
+    // consecutive rows of a marked column show as one cell; caption rows and data rows
+    // merge apart. A blank never merges: rows that merely lack a value are not one group.
+    bool colMerge(int col) const;
+    void setColMerge(int col, bool on);
+    GridMergeMode mergeMode() const;
+    void setMergeMode(GridMergeMode mode);
+    // The runs of two or more cells, column by column, each column top to bottom; read
+    // from the cells as they are now.
+    std::vector<GridMergedRun> mergedRuns() const;
 
     // Display text of a cell: the cell text formatted with the column's format when it is a number.
     QString displayText(int row, int col) const;

@@ -403,15 +403,6 @@ double StockOverAllDepots(const QString& prCode, bool* ok)
     return sum;
 }
 
-std::optional<int> InvoicedLineCount(const QString& peId)
-{
-    const hv::ReadRows r = hv::readRows(
-        Sql(QStringLiteral("SELECT COUNT(*) FROM PS WHERE PE_ID = ? AND TRIM(COALESCE(PS_TMID, '')) <> ''"), {peId}));
-    if (!r.ok)
-        return std::nullopt;
-    return r.at(1, 0).toInt();
-}
-
 CustomerSearch SearchCustomers(const QString& text, bool everyCustomer)
 {
     const QString select = QStringLiteral("SELECT CT_CODE, CT_NAME, CT_PHONE, CT_ADDR1, CT_ADDR2 FROM CT WHERE ") +

@@ -118,11 +118,6 @@ QString FailedText(const QString& description);       // with "\r MSG: " and the
 // up; `ok` false when a read failed.
 double StockOverAllDepots(const QString& prCode, bool* ok = nullptr);
 
-// --- unconfirming ---
-// The number of the voucher's stored lines that carry a tax invoice id; nullopt when the read
-// failed (a failure, never "none").
-std::optional<int> InvoicedLineCount(const QString& peId);
-
 // --- searches ---
 struct CustomerHit {
     QString code, name, phone, addr1, addr2;

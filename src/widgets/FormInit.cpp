@@ -2,6 +2,7 @@
 
 #include "data/Globals.h"
 #include "platform/Grid.h"
+#include "platform/Twips.h"
 #include "platform/ui/GridView.h"
 #include "widgets/ColorNumber.h"
 #include "widgets/MainFormRef.h"
@@ -18,15 +19,10 @@
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-
 // The dynamic property holding the placement code of the window's last FORM_INIT.
 constexpr char kPlacementProperty[] = "hvPlacement";
 
-int px(int twips)
-{
-    return twips / kTwipsPerPixel;
-}
+using hv::px;
 
 // The widget whose place is set: the sub-window frame of an MDI child, else the window itself.
 QWidget* placedWidget(QWidget* window)

@@ -1,6 +1,9 @@
 #include "app/MainWindow.h"
+#include "lookup/ui/CustomerPicker.h"
 
 #include "settlement/ui/SettlementListWindow.h"
+#include "vouchers/TradeVoucher.h"
+#include "vouchers/ui/TradeVoucherWindow.h"
 #include "vouchers/ui/VoucherListWindow.h"
 
 #include "data/Globals.h"
@@ -8,11 +11,15 @@
 #include "platform/Settings.h"
 #include "widgets/FormInit.h"
 #include "widgets/MainFormRef.h"
+#include "platform/Grid.h"
 #include "support/TestCompany.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QLabel>
 #include <QMdiArea>
@@ -203,18 +210,20 @@ TEST_F(FrmMainTest, MenuItemsStandUnderTheirMenusWithCaptionsKeysAndVisibility)
 TEST_F(FrmMainTest, ItemsWithoutAWindowStayVisibleButDisabled)
 {
     FrmMain main;
-    for (const char* name : {"mnuBase1_1", "mnuPE24_0_0", "mnuViewOptions", "mnudata_0", "tbCT_0", "tbIV_5"}) {
+    for (const char* name : {"mnuBase1_2", "mnuPE24_0_0", "mnuViewOptions", "mnudata_0", "tbCT_0", "tbIV_5"}) {
         QAction* a = main.commandAction(QString::fromUtf8(name));
         ASSERT_NE(a, nullptr) << name;
         EXPECT_TRUE(a->isVisible()) << name;
         EXPECT_FALSE(a->isEnabled()) << name;
     }
-    // 매출 and 매입 open the voucher lists, 수금 and 지불 the settlement lists.
+    // 매출 and 매입 open the voucher lists, 거래처 the customer window, 수금 and 지불 the settlement lists.
     for (const QString& name : kToolButtons) {
         const bool built = name == QLatin1String("tbPE13") || name == QLatin1String("tbPE23") ||
-                           name == QLatin1String("tbAC15") || name == QLatin1String("tbAC25");
+                           name == QLatin1String("tbCT") || name == QLatin1String("tbAC15") ||
+                           name == QLatin1String("tbAC25");
         EXPECT_EQ(main.commandAction(name)->isEnabled(), built) << name.toStdString();
     }
+    EXPECT_TRUE(main.commandAction("mnuBase1_1")->isEnabled());
     // The view rebuild is built; the period deletion stays disabled whatever is registered.
     EXPECT_TRUE(main.commandAction("mnudata_2")->isEnabled());
     registerRecording("mnudata_1");
@@ -224,16 +233,16 @@ TEST_F(FrmMainTest, ItemsWithoutAWindowStayVisibleButDisabled)
 TEST_F(FrmMainTest, RegisteredOpenerEnablesTheItemAndRunsOnClick)
 {
     FrmMain main;
-    ASSERT_FALSE(main.commandAction("mnuBase1_1")->isEnabled());
+    ASSERT_FALSE(main.commandAction("mnuBase1_2")->isEnabled());
     // Registering while the main window is open updates it at once.
-    registerRecording("mnuBase1_1");
+    registerRecording("mnuBase1_2");
     registerRecording("tbIV_3");
-    ASSERT_TRUE(main.commandAction("mnuBase1_1")->isEnabled());
-    main.commandAction("mnuBase1_1")->trigger();
+    ASSERT_TRUE(main.commandAction("mnuBase1_2")->isEnabled());
+    main.commandAction("mnuBase1_2")->trigger();
     // A drop-down item makes its button usable.
     EXPECT_TRUE(main.commandAction("tbIV")->isEnabled());
     main.commandAction("tbIV_3")->trigger();
-    EXPECT_EQ(opened_, QStringList({"mnuBase1_1", "tbIV_3"}));
+    EXPECT_EQ(opened_, QStringList({"mnuBase1_2", "tbIV_3"}));
 }
 
 TEST_F(FrmMainTest, RightsStringsDisableTopMenusAndToolButtons)
@@ -554,6 +563,155 @@ TEST_F(FrmMainTest, SingleInstanceChildComesToTheFrontInsteadOfASecondOne)
     EXPECT_EQ(main.openChild("FRM_CT"), nullptr);
     main.showSingle("FRM_CT", make);
     EXPECT_EQ(created, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The day's main road through the windows: 매출관리 > 매출명세서, "신규", the voucher window
+// (modal, over the list) with a customer and two products, "확정", closed; the list shows the
+// voucher once it is listed again.
+TEST_F(FrmMainTest, SalesVoucherEnteredFromTheListAppearsInTheListAfterListing)
+{
+    ASSERT_TRUE(company_.exec(QStringLiteral(
+        "INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE, CT_CK, CT_PHONE, CT_DANCK, CT_DANLE, CT_CL) VALUES "
+        "('C001', '가나상사', 'A002', '1', '02-111-2222', '1', '0', 0)")));
+    ASSERT_TRUE(company_.exec(QStringLiteral(
+        "INSERT INTO PR (PR_CODE, PR_NAME, PR_STD, PR_UNT, PR_TAX, PR_CK, PR_OP1) VALUES "
+        "('P001', '사과', '10kg', 'BOX', '0', '1', 1500), ('P002', '배', '5kg', 'BOX', '2', '1', 1100)")));
+    const std::vector<QString> saved{gUserCode, gComCode, gVATRate, gPayTypeSales, gCreditLimitMode};
+    const int savedCodeLen = gCTCodeLen;
+    const int savedRows = gGridRows;
+    gUserCode = QStringLiteral("ADM");
+    gComCode = QStringLiteral("1000");
+    gVATRate = QStringLiteral("10");
+    gPayTypeSales = QStringLiteral("0");
+    gCreditLimitMode = QStringLiteral("미표기");
+    gCTCodeLen = 4;
+    gGridRows = 20;
+    const QDateTime now(QDate(2026, 3, 2), QTime(10, 0));
+    trade::SetClock([now] { return now; });
+    FrmPeList::today = [now] { return now.date(); };
+    MessageService::setResponder(hv::answerDefault);
+
+    FrmMain main;
+    main.show();
+    main.commandAction(QStringLiteral("mnuPE13_0_0"))->trigger();
+    auto* list = qobject_cast<FrmPeList*>(main.mdiArea()->activeSubWindow()->widget());
+    ASSERT_NE(list, nullptr);
+    list->listVouchers();
+    ASSERT_EQ(list->grid().rows(), 1);  // the header row only
+
+    int shown = 0;
+    QString savedId;
+    MessageService::setDialogHandler([&](QWidget* dialog) {
+        ++shown;
+        auto* w = qobject_cast<FrmPE*>(dialog);
+        EXPECT_NE(w, nullptr);
+        if (!w)
+            return 0;
+        EXPECT_EQ(w->parentWidget(), list);
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("매출명세서 ( 일반 )"));
+        EXPECT_EQ(w->rPEGU, QStringLiteral("13"));
+        EXPECT_EQ(w->rPEJR, QStringLiteral("J"));
+        EXPECT_TRUE(w->kPEID.isEmpty());
+        w->show();
+        w->firstActivation();
+        w->txBox(1)->setText(QStringLiteral("가나"));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(w->txBox(1), &enter);
+        EXPECT_EQ(w->txBox(1)->text(), QStringLiteral("가나상사"));
+        EXPECT_TRUE(w->PR_LINE_FIND(1, QStringLiteral("사과")));
+        EXPECT_TRUE(w->PR_LINE_FIND(2, QStringLiteral("배")));
+        EXPECT_EQ(w->LaTotalAmt()->text(), QStringLiteral("2,750 "));
+        w->confirmVoucher();
+        EXPECT_EQ(w->LBL_STATUS()->text(), QStringLiteral("확정"));
+        savedId = w->kPEID;
+        w->close();
+        return 0;
+    });
+    list->Command1(2)->click();  // "신규"
+    MessageService::clearDialogHandler();
+    EXPECT_EQ(shown, 1);
+    ASSERT_EQ(savedId, QStringLiteral("20260302130001ADM"));
+
+    // Closing the voucher window leaves the list as it was; listing again shows the voucher.
+    EXPECT_EQ(list->grid().rows(), 1);
+    list->Command1(0)->click();  // "보기"
+    ASSERT_EQ(list->grid().rows(), 3);  // header, the voucher, the total row
+    EXPECT_EQ(list->grid().text(1, 2), savedId);
+    EXPECT_EQ(list->grid().text(1, 3), QStringLiteral("가나상사"));
+    EXPECT_EQ(list->grid().text(1, 6).remove(QLatin1Char(',')), QStringLiteral("2750"));
+    EXPECT_EQ(list->grid().text(1, 9), QStringLiteral("확정"));
+
+    MessageService::clearResponder();
+    trade::SetClock(nullptr);
+    FrmPeList::today = [] { return QDate::currentDate(); };
+    gUserCode = saved[0];
+    gComCode = saved[1];
+    gVATRate = saved[2];
+    gPayTypeSales = saved[3];
+    gCreditLimitMode = saved[4];
+    gCTCodeLen = savedCodeLen;
+    gGridRows = savedRows;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrmMainTest, CustomerItemAndToolButtonOpenOneCustomerWindow)
+{
+    gCTCodeLen = 4;
+    gCTCodeMode = QStringLiteral("자동");
+    FrmMain main;
+    main.show();
+    main.runCommand("mnuBase1_1");
+    QWidget* first = main.openChild("FRM_CT");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->windowTitle(), "거래처관리");
+    main.runCommand("tbCT");
+    EXPECT_EQ(main.openChild("FRM_CT"), first);
+    EXPECT_EQ(main.mdiArea()->subWindowList().size(), 1);
+    // The rights string of the tool buttons turns the button off.
+    gToolRights = QStringLiteral("01111111");
+    main.refreshCommands();
+    EXPECT_FALSE(main.commandAction("tbCT")->isEnabled());
+    main.mdiArea()->closeAllSubWindows();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrmMainTest, TheCustomerLookUpOpensTheQuickCustomerDialog)
+{
+    gCTCodeLen = 4;
+    gCTCodeMode = QStringLiteral("자동");
+    gComCode = QStringLiteral("1000");
+    FrmMain main;  // the program's openers are in place with the main window
+    HelpCt lookUp;
+    QStringList seen;
+    MessageService::setDialogHandler([&](QWidget* w) {
+        seen << w->objectName();
+        if (auto* help = qobject_cast<HelpCt*>(w)) {
+            help->command4()->click();
+            return static_cast<int>(QDialog::Rejected);
+        }
+        auto* quick = qobject_cast<QDialog*>(w);
+        quick->show();
+        auto* name = quick->findChild<QLineEdit*>(QStringLiteral("txBox_1"));
+        name->setText(QStringLiteral("도움창에서"));
+        for (QPushButton* b : quick->findChildren<QPushButton*>()) {
+            if (b->text() == QStringLiteral("저장[F9]"))
+                b->click();
+        }
+        return quick->result();
+    });
+    lookUp.showModal();
+    EXPECT_EQ(seen, QStringList({QStringLiteral("HELP_CT"), QStringLiteral("NEW_CT")}));
+    EXPECT_EQ(company_.scalar("SELECT CT_NAME FROM CT WHERE CT_CODE = '1001'"), "도움창에서");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // HV_POSTING_STEPS choose others.
 #include "data/Globals.h"
 #include "data/VornDBPro.h"
-#include "support/BookInvariantsRandom.h"
+#include "support/BookInvariants.h"
 #include "support/TestCompany.h"
 
 #include <QDate>
@@ -464,22 +464,22 @@ TEST(PostingRandom, EveryStepKeepsTheBooksInAgreement)
     const int steps = static_cast<int>(envNumber("HV_POSTING_STEPS", 2000));
     SCOPED_TRACE(QStringLiteral("seed %1 (HV_POSTING_SEED=%1 repeats this run)").arg(seed).toStdString());
     RandomBook book(seed);
-    book::LineMarks marks = book::lineMarks();
+    invariants::LineMarks marks = invariants::lineMarks(*gDBPro);
     for (int i = 1; i <= steps; ++i) {
         QString what;
         bool cleared = false;
-        const QString before = book::digest();
+        const QString before = invariants::digest(*gDBPro);
         const bool ok = book.step(&what, &cleared);
         // A refused step (or one that found nothing to do) leaves every row as it was.
         if (!ok)
-            ASSERT_EQ(book::digest(), before) << "step " << i << ": " << what.toStdString() << " changed rows ("
+            ASSERT_EQ(invariants::digest(*gDBPro), before) << "step " << i << ": " << what.toStdString() << " changed rows ("
                                                << gDBPro->Description().toStdString() << ")";
         if (cleared)
-            marks = book::lineMarks();
-        book::LineMarks now;
-        QString broken = book::marksKept(marks, &now);
+            marks = invariants::lineMarks(*gDBPro);
+        invariants::LineMarks now;
+        QString broken = invariants::marksKept(*gDBPro, marks, &now);
         if (broken.isEmpty())
-            broken = book::firstBroken();
+            broken = invariants::firstBroken(*gDBPro);
         ASSERT_TRUE(broken.isEmpty()) << "step " << i << ": " << what.toStdString() << " (" << gDBPro->Status()
                                       << " " << gDBPro->Description().toStdString() << ")\n  " << broken.toStdString();
         marks = std::move(now);

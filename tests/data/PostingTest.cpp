@@ -2,6 +2,7 @@
 #include "data/DeliveredQty.h"
 #include "data/Globals.h"
 #include "data/VornDBPro.h"
+#include "support/TableRows.h"
 #include "support/TestCompany.h"
 
 #include <QDate>
@@ -14,24 +15,12 @@ namespace {
 
 const QString kDup = QStringLiteral("(이미등록된 자료가 있습니다.)");
 
-// Every row of the tables the posting members write, one text per row, sorted.
+// Every row of the tables the posting members write.
 QStringList snapshot()
 {
-    static const char* tables[] = {"PE", "PS", "IV", "AC", "UP", "mPE", "mPS", "mPM", "BIV"};
-    QStringList out;
-    for (const char* t : tables) {
-        DataArray a;
-        int rows = 0, cols = 0;
-        gDBPro->GET_DATA(Sql(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(t))), a, rows, cols);
-        for (int r = 1; r <= rows; ++r) {
-            QStringList cells;
-            for (int c = 0; c < cols; ++c)
-                cells << a(0, c) + QLatin1Char('=') + a(r, c);
-            out << QLatin1String(t) + QLatin1Char(':') + cells.join(QLatin1Char('|'));
-        }
-    }
-    out.sort();
-    return out;
+    return TableRows({QStringLiteral("PE"), QStringLiteral("PS"), QStringLiteral("IV"), QStringLiteral("AC"),
+                      QStringLiteral("UP"), QStringLiteral("mPE"), QStringLiteral("mPS"), QStringLiteral("mPM"),
+                      QStringLiteral("BIV")});
 }
 
 struct LineSpec {

@@ -227,3 +227,108 @@ TEST_F(GridTest, RowHeightsHaveAFloor)
 }
 
 }  // namespace
+
+namespace hv {
+void PrintTo(const GridMergedRun& run, std::ostream* os)
+{
+    *os << "{row " << run.row << ", col " << run.col << ", " << run.rows << " rows}";
+}
+}  // namespace hv
+
+namespace {
+
+std::vector<hv::GridMergedRun> runsOf(const std::vector<std::vector<QString>>& dataRows, std::vector<int> marked,
+                                      hv::GridMergeMode mode)
+{
+    hv::Grid g;
+    g.setCols(3);
+    g.setText(0, 0, QStringLiteral("A"));  // a caption equal to the first data cell stays apart
+    for (const auto& row : dataRows)
+        g.addRow(row);
+    for (int c : marked)
+        g.setColMerge(c, true);
+    g.setMergeMode(mode);
+    return g.mergedRuns();
+}
+
+}  // namespace
+
+TEST(GridMergeTest, RunsOfEqualNeighbouringCells)
+{
+    using Runs = std::vector<hv::GridMergedRun>;
+    using M = hv::GridMergeMode;
+    struct Case {
+        const char* what;
+        std::vector<std::vector<QString>> rows;
+        std::vector<int> marked;
+        M mode;
+        Runs expected;
+    };
+    const Case cases[] = {
+        {"run at the start", {{"A"}, {"A"}, {"B"}, {"C"}}, {0}, M::Free, {{1, 0, 2}}},
+        {"run in the middle", {{"A"}, {"B"}, {"B"}, {"C"}}, {0}, M::Free, {{2, 0, 2}}},
+        {"run at the end", {{"A"}, {"B"}, {"C"}, {"C"}, {"C"}}, {0}, M::Free, {{3, 0, 3}}},
+        {"two runs, nothing else", {{"A"}, {"A"}, {"B"}, {"B"}}, {0}, M::Free, {{1, 0, 2}, {3, 0, 2}}},
+        {"blanks never merge", {{""}, {""}, {"B"}, {""}, {""}}, {0}, M::Free, {}},
+        {"a blank splits a run", {{"B"}, {""}, {"B"}}, {0}, M::Free, {}},
+        {"a single row", {{"A"}}, {0}, M::Free, {}},
+        {"no rows", {}, {0}, M::Free, {}},
+        {"unmarked columns never merge", {{"A", "x"}, {"A", "x"}}, {1}, M::Free, {{1, 1, 2}}},
+        {"equal text, not the same column",
+         {{"A", "B"}, {"B", "A"}}, {0, 1}, M::Free, {}},
+        {"free: each column on its own",
+         {{"A", "x"}, {"A", "x"}, {"B", "x"}, {"B", "y"}}, {0, 1}, M::Free,
+         {{1, 0, 2}, {3, 0, 2}, {1, 1, 3}}},
+        {"restrict rows: a column splits where the one to its left does",
+         {{"A", "x"}, {"A", "x"}, {"B", "x"}, {"B", "y"}}, {0, 1}, M::RestrictRows,
+         {{1, 0, 2}, {3, 0, 2}, {1, 1, 2}}},
+        {"restrict rows: an unmarked column in between is passed over",
+         {{"A", "1", "x"}, {"A", "2", "x"}, {"B", "3", "x"}}, {0, 2}, M::RestrictRows,
+         {{1, 0, 2}, {1, 2, 2}}},
+        {"restrict rows: the first marked column merges freely",
+         {{"0", "x"}, {"1", "x"}}, {1}, M::RestrictRows, {{1, 1, 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(runsOf(c.rows, c.marked, c.mode), c.expected);
+    }
+}
+
+TEST(GridMergeTest, RunsFollowTheCellsAsTheyChange)
+{
+    hv::Grid g;
+    g.setCols(2);
+    g.setFixedRows(2);
+    g.setText(0, 0, QStringLiteral("코드"));
+    g.setText(1, 0, QStringLiteral("코드"));  // caption rows merge among themselves
+    g.setColMerge(0, true);
+    for (const char* code : {"A", "A", "A", "B"})
+        g.addRow({QString::fromLatin1(code), QString()});
+    using Runs = std::vector<hv::GridMergedRun>;
+    EXPECT_EQ(g.mergedRuns(), (Runs{{0, 0, 2}, {2, 0, 3}}));
+
+    g.setText(3, 0, QStringLiteral("Z"));  // splits the run of A into two single cells
+    EXPECT_EQ(g.mergedRuns(), (Runs{{0, 0, 2}}));
+    g.setText(5, 0, QStringLiteral("Z"));
+    g.addRow({QStringLiteral("Z"), QString()});
+    EXPECT_EQ(g.mergedRuns(), (Runs{{0, 0, 2}, {5, 0, 2}}));
+    g.clearData();
+    EXPECT_EQ(g.mergedRuns(), (Runs{{0, 0, 2}}));
+    g.setColMerge(0, false);
+    EXPECT_TRUE(g.mergedRuns().empty());
+}
+
+TEST(GridMergeTest, SwitchingMergingTellsTheView)
+{
+    hv::Grid g;
+    g.setCols(2);
+    GridSignals seen(g);
+    g.setColMerge(1, true);
+    g.setColMerge(1, true);  // no change, no word
+    g.setMergeMode(hv::GridMergeMode::RestrictRows);
+    g.setColMerge(5, true);  // outside the grid: ignored
+    EXPECT_EQ(seen.changed, 2);
+    EXPECT_TRUE(g.colMerge(1));
+    EXPECT_FALSE(g.colMerge(0));
+    EXPECT_FALSE(g.colMerge(5));
+}

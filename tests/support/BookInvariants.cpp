@@ -1,6 +1,7 @@
 #include "support/BookInvariants.h"
 
 #include "data/DataArray.h"
+#include "data/Globals.h"
 #include "data/VornDBPro.h"
 
 namespace invariants {
@@ -16,11 +17,11 @@ QString confirmed(const char* alias)
 }
 
 // One text per row of a query that selects violations: the label, then the row's cells.
-QStringList violations(VornDBPro& db, const QString& label, const QString& sql)
+QStringList violations(VornDBPro& db, const QString& label, const Sql& sql)
 {
     DataArray arr;
     int rows = 0, cols = 0;
-    db.GET_DATA(Sql(sql), arr, rows, cols);
+    db.GET_DATA(sql, arr, rows, cols);
     if (db.Status() != 1)
         return {label + QStringLiteral(": cannot be read: ") + db.Description()};
     QStringList out;
@@ -66,13 +67,17 @@ QStringList linesAgreeWithHeaders(VornDBPro& db)
     return out;
 }
 
-QStringList stockRowsAgreeWithLines(VornDBPro& db)
+QStringList stockRowsOfConfirmedDocumentsOnly(VornDBPro& db)
 {
-    QStringList out;
-    out << violations(db, QStringLiteral("stock row of a missing or unconfirmed document"),
+    return violations(db, QStringLiteral("stock row of a missing or unconfirmed document"),
                       QStringLiteral("SELECT IV.PE_ID, IV.PS_NO, IV.IV_HCTCODE FROM IV LEFT JOIN PE H ON H.PE_ID = IV.PE_ID "
                                      "WHERE H.PE_ID IS NULL OR NOT (") +
                           confirmed("H") + QLatin1Char(')'));
+}
+
+QStringList stockRowsAgreeWithLines(VornDBPro& db)
+{
+    QStringList out = stockRowsOfConfirmedDocumentsOnly(db);
     // Only a production voucher writes rows (its components) that are no line of it.
     out << violations(db, QStringLiteral("stock row without its line"),
                       QStringLiteral("SELECT IV.PE_ID, IV.PS_NO, IV.IV_HCTCODE FROM IV JOIN PE H ON H.PE_ID = IV.PE_ID "
@@ -117,9 +122,9 @@ QStringList deliveredAgreesWithVouchers(VornDBPro& db)
 {
     return violations(
         db, QStringLiteral("delivered quantity of an order is not what its vouchers delivered"),
-        QStringLiteral("SELECT O.PE_ID, O.PR_CODE, O.DELIVERED, COALESCE(V.QTY, 0) AS BY_VOUCHERS FROM "
-                       "(SELECT PE_ID, PR_CODE, TOTAL(PS_EQTY) AS DELIVERED FROM mPS "
-                       " WHERE COALESCE(PR_CODE, '') <> '' GROUP BY PE_ID, PR_CODE) O "
+        QStringLiteral("SELECT O.PE_ID, O.PR_CODE, O.DELIVERED, O.LOWEST_LINE, COALESCE(V.QTY, 0) AS BY_VOUCHERS FROM "
+                       "(SELECT PE_ID, PR_CODE, TOTAL(PS_EQTY) AS DELIVERED, MIN(COALESCE(PS_EQTY, 0)) AS LOWEST_LINE "
+                       " FROM mPS WHERE COALESCE(PR_CODE, '') <> '' GROUP BY PE_ID, PR_CODE) O "
                        "LEFT JOIN (SELECT TRIM(H.PE_LINK) AS ORDER_ID, L.PR_CODE, "
                        " TOTAL(CASE WHEN TRIM(H.PE_JR) = 'R' THEN -L.PS_SQTY ELSE L.PS_SQTY END) AS QTY "
                        " FROM PE H JOIN PS L ON L.PE_ID = H.PE_ID "
@@ -127,13 +132,122 @@ QStringList deliveredAgreesWithVouchers(VornDBPro& db)
             confirmed("H") +
             QStringLiteral(" AND COALESCE(TRIM(H.PE_LINK), '') <> '' GROUP BY TRIM(H.PE_LINK), L.PR_CODE) V "
                            "ON V.ORDER_ID = O.PE_ID AND V.PR_CODE = O.PR_CODE "
-                           "WHERE ABS(O.DELIVERED - COALESCE(V.QTY, 0)) > 0.000001"));
+                           "WHERE O.LOWEST_LINE < 0 OR ABS(O.DELIVERED - COALESCE(V.QTY, 0)) > 0.000001"));
 }
 
 QStringList wholeBooks(VornDBPro& db)
 {
     return databaseIntact(db) + linesAgreeWithHeaders(db) + stockRowsAgreeWithLines(db) +
            cashEntriesAgreeWithVouchers(db) + deliveredAgreesWithVouchers(db);
+}
+
+QStringList stockMatchesDocuments(VornDBPro& db)
+{
+    // Signed quantity per product and depot: what the confirmed documents' lines give
+    // (expected) and what the stock rows hold (onHand), each on top of the opening stock.
+    const QString text = QStringLiteral(
+        "WITH OPENING(PRODUCT, DEPOT, QTY) AS ("
+        "  SELECT PR_CODE, BIV_HACT, BIV_QTY FROM BIV WHERE BIV_TYEAR = (SELECT MAX(BIV_TYEAR) FROM BIV)), "
+        "LINES AS MATERIALIZED ("
+        "  SELECT PE.PE_GU AS GU, TRIM(PE.PE_JR) AS JR, PE.PE_CTCODE AS COUNTER, PS.PS_NO AS NO, PS.PR_CODE AS PRODUCT, "
+        "  COALESCE(PS.PS_SQTY, 0) AS QTY, PS.PS_HCTCODE AS DEPOT, TRIM(COALESCE(PS.PS_TYPEA, '')) AS TYPEA "
+        "  FROM PE JOIN PS ON PS.PE_ID = PE.PE_ID "
+        "  WHERE COALESCE(PE.PE_CK, '0') <> '0' AND COALESCE(PS.PR_CODE, '') <> ''), "
+        "EXPECTED(PRODUCT, DEPOT, QTY) AS ("
+        "  SELECT * FROM OPENING "
+        "  UNION ALL SELECT PRODUCT, DEPOT, CASE WHEN JR = 'R' THEN QTY ELSE -QTY END FROM LINES WHERE GU = '13' "
+        "  UNION ALL SELECT PRODUCT, DEPOT, CASE WHEN JR = 'R' THEN -QTY ELSE QTY END FROM LINES WHERE GU = '23' "
+        "  UNION ALL SELECT PRODUCT, DEPOT, CASE WHEN JR = 'I' THEN QTY ELSE -QTY END FROM LINES WHERE GU LIKE '8_' "
+        "  UNION ALL SELECT PRODUCT, COUNTER, CASE WHEN JR = 'I' THEN -QTY ELSE QTY END FROM LINES WHERE GU = '81' "
+        "  UNION ALL SELECT PRODUCT, DEPOT, QTY FROM LINES WHERE GU = '33' AND NO <= 1000 "
+        "  UNION ALL SELECT PRODUCT, CASE WHEN TYPEA = '' THEN DEPOT ELSE TRIM(SUBSTR(TYPEA, -?)) END, -QTY "
+        "  FROM LINES WHERE GU = '33' AND NO > 1000), "
+        "ONHAND(PRODUCT, DEPOT, QTY) AS ("
+        "  SELECT * FROM OPENING "
+        "  UNION ALL SELECT IV_PRCODE, IV_HCTCODE, COALESCE(IV_INQTY, 0) - COALESCE(IV_OTQTY, 0) FROM IV) "
+        "SELECT PRODUCT, DEPOT, SUM(HELD) AS ON_HAND, SUM(GIVEN) AS BY_DOCUMENTS FROM ("
+        "  SELECT PRODUCT, DEPOT, QTY AS HELD, 0 AS GIVEN FROM ONHAND "
+        "  UNION ALL SELECT PRODUCT, DEPOT, 0, QTY FROM EXPECTED) "
+        "GROUP BY PRODUCT, DEPOT HAVING ABS(SUM(HELD) - SUM(GIVEN)) > 1e-6");
+    return violations(db, QStringLiteral("stock per product and depot is not what the documents give"),
+                      Sql(text, {gCTCodeLen + 1}));
+}
+
+QString firstBroken(VornDBPro& db)
+{
+    const QStringList broken = stockMatchesDocuments(db) + deliveredAgreesWithVouchers(db) +
+                               cashEntriesAgreeWithVouchers(db) + stockRowsOfConfirmedDocumentsOnly(db);
+    return broken.isEmpty() ? QString() : broken.front();
+}
+
+QString digest(VornDBPro& db)
+{
+    DataArray a;
+    int n = 0, cols = 0;
+    db.GET_DATA(
+        Sql(QStringLiteral(
+            "SELECT (SELECT COUNT(*) || '/' || TOTAL(PE_CK) || '/' || TOTAL(PE_EC) || '/' || TOTAL(LENGTH(PE_LINK)) || "
+            "'/' || TOTAL(LENGTH(PE_ID) * PE_NO) FROM PE), "
+            "(SELECT COUNT(*) || '/' || TOTAL(PS_SQTY * PS_NO) || '/' || TOTAL(LENGTH(PR_CODE) * PS_NO) || '/' || "
+            "TOTAL(LENGTH(PS_TMID)) || '/' || TOTAL(LENGTH(PS_CARDCK)) FROM PS), "
+            "(SELECT COUNT(*) || '/' || TOTAL(IV_INQTY) || '/' || TOTAL(IV_OTQTY) FROM IV), "
+            "(SELECT COUNT(*) || '/' || TOTAL(AC_AMT) FROM AC), "
+            "(SELECT COUNT(*) || '/' || TOTAL(PE_CK) || '/' || TOTAL(LENGTH(PE_END)) FROM mPE), "
+            "(SELECT COUNT(*) || '/' || TOTAL(PS_SQTY * PS_NO) || '/' || TOTAL(PS_EQTY * PS_NO) FROM mPS)")),
+        a, n, cols);
+    QStringList parts;
+    for (int c = 0; c < cols; ++c)
+        parts << a.at(1, c);
+    return db.Status() == 1 ? parts.join(QLatin1Char(' ')) : QStringLiteral("query failed: ") + db.Description();
+}
+
+LineMarks lineMarks(VornDBPro& db)
+{
+    DataArray a;
+    int n = 0, cols = 0;
+    db.GET_DATA(Sql(QStringLiteral("SELECT PE_ID, PS_NO, COALESCE(PR_CODE, ''), COALESCE(PS_TMID, ''), "
+                                   "COALESCE(PS_CARDCK, '') FROM PS WHERE "
+                                   "TRIM(COALESCE(PS_TMID, '')) <> '' OR TRIM(COALESCE(PS_CARDCK, '')) <> ''")),
+                a, n, cols);
+    LineMarks out;
+    if (db.Status() != 1) {
+        out[{QStringLiteral("query failed: ") + db.Description(), 0, QString()}] = {QStringLiteral("?"), QString()};
+        return out;
+    }
+    for (int r = 1; r <= n; ++r)
+        out[{a(r, 0), a(r, 1).toInt(), a(r, 2)}] = {a(r, 3), a(r, 4)};
+    return out;
+}
+
+QString marksKept(VornDBPro& db, const LineMarks& before, LineMarks* now)
+{
+    *now = lineMarks(db);
+    for (const auto& [key, marks] : before) {
+        auto it = now->find(key);
+        std::pair<QString, QString> after;
+        if (it != now->end()) {
+            after = it->second;
+        } else {
+            // No longer marked: either the line is gone or it lost what it carried.
+            DataArray a;
+            int n = 0, cols = 0;
+            db.GET_DATA(Sql(QStringLiteral("SELECT COALESCE(PS_TMID, ''), COALESCE(PS_CARDCK, '') FROM PS "
+                                                "WHERE PE_ID = ? AND PS_NO = ? AND COALESCE(PR_CODE, '') = ?"),
+                                 {std::get<0>(key), std::get<1>(key), std::get<2>(key)}),
+                             a, n, cols);
+            if (n == 0)
+                continue;
+            after = {a(1, 0), a(1, 1)};
+        }
+        // A link or mark may be set; one that was set stays as it was.
+        if ((!marks.first.trimmed().isEmpty() && after.first != marks.first) ||
+            (!marks.second.trimmed().isEmpty() && after.second != marks.second))
+            return QStringLiteral("line %1/%2 (%3): invoice '%4' and card mark '%5' became '%6' and '%7'")
+                .arg(std::get<0>(key))
+                .arg(std::get<1>(key))
+                .arg(std::get<2>(key), marks.first, marks.second, after.first, after.second);
+    }
+    return QString();
 }
 
 }  // namespace invariants

@@ -3,7 +3,10 @@
 // cut off half-way: every document whole or absent. Each check reads the database
 // and gives back one text per violation (empty when it holds), naming the document.
 // Amounts and quantities compare as the stored numbers.
+#include <QString>
 #include <QStringList>
+#include <map>
+#include <tuple>
 
 class VornDBPro;
 
@@ -17,6 +20,9 @@ QStringList databaseIntact(VornDBPro& db);
 // component lines above 1000 of a production voucher are not counted).
 QStringList linesAgreeWithHeaders(VornDBPro& db);
 
+// Stock rows belong to confirmed documents only (the next check includes this one).
+QStringList stockRowsOfConfirmedDocumentsOnly(VornDBPro& db);
+
 // Stock rows belong to confirmed documents only and (but a production voucher's components) to a
 // line of theirs, and each line of a confirmed trade, stock-move
 // or production voucher that names a product has its rows, each moving the line's quantity: one
@@ -29,10 +35,37 @@ QStringList stockRowsAgreeWithLines(VornDBPro& db);
 QStringList cashEntriesAgreeWithVouchers(VornDBPro& db);
 
 // Per order and product, the delivered quantity (PS_EQTY) is what the confirmed trade vouchers
-// linked to the order delivered, less what their returns took back.
+// linked to the order delivered, less what their returns took back; no line holds less than 0.
 QStringList deliveredAgreesWithVouchers(VornDBPro& db);
 
 // All of the above.
 QStringList wholeBooks(VornDBPro& db);
+
+// Stock per product and depot (the latest opening stock plus the stock rows) equals the
+// opening stock plus the signed quantities of the confirmed documents' lines: sales issue,
+// purchases receive, returns the other way; stock moves in their direction (a transfer also
+// the opposite way at the counter depot PE_CTCODE); production receives its lines up to
+// number 1000 and issues those above from the depot their PS_TYPEA names (else the line's).
+// Components handed to PE_INS33 as an array of their own are no lines and are not seen here.
+QStringList stockMatchesDocuments(VornDBPro& db);
+
+// What must hold after any sequence of postings, also of documents whose headers the caller
+// wrote without their sums: the stock per product and depot, the delivered quantities, the
+// automatic entries and no stock row of a missing or unconfirmed document. The first violation,
+// or "".
+QString firstBroken(VornDBPro& db);
+
+// A short text that changes when any row of the tables the postings write changes (counts,
+// states, quantities, amounts and links): a refused step must leave it as it was.
+QString digest(VornDBPro& db);
+
+// The tax-invoice link PS_TMID and ledger-card mark PS_CARDCK of the voucher lines that carry
+// either, by document, line number and product.
+using LineKey = std::tuple<QString, int, QString>;
+using LineMarks = std::map<LineKey, std::pair<QString, QString>>;
+LineMarks lineMarks(VornDBPro& db);
+// A line that carried a link or a mark before and still exists carries the same ones now (it
+// may have gained one). now receives the lines that carry either now.
+QString marksKept(VornDBPro& db, const LineMarks& before, LineMarks* now);
 
 }  // namespace invariants

@@ -3,6 +3,7 @@
 // statement data and the tax-invoice hand-off: a customer "C001" 가나상사 with its staff member
 // and memo beside the own company "1000", products P001..P006, and vouchers built from a few
 // texts per line.
+#include "support/TableRows.h"
 #include "support/TestCompany.h"
 
 #include <QString>
@@ -43,10 +44,6 @@ struct StoredVoucher {
 
 // The customer, its staff member, memo and the products; false with the reason in *error.
 bool SeedVoucherParties(TestCompany& company, QString* error);
-
-// Every row of the tables, one text per row ("TABLE:COLUMN=value|..."), sorted: two snapshots
-// compare equal when nothing was left behind.
-QStringList TableRows(const QStringList& tables);
 
 // Posts the voucher with PE_INS (then marks invoiced lines); false with the reason in *error.
 bool StoreVoucher(const StoredVoucher& v, QString* error);

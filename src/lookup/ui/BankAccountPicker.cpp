@@ -12,6 +12,8 @@ HelpCtb::HelpCtb(QWidget* parent)
                 {QStringLiteral("계좌번호"), 1395, hv::GridAlign::Left},
                 {QStringLiteral("거래은행"), 2475, hv::GridAlign::General},
                 {QString(), 15, hv::GridAlign::General}});
+    // Neighbouring rows of one account number show it once.
+    grid().setColMerge(1, true);
     setOutputs({{&KeyCode, 0}, {&KEYNAME, 1}});
     finishLoad();
 }

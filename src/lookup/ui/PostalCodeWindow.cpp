@@ -3,6 +3,7 @@
 #include "lookup/ui/PostalCodePicker.h"
 
 #include "platform/Grid.h"
+#include "platform/Twips.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/GridView.h"
 #include "widgets/BusyCursor.h"
@@ -24,11 +25,7 @@
 
 namespace {
 
-// Measures in twips, 15 to a pixel.
-int px(int twips)
-{
-    return hv::GridView::twipsToPixels(twips);
-}
+using hv::px;
 
 constexpr int kMargin = 60;
 constexpr int kTabWidth = 10000;

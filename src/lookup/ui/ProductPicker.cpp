@@ -41,7 +41,7 @@ HelpBpr::HelpBpr(QWidget* parent)
     connect(command2_, &QPushButton::clicked, this, [this] {
         // The grid is not refreshed: the next search finds the new product.
         if (const auto& open = windowOpeners().productDialog)
-            open(this);
+            open(this, QString());
     });
 
     finishLoad();

@@ -12,6 +12,8 @@ HelpSt::HelpSt(QWidget* parent)
                 {QStringLiteral("사원명"), 1395, hv::GridAlign::Left},
                 {QStringLiteral("연락처"), 2475, hv::GridAlign::General},
                 {QString(), 15, hv::GridAlign::General}});
+    // Neighbouring namesakes show their name once.
+    grid().setColMerge(1, true);
     setOutputs({{&KeyCode, 0}, {&KEYNAME, 1}, {&KEYPHONE, 2}});
     finishLoad();
 }

@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTimer>
+#include <algorithm>
 
 namespace hv {
 namespace {
@@ -65,6 +67,7 @@ GridView::GridView(QWidget* parent)
     });
     connect(model_, &GridModel::refreshed, this, &GridView::applyGrid);
     connect(model_, &GridModel::cellEdited, this, &GridView::cellEdited);
+    connect(model_, &QAbstractItemModel::dataChanged, this, &GridView::applySpansSoon);
     connect(this, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& i) { emit cellClicked(i.row(), i.column()); });
     connect(this, &QAbstractItemView::doubleClicked, this,
@@ -163,9 +166,61 @@ void GridView::applyGrid()
         }
     }
 
+    applySpans();
     frozen_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
     updateFrozenGeometry();
     showGridCurrent(g->row(), g->col());
+}
+
+void GridView::applySpans()
+{
+    spansDue_ = false;
+    const Grid* g = grid();
+    if (!g)
+        return;
+    const std::vector<GridMergedRun> runs = g->mergedRuns();
+    if (runs.empty() && !hasSpans_)
+        return;
+    clearSpans();
+    frozen_->clearSpans();
+    // The model may still have fewer rows than the grid (its redrawing is off).
+    const int rows = model_->rowCount();
+    const int cols = model_->columnCount();
+    hasSpans_ = false;
+    for (const GridMergedRun& run : runs) {
+        const int n = std::min(run.row + run.rows, rows) - run.row;
+        if (n < 2 || run.col >= cols)
+            continue;
+        setSpan(run.row, run.col, n, 1);
+        if (run.row < g->fixedRows())
+            frozen_->setSpan(run.row, run.col, n, 1);
+        hasSpans_ = true;
+    }
+}
+
+// Cells change one by one while a window fills its grid: the runs are worked out once
+// the filling is over rather than after every cell.
+void GridView::applySpansSoon()
+{
+    if (spansDue_)
+        return;
+    spansDue_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (spansDue_)
+            applySpans();
+    });
+}
+
+QModelIndex GridView::indexAt(const QPoint& pos) const
+{
+    // A merged cell stands for the cell of every row it covers; the row under the pointer is
+    // the one meant, not the first of the run.
+    const QModelIndex i = QTableView::indexAt(pos);
+    if (!i.isValid())
+        return i;
+    const int r = rowAt(pos.y());
+    const int c = columnAt(pos.x());
+    return (r < 0 || c < 0) ? i : model_->index(r, c);
 }
 
 void GridView::showGridCurrent(int row, int col)

@@ -2,7 +2,9 @@
 // Shows an hv::Grid: caption rows frozen at the top in grey and bold, column widths
 // in twips (15 to a pixel), hidden columns of width 0, display formats, alignments,
 // cell colours, the grid's font size and selection colours, and the current cell kept
-// the same in the grid and in the view. While the grid's redrawing is off the view
+// the same in the grid and in the view. The grid's merged runs show as one cell each,
+// recomputed whenever its cells change; a click in a merged cell still means the row
+// under the pointer. While the grid's redrawing is off the view
 // stays as it was.
 #include <QTableView>
 
@@ -31,6 +33,8 @@ public:
     // A grid measure in pixels: hv::px of platform/Twips.h.
     static int twipsToPixels(int twips);
 
+    QModelIndex indexAt(const QPoint& pos) const override;
+
 signals:
     void keyPressed(int key, Qt::KeyboardModifiers modifiers);
     void cellClicked(int row, int col);        // caption cells included
@@ -51,6 +55,8 @@ private:
     void showGridCurrent(int row, int col);
     int frozenHeight() const;
     void updateFrozenGeometry();
+    void applySpans();
+    void applySpansSoon();
 
     Grid* ownGrid_;
     GridModel* model_;
@@ -58,6 +64,8 @@ private:
     QMetaObject::Connection currentConn_;
     bool syncing_ = false;
     bool keyConsumed_ = false;
+    bool hasSpans_ = false;
+    bool spansDue_ = false;
 };
 
 }  // namespace hv

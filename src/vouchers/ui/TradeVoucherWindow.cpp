@@ -11,10 +11,13 @@
 #include "lookup/ui/CustomerPicker.h"
 #include "lookup/ui/ProductPicker.h"
 #include "lookup/ui/TextSearch.h"
+#include "lookup/ui/WindowOpeners.h"
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
+#include "vouchers/StatementData.h"
+#include "vouchers/TaxInvoiceHandOff.h"
 #include "vouchers/TradeVoucher.h"
 #include "vouchers/VoucherMath.h"
 #include "widgets/BusyCursor.h"
@@ -44,27 +47,14 @@ using TG = TradeGrid::Col;
 
 namespace {
 
-// The windows and actions the program registers for this window.
-struct Hooks {
-    FrmPE::Finder finder;
-    FrmPE::WindowAction statement;
-    FrmPE::WindowAction taxInvoice;
-    FrmPE::PriceHistory priceHistory;
-    FrmPE::NewProduct newProduct;
-};
-
-Hooks& hooks()
-{
-    static Hooks h;
-    return h;
-}
-
 const QString kEditing = QStringLiteral("편집");
 const QString kConfirmed = QStringLiteral("확정");
 const QString kClosed = QStringLiteral("회계");
 const QString kStateTitle = QStringLiteral("상태오류");
 const QString kPrintRefusal = QStringLiteral("확정상태에서만 거래명세서 인쇄가능합니다");
-const QString kInvoicedLines = QStringLiteral("이미계산서처리된 순번이 있습니다.") + QString(10, QLatin1Char(' '));
+// The tax-invoice window is not in the program yet; until it is, the button
+// says so instead of pretending that something was handed over.
+const QString kNoInvoiceWindow = QStringLiteral("세금계산서 작성 창이 아직 준비되지 않았습니다.");
 
 bool isNumberCol(int col)
 {
@@ -144,40 +134,6 @@ FrmPE::FrmPE(QWidget* parent, bool reduced) : QDialog(parent), reduced_(reduced)
 
 FrmPE::~FrmPE() = default;
 
-QString FrmPE::captionFor(const QString& kind, const QString& variant)
-{
-    const bool sale = kind == QLatin1String("13");
-    const bool ret = variant == QLatin1String("R");
-    if (sale)
-        return ret ? QStringLiteral("매출명세서 ( 반품 ) ") : QStringLiteral("매출명세서 ( 일반 )");
-    return ret ? QStringLiteral("매입명세서 ( 반품 )") : QStringLiteral("매입명세서 ( 일반 )");
-}
-
-void FrmPE::setFinder(Finder finder)
-{
-    hooks().finder = std::move(finder);
-}
-
-void FrmPE::setStatementPrinter(WindowAction action)
-{
-    hooks().statement = std::move(action);
-}
-
-void FrmPE::setTaxInvoiceHandOff(WindowAction action)
-{
-    hooks().taxInvoice = std::move(action);
-}
-
-void FrmPE::setPriceHistory(PriceHistory history)
-{
-    hooks().priceHistory = std::move(history);
-}
-
-void FrmPE::setNewProduct(NewProduct opener)
-{
-    hooks().newProduct = std::move(opener);
-}
-
 hv::Grid& FrmPE::grid() const
 {
     return *flex_->grid();
@@ -234,8 +190,12 @@ void FrmPE::buildControls()
     ctRow->addWidget(ctButton_);
     head->addWidget(label(QStringLiteral("거 래 처")), 1, 0);
     head->addLayout(ctRow, 1, 1);
-    head->addWidget(Label1(0), 1, 2, 1, 1);
-    head->addWidget(Label1(1), 1, 3, 1, 2);
+    // The phone and address of the chosen customer share one row of their own, so that their
+    // texts do not widen the caption column and move the fields around.
+    auto* ctInfo = new QHBoxLayout;
+    ctInfo->addWidget(Label1(0));
+    ctInfo->addWidget(Label1(1), 1);
+    head->addLayout(ctInfo, 1, 2, 1, 3);
     head->addWidget(label(QStringLiteral("담당자명")), 2, 0);
     head->addWidget(txBox(2), 2, 1);
     head->addWidget(label(QStringLiteral("결제방식")), 2, 2);
@@ -314,8 +274,6 @@ void FrmPE::buildControls()
     connect(Command1(4), &QPushButton::clicked, this, [this] { close(); });
     connect(Command1(5), &QPushButton::clicked, this, [this] { printStatement(); });
     connect(Command1(6), &QPushButton::clicked, this, [this] { handToTaxInvoice(); });
-    Command1(5)->setEnabled(bool(hooks().statement));
-    Command1(6)->setEnabled(bool(hooks().taxInvoice));
     msg_ = new QLabel(this);
     msg_->setMinimumWidth(260);
     msg_->setStyleSheet(QStringLiteral("QLabel { color: #0000c0; }"));
@@ -620,7 +578,7 @@ bool FrmPE::PR_LINE_FIND(int row, const QString& text)
         if (hv::MessageService::show(missing + QStringLiteral("\r\r 새품목을 등록하시겠씁니까?"),
                                      QStringLiteral("새품목등록"), MsgIcon::Question, MsgButtons::YesNo,
                                      this) == MsgAnswer::Yes)
-            g.setText(row, TG::Name, hooks().newProduct ? hooks().newProduct(*this, text) : QString());
+            g.setText(row, TG::Name, registerProduct(text));
         return false;
     }
     if (hits.empty()) {
@@ -635,8 +593,7 @@ bool FrmPE::PR_LINE_FIND(int row, const QString& text)
                 QStringLiteral("새품목등록"), MsgIcon::Question, MsgButtons::YesNo, this);
             if (a != MsgAnswer::Yes)
                 return false;
-            const QString saved = hooks().newProduct ? hooks().newProduct(*this, text) : QString();
-            g.setText(row, TG::Name, saved);
+            g.setText(row, TG::Name, registerProduct(text));
             return false;
         }
         lookUp = true;
@@ -955,8 +912,9 @@ void FrmPE::onGridKey(int key, Qt::KeyboardModifiers)
         if (col == TG::Name) {
             if (PR_LINE_FIND(row, g.text(row, col)))
                 moveTo(row, TG::Qty);
-        } else if (col == TG::Price && rPEGU == QLatin1String("13") && hooks().priceHistory && !reduced_) {
-            const QString price = hooks().priceHistory(*this, BoxTag(txBox(1)), g.text(row, TG::Code));
+        } else if (col == TG::Price && rPEGU == QLatin1String("13") && windowOpeners().priceHistory && !reduced_) {
+            const QString price =
+                windowOpeners().priceHistory(this, BoxTag(txBox(1)), g.text(row, TG::Code), rPEGU);
             // Closed without a pick: the price typed stays.
             if (!price.isEmpty()) {
                 Money p = Money::value(price);
@@ -1182,15 +1140,10 @@ void FrmPE::unconfirmVoucher()
                                  MsgButtons::Ok, this);
         return;
     }
-    const std::optional<int> invoicedLines = trade::InvoicedLineCount(kPEID);
-    if (!invoicedLines) {
-        // A failed check is a failure: the voucher is not unconfirmed.
-        hv::MessageService::show(trade::FailedText(gDBPro->Description()), QStringLiteral("처리오류"),
-                                 MsgIcon::Critical, MsgButtons::Ok, this);
-        return;
-    }
-    if (*invoicedLines > 0) {
-        hv::MessageService::show(kInvoicedLines, QStringLiteral("처리오류"), MsgIcon::Critical, MsgButtons::Ok, this);
+    // A failed check is a failure: the voucher is not unconfirmed.
+    hv::Notice refusal;
+    if (!UNCONFIRM_ALLOWED_BY_INVOICES(kPEID, &refusal)) {
+        showNotice(refusal);
         return;
     }
     if (hv::MessageService::show(QStringLiteral("확정된 문서상태를 편집상태로 변경하시겠습니까"), QStringLiteral("확인"),
@@ -1214,10 +1167,13 @@ void FrmPE::printStatement()
         hv::MessageService::show(kPrintRefusal, kStateTitle, MsgIcon::Critical, MsgButtons::Ok, this);
         return;
     }
-    if (!hooks().statement)
-        return;
-    BusyCursor busy;
-    hooks().statement(*this);
+    StatementPrintOutcome printed;
+    {
+        BusyCursor busy;
+        printed = PE_PRINT_STATEMENT(txBox(0)->text(), DTPicker1(0)->date(), rPEGU);
+    }
+    if (!printed.notice.text.isEmpty())
+        showNotice(printed.notice);
 }
 
 void FrmPE::handToTaxInvoice()
@@ -1228,8 +1184,33 @@ void FrmPE::handToTaxInvoice()
         hv::MessageService::show(kPrintRefusal, kStateTitle, MsgIcon::Critical, MsgButtons::Ok, this);
         return;
     }
-    if (hooks().taxInvoice)
-        hooks().taxInvoice(*this);
+    const TaxInvoiceHandOff handOff = PE_TAX_INVOICE_HANDOFF(kPEID.trimmed());
+    if (handOff.result != TaxInvoiceHandOff::Result::Ready) {
+        showNotice(handOff.notice);
+        return;
+    }
+    const auto& openInvoice = windowOpeners().taxInvoiceWindow;
+    if (!openInvoice) {
+        hv::MessageService::show(kNoInvoiceWindow, QStringLiteral("계산서"), MsgIcon::Information, MsgButtons::Ok, this);
+        return;
+    }
+    if (hv::MessageService::show(ItemNameQuestion().text, ItemNameQuestion().title, ItemNameQuestion().icon,
+                                 MsgButtons::YesNo, this) != MsgAnswer::Yes) {
+        QString error;
+        if (!PE_TM_ITEM_ROWS(kPEID.trimmed(), &error)) {
+            hv::MessageService::show(trade::FailedText(error), QStringLiteral("처리오류"), MsgIcon::Critical,
+                                     MsgButtons::Ok, this);
+            return;
+        }
+    }
+    openInvoice(this, TaxInvoiceRequest{handOff.salesWindow, handOff.TMCY, handOff.CTCODE, handOff.TMAMT,
+                                        handOff.TMTAX, handOff.TMGU});
+}
+
+QString FrmPE::registerProduct(const QString& typed)
+{
+    const auto& open = windowOpeners().productDialog;
+    return open ? open(this, typed) : QString();
 }
 
 void FrmPE::refuseOnStoredVoucher()
@@ -1245,16 +1226,17 @@ void FrmPE::searchVoucher()
         refuseOnStoredVoucher();
         return;
     }
-    if (!hooks().finder)
+    const auto& finder = windowOpeners().voucherFinder;
+    if (!finder)
         return;
-    FinderRequest req;
-    req.mode = FinderRequest::Mode::Search;
+    VoucherFinderRequest req;
+    req.mode = VoucherFinderRequest::Mode::Search;
     req.ctCode = BoxTag(txBox(1));
     req.ctName = txBox(1)->text();
     req.date = voucherDateText();
     req.kind = rPEGU;
     req.variant = rPEJR;
-    const FinderResult found = hooks().finder(*this, req);
+    const VoucherFinderResult found = finder(this, req);
     // Closed without a pick: what the user typed stays.
     if (found.id.trimmed().isEmpty())
         return;
@@ -1278,15 +1260,16 @@ void FrmPE::pullOrderFromFinder()
         refuseOnStoredVoucher();
         return;
     }
-    if (!hooks().finder)
+    const auto& finder = windowOpeners().voucherFinder;
+    if (!finder)
         return;
-    FinderRequest req;
-    req.mode = FinderRequest::Mode::Order;
+    VoucherFinderRequest req;
+    req.mode = VoucherFinderRequest::Mode::Order;
     req.ctCode = BoxTag(txBox(1));
     req.ctName = txBox(1)->text();
     req.kind = rPEGU == QLatin1String("13") ? QStringLiteral("L13") : QStringLiteral("L23");
     req.variant = rPEJR;
-    const FinderResult found = hooks().finder(*this, req);
+    const VoucherFinderResult found = finder(this, req);
     if (!found.id.trimmed().isEmpty())
         pullOrder(found.id);
 }

@@ -2,7 +2,7 @@
 // The trade voucher window "FRM_PE": one sales ("13") or purchase ("23") voucher, normal ("J")
 // or return ("R"), is entered, saved in the editing state, confirmed and unconfirmed. A fixed-
 // size modal dialog; the opener sets rPEGU, rPEJR, kPEID (blank: a new voucher) and the caption
-// and shows it; the window reads them when it is first shown.
+// and shows it modally over itself; the window reads them when it is first shown.
 //
 // The window only binds widgets: the arithmetic, the arrays and the searches are the rules of
 // vouchers/TradeVoucher.h and vouchers/VoucherMath.h.
@@ -12,7 +12,6 @@
 #include <QDialog>
 #include <QString>
 #include <array>
-#include <functional>
 
 class QComboBox;
 class QDateTimeEdit;
@@ -38,33 +37,12 @@ public:
     QString kPEID;        // the voucher shown; blank for a new one; the saved id after a save
     QString call_ctcode;  // a customer text searched at the first activation
 
-    // The captions of the openers by kind and variant.
-    static QString captionFor(const QString& kind, const QString& variant);
-
-    // Hooks the program registers for windows that live elsewhere.
-    // The finder: F3 (mode Search) returns a voucher id to open and whether to copy it; F2 (mode
-    // Order) an order document to pull. An empty id means closed without a pick.
-    struct FinderRequest {
-        enum class Mode { Search, Order } mode = Mode::Search;
-        QString ctCode, ctName, date, kind, variant;
-    };
-    struct FinderResult {
-        QString id;
-        bool copy = false;
-    };
-    using Finder = std::function<FinderResult(FrmPE& window, const FinderRequest& request)>;
-    static void setFinder(Finder finder);
-    // The statement print ("명세서", F11) and the tax-invoice hand-off ("계산서", F12): their
-    // buttons stay disabled until these are registered.
-    using WindowAction = std::function<void(FrmPE& window)>;
-    static void setStatementPrinter(WindowAction action);
-    static void setTaxInvoiceHandOff(WindowAction action);
-    // The price history of F1 in "단가" of a sale: the picked price, "" when none was picked.
-    using PriceHistory = std::function<QString(FrmPE& window, const QString& ctCode, const QString& prCode)>;
-    static void setPriceHistory(PriceHistory history);
-    // The quick product registration offered when nothing matches: the saved name, "" when none.
-    using NewProduct = std::function<QString(FrmPE& window, const QString& typed)>;
-    static void setNewProduct(NewProduct opener);
+    // The windows of other subsystems that this one opens (the voucher finder of F3 and F2, the
+    // price history of F1 in "단가" of a sale, the quick product dialog when nothing matches, the
+    // tax-invoice window of "계산서") are entries of windowOpeners() (lookup/ui/WindowOpeners.h),
+    // filled by the app layer; an entry not set makes its key or button do nothing visible (the
+    // tax-invoice button says that its window is not available yet). "명세서" prints through the
+    // statement printers of vouchers/StatementData.h.
 
     // --- routines of the window ---
     void firstActivation();
@@ -145,6 +123,7 @@ private:
     void clearLine(int row);
     bool cursorMovingItself(int row, int col) const;
     void openEditorAt(int row, int col);
+    QString registerProduct(const QString& typed);
     bool checkNumberCell(int row, int col, double max, const hv::Notice& rangeNotice, int decimals, int mode,
                          const QString& format, bool negateOnReturn);
 

@@ -4,6 +4,7 @@
 #include "lookup/ui/CustomerPicker.h"
 #include "lookup/ui/TextSearch.h"
 #include "platform/Grid.h"
+#include "platform/Twips.h"
 #include "platform/NumberText.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
@@ -27,10 +28,7 @@ std::function<QDate()> FrmPeList::today = [] { return QDate::currentDate(); };
 
 namespace {
 
-int px(int twips)
-{
-    return hv::GridView::twipsToPixels(twips);
-}
+using hv::px;
 
 constexpr int kTop = 190;
 constexpr int kRowHeight = 330;

@@ -15,9 +15,11 @@
 #include "platform/ui/GridView.h"
 #include "widgets/GridExport.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QPushButton>
 #include <QTabBar>
@@ -256,6 +258,15 @@ TEST_F(HelpWindows, ProductLookupOwnSearchMarksTaxAndKeepsHiddenColumnsHidden)
 {
     HelpBpr w;
     EXPECT_FALSE(w.command2()->isHidden());
+    // "새품목" opens the quick product dialog without a preset name.
+    QStringList presets;
+    windowOpeners().productDialog = [&](QWidget*, const QString& name) {
+        presets << name;
+        return QString();
+    };
+    w.command2()->click();
+    windowOpeners() = WindowOpeners{};
+    EXPECT_EQ(presets, QStringList{QString()});
     hv::MessageService::setDialogHandler(driveWindow<HelpBpr>([](HelpBpr& h) {
         h.text1()->setText(QStringLiteral("8803"));  // a barcode
         h.search();
@@ -345,5 +356,51 @@ TEST_F(HelpWindows, PictureViewerShowsNameAndSpecificationWithOrWithoutPicture)
     ASSERT_TRUE(unknown.loadProduct());
     EXPECT_EQ(unknown.label1()->text(), QStringLiteral("상품명"));
     EXPECT_EQ(unknown.label2()->text(), QStringLiteral("규    격"));
+    EXPECT_TRUE(hv::MessageService::shown().empty());
+}
+
+namespace {
+
+// Presses, releases and double-clicks a cell of the view at a point inside it.
+void doubleClickAt(hv::GridView* view, QPoint at)
+{
+    const QPoint global = view->viewport()->mapToGlobal(at);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                              QEvent::MouseButtonRelease}) {
+        QMouseEvent ev(type, at, global, Qt::LeftButton,
+                       type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &ev);
+    }
+}
+
+}  // namespace
+
+TEST_F(HelpWindows, BankAccountsShowEqualNeighbouringNumbersMergedAndPickTheirOwnRow)
+{
+    ASSERT_TRUE(company.exec(QStringLiteral(
+        "INSERT INTO CTB (CT_CODE, CTB_CODE, CTB_NAME, CTB_BANK, CTB_MSG) VALUES "
+        "('C002', 'B21', '110-22-333', '국민은행', NULL), ('C002', 'B22', '110-22-333', '국민은행 2', NULL), "
+        "('C002', 'B23', '110-22-333', '하나은행', NULL), ('C002', 'B24', '220-1', '농협', NULL), "
+        "('C002', 'B25', '110-22-333', '우리은행', NULL)")));
+    HelpCtb w;
+    w.HCTCODE = QStringLiteral("C002");
+    hv::MessageService::setDialogHandler(driveWindow<HelpCtb>([](HelpCtb& h) {
+        h.search();
+        ASSERT_EQ(column(h.grid(), 0), (QStringList{"B21", "B22", "B23", "B24", "B25"}));
+        hv::GridView* view = h.flex();
+        EXPECT_EQ(view->rowSpan(1, 1), 3);  // B21 to B23
+        EXPECT_EQ(view->rowSpan(4, 1), 1);
+        EXPECT_EQ(view->rowSpan(5, 1), 1);  // equal to B21's, but not its neighbour
+        EXPECT_EQ(view->rowSpan(1, 0), 1);
+        EXPECT_EQ(view->rowSpan(1, 2), 1);
+        if (const QString dir = qEnvironmentVariable("HV_GRAB"); !dir.isEmpty())
+            h.grab().save(dir + QStringLiteral("/help_ctb_merged.png"));
+        // A double-click on the merged cell, in the third row of the run.
+        doubleClickAt(view, QPoint(view->columnViewportPosition(1) + 6, view->rowViewportPosition(3) + 6));
+    }));
+    w.showModal();
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_EQ(w.KeyCode, QStringLiteral("B23"));
+    EXPECT_EQ(w.KEYNAME, QStringLiteral("110-22-333"));
     EXPECT_TRUE(hv::MessageService::shown().empty());
 }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
@@ -210,3 +211,33 @@ TEST_F(GridViewTest, ShowsAnotherGridAndFallsBackToItsOwn)
 }
 
 }  // namespace
+
+TEST_F(GridViewTest, MergedRunsShowAsOneCellAndFollowTheCells)
+{
+    for (const char* name : {"사과", "사과", "사과", "배"})
+        grid().addItem(QStringLiteral("K\t%1\t1\t1000").arg(QString::fromUtf8(name)));
+    grid().setColMerge(1, true);
+    EXPECT_EQ(view.rowSpan(1, 1), 3);
+    EXPECT_EQ(view.rowSpan(4, 1), 1);
+    EXPECT_EQ(view.rowSpan(1, 2), 1);  // an unmarked column keeps its lines
+    EXPECT_EQ(view.rowSpan(0, 1), 1);
+
+    // Cells written one by one: the runs are worked out again once the writing is over.
+    grid().setText(2, 1, QStringLiteral("배"));
+    grid().setText(3, 1, QStringLiteral("배"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.rowSpan(1, 1), 1);
+    EXPECT_EQ(view.rowSpan(2, 1), 3);
+
+    // The merged cell stands for each of its rows: the pointer means the row under it.
+    const QPoint inRow3(view.columnViewportPosition(1) + 4, view.rowViewportPosition(3) + 4);
+    EXPECT_EQ(view.indexAt(inRow3), model().index(3, 1));
+    QMouseEvent press(QEvent::MouseButtonPress, inRow3, view.viewport()->mapToGlobal(inRow3), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &press);
+    EXPECT_EQ(grid().row(), 3);
+    EXPECT_EQ(grid().col(), 1);
+
+    grid().setColMerge(1, false);
+    EXPECT_EQ(view.rowSpan(2, 1), 1);
+}

@@ -7,12 +7,15 @@
 #include "data/Globals.h"
 #include "data/VornDBPro.h"
 #include "lookup/ui/TextSearch.h"
+#include "lookup/ui/WindowOpeners.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
 #include "support/TestCompany.h"
 #include "support/KeyInput.h"
+#include "vouchers/StatementData.h"
 #include "vouchers/TradeVoucher.h"
+#include "vouchers/VoucherList.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -87,7 +90,7 @@ protected:
     {
         w.rPEGU = kind;
         w.rPEJR = variant;
-        w.setWindowTitle(FrmPE::captionFor(kind, variant));
+        w.setWindowTitle(VoucherWindowCaption(kind, variant));
         w.show();
         QApplication::processEvents();
         if (w.LBL_STATUS()->text().isEmpty())
@@ -397,12 +400,12 @@ TEST_F(TradeVoucherWindowTest, PullsAnOrderIntoANewVoucher)
 
     FrmPE w;
     open(w, QStringLiteral("13"), QStringLiteral("J"));
-    FrmPE::setFinder([&](FrmPE&, const FrmPE::FinderRequest& req) {
+    windowOpeners().voucherFinder = [&](QWidget*, const VoucherFinderRequest& req) {
         EXPECT_EQ(req.kind, QStringLiteral("L13"));
-        return FrmPE::FinderResult{order[PeHead::PE_ID], false};
-    });
+        return VoucherFinderResult{order[PeHead::PE_ID], false};
+    };
     pressKey(w.txBox(1), Qt::Key_F2);
-    FrmPE::setFinder(nullptr);
+    windowOpeners() = {};
     EXPECT_EQ(w.txBox(1)->text(), QStringLiteral("가나상사"));
     EXPECT_EQ(w.txBox(2)->text(), QStringLiteral("김담당"));
     EXPECT_EQ(w.grid().text(1, TG::Name), QStringLiteral("사과"));
@@ -424,14 +427,103 @@ TEST_F(TradeVoucherWindowTest, PullsAnOrderIntoANewVoucher)
     EXPECT_EQ(hv::MessageService::shown().front().title, QStringLiteral("처리오류"));
 }
 
+// "명세서" and "계산서" of a confirmed voucher: the statement goes to the printer of the layout,
+// or says that it is not ready; the tax-invoice window gets the stored values, or the button says
+// that the window is not there.
+TEST_F(TradeVoucherWindowTest, StatementAndTaxInvoiceButtonsHandOverOrSayTheyCannot)
+{
+    FrmPE w;
+    open(w, QStringLiteral("13"), QStringLiteral("J"));
+    enterTwoLines(w);
+    w.confirmVoucher();
+    ASSERT_EQ(w.LBL_STATUS()->text(), QStringLiteral("확정"));
+    EXPECT_TRUE(w.Command1(5)->isEnabled());
+    EXPECT_TRUE(w.Command1(6)->isEnabled());
+
+    hv::MessageService::clearShown();
+    w.printStatement();
+    ASSERT_EQ(hv::MessageService::shown().size(), 1u);
+    EXPECT_EQ(hv::MessageService::shown().front().text,
+              QStringLiteral("거래명세서 기본양식 의 인쇄기능이 아직 준비되지 않았습니다."));
+    std::vector<StatementPrintJob> printed;
+    setStatementPrinter(QStringLiteral("Print_PE_Default"), [&](const StatementPrintJob& j) { printed.push_back(j); });
+    hv::MessageService::clearShown();
+    w.printStatement();
+    setStatementPrinter(QStringLiteral("Print_PE_Default"), {});
+    ASSERT_FALSE(printed.empty());
+    EXPECT_EQ(printed.back().numberText, QStringLiteral("[ 20260302-13-0001-ADM ]"));
+    EXPECT_EQ(printed.back().rows.upperBound(), 2);
+    EXPECT_TRUE(hv::MessageService::shown().empty());
+
+    hv::MessageService::clearShown();
+    w.handToTaxInvoice();
+    ASSERT_EQ(hv::MessageService::shown().size(), 1u);
+    EXPECT_EQ(hv::MessageService::shown().front().text, QStringLiteral("세금계산서 작성 창이 아직 준비되지 않았습니다."));
+
+    std::vector<TaxInvoiceRequest> opened;
+    windowOpeners().taxInvoiceWindow = [&](QWidget*, const TaxInvoiceRequest& r) { opened.push_back(r); };
+    hv::MessageService::setResponder([](const hv::MessageRecord&) { return hv::MsgAnswer::No; });
+    w.handToTaxInvoice();
+    windowOpeners() = {};
+    hv::MessageService::setResponder(hv::answerDefault);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened[0].salesWindow);
+    EXPECT_EQ(opened[0].CTCODE, QStringLiteral("C001"));
+    EXPECT_EQ(opened[0].TMAMT, QStringLiteral("7,000 "));
+    EXPECT_EQ(opened[0].TMTAX, QStringLiteral("700 "));
+    EXPECT_EQ(gTMItemRows[0][0], QStringLiteral("사과"));  // No: the item rows of the stored lines
+    EXPECT_EQ(gTMLineKeys.size(), 3);
+}
+
+// The quick product dialog and the price history are the window openers the app fills: the
+// dialog gets the typed text and its saved name goes into the line; the picked price keeps the
+// variant's sign; unset, the keys change nothing.
+TEST_F(TradeVoucherWindowTest, NewProductAndPriceHistoryGoThroughTheWindowOpeners)
+{
+    const QString savedLock = gPRNewLock;
+    gPRNewLock = QStringLiteral("YES");
+    FrmPE w;
+    open(w, QStringLiteral("13"), QStringLiteral("J"));
+    typeCustomer(w, QStringLiteral("가나"));
+
+    QString preset;
+    windowOpeners().productDialog = [&](QWidget*, const QString& name) {
+        preset = name;
+        return QStringLiteral("귤 10kg");
+    };
+    EXPECT_FALSE(w.PR_LINE_FIND(1, QStringLiteral("귤")));
+    EXPECT_EQ(preset, QStringLiteral("귤"));
+    EXPECT_EQ(w.grid().text(1, TG::Name), QStringLiteral("귤 10kg"));
+    windowOpeners() = {};
+    EXPECT_FALSE(w.PR_LINE_FIND(1, QStringLiteral("귤")));  // no dialog: nothing saved
+    EXPECT_EQ(w.grid().text(1, TG::Name), QString());
+
+    ASSERT_TRUE(w.PR_LINE_FIND(1, QStringLiteral("사과")));
+    w.grid().setCurrent(1, TG::Price);
+    w.FLEX()->setFocus();
+    pressKey(w.FLEX(), Qt::Key_F1);  // no price history: the price stays
+    EXPECT_EQ(w.grid().text(1, TG::Price), QStringLiteral("1,500"));
+    QString asked;
+    windowOpeners().priceHistory = [&](QWidget*, const QString& ct, const QString& pr, const QString& kind) {
+        asked = ct + QLatin1Char('/') + pr + QLatin1Char('/') + kind;
+        return QStringLiteral("1800");
+    };
+    w.grid().setCurrent(1, TG::Price);
+    pressKey(w.FLEX(), Qt::Key_F1);
+    windowOpeners() = {};
+    EXPECT_EQ(asked, QStringLiteral("C001/-P001/13"));
+    EXPECT_EQ(w.grid().text(1, TG::Price), QStringLiteral("1,800"));
+    gPRNewLock = savedLock;
+}
+
 TEST_F(TradeVoucherWindowTest, FinderClosedWithoutAPickLeavesWhatWasTyped)
 {
     FrmPE w;
     open(w, QStringLiteral("13"), QStringLiteral("J"));
     enterTwoLines(w);
-    FrmPE::setFinder([](FrmPE&, const FrmPE::FinderRequest&) { return FrmPE::FinderResult{}; });
+    windowOpeners().voucherFinder = [](QWidget*, const VoucherFinderRequest&) { return VoucherFinderResult{}; };
     w.searchVoucher();
-    FrmPE::setFinder(nullptr);
+    windowOpeners() = {};
     EXPECT_EQ(w.txBox(1)->text(), QStringLiteral("가나상사"));
     EXPECT_EQ(w.grid().text(2, TG::Name), QStringLiteral("배"));
     EXPECT_EQ(w.LaTotalAmt()->text(), QStringLiteral("7,700 "));
@@ -471,9 +563,9 @@ TEST_F(TradeVoucherWindowTest, ReducedWindowPostsThroughTheSameRules)
 
     // F3 closed without a pick keeps the voucher shown and its id.
     const QString id = w.kPEID;
-    FrmPE::setFinder([](FrmPE&, const FrmPE::FinderRequest&) { return FrmPE::FinderResult{}; });
+    windowOpeners().voucherFinder = [](QWidget*, const VoucherFinderRequest&) { return VoucherFinderResult{}; };
     w.searchVoucher();
-    FrmPE::setFinder(nullptr);
+    windowOpeners() = {};
     EXPECT_EQ(w.kPEID, id);
 
     // Unconfirming applies the checks of the trade voucher window.

@@ -1,0 +1,310 @@
+#include "masters/CustomerUpload.h"
+
+#include "common/DbRead.h"
+#include "common/RegNo.h"
+#include "data/Globals.h"
+#include "data/Transaction.h"
+#include "data/VornDBPro.h"
+#include "masters/CustomerRecord.h"
+#include "platform/NumberText.h"
+#include "platform/Spreadsheet.h"
+
+#include <QSet>
+#include <QRegularExpression>
+
+namespace customer::upload {
+
+namespace {
+
+hv::Notice error(const QString& text)
+{
+    return {text, QStringLiteral("오류"), hv::MsgIcon::Critical};
+}
+
+bool isDigits(const QString& s)
+{
+    if (s.isEmpty())
+        return false;
+    for (QChar c : s) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+bool isNumber(const QString& s)
+{
+    static const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    return number.match(s).hasMatch();
+}
+
+// The values of one column of a read as a set.
+QSet<QString> readSet(const Sql& sql)
+{
+    QSet<QString> out;
+    const hv::ReadRows r = hv::readRows(sql);
+    for (int i = 1; i <= r.rows; ++i)
+        out.insert(r.at(i, 0));
+    return out;
+}
+
+// The grade numbers of a code-book group as their whole values ("0", "1", ...).
+QSet<QString> gradeNumbers(const QString& group)
+{
+    QSet<QString> out;
+    for (const QString& m2 : readSet(Sql(QStringLiteral("SELECT BS_M2 FROM BAS WHERE SUBSTR(BAS_CODE, 1, 2) = ?"), {group})))
+        out.insert(QString::number(hv::wholeValue(m2)));
+    return out;
+}
+
+const QString kInsertHead = QStringLiteral(
+    "INSERT INTO CT (CT_CODE,CT_NAME,GP_CODE,CT_NO,CT_JN,CT_CEO,CT_CEOPHONE,CT_MAIL,CT_ZIP,CT_ADDR1,CT_ADDR2,"
+    "CT_ST,CT_KD,CT_PHONE,CT_FAX,CT_WEB,CT_CL,CT_FMAN,CT_TMAN,CT_TPHONE,CT_TMAIL,CT_DANCK,CT_DANLE,CT_DMZIP,"
+    "CT_DMADDR1,CT_DMADDR2,CT_CK,CT_MSG,CT_LINK) VALUES ");
+// Rows go to the database in statements of this many rows: one statement per row would spend
+// more on running statements than on storing rows.
+constexpr int kRowsPerStatement = 50;
+
+// The INSERT of n rows.
+const QString& insertOf(int n)
+{
+    static QHash<int, QString> texts;
+    auto it = texts.find(n);
+    if (it == texts.end()) {
+        const QString one = QLatin1Char('(') + QStringList(QList<QString>(kColumns, QStringLiteral("?"))).join(QLatin1Char(',')) +
+                            QLatin1Char(')');
+        it = texts.insert(n, kInsertHead + QStringList(QList<QString>(n, one)).join(QLatin1Char(',')));
+    }
+    return *it;
+}
+
+}  // namespace
+
+const QStringList& Titles()
+{
+    static const QStringList titles = {
+        QStringLiteral("코드자동생성"), QStringLiteral("거래처명"), QStringLiteral("거래처그룹(업체그룹코드)"),
+        QStringLiteral("사업자번호"), QStringLiteral("등록번호"), QStringLiteral("대표자"),
+        QStringLiteral("대표자핸드폰"), QStringLiteral("대표메일"), QStringLiteral("우편"),
+        QStringLiteral("주소1"), QStringLiteral("주소2"), QStringLiteral("업태"), QStringLiteral("종목"),
+        QStringLiteral("전화"), QStringLiteral("팩스"), QStringLiteral("홈페이지"), QStringLiteral("여신한도"),
+        QStringLiteral("담당자사원(사원코드)"), QStringLiteral("거래처담당자"), QStringLiteral("거래처담당자전화"),
+        QStringLiteral("거래처담당자메일"), QStringLiteral("단가형태"), QStringLiteral("기본등급"),
+        QStringLiteral("DM우편"), QStringLiteral("DM기본주소1"), QStringLiteral("DM기본주소2"),
+        QStringLiteral("거래상태(0정상 2종결)"), QStringLiteral("상태문자열"), QStringLiteral("외부코드"),
+    };
+    return titles;
+}
+
+Row SampleRow()
+{
+    Row r;
+    r[Code] = kSampleMarker;
+    r[Name] = QStringLiteral("예시상사(이 줄은 읽지 않습니다)");
+    r[Group] = QStringLiteral("A002");
+    r[RegNo] = QStringLiteral("000-00-00000");
+    r[CreditLimit] = QStringLiteral("0");
+    r[PriceType] = QStringLiteral("0");
+    r[Grade] = QStringLiteral("0");
+    r[Status] = QStringLiteral("0");
+    return r;
+}
+
+ReadResult ReadWorkbook(const QString& path)
+{
+    ReadResult out;
+    hv::SpreadsheetReader reader;
+    if (!reader.open(path)) {
+        out.notice = error(QStringLiteral("엑셀파일을 읽을 수 없습니다.\r") + path);
+        return out;
+    }
+    if (!reader.selectSheet(kSheetName)) {
+        out.notice = error(QStringLiteral("엑셀파일에 [%1] 시트가 없습니다.").arg(kSheetName));
+        return out;
+    }
+    // The title row must be the template's: every title in its column, nothing after them.
+    bool titlesOk = reader.rowCount() > 0;
+    for (int c = 0; titlesOk && c < kColumns; ++c)
+        titlesOk = reader.text(0, c).trimmed() == Titles().at(c);
+    for (int c = kColumns; titlesOk && c < reader.columnCount(); ++c)
+        titlesOk = reader.text(0, c).trimmed().isEmpty();
+    if (!titlesOk) {
+        out.notice = error(QStringLiteral("엑셀 Title이 부적절합니다."));
+        return out;
+    }
+    for (int r = 1; r < reader.rowCount(); ++r) {
+        Row row;
+        bool blank = true;
+        for (int c = 0; c < kColumns; ++c) {
+            row[static_cast<size_t>(c)] = reader.text(r, c).trimmed();
+            blank = blank && row[static_cast<size_t>(c)].isEmpty();
+        }
+        if (blank || row[Code] == kSampleMarker)
+            continue;
+        out.rows.push_back(row);
+        out.sheetRows.push_back(r + 1);
+    }
+    out.ok = true;
+    return out;
+}
+
+std::vector<Mark> Check(std::vector<Row>& rows)
+{
+    std::vector<Mark> marks;
+    const bool manual = !IsAutoMode();
+    const QSet<QString> stored = manual ? readSet(Sql(QStringLiteral("SELECT CT_CODE FROM CT"))) : QSet<QString>();
+    const QSet<QString> groups =
+        readSet(Sql(QStringLiteral("SELECT BAS_CODE FROM BAS WHERE SUBSTR(BAS_CODE, 1, 2) = 'A0'")));
+    const QSet<QString> staff = readSet(Sql(QStringLiteral("SELECT ST_CODE FROM ST")));
+    const QSet<QString> priceTypes = gradeNumbers(QStringLiteral("D0"));
+    const QSet<QString> grades = gradeNumbers(QStringLiteral("D1"));
+    QHash<QString, int> firstRowOfCode;
+
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        Row& row = rows[static_cast<size_t>(i)];
+        const auto mark = [&](int col, const QString& reason) { marks.push_back({i, col, reason}); };
+        if (manual) {
+            const QString& code = row[Code];
+            if (code.isEmpty() || code.size() != gCTCodeLen || !isDigits(code))
+                mark(Code, QStringLiteral("코드는 %1자리 숫자입니다").arg(gCTCodeLen));
+            else if (stored.contains(code))
+                mark(Code, QStringLiteral("이미 등록된 코드입니다"));
+            else if (firstRowOfCode.contains(code))
+                mark(Code, QStringLiteral("코드 중복(%1번째 자료와 같음)").arg(firstRowOfCode.value(code) + 1));
+            else
+                firstRowOfCode.insert(code, i);
+        }
+        if (row[Name].isEmpty())
+            mark(Name, QStringLiteral("거래처명은 필수입력입니다"));
+        if (row[Group].size() != 4 || !row[Group].startsWith(QStringLiteral("A0")) || !groups.contains(row[Group]))
+            mark(Group, QStringLiteral("거래처그룹 코드가 없습니다"));
+        QString regNo = row[RegNo];
+        if (!regNo.isEmpty() && !CHECK_REG_NO(regNo, QString()))
+            mark(RegNo, QStringLiteral("사업자번호가 올바르지 않습니다"));
+        if (row[CreditLimit].isEmpty())
+            row[CreditLimit] = QStringLiteral("0");
+        else if (!isNumber(row[CreditLimit].remove(QLatin1Char(','))))
+            mark(CreditLimit, QStringLiteral("여신한도는 숫자입니다"));
+        if (isDigits(row[Staff]) && row[Staff].size() < 8)
+            row[Staff] = row[Staff].rightJustified(8, QLatin1Char('0'));
+        if (!row[Staff].isEmpty() && (row[Staff].size() != 8 || !staff.contains(row[Staff])))
+            mark(Staff, QStringLiteral("담당자 사원코드가 없습니다"));
+        const auto codeNumber = [&](int col, const QSet<QString>& known, const QString& what) {
+            if (!isDigits(row[static_cast<size_t>(col)]) || !known.contains(QString::number(row[static_cast<size_t>(col)].toInt())))
+                mark(col, what + QStringLiteral(" 번호가 없습니다"));
+            if (row[static_cast<size_t>(col)].isEmpty())
+                row[static_cast<size_t>(col)] = QStringLiteral("0");
+        };
+        codeNumber(PriceType, priceTypes, QStringLiteral("단가형태"));
+        codeNumber(Grade, grades, QStringLiteral("기본등급"));
+        const QString& st = row[Status];
+        if (st != QLatin1String("0") && st != QLatin1String("1") && st != QLatin1String("2"))
+            mark(Status, QStringLiteral("거래상태는 0, 1, 2 중 하나입니다"));
+        if (row[Status].isEmpty())
+            row[Status] = QStringLiteral("0");
+    }
+    return marks;
+}
+
+QString DescribeMarks(const std::vector<Mark>& marks, const std::vector<int>& sheetRows, int max)
+{
+    QStringList lines;
+    for (const Mark& m : marks) {
+        if (lines.size() == max) {
+            lines << QStringLiteral("... 외 %1건").arg(static_cast<int>(marks.size()) - max);
+            break;
+        }
+        const int sheetRow = m.row < static_cast<int>(sheetRows.size()) ? sheetRows[static_cast<size_t>(m.row)] : m.row + 2;
+        lines << QStringLiteral("%1행 %2: %3").arg(sheetRow).arg(Titles().at(m.col), m.reason);
+    }
+    return lines.join(QLatin1Char('\r'));
+}
+
+bool MayUpload()
+{
+    return gWorkLevel == QLatin1String("0");
+}
+
+hv::Notice RightsNotice()
+{
+    return {QStringLiteral("기초관리부분은 [레벨 0]만 작업가능합니다. 권한을 변경바랍니다."), QStringLiteral("권한오류"),
+            hv::MsgIcon::Critical};
+}
+
+UploadResult Upload(std::vector<Row> rows, const std::vector<int>& sheetRows, const Progress& progress)
+{
+    UploadResult out;
+    if (!MayUpload()) {
+        out.outcome = UploadResult::Outcome::Refused;
+        out.notice = RightsNotice();
+        return out;
+    }
+    if (rows.empty()) {
+        out.outcome = UploadResult::Outcome::Refused;
+        out.notice = error(QStringLiteral("업로드할 자료가 없습니다."));
+        return out;
+    }
+    const std::vector<Mark> marks = Check(rows);
+    if (!marks.empty()) {
+        out.outcome = UploadResult::Outcome::Refused;
+        out.notice = error(QStringLiteral("오류로 표시된 자료가 있어 업로드하지 않았습니다.\r\r") +
+                           DescribeMarks(marks, sheetRows));
+        return out;
+    }
+    if (!gDBPro) {
+        out.notice = error(QStringLiteral("데이터베이스가 열려 있지 않습니다."));
+        return out;
+    }
+    Transaction tx(*gDBPro);
+    qlonglong next = IsAutoMode() ? NextAutoNumber(tx) : 0;
+    const int total = static_cast<int>(rows.size());
+    QStringList codes;
+    for (int first = 0; first < total && tx.ok(); first += kRowsPerStatement) {
+        if (progress && !progress(first, total)) {
+            out.outcome = UploadResult::Outcome::Cancelled;
+            out.notice = {QStringLiteral("업로드를 취소하였습니다. 저장된 자료가 없습니다."), QString(), hv::MsgIcon::Information};
+            return out;  // the transaction goes without a commit
+        }
+        const int n = qMin(kRowsPerStatement, total - first);
+        QVariantList values;
+        values.reserve(n * kColumns);
+        for (int i = first; i < first + n; ++i) {
+            const Row& row = rows[static_cast<size_t>(i)];
+            const QString code = IsAutoMode() ? AutoCodeText(next++) : row[Code];
+            values << code;
+            codes << code;
+            for (int c = 1; c < kColumns; ++c) {
+                if (c == CreditLimit)
+                    values << hv::readDecimal(row[CreditLimit]).toString().toDouble();
+                else if (c == Status)
+                    values << QString::number(row[Status].toInt() + 1);
+                else
+                    values << row[static_cast<size_t>(c)];
+            }
+        }
+        if (!tx.exec(Sql(insertOf(n), values))) {
+            // The check has already named every duplicate and broken cell; what the database
+            // still refuses is named by the sheet rows of the refused statement.
+            const auto sheetRow = [&](int i) {
+                return i < static_cast<int>(sheetRows.size()) ? sheetRows[static_cast<size_t>(i)] : i + 2;
+            };
+            out.notice = error(QStringLiteral("저장이 실패하였습니다.\r %1~%2행 MSG: %3")
+                                   .arg(sheetRow(first)).arg(sheetRow(first + n - 1)).arg(tx.errorText()));
+        }
+    }
+    out.codes = codes;
+    if (progress)
+        progress(total, total);
+    if (tx.ok() && tx.commit()) {
+        out.outcome = UploadResult::Outcome::Done;
+        out.notice = {QStringLiteral("저장이 완료되었습니다."), QString(), hv::MsgIcon::None};
+        return out;
+    }
+    out.outcome = UploadResult::Outcome::Failed;
+    out.codes.clear();
+    if (out.notice.text.isEmpty())
+        out.notice = error(QStringLiteral("저장이 실패하였습니다.\r MSG: ") + tx.errorText());
+    return out;
+}
+
+}  // namespace customer::upload

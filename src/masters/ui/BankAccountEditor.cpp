@@ -1,0 +1,137 @@
+#include "masters/ui/BankAccountEditor.h"
+
+#include "masters/CustomerSubRecords.h"
+#include "platform/ui/MessageService.h"
+#include "widgets/FormInit.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+FrmCtbUnit::FrmCtbUnit(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FRM_CTB_UNIT"));
+    setWindowTitle(QStringLiteral("거래처별 계좌등록"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setStyleSheet(QStringLiteral("QLineEdit:focus { background: #FFC080; }"));
+    auto* grid = new QGridLayout(this);
+    const int limits[] = {0, 6, 20, 36, 1, 40};
+    const char* captions[] = {"", "계좌코드", "계좌번호", "거래은행", "거래상태", "메    모"};
+    for (size_t i = 0; i < boxes_.size(); ++i) {
+        boxes_[i] = new QLineEdit(this);
+        boxes_[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        if (limits[i] > 0)
+            boxes_[i]->setMaxLength(limits[i]);
+        boxes_[i]->installEventFilter(this);
+        if (i > 0) {
+            grid->addWidget(new QLabel(QString::fromUtf8(captions[i]), this), static_cast<int>(i), 0);
+            grid->addWidget(boxes_[i], static_cast<int>(i), 1);
+        }
+    }
+    boxes_[0]->setReadOnly(true);
+    boxes_[0]->setFrame(false);
+    boxes_[0]->setFocusPolicy(Qt::NoFocus);
+    QFont bold = boxes_[0]->font();
+    bold.setBold(true);
+    boxes_[0]->setFont(bold);
+    boxes_[1]->setAlignment(Qt::AlignCenter);
+    grid->addWidget(boxes_[0], 0, 0, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("(0 정상  1폐좌)"), this), 4, 2);
+    save_ = new QPushButton(QStringLiteral("저장"), this);
+    close_ = new QPushButton(QStringLiteral("닫기"), this);
+    msg_ = new QLabel(this);
+    msg_->setObjectName(QStringLiteral("LBL_MSG"));
+    grid->addWidget(msg_, 6, 0, 1, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(save_);
+    buttons->addWidget(close_);
+    grid->addLayout(buttons, 6, 2);
+    grid->setColumnMinimumWidth(1, 220);
+    timer_ = new QTimer(this);
+    timer_->setSingleShot(true);
+    connect(timer_, &QTimer::timeout, msg_, &QLabel::clear);
+    connect(save_, &QPushButton::clicked, this, &FrmCtbUnit::save);
+    connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void FrmCtbUnit::setTitle(const QString& text)
+{
+    boxes_[0]->setText(text);
+}
+
+void FrmCtbUnit::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (loaded_)
+        return;
+    loaded_ = true;
+    FORM_INIT(this, 3);
+    clearFields();
+    msg_->clear();
+    if (!iCTBID.isEmpty()) {
+        if (const auto a = customer::LoadAccount(iCTBID)) {
+            boxes_[1]->setReadOnly(true);
+            boxes_[1]->setText(a->code);
+            boxes_[2]->setText(a->number);
+            boxes_[3]->setText(a->bank);
+            boxes_[4]->setText(a->state);
+            boxes_[5]->setText(a->memo);
+        }
+    }
+    boxes_[iCTBID.isEmpty() ? 1 : 2]->setFocus();
+}
+
+void FrmCtbUnit::clearFields()
+{
+    for (int i = 1; i <= 5; ++i)
+        boxes_[static_cast<size_t>(i)]->clear();
+    boxes_[4]->setText(QStringLiteral("0"));
+}
+
+void FrmCtbUnit::save()
+{
+    customer::Account a{ctCode, boxes_[1]->text(), boxes_[2]->text(), boxes_[3]->text(), boxes_[4]->text(),
+                        boxes_[5]->text()};
+    if (const auto refusal = customer::CheckAccount(a)) {
+        hv::MessageService::show(refusal->notice, this);
+        using customer::Focus;
+        const int box = refusal->focus == Focus::AccountCode ? 1
+                        : refusal->focus == Focus::AccountNo ? 2
+                        : refusal->focus == Focus::Bank      ? 3
+                        : refusal->focus == Focus::AccountState ? 4
+                                                                : 1;
+        boxes_[static_cast<size_t>(box)]->setFocus();
+        return;
+    }
+    const customer::WriteResult r = customer::SaveAccount(a, iCTBID);
+    if (!r.ok) {
+        hv::MessageService::show(QStringLiteral("저장이 실패하였습니다.\r\r MSG: ") + r.error, QString(),
+                                 hv::MsgIcon::None, hv::MsgButtons::Ok, this);
+        boxes_[1]->setFocus();
+        return;
+    }
+    msg_->setText(customer::kSavedText);
+    timer_->start(5000);
+    clearFields();
+    if (!iCTBID.isEmpty()) {
+        accept();
+        return;
+    }
+    boxes_[1]->setFocus();
+}
+
+bool FrmCtbUnit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

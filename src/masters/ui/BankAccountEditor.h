@@ -1,0 +1,43 @@
+#pragma once
+// "FRM_CTB_UNIT", captioned "거래처별 계좌등록": adds and changes one bank or card account of a
+// customer. The caller sets iCTBID (empty: a new account), the customer and the title, and shows
+// it modally. After saving an existing account it closes; after a new one it stays open, empty,
+// ready for the next.
+#include <QDialog>
+#include <QString>
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+class FrmCtbUnit : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmCtbUnit(QWidget* parent = nullptr);
+
+    QString iCTBID;
+    QString ctCode;
+    void setTitle(const QString& text);
+
+    QLineEdit* Text1(int i) const { return boxes_.at(static_cast<size_t>(i)); }
+    QPushButton* Command1(int i) const { return i == 0 ? save_ : close_; }
+    QLabel* LBL_MSG() const { return msg_; }
+
+    void save();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void clearFields();
+
+    std::array<QLineEdit*, 6> boxes_{};
+    QPushButton* save_ = nullptr;
+    QPushButton* close_ = nullptr;
+    QLabel* msg_ = nullptr;
+    QTimer* timer_ = nullptr;
+    bool loaded_ = false;
+};

@@ -1,0 +1,81 @@
+#include "masters/ui/CustomerBoxes.h"
+
+#include "lookup/ui/PostalCodePicker.h"
+#include "lookup/ui/StaffPicker.h"
+#include "platform/ui/MessageService.h"
+
+#include <QLineEdit>
+
+namespace customer {
+
+bool CodeBoxAccepted(QLineEdit* codeBox, QWidget* parent)
+{
+    const auto refusal = CheckCode(codeBox->text());
+    if (!refusal)
+        return true;
+    hv::MessageService::show(refusal->notice, parent);
+    if (refusal->clearCode)
+        codeBox->clear();
+    codeBox->setFocus();
+    return false;
+}
+
+bool RecordBoxKey(QLineEdit* const* boxes, int count, int box, int key, bool newRecord, QWidget* parent)
+{
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (box == 21)
+        return false;  // the status memo takes its keys as text
+    if (enter && box == 0 && newRecord && !IsAutoMode() && !CodeBoxAccepted(boxes[0], parent))
+        return true;
+    if (enter && box == 2 && !boxes[2]->text().trimmed().isEmpty()) {
+        const std::optional<QString> formatted = FormatRegNo(boxes[2]->text());
+        if (!formatted) {
+            hv::MessageService::show(RegNoInvalidNotice(), parent);
+            return true;
+        }
+        if (newRecord) {
+            boxes[2]->setText(*formatted);
+            if (const auto dup = RegNoDuplicateNotice(*formatted))
+                hv::MessageService::show(*dup, parent);
+        }
+    }
+    if (enter && box == 8 && boxes[17]->text().isEmpty()) {
+        boxes[17]->setText(boxes[6]->text());
+        boxes[18]->setText(boxes[7]->text());
+        boxes[19]->setText(boxes[8]->text());
+    }
+    if (enter || key == Qt::Key_Down) {
+        int next = box;
+        do {
+            next = next >= count - 1 ? 1 : next + 1;
+        } while (!boxes[next]->isEnabled() && next != box);
+        boxes[next]->setFocus();
+        return true;
+    }
+    if (key == Qt::Key_Up) {
+        boxes[box <= 1 ? count - 1 : box - 1]->setFocus();
+        return true;
+    }
+    return false;
+}
+
+bool PickZip(QWidget* parent, QString& zip, QString& address)
+{
+    HelpZip help(parent);
+    help.showModal();
+    zip = help.ZIPCODE;
+    address = help.ZIPADDR;
+    return !zip.isEmpty();
+}
+
+bool PickStaff(QWidget* parent, QString& code, QString& name, QString& phone)
+{
+    HelpSt help(parent);
+    help.showModal();
+    code = help.KeyCode;
+    name = help.KEYNAME;
+    phone = help.KEYPHONE;
+    return !code.isEmpty();
+}
+
+}  // namespace customer

@@ -1,0 +1,38 @@
+#pragma once
+// The record boxes txBox(0..23) that the customer window and the quick customer dialog share:
+// the customer column each one holds, and what their keys do.
+#include "masters/CustomerRecord.h"
+
+#include <QString>
+#include <array>
+#include <utility>
+
+class QLineEdit;
+class QWidget;
+
+namespace customer {
+
+inline constexpr std::array<std::pair<int, int>, 24> kBoxColumns = {{
+    {0, CT_CODE},     {1, CT_NAME},     {2, CT_NO},     {3, CT_CEO},    {4, CT_ST},     {5, CT_KD},
+    {6, CT_ZIP},      {7, CT_ADDR1},    {8, CT_ADDR2},  {9, CT_PHONE},  {10, CT_FAX},   {11, CT_CEOPHONE},
+    {12, CT_TMAN},    {13, CT_TPHONE},  {14, CT_TMAIL}, {15, CT_WEB},   {16, CT_MAIL},  {17, CT_DMZIP},
+    {18, CT_DMADDR1}, {19, CT_DMADDR2}, {20, CT_CL},    {21, CT_MSG},   {22, CT_FMAN},  {23, CT_ZONE},
+}};
+
+// The code check of a new customer on the code box: false after showing the refusal (the box is
+// emptied for a code in use and keeps the focus).
+bool CodeBoxAccepted(QLineEdit* codeBox, QWidget* parent);
+
+// A key in record box `box` of `count` boxes (the status memo 21 keeps its keys): Enter in the
+// code box checks a new customer's code; Enter in the business-number box refuses an invalid
+// number and, for a new customer, writes it as "000-00-00000" and tells of a customer that
+// already has it; Enter in the second address line copies the address into empty mailing boxes;
+// Enter and Down move to the next enabled box (after the last to the name box), Up to the one
+// before. True when the key was used.
+bool RecordBoxKey(QLineEdit* const* boxes, int count, int box, int key, bool newRecord, QWidget* parent);
+
+// The postal-code and staff look-ups; false when closed without a pick (the outputs then empty).
+bool PickZip(QWidget* parent, QString& zip, QString& address);
+bool PickStaff(QWidget* parent, QString& code, QString& name, QString& phone);
+
+}  // namespace customer

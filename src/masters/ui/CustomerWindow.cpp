@@ -1,0 +1,977 @@
+#include "masters/ui/CustomerWindow.h"
+
+#include "common/DbRead.h"
+#include "data/Globals.h"
+#include "lookup/CodeNames.h"
+#include "lookup/ui/CodeCombos.h"
+#include "lookup/ui/CodePicker.h"
+#include "lookup/ui/PopupMenus.h"
+#include "masters/CustomerLists.h"
+#include "masters/CustomerSubRecords.h"
+#include "masters/ui/BankAccountEditor.h"
+#include "masters/ui/CustomerBoxes.h"
+#include "masters/ui/ContractPriceEditor.h"
+#include "platform/Grid.h"
+#include "platform/NumberText.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/MessageService.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/ComboFind.h"
+#include "widgets/FormInit.h"
+#include "widgets/GridExport.h"
+#include "widgets/GridFill.h"
+
+#include <QComboBox>
+#include <QCursor>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace customer;
+
+namespace {
+
+const QString kFocusStyle = QStringLiteral("QLineEdit:focus, QPlainTextEdit:focus { background: #FFC080; }");
+const QColor kShade(0xE0, 0xE0, 0xE0);
+const QColor kMark(0xFF, 0x00, 0x00);
+
+// Grid captions and widths (twips) of the lists, by FLEX index.
+struct Column {
+    const char* caption;
+    int width;
+};
+const std::vector<std::vector<Column>> kColumns = {
+    {{"관리", 700}, {"업체그룹", 1800}},
+    {{"코드", 800}, {"거래처", 2000}, {"전화", 1400}, {"대표", 1000}, {"사업자번호", 1400}, {"주소", 3000}},
+    {{"계약코드", 1400}, {"품목코드", 1000}, {"품목명", 2200}, {"단가단계", 1300}, {"고정금액", 1100},
+     {"시작일", 1150}, {"종료일", 1150}, {"메모(바코드검색)", 2000}, {"KEY", 0}},
+    {{"계좌코드", 1000}, {"계좌번호", 2200}, {"거래은행", 1800}, {"거래상태", 900}, {"메모", 2000}, {"KEY", 0}},
+    {{"코드", 800}, {"거래처명", 2000}, {"사업자번호", 1400}, {"대표자", 1000}, {"업태", 1000}, {"종목", 1000},
+     {"전화", 1300}, {"팩스", 1300}, {"상대담당자", 1000}, {"우편번호", 800}, {"주소", 3000}, {"종결구분", 800},
+     {"담당자", 1000}, {"등록일자", 1100}, {"외부연결", 1000}, {"KEY", 0}},
+    {},  // the upload grid takes the template's titles
+    {{"코드", 800}, {"거래처", 1000}, {"이름", 1500}, {"전화번호", 1800}, {"비고", 2000}, {"KEY", 0}},
+};
+
+// The code part of an A0 / ZN combo item: the text after its Tab.
+QString codeAfterTab(const QString& item)
+{
+    const int tab = item.indexOf(QLatin1Char('\t'));
+    return tab < 0 ? QString() : item.mid(tab + 1).trimmed();
+}
+
+void setUpGrid(hv::Grid& g, const std::vector<Column>& cols)
+{
+    g.setCols(static_cast<int>(cols.size()));
+    g.setRows(1);
+    g.setFixedRows(1);
+    g.setFixedCols(0);
+    for (int c = 0; c < static_cast<int>(cols.size()); ++c) {
+        g.setText(0, c, QString::fromUtf8(cols[static_cast<size_t>(c)].caption));
+        g.setColWidth(c, cols[static_cast<size_t>(c)].width);
+    }
+}
+
+}  // namespace
+
+FrmCt::FrmCt(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FRM_CT"));
+    setWindowTitle(QStringLiteral("거래처관리"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setStyleSheet(kFocusStyle);
+
+    pickZip = [this](QString& zip, QString& address) { return PickZip(this, zip, address); };
+    pickStaff = [this](QString& code, QString& name, QString& phone) { return PickStaff(this, code, name, phone); };
+    pickRegion = [this](QString& code, QString& name) {
+        HelpBas help(this);
+        help.BASORD = QStringLiteral("BS_NAME1");
+        help.BASAA = QStringLiteral("ZN");
+        help.showModal();
+        code = help.BASCODE;
+        name = help.BASNAME;
+        return !code.isEmpty();
+    };
+    editContract = [this](const QString& id, const QString& ctCode, const QString& title) {
+        FrmCtpUnit editor(this);
+        editor.iCTPID = id;
+        editor.ctCode = ctCode;
+        editor.setTitle(title);
+        hv::MessageService::execDialog(&editor);
+    };
+    editAccount = [this](const QString& id, const QString& ctCode, const QString& title) {
+        FrmCtbUnit editor(this);
+        editor.iCTBID = id;
+        editor.ctCode = ctCode;
+        editor.setTitle(title);
+        hv::MessageService::execDialog(&editor);
+    };
+    chooseUploadFile = [this] {
+        return QFileDialog::getOpenFileName(this, QStringLiteral("거래처 업로드 엑셀파일 선택"), QString(),
+                                            QStringLiteral("엑셀파일 (*.xls *.xlsx)"));
+    };
+
+    for (size_t i = 0; i < views_.size(); ++i) {
+        views_[i] = new hv::GridView(this);
+        views_[i]->setObjectName(QStringLiteral("FLEX_%1").arg(i));
+        if (i != 5)
+            setUpGrid(*views_[i]->grid(), kColumns[i]);
+        views_[i]->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        views_[i]->viewport()->installEventFilter(this);
+        const int index = static_cast<int>(i);
+        connect(views_[i], &hv::GridView::keyPressed, this, [this, index](int key, Qt::KeyboardModifiers) {
+            if (key == Qt::Key_F12) {
+                GRID_TO_EXCEL(grid(index));
+                views_[static_cast<size_t>(index)]->consumeKey();
+            } else if (key == Qt::Key_Delete && (index == 2 || index == 3 || index == 6)) {
+                deleteCurrent();
+                views_[static_cast<size_t>(index)]->consumeKey();
+            }
+        });
+    }
+    views_[0]->setToolTip(QStringLiteral("[우측마우스 클릭] 후 분류등록,변경,삭제 가능"));
+    views_[1]->setToolTip(QStringLiteral("[우측마우스 클릭] 후 검색가능합니다."));
+    views_[2]->setToolTip(QStringLiteral("거래처별 입출고단가정책결정용 테이블입니다."));
+    views_[3]->setToolTip(QStringLiteral("거래처및 사내의 계좌를 관리합니다."));
+    views_[6]->setToolTip(
+        QStringLiteral("전화벨이 울리면 해당전화번호의 고객창을 활성화하여 고객지원업무를 편리하게 합니다."));
+
+    connect(views_[0], &hv::GridView::cellClicked, this, [this](int row, int) { selectGroup(row); });
+    connect(views_[0]->grid(), &hv::Grid::currentChanged, this, [this](int row, int) { selectGroup(row); });
+    connect(views_[1], &hv::GridView::cellClicked, this, [this](int row, int) { selectCustomer(row); });
+    for (int v : {2, 3, 6}) {
+        const int tab = v == 2 ? Contracts : v == 3 ? Accounts : Callers;
+        connect(views_[static_cast<size_t>(v)], &hv::GridView::cellDoubleClicked, this,
+                [this, tab](int, int) { openSubEditor(tab); });
+    }
+
+    // Left: groups over customers.
+    auto* left = new QSplitter(Qt::Vertical, this);
+    left->addWidget(views_[0]);
+    left->addWidget(views_[1]);
+    left->setStretchFactor(0, 1);
+    left->setStretchFactor(1, 3);
+    customerSearch_ = new QLineEdit(views_[1]);
+    customerSearch_->setObjectName(QStringLiteral("SerchWhere"));
+    customerSearch_->hide();
+    contractFilter_ = new QLineEdit(views_[2]);
+    contractFilter_->setObjectName(QStringLiteral("Text5"));
+    contractFilter_->hide();
+    for (QLineEdit* box : {customerSearch_, contractFilter_}) {
+        const int view = box == customerSearch_ ? 1 : 2;
+        connect(box, &QLineEdit::returnPressed, this, [this, box, view] {
+            searchColumn(view, box->property("col").toInt(), box->text());
+            box->hide();
+            views_[static_cast<size_t>(view)]->setFocus();
+        });
+    }
+
+    // Right: the tabs.
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("TabOne1"));
+    // The record's boxes keep a usable width; a narrow window scrolls them instead.
+    auto* details = new QWidget;
+    buildDetails(details);
+    auto* detailsScroll = new QScrollArea;
+    detailsScroll->setWidget(details);
+    detailsScroll->setWidgetResizable(true);
+    detailsScroll->setFrameShape(QFrame::NoFrame);
+    tabs_->addTab(detailsScroll, QStringLiteral("상세정보"));
+
+    auto* contracts = new QWidget;
+    auto* cl = new QVBoxLayout(contracts);
+    auto* comboRow = new QHBoxLayout;
+    priceType_ = new QComboBox(contracts);
+    priceType_->setObjectName(QStringLiteral("Combo2_0"));
+    grade_ = new QComboBox(contracts);
+    grade_->setObjectName(QStringLiteral("Combo2_1"));
+    comboRow->addWidget(new QLabel(QStringLiteral("단가 형태"), contracts));
+    comboRow->addWidget(priceType_, 1);
+    comboRow->addWidget(new QLabel(QStringLiteral("기본등급"), contracts));
+    comboRow->addWidget(grade_, 1);
+    cl->addLayout(comboRow);
+    cl->addWidget(views_[2], 1);
+    tabs_->addTab(contracts, QStringLiteral("계약"));
+
+    auto* accounts = new QWidget;
+    (new QVBoxLayout(accounts))->addWidget(views_[3]);
+    tabs_->addTab(accounts, QStringLiteral("계좌"));
+
+    auto* overview = new QWidget;
+    auto* ol = new QVBoxLayout(overview);
+    auto* searchRow = new QHBoxLayout;
+    overviewField_ = new QComboBox(overview);
+    overviewField_->setObjectName(QStringLiteral("Combo3"));
+    for (const OverviewField& f : OverviewFields())
+        overviewField_->addItem(f.label, f.column);
+    overviewField_->setCurrentIndex(-1);
+    overviewText_ = new QLineEdit(overview);
+    overviewText_->setObjectName(QStringLiteral("Text1"));
+    overviewSearch_ = new QPushButton(QStringLiteral("검색"), overview);
+    searchRow->addWidget(new QLabel(QStringLiteral("검색조건"), overview));
+    searchRow->addWidget(overviewField_, 1);
+    searchRow->addWidget(new QLabel(QStringLiteral("="), overview));
+    searchRow->addWidget(overviewText_, 2);
+    searchRow->addWidget(overviewSearch_);
+    ol->addLayout(searchRow);
+    ol->addWidget(views_[4], 1);
+    connect(overviewText_, &QLineEdit::returnPressed, this, [this] { searchOverview(false); });
+    connect(overviewSearch_, &QPushButton::clicked, this, [this] { searchOverview(true); });
+    tabs_->addTab(overview, QStringLiteral("거래처현황"));
+
+    auto* upload = new QWidget;
+    auto* ul = new QVBoxLayout(upload);
+    auto* uploadRow = new QHBoxLayout;
+    const char* uploadCaptions[] = {"1. 구조내리기", "2. 자료가져오기", "3. 자료검증", "4. 업로드"};
+    for (int i = 0; i < 4; ++i) {
+        tabButtons_[static_cast<size_t>(i)] = new QPushButton(QString::fromUtf8(uploadCaptions[i]), upload);
+        uploadRow->addWidget(tabButtons_[static_cast<size_t>(i)]);
+    }
+    uploadFile_ = new QLineEdit(upload);
+    uploadFile_->setObjectName(QStringLiteral("Text2"));
+    uploadFile_->setReadOnly(true);
+    uploadRow->addWidget(uploadFile_, 1);
+    ul->addLayout(uploadRow);
+    ul->addWidget(views_[5], 1);
+    connect(tabButtons_[0], &QPushButton::clicked, this, [this] {
+        fillUploadGrid();
+        const upload::Row sample = upload::SampleRow();
+        grid(5).addRow(std::vector<QString>(sample.begin(), sample.end()));
+        BusyCursor busy;
+        GRID_TO_EXCEL(grid(5), QStringLiteral("0"), upload::kSheetName);
+    });
+    connect(tabButtons_[1], &QPushButton::clicked, this, [this] {
+        const QString file = chooseUploadFile ? chooseUploadFile() : QString();
+        if (!file.isEmpty())
+            readUploadFile(file);
+    });
+    connect(tabButtons_[2], &QPushButton::clicked, this, &FrmCt::checkUpload);
+    connect(tabButtons_[3], &QPushButton::clicked, this, &FrmCt::runUpload);
+    tabs_->addTab(upload, QStringLiteral("엑셀업로드"));
+
+    auto* memo = new QWidget;
+    auto* ml = new QVBoxLayout(memo);
+    memo1_ = new QPlainTextEdit(memo);
+    memo1_->setObjectName(QStringLiteral("txmemo1"));
+    memo1_->setToolTip(QStringLiteral("거래명세서에 해당내용을 출력하여 업체별 출고를 편리하게 합니다."));
+    memo1_->setMaximumHeight(90);
+    memo2_ = new QPlainTextEdit(memo);
+    memo2_->setObjectName(QStringLiteral("txmemo2"));
+    memo2_->setToolTip(QStringLiteral("거래처의 특이사항을 메모형태로 입력가능합니다."));
+    tabButtons_[4] = new QPushButton(QStringLiteral("메모장 저장"), memo);
+    auto* memoLabel = new QLabel(
+        QStringLiteral("거래처의 특이사항을 기록하여 관리하기 위한 메모장으로 [거래명세서 공급자용]에 출력가능합니다."), memo);
+    memoLabel->setWordWrap(true);
+    memoLabel->setToolTip(
+        QStringLiteral("[보기]-[옵션]-[양식지]-1.명세서(폼지)하단에 메모란표기 2.명세서업체메모출력 2가지를 모두체크"));
+    auto* memoRow = new QHBoxLayout;
+    memoRow->addWidget(memoLabel, 1);
+    memoRow->addWidget(tabButtons_[4]);
+    ml->addLayout(memoRow);
+    ml->addWidget(memo1_);
+    ml->addWidget(memo2_, 1);
+    connect(tabButtons_[4], &QPushButton::clicked, this, &FrmCt::saveMemo);
+    tabs_->addTab(memo, QStringLiteral("업체메모장"));
+
+    auto* callers = new QWidget;
+    (new QVBoxLayout(callers))->addWidget(views_[6]);
+    tabs_->addTab(callers, QStringLiteral("발신자표기"));
+
+    // Bottom: the status line and the buttons at the right edge.
+    msg_ = new QLabel(this);
+    msg_->setObjectName(QStringLiteral("LBL_MSG"));
+    msg_->setMinimumHeight(34);
+    msg_->setStyleSheet(QStringLiteral("QLabel { border: 1px solid gray; padding: 2px; }"));
+    timer_ = new QTimer(this);
+    timer_->setSingleShot(true);
+    connect(timer_, &QTimer::timeout, msg_, &QLabel::clear);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(msg_, 1);
+    const char* captions[] = {"신규", "저장", "삭제", "닫기", "인쇄"};
+    for (int i = 0; i < 5; ++i) {
+        buttons_[static_cast<size_t>(i)] = new QPushButton(QString::fromUtf8(captions[i]), this);
+        buttons_[static_cast<size_t>(i)]->setMinimumWidth(80);
+        bottom->addWidget(buttons_[static_cast<size_t>(i)]);
+    }
+    connect(buttons_[0], &QPushButton::clicked, this, &FrmCt::newRecord);
+    connect(buttons_[1], &QPushButton::clicked, this, &FrmCt::saveRecord);
+    connect(buttons_[2], &QPushButton::clicked, this, &FrmCt::deleteCurrent);
+    connect(buttons_[3], &QPushButton::clicked, this, &QWidget::close);
+    connect(buttons_[4], &QPushButton::clicked, this, [this] { printMenu(false); });
+    buttons_[4]->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(buttons_[4], &QWidget::customContextMenuRequested, this, [this] { printMenu(true); });
+
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    split->addWidget(left);
+    split->addWidget(tabs_);
+    split->setStretchFactor(0, 2);
+    split->setStretchFactor(1, 5);
+    left->setMinimumWidth(hv::GridView::twipsToPixels(4600));
+    split->setSizes({hv::GridView::twipsToPixels(6500), hv::GridView::twipsToPixels(13000)});
+    auto* main = new QVBoxLayout(this);
+    main->addWidget(split, 1);
+    main->addLayout(bottom);
+
+    // Window keys act whatever control has the focus.
+    const auto key = [this](int k, void (FrmCt::*slot)()) {
+        auto* sc = new QShortcut(QKeySequence(k), this);
+        sc->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(sc, &QShortcut::activated, this, slot);
+    };
+    key(Qt::Key_F5, &FrmCt::newRecord);
+    key(Qt::Key_F9, &FrmCt::saveRecord);
+    auto* f8 = new QShortcut(QKeySequence(Qt::Key_F8), this);
+    f8->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(f8, &QShortcut::activated, this, [this] {
+        tabs_->setCurrentIndex(Details);
+        boxes_[1]->setFocus();
+    });
+
+    resize(1280, 720);
+    setUp();
+}
+
+hv::Grid& FrmCt::grid(int i) const
+{
+    return *views_.at(static_cast<size_t>(i))->grid();
+}
+
+void FrmCt::buildDetails(QWidget* page)
+{
+    for (int i = 0; i < kBoxCount; ++i) {
+        boxes_[static_cast<size_t>(i)] = new QLineEdit(page);
+        boxes_[static_cast<size_t>(i)]->setObjectName(QStringLiteral("txBox_%1").arg(i));
+        boxes_[static_cast<size_t>(i)]->installEventFilter(this);
+        boxes_[static_cast<size_t>(i)]->setMinimumWidth(hv::GridView::twipsToPixels(1100));
+    }
+    boxes_[0]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9*]*")), this));
+    boxes_[2]->setMaxLength(13);
+    boxes_[2]->setToolTip(QStringLiteral("수출업체는 9999999999 (9를 10자리) 로 입력하세요."));
+    for (int i : {6, 17}) {
+        boxes_[static_cast<size_t>(i)]->setMaxLength(7);
+        boxes_[static_cast<size_t>(i)]->setReadOnly(true);
+    }
+    boxes_[22]->setReadOnly(true);
+    boxes_[23]->setReadOnly(true);
+    boxes_[20]->setAlignment(Qt::AlignRight);
+    boxes_[20]->setToolTip(QStringLiteral("거래처별 여신한도 초과시 별도의 옵션을 설정하여 출고관리가 가능합니다."));
+    boxes_[21]->setMaxLength(128);
+    boxes_[21]->setToolTip(QStringLiteral("출고처리시 상태관리메모를 활용할 수 있습니다."));
+    boxes_[22]->setToolTip(QStringLiteral("담당자별 다양한 영업실적현화및 관리를 할 수 있습니다."));
+    link1_ = new QLineEdit(page);
+    link1_->setObjectName(QStringLiteral("Text3"));
+    link2_ = new QLineEdit(page);
+    link2_->setObjectName(QStringLiteral("Text4"));
+    for (QLineEdit* l : {link1_, link2_}) {
+        l->setMaxLength(10);
+        l->setToolTip(QStringLiteral("타(他) 시스템과의 호환성을 위한 연결필드입니다."));
+    }
+    for (int i = 0; i < 4; ++i) {
+        lookups_[static_cast<size_t>(i)] = new QPushButton(QStringLiteral("..."), page);
+        lookups_[static_cast<size_t>(i)]->setFixedWidth(30);
+        lookups_[static_cast<size_t>(i)]->setFocusPolicy(Qt::NoFocus);
+        connect(lookups_[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { lookup(i); });
+    }
+    status_ = new QComboBox(page);
+    status_->setObjectName(QStringLiteral("Combo1"));
+    status_->setToolTip(QStringLiteral("종결유무에따라 업체를 특별관리할 수 있습니다."));
+    group_ = new QComboBox(page);
+    group_->setObjectName(QStringLiteral("Combo2_2"));
+    date_ = new QDateEdit(page);
+    date_->setObjectName(QStringLiteral("RDATE"));
+    date_->setCalendarPopup(true);
+    date_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    staffName_ = new QLabel(page);
+    regionName_ = new QLabel(page);
+    codeHint_ = new QLabel(page);
+
+    const auto row = [](QGridLayout* g, int r, const QString& caption, const std::vector<QWidget*>& widgets,
+                        const std::vector<int>& spans = {}) {
+        g->addWidget(new QLabel(caption), r, 0);
+        int c = 1;
+        for (size_t i = 0; i < widgets.size(); ++i) {
+            const int span = i < spans.size() ? spans[i] : 1;
+            g->addWidget(widgets[i], r, c, 1, span);
+            c += span;
+        }
+    };
+
+    auto* mainBox = new QGroupBox(QStringLiteral("기본정보"), page);
+    mainBox->setToolTip(QStringLiteral("거래명세서및 세금계산서의 기본발행 자료입니다."));
+    auto* g1 = new QGridLayout(mainBox);
+    row(g1, 0, QStringLiteral("코    드"), {boxes_[0], codeHint_}, {1, 3});
+    row(g1, 1, QStringLiteral("거 래 처"), {boxes_[1]}, {4});
+    auto* regHint = new QLabel(QStringLiteral("예) 1018151311 또는 101-81-51311"), page);
+    row(g1, 2, QStringLiteral("사 업 자"), {boxes_[2], regHint}, {1, 3});
+    row(g1, 3, QStringLiteral("대표이사"), {boxes_[3]}, {4});
+    row(g1, 4, QStringLiteral("업    태"), {boxes_[4]}, {4});
+    row(g1, 5, QStringLiteral("종    목"), {boxes_[5]}, {4});
+    row(g1, 6, QStringLiteral("우    편"), {boxes_[6], lookups_[0]});
+    row(g1, 7, QStringLiteral("주    소"), {boxes_[7], boxes_[8]}, {2, 2});
+    dateLabel_ = new QLabel(QStringLiteral("등록일자"));
+    g1->addWidget(dateLabel_, 8, 0);
+    g1->addWidget(date_, 8, 1);
+    g1->addWidget(new QLabel(QStringLiteral("업체 그룹")), 9, 0);
+    g1->addWidget(group_, 9, 1, 1, 4);
+    g1->setColumnStretch(1, 2);
+    g1->setColumnStretch(3, 2);
+
+    auto* contactBox = new QGroupBox(QStringLiteral("연락처"), page);
+    auto* g2 = new QGridLayout(contactBox);
+    row(g2, 0, QStringLiteral("대표전화"), {boxes_[9]}, {3});
+    row(g2, 1, QStringLiteral("팩     스"), {boxes_[10]}, {3});
+    row(g2, 2, QStringLiteral("대표자폰"), {boxes_[11]}, {3});
+    row(g2, 3, QStringLiteral("실담당자\n(이름/전화/메일)"), {boxes_[12], boxes_[13], boxes_[14]});
+    row(g2, 4, QStringLiteral("홈페이지\n(홈페이지/ 메일)"), {boxes_[15], boxes_[16]}, {1, 2});
+    row(g2, 5, QStringLiteral("DM 우편"), {boxes_[17], lookups_[1]});
+    row(g2, 6, QStringLiteral("DM 주소"), {boxes_[18], boxes_[19]}, {1, 2});
+
+    auto* manageBox = new QGroupBox(QStringLiteral("관리"), page);
+    auto* g3 = new QGridLayout(manageBox);
+    row(g3, 0, QStringLiteral("여신한도"), {boxes_[20]}, {3});
+    row(g3, 1, QStringLiteral("상태관리 메모"), {boxes_[21]}, {3});
+    row(g3, 2, QStringLiteral("영업담당자"), {boxes_[22], lookups_[2], staffName_});
+    row(g3, 3, QStringLiteral("거래  상태"), {status_}, {3});
+    row(g3, 4, QStringLiteral("외부연결"), {link1_, link2_}, {1, 2});
+    row(g3, 5, QStringLiteral("관리분류"), {boxes_[23], lookups_[3], regionName_});
+    g3->setColumnStretch(1, 1);
+    g3->setColumnStretch(3, 1);
+
+    auto* layout = new QGridLayout(page);
+    layout->addWidget(mainBox, 0, 0, 2, 1);
+    layout->addWidget(contactBox, 0, 1);
+    layout->addWidget(manageBox, 1, 1);
+    layout->setRowStretch(2, 1);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 1);
+}
+
+void FrmCt::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!setUpDone_) {
+        setUpDone_ = true;
+        FORM_INIT(this, 2);
+    }
+}
+
+void FrmCt::setUp()
+{
+    tabs_->setCurrentIndex(Details);
+    date_->setDate(QDate::currentDate());
+    boxes_[0]->setMaxLength(qMax(gCTCodeLen, 1));
+    codeHint_->setText(CodeHint());
+    clearFields();
+    curCode_.clear();
+    GET_GRID(GroupListSql(), grid(0), false, false);
+    showCount(grid(0));
+    {
+        const QSignalBlocker b1(status_), b2(priceType_), b3(grade_), b4(group_);
+        GET_BASCODE_COMBO(status_, QStringLiteral("A5"), QString());
+        GET_BASCODE_COMBO(priceType_, QStringLiteral("D0"), QStringLiteral("BS_M2"));
+        GET_BASCODE_COMBO(grade_, QStringLiteral("D1"), QStringLiteral("BS_M2"));
+        GET_BASCODE_COMBO(group_, QStringLiteral("A0"), QString());
+    }
+    boxes_[0]->setEnabled(!IsAutoMode());
+    if (grid(0).rows() > 1) {
+        grid(0).setCurrent(1, 0);
+        selectGroup(1);
+    }
+}
+
+void FrmCt::clearFields()
+{
+    staffName_->clear();
+    boxes_[0]->setEnabled(true);
+    for (QLineEdit* b : boxes_)
+        b->clear();
+    link1_->clear();
+    link2_->clear();
+    boxes_[0]->setFocus();
+}
+
+void FrmCt::showMessage(const QString& text)
+{
+    msg_->setText(text);
+    timer_->start(5000);
+}
+
+void FrmCt::showCount(const hv::Grid& g)
+{
+    showMessage(QString::number(qMax(g.rows() - g.fixedRows(), 0)) + QStringLiteral(" 개의 자료를 찾았습니다."));
+}
+
+void FrmCt::selectGroupInCombo(const QString& code)
+{
+    COMBO_FIND(group_, code, QStringLiteral("L"));
+}
+
+void FrmCt::selectGroup(int row)
+{
+    if (row < 1 || row >= grid(0).rows())
+        return;
+    curGroup_ = grid(0).text(row, 0);
+    GET_GRID(CustomerListSql(curGroup_), grid(1), false, false);
+    showCount(grid(1));
+    // A new customer goes to the group chosen; a loaded one keeps its own until the user picks
+    // another in its group box.
+    if (curCode_.isEmpty())
+        selectGroupInCombo(curGroup_);
+}
+
+void FrmCt::selectCustomer(int row)
+{
+    if (curCode_.isEmpty() && !boxes_[0]->text().isEmpty()) {
+        if (hv::MessageService::show(QStringLiteral("현재등록중인 자료를 취소하시겠습니까?"), QStringLiteral("확인"),
+                                     hv::MsgIcon::Question, hv::MsgButtons::YesNo, this) != hv::MsgAnswer::Yes) {
+            boxes_[0]->setFocus();
+            return;
+        }
+    }
+    if (row < 1 || row >= grid(1).rows())
+        return;
+    curCode_ = grid(1).text(row, 0);
+    loadRecord(curCode_);
+    subList(Contracts);
+    if (grid(2).rows() > 1)
+        grid(2).setCurrent(1, 0);
+    subList(Accounts);
+    const Memo memo = LoadMemo(curCode_);
+    memo1_->setPlainText(memo.memo1);
+    memo2_->setPlainText(memo.memo2);
+    subList(Callers);
+}
+
+void FrmCt::loadRecord(const QString& code)
+{
+    clearFields();
+    regionName_->clear();
+    const std::optional<Record> rec = Load(code);
+    if (!rec)
+        return;
+    const Record& r = *rec;
+    for (const auto& [box, col] : kBoxColumns)
+        boxes_[static_cast<size_t>(box)]->setText(r[static_cast<size_t>(col)]);
+    link1_->setText(r[CT_LINK]);
+    link2_->setText(r[CT_HCT]);
+    if (!r[CT_FMAN].trimmed().isEmpty())
+        staffName_->setText(GET_ST_NAME(r[CT_FMAN]));
+    if (!r[CT_ZONE].trimmed().isEmpty())
+        regionName_->setText(GET_BAS_NAME(r[CT_ZONE]));
+    const QDate stored = QDate::fromString(r[CT_DATE], QStringLiteral("yyyy-MM-dd"));
+    date_->setDate(stored.isValid() ? stored : QDate::currentDate());
+    QFont f = dateLabel_->font();
+    f.setUnderline(stored.isValid());
+    dateLabel_->setFont(f);
+    const int status = StatusNumber(r[CT_CK]) - 1;
+    if (status >= 0 && status < status_->count())
+        status_->setCurrentIndex(status);
+    const int type = hv::wholeValue(r[CT_DANCK]);
+    if (type >= 0 && type < priceType_->count())
+        priceType_->setCurrentIndex(type);
+    const int grade = hv::wholeValue(r[CT_DANLE]);
+    if (grade >= 0 && grade < grade_->count())
+        grade_->setCurrentIndex(grade);
+    selectGroupInCombo(r[GP_CODE]);
+    boxes_[0]->setEnabled(false);
+}
+
+Record FrmCt::collectRecord() const
+{
+    Record r;
+    for (const auto& [box, col] : kBoxColumns)
+        r[static_cast<size_t>(col)] = boxes_[static_cast<size_t>(box)]->text();
+    r[GP_CODE] = codeAfterTab(group_->currentText());
+    r[CT_DANCK] = priceType_->currentText().left(1);
+    r[CT_DANLE] = QString::number(hv::wholeValue(grade_->currentText().left(2)));
+    r[CT_CK] = QString::number(hv::wholeValue(status_->currentText().right(2)));
+    r[CT_LINK] = link1_->text();
+    r[CT_HCT] = link2_->text();
+    r[CT_DATE] = date_->date().toString(QStringLiteral("yyyy-MM-dd"));
+    return r;
+}
+
+void FrmCt::newRecord()
+{
+    clearFields();
+    memo1_->clear();
+    memo2_->clear();
+    curCode_.clear();
+    for (int v : {2, 3, 6})
+        grid(v).clearData();
+    selectGroupInCombo(curGroup_);
+    tabs_->setCurrentIndex(Details);
+    if (IsAutoMode()) {
+        boxes_[0]->setText(AutoCodePlaceholder());
+        boxes_[0]->setEnabled(false);
+        boxes_[1]->setFocus();
+    } else {
+        boxes_[0]->setFocus();
+    }
+}
+
+void FrmCt::saveRecord()
+{
+    if (curCode_.isEmpty() && !IsAutoMode() && !CodeBoxAccepted(boxes_[0], this))
+        return;
+    Record rec = collectRecord();
+    if (curCode_.isEmpty() && IsAutoMode())
+        rec[CT_CODE] = AutoCodePlaceholder();
+    if (const auto refusal = CheckRecord(rec, curCode_)) {
+        hv::MessageService::show(refusal->notice, this);
+        focusBox(refusal->focus == Focus::Code ? 0 : refusal->focus == Focus::RegNo ? 2 : 1);
+        return;
+    }
+    boxes_[2]->setText(rec[CT_NO]);
+    const SaveResult r = Save(rec, curCode_);
+    if (!r.ok) {
+        showMessage(FailureText(r.error));
+        return;
+    }
+    showMessage(kSavedText);
+    curCode_ = r.code;
+    boxes_[0]->setText(r.code);
+    boxes_[0]->setEnabled(false);
+    // The list of the chosen group shows its count; the saved customer's row goes to the top.
+    selectGroup(grid(0).row() >= 1 ? grid(0).row() : 1);
+    for (int row = 1; row < grid(1).rows(); ++row) {
+        if (grid(1).text(row, 0) == r.code) {
+            grid(1).setCurrent(row, 0);
+            static_cast<QAbstractItemView*>(views_[1])->scrollTo(views_[1]->model()->index(row, 0), QAbstractItemView::PositionAtTop);
+        }
+    }
+}
+
+bool FrmCt::confirmDelete(const QString& key)
+{
+    return hv::MessageService::show(QStringLiteral("[%1] 을 삭제하시겠습니까?").arg(key), QStringLiteral("삭제확인"),
+                                    hv::MsgIcon::Question, hv::MsgButtons::YesNo, this) == hv::MsgAnswer::Yes;
+}
+
+void FrmCt::deleteCurrent()
+{
+    const int tab = tabs_->currentIndex();
+    if (tab == Contracts || tab == Accounts || tab == Callers) {
+        const int view = tab == Contracts ? 2 : tab == Accounts ? 3 : 6;
+        const hv::Grid& g = grid(view);
+        const QString key = g.row() >= 1 ? g.text(g.row(), 0).trimmed() : QString();
+        if (key.isEmpty() || !confirmDelete(key))
+            return;
+        const WriteResult r = tab == Contracts ? DeleteContract(key)
+                              : tab == Accounts ? DeleteAccount(key)
+                                                : DeleteCaller(key);
+        if (r.ok) {
+            showMessage(kSavedText);
+            subList(tab);
+        } else {
+            showMessage(FailureText(r.error));
+            hv::MessageService::show(QStringLiteral("전표구성중인 거래처는 삭제가 불가능합니다."), QStringLiteral("삭제불가"),
+                                     hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
+        }
+        return;
+    }
+    const QString code = curCode_.isEmpty() ? QString() : boxes_[0]->text().trimmed();
+    if (code.isEmpty()) {
+        hv::MessageService::show(QStringLiteral("삭제할 거래처를 선택하세요"), QStringLiteral("선택오류"),
+                                 hv::MsgIcon::Information, hv::MsgButtons::Ok, this);
+        return;
+    }
+    const QString name = boxes_[1]->text().trimmed();
+    if (name.isEmpty() || !confirmDelete(name))
+        return;
+    const DeleteResult r = Delete(code);
+    if (r.outcome == DeleteOutcome::Deleted) {
+        showMessage(kSavedText);
+        newRecord();
+        selectGroup(grid(0).row() >= 1 ? grid(0).row() : 1);
+        showMessage(kSavedText);
+        return;
+    }
+    // Refused or failed: the form stays as it was.
+    showMessage(r.outcome == DeleteOutcome::NotFound ? QStringLiteral("거래처가 존재하지 않습니다.")
+                                                     : FailureText(r.error.isEmpty() ? r.uses.join(QStringLiteral(", "))
+                                                                                     : r.error));
+    if (r.outcome != DeleteOutcome::NotFound)
+        hv::MessageService::show(DeleteRefusedNotice(r), this);
+}
+
+void FrmCt::subList(int tab)
+{
+    if (tab == Contracts) {
+        GET_GRID(ContractListSql(curCode_), grid(2), false, false);
+        hv::Grid& g = grid(2);
+        g.setRows(g.rows() + 1);
+        for (int r = 1; r < g.rows(); ++r)
+            g.setCellBackColor(r, 1, kShade);
+    } else if (tab == Accounts) {
+        GET_GRID(AccountListSql(curCode_), grid(3), false, false);
+        grid(3).setRows(50);
+    } else if (tab == Callers) {
+        GET_GRID(CallerListSql(curCode_), grid(6), false, false);
+        grid(6).setRows(50);
+    }
+}
+
+void FrmCt::openSubEditor(int tab)
+{
+    if (curCode_.isEmpty() || boxes_[0]->text().startsWith(QLatin1Char('*'))) {
+        const QString what = tab == Contracts ? QStringLiteral("[계약]을") : tab == Accounts ? QStringLiteral("[계좌]을")
+                                                                                            : QStringLiteral("[발신정보]를");
+        hv::MessageService::show(QStringLiteral("신규등록중이거나 거래처를 선택하지 않으면 %1 등록할 수 없습니다.").arg(what),
+                                 QStringLiteral("선택오류"), hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
+        return;
+    }
+    const QString title = boxes_[0]->text() + QLatin1Char(' ') + boxes_[1]->text();
+    const int view = tab == Contracts ? 2 : 3;
+    const hv::Grid& g = grid(view);
+    const QString key = g.row() >= 1 ? g.text(g.row(), 0).trimmed() : QString();
+    if (tab == Contracts && editContract)
+        editContract(key, curCode_, title);
+    else if (tab == Accounts && editAccount)
+        editAccount(key, curCode_, title);
+    else
+        return;  // caller numbers are written by the caller-id link, not edited here
+    subList(tab);
+}
+
+void FrmCt::searchColumn(int view, int col, const QString& text)
+{
+    const QString caption = grid(view).text(0, col);
+    if (view == 1) {
+        GET_GRID(CustomerSearchSql(caption, text), grid(1), false, false);
+        showCount(grid(1));
+    } else if (view == 2) {
+        GET_GRID(ContractListSql(curCode_, caption, text), grid(2), false, false);
+        const int found = grid(2).rows() - 1;
+        grid(2).setRows(grid(2).rows() + 1);
+        for (int r = 1; r < grid(2).rows(); ++r)
+            grid(2).setCellBackColor(r, 1, kShade);
+        showMessage(QString::number(found) + QStringLiteral(" 개의 자료를 찾았습니다."));
+    }
+}
+
+void FrmCt::showColumnSearch(int view, int col)
+{
+    QLineEdit* box = view == 1 ? customerSearch_ : contractFilter_;
+    hv::GridView* v = views_[static_cast<size_t>(view)];
+    grid(view).setCurrent(qMax(grid(view).row(), 1), col);
+    box->setProperty("col", col);
+    box->clear();
+    const QRect cell = v->visualRect(v->model()->index(qMax(grid(view).row(), 1), col));
+    box->setGeometry(v->viewport()->mapTo(v, cell.topLeft()).x(), v->viewport()->mapTo(v, cell.topLeft()).y(),
+                     qMax(cell.width(), 80), 20);
+    box->show();
+    box->raise();
+    box->setFocus();
+}
+
+void FrmCt::searchOverview(bool fromButton)
+{
+    BusyCursor busy;
+    const QString column = overviewField_->currentIndex() >= 0 ? overviewField_->currentData().toString() : QString();
+    if (column.isEmpty() && !fromButton) {
+        grid(4).clearData();
+        return;
+    }
+    GET_GRID(OverviewSql(column, overviewText_->text()), grid(4), false, false);
+}
+
+void FrmCt::saveMemo()
+{
+    const WriteResult r = SaveMemo(curCode_, {memo1_->toPlainText(), memo2_->toPlainText()});
+    showMessage(r.ok ? kSavedText : FailureText(r.error));
+}
+
+void FrmCt::fillUploadGrid()
+{
+    hv::Grid& g = grid(5);
+    g.setCols(upload::kColumns);
+    g.setRows(1);
+    g.setFixedRows(1);
+    g.setFixedCols(0);
+    for (int c = 0; c < upload::kColumns; ++c) {
+        g.setText(0, c, upload::Titles().at(c));
+        g.setColWidth(c, 1300);
+    }
+}
+
+void FrmCt::readUploadFile(const QString& path)
+{
+    uploadFile_->setText(path);
+    fillUploadGrid();
+    uploadRows_.clear();
+    uploadSheetRows_.clear();
+    upload::ReadResult read;
+    {
+        BusyCursor busy;
+        read = upload::ReadWorkbook(path);
+    }
+    if (!read.ok) {
+        hv::MessageService::show(read.notice, this);
+        return;
+    }
+    uploadRows_ = std::move(read.rows);
+    uploadSheetRows_ = std::move(read.sheetRows);
+    hv::Grid& g = grid(5);
+    g.setRedraw(false);
+    for (const upload::Row& row : uploadRows_)
+        g.addRow(std::vector<QString>(row.begin(), row.end()));
+    g.setRedraw(true);
+    showCount(g);
+}
+
+void FrmCt::checkUpload()
+{
+    const std::vector<upload::Mark> marks = upload::Check(uploadRows_);
+    hv::Grid& g = grid(5);
+    g.setRedraw(false);
+    for (int r = 0; r < static_cast<int>(uploadRows_.size()); ++r) {
+        for (int c = 0; c < upload::kColumns; ++c)
+            g.setText(r + 1, c, uploadRows_[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+    }
+    for (const upload::Mark& m : marks)
+        g.setCellBackColor(m.row + 1, m.col, kMark);
+    g.setRedraw(true);
+    showMessage(marks.empty() ? QStringLiteral("검증 오류가 없습니다.")
+                              : QStringLiteral("%1 개의 오류가 표시되었습니다.").arg(marks.size()));
+}
+
+void FrmCt::runUpload()
+{
+    if (!upload::MayUpload()) {
+        hv::MessageService::show(upload::RightsNotice(), this);
+        return;
+    }
+    checkUpload();
+    QProgressDialog progress(QStringLiteral("거래처를 저장하고 있습니다."), QStringLiteral("취소"), 0,
+                             qMax(static_cast<int>(uploadRows_.size()), 1), this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    const upload::UploadResult r = upload::Upload(uploadRows_, uploadSheetRows_, [&progress](int done, int total) {
+        progress.setMaximum(total);
+        progress.setValue(done);
+        return !progress.wasCanceled();
+    });
+    progress.reset();
+    hv::MessageService::show(r.notice, this);
+    if (r.outcome == upload::UploadResult::Outcome::Done)
+        selectGroup(grid(0).row() >= 1 ? grid(0).row() : 1);
+}
+
+void FrmCt::focusBox(int i)
+{
+    tabs_->setCurrentIndex(Details);
+    boxes_[static_cast<size_t>(i)]->setFocus();
+}
+
+void FrmCt::lookup(int which)
+{
+    QString a, b, c;
+    switch (which) {
+    case 0:
+    case 1: {
+        const int zip = which == 0 ? 6 : 17;
+        if (pickZip && pickZip(a, b)) {
+            boxes_[static_cast<size_t>(zip)]->setText(a);
+            boxes_[static_cast<size_t>(zip + 1)]->setText(b);
+        }
+        boxes_[static_cast<size_t>(zip + 2)]->setFocus();
+        break;
+    }
+    case 2:
+        if (pickStaff) {
+            pickStaff(a, b, c);
+            boxes_[22]->setText(a);
+            staffName_->setText(b + QLatin1Char(' ') + c);
+        }
+        status_->setFocus();
+        break;
+    case 3:
+        if (pickRegion && pickRegion(a, b)) {
+            boxes_[23]->setText(a);
+            regionName_->setText(b);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+bool FrmCt::boxKey(int box, int key)
+{
+    if (key == Qt::Key_F1 && (box == 6 || box == 17 || box == 22)) {
+        lookup(box == 6 ? 0 : box == 17 ? 1 : 2);
+        return true;
+    }
+    return RecordBoxKey(boxes_.data(), kBoxCount, box, key, curCode_.isEmpty(), this);
+}
+
+void FrmCt::groupMenu()
+{
+    MnuPop& pop = MNU_POP();
+    const QString code = grid(0).row() >= 1 ? grid(0).text(grid(0).row(), 0) : QString();
+    pop.FRMID = code.startsWith(QStringLiteral("A0")) ? code : QString();
+    pop.FRMGU = QStringLiteral("A0");
+    pop.mnuProcess0(4)->setEnabled(false);
+    pop.RefStu = 0;
+    pop.popup(pop.mnuProcess, QCursor::pos());
+    if (pop.RefStu == -1)
+        setUp();
+}
+
+void FrmCt::printMenu(bool popup)
+{
+    MnuPop& pop = MNU_POP();
+    pop.cWhereStr = curGroup_;
+    pop.strCTCode = boxes_[0]->text();
+    const int row = grid(0).row();
+    pop.cWhereStrTitle = row >= 1 ? grid(0).text(row, 1) + QStringLiteral(" [") + grid(0).text(row, 0) + QLatin1Char(']')
+                                  : QString();
+    if (popup)
+        pop.popup(pop.mnuCT, QCursor::pos());
+    else
+        pop.mnuCT_TypeA_Click(0);
+}
+
+bool FrmCt::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        for (int i = 0; i < kBoxCount; ++i) {
+            if (watched == boxes_[static_cast<size_t>(i)] && boxKey(i, static_cast<QKeyEvent*>(event)->key()))
+                return true;
+        }
+    }
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        for (int v : {0, 1, 2}) {
+            hv::GridView* view = views_[static_cast<size_t>(v)];
+            if (watched != view->viewport())
+                continue;
+            if (v == 0) {
+                groupMenu();
+            } else {
+                const int col = view->columnAt(static_cast<QMouseEvent*>(event)->position().toPoint().x());
+                if (col >= 0)
+                    showColumnSearch(v, col);
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,309 @@
+#include "masters/ui/QuickCustomerDialog.h"
+
+#include "common/DbRead.h"
+#include "data/Globals.h"
+#include "lookup/CodeNames.h"
+#include "lookup/ui/CodeCombos.h"
+#include "masters/CustomerRecord.h"
+#include "masters/CustomerSubRecords.h"
+#include "masters/ui/CustomerBoxes.h"
+#include "platform/NumberText.h"
+#include "platform/ui/MessageService.h"
+#include "widgets/ComboFind.h"
+#include "widgets/FormInit.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+using namespace customer;
+
+const QString NewCt::kNewCustomer = QStringLiteral("신규등록");
+
+NewCt::NewCt(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("NEW_CT"));
+    setWindowTitle(QStringLiteral("거래처 관리"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    setStyleSheet(QStringLiteral("QLineEdit:focus { background: #FFC080; }"));
+    pickZip = [this](QString& zip, QString& address) { return PickZip(this, zip, address); };
+    pickStaff = [this](QString& code, QString& name, QString& phone) { return PickStaff(this, code, name, phone); };
+
+    for (int i = 0; i < kBoxCount; ++i) {
+        boxes_[static_cast<size_t>(i)] = new QLineEdit(this);
+        boxes_[static_cast<size_t>(i)]->setObjectName(QStringLiteral("txBox_%1").arg(i));
+        boxes_[static_cast<size_t>(i)]->setMinimumWidth(80);
+        boxes_[static_cast<size_t>(i)]->installEventFilter(this);
+    }
+    boxes_[0]->setAlignment(Qt::AlignCenter);
+    boxes_[0]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9*]*")), this));
+    boxes_[2]->setAlignment(Qt::AlignCenter);
+    boxes_[2]->setMaxLength(13);
+    for (int i : {6, 17}) {
+        boxes_[static_cast<size_t>(i)]->setAlignment(Qt::AlignCenter);
+        boxes_[static_cast<size_t>(i)]->setMaxLength(7);
+        boxes_[static_cast<size_t>(i)]->setReadOnly(true);
+    }
+    for (int i : {9, 10, 11})
+        boxes_[static_cast<size_t>(i)]->setAlignment(Qt::AlignCenter);
+    boxes_[20]->setAlignment(Qt::AlignRight);
+    boxes_[21]->setMaxLength(128);
+    boxes_[22]->setReadOnly(true);
+    status_ = new QComboBox(this);
+    status_->setEditable(true);
+    status_->setObjectName(QStringLiteral("Combo1"));
+    for (size_t i = 0; i < combos_.size(); ++i) {
+        combos_[i] = new QComboBox(this);
+        combos_[i]->setObjectName(QStringLiteral("Combo2_%1").arg(i));
+    }
+    for (int i = 0; i < 3; ++i) {
+        lookups_[static_cast<size_t>(i)] = new QPushButton(QStringLiteral("..."), this);
+        lookups_[static_cast<size_t>(i)]->setFixedWidth(30);
+        lookups_[static_cast<size_t>(i)]->setFocusPolicy(Qt::NoFocus);
+        connect(lookups_[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { lookup(i); });
+    }
+    save_ = new QPushButton(QStringLiteral("저장[F9]"), this);
+    close_ = new QPushButton(QStringLiteral("닫기[ESC]"), this);
+    save_->setAutoDefault(false);
+    close_->setAutoDefault(false);
+    msg_ = new QLabel(this);
+    msg_->setObjectName(QStringLiteral("LBL_MSG"));
+    msg_->setWordWrap(true);
+    staffName_ = new QLabel(this);
+    connect(save_, &QPushButton::clicked, this, &NewCt::save);
+    connect(close_, &QPushButton::clicked, this, [this] {
+        CTNAME.clear();
+        reject();
+    });
+
+    auto* g = new QGridLayout(this);
+    int r = 0;
+    struct Cell {
+        QWidget* w;
+        int span;
+    };
+    const auto row = [&](const QString& caption, std::initializer_list<Cell> cells) {
+        g->addWidget(new QLabel(caption, this), r, 0);
+        int c = 1;
+        for (const Cell& cell : cells) {
+            g->addWidget(cell.w, r, c, 1, cell.span);
+            c += cell.span;
+        }
+        ++r;
+    };
+    const auto label = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
+    row(QStringLiteral("코    드"), {{boxes_[0], 1}});
+    row(QStringLiteral("거 래 처"), {{boxes_[1], 3}});
+    row(QStringLiteral("사 업 자"), {{boxes_[2], 1}, {label("1018151311 / 101-81-51311"), 2}});
+    row(QStringLiteral("대표이사"), {{boxes_[3], 3}});
+    row(QStringLiteral("업    태"), {{boxes_[4], 1}, {label("종    목"), 1}, {boxes_[5], 1}});
+    row(QStringLiteral("우    편"), {{boxes_[6], 1}, {lookups_[0], 1}});
+    row(QStringLiteral("주    소"), {{boxes_[7], 1}, {boxes_[8], 2}});
+    row(QStringLiteral("대표전화"), {{boxes_[9], 1}, {label("팩     스"), 1}, {boxes_[10], 1}});
+    row(QStringLiteral("대표자폰"), {{boxes_[11], 1}});
+    row(QStringLiteral("실담당자\n(이름/전화/메일)"), {{boxes_[12], 1}, {boxes_[13], 1}, {boxes_[14], 1}});
+    row(QStringLiteral("홈페이지\n(홈페이지/ 메일)"), {{boxes_[15], 1}, {boxes_[16], 2}});
+    row(QStringLiteral("DM 우편"), {{boxes_[17], 1}, {lookups_[1], 1}});
+    row(QStringLiteral("DM 주소"), {{boxes_[18], 1}, {boxes_[19], 2}});
+    row(QStringLiteral("여신한도"), {{boxes_[20], 1}});
+    row(QStringLiteral("상태관리 메모"), {{boxes_[21], 3}});
+    row(QStringLiteral("영업담당자"), {{boxes_[22], 1}, {lookups_[2], 1}, {staffName_, 1}});
+    row(QStringLiteral("거래  상태"), {{status_, 3}});
+    row(QStringLiteral("단가 형태"), {{combos_[0], 3}});
+    row(QStringLiteral("기본등급"), {{combos_[1], 3}});
+    row(QStringLiteral("업체 그룹"), {{combos_[2], 3}});
+    row(QStringLiteral("관리 분류"), {{combos_[3], 3}});
+    g->addWidget(msg_, r, 0, 1, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(save_);
+    buttons->addWidget(close_);
+    g->addLayout(buttons, r, 2, 1, 2);
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(3, 1);
+
+    // Load: lengths, lists and the code box by mode.
+    boxes_[0]->setMaxLength(qMax(gCTCodeLen, 1));
+    clearBoxes();
+    GET_BASCODE_COMBO(status_, QStringLiteral("A5"), QString());
+    GET_BASCODE_COMBO(combos_[2], QStringLiteral("A0"), QString());
+    GET_BASCODE_COMBO(combos_[3], QStringLiteral("ZN"), QString());
+    GET_BASCODE_COMBO(combos_[0], QStringLiteral("D0"), QStringLiteral("BS_M2"));
+    GET_BASCODE_COMBO(combos_[1], QStringLiteral("D1"), QStringLiteral("BS_M2"));
+    boxes_[0]->setEnabled(!IsAutoMode());
+}
+
+void NewCt::clearBoxes()
+{
+    for (QLineEdit* b : boxes_)
+        b->clear();
+    boxes_[0]->setEnabled(!IsAutoMode());
+}
+
+void NewCt::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!activated_) {
+        activated_ = true;
+        FORM_INIT(this, 8);
+        activate();
+    }
+}
+
+void NewCt::activate()
+{
+    clearBoxes();
+    boxes_[0]->setFocus();
+    for (int i : {9, 11, 13})
+        boxes_[static_cast<size_t>(i)]->setText(CTPHONE);
+    curCode_.clear();
+    if (CTCODE == kNewCustomer)
+        CTCODE.clear();
+    else
+        loadCustomer();
+    if (curCode_.isEmpty() && IsAutoMode()) {
+        boxes_[0]->setText(AutoCodePlaceholder());
+        boxes_[1]->setFocus();
+    }
+}
+
+void NewCt::loadCustomer()
+{
+    const QString columns = ColumnNames().mid(0, CT_LINK).join(QLatin1Char(',')) + QStringLiteral(",CT_ZONE");
+    hv::ReadRows r;
+    if (CTCODE.trimmed().isEmpty()) {
+        if (CTPHONE.trimmed().isEmpty())
+            return;
+        r = hv::readRows(Sql(QStringLiteral("SELECT %1 FROM CT WHERE CT_CEOPHONE = ? OR CT_PHONE = ? OR CT_TPHONE = ?")
+                                 .arg(columns),
+                             {CTPHONE, CTPHONE, CTPHONE}));
+    } else {
+        r = hv::readRows(Sql(QStringLiteral("SELECT %1 FROM CT WHERE CT_CODE = ?").arg(columns), {CTCODE}));
+    }
+    if (r.rows < 1) {
+        if (!CTCODE.trimmed().isEmpty())
+            msg_->setText(QStringLiteral("거래처가 존재하지 않습니다. 신규로 등록합니다."));
+        return;
+    }
+    // A customer found by telephone is edited like one handed in by code.
+    clearBoxes();
+    Record rec;
+    for (int c = 0; c < CT_LINK; ++c)
+        rec[static_cast<size_t>(c)] = r.at(1, c);
+    rec[CT_ZONE] = r.at(1, CT_LINK);
+    rec[CT_CL] = CreditLimitValue(rec[CT_CL]);
+    curCode_ = rec[CT_CODE];
+    for (const auto& [box, col] : kBoxColumns) {
+        if (box < kBoxCount)
+            boxes_[static_cast<size_t>(box)]->setText(rec[static_cast<size_t>(col)]);
+    }
+    if (!rec[CT_FMAN].trimmed().isEmpty())
+        staffName_->setText(GET_ST_NAME(rec[CT_FMAN]));
+    const auto at = [](QComboBox* combo, int pos) {
+        if (pos >= 0 && pos < combo->count())
+            combo->setCurrentIndex(pos);
+    };
+    at(status_, StatusNumber(rec[CT_CK]) - 1);
+    at(combos_[0], hv::wholeValue(rec[CT_DANCK]));
+    at(combos_[1], hv::wholeValue(rec[CT_DANLE]));
+    COMBO_FIND(combos_[2], rec[GP_CODE], QStringLiteral("L"));
+    COMBO_FIND(combos_[3], rec[CT_ZONE], QStringLiteral("L"));
+    boxes_[0]->setEnabled(false);
+}
+
+void NewCt::save()
+{
+    if (curCode_.isEmpty() && !IsAutoMode() && !CodeBoxAccepted(boxes_[0], this))
+        return;
+    Record rec;
+    for (const auto& [box, col] : kBoxColumns) {
+        if (box < kBoxCount)
+            rec[static_cast<size_t>(col)] = boxes_[static_cast<size_t>(box)]->text();
+    }
+    const auto tail4 = [](const QComboBox* c) { return c->currentIndex() < 0 ? QString() : c->currentText().right(4); };
+    rec[GP_CODE] = tail4(combos_[2]);
+    rec[CT_ZONE] = tail4(combos_[3]);
+    rec[CT_DANCK] = combos_[0]->currentText().left(1);
+    rec[CT_DANLE] = QString::number(hv::wholeValue(combos_[1]->currentText().left(2)));
+    rec[CT_CK] = QString::number(hv::wholeValue(status_->currentText().right(2)));
+    if (curCode_.isEmpty() && IsAutoMode())
+        rec[CT_CODE] = AutoCodePlaceholder();
+    if (const auto refusal = CheckRecord(rec, curCode_)) {
+        hv::MessageService::show(refusal->notice, this);
+        boxes_[refusal->focus == Focus::Code ? 0 : refusal->focus == Focus::RegNo ? 2 : 1]->setFocus();
+        return;
+    }
+    boxes_[2]->setText(rec[CT_NO]);
+    CTNAME.clear();
+    const SaveResult r = Save(rec, curCode_, Scope::Quick);
+    if (!r.ok) {
+        msg_->setText(FailureText(r.error));
+        return;
+    }
+    msg_->setText(kSavedText);
+    CTNAME = rec[CT_NAME];
+    accept();
+}
+
+void NewCt::lookup(int which)
+{
+    QString a, b, c;
+    if (which < 2) {
+        const int zip = which == 0 ? 6 : 17;
+        if (pickZip && pickZip(a, b)) {
+            boxes_[static_cast<size_t>(zip)]->setText(a);
+            boxes_[static_cast<size_t>(zip + 1)]->setText(b);
+        }
+        boxes_[static_cast<size_t>(zip + 2)]->setFocus();
+        return;
+    }
+    if (pickStaff) {
+        pickStaff(a, b, c);
+        boxes_[22]->setText(a);
+        staffName_->setText(b + QLatin1Char(' ') + c);
+    }
+    status_->setFocus();
+}
+
+bool NewCt::boxKey(int box, int key)
+{
+    if (key == Qt::Key_F1 && box == 6) {
+        lookup(0);
+        return true;
+    }
+    return RecordBoxKey(boxes_.data(), kBoxCount, box, key, curCode_.isEmpty(), this);
+}
+
+void NewCt::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F9) {
+        save();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        close_->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool NewCt::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_F9 || key == Qt::Key_Escape) {
+            keyPressEvent(static_cast<QKeyEvent*>(event));
+            return true;
+        }
+        for (int i = 0; i < kBoxCount; ++i) {
+            if (watched == boxes_[static_cast<size_t>(i)] && boxKey(i, key))
+                return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

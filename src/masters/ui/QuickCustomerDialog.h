@@ -1,0 +1,68 @@
+#pragma once
+// "NEW_CT", captioned "거래처 관리": the small modal dialog that registers a new customer or
+// edits one without the customer window. The caller sets CTCODE ("신규등록" for a new customer,
+// else the code to edit) and, when it has one, CTPHONE, shows the dialog modally and reads CTNAME
+// afterwards (the saved name, "" when closed without a save). The group and the region come
+// from lists of their own; CT_LINK, CT_HCT and CT_DATE are neither shown nor written.
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+class NewCt : public QDialog {
+    Q_OBJECT
+public:
+    explicit NewCt(QWidget* parent = nullptr);
+
+    static const QString kNewCustomer;  // "신규등록"
+
+    // Inputs and output.
+    QString CTCODE;
+    QString CTPHONE;
+    QString CTNAME;
+
+    // Look-ups, replaceable by tests; false when nothing was picked.
+    std::function<bool(QString& zip, QString& address)> pickZip;
+    std::function<bool(QString& code, QString& name, QString& phone)> pickStaff;
+
+    static constexpr int kBoxCount = 23;
+    QLineEdit* txBox(int i) const { return boxes_.at(static_cast<size_t>(i)); }
+    QComboBox* Combo1() const { return status_; }
+    QComboBox* Combo2(int i) const { return combos_.at(static_cast<size_t>(i)); }
+    QPushButton* Command1(int i) const { return i == 0 ? save_ : close_; }
+    QPushButton* Command2(int i) const { return lookups_.at(static_cast<size_t>(i)); }
+    QLabel* LBL_MSG() const { return msg_; }
+    QLabel* staffLabel() const { return staffName_; }
+    QString curCode() const { return curCode_; }
+
+    void save();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void activate();
+    void loadCustomer();
+    void clearBoxes();
+    bool boxKey(int box, int key);
+    void lookup(int which);
+
+    std::array<QLineEdit*, kBoxCount> boxes_{};
+    QComboBox* status_ = nullptr;
+    std::array<QComboBox*, 4> combos_{};
+    std::array<QPushButton*, 3> lookups_{};
+    QPushButton* save_ = nullptr;
+    QPushButton* close_ = nullptr;
+    QLabel* msg_ = nullptr;
+    QLabel* staffName_ = nullptr;
+    QString curCode_;
+    bool activated_ = false;
+};

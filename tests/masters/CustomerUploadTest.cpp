@@ -1,0 +1,201 @@
+// The customer upload on workbooks the tests write: good, duplicate, broken, blank and example
+// rows in .xlsx and .xls; refused files; one transaction; codes kept as text; status mapping.
+#include "data/Globals.h"
+#include "masters/CustomerUpload.h"
+#include "platform/Spreadsheet.h"
+#include "support/CustomerBook.h"
+#include "support/XlsFixture.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace customer::upload;
+
+namespace {
+
+class CustomerUploadTest : public CustomerBook {
+protected:
+    void SetUp() override
+    {
+        CustomerBook::SetUp();
+        ASSERT_TRUE(company.exec("INSERT INTO ST (ST_CODE, ST_NAME) VALUES ('00000007', '김영업')"));
+        gCTCodeLen = 5;
+        gCTCodeMode = QStringLiteral("수동");
+    }
+
+    static Row row(const QString& code, const QString& name, const QString& group = QStringLiteral("A002"))
+    {
+        Row r;
+        r[Code] = code;
+        r[Name] = name;
+        r[Group] = group;
+        r[PriceType] = QStringLiteral("1");
+        r[Grade] = QStringLiteral("0");
+        r[Status] = QStringLiteral("0");
+        return r;
+    }
+
+    // Writes the titles (or other titles) and the rows to an .xlsx sheet.
+    QString writeXlsx(const std::vector<Row>& rows, QStringList titles = Titles(), const QString& sheet = kSheetName)
+    {
+        const QString file = company.folder() + QStringLiteral("/upload.xlsx");
+        hv::SpreadsheetWriter w(file);
+        w.addSheet(QStringLiteral("Sheet1"));
+        w.addSheet(sheet);
+        for (int c = 0; c < titles.size(); ++c)
+            w.writeText(0, c, titles.at(c));
+        for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+            for (int c = 0; c < kColumns; ++c) {
+                const QString& v = rows[static_cast<size_t>(r)][static_cast<size_t>(c)];
+                if (c == Staff && !v.isEmpty())
+                    w.writeNumber(r + 1, c, v.toDouble());  // a staff code the sheet holds as a number
+                else if (!v.isEmpty())
+                    w.writeText(r + 1, c, v);
+            }
+        }
+        EXPECT_TRUE(w.close()) << w.errorText().toStdString();
+        return file;
+    }
+
+    QString codes() { return company.scalar("SELECT GROUP_CONCAT(CT_CODE, ',') FROM (SELECT CT_CODE FROM CT WHERE CT_CODE <> '1000' ORDER BY CT_CODE)"); }
+
+};
+
+TEST_F(CustomerUploadTest, GoodRowsOfAnXlsxAreStoredAsTypedInOneGo)
+{
+    Row a = row(QStringLiteral("00123"), QStringLiteral("O'Neil 상사"));
+    a[Staff] = QStringLiteral("7");  // read back as the number 7, padded to "00000007"
+    a[Status] = QStringLiteral("2");
+    a[RegNo] = QStringLiteral("101-81-51311");
+    Row b = row(QStringLiteral("00124"), QStringLiteral("둘째"));
+    b[Status] = QString();  // marked but for the default: must be filled in the sheet
+    b[Status] = QStringLiteral("1");
+    b[CreditLimit] = QStringLiteral("1500000");
+    const QString file = writeXlsx({SampleRow(), a, Row{}, b});
+
+    ReadResult read = ReadWorkbook(file);
+    ASSERT_TRUE(read.ok) << read.notice.text.toStdString();
+    ASSERT_EQ(read.rows.size(), 2u);  // the example row and the blank row are skipped
+    EXPECT_EQ(read.sheetRows, (std::vector<int>{3, 5}));
+    EXPECT_TRUE(Check(read.rows).empty()) << DescribeMarks(Check(read.rows), read.sheetRows).toStdString();
+    const UploadResult r = Upload(read.rows, read.sheetRows);
+    ASSERT_EQ(r.outcome, UploadResult::Outcome::Done) << r.notice.text.toStdString();
+    EXPECT_EQ(codes(), "00123,00124");
+    EXPECT_EQ(company.scalar("SELECT CT_NAME || '|' || CT_FMAN || '|' || CT_CK FROM CT WHERE CT_CODE = '00123'"),
+              "O'Neil 상사|00000007|3");  // sheet status 2 is closed
+    EXPECT_EQ(company.scalar("SELECT CT_CK || '|' || CT_CL FROM CT WHERE CT_CODE = '00124'"), "2|1500000.0");
+}
+
+TEST_F(CustomerUploadTest, AnyMarkedRowStopsTheUploadAndIsNamedWithItsRow)
+{
+    ASSERT_TRUE(company.exec("INSERT INTO CT (CT_CODE, CT_NAME) VALUES ('00500', '기존')"));
+    Row badStaff = row(QStringLiteral("00201"), QStringLiteral("사원없음"));
+    badStaff[Staff] = QStringLiteral("123456789");
+    Row badType = row(QStringLiteral("00202"), QStringLiteral("형태"));
+    badType[PriceType] = QStringLiteral("9");
+    const std::vector<Row> rows = {
+        row(QStringLiteral("00200"), QStringLiteral("좋은행")),
+        row(QStringLiteral("00200"), QStringLiteral("같은코드")),       // duplicate in the file
+        row(QStringLiteral("00500"), QStringLiteral("등록된코드")),     // duplicate in the table
+        row(QStringLiteral("0020"), QStringLiteral("짧은코드")),
+        row(QStringLiteral("00203"), QString()),                        // no name
+        row(QStringLiteral("00204"), QStringLiteral("그룹"), QStringLiteral("A099")),  // no such group
+        badStaff,
+        badType,
+    };
+    const QString file = writeXlsx(rows);
+    ReadResult read = ReadWorkbook(file);
+    ASSERT_TRUE(read.ok);
+    std::vector<Row> checked = read.rows;
+    const std::vector<Mark> marks = Check(checked);
+    std::vector<std::pair<int, int>> cells;
+    for (const Mark& m : marks)
+        cells.emplace_back(m.row, m.col);
+    EXPECT_EQ(cells, (std::vector<std::pair<int, int>>{
+                         {1, Code}, {2, Code}, {3, Code}, {4, Name}, {5, Group}, {6, Staff}, {7, PriceType}}));
+    const QString described = DescribeMarks(marks, read.sheetRows);
+    EXPECT_TRUE(described.contains(QStringLiteral("3행 코드자동생성: 코드 중복"))) << described.toStdString();
+    EXPECT_TRUE(described.contains(QStringLiteral("4행 코드자동생성: 이미 등록된 코드입니다")));
+
+    const UploadResult r = Upload(read.rows, read.sheetRows);
+    EXPECT_EQ(r.outcome, UploadResult::Outcome::Refused);
+    EXPECT_TRUE(r.notice.text.contains(QStringLiteral("3행")));
+    EXPECT_EQ(codes(), "00500");  // nothing stored, not even the good row
+}
+
+TEST_F(CustomerUploadTest, AutomaticCodesAreConsecutiveAndAnXlsIsReadTheSameWay)
+{
+    gCTCodeMode = QStringLiteral("자동");
+    gCTCodeLen = 4;
+    using namespace xlsfixture;
+    QStringList shared = Titles();
+    shared << QStringLiteral("가나상사") << QStringLiteral("다라상사") << QStringLiteral("A002") << QStringLiteral("1")
+           << QStringLiteral("0");
+    std::vector<XlsCell> cells;
+    for (int c = 0; c < kColumns; ++c)
+        cells.push_back({0, c, XlsCell::SharedText, c, 0});
+    for (int r : {1, 2}) {
+        cells.push_back({r, Name, XlsCell::SharedText, kColumns + r - 1, 0});
+        cells.push_back({r, Group, XlsCell::SharedText, kColumns + 2, 0});
+        cells.push_back({r, PriceType, XlsCell::Integer, 0, 1});
+        cells.push_back({r, Grade, XlsCell::Integer, 0, 0});
+        cells.push_back({r, Status, XlsCell::SharedText, kColumns + 4, 0});
+    }
+    const QString file = company.folder() + QStringLiteral("/upload.xls");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(compoundFile(workbookStream({{kSheetName, cells}}, shared)));
+    f.close();
+
+    ReadResult read = ReadWorkbook(file);
+    ASSERT_TRUE(read.ok) << read.notice.text.toStdString();
+    ASSERT_EQ(read.rows.size(), 2u);
+    const UploadResult r = Upload(read.rows, read.sheetRows);
+    ASSERT_EQ(r.outcome, UploadResult::Outcome::Done) << r.notice.text.toStdString();
+    EXPECT_EQ(r.codes, QStringList({QStringLiteral("1001"), QStringLiteral("1002")}));
+    EXPECT_EQ(company.scalar("SELECT CT_NAME FROM CT WHERE CT_CODE = '1002'"), "다라상사");
+}
+
+TEST_F(CustomerUploadTest, FilesThatAreNotTheTemplateAreRefusedWithAClearMessage)
+{
+    const QString junk = company.folder() + QStringLiteral("/junk.xlsx");
+    QFile f(junk);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("this is no workbook");
+    f.close();
+    EXPECT_TRUE(ReadWorkbook(junk).notice.text.startsWith(QStringLiteral("엑셀파일을 읽을 수 없습니다.")));
+
+    const std::vector<Row> one = {row(QStringLiteral("00300"), QStringLiteral("하나"))};
+    EXPECT_EQ(ReadWorkbook(writeXlsx(one, Titles(), QStringLiteral("거래처"))).notice.text,
+              "엑셀파일에 [Sheet4] 시트가 없습니다.");
+    QStringList renamed = Titles();
+    renamed[2] = QStringLiteral("거래처그룹");
+    EXPECT_EQ(ReadWorkbook(writeXlsx(one, renamed)).notice.text, "엑셀 Title이 부적절합니다.");
+    EXPECT_EQ(ReadWorkbook(writeXlsx(one, Titles().mid(0, 16))).notice.text, "엑셀 Title이 부적절합니다.");
+    const ReadResult noRows = ReadWorkbook(writeXlsx({}));
+    EXPECT_TRUE(noRows.ok);
+    EXPECT_TRUE(noRows.rows.empty());
+    EXPECT_EQ(Upload(noRows.rows, noRows.sheetRows).outcome, UploadResult::Outcome::Refused);
+    EXPECT_EQ(codes(), "");
+}
+
+TEST_F(CustomerUploadTest, OnlyLevelZeroUploadsAndACancelWritesNothing)
+{
+    const std::vector<Row> rows = {row(QStringLiteral("00400"), QStringLiteral("하나")),
+                                   row(QStringLiteral("00401"), QStringLiteral("둘"))};
+    gWorkLevel = QStringLiteral("1");
+    EXPECT_EQ(Upload(rows, {2, 3}).notice.title, "권한오류");
+    gWorkLevel = QStringLiteral("0");
+    const UploadResult cancelled = Upload(rows, {2, 3}, [](int, int) { return false; });
+    EXPECT_EQ(cancelled.outcome, UploadResult::Outcome::Cancelled);
+    EXPECT_EQ(codes(), "");
+    // A database failure (here a code stored meanwhile) rolls back the rows before it too.
+    ASSERT_TRUE(company.exec("CREATE TRIGGER no_second BEFORE INSERT ON CT WHEN NEW.CT_CODE = '00401' "
+                             "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    const UploadResult failed = Upload(rows, {2, 3});
+    EXPECT_EQ(failed.outcome, UploadResult::Outcome::Failed);
+    EXPECT_TRUE(failed.notice.text.contains(QStringLiteral("3행"))) << failed.notice.text.toStdString();
+    EXPECT_EQ(codes(), "");
+}
+
+}  // namespace
