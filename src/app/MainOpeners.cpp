@@ -147,7 +147,7 @@ void InstallWindowOpeners()
     // The statement by account opens the trade voucher of an automatic settlement entry.
     FrmSettlementReport::setTradeVoucherOpener([](QWidget* parent, const QString& kind, const QString& id) {
         FrmPE voucher(parent);
-        voucher.setWindowTitle(FrmPE::captionFor(kind, QStringLiteral("J")));
+        voucher.setWindowTitle(VoucherWindowCaption(kind, QStringLiteral("J")));
         voucher.rPEGU = kind;
         voucher.rPEJR = QStringLiteral("J");
         voucher.kPEID = id;
