@@ -2,6 +2,7 @@
 #include "lookup/ui/CustomerPicker.h"
 
 #include "settlement/ui/SettlementListWindow.h"
+#include "settlement/ui/SettlementReportWindow.h"
 #include "vouchers/TradeVoucher.h"
 #include "vouchers/ui/TradeVoucherWindow.h"
 #include "vouchers/ui/VoucherListWindow.h"
@@ -531,6 +532,32 @@ TEST_F(FrmMainTest, SettlementCommandsOpenANewListOfTheirKindEachTime)
         EXPECT_EQ(list->rACGU, QString::fromLatin1(c.gu)) << c.item;
     }
     EXPECT_EQ(main.mdiArea()->subWindowList().size(), 4);
+
+    // The report menus open a new report of their kind each time.
+    using Report = FrmSettlementReport::Report;
+    const struct {
+        const char* item;
+        Report report;
+        const char* caption;
+        const char* gu;
+        const char* fn;
+    } reports[] = {{"mnuAC15_REP_0", Report::ByVoucher, "정산전표별 명세서(수금)", "15", ""},
+                   {"mnuAC15_REP_1", Report::ByAccount, "정산구분별 명세서(수금)", "15", ""},
+                   {"mnuAC15_REP_2", Report::BillRegister, "정산 어음별 기입장(받을어음)", "", "111060"},
+                   {"mnuAC25_REP_0", Report::ByVoucher, "정산전표별 명세서(지불)", "25", ""},
+                   {"mnuAC25_REP_1", Report::ByAccount, "정산구분별 명세서(지불)", "25", ""},
+                   {"mnuAC25_REP_2", Report::BillRegister, "정산 어음별 기입장(지급어음)", "", "211020"}};
+    for (const auto& r : reports) {
+        QAction* a = main.commandAction(QString::fromLatin1(r.item));
+        ASSERT_TRUE(a->isEnabled()) << r.item;
+        a->trigger();
+        auto* w = qobject_cast<FrmSettlementReport*>(main.mdiArea()->activeSubWindow()->widget());
+        ASSERT_NE(w, nullptr) << r.item;
+        EXPECT_EQ(w->report(), r.report) << r.item;
+        EXPECT_EQ(w->windowTitle(), QString::fromUtf8(r.caption)) << r.item;
+        EXPECT_EQ(w->rACGU, QString::fromLatin1(r.gu)) << r.item;
+        EXPECT_EQ(w->rACFN, QString::fromLatin1(r.fn)) << r.item;
+    }
 
     // The tool rights' sixth and seventh characters govern 수금 and 지불.
     gToolRights = QStringLiteral("11111001");
