@@ -11,6 +11,8 @@
 #include "masters/ui/ProductWindow.h"
 #include "platform/ui/MessageService.h"
 #include "printing/ui/StatementPrintDialog.h"
+#include "settlement/ui/SettlementListWindow.h"
+#include "settlement/ui/SettlementReportWindow.h"
 #include "vouchers/OrderList.h"
 #include "vouchers/StatementData.h"
 #include "vouchers/VoucherList.h"
@@ -132,6 +134,54 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
         };
     }
 
+    // The settlement voucher lists: a new list for every command, receipts or payments.
+    const struct {
+        const char* item;
+        const char* gu;
+        const char* caption;
+    } kSettlements[] = {{"mnuAC15", "15", "매출정산(수금) "}, {"tbAC15", "15", "매출정산(수금) "},
+                        {"mnuAC25", "25", "매입정산(지불) "}, {"tbAC25", "25", "매입정산(지불) "}};
+    for (const auto& l : kSettlements) {
+        const QString gu = QString::fromLatin1(l.gu);
+        const QString caption = QString::fromUtf8(l.caption);
+        openers[QString::fromLatin1(l.item)] = [gu, caption](FrmMain& main) {
+            auto* list = new FrmPy;
+            list->setWindowTitle(caption);
+            list->rACGU = gu;
+            main.showChild(list);
+        };
+    }
+
+    // The settlement reports: a new window for every command.
+    using Report = FrmSettlementReport::Report;
+    const struct {
+        const char* item;
+        Report report;
+        const char* caption;
+        const char* value;
+    } kReports[] = {
+        {"mnuAC15_REP_0", Report::ByVoucher, "정산전표별 명세서(수금)", "15"},
+        {"mnuAC15_REP_1", Report::ByAccount, "정산구분별 명세서(수금)", "15"},
+        {"mnuAC15_REP_2", Report::BillRegister, "정산 어음별 기입장(받을어음)", "111060"},
+        {"mnuAC25_REP_0", Report::ByVoucher, "정산전표별 명세서(지불)", "25"},
+        {"mnuAC25_REP_1", Report::ByAccount, "정산구분별 명세서(지불)", "25"},
+        {"mnuAC25_REP_2", Report::BillRegister, "정산 어음별 기입장(지급어음)", "211020"},
+    };
+    for (const auto& r : kReports) {
+        const Report report = r.report;
+        const QString caption = QString::fromUtf8(r.caption);
+        const QString value = QString::fromLatin1(r.value);
+        openers[QString::fromLatin1(r.item)] = [report, caption, value](FrmMain& main) {
+            auto* window = new FrmSettlementReport(report);
+            window->setWindowTitle(caption);
+            if (report == Report::BillRegister)
+                window->rACFN = value;
+            else
+                window->rACGU = value;
+            main.showChild(window);
+        };
+    }
+
     return openers;
 }
 
@@ -174,6 +224,16 @@ void InstallWindowOpeners()
         return DocumentFinderPick{finder.iPEID, finder.iCOPY};
     };
     windowOpeners() = std::move(openers);
+
+    // The statement by account opens the trade voucher of an automatic settlement entry.
+    FrmSettlementReport::setTradeVoucherOpener([](QWidget* parent, const QString& kind, const QString& id) {
+        FrmPE voucher(parent);
+        voucher.setWindowTitle(VoucherWindowCaption(kind, QStringLiteral("J")));
+        voucher.rPEGU = kind;
+        voucher.rPEJR = QStringLiteral("J");
+        voucher.kPEID = id;
+        hv::MessageService::execDialog(&voucher);
+    });
 }
 
 namespace {

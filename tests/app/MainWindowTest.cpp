@@ -1,6 +1,8 @@
 #include "app/MainWindow.h"
 #include "lookup/ui/CustomerPicker.h"
 
+#include "settlement/ui/SettlementListWindow.h"
+#include "settlement/ui/SettlementReportWindow.h"
 #include "vouchers/TradeVoucher.h"
 #include "vouchers/ui/TradeVoucherWindow.h"
 #include "vouchers/ui/LineListingWindow.h"
@@ -217,10 +219,12 @@ TEST_F(FrmMainTest, ItemsWithoutAWindowStayVisibleButDisabled)
         EXPECT_TRUE(a->isVisible()) << name;
         EXPECT_FALSE(a->isEnabled()) << name;
     }
-    // 거래처 opens the customer window, 품목 the product window, 매출 and 매입 the voucher lists.
+    // 거래처 opens the customer window, 품목 the product window, 매출 and 매입 the voucher lists,
+    // 수금 and 지불 the settlement lists.
     for (const QString& name : kToolButtons) {
         const bool built = name == QLatin1String("tbPR") || name == QLatin1String("tbPE13")
-            || name == QLatin1String("tbPE23") || name == QLatin1String("tbCT");
+            || name == QLatin1String("tbPE23") || name == QLatin1String("tbCT")
+            || name == QLatin1String("tbAC15") || name == QLatin1String("tbAC25");
         EXPECT_EQ(main.commandAction(name)->isEnabled(), built) << name.toStdString();
     }
     EXPECT_TRUE(main.commandAction("mnuBase1_1")->isEnabled());
@@ -570,6 +574,60 @@ TEST_F(FrmMainTest, OrderListsAndLineListingsOpenFromTheirMenus)
     main.refreshCommands();
     EXPECT_FALSE(main.commandAction("mnuPE13")->isEnabled());
     EXPECT_FALSE(main.commandAction("mnuPE23")->isEnabled());
+}
+
+TEST_F(FrmMainTest, SettlementCommandsOpenANewListOfTheirKindEachTime)
+{
+    const struct {
+        const char* item;
+        const char* caption;
+        const char* gu;
+    } cases[] = {{"mnuAC15", "매출정산(수금) ", "15"}, {"tbAC15", "매출정산(수금) ", "15"},
+                 {"mnuAC25", "매입정산(지불) ", "25"}, {"tbAC25", "매입정산(지불) ", "25"}};
+    FrmMain main;
+    main.show();
+    for (const auto& c : cases) {
+        QAction* a = main.commandAction(QString::fromLatin1(c.item));
+        ASSERT_TRUE(a->isEnabled()) << c.item;
+        a->trigger();
+        auto* list = qobject_cast<FrmPy*>(main.mdiArea()->activeSubWindow()->widget());
+        ASSERT_NE(list, nullptr) << c.item;
+        EXPECT_EQ(list->windowTitle(), QString::fromUtf8(c.caption)) << c.item;
+        EXPECT_EQ(list->rACGU, QString::fromLatin1(c.gu)) << c.item;
+    }
+    EXPECT_EQ(main.mdiArea()->subWindowList().size(), 4);
+
+    // The report menus open a new report of their kind each time.
+    using Report = FrmSettlementReport::Report;
+    const struct {
+        const char* item;
+        Report report;
+        const char* caption;
+        const char* gu;
+        const char* fn;
+    } reports[] = {{"mnuAC15_REP_0", Report::ByVoucher, "정산전표별 명세서(수금)", "15", ""},
+                   {"mnuAC15_REP_1", Report::ByAccount, "정산구분별 명세서(수금)", "15", ""},
+                   {"mnuAC15_REP_2", Report::BillRegister, "정산 어음별 기입장(받을어음)", "", "111060"},
+                   {"mnuAC25_REP_0", Report::ByVoucher, "정산전표별 명세서(지불)", "25", ""},
+                   {"mnuAC25_REP_1", Report::ByAccount, "정산구분별 명세서(지불)", "25", ""},
+                   {"mnuAC25_REP_2", Report::BillRegister, "정산 어음별 기입장(지급어음)", "", "211020"}};
+    for (const auto& r : reports) {
+        QAction* a = main.commandAction(QString::fromLatin1(r.item));
+        ASSERT_TRUE(a->isEnabled()) << r.item;
+        a->trigger();
+        auto* w = qobject_cast<FrmSettlementReport*>(main.mdiArea()->activeSubWindow()->widget());
+        ASSERT_NE(w, nullptr) << r.item;
+        EXPECT_EQ(w->report(), r.report) << r.item;
+        EXPECT_EQ(w->windowTitle(), QString::fromUtf8(r.caption)) << r.item;
+        EXPECT_EQ(w->rACGU, QString::fromLatin1(r.gu)) << r.item;
+        EXPECT_EQ(w->rACFN, QString::fromLatin1(r.fn)) << r.item;
+    }
+
+    // The tool rights' sixth and seventh characters govern 수금 and 지불.
+    gToolRights = QStringLiteral("11111001");
+    main.refreshCommands();
+    EXPECT_FALSE(main.commandAction("tbAC15")->isEnabled());
+    EXPECT_FALSE(main.commandAction("tbAC25")->isEnabled());
 }
 
 TEST_F(FrmMainTest, SingleInstanceChildComesToTheFrontInsteadOfASecondOne)

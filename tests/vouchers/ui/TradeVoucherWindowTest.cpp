@@ -12,6 +12,7 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
 #include "support/TestCompany.h"
+#include "support/KeyInput.h"
 #include "vouchers/StatementData.h"
 #include "vouchers/TradeVoucher.h"
 #include "vouchers/VoucherList.h"
@@ -28,20 +29,6 @@
 using TG = TradeGrid::Col;
 
 namespace {
-
-void pressKey(QWidget* w, int key, const QString& text = QString())
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(w, &release);
-}
-
-void typeText(QWidget* w, const QString& text)
-{
-    for (QChar ch : text)
-        pressKey(w, 0, QString(ch));
-}
 
 class TradeVoucherWindowTest : public ::testing::Test {
 protected:

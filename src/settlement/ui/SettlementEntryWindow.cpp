@@ -1,0 +1,824 @@
+#include "settlement/ui/SettlementEntryWindow.h"
+
+#include "settlement/ui/GridColumns.h"
+#include "settlement/ui/SalesVoucherFinder.h"
+
+#include "data/Clock.h"
+#include "data/Globals.h"
+#include "lookup/CodeNames.h"
+#include "lookup/ui/BankAccountPicker.h"
+#include "lookup/ui/CodePicker.h"
+#include "lookup/ui/CustomerPicker.h"
+#include "lookup/ui/TextSearch.h"
+#include "platform/Grid.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/MessageService.h"
+#include "widgets/FormInit.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace settlement;
+
+namespace {
+
+FrmPyUnit::Finder& finder()
+{
+    static FrmPyUnit::Finder f;
+    return f;
+}
+
+const QString kTabLocked = QStringLiteral("[순번추가]경우만 계정과목을 선택할 수 있습니다.");
+
+enum GridCol { ColNo, ColAccount, ColAccountName, ColRemark, ColLink, ColAmount, ColDue, ColPlace, ColKey, ColCount };
+
+QString dash(const QString& s)
+{
+    return maskedId(s);
+}
+
+}  // namespace
+
+FrmPyUnit::FrmPyUnit(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FRM_PY_UNIT"));
+    build();
+}
+
+FrmPyUnit::~FrmPyUnit() = default;
+
+QString FrmPyUnit::captionFor(const QString& kind)
+{
+    return kind == kPayment ? QStringLiteral("매입정산(지불)") : QStringLiteral("매출정산(수금)");
+}
+
+void FrmPyUnit::setFinder(Finder f)
+{
+    finder() = std::move(f);
+}
+
+hv::Grid& FrmPyUnit::grid() const
+{
+    return *flex_->grid();
+}
+
+QLineEdit* FrmPyUnit::SuBox(int tab, int i) const
+{
+    if (tab < 0 || tab >= static_cast<int>(boxes_.size()))
+        return nullptr;
+    const auto& b = boxes_[static_cast<size_t>(tab)];
+    return i >= 0 && i < static_cast<int>(b.size()) ? b[static_cast<size_t>(i)] : nullptr;
+}
+
+void FrmPyUnit::build()
+{
+    auto* root = new QVBoxLayout(this);
+
+    // Header.
+    auto* head = new QGridLayout;
+    for (int i = 0; i < 3; ++i) {
+        auto* e = new QLineEdit(this);
+        e->setMaxLength(32);
+        e->installEventFilter(this);
+        tx_.push_back(e);
+    }
+    txBox(0)->setReadOnly(true);
+    txBox(0)->setAlignment(Qt::AlignCenter);
+    txBox(2)->setAlignment(Qt::AlignCenter);
+    date_ = new QDateEdit(this);
+    date_->setDisplayFormat(QStringLiteral("   yyyy-MM-dd dddd"));
+    date_->setCalendarPopup(true);
+    date_->setLocale(QLocale(QLocale::Korean, QLocale::SouthKorea));
+    date_->installEventFilter(this);
+    cmd2_.resize(3);
+    cmd2_[1] = new QPushButton(QStringLiteral("..."), this);
+    cmd2_[1]->setFixedWidth(28);
+    connect(cmd2_[1], &QPushButton::clicked, this, &FrmPyUnit::chooseCustomer);
+    status_ = new QLabel(this);
+    status_->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    head->addWidget(new QLabel(QStringLiteral("전표번호"), this), 0, 0);
+    head->addWidget(txBox(0), 0, 1);
+    head->addWidget(status_, 0, 2);
+    head->addWidget(new QLabel(QStringLiteral("전표일자"), this), 1, 0);
+    head->addWidget(date_, 1, 1);
+    head->addWidget(new QLabel(QStringLiteral("거 래 처"), this), 2, 0);
+    auto* ct = new QHBoxLayout;
+    ct->addWidget(txBox(1));
+    ct->addWidget(cmd2_[1]);
+    head->addLayout(ct, 2, 1);
+    head->addWidget(new QLabel(QStringLiteral("담당자명"), this), 3, 0);
+    head->addWidget(txBox(2), 3, 1);
+    peidLink_ = new QPushButton(QStringLiteral("[매출 전표찾기]"), this);
+    peidLink_->setFlat(true);
+    peidLink_->setVisible(false);
+    connect(peidLink_, &QPushButton::clicked, this, &FrmPyUnit::linkSalesVoucher);
+    peid_ = new QLabel(this);
+    head->addWidget(peidLink_, 2, 2);
+    head->addWidget(peid_, 3, 2);
+
+    const char* panCaps[] = {"전 잔 액", "정 산 액", "현 잔 액"};
+    for (int i = 0; i < 3; ++i) {
+        auto* cap = new QLabel(QString::fromUtf8(panCaps[i]), this);
+        cap->setAlignment(Qt::AlignCenter);
+        cap->setFrameShape(QFrame::Panel);
+        auto* p = new QLabel(QStringLiteral("0 "), this);
+        p->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        p->setFrameShape(QFrame::Panel);
+        p->setFrameShadow(QFrame::Sunken);
+        p->setMinimumWidth(150);
+        pan_.push_back(p);
+        head->addWidget(cap, i, 3);
+        head->addWidget(p, i, 4);
+    }
+    head->setColumnStretch(1, 2);
+    head->setColumnStretch(2, 1);
+    root->addLayout(head);
+
+    // Lines.
+    flex_ = new hv::GridView(this);
+    hv::Grid& g = grid();
+    SetSettlementColumns(g, {{"No", 405}, {"계정코드", 1150}, {"계정명", 2175}, {"적요", 2475}, {"관리번호", 1950},
+                             {"금액", 1245}, {"지급기일", 1065}, {"지급장소", 900}, {"KEY", 0}});
+    g.setColAlignment(ColAmount, hv::GridAlign::Right);
+    g.setColFormat(ColAmount, QStringLiteral("#,###"));
+    flex_->setMinimumHeight(160);
+    connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { LOAD_AC_LINE(row); });
+    connect(flex_, &hv::GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Delete) {
+            flex_->consumeKey();
+            DELETE_AC_LINE();
+        }
+    });
+    root->addWidget(flex_, 1);
+
+    tabs_ = new QTabWidget(this);
+    tabs_->setMinimumHeight(150);
+    connect(tabs_, &QTabWidget::currentChanged, this, &FrmPyUnit::onTabChanging);
+    tabs_->tabBar()->installEventFilter(this);
+    root->addWidget(tabs_);
+    cmd2_[0] = new QPushButton(QStringLiteral("..."), this);
+    cmd2_[2] = new QPushButton(QStringLiteral("..."), this);
+    cmd2_[0]->setFixedWidth(28);
+    cmd2_[2]->setFixedWidth(28);
+    connect(cmd2_[0], &QPushButton::clicked, this, &FrmPyUnit::chooseBillKind);
+    connect(cmd2_[2], &QPushButton::clicked, this, &FrmPyUnit::chooseBankAccount);
+
+    // Buttons and status line.
+    auto* strip = new QHBoxLayout;
+    msg_ = new QLabel(this);
+    msg_->setWordWrap(true);
+    strip->addWidget(msg_, 1);
+    const char* caps[] = {"새  전표", "저장", "순번추가", "순번삭제", "닫기"};
+    for (int i = 0; i < 5; ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(caps[i]), this);
+        b->setAutoDefault(false);
+        cmd1_.push_back(b);
+        strip->addWidget(b);
+    }
+    connect(cmd1_[0], &QPushButton::clicked, this, &FrmPyUnit::newVoucher);
+    connect(cmd1_[1], &QPushButton::clicked, this, &FrmPyUnit::saveLine);
+    connect(cmd1_[2], &QPushButton::clicked, this, &FrmPyUnit::addLine);
+    connect(cmd1_[3], &QPushButton::clicked, this, &FrmPyUnit::DELETE_AC_LINE);
+    connect(cmd1_[4], &QPushButton::clicked, this, &QDialog::close);
+    root->addLayout(strip);
+
+    timer_ = new QTimer(this);
+    timer_->setSingleShot(true);
+    connect(timer_, &QTimer::timeout, this, [this] { msg_->clear(); });
+
+    resize(880, 620);
+}
+
+void FrmPyUnit::buildTabs()
+{
+    // The tabs follow the kind, which the opener sets once before the window is first shown.
+    if (!builtFor_.isEmpty())
+        return;
+    builtFor_ = rACGU;
+    guard_ = true;
+    boxes_.clear();
+    const auto& means = meansOf(rACGU);
+    for (size_t t = 0; t < means.size(); ++t) {
+        const Means& m = means[t];
+        auto* page = new QWidget;
+        auto* lay = new QGridLayout(page);
+        std::vector<QLineEdit*> arr;
+        const bool bill = m.role == Means::Role::Bill;
+        const char* plain[] = {"금    액", "관리번호", "적요"};
+        const char* billCaps[] = {"금    액", "관리번호", "적    요", "지급기일", "지급장소",
+                                  "어음종류", "발행일자", "발행자명", "배서인수"};
+        for (int i = 0; i < m.boxCount(); ++i) {
+            auto* e = new QLineEdit(page);
+            e->installEventFilter(this);
+            arr.push_back(e);
+            const int row = bill ? i / 3 : 0;
+            const int col = bill ? (i % 3) * 2 : i * 2;
+            lay->addWidget(new QLabel(QString::fromUtf8(bill ? billCaps[i] : plain[i]), page), row, col);
+            if (bill && i == 5) {
+                auto* h = new QHBoxLayout;
+                h->addWidget(e);
+                cmd2_[0]->setParent(page);
+                h->addWidget(cmd2_[0]);
+                lay->addLayout(h, row, col + 1);
+            } else if (m.role == Means::Role::Deposit && i == 1) {
+                auto* h = new QHBoxLayout;
+                h->addWidget(e);
+                cmd2_[2]->setParent(page);
+                h->addWidget(cmd2_[2]);
+                lay->addLayout(h, row, col + 1);
+            } else {
+                lay->addWidget(e, row, col + 1);
+            }
+            lay->setColumnStretch(col + 1, 1);
+        }
+        arr[0]->setAlignment(Qt::AlignRight);
+        arr[0]->setMaxLength(15);
+        // Amounts are typed as digits with an optional minus sign.
+        arr[0]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9-]*")), arr[0]));
+        arr[2]->setMaxLength(40);
+        const bool receipt = rACGU != kPayment;
+        if (m.role == Means::Role::Deposit) {
+            if (receipt)
+                arr[1]->setToolTip(QStringLiteral("[기초관리]-[거래처관리:1000]-[계좌]에서 등록된 계좌번호"));
+            else
+                arr[1]->setMaxLength(10);
+        }
+        if (m.fncd1 == QLatin1String("111055"))
+            arr[1]->setMaxLength(receipt ? 10 : 26);
+        if (bill) {
+            arr[3]->setAlignment(Qt::AlignCenter);
+            arr[6]->setAlignment(Qt::AlignCenter);
+            arr[8]->setAlignment(Qt::AlignCenter);
+            arr[8]->setMaxLength(3);
+            arr[5]->setReadOnly(true);
+            if (receipt) {
+                arr[1]->setMaxLength(20);
+                arr[7]->setMaxLength(20);
+                arr[3]->setMaxLength(10);
+                arr[6]->setMaxLength(10);
+            }
+            // The payment window's bill tab visits the kind after the endorsements.
+            if (!receipt) {
+                setTabOrder(arr[4], arr[6]);
+                setTabOrder(arr[6], arr[7]);
+                setTabOrder(arr[7], arr[8]);
+                setTabOrder(arr[8], arr[5]);
+            }
+        }
+        lay->setRowStretch(bill ? 3 : 1, 1);
+        boxes_.push_back(arr);
+        tabs_->addTab(page, m.caption);
+    }
+    tabs_->setCurrentIndex(0);
+    currentTab_ = 0;
+    guard_ = false;
+}
+
+void FrmPyUnit::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!activated_) {
+        activated_ = true;
+        firstActivation();
+    }
+}
+
+void FrmPyUnit::firstActivation()
+{
+    FORM_INIT(this, 3);
+    buildTabs();
+    if (windowTitle().isEmpty())
+        setWindowTitle(captionFor(rACGU));
+    msg_->clear();
+    status_->clear();
+    CLEAR_AC_INPUT();
+    PanAmt(0)->setText(QStringLiteral("0 "));
+    peidLink_->setVisible(rACGU != kPayment && gReceiptNeedsVoucher == 1);
+    peid_->setVisible(rACGU != kPayment);
+    NEW_AC_VOUCHER();
+    txBox(1)->setFocus();
+}
+
+QString FrmPyUnit::dateText() const
+{
+    return date_->date().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+bool FrmPyUnit::closed() const
+{
+    return status_->text() == QStringLiteral("회계");
+}
+
+void FrmPyUnit::NEW_AC_VOUCHER()
+{
+    buildTabs();
+    guard_ = true;
+    tabs_->setCurrentIndex(0);
+    currentTab_ = 0;
+    guard_ = false;
+    date_->setDate(hv::clock::today());
+    txBox(1)->clear();
+    SetBoxTag(txBox(1), QString());
+    txBox(2)->clear();
+    PanAmt(1)->setText(QStringLiteral("0 "));
+    PanAmt(2)->setText(QStringLiteral("0 "));
+    grid().clearData();
+    head_ = AcLine();
+    if (!kACID.trimmed().isEmpty()) {
+        status_->clear();
+        LOAD_AC_VOUCHER(kACID);
+    } else {
+        txBox(0)->setText(nextVoucherNumber(rACGU));
+    }
+    txBox(1)->setFocus();
+}
+
+void FrmPyUnit::LOAD_AC_VOUCHER(const QString& id)
+{
+    Voucher v;
+    QString error;
+    if (!loadVoucher(id, &v, &error)) {
+        showFailure(error);
+        return;
+    }
+    if (v.empty())
+        return;
+    const AcLine& first = v.lines.front();
+    status_->setText(v.closed() ? QStringLiteral("회계") : QString());
+    txBox(0)->setText(dash(first.id));
+    guard_ = true;
+    date_->setDate(QDate::fromString(first.pdate.left(10), QStringLiteral("yyyy-MM-dd")));
+    txBox(1)->setText(first.ctname);
+    SetBoxTag(txBox(1), first.ctcode);
+    txBox(2)->setText(first.ctman);
+    guard_ = false;
+    head_ = first;
+    hv::Grid& g = grid();
+    g.clearData();
+    for (const AcLine& l : v.lines) {
+        const QString account = l.fncd1 + l.fncd2;
+        g.addRow({QString::number(l.no), account, FIND_FN_NAME(account), l.rem1, l.link, amountText(l.amt), l.rem4,
+                  l.rem3, QString()});
+        // The automatic entry of a trade voucher is shown apart: it is read-only here.
+        if (l.automatic())
+            g.setRowBackColor(g.rows() - 1, QColor(QStringLiteral("#e8e8e8")));
+    }
+    PanAmt(1)->setText(panelText(v.settled(rACGU)));
+    if (rACGU != kPayment) {
+        peid_->clear();
+        peid_->setText(first.peid);
+    }
+    PanAmt(2)->setText(panelText(balanceAt(rACGU, first.pdate.left(10), first.ctcode)));
+}
+
+void FrmPyUnit::CLEAR_AC_INPUT()
+{
+    if (kACID.trimmed().isEmpty()) {
+        status_->clear();
+        txBox(0)->setEnabled(true);
+        for (auto* e : tx_)
+            e->clear();
+        head_ = AcLine();
+    }
+    for (auto& arr : boxes_)
+        for (auto* e : arr)
+            e->clear();
+    setLineLock(false);
+}
+
+void FrmPyUnit::setLineLock(bool automatic)
+{
+    for (auto& arr : boxes_)
+        for (size_t i = 0; i < arr.size(); ++i)
+            arr[i]->setReadOnly(automatic || (arr.size() == 9 && i == 5));
+    cmd1_[1]->setEnabled(!automatic);
+}
+
+void FrmPyUnit::newVoucher()
+{
+    kACID.clear();
+    kACNO_.clear();
+    msg_->clear();
+    status_->clear();
+    // A new receipt starts without the previous voucher's link.
+    peid_->clear();
+    CLEAR_AC_INPUT();
+    NEW_AC_VOUCHER();
+    PanAmt(0)->setText(QStringLiteral("0 "));
+    txBox(1)->setFocus();
+}
+
+void FrmPyUnit::addLine()
+{
+    if (closed()) {
+        hv::MessageService::show(text::kClosedChange, text::kClosedTitle, hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
+        return;
+    }
+    kACNO_.clear();
+    CLEAR_AC_INPUT();
+    guard_ = true;
+    tabs_->setCurrentIndex(0);
+    currentTab_ = 0;
+    guard_ = false;
+    SuBox(0, 0)->setFocus();
+}
+
+void FrmPyUnit::saveLine()
+{
+    if (closed()) {
+        hv::MessageService::show(text::kClosedChange, text::kClosedTitle, hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
+        return;
+    }
+    if (rACGU != kPayment && peid_->text().isEmpty() && gReceiptNeedsVoucher == 1) {
+        hv::MessageService::show(QStringLiteral("매출전표를 [매출 전표찾기]에서 선택해 주세요."),
+                                 QStringLiteral("매출전표 누락"), hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
+        return;
+    }
+    LineInput in;
+    in.kind = rACGU;
+    in.voucherId = kACID;
+    in.tab = tabs_->currentIndex();
+    in.pdate = dateText();
+    in.ctcode = BoxTag(txBox(1));
+    in.ctname = txBox(1)->text();
+    in.ctman = txBox(2)->text();
+    for (auto* e : boxes_[static_cast<size_t>(in.tab)])
+        in.boxes << e->text();
+    in.peid = peid_->text();
+    AcLine rec;
+    const LineCheck check = buildLine(in, &rec);
+    if (!check.ok) {
+        hv::MessageService::show(check.notice, this);
+        if (check.focus == Focus::Customer)
+            txBox(1)->setFocus();
+        else if (check.focus == Focus::BillNumber)
+            SuBox(in.tab, 1)->setFocus();
+        return;
+    }
+    const WriteOutcome out = settlement::saveLine(rec, kACNO_.toInt());
+    if (!out.ok) {
+        showOutcomeFailure(out);
+        return;
+    }
+    kACID = out.id;
+    NEW_AC_VOUCHER();
+    addLine();
+    setStatusLine(text::kSaved);
+}
+
+void FrmPyUnit::showOutcomeFailure(const WriteOutcome& out)
+{
+    if (!out.notice.text.isEmpty())
+        hv::MessageService::show(out.notice, this);
+    else
+        showFailure(out.description);
+}
+
+void FrmPyUnit::showFailure(const QString& description)
+{
+    setStatusLine(text::kSaveFailed + QLatin1Char('\r') + QStringLiteral(" MSG: ") + description);
+    hv::MessageService::show(text::kSaveFailed + QStringLiteral("\r\r MSG: ") + description, QStringLiteral("오류"),
+                             hv::MsgIcon::Question, hv::MsgButtons::Ok, this);
+}
+
+void FrmPyUnit::setStatusLine(const QString& text, int ms)
+{
+    msg_->setText(text);
+    timer_->start(ms);
+}
+
+void FrmPyUnit::LOAD_AC_LINE(int row)
+{
+    if (row < 1 || row >= grid().rows())
+        return;
+    Voucher v;
+    if (!loadVoucher(unmaskedId(txBox(0)->text()), &v))
+        return;
+    const int no = grid().text(row, ColNo).toInt();
+    const AcLine* line = nullptr;
+    for (const auto& l : v.lines)
+        if (l.no == no)
+            line = &l;
+    if (!line)
+        return;
+    CLEAR_AC_INPUT();
+    kACNO_.clear();
+    txBox(0)->setText(dash(line->id));
+    guard_ = true;
+    date_->setDate(QDate::fromString(line->pdate.left(10), QStringLiteral("yyyy-MM-dd")));
+    txBox(1)->setText(line->ctname);
+    SetBoxTag(txBox(1), line->ctcode);
+    txBox(2)->setText(line->ctman);
+    head_.pdate = line->pdate;
+    head_.ctcode = line->ctcode;
+    head_.ctname = line->ctname;
+    head_.ctman = line->ctman;
+    const int tab = tabOfAccount(rACGU, line->fncd1);
+    if (tab >= 0) {
+        tabs_->setCurrentIndex(tab);
+        currentTab_ = tab;
+        const QStringList b = boxesOf(rACGU, *line);
+        for (int i = 0; i < b.size(); ++i)
+            SuBox(tab, i)->setText(b[i]);
+        if (meansOf(rACGU)[static_cast<size_t>(tab)].role != Means::Role::Bill &&
+            meansOf(rACGU)[static_cast<size_t>(tab)].role != Means::Role::PassedBill)
+            SuBox(tab, 0)->setFocus();
+    }
+    guard_ = false;
+    if (rACGU != kPayment) {
+        peid_->clear();
+        peid_->setText(line->peid);
+    }
+    kACNO_ = QString::number(line->no);
+    setLineLock(line->automatic());
+}
+
+void FrmPyUnit::DELETE_AC_LINE()
+{
+    if (closed()) {
+        hv::MessageService::show(text::kClosedDelete, text::kClosedTitle, hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
+        return;
+    }
+    const int row = grid().row();
+    const QString no = grid().text(row, ColNo);
+    if (row < 1 || no.toInt() <= 0)
+        return;
+    if (hv::MessageService::show(QStringLiteral("[순번:") + no + QStringLiteral("] 를 삭제하시겠습니까?") +
+                                     QString(26, QLatin1Char(' ')),
+                                 QStringLiteral("삭제확인"), hv::MsgIcon::None, hv::MsgButtons::YesNo,
+                                 this) != hv::MsgAnswer::Yes)
+        return;
+    const WriteOutcome out = deleteLine(unmaskedId(txBox(0)->text()), no.toInt());
+    if (!out.ok) {
+        showOutcomeFailure(out);
+    } else {
+        if (grid().rows() == 2) {
+            kACID.clear();
+            CLEAR_AC_INPUT();
+        }
+        NEW_AC_VOUCHER();
+        setStatusLine(text::kSaved);
+    }
+    kACNO_.clear();
+    setLineLock(false);
+}
+
+void FrmPyUnit::chooseCustomer()
+{
+    HelpCt dialog(this);
+    hv::MessageService::execDialog(&dialog);
+    txBox(1)->setText(dialog.CTNAME);
+    SetBoxTag(txBox(1), dialog.CTCODE);
+    txBox(2)->setFocus();
+}
+
+void FrmPyUnit::confirmCustomer()
+{
+    if (!HELP_CT_BY_NAME(txBox(1)))
+        return;
+    PanAmt(0)->setText(panelText(balanceAt(rACGU, dateText(), BoxTag(txBox(1)))));
+    txBox(2)->setFocus();
+}
+
+void FrmPyUnit::chooseBillKind()
+{
+    HelpBas dialog(this);
+    dialog.BASORD = QStringLiteral("BAS_CODE");
+    dialog.BASAA = QStringLiteral("F5");
+    hv::MessageService::execDialog(&dialog);
+    const int tab = tabOfAccount(rACGU, rACGU == kPayment ? QStringLiteral("211020") : QStringLiteral("111060"));
+    if (QLineEdit* box = SuBox(tab, 5))
+        box->setText(dialog.BASCODE.mid(2) + QLatin1Char(' ') + dialog.BASNAME);
+}
+
+void FrmPyUnit::chooseBankAccount()
+{
+    HelpCtb dialog(this);
+    dialog.HCTCODE = gComCode;
+    hv::MessageService::execDialog(&dialog);
+    SuBox(1, 1)->setText(dialog.KeyCode);
+    SuBox(1, 2)->setText(dialog.KEYNAME);
+}
+
+void FrmPyUnit::findDepositAccount()
+{
+    const QString number = HELP_CTB_FIND(SuBox(1, 1), gComCode);
+    SuBox(1, 2)->setText(number);
+    SuBox(1, 2)->setFocus();
+}
+
+void FrmPyUnit::linkSalesVoucher()
+{
+    const QString code = BoxTag(txBox(1));
+    if (code.trimmed().isEmpty())
+        return;
+    if (finder()) {
+        peid_->setText(finder()(*this, code, txBox(1)->text()));
+        return;
+    }
+    FindSalesVoucher dialog(this);
+    dialog.iCTCODE = code;
+    dialog.iCTNAME = txBox(1)->text();
+    dialog.showModal();
+    peid_->setText(dialog.iPEID);
+}
+
+bool FrmPyUnit::headerLeft(int control)
+{
+    if (guard_ || kACID.trimmed().isEmpty())
+        return true;
+    QString question, oldValue, newValue;
+    AcLine next = head_;
+    if (control == 0) {
+        if (dateText() == head_.pdate.left(10))
+            return true;
+        question = QStringLiteral("해당전표의 전표일자를  바꾸시겠습니까?");
+        oldValue = head_.pdate.left(10);
+        newValue = dateText();
+        next.pdate = newValue;
+    } else if (control == 1) {
+        if (txBox(1)->text() == head_.ctname && BoxTag(txBox(1)) == head_.ctcode)
+            return true;
+        question = QStringLiteral("해당전표의 거래처를  바꾸시겠습니까?");
+        oldValue = head_.ctcode + QLatin1Char(' ') + head_.ctname;
+        newValue = BoxTag(txBox(1)) + QLatin1Char(' ') + txBox(1)->text();
+        next.ctcode = BoxTag(txBox(1));
+        next.ctname = txBox(1)->text();
+    } else {
+        if (txBox(2)->text() == head_.ctman)
+            return true;
+        question = QStringLiteral("해당전표의 담당자를  바꾸시겠습니까?");
+        oldValue = head_.ctman;
+        newValue = txBox(2)->text();
+        next.ctman = newValue;
+    }
+    guard_ = true;
+    const auto restore = [&] {
+        if (control == 0)
+            date_->setDate(QDate::fromString(head_.pdate.left(10), QStringLiteral("yyyy-MM-dd")));
+        else if (control == 1) {
+            txBox(1)->setText(head_.ctname);
+            SetBoxTag(txBox(1), head_.ctcode);
+        } else {
+            txBox(2)->setText(head_.ctman);
+        }
+    };
+    const hv::MsgAnswer answer = hv::MessageService::show(
+        question + QString(25, QLatin1Char(' ')) + QStringLiteral("\r\r   [ ") + oldValue + QStringLiteral("   ->   ") +
+            newValue + QStringLiteral("  ]"),
+        QStringLiteral("공통변경"), hv::MsgIcon::None, hv::MsgButtons::YesNo, this);
+    // The focus stays in the control, whatever the answer.
+    QWidget* focusBack = control == 0 ? static_cast<QWidget*>(date_) : txBox(control);
+    QTimer::singleShot(0, focusBack, [focusBack] { focusBack->setFocus(); });
+    if (answer != hv::MsgAnswer::Yes) {
+        restore();
+        guard_ = false;
+        return false;
+    }
+    const WriteOutcome out = changeHeader(kACID, next.pdate, next.ctcode, next.ctname, next.ctman);
+    if (out.ok) {
+        head_ = next;
+        setStatusLine(text::kSaved);
+    } else {
+        // The stored values come back, so that the window shows what the database holds.
+        restore();
+        if (!out.notice.text.isEmpty())
+            hv::MessageService::show(out.notice, this);
+        else
+            setStatusLine(text::kSaveFailed + QLatin1Char('\r') + QStringLiteral(" MSG: ") + out.description);
+    }
+    guard_ = false;
+    return false;
+}
+
+void FrmPyUnit::onTabChanging(int index)
+{
+    if (guard_)
+        return;
+    if (kACNO_.toInt() != 0 && index != currentTab_) {
+        guard_ = true;
+        tabs_->setCurrentIndex(currentTab_);
+        guard_ = false;
+        setStatusLine(kTabLocked, 1000);
+        return;
+    }
+    currentTab_ = index;
+}
+
+void FrmPyUnit::boxKey(int tab, int i, int key)
+{
+    const auto& arr = boxes_[static_cast<size_t>(tab)];
+    const int last = static_cast<int>(arr.size()) - 1;
+    const bool bill = meansOf(rACGU)[static_cast<size_t>(tab)].role == Means::Role::Bill;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down) {
+        if ((bill && i == 8) || (!bill && i == 2)) {
+            cmd1_[1]->setFocus();
+            return;
+        }
+        if (i < last)
+            arr[static_cast<size_t>(i + 1)]->setFocus();
+        if (bill && (i == 3 || i == 6)) {
+            QString t = arr[static_cast<size_t>(i)]->text();
+            const bool ok = checkBillDate(&t);
+            arr[static_cast<size_t>(i)]->setText(t);
+            if (!ok) {
+                hv::MessageService::show(billDateNotice(), this);
+                arr[static_cast<size_t>(i)]->setFocus();
+            }
+        }
+    } else if (key == Qt::Key_Up) {
+        if (i > 0)
+            arr[static_cast<size_t>(i - 1)]->setFocus();
+        else
+            tabs_->tabBar()->setFocus();
+    } else if (key == Qt::Key_F1) {
+        if (tab == 1 && i == 1) {
+            chooseBankAccount();
+        } else if (bill && i == 5) {
+            chooseBillKind();
+            arr[5]->setFocus();
+        }
+    }
+}
+
+bool FrmPyUnit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* e = qobject_cast<QLineEdit*>(watched))
+            QTimer::singleShot(0, e, [e] { e->selectAll(); });
+    }
+    if (event->type() == QEvent::FocusOut && !guard_) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            if (watched == date_)
+                headerLeft(0);
+            else if (watched == txBox(1))
+                headerLeft(1);
+            else if (watched == txBox(2))
+                headerLeft(2);
+        }
+    }
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (watched == tabs_->tabBar() && enter) {
+        SuBox(tabs_->currentIndex(), 0)->setFocus();
+        return true;
+    }
+    if (watched == txBox(1)) {
+        if (enter) {
+            confirmCustomer();
+            return true;
+        }
+        if (key == Qt::Key_F1) {
+            chooseCustomer();
+            return true;
+        }
+    }
+    if (enter && (watched == txBox(0) || watched == txBox(2) || watched == date_)) {
+        focusNextChild();
+        if (watched == txBox(2))
+            tabs_->tabBar()->setFocus();
+        return true;
+    }
+    for (size_t t = 0; t < boxes_.size(); ++t)
+        for (size_t i = 0; i < boxes_[t].size(); ++i)
+            if (boxes_[t][i] == watched) {
+                if (enter && t == 1 && i == 1) {
+                    findDepositAccount();
+                    return true;
+                }
+                if (enter || key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_F1) {
+                    boxKey(static_cast<int>(t), static_cast<int>(i), key);
+                    return true;
+                }
+                return QDialog::eventFilter(watched, event);
+            }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FrmPyUnit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F8) {
+        txBox(1)->setFocus();
+        return;
+    }
+    if (event->key() == Qt::Key_F9) {
+        flex_->setFocus();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        return;
+    QDialog::keyPressEvent(event);
+}

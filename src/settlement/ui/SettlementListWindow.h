@@ -1,0 +1,53 @@
+#pragma once
+// The settlement voucher list "FRM_PY": the receipts (rACGU "15") or payments ("25") of a range of
+// voucher dates, optionally of one customer, one row per voucher with its settled amount and a
+// total row. "신규" and "변경" open the entry window modally; F12 copies the grid to a spreadsheet.
+// "인쇄" prints the same selection through the banded layout "DR_FRM_PY".
+#include <QString>
+#include <QWidget>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace hv {
+class Grid;
+class GridView;
+}  // namespace hv
+
+class FrmPy : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmPy(QWidget* parent = nullptr);
+
+    QString rACGU;           // "15" receipts, "25" payments
+    QString selectedId;      // the voucher of the row last clicked
+
+    void RESET_AC_LIST();
+    void AC_LIST_VIEW(int index);  // 0 fills the grid, 5 prints
+    void openVoucher(const QString& id);  // "신규" (blank) and "변경"
+    void searchCustomer();               // Enter in the customer box
+    void chooseCustomer();               // "..."
+    void setCurrentMonth();              // a click on "일자"
+
+    QDateEdit* RDATE(int i) const { return i == 0 ? from_ : to_; }
+    QLineEdit* txBox() const { return ct_; }
+    QPushButton* Command1(int i) const { return cmd_[i]; }
+    hv::GridView* FLEX() const { return flex_; }
+    hv::Grid& grid() const;
+    QLabel* LBL_MSG() const { return msg_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QDateEdit* from_ = nullptr;
+    QDateEdit* to_ = nullptr;
+    QLineEdit* ct_ = nullptr;
+    QPushButton* cmd_[6] = {};
+    hv::GridView* flex_ = nullptr;
+    QLabel* msg_ = nullptr;
+    QTimer* timer_ = nullptr;
+};

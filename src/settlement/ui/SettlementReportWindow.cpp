@@ -1,0 +1,252 @@
+#include "settlement/ui/SettlementReportWindow.h"
+
+#include "data/Clock.h"
+#include "data/Globals.h"
+#include "lookup/ui/CustomerPicker.h"
+#include "lookup/ui/TextSearch.h"
+#include "platform/Grid.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/MessageService.h"
+#include "preview/ui/ReportViewer.h"
+#include "settlement/SettlementEntry.h"
+#include "settlement/SettlementList.h"
+#include "settlement/ui/GridColumns.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/ColorNumber.h"
+#include "widgets/FormInit.h"
+#include "widgets/GridExport.h"
+
+#include <QColor>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+FrmSettlementReport::TradeVoucherOpener& tradeOpener()
+{
+    static FrmSettlementReport::TradeVoucherOpener o;
+    return o;
+}
+
+using A = hv::GridAlign;
+const std::vector<SettlementColumn> kByVoucher = {{"일자", 1395, A::Center},   {"전표번호", 0, A::Center},
+                                        {"거래처", 2055, A::Left},   {"담당자", 975, A::Left},
+                                        {"정산구분", 2250, A::Center}, {"비고", 3255, A::Left},
+                                        {"관리번호", 1530, A::Left}, {"금액", 1230, A::Right},
+                                        {"만기일자", 1395, A::Center}, {"지급장소", 900, A::Left}};
+const std::vector<SettlementColumn> kByAccount = {{"정산구분", 2190, A::Center}, {"일자", 1410, A::Center},
+                                        {"거래처", 3405, A::Left},     {"담당자", 1050, A::Left},
+                                        {"적요", 2655, A::Left},       {"관리번호", 1920, A::Left},
+                                        {"금액", 1530, A::Right},      {"만기일자", 1410, A::Center},
+                                        {"지급장소", 1395, A::Left}};
+const std::vector<SettlementColumn> kRegister = {{"일자", 1155, A::Center},    {"전표번호", 2295, A::Center},
+                                       {"어음번호", 1425, A::Left},  {"어음종류", 1395, A::Left},
+                                       {"차변", 1230, A::Right},     {"대변", 1230, A::Right},
+                                       {"만기일자", 1155, A::Center}, {"발행일자", 1155, A::Center},
+                                       {"발행인", 870, A::Left},     {"지급은행", 1425, A::Left},
+                                       {"거래처", 1590, A::Left},    {"적요", 900, A::Left}};
+
+}  // namespace
+
+void FrmSettlementReport::setTradeVoucherOpener(TradeVoucherOpener opener)
+{
+    tradeOpener() = std::move(opener);
+}
+
+FrmSettlementReport::FrmSettlementReport(Report report, QWidget* parent) : QWidget(parent), report_(report)
+{
+    setObjectName(report == Report::ByVoucher   ? QStringLiteral("REP_AC_01")
+                  : report == Report::ByAccount ? QStringLiteral("REP_AC_02")
+                                                : QStringLiteral("REP_AC_10"));
+    const bool reg = report == Report::BillRegister;
+    auto* root = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    auto* dateLabel = new QPushButton(QStringLiteral("일자"), this);
+    dateLabel->setFlat(true);
+    connect(dateLabel, &QPushButton::clicked, this, &FrmSettlementReport::setCurrentMonth);
+    from_ = new QDateEdit(this);
+    to_ = new QDateEdit(this);
+    for (auto* d : {from_, to_}) {
+        d->setDisplayFormat(QStringLiteral("   yyyy-MM-dd"));
+        d->setCalendarPopup(true);
+        d->setMinimumWidth(130);
+    }
+    box_ = new QLineEdit(this);
+    box_->setMaxLength(32);
+    box_->setMinimumWidth(reg ? 160 : 220);
+    top->addWidget(dateLabel);
+    top->addWidget(from_);
+    top->addWidget(new QLabel(QStringLiteral("-"), this));
+    top->addWidget(to_);
+    top->addSpacing(24);
+    top->addWidget(new QLabel(reg ? QStringLiteral("어음번호") : QStringLiteral("거래처"), this));
+    top->addWidget(box_);
+    if (!reg) {
+        box_->installEventFilter(this);
+        auto* pick = new QPushButton(QStringLiteral("..."), this);
+        pick->setFixedWidth(28);
+        connect(pick, &QPushButton::clicked, this, &FrmSettlementReport::chooseCustomer);
+        top->addWidget(pick);
+    }
+    top->addStretch();
+    const char* caps[] = {"보기", "닫기", "인쇄"};
+    for (int i : {0, 2, 1}) {
+        cmd_[i] = new QPushButton(QString::fromUtf8(caps[i]), this);
+        top->addWidget(cmd_[i]);
+    }
+    connect(cmd_[2], &QPushButton::clicked, this, &FrmSettlementReport::printReport);
+    connect(cmd_[0], &QPushButton::clicked, this, &FrmSettlementReport::FILL_REPORT_GRID);
+    connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
+    root->addLayout(top);
+
+    flex_ = new hv::GridView(this);
+    const auto& cols = report == Report::ByVoucher ? kByVoucher : report == Report::ByAccount ? kByAccount : kRegister;
+    hv::Grid& g = grid();
+    SetSettlementColumns(g, cols);
+    for (size_t c = 0; c < cols.size(); ++c)
+        if (cols[c].align == A::Right)
+            g.setColFormat(static_cast<int>(c), reg ? QStringLiteral("#,###") : gAmtFormat);
+    connect(flex_, &hv::GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_F12) {
+            BusyCursor busy;
+            GRID_TO_EXCEL(grid(), QString(), QString());
+        }
+    });
+    if (report == Report::ByAccount)
+        connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { openTradeVoucher(row); });
+    root->addWidget(flex_, 1);
+
+    FORM_INIT(this, 2);
+    INIT_REPORT_FILTERS();
+}
+
+hv::Grid& FrmSettlementReport::grid() const
+{
+    return *flex_->grid();
+}
+
+void FrmSettlementReport::INIT_REPORT_FILTERS()
+{
+    from_->setDate(hv::clock::today());
+    to_->setDate(hv::clock::today());
+    grid().clearData();
+    box_->clear();
+}
+
+void FrmSettlementReport::setCurrentMonth()
+{
+    const QDate today = hv::clock::today();
+    from_->setDate(QDate(today.year(), today.month(), 1));
+    to_->setDate(today);
+}
+
+settlement::ReportFilter FrmSettlementReport::filter() const
+{
+    settlement::ReportFilter f;
+    f.kind = rACGU;
+    f.account = rACFN;
+    f.from = from_->date().toString(QStringLiteral("yyyy-MM-dd"));
+    f.to = to_->date().toString(QStringLiteral("yyyy-MM-dd"));
+    if (report_ == Report::BillRegister)
+        f.billNumber = box_->text();
+    else if (!box_->text().trimmed().isEmpty())
+        f.customerCode = settlement::filterCode(box_->text());
+    return f;
+}
+
+void FrmSettlementReport::FILL_REPORT_GRID()
+{
+    settlement::ReportRows rows;
+    const settlement::ReportFilter f = filter();
+    if (report_ == Report::ByVoucher)
+        settlement::statementByVoucher(f, &rows);
+    else if (report_ == Report::ByAccount)
+        settlement::statementByAccount(f, &rows);
+    else
+        settlement::billRegister(f, &rows);
+    hv::Grid& g = grid();
+    g.setRedraw(false);
+    g.clearData();
+    const QColor total = colorFromNumber(gTotalRowColor);
+    for (const QStringList& row : rows) {
+        g.addRow(std::vector<QString>(row.begin(), row.end()));
+        const QString mark = row.value(report_ == Report::BillRegister ? 1 : 2);
+        if (total.isValid() &&
+            (mark == QStringLiteral("[소계]") || mark == QStringLiteral("총합계") || mark == QStringLiteral("[합계]")))
+            g.setRowBackColor(g.rows() - 1, total);
+    }
+    g.setRedraw(true);
+}
+
+void ShowSettlementPrint(settlement::ReportPrint&& print, QWidget* parent)
+{
+    if (!print.error.isEmpty()) {
+        hv::MessageService::show(QStringLiteral("인쇄할 자료를 읽지 못했습니다.\r\r") + print.error, QStringLiteral("인쇄정보"),
+                                 hv::MsgIcon::Critical, hv::MsgButtons::Ok, parent);
+        return;
+    }
+    if (print.empty) {
+        hv::MessageService::show(settlement::kNothingToPrint, settlement::kNothingToPrintTitle,
+                                 hv::MsgIcon::Information, hv::MsgButtons::Ok, parent);
+        return;
+    }
+    hv::ReportViewer::showReport(std::move(print.report));
+}
+
+void FrmSettlementReport::printReport()
+{
+    const settlement::ReportFilter f = filter();
+    const QString caption = windowTitle();
+    if (report_ == Report::ByVoucher)
+        ShowSettlementPrint(settlement::voucherStatementPrint(f, caption, box_->text()), this);
+    else if (report_ == Report::ByAccount)
+        ShowSettlementPrint(settlement::accountStatementPrint(f, caption, box_->text()), this);
+    else
+        ShowSettlementPrint(settlement::billRegisterPrint(f, caption, box_->text()), this);
+}
+
+void FrmSettlementReport::searchCustomer()
+{
+    if (HELP_CT_SEARCH(box_)) {
+        FILL_REPORT_GRID();
+        focusNextChild();
+    } else {
+        box_->setFocus();
+    }
+}
+
+void FrmSettlementReport::chooseCustomer()
+{
+    HelpCt dialog(this);
+    hv::MessageService::execDialog(&dialog);
+    box_->setText((dialog.CTCODE + QLatin1Char(' ') + dialog.CTNAME).trimmed());
+}
+
+void FrmSettlementReport::openTradeVoucher(int row)
+{
+    if (row < 1 || row >= grid().rows() || !tradeOpener())
+        return;
+    QStringList cells;
+    for (int c = 0; c < grid().cols(); ++c)
+        cells << grid().text(row, c);
+    const QString id = settlement::tradeVoucherOfRow(rACGU, cells);
+    if (!id.isEmpty())
+        tradeOpener()(this, rACGU == settlement::kPayment ? QStringLiteral("23") : QStringLiteral("13"), id);
+}
+
+bool FrmSettlementReport::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == box_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            searchCustomer();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The three settlement report windows, one frame: "정산전표별 명세서" (REP_AC_01, by voucher),
+// "정산구분별 명세서" (REP_AC_02, by account) and "정산 어음별 기입장" (REP_AC_10, the bill
+// register). The opener sets the caption and rACGU (statements) or rACFN (register). "보기" fills
+// the grid for the period and the customer (statements) or bill number (register); F12 copies
+// the grid to a spreadsheet; "인쇄" prints the same selection through the report's banded layout.
+// In the statement by account a double-click on the automatic
+// entry of a trade voucher opens that voucher through the registered opener.
+#include "settlement/SettlementReports.h"
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace hv {
+class Grid;
+class GridView;
+}  // namespace hv
+
+// Shows a settlement print in its report window, or says why there is nothing to show.
+void ShowSettlementPrint(settlement::ReportPrint&& print, QWidget* parent);
+
+class FrmSettlementReport : public QWidget {
+    Q_OBJECT
+public:
+    enum class Report { ByVoucher, ByAccount, BillRegister };
+    explicit FrmSettlementReport(Report report, QWidget* parent = nullptr);
+
+    QString rACGU;  // the statements: "15" receipts, "25" payments
+    QString rACFN;  // the register: "111060" bills receivable, "211020" bills payable
+
+    // Opens a trade voucher (kind "13"/"23", its id) modally; set by the program.
+    using TradeVoucherOpener = std::function<void(QWidget* parent, const QString& kind, const QString& id)>;
+    static void setTradeVoucherOpener(TradeVoucherOpener opener);
+
+    Report report() const { return report_; }
+    void INIT_REPORT_FILTERS();
+    void FILL_REPORT_GRID();
+    void setCurrentMonth();
+    void searchCustomer();
+    void chooseCustomer();
+    void openTradeVoucher(int row);
+    void printReport();  // "인쇄"
+
+    QDateEdit* RDATE(int i) const { return i == 0 ? from_ : to_; }
+    QLineEdit* txBox() const { return box_; }
+    QPushButton* Command1(int i) const { return cmd_[i]; }
+    hv::GridView* FLEX() const { return flex_; }
+    hv::Grid& grid() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    settlement::ReportFilter filter() const;
+
+    Report report_;
+    QDateEdit* from_ = nullptr;
+    QDateEdit* to_ = nullptr;
+    QLineEdit* box_ = nullptr;
+    QPushButton* cmd_[3] = {};
+    hv::GridView* flex_ = nullptr;
+};

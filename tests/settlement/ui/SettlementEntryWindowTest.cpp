@@ -1,0 +1,264 @@
+// The settlement entry window driven as a person drives it: the customer confirmed with Enter,
+// an amount typed, "저장", another means, a line taken back for change, a deletion, a header
+// change; and the automatic entry of a cash sale shown read-only.
+#include "settlement/ui/SettlementEntryWindow.h"
+#include "settlement/ui/SalesVoucherFinder.h"
+
+#include "data/Clock.h"
+#include "data/DocumentArrays.h"
+#include "data/Globals.h"
+#include "data/VornDBPro.h"
+#include "lookup/ui/TextSearch.h"
+#include "platform/Grid.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/MessageService.h"
+#include "support/CashSale.h"
+#include "support/CompanyTest.h"
+#include "support/KeyInput.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace settlement;
+
+namespace {
+
+class SettlementEntryWindowTest : public CompanyTest {
+protected:
+    void SetUpCompany() override
+    {
+        EnsureTestApplication();
+        run({"INSERT INTO CT (CT_CODE, CT_NAME, CT_PHONE) VALUES ('C001', '가나상사', '02-111-2222')",
+             "INSERT INTO CT (CT_CODE, CT_NAME, CT_PHONE) VALUES ('C002', '오''닐 상회', '031-555-0101')",
+             "INSERT INTO CTB (CT_CODE, CTB_CODE, CTB_NAME, CTB_BANK, CTB_MSG) VALUES ('OWN', 'B01', '123-45', '한빛', '')",
+             "INSERT INTO BF (BF_KEY, BF_YYYY, BF_FNKEY, BF_FN1, BF_GUBUN, BF_AMT, BF_CUSTCODE) "
+             "VALUES ('202611105001C001', '2026', '11105001', '111050', 'D', 100000, 'C001')"});
+        gUserCode = QStringLiteral("ADM");
+        gUserName = QStringLiteral("관리자");
+        gComCode = QStringLiteral("OWN");
+        gAmtFormat = QStringLiteral("###,##0");
+        gBalanceAllKinds = 0;
+        gReceiptNeedsVoucher = 0;
+    }
+
+    void TearDown() override { gReceiptNeedsVoucher = 0; }
+
+    std::unique_ptr<FrmPyUnit> open(const QString& kind, const QString& id = QString())
+    {
+        auto w = std::make_unique<FrmPyUnit>();
+        w->rACGU = kind;
+        w->kACID = id;
+        w->setWindowTitle(FrmPyUnit::captionFor(kind));
+        w->show();
+        return w;
+    }
+
+    hv::clock::Fixed clock_{QDateTime(QDate(2026, 3, 5), QTime(10, 0))};
+};
+
+TEST_F(SettlementEntryWindowTest, AReceiptEnteredAsAPersonEntersIt)
+{
+    auto w = open(kReceipt);
+    EXPECT_EQ(w->txBox(0)->text(), QStringLiteral("20260305-15-0001-ADM"));
+    EXPECT_EQ(w->TabOne1()->count(), 6);
+
+    typeText(w->txBox(1), QStringLiteral("가나"));
+    pressKey(w->txBox(1), Qt::Key_Return);
+    EXPECT_EQ(w->txBox(1)->text(), QStringLiteral("가나상사"));
+    EXPECT_EQ(BoxTag(w->txBox(1)), QStringLiteral("C001"));
+    EXPECT_EQ(w->PanAmt(0)->text(), QStringLiteral("100,000 "));
+    typeText(w->txBox(2), QStringLiteral("김담당"));
+
+    // The comma of "10,000" is not taken: amounts are typed as digits.
+    typeText(w->SuBox(0, 0), QStringLiteral("10,000"));
+    EXPECT_EQ(w->SuBox(0, 0)->text(), QStringLiteral("10000"));
+    typeText(w->SuBox(0, 2), QStringLiteral("현금 수금"));
+    w->Command1(1)->click();
+    EXPECT_EQ(w->LBL_MSG()->text(), QStringLiteral("저장이 완료되었습니다."));
+    EXPECT_EQ(w->kACID, QStringLiteral("20260305150001ADM"));
+    EXPECT_EQ(w->grid().rows(), 2);
+    EXPECT_EQ(w->PanAmt(1)->text(), QStringLiteral("10,000 "));
+    EXPECT_EQ(w->PanAmt(2)->text(), QStringLiteral("90,000 "));
+    EXPECT_EQ(w->SuBox(0, 0)->text(), QString());
+
+    // A deposit on the own bank account found from part of its number.
+    w->TabOne1()->setCurrentIndex(1);
+    typeText(w->SuBox(1, 0), QStringLiteral("5000"));
+    typeText(w->SuBox(1, 1), QStringLiteral("123"));
+    pressKey(w->SuBox(1, 1), Qt::Key_Return);
+    EXPECT_EQ(w->SuBox(1, 1)->text(), QStringLiteral("B01"));
+    EXPECT_EQ(w->SuBox(1, 2)->text(), QStringLiteral("123-45"));
+    w->Command1(1)->click();
+    EXPECT_EQ(w->grid().rows(), 3);
+    EXPECT_EQ(w->grid().text(2, 1), QStringLiteral("11103001"));
+    EXPECT_EQ(w->PanAmt(1)->text(), QStringLiteral("15,000 "));
+    EXPECT_EQ(w->PanAmt(2)->text(), QStringLiteral("85,000 "));
+    EXPECT_EQ(w->TabOne1()->currentIndex(), 0);
+
+    // The deposit taken back for change keeps its tab until "순번추가".
+    w->LOAD_AC_LINE(2);
+    EXPECT_EQ(w->TabOne1()->currentIndex(), 1);
+    EXPECT_EQ(w->kACNO(), QStringLiteral("2"));
+    w->TabOne1()->setCurrentIndex(3);
+    EXPECT_EQ(w->TabOne1()->currentIndex(), 1);
+    EXPECT_EQ(w->LBL_MSG()->text(), QStringLiteral("[순번추가]경우만 계정과목을 선택할 수 있습니다."));
+    w->SuBox(1, 0)->setText(QStringLiteral("6000"));
+    w->Command1(1)->click();
+    EXPECT_EQ(w->grid().rows(), 3);
+    EXPECT_EQ(w->PanAmt(1)->text(), QStringLiteral("16,000 "));
+    w->TabOne1()->setCurrentIndex(3);
+    EXPECT_EQ(w->TabOne1()->currentIndex(), 3);
+
+    const QString shots = QString::fromLocal8Bit(qgetenv("HV_SHOT_DIR"));
+    if (!shots.isEmpty())
+        w->grab().save(QDir(shots).filePath(QStringLiteral("settlement_receipt.png")));
+
+    // Line 1 deleted after the question; the voucher keeps the deposit.
+    w->grid().setCurrent(1, 0);
+    pressKey(w->FLEX(), Qt::Key_Delete);
+    EXPECT_TRUE(lastMessage().text.startsWith(QStringLiteral("[순번:1] 를 삭제하시겠습니까?")));
+    EXPECT_EQ(w->grid().rows(), 2);
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT GROUP_CONCAT(AC_NO || '/' || AC_AMT) FROM AC")), QStringLiteral("2/6000.0"));
+}
+
+TEST_F(SettlementEntryWindowTest, HeaderChangesAskAndWriteOrPutTheSavedValueBack)
+{
+    auto w = open(kReceipt);
+    typeText(w->txBox(1), QStringLiteral("가나"));
+    pressKey(w->txBox(1), Qt::Key_Return);
+    typeText(w->SuBox(0, 0), QStringLiteral("700"));
+    w->Command1(1)->click();
+    ASSERT_FALSE(w->kACID.isEmpty());
+
+    w->txBox(2)->setText(QStringLiteral("박"));
+    EXPECT_FALSE(w->headerLeft(2));
+    EXPECT_EQ(lastMessage().title, QStringLiteral("공통변경"));
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT AC_CTMAN FROM AC")), QStringLiteral("박"));
+    EXPECT_TRUE(w->headerLeft(2));  // nothing changed any more
+
+    hv::MessageService::setResponder([](const hv::MessageRecord&) { return hv::MsgAnswer::No; });
+    w->DTPicker1()->setDate(QDate(2026, 3, 1));
+    w->headerLeft(0);
+    EXPECT_EQ(w->DTPicker1()->date(), QDate(2026, 3, 5));
+    hv::MessageService::setResponder(hv::answerDefault);
+
+    // A name typed over the customer's without a look-up is not the customer: refused, restored.
+    w->txBox(1)->setText(QStringLiteral("다른상사"));
+    w->headerLeft(1);
+    EXPECT_EQ(lastMessage().text, text::kCustomerWrong);
+    EXPECT_EQ(w->txBox(1)->text(), QStringLiteral("가나상사"));
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT AC_CTNAME FROM AC")), QStringLiteral("가나상사"));
+}
+
+TEST_F(SettlementEntryWindowTest, ANewVoucherStartsWithoutThePreviousLink)
+{
+    gReceiptNeedsVoucher = 1;
+    FrmPyUnit::setFinder([](FrmPyUnit&, const QString&, const QString&) { return QStringLiteral("20260301130001ADM"); });
+    auto w = open(kReceipt);
+    EXPECT_TRUE(w->ACPEID1()->isVisible());
+    typeText(w->txBox(1), QStringLiteral("가나"));
+    pressKey(w->txBox(1), Qt::Key_Return);
+    typeText(w->SuBox(0, 0), QStringLiteral("700"));
+    w->Command1(1)->click();
+    EXPECT_EQ(lastMessage().title, QStringLiteral("매출전표 누락"));
+    w->ACPEID1()->click();
+    EXPECT_EQ(w->ACPEID0()->text(), QStringLiteral("20260301130001ADM"));
+    w->Command1(1)->click();
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT AC_PEID FROM AC")), QStringLiteral("20260301130001ADM"));
+    w->Command1(0)->click();
+    EXPECT_EQ(w->ACPEID0()->text(), QString());
+    EXPECT_EQ(w->txBox(0)->text(), QStringLiteral("20260305-15-0002-ADM"));
+    FrmPyUnit::setFinder(nullptr);
+}
+
+TEST_F(SettlementEntryWindowTest, TheOwnFinderLinksOneOfTheCustomersSalesVouchers)
+{
+    run({"INSERT INTO PE (PE_ID, PE_GU, PE_JR, PE_CK, PE_PDATE, PE_CTCODE, PE_CTNAME, PE_TOT) VALUES "
+         "('20260301130001ADM', '13', 'J', '1', '2026-03-01', 'C001', '가나상사', 1000),"
+         "('20260302130001ADM', '13', 'J', '1', '2026-03-02', 'C002', '오''닐 상회', 2000),"
+         "('20260303130001ADM', '13', 'J', '1', '2026-03-03', 'C001', '가나상사', 3000)"});
+    auto w = open(kReceipt);
+    w->ACPEID1()->click();  // no customer yet: nothing
+    typeText(w->txBox(1), QStringLiteral("가나"));
+    pressKey(w->txBox(1), Qt::Key_Return);
+    int listed = -1;
+    hv::MessageService::setDialogHandler([&](QWidget* d) {
+        auto* f = qobject_cast<FindSalesVoucher*>(d);
+        if (!f)
+            return 0;
+        f->show();
+        listed = f->dataRows();
+        f->pickRow(2);
+        return 0;
+    });
+    w->ACPEID1()->click();
+    hv::MessageService::clearDialogHandler();
+    EXPECT_EQ(listed, 2);
+    EXPECT_EQ(w->ACPEID0()->text(), QStringLiteral("20260301130001ADM"));
+}
+
+TEST_F(SettlementEntryWindowTest, TheAutomaticEntryOfACashSaleIsShownReadOnly)
+{
+    const QString peId = QStringLiteral("20260304130001ADM");
+    gDBPro->PE_INS(CashSaleHead(peId, QStringLiteral("2026-03-04"), QStringLiteral("2026-03-04"), 25000), PS_LINE_ARR());
+    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    const QString acId = company.scalar(QStringLiteral("SELECT AC_ID FROM AC"));
+    auto w = open(kReceipt, acId);
+    EXPECT_EQ(w->ACPEID0()->text(), peId);
+    w->LOAD_AC_LINE(1);
+    EXPECT_EQ(w->SuBox(0, 0)->text(), QStringLiteral("25000"));
+    EXPECT_TRUE(w->SuBox(0, 0)->isReadOnly());
+    EXPECT_FALSE(w->Command1(1)->isEnabled());
+    w->grid().setCurrent(1, 0);
+    w->DELETE_AC_LINE();
+    EXPECT_EQ(lastMessage().text, text::kAutomatic);
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT COUNT(*) FROM AC")), QStringLiteral("1"));
+    w->Command1(2)->click();
+    EXPECT_TRUE(w->Command1(1)->isEnabled());
+}
+
+TEST_F(SettlementEntryWindowTest, AClosedVoucherShowsItsStateAndRefusesLinesButStartsANewOne)
+{
+    run({"INSERT INTO AC (AC_ID, AC_NO, AC_CK, AC_GU, AC_DC, AC_PDATE, AC_CTCODE, AC_CTNAME, AC_FNCD1, AC_FNCD2, AC_AMT) "
+         "VALUES ('20260301150001ADM', 1, '2', '15', 'D', '2026-03-01', 'C001', '가나상사', '111010', '00', 10)"});
+    auto w = open(kReceipt, QStringLiteral("20260301150001ADM"));
+    EXPECT_EQ(w->LBL_STATUS()->text(), QStringLiteral("회계"));
+    for (int button : {1, 2}) {
+        hv::MessageService::clearShown();
+        w->Command1(button)->click();
+        EXPECT_EQ(lastMessage().text, text::kClosedChange) << button;
+    }
+    w->grid().setCurrent(1, 0);
+    w->Command1(3)->click();
+    EXPECT_EQ(lastMessage().text, text::kClosedDelete);
+    w->Command1(0)->click();
+    EXPECT_EQ(w->LBL_STATUS()->text(), QString());
+    EXPECT_EQ(w->txBox(0)->text(), QStringLiteral("20260305-15-0001-ADM"));
+}
+
+TEST_F(SettlementEntryWindowTest, ThePaymentWindowLaysOutItsSevenTabs)
+{
+    auto w = open(kPayment);
+    EXPECT_EQ(w->TabOne1()->count(), 7);
+    EXPECT_EQ(w->TabOne1()->tabText(4), QStringLiteral("지급어음"));
+    w->TabOne1()->setCurrentIndex(4);
+    EXPECT_TRUE(w->SuBox(4, 5)->isReadOnly());
+    EXPECT_FALSE(w->ACPEID1()->isVisible());
+    QApplication::processEvents();
+    const QImage shot = w->grab().toImage();
+    EXPECT_GE(shot.width(), 800);
+    EXPECT_GE(shot.height(), 500);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_GE(w->SuBox(4, i)->width(), 60) << i;
+    const QString out = QString::fromLocal8Bit(qgetenv("HV_SHOT_DIR"));
+    if (!out.isEmpty())
+        shot.save(QDir(out).filePath(QStringLiteral("settlement_payment.png")));
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+// The settlement report windows: "보기" fills the grid for the period and filter, the total rows
+// stand out, the print stays disabled, and the automatic entry opens its trade voucher.
+#include "settlement/ui/SettlementReportWindow.h"
+
+#include "data/Clock.h"
+#include "data/Globals.h"
+#include "platform/Grid.h"
+#include "platform/ui/GridView.h"
+#include "preview/ui/ReportViewer.h"
+#include "support/CompanyTest.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class SettlementReportWindowTest : public CompanyTest {
+protected:
+    void SetUpCompany() override
+    {
+        EnsureTestApplication();
+        run({"INSERT INTO CT (CT_CODE, CT_NAME) VALUES ('C001', '가나상사')",
+             "INSERT INTO PE (PE_ID, PE_GU, PE_JR, PE_CK, PE_PDATE, PE_CTCODE) VALUES "
+             "('20260302130001ADM', '13', 'J', '1', '2026-03-02', 'C001')",
+             "INSERT INTO AC (AC_ID, AC_NO, AC_CK, AC_GU, AC_DC, AC_PDATE, AC_CTCODE, AC_CTNAME, AC_FNCD1, AC_FNCD2, "
+             "AC_AMT, AC_REM1, AC_LINK, AC_BILLSPC, AC_ELINK) VALUES "
+             "('20260302150001ADM', 1, '1', '15', 'D', '2026-03-02', 'C001', '가나상사', '111010', '00', 7000, '물품대', "
+             "'20260302130001ADM', '', '20260302130001ADM'),"
+             "('20260302150002ADM', 1, '1', '15', 'D', '2026-03-03', 'C001', '가나상사', '111060', '00', 5000, '어음', "
+             "'B-1', '1', NULL)"});
+        gCTCodeLen = 4;
+        gAmtFormat = QStringLiteral("###,##0");
+        gTotalRowColor = QStringLiteral("12648447");
+    }
+    void TearDown() override
+    {
+        gCTCodeLen = 0;
+        FrmSettlementReport::setTradeVoucherOpener(nullptr);
+    }
+    hv::clock::Fixed clock_{QDateTime(QDate(2026, 3, 17), QTime(10, 0))};
+};
+
+TEST_F(SettlementReportWindowTest, ViewFillsTheStatementAndTheAutomaticEntryOpensItsVoucher)
+{
+    FrmSettlementReport w(FrmSettlementReport::Report::ByAccount);
+    w.setWindowTitle(QStringLiteral("정산구분별 명세서(수금)"));
+    w.rACGU = QStringLiteral("15");
+    w.resize(1200, 500);
+    w.show();
+    w.setCurrentMonth();
+    EXPECT_EQ(w.RDATE(0)->date(), QDate(2026, 3, 1));
+    w.txBox()->setText(QStringLiteral("C001 가나상사"));
+    w.Command1(0)->click();
+    ASSERT_EQ(w.grid().rows(), 6);
+    EXPECT_EQ(w.grid().text(5, 2), QStringLiteral("총합계"));
+    EXPECT_EQ(w.grid().displayText(5, 6), QStringLiteral("12,000"));
+    EXPECT_TRUE(w.grid().cellBackColor(5, 0).isValid());
+
+    QString kind, id;
+    FrmSettlementReport::setTradeVoucherOpener([&](QWidget*, const QString& k, const QString& i) {
+        kind = k;
+        id = i;
+    });
+    emit w.FLEX()->cellDoubleClicked(3, 0);  // the bill line: nothing
+    EXPECT_TRUE(id.isEmpty());
+    emit w.FLEX()->cellDoubleClicked(1, 0);
+    EXPECT_EQ(kind, QStringLiteral("13"));
+    EXPECT_EQ(id, QStringLiteral("20260302130001ADM"));
+
+    w.Command1(2)->click();
+    hv::ReportViewer* viewer = hv::ReportViewer::openWindow(QStringLiteral("DR_REP_AC_02"));
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->report().records().size(), 2u);
+    EXPECT_EQ(viewer->report().captionOf(QStringLiteral("Section2"), QStringLiteral("lblCT")),
+              QStringLiteral("거래처: 가나상사"));
+    viewer->close();
+
+    QApplication::processEvents();
+    const QImage shot = w.grab().toImage();
+    EXPECT_GE(w.txBox()->width(), 150);
+    const QString out = QString::fromLocal8Bit(qgetenv("HV_SHOT_DIR"));
+    if (!out.isEmpty())
+        shot.save(QDir(out).filePath(QStringLiteral("settlement_by_account.png")));
+}
+
+TEST_F(SettlementReportWindowTest, TheBillRegisterAlwaysEndsWithItsTotalRow)
+{
+    FrmSettlementReport w(FrmSettlementReport::Report::BillRegister);
+    w.rACFN = QStringLiteral("111060");
+    w.Command1(0)->click();
+    ASSERT_EQ(w.grid().rows(), 2);
+    EXPECT_EQ(w.grid().text(1, 1), QStringLiteral("[합계]"));
+    w.setCurrentMonth();
+    w.Command1(0)->click();
+    ASSERT_EQ(w.grid().rows(), 3);
+    EXPECT_EQ(w.grid().text(1, 3), QStringLiteral("약속어음"));
+    EXPECT_EQ(w.grid().displayText(2, 4), QStringLiteral("5,000"));
+}
+
+}  // namespace
