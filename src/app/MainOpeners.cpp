@@ -9,6 +9,7 @@
 #include "masters/ui/QuickCustomerDialog.h"
 #include "platform/ui/MessageService.h"
 #include "printing/ui/StatementPrintDialog.h"
+#include "vouchers/ShortStatementData.h"
 #include "vouchers/StatementData.h"
 #include "vouchers/VoucherList.h"
 #include "vouchers/ui/TradeVoucherWindow.h"
@@ -117,6 +118,24 @@ hv::printing::StatementInput statementInput(const StatementPrintJob& job)
     return in;
 }
 
+// The short job as layout A's short form takes it: 16 columns, parties of elements 1..7.
+hv::printing::StatementInput statementInput(const ShortStatementPrintJob& job)
+{
+    hv::printing::StatementInput in;
+    for (int line = 1; line <= job.rows.upperBound(); ++line) {
+        QStringList cols;
+        for (int col = 0; col < job.rows.columns(); ++col)
+            cols << job.rows.at(line, col);
+        in.lines.push_back(cols);
+    }
+    for (int i = 0; i < PARTY_SHORT_ARR::size(); ++i) {
+        in.supplier << job.supplier[i];
+        in.receiver << job.receiver[i];
+    }
+    in.balanceText = job.balanceText;
+    return in;
+}
+
 }  // namespace
 
 void InstallStatementPrinters()
@@ -128,4 +147,9 @@ void InstallStatementPrinters()
     };
     plug("Print_PE_Default", hv::printing::StatementLayoutA());
     plug("Print_PE_1993", hv::printing::StatementLayoutA9());
+    // The reduced voucher window's plain-paper statement; its pre-printed one is not plugged in yet.
+    setShortStatementPrinter(QStringLiteral("Print_PE_Short"), [](const ShortStatementPrintJob& job) {
+        hv::printing::printStatementWithDialog(hv::printing::StatementLayoutAShort(), statementInput(job),
+                                               QApplication::activeWindow());
+    });
 }
