@@ -98,8 +98,10 @@ void InstallWindowOpeners()
 
 namespace {
 
-// The statement job as the drawn layouts take it: plain lines and party elements.
-hv::printing::StatementInput statementInput(const StatementPrintJob& job)
+// A statement job as the drawn layouts take it: plain lines and party elements (the long job
+// and the short one of the reduced voucher window alike).
+template <typename Job>
+hv::printing::StatementInput linesAndParties(const Job& job)
 {
     hv::printing::StatementInput in;
     for (int line = 1; line <= job.rows.upperBound(); ++line) {
@@ -108,31 +110,19 @@ hv::printing::StatementInput statementInput(const StatementPrintJob& job)
             cols << job.rows.at(line, col);
         in.lines.push_back(cols);
     }
-    for (int i = 0; i < PARTY_ARR::size(); ++i) {
+    for (int i = 0; i < job.supplier.size(); ++i) {
         in.supplier << job.supplier[i];
         in.receiver << job.receiver[i];
     }
     in.balanceText = job.balanceText;
-    in.numberText = job.numberText;
-    in.maskText = job.maskText;
     return in;
 }
 
-// The short job as layout A's short form takes it: 16 columns, parties of elements 1..7.
-hv::printing::StatementInput statementInput(const ShortStatementPrintJob& job)
+hv::printing::StatementInput statementInput(const StatementPrintJob& job)
 {
-    hv::printing::StatementInput in;
-    for (int line = 1; line <= job.rows.upperBound(); ++line) {
-        QStringList cols;
-        for (int col = 0; col < job.rows.columns(); ++col)
-            cols << job.rows.at(line, col);
-        in.lines.push_back(cols);
-    }
-    for (int i = 0; i < PARTY_SHORT_ARR::size(); ++i) {
-        in.supplier << job.supplier[i];
-        in.receiver << job.receiver[i];
-    }
-    in.balanceText = job.balanceText;
+    hv::printing::StatementInput in = linesAndParties(job);
+    in.numberText = job.numberText;
+    in.maskText = job.maskText;
     return in;
 }
 
@@ -149,7 +139,7 @@ void InstallStatementPrinters()
     plug("Print_PE_1993", hv::printing::StatementLayoutA9());
     // The reduced voucher window's plain-paper statement; its pre-printed one is not plugged in yet.
     setShortStatementPrinter(QStringLiteral("Print_PE_Short"), [](const ShortStatementPrintJob& job) {
-        hv::printing::printStatementWithDialog(hv::printing::StatementLayoutAShort(), statementInput(job),
+        hv::printing::printStatementWithDialog(hv::printing::StatementLayoutAShort(), linesAndParties(job),
                                                QApplication::activeWindow());
     });
 }

@@ -11,7 +11,6 @@
 
 namespace {
 
-const QString kPrintTitle = QStringLiteral("인쇄정보");
 const QString kPlainPrinter = QStringLiteral("Print_PE_Short");
 const QString kStationeryPrinter = QStringLiteral("Print_PE_Short_1001");
 const QString kStationeryLayout = QStringLiteral("1-001");
@@ -108,8 +107,7 @@ ShortStatementPrintOutcome PRINT_VOUCHER_ALT(const QString& shownVoucherNumber, 
     const QString peId = QString(shownVoucherNumber).remove(QLatin1Char('-')).trimmed();
     const auto failed = [&out](const QString& why) {
         out.result = Result::Failed;
-        out.notice = {QStringLiteral("거래명세서 자료를 읽지 못했습니다.") + QStringLiteral("\r\r") + why, kPrintTitle,
-                      hv::MsgIcon::Critical};
+        out.notice = StatementReadFailedNotice(why);
         return out;
     };
 
@@ -141,11 +139,7 @@ ShortStatementPrintOutcome PRINT_VOUCHER_ALT(const QString& shownVoucherNumber, 
     const ShortStatementPrinterFn print = shortStatementPrinter(job.printer);
     if (!print) {
         out.result = Result::PrinterMissing;
-        const QString layout = job.printer == kPlainPrinter
-                                   ? QStringLiteral("기본양식")
-                                   : QStringLiteral("양식 [") + layoutCode + QLatin1Char(']');
-        out.notice = {QStringLiteral("거래명세서 ") + layout + QStringLiteral(" 의 인쇄기능이 아직 준비되지 않았습니다."),
-                      kPrintTitle, hv::MsgIcon::Information};
+        out.notice = StatementPrinterMissingNotice(layoutCode, job.printer == kPlainPrinter);
         return out;
     }
     print(job);

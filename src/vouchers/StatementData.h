@@ -135,6 +135,11 @@ struct StatementPrintOutcome {
     StatementPrintJob job;
 };
 
+// The notices of a statement print: a read that failed (with its reason), and a layout whose
+// printer is not plugged in ("기본양식" for the default one, else "양식 [code]").
+hv::Notice StatementReadFailedNotice(const QString& why);
+hv::Notice StatementPrinterMissingNotice(const QString& layoutCode, bool defaultLayout);
+
 // The statement print of the voucher window: the voucher number as the window shows it
 // (masked; every "-" is removed), its voucher date and its kind (the balance side).
 // The balance is the customer's at the voucher date on the side of the kind ("13" receivable),
