@@ -15,10 +15,10 @@ const QString kPlainPrinter = QStringLiteral("Print_PE_Short");
 const QString kStationeryPrinter = QStringLiteral("Print_PE_Short_1001");
 const QString kStationeryLayout = QStringLiteral("1-001");
 
-std::map<QString, ShortStatementPrinterFn>& printers()
+NamedPrinters<ShortStatementPrinterFn>& printers()
 {
-    static std::map<QString, ShortStatementPrinterFn> m;
-    return m;
+    static NamedPrinters<ShortStatementPrinterFn> table;
+    return table;
 }
 
 void setError(QString* error, const QString& text)
@@ -87,16 +87,12 @@ QString SHORT_STATEMENT_PRINTER_FOR(const QString& layoutCode)
 
 void setShortStatementPrinter(const QString& printer, ShortStatementPrinterFn fn)
 {
-    if (fn)
-        printers()[printer] = std::move(fn);
-    else
-        printers().erase(printer);
+    printers().set(printer, std::move(fn));
 }
 
 ShortStatementPrinterFn shortStatementPrinter(const QString& printer)
 {
-    const auto it = printers().find(printer);
-    return it == printers().end() ? ShortStatementPrinterFn() : it->second;
+    return printers().get(printer);
 }
 
 ShortStatementPrintOutcome PRINT_VOUCHER_ALT(const QString& shownVoucherNumber, const QString& peGu,

@@ -31,10 +31,10 @@ const LayoutPrinter kLayouts[] = {
 const char* const kDefaultPrinter = "Print_PE_Default";
 const QString kBarcodeLayout = QStringLiteral("1-B98");
 
-std::map<QString, StatementPrinterFn>& printers()
+NamedPrinters<StatementPrinterFn>& printers()
 {
-    static std::map<QString, StatementPrinterFn> m;
-    return m;
+    static NamedPrinters<StatementPrinterFn> table;
+    return table;
 }
 
 // Columns of the line read, in select order.
@@ -190,16 +190,12 @@ QString STATEMENT_VOUCHER_NUMBER(const QString& peId)
 
 void setStatementPrinter(const QString& printer, StatementPrinterFn fn)
 {
-    if (fn)
-        printers()[printer] = std::move(fn);
-    else
-        printers().erase(printer);
+    printers().set(printer, std::move(fn));
 }
 
 StatementPrinterFn statementPrinter(const QString& printer)
 {
-    const auto it = printers().find(printer);
-    return it == printers().end() ? StatementPrinterFn() : it->second;
+    return printers().get(printer);
 }
 
 hv::Notice StatementReadFailedNotice(const QString& why)

@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <map>
 #include <vector>
 
 // One party of a statement: elements 1 to 12 (element 0 is not used).
@@ -116,6 +117,27 @@ struct StatementPrintJob {
     QString maskText;     // always "" from the voucher window
 };
 using StatementPrinterFn = std::function<void(const StatementPrintJob&)>;
+
+// Printers plugged in by name; an empty function takes one out again.
+template <typename Fn>
+class NamedPrinters {
+public:
+    void set(const QString& name, Fn fn)
+    {
+        if (fn)
+            table_[name] = std::move(fn);
+        else
+            table_.erase(name);
+    }
+    Fn get(const QString& name) const
+    {
+        const auto it = table_.find(name);
+        return it == table_.end() ? Fn() : it->second;
+    }
+
+private:
+    std::map<QString, Fn> table_;
+};
 
 // Plugs a printer in under its name ("Print_PE_1001", ..., "Print_PE_Default"); an empty
 // function takes it out again.

@@ -13,22 +13,6 @@ namespace {
 const QString kId = QStringLiteral("20261201130001ADM");
 const QString kShown = QStringLiteral("20261201-13-0001-ADM");
 
-QStringList rowOf(const PE_SHORT_ROWS& rows, int line)
-{
-    QStringList out;
-    for (int c = 0; c < rows.columns(); ++c)
-        out << rows(line, c);
-    return out;
-}
-
-QStringList partyOf(const PARTY_SHORT_ARR& p)
-{
-    QStringList out;
-    for (int i = 0; i < PARTY_SHORT_ARR::size(); ++i)
-        out << p[i];
-    return out;
-}
-
 class ShortStatementDataTest : public StoredVoucherTest {
 protected:
     void SetUp() override
@@ -85,10 +69,10 @@ TEST_F(ShortStatementDataTest, RowsCarryTheSixteenStoredFieldsInLineOrder)
         ASSERT_EQ(PE_SHORT_STATEMENT_ROWS(id, rows), StatementRead::Read);
         ASSERT_EQ(rows.upperBound(), 2);
         ASSERT_EQ(rows.columns(), 16);
-        EXPECT_EQ(rowOf(rows, 0), QStringList(16, QString()));
-        EXPECT_EQ(rowOf(rows, 1), QStringList({"볼펜", "0.7mm", "2", "1500", "3000", "300", "2026-12-01", "김과장",
+        EXPECT_EQ(RowOf(rows, 0), QStringList(16, QString()));
+        EXPECT_EQ(RowOf(rows, 1), QStringList({"볼펜", "0.7mm", "2", "1500", "3000", "300", "2026-12-01", "김과장",
                                                "500", "18700", "0", "오전 배송", "1000", "C001", "", cash}));
-        EXPECT_EQ(rowOf(rows, 2), QStringList({"공책", "A4", "10", "1400", "14000", "1400", "2026-12-01", "김과장",
+        EXPECT_EQ(RowOf(rows, 2), QStringList({"공책", "A4", "10", "1400", "14000", "1400", "2026-12-01", "김과장",
                                                "500", "18700", "0", "오전 배송", "1000", "C001", "급함", cash}));
     }
 }
@@ -97,10 +81,10 @@ TEST_F(ShortStatementDataTest, PartyHoldsNameToPhoneWithTheAddressLinesJoined)
 {
     PARTY_SHORT_ARR p;
     ASSERT_EQ(GET_PARTY_ROW(QStringLiteral("C001"), p), StatementRead::Read);
-    EXPECT_EQ(partyOf(p), QStringList({"", "가나상사", "2223334445", "박사장", "부산시 해운대 2", "제조", "사무용품",
+    EXPECT_EQ(PartyOf(p), QStringList({"", "가나상사", "2223334445", "박사장", "부산시 해운대 2", "제조", "사무용품",
                                        "051-222-3333"}));
     EXPECT_EQ(GET_PARTY_ROW(QStringLiteral("NONE"), p), StatementRead::NotFound);
-    EXPECT_EQ(partyOf(p), QStringList(8, QString()));
+    EXPECT_EQ(PartyOf(p), QStringList(8, QString()));
 }
 
 // Values from outside go to the database as bound values: a quote in them finds nothing and
