@@ -14,6 +14,7 @@
 #include "settlement/ui/SettlementListWindow.h"
 #include "settlement/ui/SettlementReportWindow.h"
 #include "vouchers/OrderList.h"
+#include "vouchers/ShortStatementData.h"
 #include "vouchers/StatementData.h"
 #include "vouchers/VoucherList.h"
 #include "vouchers/ui/TradeVoucherWindow.h"
@@ -238,8 +239,10 @@ void InstallWindowOpeners()
 
 namespace {
 
-// The statement job as the drawn layouts take it: plain lines and party elements.
-hv::printing::StatementInput statementInput(const StatementPrintJob& job)
+// A statement job as the drawn layouts take it: plain lines and party elements (the long job
+// and the short one of the reduced voucher window alike).
+template <typename Job>
+hv::printing::StatementInput linesAndParties(const Job& job)
 {
     hv::printing::StatementInput in;
     for (int line = 1; line <= job.rows.upperBound(); ++line) {
@@ -248,11 +251,17 @@ hv::printing::StatementInput statementInput(const StatementPrintJob& job)
             cols << job.rows.at(line, col);
         in.lines.push_back(cols);
     }
-    for (int i = 0; i < PARTY_ARR::size(); ++i) {
+    for (int i = 0; i < job.supplier.size(); ++i) {
         in.supplier << job.supplier[i];
         in.receiver << job.receiver[i];
     }
     in.balanceText = job.balanceText;
+    return in;
+}
+
+hv::printing::StatementInput statementInput(const StatementPrintJob& job)
+{
+    hv::printing::StatementInput in = linesAndParties(job);
     in.numberText = job.numberText;
     in.maskText = job.maskText;
     return in;
@@ -269,4 +278,9 @@ void InstallStatementPrinters()
     };
     plug("Print_PE_Default", hv::printing::StatementLayoutA());
     plug("Print_PE_1993", hv::printing::StatementLayoutA9());
+    // The reduced voucher window's plain-paper statement; its pre-printed one is not plugged in yet.
+    setShortStatementPrinter(QStringLiteral("Print_PE_Short"), [](const ShortStatementPrintJob& job) {
+        hv::printing::printStatementWithDialog(hv::printing::StatementLayoutAShort(), linesAndParties(job),
+                                               QApplication::activeWindow());
+    });
 }

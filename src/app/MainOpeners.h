@@ -22,5 +22,7 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners();
 void InstallWindowOpeners();
 
 // Plugs the statement printers drawn on blank paper into the voucher window's statement print
-// (setStatementPrinter of vouchers/StatementData.h); the main window calls it when it is made.
+// (setStatementPrinter of vouchers/StatementData.h) and the plain short statement into the
+// reduced voucher window's print (setShortStatementPrinter of vouchers/ShortStatementData.h);
+// the main window calls it when it is made.
 void InstallStatementPrinters();

@@ -31,10 +31,10 @@ const LayoutPrinter kLayouts[] = {
 const char* const kDefaultPrinter = "Print_PE_Default";
 const QString kBarcodeLayout = QStringLiteral("1-B98");
 
-std::map<QString, StatementPrinterFn>& printers()
+NamedPrinters<StatementPrinterFn>& printers()
 {
-    static std::map<QString, StatementPrinterFn> m;
-    return m;
+    static NamedPrinters<StatementPrinterFn> table;
+    return table;
 }
 
 // Columns of the line read, in select order.
@@ -190,16 +190,26 @@ QString STATEMENT_VOUCHER_NUMBER(const QString& peId)
 
 void setStatementPrinter(const QString& printer, StatementPrinterFn fn)
 {
-    if (fn)
-        printers()[printer] = std::move(fn);
-    else
-        printers().erase(printer);
+    printers().set(printer, std::move(fn));
 }
 
 StatementPrinterFn statementPrinter(const QString& printer)
 {
-    const auto it = printers().find(printer);
-    return it == printers().end() ? StatementPrinterFn() : it->second;
+    return printers().get(printer);
+}
+
+hv::Notice StatementReadFailedNotice(const QString& why)
+{
+    return {QStringLiteral("거래명세서 자료를 읽지 못했습니다.") + QStringLiteral("\r\r") + why, kPrintTitle,
+            hv::MsgIcon::Critical};
+}
+
+hv::Notice StatementPrinterMissingNotice(const QString& layoutCode, bool defaultLayout)
+{
+    const QString layout =
+        defaultLayout ? QStringLiteral("기본양식") : QStringLiteral("양식 [") + layoutCode + QLatin1Char(']');
+    return {QStringLiteral("거래명세서 ") + layout + QStringLiteral(" 의 인쇄기능이 아직 준비되지 않았습니다."),
+            kPrintTitle, hv::MsgIcon::Information};
 }
 
 StatementPrintOutcome PE_PRINT_STATEMENT(const QString& shownVoucherNumber, const QDate& voucherDate,
@@ -210,8 +220,7 @@ StatementPrintOutcome PE_PRINT_STATEMENT(const QString& shownVoucherNumber, cons
     const QString peId = QString(shownVoucherNumber).remove(QLatin1Char('-')).trimmed();
     const auto failed = [&out](const QString& why) {
         out.result = Result::Failed;
-        out.notice = {QStringLiteral("거래명세서 자료를 읽지 못했습니다.") + QStringLiteral("\r\r") + why, kPrintTitle,
-                      hv::MsgIcon::Critical};
+        out.notice = StatementReadFailedNotice(why);
         return out;
     };
 
@@ -262,11 +271,7 @@ StatementPrintOutcome PE_PRINT_STATEMENT(const QString& shownVoucherNumber, cons
     const StatementPrinterFn print = statementPrinter(choice.printer);
     if (!print) {
         out.result = Result::PrinterMissing;
-        const QString layout = choice.printer == QLatin1String(kDefaultPrinter)
-                                   ? QStringLiteral("기본양식")
-                                   : QStringLiteral("양식 [") + options.layoutCode + QLatin1Char(']');
-        out.notice = {QStringLiteral("거래명세서 ") + layout + QStringLiteral(" 의 인쇄기능이 아직 준비되지 않았습니다."),
-                      kPrintTitle, hv::MsgIcon::Information};
+        out.notice = StatementPrinterMissingNotice(options.layoutCode, choice.printer == QLatin1String(kDefaultPrinter));
         return out;
     }
     print(job);

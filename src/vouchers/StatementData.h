@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <map>
 #include <vector>
 
 // One party of a statement: elements 1 to 12 (element 0 is not used).
@@ -117,6 +118,27 @@ struct StatementPrintJob {
 };
 using StatementPrinterFn = std::function<void(const StatementPrintJob&)>;
 
+// Printers plugged in by name; an empty function takes one out again.
+template <typename Fn>
+class NamedPrinters {
+public:
+    void set(const QString& name, Fn fn)
+    {
+        if (fn)
+            table_[name] = std::move(fn);
+        else
+            table_.erase(name);
+    }
+    Fn get(const QString& name) const
+    {
+        const auto it = table_.find(name);
+        return it == table_.end() ? Fn() : it->second;
+    }
+
+private:
+    std::map<QString, Fn> table_;
+};
+
 // Plugs a printer in under its name ("Print_PE_1001", ..., "Print_PE_Default"); an empty
 // function takes it out again.
 void setStatementPrinter(const QString& printer, StatementPrinterFn fn);
@@ -134,6 +156,11 @@ struct StatementPrintOutcome {
     hv::Notice notice;  // what the window shows (empty text: nothing)
     StatementPrintJob job;
 };
+
+// The notices of a statement print: a read that failed (with its reason), and a layout whose
+// printer is not plugged in ("기본양식" for the default one, else "양식 [code]").
+hv::Notice StatementReadFailedNotice(const QString& why);
+hv::Notice StatementPrinterMissingNotice(const QString& layoutCode, bool defaultLayout);
 
 // The statement print of the voucher window: the voucher number as the window shows it
 // (masked; every "-" is removed), its voucher date and its kind (the balance side).

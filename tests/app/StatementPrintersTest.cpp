@@ -4,10 +4,14 @@
 #include "platform/ui/MessageService.h"
 #include "support/PrintDialogAnswer.h"
 #include "support/StoredVouchers.h"
+#include "vouchers/ShortStatementData.h"
 #include "vouchers/StatementData.h"
+#include "vouchers/ui/ReducedVoucherWindow.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTemporaryDir>
 
 namespace {
@@ -29,6 +33,7 @@ protected:
     {
         setStatementPrinter(QStringLiteral("Print_PE_Default"), {});
         setStatementPrinter(QStringLiteral("Print_PE_1993"), {});
+        setShortStatementPrinter(QStringLiteral("Print_PE_Short"), {});
         hv::MessageService::clearDialogHandler();
         hv::MessageService::clearResponder();
         gStmtFormNo = formBefore;
@@ -62,4 +67,46 @@ TEST_F(StatementPrintersTest, TheVoucherStatementPrintsThroughLayoutAIntoTheChos
         EXPECT_GT(QFileInfo(file).size(), 1000);
     }
     EXPECT_TRUE(hv::MessageService::shown().empty());
+}
+
+// The reduced voucher window's "명세서" prints the stored voucher through the short statement on
+// plain paper into the chosen file; layout "1-001" says that its printer is not ready yet.
+TEST_F(StatementPrintersTest, TheReducedWindowPrintsTheShortStatementIntoTheChosenFile)
+{
+    EnsureTestApplication();
+    StoredVoucher sale;
+    sale.id = QStringLiteral("20261201130001ADM");
+    sale.lines = {{"P001", "볼펜", "0.5mm", "2", "1000", "2000", "200"}};
+    QString error;
+    ASSERT_TRUE(StoreVoucher(sale, &error)) << error.toStdString();
+    const int rowsBefore = gGridRows;
+    gGridRows = 20;
+
+    FrmDU w;
+    w.rPEGU = QStringLiteral("13");
+    w.rPEJR = QStringLiteral("J");
+    w.kPEID = sale.id;
+    w.show();
+    QApplication::processEvents();
+    if (w.LBL_STATUS()->text().isEmpty())
+        w.firstActivation();
+    ASSERT_EQ(w.LBL_STATUS()->text(), QStringLiteral("확정"));
+
+    // Only the short printer is there: the file can come from nowhere else.
+    setStatementPrinter(QStringLiteral("Print_PE_Default"), {});
+    setStatementPrinter(QStringLiteral("Print_PE_1993"), {});
+    gStmtFormNo = QStringLiteral("1-993");  // any code but "1-001" prints on plain paper
+    w.printStatement();
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_GT(QFileInfo(file).size(), 1000);
+    EXPECT_TRUE(hv::MessageService::shown().empty());
+
+    QFile::remove(file);
+    gStmtFormNo = QStringLiteral("1-001");
+    w.printStatement();
+    EXPECT_FALSE(QFile::exists(file));
+    ASSERT_EQ(hv::MessageService::shown().size(), 1u);
+    EXPECT_EQ(hv::MessageService::shown().front().text,
+              QStringLiteral("거래명세서 양식 [1-001] 의 인쇄기능이 아직 준비되지 않았습니다."));
+    gGridRows = rowsBefore;
 }

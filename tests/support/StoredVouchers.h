@@ -42,6 +42,24 @@ struct StoredVoucher {
     std::vector<StoredLine> lines;
 };
 
+// One line of statement rows (every column) and one party (every element), as lists to compare.
+template <typename Rows>
+QStringList RowOf(const Rows& rows, int line)
+{
+    QStringList out;
+    for (int c = 0; c < rows.columns(); ++c)
+        out << rows(line, c);
+    return out;
+}
+template <typename Party>
+QStringList PartyOf(const Party& p)
+{
+    QStringList out;
+    for (int i = 0; i < Party::size(); ++i)
+        out << p[i];
+    return out;
+}
+
 // The customer, its staff member, memo and the products; false with the reason in *error.
 bool SeedVoucherParties(TestCompany& company, QString* error);
 

@@ -12,22 +12,6 @@ namespace {
 
 const QString kId = QStringLiteral("20261201130001ADM");
 
-QStringList rowOf(const PE_PRINT_ROWS& rows, int line)
-{
-    QStringList out;
-    for (int c = 0; c < rows.columns(); ++c)
-        out << rows(line, c);
-    return out;
-}
-
-QStringList partyOf(const PARTY_ARR& p)
-{
-    QStringList out;
-    for (int i = 0; i < PARTY_ARR::size(); ++i)
-        out << p[i];
-    return out;
-}
-
 class StatementDataTest : public StoredVoucherTest {
 protected:
     void SetUp() override
@@ -82,11 +66,11 @@ TEST_F(StatementDataTest, OneRowPerLineCarriesTheStoredValues)
     ASSERT_EQ(PE_STATEMENT_ROWS(kId, o, rows), StatementRead::Read);
     ASSERT_EQ(rows.upperBound(), 3);
     ASSERT_EQ(rows.columns(), 19);
-    EXPECT_EQ(rowOf(rows, 0), QStringList(19, QString()));
+    EXPECT_EQ(RowOf(rows, 0), QStringList(19, QString()));
     // Column 9 is the voucher's total and column 15 its cash part (total less discount) on every line.
-    EXPECT_EQ(rowOf(rows, 1), QStringList({"볼펜", "0.7mm", "2", "1500", "3000", "300", "2026-12-01", "김과장", "500",
+    EXPECT_EQ(RowOf(rows, 1), QStringList({"볼펜", "0.7mm", "2", "1500", "3000", "300", "2026-12-01", "김과장", "500",
                                            "22000", "0", "오전 배송", "1000", "C001", "", "21500", "오전 배송", "", ""}));
-    EXPECT_EQ(rowOf(rows, 2), QStringList({"공책", "A4", "10", "1400", "14000", "1400", "2026-12-01", "김과장", "500",
+    EXPECT_EQ(RowOf(rows, 2), QStringList({"공책", "A4", "10", "1400", "14000", "1400", "2026-12-01", "김과장", "500",
                                            "22000", "0", "오전 배송", "1000", "C001", "급함", "21500", "오전 배송", "",
                                            ""}));
     EXPECT_EQ(rows(3, StmtCol::ITEM_NAME), "볼펜");
@@ -128,9 +112,9 @@ TEST_F(StatementDataTest, SummedRowsMergeEqualLinesAndAddUpToTheVoucher)
     ASSERT_EQ(rows.columns(), 21);
     // Lines 1 and 3 merge (the product code plays no part); the cash part of the voucher,
     // 22,000 less 500, is spread so that the rows add up to it; columns 16 to 20 stay empty.
-    EXPECT_EQ(rowOf(rows, 1), QStringList({"볼펜", "0.7mm", "4", "1500", "6000", "600", "2026-12-01", "김과장", "500",
+    EXPECT_EQ(RowOf(rows, 1), QStringList({"볼펜", "0.7mm", "4", "1500", "6000", "600", "2026-12-01", "김과장", "500",
                                            "6600", "0", "오전 배송", "1000", "C001", "", "6100", "", "", "", "", ""}));
-    EXPECT_EQ(rowOf(rows, 2), QStringList({"공책", "A4", "10", "1400", "14000", "1400", "2026-12-01", "김과장", "500",
+    EXPECT_EQ(RowOf(rows, 2), QStringList({"공책", "A4", "10", "1400", "14000", "1400", "2026-12-01", "김과장", "500",
                                            "15400", "0", "오전 배송", "1000", "C001", "급함", "15400", "", "", "", "",
                                            ""}));
 }
@@ -166,17 +150,17 @@ TEST_F(StatementDataTest, PartiesComeFromTheCustomerRows)
 {
     PARTY_ARR receiver;
     ASSERT_EQ(PE_PARTY_ROW(QStringLiteral("C001"), receiver), StatementRead::Read);
-    EXPECT_EQ(partyOf(receiver),
+    EXPECT_EQ(PartyOf(receiver),
               QStringList({"", "가나상사", "2223334445", "박사장", "부산시 해운대 2", "제조", "사무용품", "051-222-3333",
                            "월말 결제", "051-222-4444", "이영업 010-1234-5678", "최담당", "010-9999-8888"}));
     PARTY_ARR supplier;
     ASSERT_EQ(PE_PARTY_ROW(QStringLiteral("1000"), supplier), StatementRead::Read);
-    EXPECT_EQ(partyOf(supplier), QStringList({"", "우리회사", "1234567890", "김대표", "서울시 중구 1", "도소매", "문구",
+    EXPECT_EQ(PartyOf(supplier), QStringList({"", "우리회사", "1234567890", "김대표", "서울시 중구 1", "도소매", "문구",
                                               "02-111-2222", "", "02-111-3333", "", "", ""}));
     PARTY_ARR missing;
     missing[Party::NAME] = QStringLiteral("old");
     EXPECT_EQ(PE_PARTY_ROW(QStringLiteral("NONE"), missing), StatementRead::NotFound);
-    EXPECT_EQ(partyOf(missing), QStringList(13, QString()));
+    EXPECT_EQ(PartyOf(missing), QStringList(13, QString()));
 }
 
 TEST_F(StatementDataTest, LayoutCodesChooseTheirPrinter)

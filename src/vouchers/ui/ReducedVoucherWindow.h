@@ -5,7 +5,7 @@
 // tax-invoice button, no credit-limit check, no stock warning and no price history; its
 // customer search lists customers of every status; its product search takes names beginning
 // with the text; Enter in the depot column stays; the statement prints only confirmed
-// vouchers; F3 may replace an open voucher; a pulled order keeps its discount. Unconfirming
+// vouchers, through the short statement (ShortStatementData.h) with today's balance; F3 may replace an open voucher; a pulled order keeps its discount. Unconfirming
 // applies the same checks as the trade voucher window.
 #include "vouchers/ui/TradeVoucherWindow.h"
 

@@ -16,6 +16,7 @@
 #include "platform/NumberText.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
+#include "vouchers/ShortStatementData.h"
 #include "vouchers/StatementData.h"
 #include "vouchers/TaxInvoiceHandOff.h"
 #include "vouchers/TradeVoucher.h"
@@ -1167,13 +1168,15 @@ void FrmPE::printStatement()
         hv::MessageService::show(kPrintRefusal, kStateTitle, MsgIcon::Critical, MsgButtons::Ok, this);
         return;
     }
-    StatementPrintOutcome printed;
+    hv::Notice notice;
     {
         BusyCursor busy;
-        printed = PE_PRINT_STATEMENT(txBox(0)->text(), DTPicker1(0)->date(), rPEGU);
+        // The reduced window knows only the two short statements; the balance is that of today.
+        notice = reduced_ ? PRINT_VOUCHER_ALT(txBox(0)->text(), rPEGU, trade::Now().date()).notice
+                          : PE_PRINT_STATEMENT(txBox(0)->text(), DTPicker1(0)->date(), rPEGU).notice;
     }
-    if (!printed.notice.text.isEmpty())
-        showNotice(printed.notice);
+    if (!notice.text.isEmpty())
+        showNotice(notice);
 }
 
 void FrmPE::handToTaxInvoice()

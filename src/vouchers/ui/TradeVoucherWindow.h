@@ -42,7 +42,8 @@ public:
     // tax-invoice window of "계산서") are entries of windowOpeners() (lookup/ui/WindowOpeners.h),
     // filled by the app layer; an entry not set makes its key or button do nothing visible (the
     // tax-invoice button says that its window is not available yet). "명세서" prints through the
-    // statement printers of vouchers/StatementData.h.
+    // statement printers of vouchers/StatementData.h; the reduced window through the two short
+    // ones of vouchers/ShortStatementData.h.
 
     // --- routines of the window ---
     void firstActivation();
