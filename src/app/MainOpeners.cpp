@@ -218,7 +218,8 @@ void InstallWindowOpeners()
         finder.iCTCODE = request.ctCode;
         finder.iCTNAME = request.ctName;
         finder.iPDATE = request.date;
-        finder.setWindowTitle(finder.windowTitle() + request.captionSuffix);
+        finder.setWindowTitle(request.caption.isEmpty() ? finder.windowTitle() + request.captionSuffix
+                                                        : request.caption);
         finder.Check1()->setVisible(request.showCarried);
         finder.Command3()->setVisible(request.showCopy);
         hv::MessageService::execDialog(&finder);

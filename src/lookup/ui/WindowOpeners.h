@@ -35,6 +35,7 @@ struct DocumentFinderRequest {
     QString ctCode;   // iCTCODE: a code given searches at once, restricted to it
     QString ctName;   // iCTNAME
     QString date;     // iPDATE (not read by the search)
+    QString caption;         // the caption; "" keeps "전표 도움창" with captionSuffix appended
     QString captionSuffix;   // appended to the caption "전표 도움창"
     bool showCarried = false;  // Check1 "미종결된 연결처리된 문서포함" shown
     bool showCopy = true;      // Command3 "문서복사" shown

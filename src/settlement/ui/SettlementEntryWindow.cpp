@@ -1,7 +1,8 @@
 #include "settlement/ui/SettlementEntryWindow.h"
 
+#include "lookup/ui/WindowOpeners.h"
+
 #include "settlement/ui/GridColumns.h"
-#include "settlement/ui/SalesVoucherFinder.h"
 
 #include "data/Clock.h"
 #include "data/Globals.h"
@@ -32,11 +33,6 @@ using namespace settlement;
 
 namespace {
 
-FrmPyUnit::Finder& finder()
-{
-    static FrmPyUnit::Finder f;
-    return f;
-}
 
 const QString kTabLocked = QStringLiteral("[순번추가]경우만 계정과목을 선택할 수 있습니다.");
 
@@ -62,10 +58,6 @@ QString FrmPyUnit::captionFor(const QString& kind)
     return kind == kPayment ? QStringLiteral("매입정산(지불)") : QStringLiteral("매출정산(수금)");
 }
 
-void FrmPyUnit::setFinder(Finder f)
-{
-    finder() = std::move(f);
-}
 
 hv::Grid& FrmPyUnit::grid() const
 {
@@ -622,15 +614,19 @@ void FrmPyUnit::linkSalesVoucher()
     const QString code = BoxTag(txBox(1));
     if (code.trimmed().isEmpty())
         return;
-    if (finder()) {
-        peid_->setText(finder()(*this, code, txBox(1)->text()));
+    const auto& finder = windowOpeners().finder;
+    if (!finder)
         return;
-    }
-    FindSalesVoucher dialog(this);
-    dialog.iCTCODE = code;
-    dialog.iCTNAME = txBox(1)->text();
-    dialog.showModal();
-    peid_->setText(dialog.iPEID);
+    DocumentFinderRequest request;
+    request.kind = QStringLiteral("13");
+    request.variant = QStringLiteral("J");
+    request.ctCode = code;
+    request.ctName = txBox(1)->text();
+    request.caption = QStringLiteral("수금연결 매출전표찾기");
+    request.showCarried = true;
+    // A receipt links to a stored sale; a copy made from here would be linked instead.
+    request.showCopy = false;
+    peid_->setText(finder(request, this).id);
 }
 
 bool FrmPyUnit::headerLeft(int control)

@@ -40,8 +40,6 @@ public:
 
     // The finder of the sales voucher a receipt is linked to: the picked voucher id, "" when
     // closed without a pick. Without one the window's own finder "수금연결 매출전표찾기" opens.
-    using Finder = std::function<QString(FrmPyUnit& window, const QString& ctCode, const QString& ctName)>;
-    static void setFinder(Finder finder);
 
     // --- routines ---
     void firstActivation();

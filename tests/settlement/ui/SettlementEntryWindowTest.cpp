@@ -2,7 +2,7 @@
 // an amount typed, "저장", another means, a line taken back for change, a deletion, a header
 // change; and the automatic entry of a cash sale shown read-only.
 #include "settlement/ui/SettlementEntryWindow.h"
-#include "settlement/ui/SalesVoucherFinder.h"
+#include "lookup/ui/WindowOpeners.h"
 
 #include "data/Clock.h"
 #include "data/DocumentArrays.h"
@@ -159,7 +159,9 @@ TEST_F(SettlementEntryWindowTest, HeaderChangesAskAndWriteOrPutTheSavedValueBack
 TEST_F(SettlementEntryWindowTest, ANewVoucherStartsWithoutThePreviousLink)
 {
     gReceiptNeedsVoucher = 1;
-    FrmPyUnit::setFinder([](FrmPyUnit&, const QString&, const QString&) { return QStringLiteral("20260301130001ADM"); });
+    windowOpeners().finder = [](const DocumentFinderRequest&, QWidget*) {
+        return DocumentFinderPick{QStringLiteral("20260301130001ADM"), false};
+    };
     auto w = open(kReceipt);
     EXPECT_TRUE(w->ACPEID1()->isVisible());
     typeText(w->txBox(1), QStringLiteral("가나"));
@@ -174,32 +176,32 @@ TEST_F(SettlementEntryWindowTest, ANewVoucherStartsWithoutThePreviousLink)
     w->Command1(0)->click();
     EXPECT_EQ(w->ACPEID0()->text(), QString());
     EXPECT_EQ(w->txBox(0)->text(), QStringLiteral("20260305-15-0002-ADM"));
-    FrmPyUnit::setFinder(nullptr);
+    windowOpeners() = {};
 }
 
-TEST_F(SettlementEntryWindowTest, TheOwnFinderLinksOneOfTheCustomersSalesVouchers)
+TEST_F(SettlementEntryWindowTest, TheLinkAsksTheFinderForTheCustomersSales)
 {
-    run({"INSERT INTO PE (PE_ID, PE_GU, PE_JR, PE_CK, PE_PDATE, PE_CTCODE, PE_CTNAME, PE_TOT) VALUES "
-         "('20260301130001ADM', '13', 'J', '1', '2026-03-01', 'C001', '가나상사', 1000),"
-         "('20260302130001ADM', '13', 'J', '1', '2026-03-02', 'C002', '오''닐 상회', 2000),"
-         "('20260303130001ADM', '13', 'J', '1', '2026-03-03', 'C001', '가나상사', 3000)"});
     auto w = open(kReceipt);
+    DocumentFinderRequest asked;
+    int calls = 0;
+    windowOpeners().finder = [&](const DocumentFinderRequest& r, QWidget*) {
+        asked = r;
+        ++calls;
+        return DocumentFinderPick{QStringLiteral("20260301130001ADM"), false};
+    };
     w->ACPEID1()->click();  // no customer yet: nothing
+    EXPECT_EQ(calls, 0);
     typeText(w->txBox(1), QStringLiteral("가나"));
     pressKey(w->txBox(1), Qt::Key_Return);
-    int listed = -1;
-    hv::MessageService::setDialogHandler([&](QWidget* d) {
-        auto* f = qobject_cast<FindSalesVoucher*>(d);
-        if (!f)
-            return 0;
-        f->show();
-        listed = f->dataRows();
-        f->pickRow(2);
-        return 0;
-    });
     w->ACPEID1()->click();
-    hv::MessageService::clearDialogHandler();
-    EXPECT_EQ(listed, 2);
+    windowOpeners() = {};
+    ASSERT_EQ(calls, 1);
+    EXPECT_EQ(asked.kind, QStringLiteral("13"));
+    EXPECT_EQ(asked.ctName, QStringLiteral("가나상사"));
+    EXPECT_FALSE(asked.ctCode.isEmpty());
+    EXPECT_EQ(asked.caption, QStringLiteral("수금연결 매출전표찾기"));
+    EXPECT_TRUE(asked.showCarried);
+    EXPECT_FALSE(asked.showCopy);
     EXPECT_EQ(w->ACPEID0()->text(), QStringLiteral("20260301130001ADM"));
 }
 
