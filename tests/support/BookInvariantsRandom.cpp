@@ -2,6 +2,7 @@
 
 #include "data/DataArray.h"
 #include "data/Globals.h"
+#include "data/SchemaViews.h"
 #include "data/VornDBPro.h"
 
 #include <QStringList>
@@ -127,10 +128,48 @@ QString nothingOfMissingOrUnconfirmedDocuments()
                                         "(PE.PE_ID IS NULL OR COALESCE(PE.PE_CK, '0') = '0') LIMIT 1"))});
 }
 
+QString keptStockMatchesView()
+{
+    SchemaViews::IvaFilter kept;
+    kept.kept = true;
+    const Sql fromKept = SchemaViews::ivaSelect(false, gQtyFormat, kept);
+    const Sql summed = SchemaViews::ivaSelect(false, gQtyFormat);
+    return firstRow("kept stock", {Sql(QStringLiteral("SELECT 'kept only' AS SIDE, * FROM (") + fromKept.text +
+                                           QStringLiteral(" EXCEPT ") + summed.text + QStringLiteral(")"),
+                                       fromKept.params + summed.params),
+                                   Sql(QStringLiteral("SELECT 'summed only' AS SIDE, * FROM (") + summed.text +
+                                           QStringLiteral(" EXCEPT ") + fromKept.text + QStringLiteral(")"),
+                                       summed.params + fromKept.params)});
+}
+
+QString keptLastLinesMatchHistory()
+{
+    // The history's first line of a kept row's key, in the getters' newest-first order.
+    const QString newest = QStringLiteral(
+        "(SELECT %1 FROM PE JOIN PS ON PS.PE_ID = PE.PE_ID WHERE PE.PE_GU = LPK_GU AND PE.PE_JR = 'J' "
+        "AND PS.PR_CODE = LPK_PRCODE AND (LPK_ANY = 1 OR PE.PE_CTCODE = LPK_CTCODE) "
+        "ORDER BY PE.PE_PDATE DESC, PE.PE_ID DESC, PS.PS_NO DESC LIMIT 1)");
+    const QString keys = QStringLiteral(
+        "SELECT DISTINCT %1 AS A, PE.PE_GU AS GU, %2 AS CT, PS.PR_CODE AS PR FROM PE JOIN PS ON PS.PE_ID = PE.PE_ID "
+        "WHERE PE.PE_JR = 'J' AND PE.PE_GU IS NOT NULL AND PS.PR_CODE IS NOT NULL AND %2 IS NOT NULL");
+    const QString keyed = keys.arg(QStringLiteral("0"), QStringLiteral("PE.PE_CTCODE")) + QStringLiteral(" UNION ") +
+                          keys.arg(QStringLiteral("1"), QStringLiteral("''"));
+    return firstRow(
+        "kept last line",
+        {Sql(QStringLiteral("SELECT 'not the newest' AS WHAT, * FROM LPK WHERE LPK_PEID IS NOT ") +
+             newest.arg(QStringLiteral("PE.PE_ID")) + QStringLiteral(" OR LPK_PSNO IS NOT ") +
+             newest.arg(QStringLiteral("PS.PS_NO")) + QStringLiteral(" OR LPK_PDATE IS NOT ") +
+             newest.arg(QStringLiteral("PE.PE_PDATE"))),
+         Sql(QStringLiteral("SELECT 'not kept' AS WHAT, * FROM (") + keyed +
+             QStringLiteral(") WHERE NOT EXISTS (SELECT 1 FROM LPK WHERE LPK_ANY = A AND LPK_GU = GU "
+                            "AND LPK_CTCODE = CT AND LPK_PRCODE = PR)"))});
+}
+
 QString firstBroken()
 {
     for (QString (*check)() : {stockMatchesDocuments, deliveredMatchesVouchers, oneSettlementPerCashVoucher,
-                               nothingOfMissingOrUnconfirmedDocuments}) {
+                               nothingOfMissingOrUnconfirmedDocuments, keptStockMatchesView,
+                               keptLastLinesMatchHistory}) {
         const QString text = check();
         if (!text.isEmpty())
             return text;

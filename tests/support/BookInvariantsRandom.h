@@ -29,7 +29,16 @@ QString oneSettlementPerCashVoucher();
 // confirmed.
 QString nothingOfMissingOrUnconfirmedDocuments();
 
-// The four above in turn: the first that breaks, or "".
+// The kept stock per product and depot (IVK, with the latest opening stock) gives the rows of
+// the stock view IVA summed from the movements, to the view's decimals.
+QString keptStockMatchesView();
+
+// LPK holds, for each kind, customer and product of the normal voucher lines (and each kind and
+// product over every customer), exactly the line the history's newest-first order gives first,
+// with that voucher's date; and no other row.
+QString keptLastLinesMatchHistory();
+
+// The six above in turn: the first that breaks, or "".
 QString firstBroken();
 
 // A short text that changes when any row of the tables the postings write changes (counts,
