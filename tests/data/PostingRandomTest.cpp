@@ -4,6 +4,7 @@
 #include "data/Globals.h"
 #include "data/VornDBPro.h"
 #include "support/BookInvariantsRandom.h"
+#include "support/PostedDocument.h"
 #include "support/TestCompany.h"
 
 #include <QDate>
@@ -22,13 +23,8 @@ const QStringList kDepots{QStringLiteral("D001"), QStringLiteral("D002")};
 constexpr size_t kMostDocuments = 40;
 constexpr size_t kMostOrders = 8;
 
-enum class Form { Trade, Move, ProductionA, ProductionB, Order };
-
-struct Doc {
-    Form form;
-    PE_HEAD_ARR head;
-    PS_LINE_ARR lines;
-};
+using Form = DocForm;
+using Doc = PostedDoc;
 
 struct LineSpec {
     QString product;
@@ -222,29 +218,7 @@ private:
     }
 
     // Posts a new document or replaces a stored one through its member.
-    void write(const Doc& d, bool replace)
-    {
-        switch (d.form) {
-        case Form::Trade:
-            replace ? gDBPro->PE_UPT(d.head, d.lines) : gDBPro->PE_INS(d.head, d.lines);
-            break;
-        case Form::Move:
-            replace ? gDBPro->PE_UPT80(d.head, d.lines) : gDBPro->PE_INS80(d.head, d.lines);
-            break;
-        case Form::ProductionA:
-            replace ? gDBPro->PE_UPT33(d.head, d.lines, PS_LINE_ARR()) : gDBPro->PE_INS33(d.head, d.lines, PS_LINE_ARR());
-            break;
-        case Form::ProductionB:
-            replace ? gDBPro->PE_UPT33_TypeB(d.head, d.lines) : gDBPro->PE_INS33_TypeB(d.head, d.lines);
-            break;
-        case Form::Order: {
-            mPM_TERM_ARR t;
-            t[MpmTerm::PE_ID] = d.head[PeHead::PE_ID];
-            replace ? gDBPro->mPE_UPT(d.head, t, d.lines) : gDBPro->mPE_INS(d.head, t, d.lines);
-            break;
-        }
-        }
-    }
+    static void write(const Doc& d, bool replace) { writeDoc(d, replace); }
 
     Doc makeDoc(Form form, const QString& id, const QString& ck)
     {
@@ -334,20 +308,7 @@ bool RandomBook::step(QString* what, bool* marksCleared)
             return false;
         Doc& d = docs_.at(id);
         *what = QStringLiteral("unconfirm %1 %2").arg(QLatin1String(name(d.form)), id);
-        switch (d.form) {
-        case Form::Trade:
-            gDBPro->PE_CNL(d.head, d.lines, id);
-            break;
-        case Form::Move:
-            gDBPro->PE_CNL80(d.head, id);
-            break;
-        case Form::ProductionA:
-            gDBPro->PE_CNL33(d.head);
-            break;
-        default:
-            gDBPro->PE_CNL33_TypeB(d.head);
-            break;
-        }
+        unconfirmDoc(d);
         if (outcome("unconfirm"))
             d.head[PeHead::PE_CK] = QStringLiteral("0");
         return gDBPro->Status() == 1;

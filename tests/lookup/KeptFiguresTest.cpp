@@ -8,6 +8,7 @@
 #include "lookup/Prices.h"
 #include "lookup/StockQty.h"
 #include "support/BookInvariantsRandom.h"
+#include "support/PostedDocument.h"
 #include "support/TestCompany.h"
 
 #include <gtest/gtest.h>
@@ -65,49 +66,17 @@ PS_LINE_ARR lines(const QString& id, const std::vector<Line>& specs)
     return a;
 }
 
-enum class Form { Trade, Move, ProductionA, ProductionB };
-
-struct Doc {
-    Form form;
-    PE_HEAD_ARR head;
-    PS_LINE_ARR lines;
-};
+using Form = DocForm;
+using Doc = PostedDoc;
 
 void write(const Doc& d, bool replace)
 {
-    switch (d.form) {
-    case Form::Trade:
-        replace ? gDBPro->PE_UPT(d.head, d.lines) : gDBPro->PE_INS(d.head, d.lines);
-        break;
-    case Form::Move:
-        replace ? gDBPro->PE_UPT80(d.head, d.lines) : gDBPro->PE_INS80(d.head, d.lines);
-        break;
-    case Form::ProductionA:
-        replace ? gDBPro->PE_UPT33(d.head, d.lines, PS_LINE_ARR()) : gDBPro->PE_INS33(d.head, d.lines, PS_LINE_ARR());
-        break;
-    case Form::ProductionB:
-        replace ? gDBPro->PE_UPT33_TypeB(d.head, d.lines) : gDBPro->PE_INS33_TypeB(d.head, d.lines);
-        break;
-    }
+    writeDoc(d, replace);
 }
 
 void unconfirm(Doc& d)
 {
-    const QString id = d.head[PeHead::PE_ID];
-    switch (d.form) {
-    case Form::Trade:
-        gDBPro->PE_CNL(d.head, d.lines, id);
-        break;
-    case Form::Move:
-        gDBPro->PE_CNL80(d.head, id);
-        break;
-    case Form::ProductionA:
-        gDBPro->PE_CNL33(d.head);
-        break;
-    case Form::ProductionB:
-        gDBPro->PE_CNL33_TypeB(d.head);
-        break;
-    }
+    unconfirmDoc(d);
     d.head[PeHead::PE_CK] = QStringLiteral("0");
 }
 
