@@ -503,7 +503,8 @@ const char* const kStatements[] = {
     "CREATE INDEX IF NOT EXISTS IX_BIV_PRCODE ON BIV (PR_CODE, BIV_HACT, BIV_TYEAR, BIV_QTY)",
 
     // Figures kept beside the history so that a window's per-line look-up reads one row however
-    // long the book is. Triggers (data/KeptFigures.h) keep them inside the transaction of every
+    // long the book is. Stored in their keys' order (WITHOUT ROWID): a posting writes each row
+    // in one tree, not in a table and its key. Triggers (data/KeptFigures.h) keep them inside the transaction of every
     // write of the movements and the vouchers, whoever writes; the view rebuild recomputes them.
     // The movements' stock per product and depot (IV_INQTY - IV_OTQTY summed, opening stock
     // not included: it is read from BIV by its latest year).
@@ -512,7 +513,7 @@ const char* const kStatements[] = {
     IVK_HCTCODE TEXT NOT NULL,
     IVK_QTY     REAL NOT NULL,
     PRIMARY KEY (IVK_PRCODE, IVK_HCTCODE)
-))sql",
+) WITHOUT ROWID)sql",
     // The newest normal ("J") voucher line of a kind, customer and product (LPK_ANY 0), and of a
     // kind and product over every customer (LPK_ANY 1, LPK_CTCODE ''): newest by PE_PDATE, then
     // PE_ID, then PS_NO. The price is read from the line itself.
@@ -525,7 +526,7 @@ const char* const kStatements[] = {
     LPK_PEID   TEXT,
     LPK_PSNO   INTEGER,
     PRIMARY KEY (LPK_ANY, LPK_GU, LPK_CTCODE, LPK_PRCODE)
-))sql",
+) WITHOUT ROWID)sql",
     // The kept rows a voucher line stands in, found when the line goes.
     "CREATE INDEX IF NOT EXISTS IX_LPK_LINE ON LPK (LPK_PEID, LPK_PSNO)",
 

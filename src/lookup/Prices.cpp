@@ -79,14 +79,14 @@ double lastPriceFromHistory(bool byCustomer, const QString& kind, const QString&
 }
 
 // The kept newest line of the kind, customer (any customer: "" with `any`) and product, read
-// with the line itself: its price PS_UP, its date, whether that date is after `changed` ("1")
+// with the line itself (from the index of a voucher's lines by product alone): its price PS_UP, its date, whether that date is after `changed` ("1")
 // and whether the line is there ("1"). No row when nothing is kept.
 hv::ReadRows keptLastLine(bool any, const QString& kind, const QString& ctCode, const QString& prCode,
                           const QString& changed)
 {
     return hv::readRows(Sql(QStringLiteral(
         "SELECT PS.PS_UP, LPK_PDATE, SUBSTR(LPK_PDATE || ' 00:00:00', 1, 19) > ?, PS.PE_ID IS NOT NULL "
-        "FROM LPK LEFT JOIN PS ON PS.PE_ID = LPK_PEID AND PS.PS_NO = LPK_PSNO "
+        "FROM LPK LEFT JOIN PS ON PS.PE_ID = LPK_PEID AND PS.PR_CODE = LPK_PRCODE AND PS.PS_NO = LPK_PSNO "
         "WHERE LPK_ANY = ? AND LPK_GU = ? AND LPK_CTCODE = ? AND LPK_PRCODE = ?"),
         {changed, any ? 1 : 0, kind, any ? QString(QLatin1String("")) : ctCode, prCode}));
 }
