@@ -26,14 +26,7 @@ constexpr size_t kMostOrders = 8;
 using Form = DocForm;
 using Doc = PostedDoc;
 
-struct LineSpec {
-    QString product;
-    QString qty;
-    double up;
-    QString depot;
-    int no;
-    QString typeA;
-};
+using LineSpec = DocLineSpec;
 
 class RandomBook {
 public:
@@ -77,27 +70,7 @@ private:
         return h;
     }
 
-    static PS_LINE_ARR lines(const QString& id, const std::vector<LineSpec>& specs)
-    {
-        PS_LINE_ARR a(static_cast<int>(specs.size()) + 1);
-        for (size_t i = 0; i < specs.size(); ++i) {
-            PS_LINE& l = a[static_cast<int>(i) + 1];
-            const QString no = QString::number(specs[i].no);
-            l[PsLine::IV_ID] = id + no;
-            l[PsLine::PE_ID] = id;
-            l[PsLine::PS_NO] = no;
-            l[PsLine::PS_DATE] = QStringLiteral("2026-12-01");
-            l[PsLine::PR_CODE] = specs[i].product;
-            l[PsLine::PR_NAME] = specs[i].product;
-            l[PsLine::PS_SQTY] = specs[i].qty;
-            l[PsLine::PS_EQTY] = QStringLiteral("0");
-            l[PsLine::PS_UP] = QString::number(specs[i].up);
-            l[PsLine::PS_AMT] = QString::number(QString(specs[i].qty).remove(QLatin1Char(',')).toDouble() * specs[i].up, 'f', 0);
-            l[PsLine::PS_HCTCODE] = specs[i].depot;
-            l[PsLine::PS_TYPEA] = specs[i].typeA;
-        }
-        return a;
-    }
+    static PS_LINE_ARR lines(const QString& id, const std::vector<LineSpec>& specs) { return docLines(id, specs); }
 
     // 1 to 3 lines of products from the list (or any product when it is empty).
     std::vector<LineSpec> randomLines(const QStringList& from, int firstNo = 1)

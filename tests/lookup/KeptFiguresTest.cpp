@@ -16,14 +16,6 @@
 
 namespace {
 
-struct Line {
-    const char* product;
-    double qty;
-    double up;
-    const char* depot;
-    int no = 1;
-    const char* typeA = "";
-};
 
 PE_HEAD_ARR head(const QString& id, const char* gu, const char* jr, const char* date, const char* counter)
 {
@@ -44,26 +36,9 @@ PE_HEAD_ARR head(const QString& id, const char* gu, const char* jr, const char* 
     return h;
 }
 
-PS_LINE_ARR lines(const QString& id, const std::vector<Line>& specs)
+PS_LINE_ARR lines(const QString& id, const std::vector<DocLineSpec>& specs)
 {
-    PS_LINE_ARR a(static_cast<int>(specs.size()) + 1);
-    for (size_t i = 0; i < specs.size(); ++i) {
-        PS_LINE& l = a[static_cast<int>(i) + 1];
-        const QString no = QString::number(specs[i].no);
-        l[PsLine::IV_ID] = id + no;
-        l[PsLine::PE_ID] = id;
-        l[PsLine::PS_NO] = no;
-        l[PsLine::PS_DATE] = QStringLiteral("2026-03-01");
-        l[PsLine::PR_CODE] = QLatin1String(specs[i].product);
-        l[PsLine::PR_NAME] = QLatin1String(specs[i].product);
-        l[PsLine::PS_SQTY] = QString::number(specs[i].qty);
-        l[PsLine::PS_EQTY] = QStringLiteral("0");
-        l[PsLine::PS_UP] = QString::number(specs[i].up);
-        l[PsLine::PS_AMT] = QString::number(specs[i].qty * specs[i].up);
-        l[PsLine::PS_HCTCODE] = QLatin1String(specs[i].depot);
-        l[PsLine::PS_TYPEA] = QString::fromUtf8(specs[i].typeA);
-    }
-    return a;
+    return docLines(id, specs, QStringLiteral("2026-03-01"));
 }
 
 using Form = DocForm;
@@ -110,16 +85,16 @@ protected:
 TEST_F(KeptFiguresTest, EveryKindOfDocumentKeepsThemThroughPostReplaceUnconfirmAndDelete)
 {
     std::vector<Doc> docs = {
-        {Form::Trade, head("S1", "13", "J", "2026-03-02", "C1"), lines("S1", {{"P1", 3, 100, "D1"}, {"P2", 1.5, 20, "D2", 2}})},
-        {Form::Trade, head("S2", "13", "J", "2026-03-02 10:00:00", "C1"), lines("S2", {{"P1", 1, 110, "D1"}})},
-        {Form::Trade, head("S3", "13", "R", "2026-03-03", "C1"), lines("S3", {{"P1", 1, 90, "D1"}})},
-        {Form::Trade, head("B1", "23", "J", "2026-03-01", "C2"), lines("B1", {{"P1", 10, 70, "D1"}, {"P1", 2, 75, "D1", 2}})},
-        {Form::Trade, head("B2", "23", "J", "2026-03-01", "C3"), lines("B2", {{"P3", 4, 30, "D2"}})},
-        {Form::Move, head("M1", "81", "O", "2026-03-04", "D2"), lines("M1", {{"P1", 2, 0, "D1"}})},
-        {Form::Move, head("M2", "84", "I", "2026-03-04", "C1"), lines("M2", {{"P2", 0.1, 0, "D2"}})},
-        {Form::ProductionA, head("A1", "33", "J", "2026-03-05", "C1"), lines("A1", {{"P3", 5, 0, "D1"}})},
+        {Form::Trade, head("S1", "13", "J", "2026-03-02", "C1"), lines("S1", {{"P1", "3", 100, "D1"}, {"P2", "1.5", 20, "D2", 2}})},
+        {Form::Trade, head("S2", "13", "J", "2026-03-02 10:00:00", "C1"), lines("S2", {{"P1", "1", 110, "D1"}})},
+        {Form::Trade, head("S3", "13", "R", "2026-03-03", "C1"), lines("S3", {{"P1", "1", 90, "D1"}})},
+        {Form::Trade, head("B1", "23", "J", "2026-03-01", "C2"), lines("B1", {{"P1", "10", 70, "D1"}, {"P1", "2", 75, "D1", 2}})},
+        {Form::Trade, head("B2", "23", "J", "2026-03-01", "C3"), lines("B2", {{"P3", "4", 30, "D2"}})},
+        {Form::Move, head("M1", "81", "O", "2026-03-04", "D2"), lines("M1", {{"P1", "2", 0, "D1"}})},
+        {Form::Move, head("M2", "84", "I", "2026-03-04", "C1"), lines("M2", {{"P2", "0.1", 0, "D2"}})},
+        {Form::ProductionA, head("A1", "33", "J", "2026-03-05", "C1"), lines("A1", {{"P3", "5", 0, "D1"}})},
         {Form::ProductionB, head("T1", "33", "J", "2026-03-05", "C1"),
-         lines("T1", {{"P3", 1, 0, "D1"}, {"P2", 0.2, 0, "D2", 1001, "부품창고 D1"}})},
+         lines("T1", {{"P3", "1", 0, "D1"}, {"P2", "0.2", 0, "D2", 1001, "부품창고 D1"}})},
     };
     const auto check = [](const char* step, const Doc& d) {
         EXPECT_EQ(gDBPro->Status(), 1) << step << " " << d.head[PeHead::PE_ID].toStdString() << ": "
@@ -149,7 +124,7 @@ TEST_F(KeptFiguresTest, EveryKindOfDocumentKeepsThemThroughPostReplaceUnconfirmA
             d.head[PeHead::PE_CTCODE] = QStringLiteral("C2");
         if (d.form == Form::Move)
             d.head[PeHead::PE_CTCODE] = QStringLiteral("D3");  // a transfer's counter depot is none of its lines'
-        d.lines = lines(d.head[PeHead::PE_ID], {{"P2", 4, 55, "D2"}, {"P1", 0.3, 65, "D1", 2}});
+        d.lines = lines(d.head[PeHead::PE_ID], {{"P2", "4", 55, "D2"}, {"P1", "0.3", 65, "D1", 2}});
         write(d, true);
         check("replace", d);
     }
@@ -190,7 +165,7 @@ TEST_F(KeptFiguresTest, TheRuleOfThePriceChangeAnswersAsTheHistory)
         {"V4", "2026-03-03", 40, 40},
     };
     for (const auto& s : steps) {
-        write({Form::Trade, head(s.id, "13", "J", s.date, "C1"), lines(s.id, {{"P1", 1, s.up, "D1"}})}, false);
+        write({Form::Trade, head(s.id, "13", "J", s.date, "C1"), lines(s.id, {{"P1", "1", s.up, "D1"}})}, false);
         ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
         EXPECT_EQ(GET_LAST_PRICE("C1", "P1", "13", kLastPriceAfterChange), s.expected) << s.id;
     }
@@ -215,9 +190,9 @@ TEST_F(KeptFiguresTest, TheRuleOfThePriceChangeAnswersAsTheHistory)
 
 TEST_F(KeptFiguresTest, TheUpgradeMakesThemForABookOfAnOlderRelease)
 {
-    write({Form::Trade, head("S1", "13", "J", "2026-03-02", "C1"), lines("S1", {{"P1", 3, 100, "D1"}, {"P2", 2, 20, "D2", 2}})},
+    write({Form::Trade, head("S1", "13", "J", "2026-03-02", "C1"), lines("S1", {{"P1", "3", 100, "D1"}, {"P2", "2", 20, "D2", 2}})},
           false);
-    write({Form::Trade, head("B1", "23", "J", "2026-03-01", "C2"), lines("B1", {{"P1", 10, 70, "D1"}})}, false);
+    write({Form::Trade, head("B1", "23", "J", "2026-03-01", "C2"), lines("B1", {{"P1", "10", 70, "D1"}})}, false);
     ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
     // The shape of release 15: no kept figures, the stock index of before.
     ASSERT_TRUE(co.exec("DROP TABLE IVK"));
@@ -238,7 +213,7 @@ TEST_F(KeptFiguresTest, TheUpgradeMakesThemForABookOfAnOlderRelease)
     EXPECT_EQ(co.scalar("SELECT sql FROM sqlite_master WHERE name = 'IX_IV_PRCODE'"),
               QStringLiteral("CREATE INDEX IX_IV_PRCODE ON IV (IV_PRCODE, IV_HCTCODE, IV_INQTY, IV_OTQTY)"));
     // The triggers keep them from now on.
-    write({Form::Trade, head("S2", "13", "J", "2026-03-03", "C1"), lines("S2", {{"P1", 1, 120, "D1"}})}, false);
+    write({Form::Trade, head("S2", "13", "J", "2026-03-03", "C1"), lines("S2", {{"P1", "1", 120, "D1"}})}, false);
     EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
     EXPECT_EQ(GET_LAST_PRICE("C1", "P1", "13", QString()), 120);
     // Run again, the step changes nothing.

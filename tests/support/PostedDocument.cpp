@@ -3,6 +3,28 @@
 #include "data/Globals.h"
 #include "data/VornDBPro.h"
 
+PS_LINE_ARR docLines(const QString& id, const std::vector<DocLineSpec>& specs, const QString& date)
+{
+    PS_LINE_ARR a(static_cast<int>(specs.size()) + 1);
+    for (size_t i = 0; i < specs.size(); ++i) {
+        PS_LINE& l = a[static_cast<int>(i) + 1];
+        const QString no = QString::number(specs[i].no);
+        l[PsLine::IV_ID] = id + no;
+        l[PsLine::PE_ID] = id;
+        l[PsLine::PS_NO] = no;
+        l[PsLine::PS_DATE] = date;
+        l[PsLine::PR_CODE] = specs[i].product;
+        l[PsLine::PR_NAME] = specs[i].product;
+        l[PsLine::PS_SQTY] = specs[i].qty;
+        l[PsLine::PS_EQTY] = QStringLiteral("0");
+        l[PsLine::PS_UP] = QString::number(specs[i].up);
+        l[PsLine::PS_AMT] = QString::number(QString(specs[i].qty).remove(QLatin1Char(',')).toDouble() * specs[i].up, 'f', 0);
+        l[PsLine::PS_HCTCODE] = specs[i].depot;
+        l[PsLine::PS_TYPEA] = specs[i].typeA;
+    }
+    return a;
+}
+
 void writeDoc(const PostedDoc& d, bool replace)
 {
     switch (d.form) {
