@@ -1,5 +1,6 @@
 #include "DataGenerator.h"
 
+#include "data/KeptFigures.h"
 #include "data/Schema.h"
 #include "data/VornDBPro.h"
 
@@ -27,7 +28,7 @@ const QStringList kGoods = {"볼트", "너트", "와셔", "베어링", "케이�
 const QStringList kUnits = {"EA", "BOX", "SET", "KG", "M"};
 
 // Raised whenever the generator writes other rows, so that kept books are made again.
-constexpr int kGeneratorVersion = 2;
+constexpr int kGeneratorVersion = 3;
 
 struct Gen {
     std::mt19937 rng;
@@ -91,6 +92,10 @@ bool GenerateCompany(const QString& folder, const GeneratorSizes& sizes, QString
     }
     QSqlDatabase c = db.database();
     Gen g{std::mt19937(sizes.seed)};
+    // The history is loaded in bulk, as an older release's book has it; the kept figures are
+    // then made the way the upgrade makes them for such a book.
+    for (const QString& text : KeptFigures::dropTriggerStatements())
+        QSqlQuery(c).exec(text);
     c.transaction();
     const int firstYear = sizes.firstYear();
     const QString firstDay = QStringLiteral("%1-01-01").arg(firstYear);
@@ -304,6 +309,12 @@ bool GenerateCompany(const QString& folder, const GeneratorSizes& sizes, QString
     if (!c.commit()) {
         if (error)
             *error = c.lastError().text();
+        return false;
+    }
+    db.PUT_DATA(KeptFigures::rebuildStatements());
+    if (db.Status() != 1) {
+        if (error)
+            *error = db.Description();
         return false;
     }
     QSqlQuery(c).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));

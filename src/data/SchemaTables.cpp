@@ -8,6 +8,7 @@
 // same things as CT_FAX, mPM_CSCT and mPE). Tables come before the tables that refer to
 // them.
 #include "data/Schema.h"
+#include "data/KeptFigures.h"
 
 namespace {
 
@@ -501,6 +502,34 @@ const char* const kStatements[] = {
     "CREATE INDEX IF NOT EXISTS IX_BIV_YEAR ON BIV (BIV_TYEAR, BIV_HACT, PR_CODE)",
     "CREATE INDEX IF NOT EXISTS IX_BIV_PRCODE ON BIV (PR_CODE, BIV_HACT, BIV_TYEAR, BIV_QTY)",
 
+    // Figures kept beside the history so that a window's per-line look-up reads one row however
+    // long the book is. Stored in their keys' order (WITHOUT ROWID): a posting writes each row
+    // in one tree, not in a table and its key. Triggers (data/KeptFigures.h) keep them inside the transaction of every
+    // write of the movements and the vouchers, whoever writes; the view rebuild recomputes them.
+    // The movements' stock per product and depot (IV_INQTY - IV_OTQTY summed, opening stock
+    // not included: it is read from BIV by its latest year).
+    R"sql(CREATE TABLE IF NOT EXISTS IVK (
+    IVK_PRCODE  TEXT NOT NULL,
+    IVK_HCTCODE TEXT NOT NULL,
+    IVK_QTY     REAL NOT NULL,
+    PRIMARY KEY (IVK_PRCODE, IVK_HCTCODE)
+) WITHOUT ROWID)sql",
+    // The newest normal ("J") voucher line of a kind, customer and product (LPK_ANY 0), and of a
+    // kind and product over every customer (LPK_ANY 1, LPK_CTCODE ''): newest by PE_PDATE, then
+    // PE_ID, then PS_NO. The price is read from the line itself.
+    R"sql(CREATE TABLE IF NOT EXISTS LPK (
+    LPK_ANY    INTEGER NOT NULL,
+    LPK_GU     TEXT NOT NULL,
+    LPK_CTCODE TEXT NOT NULL,
+    LPK_PRCODE TEXT NOT NULL,
+    LPK_PDATE  TEXT,
+    LPK_PEID   TEXT,
+    LPK_PSNO   INTEGER,
+    PRIMARY KEY (LPK_ANY, LPK_GU, LPK_CTCODE, LPK_PRCODE)
+) WITHOUT ROWID)sql",
+    // The kept rows a voucher line stands in, found when the line goes.
+    "CREATE INDEX IF NOT EXISTS IX_LPK_LINE ON LPK (LPK_PEID, LPK_PSNO)",
+
     // Settlement lines: receipts "15" and payments "25", each line one means of payment on its
     // account; also the automatic cash entry of a confirmed voucher (AC_LINK = AC_PEID = PE_ID).
     // AC_CARDCK "Y" once the line is on its customer's ledger card.
@@ -690,6 +719,7 @@ QStringList Schema::tableStatements()
     QStringList list;
     for (const char* s : kStatements)
         list << QString::fromUtf8(s);
+    list << KeptFigures::triggerStatements();
     return list;
 }
 

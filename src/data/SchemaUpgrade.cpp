@@ -1,6 +1,7 @@
 #include "data/SchemaUpgrade.h"
 
 #include "data/DataArray.h"
+#include "data/KeptFigures.h"
 #include "data/Schema.h"
 
 #include <QHash>
@@ -28,6 +29,8 @@ const QString SchemaUpgrade::kSettlementLinkFailed = QStringLiteral("정산 전�
 const QString SchemaUpgrade::kInvoiceCountFailed =
     QStringLiteral("세금계산서 거래처별 발행번호 필드추가(TM_CTCOUNT, TM_CHK)              ");
 const QString SchemaUpgrade::kSettingsRowsFailed = QStringLiteral("기초코드 설정자료(BAS) 추가              ");
+const QString SchemaUpgrade::kKeptFiguresFailed =
+    QStringLiteral("재고·최근단가 집계테이블(IVK, LPK) 추가 및 색인 재생성              ");
 const QString SchemaUpgrade::kAllRights = QStringLiteral("1111111111");
 const QString SchemaUpgrade::kLotColumnsNotice =
     QStringLiteral("LOT관리를 위하여 명세서(PS)와 재고(IV) 테이블에 필드를 추가합니다.              ");
@@ -251,6 +254,7 @@ const std::vector<SchemaUpgrade::Step>& SchemaUpgrade::steps()
         {13, &SchemaUpgrade::stepSettlementLink},
         {14, &SchemaUpgrade::stepInvoiceCount},
         {15, &SchemaUpgrade::stepSettingsRows},
+        {16, &SchemaUpgrade::stepKeptFigures},
     };
     return list;
 }
@@ -402,6 +406,44 @@ bool SchemaUpgrade::stepInvoiceCount()
 {
     return stepAddColumns(QStringLiteral("TM"), {QStringLiteral("TM_CTCOUNT"), QStringLiteral("TM_CHK")},
                           kInvoiceCountFailed);
+}
+
+// The stock per product and depot and the newest voucher lines, kept from now on and filled from
+// the history; and the indexes of the per-line look-ups whose columns changed made again in the
+// new company's form, so that a book made by an older release gets the same plans.
+bool SchemaUpgrade::stepKeptFigures()
+{
+    StatementList list = KeptFigures::rebuildStatements();
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const auto shape = [](QString text) {
+        // What follows the name: the table and the columns, without regard to blanks and case.
+        text = text.mid(text.indexOf(QStringLiteral(" ON "), 0, Qt::CaseInsensitive));
+        return text.remove(blanks).toUpper();
+    };
+    const QStringList changed = {QStringLiteral("IV"), QStringLiteral("PS"), QStringLiteral("AC"), QStringLiteral("BIV")};
+    const QStringList names = {QStringLiteral("IX_IV_PRCODE"), QStringLiteral("IX_IV_HCTCODE"),
+                               QStringLiteral("IX_PS_PRCODE"), QStringLiteral("IX_AC_CTCODE"),
+                               QStringLiteral("IX_BIV_YEAR"),  QStringLiteral("IX_BIV_PRCODE")};
+    for (const QString& table : changed) {
+        for (const IndexStatement& is : indexStatementsOf(table)) {
+            const QString name = is.text.section(QLatin1Char(' '), 5, 5);
+            if (!names.contains(name, Qt::CaseInsensitive))
+                continue;
+            DataArray arr;
+            int rows = 0, cols = 0;
+            db_.GET_DATA(Sql(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = ?"), {name}),
+                         arr, rows, cols);
+            if (db_.Status() != 1) {
+                report(kKeptFiguresFailed);
+                return false;
+            }
+            if (rows > 0 && shape(arr.at(1, 0)) == shape(is.text))
+                continue;
+            list.add(Sql(QStringLiteral("DROP INDEX IF EXISTS ") + name));
+            list.add(Sql(is.text));
+        }
+    }
+    return runStep(list, kKeptFiguresFailed);
 }
 
 bool SchemaUpgrade::stepAddColumns(const QString& table, const QStringList& columns, const QString& failureText)

@@ -63,6 +63,7 @@ public:
     static const QString kSettlementLinkFailed;
     static const QString kInvoiceCountFailed;
     static const QString kSettingsRowsFailed;
+    static const QString kKeptFiguresFailed;
     // Shown before the lot columns are added to the voucher lines and stock rows.
     static const QString kLotColumnsNotice;
 
@@ -88,6 +89,7 @@ private:
     bool stepSettlementLink();
     bool stepInvoiceCount();
     bool stepSettingsRows();
+    bool stepKeptFigures();
     // Adds the missing ones of the columns; a failure is reported with the text.
     bool stepAddColumns(const QString& table, const QStringList& columns, const QString& failureText);
     bool stepCreateTable(const QString& table, const QString& failureText);

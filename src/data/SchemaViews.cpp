@@ -419,12 +419,24 @@ Sql ivaSelect(bool listZeroTotals, const QString& qtyFormat, const IvaFilter& fi
     openingRows << (byProduct ? s("BIV_TYEAR || '' = (SELECT MAX(BIV_TYEAR) FROM BIV)") : s(kLatestOpeningStock));
     // The decimals are a number this program derives from the format, not outside text.
     const QString decimals = QString::number(formatDecimals(qtyFormat));
-    QString out = s("SELECT COL0 AS IVA_PRCODE, COL1 AS IVA_HCTCODE, SUM(COL2) AS IVA_QTY "
-                    "FROM (SELECT IV_PRCODE AS COL0, IV_HCTCODE AS COL1, "
-                    "ROUND(CAST(SUM(IV_INQTY - IV_OTQTY) AS NUMERIC), ") + decimals + s(") AS COL2 FROM IV ") +
-                  (movementRows.isEmpty() ? QString() : s("WHERE ") + movementRows.join(s(" AND ")) + s(" ")) +
-                  s("GROUP BY IV_PRCODE, IV_HCTCODE "
-                    "UNION ALL "
+    QString movements;
+    if (filter.kept) {
+        // One kept row per product and depot: the same sum, read instead of summed. A row whose
+        // movements are all gone stands for none (what the adding and taking away of fractions
+        // may leave in it is no stock); one step down the movements' index tells.
+        movementRows.replaceInStrings(s("IV_HCTCODE"), s("IVK_HCTCODE"));
+        movementRows.replaceInStrings(s("IV_PRCODE"), s("IVK_PRCODE"));
+        movementRows << s("EXISTS (SELECT 1 FROM IV WHERE IV_PRCODE = IVK_PRCODE AND IV_HCTCODE = IVK_HCTCODE)");
+        movements = s("SELECT IVK_PRCODE AS COL0, IVK_HCTCODE AS COL1, ROUND(CAST(IVK_QTY AS NUMERIC), ") + decimals +
+                    s(") AS COL2 FROM IVK WHERE ") + movementRows.join(s(" AND ")) + s(" ");
+    } else {
+        movements = s("SELECT IV_PRCODE AS COL0, IV_HCTCODE AS COL1, "
+                      "ROUND(CAST(SUM(IV_INQTY - IV_OTQTY) AS NUMERIC), ") + decimals + s(") AS COL2 FROM IV ") +
+                    (movementRows.isEmpty() ? QString() : s("WHERE ") + movementRows.join(s(" AND ")) + s(" ")) +
+                    s("GROUP BY IV_PRCODE, IV_HCTCODE ");
+    }
+    QString out = s("SELECT COL0 AS IVA_PRCODE, COL1 AS IVA_HCTCODE, SUM(COL2) AS IVA_QTY FROM (") + movements +
+                  s("UNION ALL "
                     "SELECT PR_CODE AS COL0, BIV_HACT AS COL1, SUM(BIV_QTY) AS COL2 FROM BIV WHERE ") +
                   openingRows.join(s(" AND ")) + s(" GROUP BY PR_CODE, BIV_HACT) AS S GROUP BY COL0, COL1");
     if (!listZeroTotals)

@@ -36,6 +36,7 @@ struct IvaFilter {
     bool byDepot = false;  // the codes are depots (IVA_HCTCODE), not products (IVA_PRCODE)
     QStringList codes;     // the rows of these codes; none narrows nothing
     QString depot;         // when not empty, only the rows of this depot
+    bool kept = false;     // the movements' sums read from the kept stock IVK, not summed from IV
 };
 
 // The select of IVA (IVA_PRCODE, IVA_HCTCODE, IVA_QTY) that the view is made of, unordered;

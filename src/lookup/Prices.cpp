@@ -3,6 +3,7 @@
 #include "common/DbRead.h"
 #include "platform/NumberText.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -40,14 +41,24 @@ bool isPurchaseKind(const QString& kind)
     return kind == QLatin1String("21") || kind == QLatin1String("22") || kind == QLatin1String("23");
 }
 
-// The newest normal voucher line's PS_UP of the product under the conditions on PE; 0 without a
-// row. A book carries no statistics to choose a plan by, so each form fixes its own. With a
-// customer, the customer's vouchers of the kind are read newest first through their index, each
-// asked whether it has a line of the product, and the first that has gives its last such line: a
-// product the customer buys is found among its latest vouchers. Without one, the product's lines
-// are read from their index, each with its voucher (CROSS JOIN keeps that order).
-double lastPrice(bool byCustomer, const QString& kind, const QString& prCode, const QString& conditions,
-                 const QVariantList& conditionParams, bool* ok)
+// A voucher date in the form the program stores: "YYYY-MM-DD", or that followed by " HH:MM:SS"
+// and anything after it.
+bool isStoredDate(const QString& date)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}( [0-9]{2}:[0-9]{2}:[0-9]{2}.*)?$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    return form.match(date).hasMatch();
+}
+
+// The newest normal voucher line's PS_UP of the product under the conditions on PE, read from the
+// history; 0 without a row. A book carries no statistics to choose a plan by, so each form fixes
+// its own. With a customer, the customer's vouchers of the kind are read newest first through
+// their index, each asked whether it has a line of the product, and the first that has gives its
+// last such line. Without one, the product's lines are read from their index, each with its
+// voucher (CROSS JOIN keeps that order).
+double lastPriceFromHistory(bool byCustomer, const QString& kind, const QString& prCode, const QString& conditions,
+                            const QVariantList& conditionParams, bool* ok)
 {
     QString text;
     QVariantList params;
@@ -65,6 +76,19 @@ double lastPrice(bool byCustomer, const QString& kind, const QString& prCode, co
         params << kind << prCode << conditionParams;
     }
     return hv::numberValue(firstValue(Sql(text, params), ok));
+}
+
+// The kept newest line of the kind, customer (any customer: "" with `any`) and product, read
+// with the line itself (from the index of a voucher's lines by product alone): its price PS_UP, its date, whether that date is after `changed` ("1")
+// and whether the line is there ("1"). No row when nothing is kept.
+hv::ReadRows keptLastLine(bool any, const QString& kind, const QString& ctCode, const QString& prCode,
+                          const QString& changed)
+{
+    return hv::readRows(Sql(QStringLiteral(
+        "SELECT PS.PS_UP, LPK_PDATE, SUBSTR(LPK_PDATE || ' 00:00:00', 1, 19) > ?, PS.PE_ID IS NOT NULL "
+        "FROM LPK LEFT JOIN PS ON PS.PE_ID = LPK_PEID AND PS.PR_CODE = LPK_PRCODE AND PS.PS_NO = LPK_PSNO "
+        "WHERE LPK_ANY = ? AND LPK_GU = ? AND LPK_CTCODE = ? AND LPK_PRCODE = ?"),
+        {changed, any ? 1 : 0, kind, any ? QString(QLatin1String("")) : ctCode, prCode}));
 }
 
 // The rule of a price type over the kind's two sources: the customer's last price of the kind
@@ -124,27 +148,46 @@ double GET_PRICE(const QString& ctCode, const QString& prCode, const QString& da
 double GET_LAST_PRICE(const QString& ctCode, const QString& prCode, const QString& kind, const QString& mode,
                       bool* ok)
 {
-    QString conditions = QStringLiteral(" AND PE.PE_CTCODE = ?");
-    QVariantList params{ctCode};
+    QString changed;
     if (mode == kLastPriceAfterChange) {
         bool readOk = true;
-        const QString changed = GET_PR_DATEOP1(prCode, &readOk);
+        changed = GET_PR_DATEOP1(prCode, &readOk);
         if (!readOk) {
             hv::setFlag(ok, false);
             return 0;
         }
-        if (!changed.isEmpty()) {
-            // The voucher's date and time as "YYYY-MM-DD HH:MM:SS", a bare date at midnight.
-            conditions += QStringLiteral(" AND SUBSTR(PE.PE_PDATE || ' 00:00:00', 1, 19) > ?");
-            params << changed;
-        }
     }
-    return lastPrice(true, kind, prCode, conditions, params, ok);
+    const hv::ReadRows kept = keptLastLine(false, kind, ctCode, prCode, changed);
+    const bool lineThere = kept.ok && kept.rows > 0 && kept.at(1, 3) == QLatin1String("1");
+    if (!kept.ok || kept.rows == 0 || (lineThere && (changed.isEmpty() || kept.at(1, 2) == QLatin1String("1")))) {
+        hv::setFlag(ok, kept.ok);
+        return lineThere ? hv::numberValue(kept.at(1, 0)) : 0.0;
+    }
+    // The newest line is not after the change. With its date in the stored form no older one is
+    // either (an older date, padded to a time, never sorts above the newest padded).
+    if (lineThere && isStoredDate(kept.at(1, 1))) {
+        hv::setFlag(ok, true);
+        return 0;
+    }
+    // Another form of date, or a kept row without its line: the history answers.
+    QString conditions = QStringLiteral(" AND PE.PE_CTCODE = ?");
+    QVariantList params{ctCode};
+    if (!changed.isEmpty()) {
+        // The voucher's date and time as "YYYY-MM-DD HH:MM:SS", a bare date at midnight.
+        conditions += QStringLiteral(" AND SUBSTR(PE.PE_PDATE || ' 00:00:00', 1, 19) > ?");
+        params << changed;
+    }
+    return lastPriceFromHistory(true, kind, prCode, conditions, params, ok);
 }
 
 double GET_LAST_PRICE_ANY(const QString& prCode, const QString& kind, bool* ok)
 {
-    return lastPrice(false, kind, prCode, QString(), {}, ok);
+    const hv::ReadRows kept = keptLastLine(true, kind, QString(), prCode, QString());
+    if (!kept.ok || kept.rows == 0 || kept.at(1, 3) == QLatin1String("1")) {
+        hv::setFlag(ok, kept.ok);
+        return kept.ok && kept.rows > 0 ? hv::numberValue(kept.at(1, 0)) : 0.0;
+    }
+    return lastPriceFromHistory(false, kind, prCode, QString(), {}, ok);
 }
 
 QString GET_PR_DATEOP1(const QString& prCode, bool* ok)

@@ -4,7 +4,9 @@
 //
 // Sources: the customer's own earlier normal vouchers (last price), the customer's contract
 // prices CTP, the product's price grades (PR_OP1, PR_OP2, then DP1.. of its UP row) and its
-// purchase price PR_OP0. Every call reads afresh through gDBPro; nothing is cached.
+// purchase price PR_OP0. Every call reads afresh through gDBPro; nothing is cached. The newest
+// line of a customer's (or any customer's) product is read from the row the database keeps for
+// it (LPK, data/KeptFigures.h), whatever the length of the history.
 //
 // Every function takes an optional `ok`: false when one of its reads failed, true otherwise.
 // A failed read gives the "nothing found" value (0, "0" or "") and no fallback to another

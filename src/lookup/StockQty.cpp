@@ -25,11 +25,12 @@ std::optional<bool> byDepotColumn(const QString& column)
 
 // The rows of the stock view IVA (IVA_PRCODE, IVA_HCTCODE, IVA_QTY) whose column holds one of
 // the codes, in the depot when one is given, ordered by depot and product; with `firstOnly`
-// only the first row is read. The view's own select narrowed to the codes, so that only their
-// movements and opening stock are summed, through their indexes.
+// only the first row is read. The view's own select narrowed to the codes, with the movements'
+// sums read from the kept stock (one row per product and depot, however long the history) and
+// the opening stock through its index.
 hv::ReadRows stockRows(bool byDepot, const QStringList& codes, const QString& depot, bool firstOnly)
 {
-    const SchemaViews::IvaFilter filter{byDepot, codes, depot.trimmed().isEmpty() ? QString() : depot};
+    const SchemaViews::IvaFilter filter{byDepot, codes, depot.trimmed().isEmpty() ? QString() : depot, true};
     Sql sql = SchemaViews::ivaSelect(false, gQtyFormat, filter);
     sql.text += QStringLiteral(" ORDER BY IVA_HCTCODE, IVA_PRCODE");
     if (firstOnly)

@@ -2,7 +2,8 @@
 // Stock quantities as the stock view IVA gives them (one row per product IVA_PRCODE and depot
 // IVA_HCTCODE with the quantity IVA_QTY; a total of 0 has no row), plain or with a box product
 // pooled with its single item. Every call reads afresh through gDBPro. The rows are worked out
-// for the products asked for only, through the indexes of the movements and the opening stock.
+// for the products asked for only, from the kept stock per product and depot (IVK) and the
+// opening stock's index.
 //
 // The column argument names the column of IVA to match ("IVA_PRCODE" or "IVA_HCTCODE"; blanks
 // around it and the letter case do not matter); any other name reads nothing. A blank depot (after

@@ -2,6 +2,7 @@
 
 #include "data/DataArray.h"
 #include "data/Globals.h"
+#include "data/KeptFigures.h"
 #include "data/Recordset.h"
 #include "data/Schema.h"
 #include "data/SchemaViews.h"
@@ -186,6 +187,11 @@ ViewRebuildResult REBUILD_VIEWS(bool listZeroStock)
         if (failures.isEmpty())
             problems << gDBPro->Description();
     }
+    // The kept stock and newest lines recomputed from the history, all or nothing: a half-filled
+    // table would give wrong figures where an old one gives the figures of before.
+    gDBPro->PUT_DATA(KeptFigures::rebuildStatements());
+    if (gDBPro->Status() != 1)
+        problems << QStringLiteral("재고·최근단가 집계 재계산 실패: ") + gDBPro->Description();
     // A view is created even over a missing table or column; only reading it shows the fault.
     for (const QString& view : SchemaViews::rebuiltViewNames()) {
         DataArray arr;

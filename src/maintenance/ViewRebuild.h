@@ -46,5 +46,6 @@ struct ViewRebuildResult {
 // The views the rebuild creates, in the order it creates them.
 QStringList RebuiltViewOrder();
 
-// Builds the list and runs it through PUT_DATA_NOTR of gDBPro.
+// Builds the list and runs it through PUT_DATA_NOTR of gDBPro, then recomputes the kept stock and
+// newest voucher lines (data/KeptFigures.h) in one transaction.
 ViewRebuildResult REBUILD_VIEWS(bool listZeroStock);

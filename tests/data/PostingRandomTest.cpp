@@ -4,6 +4,7 @@
 #include "data/Globals.h"
 #include "data/VornDBPro.h"
 #include "support/BookInvariants.h"
+#include "support/PostedDocument.h"
 #include "support/TestCompany.h"
 
 #include <QDate>
@@ -22,22 +23,10 @@ const QStringList kDepots{QStringLiteral("D001"), QStringLiteral("D002")};
 constexpr size_t kMostDocuments = 40;
 constexpr size_t kMostOrders = 8;
 
-enum class Form { Trade, Move, ProductionA, ProductionB, Order };
+using Form = DocForm;
+using Doc = PostedDoc;
 
-struct Doc {
-    Form form;
-    PE_HEAD_ARR head;
-    PS_LINE_ARR lines;
-};
-
-struct LineSpec {
-    QString product;
-    QString qty;
-    double up;
-    QString depot;
-    int no;
-    QString typeA;
-};
+using LineSpec = DocLineSpec;
 
 class RandomBook {
 public:
@@ -81,27 +70,7 @@ private:
         return h;
     }
 
-    static PS_LINE_ARR lines(const QString& id, const std::vector<LineSpec>& specs)
-    {
-        PS_LINE_ARR a(static_cast<int>(specs.size()) + 1);
-        for (size_t i = 0; i < specs.size(); ++i) {
-            PS_LINE& l = a[static_cast<int>(i) + 1];
-            const QString no = QString::number(specs[i].no);
-            l[PsLine::IV_ID] = id + no;
-            l[PsLine::PE_ID] = id;
-            l[PsLine::PS_NO] = no;
-            l[PsLine::PS_DATE] = QStringLiteral("2026-12-01");
-            l[PsLine::PR_CODE] = specs[i].product;
-            l[PsLine::PR_NAME] = specs[i].product;
-            l[PsLine::PS_SQTY] = specs[i].qty;
-            l[PsLine::PS_EQTY] = QStringLiteral("0");
-            l[PsLine::PS_UP] = QString::number(specs[i].up);
-            l[PsLine::PS_AMT] = QString::number(QString(specs[i].qty).remove(QLatin1Char(',')).toDouble() * specs[i].up, 'f', 0);
-            l[PsLine::PS_HCTCODE] = specs[i].depot;
-            l[PsLine::PS_TYPEA] = specs[i].typeA;
-        }
-        return a;
-    }
+    static PS_LINE_ARR lines(const QString& id, const std::vector<LineSpec>& specs) { return docLines(id, specs); }
 
     // 1 to 3 lines of products from the list (or any product when it is empty).
     std::vector<LineSpec> randomLines(const QStringList& from, int firstNo = 1)
@@ -222,29 +191,7 @@ private:
     }
 
     // Posts a new document or replaces a stored one through its member.
-    void write(const Doc& d, bool replace)
-    {
-        switch (d.form) {
-        case Form::Trade:
-            replace ? gDBPro->PE_UPT(d.head, d.lines) : gDBPro->PE_INS(d.head, d.lines);
-            break;
-        case Form::Move:
-            replace ? gDBPro->PE_UPT80(d.head, d.lines) : gDBPro->PE_INS80(d.head, d.lines);
-            break;
-        case Form::ProductionA:
-            replace ? gDBPro->PE_UPT33(d.head, d.lines, PS_LINE_ARR()) : gDBPro->PE_INS33(d.head, d.lines, PS_LINE_ARR());
-            break;
-        case Form::ProductionB:
-            replace ? gDBPro->PE_UPT33_TypeB(d.head, d.lines) : gDBPro->PE_INS33_TypeB(d.head, d.lines);
-            break;
-        case Form::Order: {
-            mPM_TERM_ARR t;
-            t[MpmTerm::PE_ID] = d.head[PeHead::PE_ID];
-            replace ? gDBPro->mPE_UPT(d.head, t, d.lines) : gDBPro->mPE_INS(d.head, t, d.lines);
-            break;
-        }
-        }
-    }
+    static void write(const Doc& d, bool replace) { writeDoc(d, replace); }
 
     Doc makeDoc(Form form, const QString& id, const QString& ck)
     {
@@ -334,20 +281,7 @@ bool RandomBook::step(QString* what, bool* marksCleared)
             return false;
         Doc& d = docs_.at(id);
         *what = QStringLiteral("unconfirm %1 %2").arg(QLatin1String(name(d.form)), id);
-        switch (d.form) {
-        case Form::Trade:
-            gDBPro->PE_CNL(d.head, d.lines, id);
-            break;
-        case Form::Move:
-            gDBPro->PE_CNL80(d.head, id);
-            break;
-        case Form::ProductionA:
-            gDBPro->PE_CNL33(d.head);
-            break;
-        default:
-            gDBPro->PE_CNL33_TypeB(d.head);
-            break;
-        }
+        unconfirmDoc(d);
         if (outcome("unconfirm"))
             d.head[PeHead::PE_CK] = QStringLiteral("0");
         return gDBPro->Status() == 1;

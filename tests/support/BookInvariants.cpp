@@ -1,6 +1,7 @@
 #include "support/BookInvariants.h"
 
 #include "data/DataArray.h"
+#include "data/SchemaViews.h"
 #include "data/Globals.h"
 #include "data/VornDBPro.h"
 
@@ -173,10 +174,49 @@ QStringList stockMatchesDocuments(VornDBPro& db)
                       Sql(text, {gCTCodeLen + 1}));
 }
 
+QStringList keptStockMatchesView(VornDBPro& db)
+{
+    SchemaViews::IvaFilter kept;
+    kept.kept = true;
+    const Sql fromKept = SchemaViews::ivaSelect(false, gQtyFormat, kept);
+    const Sql summed = SchemaViews::ivaSelect(false, gQtyFormat);
+    return violations(db, QStringLiteral("kept stock, kept only"),
+                      Sql(QStringLiteral("SELECT * FROM (") + fromKept.text + QStringLiteral(" EXCEPT ") + summed.text +
+                              QStringLiteral(")"),
+                          fromKept.params + summed.params)) +
+           violations(db, QStringLiteral("kept stock, summed only"),
+                      Sql(QStringLiteral("SELECT * FROM (") + summed.text + QStringLiteral(" EXCEPT ") + fromKept.text +
+                              QStringLiteral(")"),
+                          summed.params + fromKept.params));
+}
+
+QStringList keptLastLinesMatchHistory(VornDBPro& db)
+{
+    // The history's first line of a kept row's key, in the getters' newest-first order.
+    const QString newest = QStringLiteral(
+        "(SELECT %1 FROM PE JOIN PS ON PS.PE_ID = PE.PE_ID WHERE PE.PE_GU = LPK_GU AND PE.PE_JR = 'J' "
+        "AND PS.PR_CODE = LPK_PRCODE AND (LPK_ANY = 1 OR PE.PE_CTCODE = LPK_CTCODE) "
+        "ORDER BY PE.PE_PDATE DESC, PE.PE_ID DESC, PS.PS_NO DESC LIMIT 1)");
+    const QString keys = QStringLiteral(
+        "SELECT DISTINCT %1 AS A, PE.PE_GU AS GU, %2 AS CT, PS.PR_CODE AS PR FROM PE JOIN PS ON PS.PE_ID = PE.PE_ID "
+        "WHERE PE.PE_JR = 'J' AND PE.PE_GU IS NOT NULL AND PS.PR_CODE IS NOT NULL AND %2 IS NOT NULL");
+    const QString keyed = keys.arg(QStringLiteral("0"), QStringLiteral("PE.PE_CTCODE")) + QStringLiteral(" UNION ") +
+                          keys.arg(QStringLiteral("1"), QStringLiteral("''"));
+    return violations(db, QStringLiteral("kept last line not the newest"),
+                      Sql(QStringLiteral("SELECT * FROM LPK WHERE LPK_PEID IS NOT ") + newest.arg(QStringLiteral("PE.PE_ID")) +
+                          QStringLiteral(" OR LPK_PSNO IS NOT ") + newest.arg(QStringLiteral("PS.PS_NO")) +
+                          QStringLiteral(" OR LPK_PDATE IS NOT ") + newest.arg(QStringLiteral("PE.PE_PDATE")))) +
+           violations(db, QStringLiteral("last line not kept"),
+                      Sql(QStringLiteral("SELECT * FROM (") + keyed +
+                          QStringLiteral(") WHERE NOT EXISTS (SELECT 1 FROM LPK WHERE LPK_ANY = A AND LPK_GU = GU "
+                                         "AND LPK_CTCODE = CT AND LPK_PRCODE = PR)")));
+}
+
 QString firstBroken(VornDBPro& db)
 {
     const QStringList broken = stockMatchesDocuments(db) + deliveredAgreesWithVouchers(db) +
-                               cashEntriesAgreeWithVouchers(db) + stockRowsOfConfirmedDocumentsOnly(db);
+                               cashEntriesAgreeWithVouchers(db) + stockRowsOfConfirmedDocumentsOnly(db) +
+                               keptStockMatchesView(db) + keptLastLinesMatchHistory(db);
     return broken.isEmpty() ? QString() : broken.front();
 }
 

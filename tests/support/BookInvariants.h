@@ -49,9 +49,17 @@ QStringList wholeBooks(VornDBPro& db);
 // Components handed to PE_INS33 as an array of their own are no lines and are not seen here.
 QStringList stockMatchesDocuments(VornDBPro& db);
 
+// The stock kept per product and depot (IVK) read through the stock view's kept form equals the
+// view summed from the movements.
+QStringList keptStockMatchesView(VornDBPro& db);
+// Each kept last line (LPK) is the history's newest normal line of its key, and every key of the
+// history is kept.
+QStringList keptLastLinesMatchHistory(VornDBPro& db);
+
 // What must hold after any sequence of postings, also of documents whose headers the caller
 // wrote without their sums: the stock per product and depot, the delivered quantities, the
-// automatic entries and no stock row of a missing or unconfirmed document. The first violation,
+// automatic entries, no stock row of a missing or unconfirmed document and the kept figures.
+// The first violation,
 // or "".
 QString firstBroken(VornDBPro& db);
 

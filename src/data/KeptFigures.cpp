@@ -1,0 +1,140 @@
+#include "data/KeptFigures.h"
+
+#include "data/Schema.h"
+
+namespace {
+
+QString s(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+const QStringList kTriggers = {s("TR_IV_INS"), s("TR_IV_DEL"), s("TR_IV_UPD"), s("TR_PS_INS"), s("TR_PS_DEL"),
+                               s("TR_PS_UPD"), s("TR_PE_INS"), s("TR_PE_DEL"), s("TR_PE_UPD")};
+
+// The stock of a movement added to its product and depot with the sign given ("+" or "-"); a
+// movement without a product is in no product's stock.
+QString addStock(const char* row, const char* sign)
+{
+    return QString(s("INSERT INTO IVK (IVK_PRCODE, IVK_HCTCODE, IVK_QTY) "
+                     "SELECT %1.IV_PRCODE, %1.IV_HCTCODE, %2IFNULL(%1.IV_INQTY - %1.IV_OTQTY, 0) "
+                     "WHERE %1.IV_PRCODE IS NOT NULL "
+                     "ON CONFLICT (IVK_PRCODE, IVK_HCTCODE) DO UPDATE SET IVK_QTY = IVK_QTY + excluded.IVK_QTY; "))
+        .arg(s(row), s(sign));
+}
+
+// The normal voucher lines that `where` picks (over PE and PS) offered to the kept rows of their
+// customer and of every customer: a line newer than the kept one (by date, voucher, line; a date
+// beats none) takes its place.
+QString offerLines(const QString& where)
+{
+    const QString newer = s(
+        "excluded.LPK_PDATE > LPK_PDATE OR (LPK_PDATE IS NULL AND excluded.LPK_PDATE IS NOT NULL) "
+        "OR (excluded.LPK_PDATE IS LPK_PDATE AND (excluded.LPK_PEID > LPK_PEID "
+        "OR (excluded.LPK_PEID = LPK_PEID AND excluded.LPK_PSNO >= LPK_PSNO)))");
+    const QString upsert = s(" ON CONFLICT (LPK_ANY, LPK_GU, LPK_CTCODE, LPK_PRCODE) DO UPDATE SET "
+                             "LPK_PDATE = excluded.LPK_PDATE, LPK_PEID = excluded.LPK_PEID, "
+                             "LPK_PSNO = excluded.LPK_PSNO WHERE ") +
+                           newer + s("; ");
+    const QString head =
+        s("INSERT INTO LPK (LPK_ANY, LPK_GU, LPK_CTCODE, LPK_PRCODE, LPK_PDATE, LPK_PEID, LPK_PSNO) SELECT ");
+    const QString from = s(", PS.PR_CODE, PE.PE_PDATE, PE.PE_ID, PS.PS_NO FROM PE CROSS JOIN PS "
+                           "ON PS.PE_ID = PE.PE_ID WHERE ") +
+                         where + s(" AND PE.PE_JR = 'J' AND PE.PE_GU IS NOT NULL AND PS.PR_CODE IS NOT NULL");
+    return head + s("0, PE.PE_GU, PE.PE_CTCODE") + from + s(" AND PE.PE_CTCODE IS NOT NULL") + upsert + head +
+           s("1, PE.PE_GU, ''") + from + upsert;
+}
+
+// The kept rows that `which` picks (over LPK) looked up again from the history; a row whose key
+// has no line left goes.
+QString lookUpAgain(const QString& which)
+{
+    const QString byCustomer = s(
+        "SELECT PE.PE_PDATE, PE.PE_ID, PS.PS_NO FROM PE CROSS JOIN PS ON PS.PE_ID = PE.PE_ID "
+        "WHERE PE.PE_CTCODE = LPK.LPK_CTCODE AND PE.PE_GU = LPK.LPK_GU AND PE.PE_JR = 'J' "
+        "AND PS.PR_CODE = LPK.LPK_PRCODE");
+    const QString anyCustomer = s(
+        "SELECT PE.PE_PDATE, PE.PE_ID, PS.PS_NO FROM PS CROSS JOIN PE ON PE.PE_ID = PS.PE_ID "
+        "WHERE PS.PR_CODE = LPK.LPK_PRCODE AND PE.PE_GU = LPK.LPK_GU AND PE.PE_JR = 'J'");
+    const QString order = s(" ORDER BY PE.PE_PDATE DESC, PE.PE_ID DESC, PS.PS_NO DESC LIMIT 1)");
+    const QString set = s("UPDATE LPK SET (LPK_PDATE, LPK_PEID, LPK_PSNO) = (");
+    return set + byCustomer + order + s(" WHERE LPK_ANY = 0 AND ") + which + s("; ") + set + anyCustomer + order +
+           s(" WHERE LPK_ANY = 1 AND ") + which + s("; DELETE FROM LPK WHERE LPK_PEID IS NULL; ");
+}
+
+QString trigger(const QString& name, const char* event, const char* when, const QString& body)
+{
+    QString text = s("CREATE TRIGGER IF NOT EXISTS ") + name + s(" AFTER ") + s(event);
+    if (*when)
+        text += s(" WHEN ") + s(when);
+    return text + s(" BEGIN ") + body + s("END");
+}
+
+}  // namespace
+
+namespace KeptFigures {
+
+QStringList triggerStatements()
+{
+    const QString line = s("PE.PE_ID = NEW.PE_ID AND PS.PS_NO = NEW.PS_NO");
+    const QString oldLine = s("LPK_PEID = OLD.PE_ID AND LPK_PSNO = OLD.PS_NO");
+    return {
+        trigger(kTriggers[0], "INSERT ON IV", "", addStock("NEW", "")),
+        trigger(kTriggers[1], "DELETE ON IV", "", addStock("OLD", "-")),
+        trigger(kTriggers[2], "UPDATE OF IV_PRCODE, IV_HCTCODE, IV_INQTY, IV_OTQTY ON IV", "",
+                addStock("OLD", "-") + addStock("NEW", "")),
+        trigger(kTriggers[3], "INSERT ON PS", "", offerLines(line)),
+        trigger(kTriggers[4], "DELETE ON PS", "", lookUpAgain(oldLine)),
+        trigger(kTriggers[5], "UPDATE OF PE_ID, PS_NO, PR_CODE ON PS",
+                "OLD.PE_ID IS NOT NEW.PE_ID OR OLD.PS_NO IS NOT NEW.PS_NO OR OLD.PR_CODE IS NOT NEW.PR_CODE",
+                lookUpAgain(oldLine) + offerLines(line)),
+        trigger(kTriggers[6], "INSERT ON PE", "", offerLines(s("PE.PE_ID = NEW.PE_ID"))),
+        trigger(kTriggers[7], "DELETE ON PE", "", lookUpAgain(s("LPK_PEID = OLD.PE_ID"))),
+        trigger(kTriggers[8], "UPDATE OF PE_ID, PE_GU, PE_JR, PE_CTCODE, PE_PDATE ON PE",
+                "OLD.PE_ID IS NOT NEW.PE_ID OR OLD.PE_GU IS NOT NEW.PE_GU OR OLD.PE_JR IS NOT NEW.PE_JR "
+                "OR OLD.PE_CTCODE IS NOT NEW.PE_CTCODE OR OLD.PE_PDATE IS NOT NEW.PE_PDATE",
+                lookUpAgain(s("LPK_PEID = OLD.PE_ID")) + offerLines(s("PE.PE_ID = NEW.PE_ID"))),
+    };
+}
+
+QStringList dropTriggerStatements()
+{
+    QStringList list;
+    for (const QString& name : kTriggers)
+        list << s("DROP TRIGGER IF EXISTS ") + name;
+    return list;
+}
+
+QStringList fillStatements()
+{
+    const QString lines = s(
+        "SELECT %1, PE.PE_GU AS GU, %2 AS CT, PS.PR_CODE AS PR, PE.PE_PDATE AS PD, PE.PE_ID AS ID, PS.PS_NO AS NO, "
+        "ROW_NUMBER() OVER (PARTITION BY PE.PE_GU, %2, PS.PR_CODE "
+        "ORDER BY PE.PE_PDATE DESC, PE.PE_ID DESC, PS.PS_NO DESC) AS N "
+        "FROM PE JOIN PS ON PS.PE_ID = PE.PE_ID "
+        "WHERE PE.PE_JR = 'J' AND PE.PE_GU IS NOT NULL AND PS.PR_CODE IS NOT NULL AND %2 IS NOT NULL");
+    const QString insert = s("INSERT INTO LPK (LPK_ANY, LPK_GU, LPK_CTCODE, LPK_PRCODE, LPK_PDATE, LPK_PEID, LPK_PSNO) "
+                             "SELECT A, GU, CT, PR, PD, ID, NO FROM (%1) WHERE N = 1");
+    return {
+        s("DELETE FROM IVK"),
+        s("INSERT INTO IVK (IVK_PRCODE, IVK_HCTCODE, IVK_QTY) "
+          "SELECT IV_PRCODE, IV_HCTCODE, TOTAL(IFNULL(IV_INQTY - IV_OTQTY, 0)) FROM IV "
+          "WHERE IV_PRCODE IS NOT NULL GROUP BY IV_PRCODE, IV_HCTCODE"),
+        s("DELETE FROM LPK"),
+        insert.arg(lines.arg(s("0 AS A"), s("PE.PE_CTCODE"))),
+        insert.arg(lines.arg(s("1 AS A"), s("''"))),
+    };
+}
+
+StatementList rebuildStatements()
+{
+    StatementList list;
+    for (const QString& table : {s("IVK"), s("LPK")})
+        for (const QString& text : Schema::createStatements(table))
+            list.add(Sql(text));
+    for (const QString& text : dropTriggerStatements() + triggerStatements() + fillStatements())
+        list.add(Sql(text));
+    return list;
+}
+
+}  // namespace KeptFigures

@@ -1,0 +1,225 @@
+// The kept stock and newest voucher lines follow every kind of document through posting,
+// replacing, unconfirming and deleting, whoever writes; the upgrade makes them for a book of an
+// older release, and the getters answer from them as the history does.
+#include "data/Globals.h"
+#include "data/Schema.h"
+#include "data/SchemaUpgrade.h"
+#include "data/VornDBPro.h"
+#include "lookup/Prices.h"
+#include "lookup/StockQty.h"
+#include "support/BookInvariantsRandom.h"
+#include "support/PostedDocument.h"
+#include "support/TestCompany.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+
+PE_HEAD_ARR head(const QString& id, const char* gu, const char* jr, const char* date, const char* counter)
+{
+    PE_HEAD_ARR h;
+    h[PeHead::PE_ID] = id;
+    h[PeHead::PE_GU] = QLatin1String(gu);
+    h[PeHead::PE_JR] = QLatin1String(jr);
+    h[PeHead::PE_CK] = QStringLiteral("1");
+    h[PeHead::PE_PDATE] = QLatin1String(date);
+    h[PeHead::PE_SDATE] = QLatin1String(date);
+    h[PeHead::PE_NO] = QStringLiteral("1");
+    h[PeHead::PE_RCTCODE] = QStringLiteral("1000");
+    h[PeHead::PE_CTCODE] = QLatin1String(counter);
+    h[PeHead::PE_CTNAME] = QStringLiteral("상대");
+    h[PeHead::PE_EC] = QStringLiteral("0");
+    h[PeHead::PE_UCODE] = QStringLiteral("ADM");
+    h[PeHead::PE_UNAME] = QStringLiteral("관리자");
+    return h;
+}
+
+PS_LINE_ARR lines(const QString& id, const std::vector<DocLineSpec>& specs)
+{
+    return docLines(id, specs, QStringLiteral("2026-03-01"));
+}
+
+using Form = DocForm;
+using Doc = PostedDoc;
+
+void write(const Doc& d, bool replace)
+{
+    writeDoc(d, replace);
+}
+
+void unconfirm(Doc& d)
+{
+    unconfirmDoc(d);
+    d.head[PeHead::PE_CK] = QStringLiteral("0");
+}
+
+QString keptBroken()
+{
+    QString broken = book::keptStockMatchesView();
+    if (broken.isEmpty())
+        broken = book::keptLastLinesMatchHistory();
+    return broken;
+}
+
+class KeptFiguresTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(co.ok()) << co.error().toStdString();
+        gUserCode = QStringLiteral("ADM");
+        gUserName = QStringLiteral("관리자");
+        gCTCodeLen = 4;
+        gLotMode.clear();
+        for (const char* p : {"P1", "P2", "P3"})
+            ASSERT_TRUE(co.exec(QStringLiteral("INSERT INTO PR (PR_CODE, PR_NAME) VALUES (?, ?)"),
+                                {QLatin1String(p), QLatin1String(p)}));
+        ASSERT_TRUE(co.exec("INSERT INTO BIV (BIV_ID, BIV_TYEAR, BIV_SAUP, BIV_HACT, PR_CODE, BIV_QTY) "
+                            "VALUES ('2026D1P1', '2026', '1000', 'D1', 'P1', 50)"));
+    }
+
+    TestCompany co;
+};
+
+TEST_F(KeptFiguresTest, EveryKindOfDocumentKeepsThemThroughPostReplaceUnconfirmAndDelete)
+{
+    std::vector<Doc> docs = {
+        {Form::Trade, head("S1", "13", "J", "2026-03-02", "C1"), lines("S1", {{"P1", "3", 100, "D1"}, {"P2", "1.5", 20, "D2", 2}})},
+        {Form::Trade, head("S2", "13", "J", "2026-03-02 10:00:00", "C1"), lines("S2", {{"P1", "1", 110, "D1"}})},
+        {Form::Trade, head("S3", "13", "R", "2026-03-03", "C1"), lines("S3", {{"P1", "1", 90, "D1"}})},
+        {Form::Trade, head("B1", "23", "J", "2026-03-01", "C2"), lines("B1", {{"P1", "10", 70, "D1"}, {"P1", "2", 75, "D1", 2}})},
+        {Form::Trade, head("B2", "23", "J", "2026-03-01", "C3"), lines("B2", {{"P3", "4", 30, "D2"}})},
+        {Form::Move, head("M1", "81", "O", "2026-03-04", "D2"), lines("M1", {{"P1", "2", 0, "D1"}})},
+        {Form::Move, head("M2", "84", "I", "2026-03-04", "C1"), lines("M2", {{"P2", "0.1", 0, "D2"}})},
+        {Form::ProductionA, head("A1", "33", "J", "2026-03-05", "C1"), lines("A1", {{"P3", "5", 0, "D1"}})},
+        {Form::ProductionB, head("T1", "33", "J", "2026-03-05", "C1"),
+         lines("T1", {{"P3", "1", 0, "D1"}, {"P2", "0.2", 0, "D2", 1001, "부품창고 D1"}})},
+    };
+    const auto check = [](const char* step, const Doc& d) {
+        EXPECT_EQ(gDBPro->Status(), 1) << step << " " << d.head[PeHead::PE_ID].toStdString() << ": "
+                                       << gDBPro->Description().toStdString();
+        const QString broken = keptBroken();
+        EXPECT_TRUE(broken.isEmpty()) << step << " " << d.head[PeHead::PE_ID].toStdString() << ": "
+                                      << broken.toStdString();
+    };
+    for (const Doc& d : docs) {
+        write(d, false);
+        check("post", d);
+    }
+    EXPECT_EQ(GET_STOCK_QTY("D1", "P1", "IVA_PRCODE"), 50 - 3 - 1 + 1 + 12 - 2);
+    EXPECT_EQ(GET_LAST_PRICE("C1", "P1", "13", QString()), 110);
+    EXPECT_EQ(GET_LAST_PRICE_ANY("P1", "23"), 75);
+
+    for (Doc& d : docs) {
+        unconfirm(d);
+        check("unconfirm", d);
+    }
+    EXPECT_EQ(GET_STOCK_QTY("D1", "P1", "IVA_PRCODE"), 50);
+    // Replaced and confirmed with other products, quantities, dates and customers.
+    for (Doc& d : docs) {
+        d.head[PeHead::PE_PDATE] = QStringLiteral("2026-02-27");
+        d.head[PeHead::PE_CK] = QStringLiteral("1");
+        if (d.form == Form::Trade)
+            d.head[PeHead::PE_CTCODE] = QStringLiteral("C2");
+        if (d.form == Form::Move)
+            d.head[PeHead::PE_CTCODE] = QStringLiteral("D3");  // a transfer's counter depot is none of its lines'
+        d.lines = lines(d.head[PeHead::PE_ID], {{"P2", "4", 55, "D2"}, {"P1", "0.3", 65, "D1", 2}});
+        write(d, true);
+        check("replace", d);
+    }
+    EXPECT_EQ(GET_LAST_PRICE("C1", "P1", "13", QString()), 0);
+    EXPECT_EQ(GET_LAST_PRICE("C2", "P1", "23", QString()), 65);
+    for (Doc& d : docs) {
+        unconfirm(d);
+        check("unconfirm", d);
+    }
+    // Deleted as the voucher list deletes: the stock rows, then the header.
+    for (const Doc& d : docs) {
+        ASSERT_TRUE(co.exec("DELETE FROM IV WHERE PE_ID = ?", {d.head[PeHead::PE_ID]}));
+        ASSERT_TRUE(co.exec("DELETE FROM PE WHERE PE_ID = ?", {d.head[PeHead::PE_ID]}));
+        check("delete", d);
+    }
+    EXPECT_EQ(co.scalar("SELECT COUNT(*) FROM LPK"), QStringLiteral("0"));
+    // A new year's opening stock is read beside the kept movements.
+    ASSERT_TRUE(co.exec("INSERT INTO BIV (BIV_ID, BIV_TYEAR, BIV_SAUP, BIV_HACT, PR_CODE, BIV_QTY) "
+                        "VALUES ('2027D2P2', '2027', '1000', 'D2', 'P2', 8)"));
+    EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
+    EXPECT_EQ(GET_STOCK_QTY("", "P2", "IVA_PRCODE"), 8);
+    EXPECT_EQ(GET_STOCK_QTY("", "P1", "IVA_PRCODE"), 0);
+}
+
+TEST_F(KeptFiguresTest, TheRuleOfThePriceChangeAnswersAsTheHistory)
+{
+    // Dates in the stored forms and one that is not; the release price changed in between.
+    ASSERT_TRUE(co.exec("UPDATE PR SET PR_DATEOP1 = '2026-03-02 12:00:00' WHERE PR_CODE = 'P1'"));
+    const struct {
+        const char* id;
+        const char* date;
+        double up;
+        double expected;  // after this voucher is added
+    } steps[] = {
+        {"V1", "2026-03-01", 10, 0},
+        {"V2", "2026-03-02 12:00:01", 20, 20},
+        {"V3", "2026-03-02", 30, 20},  // older: the newer one still answers
+        {"V4", "2026-03-03", 40, 40},
+    };
+    for (const auto& s : steps) {
+        write({Form::Trade, head(s.id, "13", "J", s.date, "C1"), lines(s.id, {{"P1", "1", s.up, "D1"}})}, false);
+        ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+        EXPECT_EQ(GET_LAST_PRICE("C1", "P1", "13", kLastPriceAfterChange), s.expected) << s.id;
+    }
+    // A stored date of another form is compared as the history compares it: "2026-03-05 -" sorts
+    // above "2026-03-05" but, padded to a time, below it.
+    ASSERT_TRUE(co.exec("UPDATE PE SET PE_PDATE = '2026-03-05 -' WHERE PE_ID = 'V4'"));
+    ASSERT_TRUE(co.exec("UPDATE PE SET PE_PDATE = '2026-03-05' WHERE PE_ID = 'V3'"));
+    EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
+    const struct {
+        const char* changed;
+        double expected;
+    } changes[] = {
+        {"2026-03-05 - 00:00:", 30},  // the newest is not after the change, the older one is
+        {"2026-03-05 00:00:00", 0},   // neither is
+        {"2026-03-04 23:59:59", 40},  // the newest is
+    };
+    for (const auto& c : changes) {
+        ASSERT_TRUE(co.exec("UPDATE PR SET PR_DATEOP1 = ? WHERE PR_CODE = 'P1'", {QLatin1String(c.changed)}));
+        EXPECT_EQ(GET_LAST_PRICE("C1", "P1", "13", kLastPriceAfterChange), c.expected) << c.changed;
+    }
+}
+
+TEST_F(KeptFiguresTest, TheUpgradeMakesThemForABookOfAnOlderRelease)
+{
+    write({Form::Trade, head("S1", "13", "J", "2026-03-02", "C1"), lines("S1", {{"P1", "3", 100, "D1"}, {"P2", "2", 20, "D2", 2}})},
+          false);
+    write({Form::Trade, head("B1", "23", "J", "2026-03-01", "C2"), lines("B1", {{"P1", "10", 70, "D1"}})}, false);
+    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    // The shape of release 15: no kept figures, the stock index of before.
+    ASSERT_TRUE(co.exec("DROP TABLE IVK"));
+    ASSERT_TRUE(co.exec("DROP TABLE LPK"));
+    ASSERT_TRUE(co.exec("DROP INDEX IX_IV_PRCODE"));
+    ASSERT_TRUE(co.exec("CREATE INDEX IX_IV_PRCODE ON IV (IV_PRCODE)"));
+    ASSERT_TRUE(co.exec("PRAGMA user_version = 15"));
+    // Written by the older release after the triggers were gone.
+    ASSERT_TRUE(co.exec("UPDATE PS SET PS_UP = 77 WHERE PE_ID = 'B1'"));
+
+    SchemaUpgrade upgrade(*gDBPro);
+    EXPECT_EQ(upgrade.run(), 0);
+    EXPECT_TRUE(upgrade.notices().empty());
+    EXPECT_EQ(upgrade.version(), Schema::kVersion);
+    EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
+    EXPECT_EQ(GET_STOCK_QTY("D1", "P1", "IVA_PRCODE"), 50 - 3 + 10);
+    EXPECT_EQ(GET_LAST_PRICE_ANY("P1", "23"), 77);
+    EXPECT_EQ(co.scalar("SELECT sql FROM sqlite_master WHERE name = 'IX_IV_PRCODE'"),
+              QStringLiteral("CREATE INDEX IX_IV_PRCODE ON IV (IV_PRCODE, IV_HCTCODE, IV_INQTY, IV_OTQTY)"));
+    // The triggers keep them from now on.
+    write({Form::Trade, head("S2", "13", "J", "2026-03-03", "C1"), lines("S2", {{"P1", "1", 120, "D1"}})}, false);
+    EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
+    EXPECT_EQ(GET_LAST_PRICE("C1", "P1", "13", QString()), 120);
+    // Run again, the step changes nothing.
+    ASSERT_TRUE(co.exec("PRAGMA user_version = 15"));
+    EXPECT_EQ(upgrade.run(), 0);
+    EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
+}
+
+}  // namespace
