@@ -7,7 +7,7 @@
 #include "data/VornDBPro.h"
 #include "lookup/Prices.h"
 #include "lookup/StockQty.h"
-#include "support/BookInvariantsRandom.h"
+#include "support/BookInvariants.h"
 #include "support/PostedDocument.h"
 #include "support/TestCompany.h"
 
@@ -57,9 +57,9 @@ void unconfirm(Doc& d)
 
 QString keptBroken()
 {
-    QString broken = book::keptStockMatchesView();
+    QString broken = invariants::keptStockMatchesView(*gDBPro).join(QLatin1Char('\n'));
     if (broken.isEmpty())
-        broken = book::keptLastLinesMatchHistory();
+        broken = invariants::keptLastLinesMatchHistory(*gDBPro).join(QLatin1Char('\n'));
     return broken;
 }
 

@@ -7,7 +7,7 @@
 #include "data/VornDBPro.h"
 #include "maintenance/ui/ViewRebuildWindow.h"
 #include "platform/ui/MessageService.h"
-#include "support/BookInvariantsRandom.h"
+#include "support/BookInvariants.h"
 #include "support/CompanyTest.h"
 
 #include <QCheckBox>
@@ -125,22 +125,22 @@ TEST_F(ViewRebuildTest, KeptStockAndLastLinesAreRecomputed)
     ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO PS (PE_ID, PS_NO, PR_CODE, PS_UP) VALUES ('V1', 1, 'P1', 10)")));
     ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO IV (PE_ID, PS_NO, IV_HCTCODE, IV_PRCODE, IV_INQTY, IV_OTQTY) "
                                             "VALUES ('V1', 1, 'H1', 'P1', 0, 5)")));
-    ASSERT_TRUE(book::keptStockMatchesView().isEmpty());
-    ASSERT_TRUE(book::keptLastLinesMatchHistory().isEmpty());
+    ASSERT_TRUE(invariants::keptStockMatchesView(*gDBPro).isEmpty());
+    ASSERT_TRUE(invariants::keptLastLinesMatchHistory(*gDBPro).isEmpty());
     // Figures gone astray (written while the triggers were missing, say).
     ASSERT_TRUE(company.exec(QStringLiteral("UPDATE IVK SET IVK_QTY = 7")));
     ASSERT_TRUE(company.exec(QStringLiteral("DELETE FROM LPK WHERE LPK_ANY = 0")));
     ASSERT_TRUE(company.exec(QStringLiteral("DROP TRIGGER TR_PS_INS")));
-    EXPECT_FALSE(book::keptStockMatchesView().isEmpty());
-    EXPECT_FALSE(book::keptLastLinesMatchHistory().isEmpty());
+    EXPECT_FALSE(invariants::keptStockMatchesView(*gDBPro).isEmpty());
+    EXPECT_FALSE(invariants::keptLastLinesMatchHistory(*gDBPro).isEmpty());
 
     const ViewRebuildResult r = REBUILD_VIEWS(false);
     EXPECT_EQ(r.status, 1) << r.description.toStdString();
-    EXPECT_TRUE(book::keptStockMatchesView().isEmpty()) << book::keptStockMatchesView().toStdString();
-    EXPECT_TRUE(book::keptLastLinesMatchHistory().isEmpty()) << book::keptLastLinesMatchHistory().toStdString();
+    EXPECT_TRUE(invariants::keptStockMatchesView(*gDBPro).isEmpty()) << invariants::keptStockMatchesView(*gDBPro).join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(invariants::keptLastLinesMatchHistory(*gDBPro).isEmpty()) << invariants::keptLastLinesMatchHistory(*gDBPro).join(QLatin1Char('\n')).toStdString();
     // The triggers are there again.
     ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO PS (PE_ID, PS_NO, PR_CODE, PS_UP) VALUES ('V1', 2, 'P1', 12)")));
-    EXPECT_TRUE(book::keptLastLinesMatchHistory().isEmpty()) << book::keptLastLinesMatchHistory().toStdString();
+    EXPECT_TRUE(invariants::keptLastLinesMatchHistory(*gDBPro).isEmpty()) << invariants::keptLastLinesMatchHistory(*gDBPro).join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(ViewRebuildTest, KeyIsCreatedWhenMissingAndRefusedOverDuplicates)
