@@ -27,6 +27,20 @@ Sql bivInsert(const BIV_ROW& FD, const QString& stamp)
                v);
 }
 
+// A quantity or price that is no number refuses the row, as it does a voucher line: "7개" or
+// "abc" would otherwise be stored as 7 or 0 and reported as saved.
+void refuseNonNumbers(Transaction& tx, const BIV_ROW& FD, const QString& where)
+{
+    double v = 0;
+    for (const int i : {int(BivRow::BIV_QTY), int(BivRow::BIV_UP)}) {
+        if (!readNumber(FD[i], &v)) {
+            tx.refuse(QStringLiteral("숫자가 아닌 값이 있습니다: %1%2 \"%3\"")
+                          .arg(where, QLatin1String(i == BivRow::BIV_QTY ? "BIV_QTY" : "BIV_UP"), FD[i]));
+            return;
+        }
+    }
+}
+
 // The moment of writing, one per call.
 QString stampNow()
 {
@@ -43,6 +57,7 @@ Sql deleteOne(const QString& key)
 void VornDBPro::BAS_IVINS(const BIV_ROW& FD)
 {
     Transaction tx(*this);
+    refuseNonNumbers(tx, FD, QString());
     tx.exec(bivInsert(FD, stampNow()));
     finishPosting(tx, FailureText::NumberedTrimmed);
 }
@@ -50,6 +65,7 @@ void VornDBPro::BAS_IVINS(const BIV_ROW& FD)
 void VornDBPro::BAS_IVUPT(const BIV_ROW& FD, const QString& OldKeyCode)
 {
     Transaction tx(*this);
+    refuseNonNumbers(tx, FD, QString());
     tx.exec(deleteOne(OldKeyCode));
     tx.exec(bivInsert(FD, stampNow()));
     finishPosting(tx, FailureText::NumberedTrimmed);
@@ -67,6 +83,7 @@ void VornDBPro::BAS_IVINS_ARR(const BIV_ROWS& FD, const Sql& WhereStr)
     for (int i = 1; i <= FD.upperBound() && tx.ok(); ++i) {
         if (FD[i][BivRow::BIV_ID].trimmed().isEmpty())
             break;
+        refuseNonNumbers(tx, FD[i], QStringLiteral("%1행 ").arg(i));
         tx.exec(bivInsert(FD[i], stamp));
     }
     finishPosting(tx, FailureText::NumberedTrimmed);

@@ -16,13 +16,7 @@ double strictNumber(const QString& text)
     return isNumber ? v : 0.0;
 }
 
-// One value of one row: the first column of the first row, `none` without a row.
-QString firstValue(const Sql& sql, bool* ok, const QString& none = QString())
-{
-    const hv::ReadRows r = hv::readRows(sql);
-    hv::setFlag(ok, r.ok);
-    return r.rows > 0 ? r.at(1, 0) : none;
-}
+using hv::firstValue;
 
 // A customer column that reads "0" when the customer has no row.
 QString customerValue(const QString& column, const QString& ctCode, bool* ok)

@@ -788,10 +788,16 @@ TEST_F(PostingTest, OpeningStockRowsAreWrittenReplacedAndDeleted)
 {
     struct Case {
         const char* qty;
-        double expected;
-    } cases[] = {{"12.5", 12.5}, {"", 0}, {"7개", 7}, {"abc", 0}};
+        double expected;  // NAN: refused, nothing stored
+    } cases[] = {{"12.5", 12.5}, {"", 0}, {"1,250", 1250}, {"7개", NAN}, {"abc", NAN}};
     for (const Case& c : cases) {
-        gDBPro->BAS_IVINS(bivRow("2026", "D001", "P001", QLatin1String(c.qty)));
+        gDBPro->BAS_IVINS(bivRow("2026", "D001", "P001", QString::fromUtf8(c.qty)));
+        if (std::isnan(c.expected)) {
+            EXPECT_EQ(gDBPro->Status(), 0) << c.qty;
+            EXPECT_TRUE(gDBPro->Description().contains(QStringLiteral("BIV_QTY"))) << gDBPro->Description().toStdString();
+            EXPECT_EQ(scalar("SELECT COUNT(*) FROM BIV"), "0") << c.qty;
+            continue;
+        }
         ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
         EXPECT_EQ(scalar("SELECT BIV_QTY FROM BIV").toDouble(), c.expected) << c.qty;
         EXPECT_EQ(scalar("SELECT UP_UCODE FROM BIV"), "ADM");
