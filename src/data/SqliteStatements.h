@@ -2,6 +2,7 @@
 // The statements of a connection as VornDBPro and Transaction run them, and no one
 // else: errors in the form the callers read, values as the arrays and recordsets hold
 // them, the prepared-statement cache and one run of a statement with its bound values.
+#include "platform/NumberText.h"
 #include "data/Sql.h"
 
 #include <QByteArray>
@@ -87,23 +88,6 @@ inline int bindAll(sqlite3_stmt* st, const QVariantList& params)
     return SQLITE_OK;
 }
 
-// A real number as plain decimal text, never in exponent form: whole numbers without a point,
-// others with the digits they need.
-inline QString plainNumber(double v)
-{
-    if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 1e15)
-        return QString::number(static_cast<qlonglong>(v));
-    QString s = QString::number(v, 'g', QLocale::FloatingPointShortest);
-    if (!s.contains(QLatin1Char('e')))
-        return s;
-    s = QString::number(v, 'f', 15);
-    while (s.endsWith(QLatin1Char('0')))
-        s.chop(1);
-    if (s.endsWith(QLatin1Char('.')))
-        s.chop(1);
-    return s;
-}
-
 // A value as the text array holds it: NULL "", numbers as plain decimal text.
 inline QString columnText(sqlite3_stmt* st, int c)
 {
@@ -113,7 +97,7 @@ inline QString columnText(sqlite3_stmt* st, int c)
     case SQLITE_INTEGER:
         return QString::number(sqlite3_column_int64(st, c));
     case SQLITE_FLOAT:
-        return plainNumber(sqlite3_column_double(st, c));
+        return hv::plainNumber(sqlite3_column_double(st, c));
     default: {
         const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
         return QString::fromUtf8(p, sqlite3_column_bytes(st, c));
