@@ -77,14 +77,32 @@ def fmt(t):
     return f"{t * 1e6:.1f} µs"
 
 
-def judge(kind, ours, other):
+def judge(kind, ours, other, goal=None):
     if ours is None or other is None:
         return None, "NO"
     if kind == "ratio":
         v = other / ours
-        return v, "yes" if v >= RATIO_GOAL else "NO"
+        return v, "yes" if v >= (RATIO_GOAL if goal is None else goal) else "NO"
     v = ours / other
-    return v, "yes" if v <= GROWTH_GOAL else "NO"
+    return v, "yes" if v <= (GROWTH_GOAL if goal is None else goal) else "NO"
+
+
+# The windows' own figures: (figure, ours, compared with, kind, what it is compared with, goal).
+WINDOW_PAIRS = [
+    ("Voucher list, one month of the same 135 vouchers: 100,000 vs 10,000 vouchers", "Vouchers_ListSameRows100k",
+     "Vouchers_ListSameRows10k", "growth", "the same list on the 10,000-voucher book", 1.5),
+    ("Entering a voucher line (product look-up, price, stock, amounts, totals): 100,000 vs 10,000 vouchers",
+     "Vouchers_EnterLine100k", "Vouchers_EnterLine10k", "growth", "the same line on the 10,000-voucher book", 1.5),
+    ("Line listing by customer, one month: 100,000 vs 10,000 vouchers", "Listings_Month100k", "Listings_Month10k",
+     "growth", "the same month on the 10,000-voucher book", 1.5),
+    ("Settlement statement by account, a fixed month: 100,000 vs 10,000 vouchers",
+     "Settlement/by_account_month/warm_100k", "Settlement/by_account_month/warm_10k", "growth",
+     "the same month on the 10,000-voucher book", 1.5),
+    ("Customer upload of 10,000 rows from .xlsx (read, check, write)", "Customers_Upload10k",
+     "Customers_RawInsert10k", "ratio", "raw prepared inserts of the same rows in one transaction", 0.3),
+    ("Product upload of 10,000 rows (check, write)", "Masters_UploadProducts10k", "Masters_RawInsert10k", "ratio",
+     "raw prepared inserts of the same rows in one transaction", 0.3),
+]
 
 
 def main():
@@ -93,9 +111,9 @@ def main():
     times, errors = load(src)
     missed = []
 
-    def row(figure, ours_name, other_name, kind, what):
+    def row(figure, ours_name, other_name, kind, what, goal_value=None):
         ours, other = times.get(ours_name), times.get(other_name)
-        value, met = judge(kind, ours, other)
+        value, met = judge(kind, ours, other, goal_value)
         for n in (ours_name, other_name):
             if n in errors:
                 met = f"NO (error: {errors[n]})"
@@ -103,7 +121,10 @@ def main():
                 met = f"NO (no figure {n})"
         if met != "yes":
             missed.append(figure)
-        goal = f">= {RATIO_GOAL} of raw" if kind == "ratio" else f"<= {GROWTH_GOAL}x"
+        if kind == "ratio":
+            goal = f">= {RATIO_GOAL if goal_value is None else goal_value} of raw"
+        else:
+            goal = f"<= {GROWTH_GOAL if goal_value is None else goal_value}x"
         shown = "-" if value is None else f"{value:.2f}"
         return f"| {figure} | {fmt(ours)} | {fmt(other)} | {what} | {shown} | {goal} | {met} |"
 
@@ -157,6 +178,22 @@ def main():
     ]
     for figure, ours, other, kind, what in PAIRS:
         lines.append(row(figure, ours, other, kind, what))
+    lines += [
+        "",
+        "## Windows: lists, line entry, listings, statements and uploads",
+        "",
+        "| Figure | Ours | Compared with | Compared with is | Value | Goal | Met |",
+        "|---|---|---|---|---|---|---|",
+    ]
+    for figure, ours, other, kind, what, goal_value in WINDOW_PAIRS:
+        lines.append(row(figure, ours, other, kind, what, goal_value))
+    first_big, first_small = times.get("Preview_FirstPage10k"), times.get("Preview_FirstPage100")
+    lines += [
+        "",
+        f"Print preview of a ledger, first page shown: {fmt(first_big)} for 10,000 rows beside {fmt(first_small)} "
+        "for 100 rows (the preview keeps the drawing steps of the shown page only, so its memory does not grow "
+        "with the page count; the copied cells are the rest).",
+    ]
     notes_file = os.path.join(os.path.dirname(os.path.abspath(__file__)), "RESULTS-notes.md")
     if os.path.exists(notes_file):
         with open(notes_file) as fh:
