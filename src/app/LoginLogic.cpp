@@ -23,7 +23,6 @@ const QString LoginLogic::kLevelRefused =
 const QString LoginLogic::kLevelRefusedTitle = QStringLiteral("권한없음");
 const QString LoginLogic::kReadFailed = QStringLiteral("사용자 정보를 읽을 수 없습니다.\n MSG: ");
 const QString LoginLogic::kReadFailedTitle = QStringLiteral("오류");
-const QString LoginLogic::kAllRights = QStringLiteral("1111111111");  // as SchemaUpgrade::kAllRights
 
 namespace {
 
@@ -75,8 +74,8 @@ LoginCheck LoginLogic::check(VornDBPro& db, const QString& typedId, const QStrin
     const QString menu = arr.at(1, 5);
     const QString tool = arr.at(1, 6);
     if (menu.trimmed().isEmpty() || user.level == QLatin1String("0")) {
-        user.menuRights = kAllRights;
-        user.toolRights = kAllRights;
+        user.menuRights = SchemaUpgrade::kAllRights;
+        user.toolRights = SchemaUpgrade::kAllRights;
     } else {
         user.menuRights = menu;
         user.toolRights = tool;

@@ -41,7 +41,6 @@ public:
     static const QString kLevelRefusedTitle;
     static const QString kReadFailed;
     static const QString kReadFailedTitle;
-    static const QString kAllRights;
 
     // Checks one log-in on the open database. A legacy clear-text password that matches is replaced by
     // its hash before the result comes back.

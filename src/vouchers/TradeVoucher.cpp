@@ -384,25 +384,6 @@ QString FailedText(const QString& description)
     return QStringLiteral("저장이 실패하였습니다.") + QLatin1Char('\r') + QStringLiteral(" MSG: ") + description;
 }
 
-double StockOverAllDepots(const QString& prCode, bool* ok)
-{
-    const hv::ReadRows depots =
-        hv::readRows(Sql(QStringLiteral("SELECT CT_CODE FROM CT WHERE GP_CODE = 'A001' OR CT_FIX = '1'")));
-    hv::setFlag(ok, depots.ok);
-    if (!depots.ok)
-        return 0;
-    double sum = 0;
-    for (int i = 1; i <= depots.rows; ++i) {
-        bool read = true;
-        sum += GET_STOCK_QTY(depots.at(i, 0), prCode, QStringLiteral("IVA_PRCODE"), &read);
-        if (!read) {
-            hv::setFlag(ok, false);
-            return 0;
-        }
-    }
-    return sum;
-}
-
 CustomerSearch SearchCustomers(const QString& text, bool everyCustomer)
 {
     const QString select = QStringLiteral("SELECT CT_CODE, CT_NAME, CT_PHONE, CT_ADDR1, CT_ADDR2 FROM CT WHERE ") +

@@ -113,10 +113,6 @@ FillOutcome FILL_HEAD_ARR(const HeadInput& in, const hv::Grid& grid, PE_HEAD_ARR
 QString SavedText();                                  // "저장이 완료되었습니다."
 QString FailedText(const QString& description);       // with "\r MSG: " and the description
 
-// --- stock ---
-// The stock of a product over every depot (the depot group A001 and the own company), added
-// up; `ok` false when a read failed.
-double StockOverAllDepots(const QString& prCode, bool* ok = nullptr);
 
 // --- searches ---
 struct CustomerHit {

@@ -8,6 +8,7 @@
 #include "masters/BillOfMaterials.h"
 #include "masters/ProductTable.h"
 #include "platform/ui/GridView.h"
+#include "platform/Twips.h"
 #include "platform/ui/MessageService.h"
 #include "widgets/FormInit.h"
 
@@ -23,10 +24,7 @@
 
 namespace {
 
-int px(int twips)
-{
-    return hv::GridView::twipsToPixels(twips);
-}
+using hv::px;
 
 QString twoCr()
 {

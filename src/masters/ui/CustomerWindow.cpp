@@ -13,6 +13,7 @@
 #include "masters/ui/ContractPriceEditor.h"
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
+#include "platform/Twips.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
 #include "widgets/BusyCursor.h"
@@ -323,8 +324,8 @@ FrmCt::FrmCt(QWidget* parent)
     split->addWidget(tabs_);
     split->setStretchFactor(0, 2);
     split->setStretchFactor(1, 5);
-    left->setMinimumWidth(hv::GridView::twipsToPixels(4600));
-    split->setSizes({hv::GridView::twipsToPixels(6500), hv::GridView::twipsToPixels(13000)});
+    left->setMinimumWidth(hv::px(4600));
+    split->setSizes({hv::px(6500), hv::px(13000)});
     auto* main = new QVBoxLayout(this);
     main->addWidget(split, 1);
     main->addLayout(bottom);
@@ -359,7 +360,7 @@ void FrmCt::buildDetails(QWidget* page)
         boxes_[static_cast<size_t>(i)] = new QLineEdit(page);
         boxes_[static_cast<size_t>(i)]->setObjectName(QStringLiteral("txBox_%1").arg(i));
         boxes_[static_cast<size_t>(i)]->installEventFilter(this);
-        boxes_[static_cast<size_t>(i)]->setMinimumWidth(hv::GridView::twipsToPixels(1100));
+        boxes_[static_cast<size_t>(i)]->setMinimumWidth(hv::px(1100));
     }
     boxes_[0]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9*]*")), this));
     boxes_[2]->setMaxLength(13);

@@ -11,6 +11,7 @@
 #include "masters/ProductRecord.h"
 #include "masters/ProductTable.h"
 #include "platform/NumberText.h"
+#include "platform/Twips.h"
 #include "platform/Settings.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
@@ -30,10 +31,7 @@
 
 namespace {
 
-int px(int twips)
-{
-    return hv::GridView::twipsToPixels(twips);
-}
+using hv::px;
 
 const QString kSection = QStringLiteral("품목");
 const QString kTaxKey = QStringLiteral("과세구분");

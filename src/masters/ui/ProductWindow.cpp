@@ -22,6 +22,7 @@
 #include "masters/ProductRecord.h"
 #include "masters/ProductTable.h"
 #include "platform/Grid.h"
+#include "platform/Twips.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
 #include "widgets/BusyCursor.h"
@@ -53,10 +54,7 @@
 
 namespace {
 
-int px(int twips)
-{
-    return hv::GridView::twipsToPixels(twips);
-}
+using hv::px;
 
 QString blanks(int n)
 {

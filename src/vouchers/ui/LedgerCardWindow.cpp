@@ -336,10 +336,7 @@ void FrmPeCard::storeMargin(int i)
 
 void FrmPeCard::pickCustomer()
 {
-    HelpCt help(this);
-    help.showModal();
-    const QString code = help.CTCODE.trimmed();
-    box_->setText((code + QLatin1Char(' ') + help.CTNAME).trimmed());
+    box_->setText(listparts::pickCustomerText(this));
     if (!box_->text().trimmed().isEmpty())
         LOAD_CARD_CUSTOMER(boxCode());
     box_->setFocus();

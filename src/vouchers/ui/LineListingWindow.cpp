@@ -212,11 +212,7 @@ void FrmLineListing::searchBox()
 void FrmLineListing::pickBox()
 {
     if (by_ == By::Customer) {
-        HelpCt help(this);
-        help.showModal();
-        const QString code = help.CTCODE.trimmed();
-        box_->setText(code.isEmpty() && help.CTNAME.isEmpty() ? QString()
-                                                               : (code + QLatin1Char(' ') + help.CTNAME).trimmed());
+        box_->setText(listparts::pickCustomerText(this));
         return;
     }
     HelpBpr help(this);

@@ -1,6 +1,9 @@
 #include "vouchers/ui/ListWindowParts.h"
 
+#include "lookup/ui/CustomerPicker.h"
+
 #include "platform/Grid.h"
+#include "platform/Twips.h"
 #include "platform/ui/GridView.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/GridExport.h"
@@ -13,9 +16,11 @@
 
 namespace listparts {
 
-int px(int twips)
+QString pickCustomerText(QWidget* parent)
 {
-    return hv::GridView::twipsToPixels(twips);
+    HelpCt help(parent);
+    help.showModal();
+    return (help.CTCODE.trimmed() + QLatin1Char(' ') + help.CTNAME).trimmed();
 }
 
 std::vector<QLabel*> makeLabels(QWidget* parent, std::initializer_list<QString> texts)

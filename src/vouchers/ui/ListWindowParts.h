@@ -1,6 +1,7 @@
 #pragma once
 // The parts the list and listing windows of the vouchers share: the period pickers, the code
 // box, the button panel at the right edge, the grid's caption row and its F12 export.
+#include "platform/Twips.h"
 #include "vouchers/VoucherList.h"
 
 #include <QString>
@@ -21,8 +22,7 @@ class GridView;
 
 namespace listparts {
 
-// Twips as pixels of the screen.
-int px(int twips);
+using hv::px;
 
 // Labels named Label2_<i> with these texts, centred.
 std::vector<QLabel*> makeLabels(QWidget* parent, std::initializer_list<QString> texts);
@@ -30,6 +30,10 @@ std::vector<QLabel*> makeLabels(QWidget* parent, std::initializer_list<QString> 
 std::array<QDateEdit*, 2> makePeriod(QWidget* parent);
 // txBox: a code box of at most 32 characters in "굴림체" 9.75.
 QLineEdit* makeCodeBox(QWidget* parent);
+
+// Opens the customer pick list over `parent`: "code name" of the customer picked, "" when it
+// was closed without a pick.
+QString pickCustomerText(QWidget* parent);
 
 struct Button {
     int index;  // in the window's control array Command1

@@ -210,10 +210,7 @@ void FrmMPeList::searchCustomer()
 
 void FrmMPeList::pickCustomer()
 {
-    HelpCt help(this);
-    help.showModal();
-    const QString code = help.CTCODE.trimmed();
-    customer_->setText(code.isEmpty() && help.CTNAME.isEmpty() ? QString() : code + QLatin1Char(' ') + help.CTNAME);
+    customer_->setText(listparts::pickCustomerText(this));
 }
 
 bool FrmMPeList::eventFilter(QObject* watched, QEvent* event)

@@ -834,7 +834,7 @@ void FrmPE::leaveCell(int row, int col)
         if (col == TG::Qty && rPEGU == QLatin1String("13") && rPEJR == QLatin1String("J") && gStockShortMsg == 1 &&
             editing() && !reduced_) {
             bool ok = true;
-            const double stock = trade::StockOverAllDepots(g.text(row, TG::Code).mid(1).trimmed(), &ok);
+            const double stock = GET_STOCK_QTY(QString(), g.text(row, TG::Code).mid(1).trimmed(), QStringLiteral("IVA_PRCODE"), &ok);
             const Money stockQty = hv::RoundTo(Money::value(QString::number(stock, 'f', 4)), 0, hv::RoundHalfUp);
             const Money qty = trade::CellNumber(g, row, TG::Qty).value_or(Money());
             const Money diff = hv::RoundTo(stockQty - qty, 0, hv::RoundHalfUp);

@@ -1,5 +1,7 @@
 #include "vouchers/ui/VoucherListWindow.h"
 
+#include "vouchers/ui/ListWindowParts.h"
+
 #include "data/Globals.h"
 #include "lookup/ui/CustomerPicker.h"
 #include "lookup/ui/TextSearch.h"
@@ -248,10 +250,7 @@ void FrmPeList::searchCustomer()
 
 void FrmPeList::pickCustomer()
 {
-    HelpCt help(this);
-    help.showModal();
-    const QString code = help.CTCODE.trimmed();
-    customer_->setText(code.isEmpty() && help.CTNAME.isEmpty() ? QString() : code + QLatin1Char(' ') + help.CTNAME);
+    customer_->setText(listparts::pickCustomerText(this));
 }
 
 void FrmPeList::showStatus(const QString& text)
