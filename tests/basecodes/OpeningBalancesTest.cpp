@@ -6,7 +6,7 @@
 
 #include "common/Balances.h"
 #include "data/Globals.h"
-#include "support/CompanyTest.h"
+#include "basecodes/OpeningCompanyTest.h"
 
 #include <functional>
 
@@ -14,24 +14,13 @@ using namespace opening;
 
 namespace {
 
-class OpeningBalancesTest : public CompanyTest {
+class OpeningBalancesTest : public OpeningCompanyTest {
 protected:
-    void SetUpCompany() override
+    void SetUpOpening() override
     {
-        saved_ = {gWorkLevel, gComCode, gFirstCarryYear};
-        gWorkLevel = QStringLiteral("0");
-        gComCode = QStringLiteral("1000");
-        gFirstCarryYear.clear();
-        run({"DELETE FROM BF", "DELETE FROM BIV",
-             "INSERT INTO CT (CT_CODE, CT_NAME) VALUES ('0001', '가나상사'), ('0002', '다라상회')",
+        run({"INSERT INTO CT (CT_CODE, CT_NAME) VALUES ('0001', '가나상사'), ('0002', '다라상회')",
              "INSERT INTO PR (PR_CODE, PR_NAME, PR_STD, PR_UNT, KIND_CODE) VALUES "
              "('P1', '볼트', 'M8', 'EA', 'B001'), ('P2', '너트', 'M8', 'EA', 'B001'), ('P3', '기계', '', '대', 'B002')"});
-    }
-    void TearDown() override
-    {
-        gWorkLevel = saved_[0];
-        gComCode = saved_[1];
-        gFirstCarryYear = saved_[2];
     }
 
     BalanceEntry entry(const char* year, const char* account, const char* person, const char* amount)
@@ -56,7 +45,6 @@ protected:
         return company.scalar(QStringLiteral("SELECT BF_AMT FROM BF WHERE BF_KEY = ?"), {key});
     }
 
-    QStringList saved_;
 };
 
 TEST_F(OpeningBalancesTest, RowsTakeKeySideAndHeadAccountFromTheirValues)

@@ -6,30 +6,19 @@
 #include "common/DbRead.h"
 #include "data/Globals.h"
 #include "lookup/StockQty.h"
-#include "support/CompanyTest.h"
+#include "basecodes/OpeningCompanyTest.h"
 
 using namespace opening;
 
 namespace {
 
-class OpeningStockEntryTest : public CompanyTest {
+class OpeningStockEntryTest : public OpeningCompanyTest {
 protected:
-    void SetUpCompany() override
+    void SetUpOpening() override
     {
-        saved_ = {gWorkLevel, gComCode, gFirstCarryYear};
-        gWorkLevel = QStringLiteral("0");
-        gComCode = QStringLiteral("1000");
-        gFirstCarryYear.clear();
-        run({"DELETE FROM BIV",
-             "INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE) VALUES ('D2', '제2창고', 'A001'), ('C9', '거래처', 'A002')",
+        run({"INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE) VALUES ('D2', '제2창고', 'A001'), ('C9', '거래처', 'A002')",
              "INSERT INTO PR (PR_CODE, PR_NAME, PR_STD, PR_UNT, KIND_CODE) VALUES "
              "('P1', '볼트', 'M8', 'EA', 'B001'), ('P2', '너트', 'M8', 'EA', 'B001'), ('P3', '기계', '', '대', 'B002')"});
-    }
-    void TearDown() override
-    {
-        gWorkLevel = saved_[0];
-        gComCode = saved_[1];
-        gFirstCarryYear = saved_[2];
     }
 
     QString rows()
@@ -38,7 +27,6 @@ protected:
                               "COALESCE(BIV_MEMO, '') AS R FROM BIV ORDER BY BIV_ID)");
     }
 
-    QStringList saved_;
 };
 
 TEST_F(OpeningStockEntryTest, LinesAreSavedReplacedAndDeletedByTheirKeys)

@@ -14,6 +14,7 @@
 #include "platform/ui/MessageService.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/FormInit.h"
+#include "widgets/GridColumns.h"
 #include "widgets/GridExport.h"
 #include "widgets/GridFill.h"
 
@@ -41,18 +42,6 @@ QString amountText(const QString& plain)
     return hv::formatNumber(plain, gAmtFormat);
 }
 
-void setColumns(hv::Grid& g, const std::vector<std::tuple<const char*, int, hv::GridAlign>>& cols)
-{
-    g.setCols(static_cast<int>(cols.size()));
-    g.setRows(1);
-    g.setFixedRows(1);
-    for (int c = 0; c < g.cols(); ++c) {
-        g.setText(0, c, QString::fromUtf8(std::get<0>(cols[static_cast<size_t>(c)])));
-        g.setColWidth(c, std::get<1>(cols[static_cast<size_t>(c)]));
-        g.setColAlignment(c, std::get<2>(cols[static_cast<size_t>(c)]));
-    }
-}
-
 }  // namespace
 
 FrmBf::FrmBf(QWidget* parent) : QWidget(parent)
@@ -75,7 +64,7 @@ FrmBf::FrmBf(QWidget* parent) : QWidget(parent)
     auto* left = new QVBoxLayout;
     flex_ = new hv::GridView(this);
     using A = hv::GridAlign;
-    setColumns(grid(), {{"계정코드", 1100, A::Center}, {"계정명칭", 1800, A::Center}, {"인명", 1700, A::Left},
+    SetGridColumns(grid(), {{"계정코드", 1100, A::Center}, {"계정명칭", 1800, A::Center}, {"인명", 1700, A::Left},
                         {"이월잔액", 1500, A::Right}, {"KEY", 0, A::Left}});
     flex_->setMinimumWidth(hv::GridView::twipsToPixels(6300 + 400));
     connect(flex_, &hv::GridView::cellClicked, this, [this](int row, int) { loadRow(row); });
@@ -205,7 +194,7 @@ QWidget* FrmBf::makeBulkPage(int tab)
     v->addLayout(bar);
     bulk_[tab] = new hv::GridView(page);
     using A = hv::GridAlign;
-    setColumns(*bulk_[tab]->grid(),
+    SetGridColumns(*bulk_[tab]->grid(),
                {{"인명코드", 1200, A::Center}, {"거래처", 3200, A::Left}, {"잔액", 1600, A::Right}, {"KEY", 0, A::Left}});
     bulk_[tab]->setColEditable(2, true);
     bulk_[tab]->setToolTip(QStringLiteral("해당거래처에 잔액입력시 자동으로 적용됩니다."));

@@ -11,6 +11,7 @@
 #include "platform/ui/MessageService.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/FormInit.h"
+#include "widgets/GridColumns.h"
 #include "widgets/GridExport.h"
 #include "widgets/GridFill.h"
 
@@ -34,21 +35,9 @@ constexpr int kBlankRows = 100;
 void setStockColumns(hv::Grid& g)
 {
     using A = hv::GridAlign;
-    const struct {
-        const char* caption;
-        int width;
-        A align;
-    } cols[] = {{"폼목코드", 1275, A::Center}, {"품목명", 3015, A::Left}, {"규격", 1200, A::Left},
-                {"기초재고량", 1020, A::Right}, {"단위", 525, A::Center}, {"기초단가", 855, A::Right},
-                {"비고", 960, A::Left},        {"KEY", 0, A::Left}};
-    g.setCols(kStockCols);
-    g.setRows(1);
-    g.setFixedRows(1);
-    for (int c = 0; c < kStockCols; ++c) {
-        g.setText(0, c, QString::fromUtf8(cols[c].caption));
-        g.setColWidth(c, cols[c].width);
-        g.setColAlignment(c, cols[c].align);
-    }
+    SetGridColumns(g, {{"폼목코드", 1275, A::Center}, {"품목명", 3015, A::Left}, {"규격", 1200, A::Left},
+                       {"기초재고량", 1020, A::Right}, {"단위", 525, A::Center}, {"기초단가", 855, A::Right},
+                       {"비고", 960, A::Left}, {"KEY", 0, A::Left}});
     g.setTag(QStringLiteral("E"));
 }
 
@@ -83,15 +72,7 @@ FrmBiv::FrmBiv(QWidget* parent) : QWidget(parent)
 
     depots_ = new hv::GridView(this);
     hv::Grid& d = *depots_->grid();
-    d.setCols(2);
-    d.setRows(1);
-    d.setFixedRows(1);
-    d.setText(0, 0, QStringLiteral("관리"));
-    d.setText(0, 1, QStringLiteral("사업장(하치장)"));
-    d.setColWidth(0, 885);
-    d.setColWidth(1, 3150);
-    d.setColAlignment(0, hv::GridAlign::Center);
-    d.setColAlignment(1, hv::GridAlign::Left);
+    SetGridColumns(d, {{"관리", 885, hv::GridAlign::Center}, {"사업장(하치장)", 3150, hv::GridAlign::Left}});
     depots_->setFixedWidth(hv::GridView::twipsToPixels(885 + 3150 + 500));
     connect(depots_, &hv::GridView::cellClicked, this, [this](int row, int) { chooseDepot(row); });
     connect(depots_, &hv::GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers) {

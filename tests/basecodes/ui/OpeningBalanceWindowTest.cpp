@@ -10,7 +10,7 @@
 #include "platform/Grid.h"
 #include "platform/GridModel.h"
 #include "platform/ui/GridView.h"
-#include "support/CompanyTest.h"
+#include "basecodes/OpeningCompanyTest.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -20,36 +20,14 @@
 
 namespace {
 
-class OpeningBalanceWindowTest : public CompanyTest {
+class OpeningBalanceWindowTest : public OpeningCompanyTest {
 protected:
-    void SetUpCompany() override
+    void SetUpOpening() override
     {
-        saved_ = {gWorkLevel, gComCode, gFirstCarryYear};
-        gWorkLevel = QStringLiteral("0");
-        gComCode = QStringLiteral("1000");
-        gFirstCarryYear.clear();
-        run({"DELETE FROM BF",
-             "INSERT INTO CT (CT_CODE, CT_NAME) VALUES ('0001', '가나상사'), ('0002', '다라상회')"});
-    }
-    void TearDown() override
-    {
-        gWorkLevel = saved_[0];
-        gComCode = saved_[1];
-        gFirstCarryYear = saved_[2];
+        run({"INSERT INTO CT (CT_CODE, CT_NAME) VALUES ('0001', '가나상사'), ('0002', '다라상회')"});
     }
 
-    static void pickYear(FrmBf& w, const QString& year)
-    {
-        const int i = w.Combo1()->findText(year);
-        ASSERT_GE(i, 0) << year.toStdString();
-        w.Combo1()->setCurrentIndex(i);
-        emit w.Combo1()->activated(i);
-    }
 
-    static void typeCell(hv::GridView* view, int row, int col, const QString& text)
-    {
-        ASSERT_TRUE(view->gridModel()->setData(view->gridModel()->index(row, col), text)) << "not editable";
-    }
 
     static int rowOf(const hv::Grid& g, const QString& code)
     {
@@ -59,8 +37,6 @@ protected:
         return -1;
     }
 
-    QStringList saved_;
-    hv::clock::Fixed clock_{QDateTime(QDate(2024, 3, 5), QTime(9, 0))};
 };
 
 TEST_F(OpeningBalanceWindowTest, ANewCompanyEntersItsOpeningBalancesRowByRow)
@@ -130,12 +106,12 @@ TEST_F(OpeningBalanceWindowTest, TheStartYearLockHoldsForPickedAndTypedYearsAndT
          "('2023', '11101000', '현금', 'D', 50, '', '', '202311101000', '111010')"});
     FrmBf w;
     // Picking another year shows the start year and locks the buttons.
-    pickYear(w, "2024 년");
+    pickYear(w.Combo1(), "2024 년");
     EXPECT_EQ(lastMessage().title, "수기이월 불가");
     EXPECT_TRUE(lastMessage().text.endsWith("정보화시작 이월년도는 [2023]년입니다."));
     EXPECT_FALSE(w.Command1(1)->isEnabled());
     EXPECT_FALSE(w.Command3(0)->isEnabled());
-    pickYear(w, "2023 년");
+    pickYear(w.Combo1(), "2023 년");
     EXPECT_TRUE(w.Command1(1)->isEnabled());
 
     // A year typed after the pick is refused at the save.
@@ -151,7 +127,7 @@ TEST_F(OpeningBalanceWindowTest, TheStartYearLockHoldsForPickedAndTypedYearsAndT
     const int row = rowOf(w.bulkGrid(0), "0001");
     ASSERT_GT(row, 0);
     hv::MessageService::clearShown();
-    typeCell(w.iwflex(0), row, 2, "900");
+    ASSERT_TRUE(typeCell(w.iwflex(0), row, 2, "900"));
     EXPECT_EQ(lastMessage().title, "수기이월 불가");
     EXPECT_EQ(w.bulkGrid(0).text(row, 2), "");
     w.applyBulk(0);
@@ -169,17 +145,17 @@ TEST_F(OpeningBalanceWindowTest, TheBulkGridWritesEachRowByItsOwnKey)
     w.refreshBulk(0);
     const int row = rowOf(w.bulkGrid(0), "0001");
     ASSERT_GT(row, 0);
-    typeCell(w.iwflex(0), row, 2, "2,000");
+    ASSERT_TRUE(typeCell(w.iwflex(0), row, 2, "2,000"));
     EXPECT_EQ(w.LBL_MSG()->text(), "저장이 완료되었습니다.");
     EXPECT_EQ(w.bulkGrid(0).text(row, 3), "2024111050010001");
     EXPECT_EQ(CT_BALANCE_AT("2024-12-31", "0001", "13"), "2000");
     // The year box changed after loading: the grid still writes the row it shows.
     w.Combo1()->setEditText("2025 년");
-    typeCell(w.iwflex(0), row, 2, "2500");
+    ASSERT_TRUE(typeCell(w.iwflex(0), row, 2, "2500"));
     EXPECT_EQ(company.scalar("SELECT GROUP_CONCAT(BF_KEY || '=' || BF_AMT) FROM BF"), "2024111050010001=2500.0");
     // A row deleted meanwhile is reported and not written again.
     run({"DELETE FROM BF"});
-    typeCell(w.iwflex(0), row, 2, "10");
+    ASSERT_TRUE(typeCell(w.iwflex(0), row, 2, "10"));
     EXPECT_TRUE(w.LBL_MSG()->text().startsWith("저장이 실패하였습니다.\n MSG: 선택된 자료를을 찾을수 없습니다. [0001 가나상사]"))
         << w.LBL_MSG()->text().toStdString();
     EXPECT_EQ(company.scalar("SELECT COUNT(*) FROM BF"), "0");

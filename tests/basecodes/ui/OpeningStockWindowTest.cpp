@@ -10,7 +10,7 @@
 #include "platform/Grid.h"
 #include "platform/GridModel.h"
 #include "platform/ui/GridView.h"
-#include "support/CompanyTest.h"
+#include "basecodes/OpeningCompanyTest.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -18,39 +18,17 @@
 
 namespace {
 
-class OpeningStockWindowTest : public CompanyTest {
+class OpeningStockWindowTest : public OpeningCompanyTest {
 protected:
-    void SetUpCompany() override
+    void SetUpOpening() override
     {
-        saved_ = {gWorkLevel, gComCode, gFirstCarryYear};
-        gWorkLevel = QStringLiteral("0");
-        gComCode = QStringLiteral("1000");
-        gFirstCarryYear.clear();
-        run({"DELETE FROM BIV",
-             "INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE) VALUES ('D2', '제2창고', 'A001'), ('C9', '거래처', 'A002')",
+        run({"INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE) VALUES ('D2', '제2창고', 'A001'), ('C9', '거래처', 'A002')",
              "INSERT INTO PR (PR_CODE, PR_NAME, PR_STD, PR_UNT, KIND_CODE) VALUES "
              "('P1', '볼트', 'M8', 'EA', 'B001'), ('P2', '너트', 'M8', 'EA', 'B001'), "
              "('P4', '너트캡', 'M8', 'EA', 'B001'), ('P3', '기계', '', '대', 'B002')"});
     }
-    void TearDown() override
-    {
-        gWorkLevel = saved_[0];
-        gComCode = saved_[1];
-        gFirstCarryYear = saved_[2];
-        hv::MessageService::clearDialogHandler();
-    }
 
-    static bool typeCell(hv::GridView* view, int row, int col, const QString& text)
-    {
-        return view->gridModel()->setData(view->gridModel()->index(row, col), text);
-    }
 
-    static void pickYear(QComboBox* box, const QString& year)
-    {
-        const int i = box->findText(year);
-        box->setCurrentIndex(i);
-        emit box->activated(i);
-    }
 
     QString rows()
     {
@@ -58,8 +36,6 @@ protected:
                               "COALESCE(BIV_MEMO, '') AS R FROM BIV ORDER BY BIV_ID)");
     }
 
-    QStringList saved_;
-    hv::clock::Fixed clock_{QDateTime(QDate(2024, 3, 5), QTime(9, 0))};
 };
 
 TEST_F(OpeningStockWindowTest, ANewCompanyEntersItsOpeningStockByDepot)

@@ -7,7 +7,7 @@
 #include "data/Globals.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
-#include "support/CompanyTest.h"
+#include "basecodes/OpeningCompanyTest.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -17,15 +17,11 @@
 
 namespace {
 
-class OpeningWindowsLookTest : public CompanyTest {
+class OpeningWindowsLookTest : public OpeningCompanyTest {
 protected:
-    void SetUpCompany() override
+    void SetUpOpening() override
     {
-        saved_ = {gWorkLevel, gComCode};
-        gWorkLevel = QStringLiteral("0");
-        gComCode = QStringLiteral("1000");
-        run({"DELETE FROM BF", "DELETE FROM BIV",
-             "INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE) VALUES ('0001', '가나상사', 'A002'), ('0002', '다라상회', 'A002'),"
+        run({"INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE) VALUES ('0001', '가나상사', 'A002'), ('0002', '다라상회', 'A002'),"
              "('D2', '제2창고', 'A001')",
              "INSERT INTO PR (PR_CODE, PR_NAME, PR_STD, PR_UNT, KIND_CODE) VALUES "
              "('P1', '볼트', 'M8x30', 'EA', 'B001'), ('P2', '너트', 'M8', 'EA', 'B001'), ('P3', '와셔', '8mm', 'EA', 'B001')",
@@ -38,11 +34,6 @@ protected:
              "('202410001000P1', '2024', '1000', '1000', 'P1', '볼트', 'M8x30', 1200, 35, 'EA', '선반 A'),"
              "('202410001000P2', '2024', '1000', '1000', 'P2', '너트', 'M8', 800, 12, 'EA', '')"});
     }
-    void TearDown() override
-    {
-        gWorkLevel = saved_[0];
-        gComCode = saved_[1];
-    }
 
     static void grab(QWidget& w, const char* name)
     {
@@ -51,8 +42,6 @@ protected:
             w.grab().save(QDir(dir).filePath(QString::fromLatin1(name)));
     }
 
-    QStringList saved_;
-    hv::clock::Fixed clock_{QDateTime(QDate(2024, 3, 5), QTime(9, 0))};
 };
 
 TEST_F(OpeningWindowsLookTest, OpeningBalanceWindowShowsListTotalsAndEntry)
