@@ -3,14 +3,16 @@
 // write each edited row by its own key, and the start-year lock and the level hold on every
 // button and grid edit.
 #include "basecodes/ui/OpeningBalanceWindow.h"
+#include "basecodes/OpeningCompanyTest.h"
 
 #include "common/Balances.h"
 #include "data/Clock.h"
 #include "data/Globals.h"
+#include "lookup/ui/AccountPicker.h"
+#include "lookup/ui/CustomerPicker.h"
 #include "platform/Grid.h"
 #include "platform/GridModel.h"
 #include "platform/ui/GridView.h"
-#include "basecodes/OpeningCompanyTest.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -84,6 +86,33 @@ TEST_F(OpeningBalanceWindowTest, ANewCompanyEntersItsOpeningBalancesRowByRow)
     w.txBox(4)->setText("1,800");
     w.Command1(1)->click();
     EXPECT_EQ(company.scalar("SELECT COUNT(*) || '|' || SUM(BF_AMT) FROM BF WHERE BF_FNKEY = '11105001'"), "1|1800.0");
+}
+
+TEST_F(OpeningBalanceWindowTest, TheLookUpsFillTheBoxesTheyServe)
+{
+    FrmBf w;
+    QString picked;
+    hv::MessageService::setDialogHandler([&](QWidget* d) {
+        if (auto* fn = qobject_cast<HelpFn*>(d)) {
+            fn->text1()->setText("내수");
+            fn->search();
+            fn->pickRow(1);
+            picked = fn->fnCode;
+        } else if (auto* ct = qobject_cast<HelpCt*>(d)) {
+            ct->text1()->setText("다라");
+            ct->search();
+            ct->pickRow(1);
+        }
+        return 1;
+    });
+    w.Command2(0)->click();
+    EXPECT_EQ(picked, "11105001");
+    EXPECT_EQ(w.txBox(0)->text(), "11105001");
+    EXPECT_EQ(w.La_Bas(0)->text(), "내수");
+    EXPECT_EQ(w.Label2(1)->text(), "거 래 처");
+    w.Command2(1)->click();
+    EXPECT_EQ(w.txBox(1)->text(), "0002");
+    EXPECT_EQ(w.La_Bas(1)->text(), "다라상회");
 }
 
 TEST_F(OpeningBalanceWindowTest, TextLeftInAHiddenBoxIsNotSaved)

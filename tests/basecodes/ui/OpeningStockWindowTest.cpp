@@ -2,6 +2,7 @@
 // by its name, rows saved and deleted on their own, the start-year lock and the level on every
 // write, and the class page writing its list into the depot it shows, memos included.
 #include "basecodes/ui/OpeningStockWindow.h"
+#include "basecodes/OpeningCompanyTest.h"
 
 #include "data/Clock.h"
 #include "data/Globals.h"
@@ -10,7 +11,7 @@
 #include "platform/Grid.h"
 #include "platform/GridModel.h"
 #include "platform/ui/GridView.h"
-#include "basecodes/OpeningCompanyTest.h"
+#include "support/KeyInput.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -90,6 +91,25 @@ TEST_F(OpeningStockWindowTest, ANewCompanyEntersItsOpeningStockByDepot)
     EXPECT_EQ(lastMessage().text, "볼트를 삭제하시겠습니까?               ");
     EXPECT_EQ(rows(), "");
     EXPECT_EQ(w.rowsGrid().text(1, 0), "");
+}
+
+TEST_F(OpeningStockWindowTest, KeysOfTheRowsGridSaveAndDelete)
+{
+    FrmBiv w;
+    emit w.FLEX()->cellClicked(1, 0);
+    ASSERT_TRUE(typeCell(w.IVFLEX(), 1, 1, "볼트"));
+    ASSERT_TRUE(typeCell(w.IVFLEX(), 1, 3, "5"));
+    w.rowsGrid().setCurrent(1, 6);
+    pressKey(w.IVFLEX(), Qt::Key_Return);
+    EXPECT_EQ(rows(), "202410001000P1|5.0|");
+    ASSERT_TRUE(typeCell(w.IVFLEX(), 1, 3, "9"));
+    w.rowsGrid().setCurrent(1, 2);
+    pressKey(w.IVFLEX(), Qt::Key_F4);
+    EXPECT_EQ(rows(), "202410001000P1|9.0|");
+    w.rowsGrid().setCurrent(1, 0);
+    pressKey(w.IVFLEX(), Qt::Key_Delete);
+    EXPECT_EQ(lastMessage().title, "삭제확인");
+    EXPECT_EQ(rows(), "");
 }
 
 TEST_F(OpeningStockWindowTest, TheStartYearLockHoldsOnEveryWrite)

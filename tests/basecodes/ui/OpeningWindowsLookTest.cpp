@@ -2,12 +2,12 @@
 // grids get room to be read. With HV_GRAB_DIR set the windows are also saved as pictures there.
 #include "basecodes/ui/OpeningBalanceWindow.h"
 #include "basecodes/ui/OpeningStockWindow.h"
+#include "basecodes/OpeningCompanyTest.h"
 
 #include "data/Clock.h"
 #include "data/Globals.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
-#include "basecodes/OpeningCompanyTest.h"
 
 #include <QComboBox>
 #include <QDir>
