@@ -181,7 +181,7 @@ void FrmTm::build()
     lblMode_->setObjectName(QStringLiteral("Label3_37"));
     lblId_ = new QLabel(this);
     lblId_->setObjectName(QStringLiteral("LBL_TMID"));
-    lblId_->setMinimumWidth(150);
+    lblId_->setMinimumWidth(lblId_->fontMetrics().horizontalAdvance(QStringLiteral("00000000000000WWWW")) + 24);
     lblCount_ = new QLabel(this);
     lblCount_->setObjectName(QStringLiteral("LBL_CTCOUNT"));
     lblCount_->setMinimumWidth(30);
@@ -216,6 +216,7 @@ void FrmTm::build()
         grid->setHorizontalSpacing(6);
         grid->setVerticalSpacing(3);
         frame->setLayout(grid);
+        frame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
         return frame;
     };
     const auto caption = [this](const QString& t) {
@@ -271,6 +272,8 @@ void FrmTm::build()
     bottom->addLayout(claim, 0, 5, 2, 1);
     root->addWidget(framed(bottom));
 
+    root->addStretch(1);
+
     // Buttons.
     auto* buttons = new QHBoxLayout;
     delete_ = new QPushButton(QStringLiteral("삭제"), this);
@@ -300,7 +303,7 @@ void FrmTm::build()
                                  "QLabel#sideCaption { border-right: 1px solid %1; font-weight: bold; } "
                                  "QLabel#LBL_TMID, QLabel#LBL_CTCOUNT { color: black; font-weight: bold; }")
                       .arg(ink));
-    resize(980, 640);
+    resize(1000, sizeHint().height());
 }
 
 void FrmTm::showEvent(QShowEvent* event)
