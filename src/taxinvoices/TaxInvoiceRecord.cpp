@@ -52,15 +52,6 @@ QString MakeId(const QString& isoDate, const QString& gu, int sequence, const QS
     return date + gu + QStringLiteral("%1").arg(sequence, 4, 10, QLatin1Char('0')) + userCode;
 }
 
-QString MaskedId(const QString& id)
-{
-    QString s = id;
-    for (int at : {14, 10, 8})
-        if (s.size() > at)
-            s.insert(at, QLatin1Char('-'));
-    return s;
-}
-
 bool ReadParty(const QString& ctCode, Party& party)
 {
     const hv::ReadRows read = hv::readRows(

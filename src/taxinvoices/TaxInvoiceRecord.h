@@ -53,8 +53,6 @@ QString WindowCaption(const QString& gu);
 // has exactly 18 characters.
 QString MakeId(const QString& isoDate, const QString& gu, int sequence, const QString& userCode);
 constexpr int kIdLength = 18;
-// The id shown as "00000000-00-0000-0000".
-QString MaskedId(const QString& id);
 
 // A party block: registration number, name, representative, address, business type, item.
 using Party = std::array<QString, 6>;

@@ -5,7 +5,7 @@
 #include "lookup/ui/WindowOpeners.h"
 #include "platform/ui/MessageService.h"
 #include "platform/NumberText.h"
-#include "platform/ui/QtPrinterDevice.h"
+#include "preview/ui/ReportViewer.h"
 #include "taxinvoices/PurchaseInvoicePrint.h"
 #include "taxinvoices/TaxInvoiceSave.h"
 #include "widgets/BusyCursor.h"
@@ -19,8 +19,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -45,28 +43,6 @@ QString paleOf(bool sales)
 bool isNumberBox(int box)
 {
     return !BoxFormat(box).isEmpty();
-}
-
-// Prints the report on the printer chosen in the print dialog: a system printer or a PDF file.
-bool printWithDialog(const hv::BandedReport& report, QWidget* parent)
-{
-    QPrinter chosen(QPrinter::HighResolution);
-    QPrintDialog dialog(&chosen, parent);
-    dialog.setWindowTitle(QStringLiteral("인쇄"));
-    if (MessageService::execDialog(&dialog) != QDialog::Accepted)
-        return false;
-    const bool pdf = chosen.outputFormat() == QPrinter::PdfFormat || !chosen.outputFileName().isEmpty();
-    hv::QtPrinterDevice device(pdf ? hv::QtPrinterDevice::Target::PdfFile : hv::QtPrinterDevice::Target::SystemPrinter,
-                               pdf ? chosen.outputFileName() : chosen.printerName());
-    bool ok = false;
-    {
-        BusyCursor busy;
-        ok = report.print(device);
-    }
-    if (!ok)
-        MessageService::show(QStringLiteral("인쇄하지 못했습니다.\n") + device.errorText(), QStringLiteral("인쇄정보"),
-                             hv::MsgIcon::Critical, hv::MsgButtons::Ok, parent);
-    return ok;
 }
 
 }  // namespace
@@ -524,5 +500,5 @@ void FrmTm::printPurchase()
                              QStringLiteral("인쇄정보"), hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
         return;
     }
-    printWithDialog(PurchaseInvoiceReport(row), this);
+    hv::ReportViewer::printWithDialog(PurchaseInvoiceReport(row), this);
 }
