@@ -477,9 +477,14 @@ void FrmTm::saveInvoice()
 void FrmTm::printInvoice()
 {
     if (sales_) {
+        const auto& print = windowOpeners().printTM;
+        if (!print) {
+            MessageService::show(QStringLiteral("세금계산서 인쇄기능이 아직 준비되지 않았습니다."), QStringLiteral("인쇄정보"),
+                                 hv::MsgIcon::Information, hv::MsgButtons::Ok, this);
+            return;
+        }
         BusyCursor busy;
-        if (const auto& print = windowOpeners().printTM)
-            print({lblId_->text()});
+        print({lblId_->text()});
         return;
     }
     printPurchase();

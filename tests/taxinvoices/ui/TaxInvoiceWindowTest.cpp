@@ -2,6 +2,7 @@
 // saved twice, refused on lines invoiced already, and the purchase invoice printed to a file.
 #include "taxinvoices/ui/TaxInvoiceWindow.h"
 
+#include "lookup/ui/WindowOpeners.h"
 #include "platform/ui/MessageService.h"
 #include "support/KeyInput.h"
 #include "support/PrintDialogAnswer.h"
@@ -98,6 +99,15 @@ TEST_F(TaxInvoiceWindowTest, InvoiceFromAConfirmedVoucherMarksExactlyItsLines)
     EXPECT_EQ(lastMessage(), QStringLiteral("저장이 완료되었습니다.") + QString(15, ' '));
     EXPECT_EQ(company.scalar("SELECT COUNT(*) || TMA_M1 FROM TM"), "112월분");
     EXPECT_EQ(w.LBL_TMID()->text(), id);
+
+    // The sales invoice prints through the tax-invoice printer, with the id shown.
+    w.printButton()->click();
+    EXPECT_EQ(lastMessage(), "세금계산서 인쇄기능이 아직 준비되지 않았습니다.");
+    QStringList printed;
+    windowOpeners().printTM = [&](const QStringList& ids) { printed = ids; };
+    w.printButton()->click();
+    windowOpeners() = {};
+    EXPECT_EQ(printed, QStringList({id}));
 
     // The voucher cannot be handed over again, and a stale hand-over is refused at the save.
     EXPECT_EQ(PE_TAX_INVOICE_HANDOFF(kVoucher).result, TaxInvoiceHandOff::Result::Refused);
