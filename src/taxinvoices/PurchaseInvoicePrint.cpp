@@ -78,17 +78,8 @@ QString copyName(const QString& stem, int copy)
 hv::ReportControl label(const QString& name, int left, int top, int width, int height, Align align, double size,
                         bool bold, int copy)
 {
-    hv::ReportControl c;
-    c.kind = hv::ControlKind::Label;
-    c.name = name;
-    c.left = left + (copy == 1 ? kCopy1Dx : 0);
-    c.top = top + (copy == 1 ? kCopy1Dy : 0);
-    c.width = width;
-    c.height = height;
-    c.align = align;
-    c.fontSize = size;
-    c.bold = bold;
-    return c;
+    return hv::LabelControl(name, QString(), left + (copy == 1 ? kCopy1Dx : 0), top + (copy == 1 ? kCopy1Dy : 0),
+                            width, height, align, size, bold);
 }
 
 hv::ReportBand copyBand(hv::BandKind kind, const QString& name, int height, int copy)
