@@ -323,15 +323,11 @@ void FrmTm::firstActivation()
         gTMLineKeys.clear();
     }
     lblCount_->setText(record_[TM_CTCOUNT].trimmed());
-    const int cls = TaxClassItems().indexOf(
-        [&] {
-            for (const QString& item : TaxClassItems())
-                if (TaxClassOf(item) == record_[TM_CHK].trimmed())
-                    return item;
-            return QString();
-        }());
-    if (cls >= 0)
-        combo_->setCurrentIndex(cls);
+    // The stored class; any other value, the empty one included, leaves the selection.
+    const QStringList classes = TaxClassItems();
+    for (int i = 0; i < classes.size(); ++i)
+        if (TaxClassOf(classes[i]) == record_[TM_CHK].trimmed())
+            combo_->setCurrentIndex(i);
     form_.taxClass = TaxClassOf(combo_->currentText());
     form_.display(record_);
     boxes_[B_OTHER]->setFocus();

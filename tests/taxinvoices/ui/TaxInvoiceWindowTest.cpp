@@ -123,6 +123,43 @@ TEST_F(TaxInvoiceWindowTest, InvoiceFromAConfirmedVoucherMarksExactlyItsLines)
     EXPECT_EQ(company.scalar("SELECT COUNT(*) FROM TM"), "1");
 }
 
+// A saved linked invoice opened again (as the issue ledger opens it) is updated and never refused,
+// whatever a hand-over list still holds.
+TEST_F(TaxInvoiceWindowTest, ReopenedLinkedInvoiceIsSavedAgainWithoutTheGuard)
+{
+    storeVoucher(kVoucher, 2);
+    ASSERT_EQ(PE_TAX_INVOICE_HANDOFF(kVoucher).result, TaxInvoiceHandOff::Result::Ready);
+    QString id;
+    {
+        FrmTm w(true);
+        w.CTCODE = QStringLiteral("C001");
+        w.TMAMT = QStringLiteral("3,000 ");
+        w.TMTAX = QStringLiteral("300 ");
+        w.TMGU = kLinked;
+        w.show();
+        w.saveButton()->click();
+        id = w.LBL_TMID()->text();
+    }
+    ASSERT_FALSE(id.isEmpty());
+    gTMLineKeys = QStringList{"PEID", kVoucher + "1"};  // left from some other hand-over
+
+    FrmTm w(true);
+    w.FID = id;
+    w.TMGU = kLinked;
+    w.show();
+    EXPECT_EQ(w.LBL_TMID()->text(), id);
+    EXPECT_EQ(w.LBL_CTCOUNT()->text(), "1");
+    EXPECT_FALSE(w.Combo1()->isEnabled());
+    EXPECT_EQ(w.Text1(B_TOTAL)->text(), "3,300");
+    EXPECT_EQ(w.Text1(RowBox(1, R_QTY))->text(), "0");  // an empty row as stored
+    enter(w, B_REMARK, QStringLiteral("재발행"));
+    w.saveButton()->click();
+    EXPECT_EQ(lastMessage(), QStringLiteral("저장이 완료되었습니다.") + QString(15, ' '));
+    EXPECT_EQ(company.scalar("SELECT COUNT(*) || TM_ID || TM_KIND || TM_CTCOUNT || TMA_M1 FROM TM"),
+              "1" + id + "TMS1재발행");
+    EXPECT_EQ(company.scalar("SELECT COUNT(*) FROM PS WHERE PS_TMID = ?", {id}), "2");
+}
+
 TEST_F(TaxInvoiceWindowTest, FreeEntryWithFourItemRowsAndTheTotalsCheck)
 {
     FrmTm w(false);
