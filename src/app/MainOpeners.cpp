@@ -16,6 +16,7 @@
 #include "printing/ui/StatementPrintDialog.h"
 #include "settlement/ui/SettlementListWindow.h"
 #include "settlement/ui/SettlementReportWindow.h"
+#include "taxinvoices/ui/TaxInvoiceWindow.h"
 #include "vouchers/OrderList.h"
 #include "vouchers/ShortStatementData.h"
 #include "vouchers/StatementData.h"
@@ -195,6 +196,13 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
         };
     }
 
+    // The tool button 계산서: a sales tax invoice entered freely, modal.
+    openers[QStringLiteral("tbTM")] = [](FrmMain& main) {
+        FrmTm invoice(true, &main);
+        invoice.TMGU = QStringLiteral("TMT");
+        hv::MessageService::execDialog(&invoice);
+    };
+
     return openers;
 }
 
@@ -222,6 +230,15 @@ void InstallWindowOpeners()
         hv::MessageService::execDialog(&dialog);
     };
     openers.showReport = ShowFilledReport;
+    openers.taxInvoiceWindow = [](QWidget* parent, const TaxInvoiceRequest& request) {
+        FrmTm invoice(request.salesWindow, parent);
+        invoice.TMCY = request.TMCY;
+        invoice.CTCODE = request.CTCODE;
+        invoice.TMAMT = request.TMAMT;
+        invoice.TMTAX = request.TMTAX;
+        invoice.TMGU = request.TMGU;
+        hv::MessageService::execDialog(&invoice);
+    };
     //   finder                   the document finder "FIND_PEID" (vouchers)
     openers.finder = [](const DocumentFinderRequest& request, QWidget* parent) {
         FindPeid finder(parent);
