@@ -44,7 +44,7 @@ FrmOwner::FrmOwner(QWidget* parent)
     const struct {
         const char* caption;
         int width;
-    } cols[] = {{"코드", 585}, {"명칭", 1710}, {"값", 1365}, {"적용값", 960}};
+    } cols[] = {{"코드", 780}, {"명칭", 1710}, {"값", 1365}, {"적용값", 960}};
     for (int c = 0; c < 4; ++c) {
         g.setText(0, c, QString::fromUtf8(cols[c].caption));
         g.setColWidth(c, cols[c].width);

@@ -296,6 +296,8 @@ QWidget* FrmOptions::buildEntryGrid()
                             QStringLiteral("Combo3"), c);
     combo4_ = editableCombo({QStringLiteral("표기-처리"), QStringLiteral("표기-미처리"), QStringLiteral("미표기")},
                             QStringLiteral("Combo4"), c);
+    combo3_->setMinimumWidth(150);
+    combo4_->setMinimumWidth(150);
     auto* g = new QGridLayout;
     g->addWidget(new QLabel(QStringLiteral("비고란 활용")), 0, 0);
     g->addWidget(combo3_, 0, 1);

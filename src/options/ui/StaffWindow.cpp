@@ -2,6 +2,7 @@
 
 #include "common/RegNo.h"
 #include "data/Globals.h"
+#include "lookup/CodeNames.h"
 #include "lookup/ui/CodePicker.h"
 #include "lookup/ui/PopupMenus.h"
 #include "lookup/ui/PostalCodePicker.h"
@@ -47,8 +48,8 @@ struct Column {
     int width;
 };
 const std::array<std::vector<Column>, 4> kColumns = {{
-    {{"관리", 800}, {"관련부서", 1800}},
-    {{"코드", 1100}, {"사원", 1400}, {"전화", 1500}},
+    {{"관리", 900}, {"관련부서", 2400}},
+    {{"코드", 1250}, {"사원", 1400}, {"전화", 1800}},
     {{"사원명", 1200}, {"직책", 900}, {"주민번호", 1600}, {"전화", 1400}, {"핸드폰", 1400}, {"입사일", 1100},
      {"생년월일", 1100}, {"레벨", 500}, {"주소", 3000}},
     {{"사원명", 1200}, {"생년월일", 1100}, {"직책", 900}, {"전화", 1400}, {"핸드폰", 1400}, {"입사일", 1100},
@@ -171,8 +172,8 @@ FrmCtm::FrmCtm(QWidget* parent)
     split->addWidget(tabs_);
     split->setStretchFactor(0, 2);
     split->setStretchFactor(1, 5);
-    left->setMinimumWidth(hv::px(4200));
-    split->setSizes({hv::px(4800), hv::px(11000)});
+    left->setMinimumWidth(hv::px(4900));
+    split->setSizes({hv::px(5200), hv::px(11000)});
     auto* main = new QVBoxLayout(this);
     main->addWidget(split, 1);
     main->addLayout(bottom);
@@ -208,7 +209,8 @@ QWidget* FrmCtm::buildDetails()
     boxes_[14]->setMaxLength(kIdLength);
     boxes_[15]->setMaxLength(kPasswordLength);
     boxes_[15]->setEchoMode(QLineEdit::Password);
-    boxes_[15]->setPlaceholderText(QStringLiteral("바꿀 때만 새 암호 입력"));
+    boxes_[15]->setPlaceholderText(QStringLiteral("변경시 새 암호"));
+    boxes_[13]->setMinimumWidth(hv::px(1500));
     boxes_[16]->setMaxLength(1);
     boxes_[16]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]?")), this));
     for (int i : {6, 8, 9})
@@ -375,8 +377,6 @@ void FrmCtm::reset()
         boxes_[static_cast<size_t>(i)]->setEnabled(admin);
     rightsFrame_->setVisible(admin);
     GET_GRID(DepartmentListSql(), grid(0), false, false);
-    grid(0).autoSizeCol(0);
-    grid(0).autoSizeCol(1);
     showCount(grid(0));
     department_.clear();
     departmentName_.clear();
@@ -434,9 +434,11 @@ void FrmCtm::openRow(const QString& code)
     for (const auto& [box, col] : fill)
         boxes_[static_cast<size_t>(box)]->setText(r[col]);
     // The password box stays empty: it takes a new password only.
-    boxes_[15]->setPlaceholderText(loaded->hasPassword ? QStringLiteral("암호 등록됨 - 바꿀 때만 새 암호 입력")
-                                                       : QStringLiteral("암호 없음 - 새 암호 입력"));
+    boxes_[15]->setPlaceholderText(loaded->hasPassword ? QStringLiteral("등록됨 - 변경시 새 암호")
+                                                       : QStringLiteral("암호 없음 - 새 암호"));
     post_ = r[ST_POST];
+    if (!post_.isEmpty())
+        boxes_[6]->setText(post_ + QLatin1Char(' ') + FIND_BAS_NAME(post_));
     (hv::wholeValue(r[ST_SECT]) == 2 ? lunar_ : solar_)->setChecked(true);
     const QList<bool> menu = RightsBoxes(r[ST_MENU], 6);
     const QList<bool> tool = RightsBoxes(r[ST_TOOL], 8);
@@ -503,9 +505,10 @@ void FrmCtm::save()
     boxes_[0]->setText(r.code);
     boxes_[0]->setEnabled(false);
     boxes_[15]->clear();
-    boxes_[15]->setPlaceholderText(QStringLiteral("암호 등록됨 - 바꿀 때만 새 암호 입력"));
-    showMessage(QStringLiteral("저장이 완료되었습니다."));
+    boxes_[15]->setPlaceholderText(QStringLiteral("등록됨 - 변경시 새 암호"));
+    // The list is filled again first, so that the line says the save went through.
     listDepartmentStaff();
+    showMessage(QStringLiteral("저장이 완료되었습니다."));
 }
 
 void FrmCtm::deleteCurrent()
