@@ -49,7 +49,7 @@ struct Column {
 };
 const std::array<std::vector<Column>, 4> kColumns = {{
     {{"관리", 900}, {"관련부서", 2400}},
-    {{"코드", 1250}, {"사원", 1400}, {"전화", 1800}},
+    {{"코드", 1400}, {"사원", 1400}, {"전화", 1800}},
     {{"사원명", 1200}, {"직책", 900}, {"주민번호", 1600}, {"전화", 1400}, {"핸드폰", 1400}, {"입사일", 1100},
      {"생년월일", 1100}, {"레벨", 500}, {"주소", 3000}},
     {{"사원명", 1200}, {"생년월일", 1100}, {"직책", 900}, {"전화", 1400}, {"핸드폰", 1400}, {"입사일", 1100},
@@ -172,8 +172,8 @@ FrmCtm::FrmCtm(QWidget* parent)
     split->addWidget(tabs_);
     split->setStretchFactor(0, 2);
     split->setStretchFactor(1, 5);
-    left->setMinimumWidth(hv::px(4900));
-    split->setSizes({hv::px(5200), hv::px(11000)});
+    left->setMinimumWidth(hv::px(5000));
+    split->setSizes({hv::px(5300), hv::px(11000)});
     auto* main = new QVBoxLayout(this);
     main->addWidget(split, 1);
     main->addLayout(bottom);
