@@ -2,21 +2,12 @@
 
 #include "common/DbRead.h"
 #include "common/Lunar.h"
+#include "lookup/LookupQueries.h"
 #include "platform/NumberText.h"
 
 namespace staff {
 
 namespace {
-
-// A contains-match of a bound text, "%" and "_" taken literally.
-QString likePattern(const QString& text)
-{
-    QString t = text;
-    t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    t.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    t.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return QLatin1Char('%') + t + QLatin1Char('%');
-}
 
 const QString kStaffColumns = QStringLiteral("SELECT ST_CODE, ST_NAME, ST_PHONE FROM ST ");
 
@@ -46,7 +37,7 @@ Sql StaffSearchSql(const QString& caption, const QString& text)
         if (caption == QString::fromUtf8(c.caption)) {
             return Sql(kStaffColumns + QStringLiteral("WHERE ") + QLatin1String(c.column) +
                            QStringLiteral(" LIKE ? ESCAPE '\\' ORDER BY ST_NAME"),
-                       {likePattern(text)});
+                       {LookupQueries::likeContains(text)});
         }
     }
     return Sql(kStaffColumns + QStringLiteral("WHERE 0 = 1"));
@@ -71,7 +62,7 @@ Sql OverviewSql(const QString& column, const QString& text)
         if (f.column == column)
             return Sql(kOverviewColumns + QStringLiteral("WHERE ") + f.column +
                            QStringLiteral(" LIKE ? ESCAPE '\\' ORDER BY ST_NAME"),
-                       {likePattern(text)});
+                       {LookupQueries::likeContains(text)});
     }
     return Sql(kOverviewColumns + QStringLiteral("WHERE 0 = 1"));
 }
