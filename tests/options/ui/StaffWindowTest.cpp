@@ -1,6 +1,7 @@
 // The staff and user window run as a person runs it: entering a user with a new password, what a
 // user below level "0" can and cannot change, the department a saved member keeps, the refused
 // deletes, the column search and the two list tabs.
+#include "options/OptionSaves.h"
 #include "options/ui/StaffWindow.h"
 
 #include "data/Globals.h"
@@ -214,6 +215,27 @@ TEST_F(StaffWindowTest, ColumnSearchAndTheListTabs)
             QApplication::processEvents();
             window->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("staff_%1.png").arg(t)));
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The grid style settings, reloaded by the options window's closing, reach the next window that
+// FORM_INIT places: every grid of the staff window takes them.
+TEST_F(StaffWindowTest, GridStyleReloadedByTheOptionsWindowIsAppliedByFormInit)
+{
+    run({"UPDATE BAS SET BS_M1 = '11' WHERE BAS_CODE = 'ZZ03'",
+         "UPDATE BAS SET BS_M1 = '65280' WHERE BAS_CODE = 'ZZ05'",
+         "UPDATE BAS SET BS_M1 = '400' WHERE BAS_CODE = 'ZZ51'"});
+    options::ReloadSettings();
+    open();
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(window->grid(i).fontSize(), 11);
+        EXPECT_EQ(window->grid(i).selectionBackColor(), QColor(0, 255, 0));
+        EXPECT_EQ(window->grid(i).minRowHeight(), 400);
     }
 }
 
