@@ -2,6 +2,9 @@
 
 #include "app/ReportHooks.h"
 
+#include "basecodes/ui/OpeningBalanceWindow.h"
+#include "basecodes/ui/OpeningStockWindow.h"
+
 #include "lookup/ui/PostalCodeWindow.h"
 #include "lookup/ui/WindowOpeners.h"
 #include "maintenance/ui/ViewRebuildWindow.h"
@@ -48,6 +51,15 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
     openers[QStringLiteral("mnuViewOptions")] = [](FrmMain& main) {
         FrmOptions options(&main);
         hv::MessageService::execDialog(&options);
+    };
+
+    // 기초관리 > 기초이월관리 and 기초재고관리: the opening balances and the opening stock, one
+    // child window each (the menu's rights govern them; the windows test the level of a change).
+    openers[QStringLiteral("mnuBase2_1")] = [](FrmMain& main) {
+        main.showSingle(QStringLiteral("FRM_BF"), [] { return new FrmBf; });
+    };
+    openers[QStringLiteral("mnuBase2_2")] = [](FrmMain& main) {
+        main.showSingle(QStringLiteral("FRM_BIV"), [] { return new FrmBiv; });
     };
 
     // 기초관리 > 우편번호관리: the postal-code table, one child window.

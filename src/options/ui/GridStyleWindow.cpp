@@ -7,6 +7,7 @@
 #include "platform/ui/GridView.h"
 #include "widgets/ColorNumber.h"
 #include "widgets/FormInit.h"
+#include "widgets/GridColumns.h"
 #include "widgets/ProgramImages.h"
 
 #include <QColorDialog>
@@ -37,18 +38,7 @@ FrmOwner::FrmOwner(QWidget* parent)
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     hv::Grid& g = grid();
     g.setTag(QStringLiteral("S"));
-    g.setCols(4);
-    g.setRows(10);
-    g.setFixedRows(1);
-    g.setFixedCols(0);
-    const struct {
-        const char* caption;
-        int width;
-    } cols[] = {{"코드", 780}, {"명칭", 1710}, {"값", 1365}, {"적용값", 960}};
-    for (int c = 0; c < 4; ++c) {
-        g.setText(0, c, QString::fromUtf8(cols[c].caption));
-        g.setColWidth(c, cols[c].width);
-    }
+    SetGridColumns(g, {{"코드", 780}, {"명칭", 1710}, {"값", 1365, hv::GridAlign::General}, {"적용값", 960}});
     connect(view_, &hv::GridView::cellClicked, this, [this](int row, int col) {
         if (col == kApplyCol && row >= 1)
             pickCellColour(row);

@@ -16,6 +16,7 @@
 #include "widgets/BusyCursor.h"
 #include "widgets/FormInit.h"
 #include "widgets/GridExport.h"
+#include "widgets/GridColumns.h"
 #include "widgets/GridFill.h"
 
 #include <QCheckBox>
@@ -43,11 +44,7 @@ namespace {
 
 const QString kFocusStyle = QStringLiteral("QLineEdit:focus { background: #FFC080; }");
 
-struct Column {
-    const char* caption;
-    int width;
-};
-const std::array<std::vector<Column>, 4> kColumns = {{
+const std::array<std::vector<GridColumn>, 4> kColumns = {{
     {{"관리", 900}, {"관련부서", 2400}},
     {{"코드", 1400}, {"사원", 1400}, {"전화", 1800}},
     {{"사원명", 1200}, {"직책", 900}, {"주민번호", 1600}, {"전화", 1400}, {"핸드폰", 1400}, {"입사일", 1100},
@@ -55,18 +52,6 @@ const std::array<std::vector<Column>, 4> kColumns = {{
     {{"사원명", 1200}, {"생년월일", 1100}, {"직책", 900}, {"전화", 1400}, {"핸드폰", 1400}, {"입사일", 1100},
      {"레벨", 500}, {"주소", 3000}},
 }};
-
-void setUpGrid(hv::Grid& g, const std::vector<Column>& cols)
-{
-    g.setCols(static_cast<int>(cols.size()));
-    g.setRows(1);
-    g.setFixedRows(1);
-    g.setFixedCols(0);
-    for (int c = 0; c < static_cast<int>(cols.size()); ++c) {
-        g.setText(0, c, QString::fromUtf8(cols[static_cast<size_t>(c)].caption));
-        g.setColWidth(c, cols[static_cast<size_t>(c)].width);
-    }
-}
 
 const char* const kMenuCaptions[] = {"기초관리", "매입관리", "매출관리", "정보관리", "생산관리", "회계관리"};
 const char* const kToolCaptions[] = {"거래처", "품목", "매출", "매입", "계산서", "수금", "지불", "재고"};
@@ -102,7 +87,7 @@ FrmCtm::FrmCtm(QWidget* parent)
     for (size_t i = 0; i < views_.size(); ++i) {
         views_[i] = new hv::GridView(this);
         views_[i]->setObjectName(QStringLiteral("FLEX_%1").arg(i));
-        setUpGrid(*views_[i]->grid(), kColumns[i]);
+        SetGridColumns(*views_[i]->grid(), kColumns[i]);
         views_[i]->setEditTriggers(QAbstractItemView::NoEditTriggers);
         views_[i]->viewport()->installEventFilter(this);
         const int index = static_cast<int>(i);
