@@ -319,8 +319,14 @@ SaveResult Save(const Entry& entry, const QString& curCode, const QString& workL
             values << row[static_cast<size_t>(c)];
         }
         values << curCode;
+        int changes = 0;
         tx.exec(Sql(QStringLiteral("UPDATE ST SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ST_CODE = ?"),
-                    values));
+                    values),
+                &changes);
+        // A row deleted meanwhile is not saved over in silence.
+        if (tx.ok() && changes == 0)
+            return refuse(refusal(QStringLiteral("저장할 사원이 없습니다. 새로고침 후 사원정보를 다시 입력하세요."),
+                                  QStringLiteral("입력오류"), Focus::None));
         result.code = curCode;
     }
     if (!tx.commit()) {

@@ -80,6 +80,10 @@ TEST_F(StaffRecordTest, LoginIdPasswordAndLevelRules)
         EXPECT_EQ(r.refusal ? r.refusal->notice.title : QString(), QString::fromUtf8(c.refusedTitle));
         EXPECT_EQ(r.ok, !r.refusal);
     }
+    // A row that is gone is not saved over in silence.
+    const SaveResult gone = Save(entry("없는 사원"), "99999999", "0", kDay);
+    ASSERT_TRUE(gone.refusal);
+    EXPECT_EQ(gone.refusal->notice.title, "입력오류");
     // The row keeps its own id and its stored password when no new one is typed.
     const SaveResult again = Save(entry("기존 변경", "ABCD", "", "3"), taken, "0", kDay);
     EXPECT_TRUE(again.ok);
