@@ -40,6 +40,9 @@ LoginCheck refused(const QString& message, const QString& title)
 
 LoginCheck LoginLogic::check(VornDBPro& db, const QString& typedId, const QString& typedPassword)
 {
+    // Staff without a log-in id are no users: an empty id never matches their rows.
+    if (typedId.trimmed().isEmpty())
+        return refused(kUnknownId, kUnknownIdTitle);
     DataArray arr;
     int rows = 0, cols = 0;
     // Ids compare without regard to case, as the log-in always has.

@@ -4,6 +4,8 @@
 // (an old clear-text password still matches once and is then replaced by its
 // hash) and the level, and gives the user values or the refusal to show.
 // Nothing here logs or shows a password.
+#include "options/StaffRecord.h"
+
 #include <QString>
 
 class VornDBPro;
@@ -25,9 +27,9 @@ struct LoginCheck {
 
 class LoginLogic {
 public:
-    // Lengths of the id and password boxes. The staff window stores passwords of up to 10 characters.
-    static constexpr int kIdLength = 4;
-    static constexpr int kPasswordLength = 10;
+    // Lengths of the id and password boxes: the ones the staff window sets them with.
+    static constexpr int kIdLength = staff::kIdLength;
+    static constexpr int kPasswordLength = staff::kPasswordLength;
 
     static const QString kUnknownId;
     static const QString kUnknownIdTitle;

@@ -12,6 +12,8 @@
 #include "masters/ui/QuickCustomerDialog.h"
 #include "masters/ui/ProductQuickDialog.h"
 #include "masters/ui/ProductWindow.h"
+#include "options/ui/OptionsWindow.h"
+#include "options/ui/StaffWindow.h"
 #include "platform/ui/MessageService.h"
 #include "printing/ui/StatementPrintDialog.h"
 #include "settlement/ui/SettlementListWindow.h"
@@ -39,6 +41,17 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
     openers[QStringLiteral("mnudata_2")] = [](FrmMain& main) {
         UtlData02 dialog(&main);
         hv::MessageService::execDialog(&dialog);
+    };
+
+    // 기초관리 > 사원      관리: the staff and user window, one child window.
+    openers[QStringLiteral("mnuBase1_3")] = [](FrmMain& main) {
+        main.showSingle(QStringLiteral("FRM_CTM"), [] { return new FrmCtm; });
+    };
+
+    // 보기 > 옵션: the options window, modal over the main window; closing it reloads the settings.
+    openers[QStringLiteral("mnuViewOptions")] = [](FrmMain& main) {
+        FrmOptions options(&main);
+        hv::MessageService::execDialog(&options);
     };
 
     // 기초관리 > 기초이월관리 and 기초재고관리: the opening balances and the opening stock, one

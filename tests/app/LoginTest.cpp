@@ -5,6 +5,7 @@
 #include "platform/ui/MessageService.h"
 #include "app/LoginWindow.h"
 #include "app/LoginLogic.h"
+#include "options/StaffRecord.h"
 #include "support/TestCompany.h"
 
 #include <QCoreApplication>
@@ -236,5 +237,38 @@ TEST_F(LoginTest, MissingDatabaseIsReportedAndEndsTheLogIn)
             << text.toStdString();
         EXPECT_EQ(hv::MessageService::shown().front().title, QStringLiteral("연결오류"));
         EXPECT_EQ(hv::MessageService::shown().front().icon, hv::MsgIcon::Critical);
+    }
+}
+
+// The staff window's password change, as the next log-in sees it: the new password of up to ten
+// characters lets the user in, the old one no more; a save without a new password keeps it.
+TEST_F(LoginTest, PasswordChangedInTheStaffWindowLogsIn)
+{
+    const std::optional<staff::Loaded> loaded = staff::Load(QStringLiteral("U2"));
+    ASSERT_TRUE(loaded);
+    staff::Entry e;
+    e.record = loaded->record;
+    e.record[staff::ST_POST] = QStringLiteral("C501");
+    e.newPassword = QStringLiteral("0123456789");
+    ASSERT_TRUE(staff::Save(e, QStringLiteral("U2"), QStringLiteral("0"), QDate(2026, 1, 2)).ok);
+    EXPECT_FALSE(LoginLogic::check(*gDBPro, QStringLiteral("U2"), QStringLiteral("pw")).ok);
+    EXPECT_TRUE(LoginLogic::check(*gDBPro, QStringLiteral("U2"), QStringLiteral("0123456789")).ok);
+    EXPECT_EQ(LoginLogic::kPasswordLength, 10);
+
+    e.newPassword.clear();
+    e.record[staff::ST_DUTY] = QStringLiteral("대리");
+    ASSERT_TRUE(staff::Save(e, QStringLiteral("U2"), QStringLiteral("0"), QDate(2026, 1, 2)).ok);
+    EXPECT_TRUE(LoginLogic::check(*gDBPro, QStringLiteral("U2"), QStringLiteral("0123456789")).ok);
+}
+
+// Staff without a log-in id are no users, whatever their row holds.
+TEST_F(LoginTest, AnEmptyIdNeverLogsIn)
+{
+    addUser(QStringLiteral("N1"), QString(), PasswordHash::hash(QStringLiteral("pw")), QStringLiteral("0"),
+            QStringLiteral("1111111111"), QStringLiteral("1111111111"));
+    for (const char* id : {"", " ", "    "}) {
+        const LoginCheck r = LoginLogic::check(*gDBPro, QString::fromUtf8(id), QStringLiteral("pw"));
+        EXPECT_FALSE(r.ok) << "'" << id << "'";
+        EXPECT_EQ(r.title, LoginLogic::kUnknownIdTitle);
     }
 }

@@ -213,7 +213,7 @@ TEST_F(FrmMainTest, MenuItemsStandUnderTheirMenusWithCaptionsKeysAndVisibility)
 TEST_F(FrmMainTest, ItemsWithoutAWindowStayVisibleButDisabled)
 {
     FrmMain main;
-    for (const char* name : {"mnuREP_GP11_0", "mnuViewOptions", "mnudata_0", "tbCT_0", "tbIV_5"}) {
+    for (const char* name : {"mnuREP_GP11_0", "mnudata_0", "tbCT_0", "tbIV_5"}) {
         QAction* a = main.commandAction(QString::fromUtf8(name));
         ASSERT_NE(a, nullptr) << name;
         EXPECT_TRUE(a->isVisible()) << name;
@@ -228,6 +228,8 @@ TEST_F(FrmMainTest, ItemsWithoutAWindowStayVisibleButDisabled)
         EXPECT_EQ(main.commandAction(name)->isEnabled(), built) << name.toStdString();
     }
     EXPECT_TRUE(main.commandAction("mnuBase1_1")->isEnabled());
+    EXPECT_TRUE(main.commandAction("mnuBase1_3")->isEnabled());
+    EXPECT_TRUE(main.commandAction("mnuViewOptions")->isEnabled());
     // The view rebuild is built; the period deletion stays disabled whatever is registered.
     EXPECT_TRUE(main.commandAction("mnudata_2")->isEnabled());
     registerRecording("mnudata_1");
@@ -825,6 +827,48 @@ TEST_F(FrmMainTest, TheCustomerLookUpOpensTheQuickCustomerDialog)
     lookUp.showModal();
     EXPECT_EQ(seen, QStringList({QStringLiteral("HELP_CT"), QStringLiteral("NEW_CT")}));
     EXPECT_EQ(company_.scalar("SELECT CT_NAME FROM CT WHERE CT_CODE = '1001'"), "도움창에서");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrmMainTest, StaffItemOpensOneStaffWindowUnderTheBasicsRights)
+{
+    gWorkLevel = QStringLiteral("0");
+    FrmMain main;
+    main.show();
+    main.runCommand("mnuBase1_3");
+    QWidget* first = main.openChild("FRM_CTM");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->windowTitle(), "사원 관리");
+    main.runCommand("mnuBase1_3");
+    EXPECT_EQ(main.openChild("FRM_CTM"), first);
+    main.mdiArea()->closeAllSubWindows();
+    // The menu 기초관리 goes with the first menu right.
+    gMenuRights = QStringLiteral("0111");
+    main.refreshCommands();
+    EXPECT_FALSE(main.commandAction("mnuBase")->isEnabled());
+}
+
+TEST_F(FrmMainTest, OptionsItemOpensTheOptionsWindowModallyAndItsClosingReloads)
+{
+    FrmMain main;
+    QStringList seen;
+    const QString savedSales = gPayTypeSales;
+    MessageService::setDialogHandler([&](QWidget* w) {
+        seen << w->objectName();
+        EXPECT_EQ(w->parentWidget(), &main);
+        gPayTypeSales = QStringLiteral("changed");
+        qobject_cast<QDialog*>(w)->reject();  // the close box
+        return static_cast<int>(QDialog::Rejected);
+    });
+    main.commandAction("mnuViewOptions")->trigger();
+    MessageService::clearDialogHandler();
+    EXPECT_EQ(seen, QStringList({"frmOptions"}));
+    // Closed, the window reloaded the settings: the stored payment type is back.
+    EXPECT_NE(gPayTypeSales, "changed");
+    gPayTypeSales = savedSales;
 }
 
 }  // namespace
