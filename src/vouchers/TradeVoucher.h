@@ -134,6 +134,10 @@ struct ProductSearch {
     bool ok = true;
     std::vector<ProductHit> hits;
 };
+// The text begins with the lot prefix gLotPrefix (compared in capitals); never when the prefix
+// is empty, since then no lot numbers are kept.
+bool StartsWithLotPrefix(const QString& text);
+
 // The product of a line from what was typed into its name cell: a text beginning with the lot
 // prefix gLotPrefix (upper-cased) searches serial numbers (gLotAsSerial "1") or batch numbers
 // among the stock movements; "/" a PR_STD containing the rest; "." part numbers beginning
