@@ -361,12 +361,4 @@ QString SumMoveAmounts(const hv::Grid& grid)
     return sum.format(gAmtFormat);
 }
 
-QString MaskedMoveId(const QString& id)
-{
-    if (id.isEmpty())
-        return QString();
-    return id.left(8) + QLatin1Char('-') + id.mid(8, 2) + QLatin1Char('-') + id.mid(10, 4) + QLatin1Char('-') +
-           id.mid(14);
-}
-
 }  // namespace moves

@@ -103,7 +103,4 @@ QString TransferRestMemo(const QString& memo, const QString& qtyCell, bool incom
 // The sum of the amount column over every line, in gAmtFormat.
 QString SumMoveAmounts(const hv::Grid& grid);
 
-// The id in the mask "00000000-00-0000-0000".
-QString MaskedMoveId(const QString& id);
-
 }  // namespace moves

@@ -61,6 +61,22 @@ QString failedRead()
 
 }  // namespace
 
+QString MaskedVoucherId(const QString& id)
+{
+    if (id.isEmpty())
+        return QString();
+    return id.left(8) + QLatin1Char('-') + id.mid(8, 2) + QLatin1Char('-') + id.mid(10, 4) + QLatin1Char('-') +
+           id.mid(14);
+}
+
+QDateTime StoredDateTime(const QString& text)
+{
+    QDateTime t = QDateTime::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!t.isValid())
+        t = QDateTime(QDate::fromString(text.trimmed().left(10), QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
+    return t;
+}
+
 QDateTime Now()
 {
     return clockFn() ? clockFn()() : hv::clock::now();

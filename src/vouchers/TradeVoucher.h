@@ -24,6 +24,11 @@ namespace trade {
 QDateTime Now();
 void SetClock(std::function<QDateTime()> clock);  // nullptr: the data layer's clock (data/Clock.h)
 
+// The voucher id in the mask "00000000-00-0000-0000" (date, kind, number, user); "" stays "".
+QString MaskedVoucherId(const QString& id);
+// A stored date "yyyy-MM-dd HH:mm:ss" (or its date alone, at midnight); invalid when neither.
+QDateTime StoredDateTime(const QString& text);
+
 // --- cells ---
 // The number a cell shows ("1,500" is 1500, an empty cell 0); nullopt when its text is no number.
 std::optional<hv::Money> CellNumber(const hv::Grid& grid, int row, int col);

@@ -332,7 +332,7 @@ TEST_F(StockMoveRules, LineArithmetic)
     line(1, QStringLiteral("P001"), QStringLiteral("3"), QStringLiteral("1,000"), QString());
     line(2, QStringLiteral("P002"), QStringLiteral("2"), QStringLiteral("500"), QString());
     EXPECT_EQ(moves::SumMoveAmounts(grid), QStringLiteral("4,000"));
-    EXPECT_EQ(moves::MaskedMoveId(QStringLiteral("20260302810001ADM")), QStringLiteral("20260302-81-0001-ADM"));
+    EXPECT_EQ(trade::MaskedVoucherId(QStringLiteral("20260302810001ADM")), QStringLiteral("20260302-81-0001-ADM"));
 }
 
 TEST_F(StockMoveRules, GridResetNumbersAndShades)
@@ -454,7 +454,7 @@ TEST_F(StockMoveRules, StatementJobOfATransfer)
         ++runs;
     });
     const StatementPrintOutcome out =
-        PRINT_MV_STATEMENT(moves::MaskedMoveId(head[PeHead::PE_ID]), QStringLiteral("81"), QStringLiteral("O"));
+        PRINT_MV_STATEMENT(trade::MaskedVoucherId(head[PeHead::PE_ID]), QStringLiteral("81"), QStringLiteral("O"));
     setStatementPrinter(QStringLiteral("Print_PE_1B98"), nullptr);
     ASSERT_EQ(out.result, StatementPrintOutcome::Result::Printed);
     ASSERT_EQ(runs, 1);
@@ -474,7 +474,7 @@ TEST_F(StockMoveRules, StatementJobOfATransfer)
     // A receiver with a fax prints none; a layout without its printer says so.
     gStmtFormNo = QStringLiteral("1-001");
     const StatementPrintOutcome missing =
-        PRINT_MV_STATEMENT(moves::MaskedMoveId(head[PeHead::PE_ID]), QStringLiteral("81"), QStringLiteral("O"));
+        PRINT_MV_STATEMENT(trade::MaskedVoucherId(head[PeHead::PE_ID]), QStringLiteral("81"), QStringLiteral("O"));
     EXPECT_EQ(missing.result, StatementPrintOutcome::Result::PrinterMissing);
     EXPECT_EQ(missing.job.printer, QStringLiteral("Print_PE_1001"));
     // No voucher: nothing.
@@ -493,7 +493,7 @@ TEST_F(StockMoveRules, StatementPartiesCarryNoFaxOrStaff)
     gDBPro->PE_INS80(head, lines);
     StatementPrintJob printed;
     setStatementPrinter(QStringLiteral("Print_PE_Default"), [&](const StatementPrintJob& job) { printed = job; });
-    const auto out = PRINT_MV_STATEMENT(moves::MaskedMoveId(head[PeHead::PE_ID]), QStringLiteral("83"),
+    const auto out = PRINT_MV_STATEMENT(trade::MaskedVoucherId(head[PeHead::PE_ID]), QStringLiteral("83"),
                                         QStringLiteral("I"));
     setStatementPrinter(QStringLiteral("Print_PE_Default"), nullptr);
     ASSERT_EQ(out.result, StatementPrintOutcome::Result::Printed);

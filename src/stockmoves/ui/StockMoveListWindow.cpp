@@ -157,21 +157,8 @@ void FrmMv::deleteSelected()
                                  QStringLiteral("삭제확인"), hv::MsgIcon::Question, hv::MsgButtons::YesNo,
                                  this) != hv::MsgAnswer::Yes)
         return;
-    const VoucherDeleteOutcome out = DELETE_EDITING_MOVE(selectedId_, rPEGU);
-    switch (out.result) {
-    case VoucherDeleteOutcome::Result::Deleted:
-        selectedId_.clear();
-        LOAD_MV_LIST();
-        break;
-    case VoucherDeleteOutcome::Result::NothingDeleted:
-        // Listed again so that the voucher shows its stored state; the text says nothing went.
-        LOAD_MV_LIST();
-        status_->setText(out.statusText);
-        break;
-    case VoucherDeleteOutcome::Result::Failed: status_->setText(out.statusText); break;
-    }
-    if (!out.notice.text.isEmpty())
-        hv::MessageService::show(out.notice, this);
+    listparts::showDeletion(DELETE_EDITING_MOVE(selectedId_, rPEGU), status_, selectedId_, [this] { LOAD_MV_LIST(); },
+                            this);
     timer_->start(kStatusDelay);
 }
 

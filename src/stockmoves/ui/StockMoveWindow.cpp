@@ -20,6 +20,7 @@
 #include "vouchers/TradeVoucher.h"
 #include "vouchers/VoucherMath.h"
 #include "widgets/BusyCursor.h"
+#include "widgets/CellKeyDelegate.h"
 #include "widgets/FormInit.h"
 
 #include <QButtonGroup>
@@ -32,7 +33,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -49,14 +49,6 @@ const QString kStateTitle = QStringLiteral("상태오류");
 const QColor kCurrentCell(255, 192, 128);
 const QColor kShade(224, 224, 224);
 
-QDateTime parseStoredDate(const QString& text)
-{
-    QDateTime t = QDateTime::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!t.isValid())
-        t = QDateTime(QDate::fromString(text.trimmed().left(10), QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
-    return t;
-}
-
 // Checks a radio button of an exclusive group, or none of the group.
 void checkOnly(const std::array<QRadioButton*, 2>& buttons, int index)
 {
@@ -67,35 +59,6 @@ void checkOnly(const std::array<QRadioButton*, 2>& buttons, int index)
     group->setExclusive(true);
 }
 
-// The cell editor of the line grid: hands every key to the window first.
-class MoveCellDelegate : public QStyledItemDelegate {
-public:
-    MoveCellDelegate(FrmMvUnit* window, hv::GridView* view) : QStyledItemDelegate(view), window_(window), view_(view) {}
-
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (window_->editorKey(view_->currentIndex().column(), key->key(), key->text()))
-                return true;
-        }
-        return QStyledItemDelegate::eventFilter(object, event);
-    }
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        window_->setEditorOpen(true);
-        return QStyledItemDelegate::createEditor(parent, option, index);
-    }
-    void destroyEditor(QWidget* editor, const QModelIndex& index) const override
-    {
-        window_->setEditorOpen(false);
-        QStyledItemDelegate::destroyEditor(editor, index);
-    }
-
-private:
-    FrmMvUnit* window_;
-    hv::GridView* view_;
-};
 
 }  // namespace
 
@@ -210,7 +173,9 @@ void FrmMvUnit::buildControls()
 
     flex_ = new hv::GridView(this);
     flex_->setObjectName(QStringLiteral("FLEX"));
-    flex_->setItemDelegate(new MoveCellDelegate(this, flex_));
+    flex_->setItemDelegate(new CellKeyDelegate(
+        flex_, [this](int, int col, int key, const QString& text) { return editorKey(col, key, text); },
+        [this](bool open) { setEditorOpen(open); }));
     moves::SetUpMoveGrid(grid());
     outer->addWidget(flex_, 1);
     connect(flex_, &hv::GridView::cellEdited, this, [this](int r, int c) { afterEdit(r, c); });
@@ -363,8 +328,8 @@ void FrmMvUnit::SHOW_MV_HEAD()
     checkOnly(states_, ck == 0 || ck == 1 ? ck : -1);
     checkOnly(directions_, head_[PeHead::PE_JR] == QLatin1String("I") ? 0 : 1);
     onDirection();
-    txBox(0)->setText(moves::MaskedMoveId(head_[PeHead::PE_ID]));
-    const QDateTime date = parseStoredDate(head_[PeHead::PE_PDATE]);
+    txBox(0)->setText(trade::MaskedVoucherId(head_[PeHead::PE_ID]));
+    const QDateTime date = trade::StoredDateTime(head_[PeHead::PE_PDATE]);
     if (date.isValid())
         date_->setDateTime(date);
     txBox(1)->setText(head_[PeHead::PE_CTNAME]);

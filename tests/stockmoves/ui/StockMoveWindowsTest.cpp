@@ -15,6 +15,7 @@
 #include "printing/DrawnStatement.h"
 #include "stockmoves/StockMoveList.h"
 #include "stockmoves/StockMoveVoucher.h"
+#include "support/GridTyping.h"
 #include "support/KeyInput.h"
 #include "support/TestCompany.h"
 #include "vouchers/StatementData.h"
@@ -119,26 +120,9 @@ protected:
         QApplication::processEvents();
     }
 
-    static QLineEdit* editor(FrmMvUnit& w)
-    {
-        for (QLineEdit* e : w.FLEX()->viewport()->findChildren<QLineEdit*>())
-            if (e->isVisible())
-                return e;
-        return nullptr;
-    }
-
     static void typeCell(FrmMvUnit& w, int row, int col, const QString& text)
     {
-        w.grid().setCurrent(row, col);
-        w.FLEX()->setFocus();
-        w.FLEX()->edit(w.FLEX()->model()->index(row, col));
-        QLineEdit* e = editor(w);
-        ASSERT_NE(e, nullptr) << "no editor at " << row << "," << col;
-        e->clear();
-        typeText(e, text);
-        pressKey(e, Qt::Key_Return);
-        QApplication::processEvents();
-        QApplication::processEvents();
+        typeIntoCell(w.FLEX(), row, col, text);
     }
 
     static void typeCounterpart(FrmMvUnit& w, const QString& text)
