@@ -79,7 +79,7 @@ enum Col : int {
 // The quantity column holds the line's quantity (a look-up pre-fills it with the stock at the
 // line's depot); the second quantity is hidden and only shows what a stored line carries.
 inline constexpr std::array<GridColumn, Count> kColumns{{
-    {"Seq", 450, hv::GridAlign::Center, false},
+    {"Seq", 495, hv::GridAlign::Center, false},
     {"품목코드", 810, hv::GridAlign::Center, true},
     {"파트넘버", 0, hv::GridAlign::Left, false},
     {"품목명", 2520, hv::GridAlign::Left, false},

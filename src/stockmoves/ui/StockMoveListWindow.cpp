@@ -104,7 +104,7 @@ void FrmMv::LOAD_MV_LIST()
              true);
     // The direction column names the listed kind.
     grid().setText(0, MoveListCol::DIRECTION, MoveDirectionCaption(rPEGU));
-    status_->setText(QString::number(grid().rows() - grid().fixedRows()) + QStringLiteral(" 개의 자료를 찾았습니다."));
+    status_->setText(VoucherListCountText(grid().rows() - grid().fixedRows()));
     timer_->start(kStatusDelay);
 }
 

@@ -24,6 +24,7 @@
 #include "widgets/FormInit.h"
 
 #include <QButtonGroup>
+#include <algorithm>
 #include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -207,8 +208,13 @@ void FrmMvUnit::buildControls()
     connect(Command1(3), &QPushButton::clicked, this, [this] { unconfirm(); });
     connect(Command1(4), &QPushButton::clicked, this, [this] { close(); });
 
-    // 11805 x 6750 twips as designed, widened to what the fonts of this system need.
-    resize(std::max(hv::GridView::twipsToPixels(11805), sizeHint().width()),
+    // 11805 x 6750 twips as designed, widened to show every line column and to what the fonts of
+    // this system need.
+    int columns = 0;
+    for (const GridColumn& c : MoveGrid::kColumns)
+        columns += c.widthTwips;
+    const int width = hv::GridView::twipsToPixels(columns) + 2 * flex_->frameWidth() + 60;
+    resize(std::max({hv::GridView::twipsToPixels(11805), width, sizeHint().width()}),
            std::max(hv::GridView::twipsToPixels(6750), sizeHint().height()));
 }
 

@@ -270,6 +270,28 @@ TEST_F(StockMoveWindowTest, TransferCompletedPrintedAndUnconfirmed)
     EXPECT_EQ(hv::MessageService::shown().back().text, QStringLiteral("확정상태에서만 명세서 인쇄가능합니다"));
 }
 
+TEST_F(StockMoveWindowTest, AStoredVoucherOpensAsStored)
+{
+    FrmMvUnit w;
+    open(w, QStringLiteral("82"), QStringLiteral("재고자산 증감"), QStringLiteral("20260302820001ADM"));
+    EXPECT_EQ(w.txBox(0)->text(), QStringLiteral("20260302-82-0001-ADM"));
+    EXPECT_EQ(w.LBL_STATUS()->text(), QStringLiteral("완료"));
+    EXPECT_TRUE(w.SSOption1(1)->isChecked());
+    EXPECT_TRUE(w.Option1(0)->isChecked());
+    EXPECT_EQ(w.DTPicker1()->date(), QDate(2026, 2, 1));
+    EXPECT_EQ(w.txBox(1)->text(), gComName);
+    EXPECT_EQ(w.grid().text(1, MG::Code) + '|' + w.grid().text(1, MG::Qty) + '|' + w.grid().text(1, MG::Depot),
+              QStringLiteral("P001|10|") + gComName + QStringLiteral(" 1000"));
+    EXPECT_EQ(w.grid().text(2, MG::Code), QStringLiteral("P002"));
+    // "새  전표" starts again: the next number of the day, editing, outgoing.
+    w.Command1(0)->click();
+    EXPECT_EQ(w.kPEID, QString());
+    EXPECT_EQ(w.txBox(0)->text(), QStringLiteral("20260302-82-0002-ADM"));
+    EXPECT_EQ(w.LBL_STATUS()->text(), QStringLiteral("편집"));
+    EXPECT_TRUE(w.Option1(1)->isChecked());
+    EXPECT_EQ(w.grid().text(1, MG::Code), QString());
+}
+
 TEST_F(StockMoveWindowTest, RefusalsOfTheEntryWindow)
 {
     FrmMvUnit w;
