@@ -313,6 +313,13 @@ void FrmMvUnit::INIT_MV_DOC()
         RESET_MV_GRID();
         GET_PE_HEAD(kPEID, head_);
         GET_PS_LINES_MV(kPEID, lines_, invoiced_, grid());
+        // A voucher still listed under the kind the list showed before is saved as its own
+        // kind, never turned into the list's present one.
+        if (MoveKindOf(head_[PeHead::PE_GU]) && head_[PeHead::PE_GU] != rPEGU) {
+            rPEGU = head_[PeHead::PE_GU];
+            applyKind();
+            txBox(1)->setEnabled(rPEGU != QLatin1String("82"));
+        }
     }
     SHOW_MV_HEAD();
     txBox(1)->setFocus();

@@ -283,6 +283,13 @@ TEST_F(StockMoveWindowTest, AStoredVoucherOpensAsStored)
     EXPECT_EQ(w.grid().text(1, MG::Code) + '|' + w.grid().text(1, MG::Qty) + '|' + w.grid().text(1, MG::Depot),
               QStringLiteral("P001|10|") + gComName + QStringLiteral(" 1000"));
     EXPECT_EQ(w.grid().text(2, MG::Code), QStringLiteral("P002"));
+
+    // Opened from a list that has moved on to another kind, it stays a voucher of its own kind.
+    FrmMvUnit other;
+    open(other, QStringLiteral("84"), QStringLiteral("차용반제 관리"), QStringLiteral("20260302820001ADM"));
+    EXPECT_EQ(other.rPEGU, QStringLiteral("82"));
+    EXPECT_EQ(other.Option1(0)->text(), QStringLiteral("자산증가(+)"));
+
     // "새  전표" starts again: the next number of the day, editing, outgoing.
     w.Command1(0)->click();
     EXPECT_EQ(w.kPEID, QString());
