@@ -3,6 +3,8 @@
 #include "data/Globals.h"
 #include "stockmoves/StockMoveKinds.h"
 
+#include <utility>
+
 namespace {
 
 const char* const kDefaultPrinter = "Print_PE_Default";
@@ -34,34 +36,25 @@ StatementPrintOutcome PRINT_MV_STATEMENT(const QString& shownVoucherNumber, cons
     options.stockUnit = gStmtStockUnit;
     StatementPrintJob& job = out.job;
     QString error;
-    switch (PE_STATEMENT_ROWS(id, options, job.rows, &error)) {
-    case StatementRead::Failed:
-        out.result = Result::Failed;
-        out.notice = StatementReadFailedNotice(error);
-        return out;
-    case StatementRead::NotFound:
-        out.result = Result::NothingToPrint;
-        return out;
-    case StatementRead::Read: break;
-    }
-    const struct {
-        int column;
-        PARTY_ARR* party;
-    } parties[] = {{StmtCol::OWN_CODE, &job.supplier}, {StmtCol::CUSTOMER_CODE, &job.receiver}};
-    for (const auto& p : parties) {
-        switch (PE_PARTY_ROW(job.rows.at(1, p.column), *p.party, &error)) {
-        case StatementRead::Failed:
+    // A read that did not give its row ends the print: a failure is told, a missing row is not.
+    const auto stopsAt = [&](StatementRead read) {
+        if (read == StatementRead::Failed) {
             out.result = Result::Failed;
             out.notice = StatementReadFailedNotice(error);
-            return out;
-        case StatementRead::NotFound:
+        } else if (read == StatementRead::NotFound) {
             out.result = Result::NothingToPrint;
-            return out;
-        case StatementRead::Read: break;
         }
+        return read != StatementRead::Read;
+    };
+    if (stopsAt(PE_STATEMENT_ROWS(id, options, job.rows, &error)))
+        return out;
+    for (const auto& [column, party] : {std::pair{StmtCol::OWN_CODE, &job.supplier},
+                                        std::pair{StmtCol::CUSTOMER_CODE, &job.receiver}}) {
+        if (stopsAt(PE_PARTY_ROW(job.rows.at(1, column), *party, &error)))
+            return out;
         // A stock move's statement names no fax, staff or contacts.
         for (int i = Party::FAX; i < Party::Count; ++i)
-            (*p.party)[i] = QString();
+            (*party)[i] = QString();
     }
     job.printer = MOVE_STATEMENT_PRINTER_FOR(options.layoutCode);
     job.balanceText = QString::fromLatin1("*************");

@@ -480,6 +480,17 @@ TEST_F(StockMoveRules, StatementJobOfATransfer)
     // No voucher: nothing.
     EXPECT_EQ(PRINT_MV_STATEMENT(QStringLiteral("2026"), QStringLiteral("81"), QStringLiteral("O")).result,
               StatementPrintOutcome::Result::NothingToPrint);
+    // A counterpart without its customer row: nothing printed, nothing to say.
+    gStmtFormNo = QString();
+    int defaultRuns = 0;
+    setStatementPrinter(QStringLiteral("Print_PE_Default"), [&](const StatementPrintJob&) { ++defaultRuns; });
+    ASSERT_TRUE(company.exec(QStringLiteral("UPDATE PE SET PE_CTCODE = 'ZZ99' WHERE PE_ID = ?"), {head[PeHead::PE_ID]}));
+    const StatementPrintOutcome orphan =
+        PRINT_MV_STATEMENT(trade::MaskedVoucherId(head[PeHead::PE_ID]), QStringLiteral("81"), QStringLiteral("O"));
+    setStatementPrinter(QStringLiteral("Print_PE_Default"), nullptr);
+    EXPECT_EQ(orphan.result, StatementPrintOutcome::Result::NothingToPrint);
+    EXPECT_TRUE(orphan.notice.text.isEmpty());
+    EXPECT_EQ(defaultRuns, 0);
 }
 
 TEST_F(StockMoveRules, StatementPartiesCarryNoFaxOrStaff)
