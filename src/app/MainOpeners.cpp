@@ -2,6 +2,9 @@
 
 #include "app/ReportHooks.h"
 
+#include "basecodes/ui/OpeningBalanceWindow.h"
+#include "basecodes/ui/OpeningStockWindow.h"
+
 #include "lookup/ui/PostalCodeWindow.h"
 #include "lookup/ui/WindowOpeners.h"
 #include "maintenance/ui/ViewRebuildWindow.h"
@@ -15,6 +18,7 @@
 #include "settlement/ui/SettlementReportWindow.h"
 #include "stockmoves/StockMoveKinds.h"
 #include "stockmoves/ui/StockMoveListWindow.h"
+#include "taxinvoices/ui/TaxInvoiceWindow.h"
 #include "vouchers/OrderList.h"
 #include "vouchers/ShortStatementData.h"
 #include "vouchers/StatementData.h"
@@ -37,6 +41,15 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
     openers[QStringLiteral("mnudata_2")] = [](FrmMain& main) {
         UtlData02 dialog(&main);
         hv::MessageService::execDialog(&dialog);
+    };
+
+    // 기초관리 > 기초이월관리 and 기초재고관리: the opening balances and the opening stock, one
+    // child window each (the menu's rights govern them; the windows test the level of a change).
+    openers[QStringLiteral("mnuBase2_1")] = [](FrmMain& main) {
+        main.showSingle(QStringLiteral("FRM_BF"), [] { return new FrmBf; });
+    };
+    openers[QStringLiteral("mnuBase2_2")] = [](FrmMain& main) {
+        main.showSingle(QStringLiteral("FRM_BIV"), [] { return new FrmBiv; });
     };
 
     // 기초관리 > 우편번호관리: the postal-code table, one child window.
@@ -197,6 +210,13 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
         };
     }
 
+    // The tool button 계산서: a sales tax invoice entered freely, modal.
+    openers[QStringLiteral("tbTM")] = [](FrmMain& main) {
+        FrmTm invoice(true, &main);
+        invoice.TMGU = QStringLiteral("TMT");
+        hv::MessageService::execDialog(&invoice);
+    };
+
     return openers;
 }
 
@@ -224,6 +244,15 @@ void InstallWindowOpeners()
         hv::MessageService::execDialog(&dialog);
     };
     openers.showReport = ShowFilledReport;
+    openers.taxInvoiceWindow = [](QWidget* parent, const TaxInvoiceRequest& request) {
+        FrmTm invoice(request.salesWindow, parent);
+        invoice.TMCY = request.TMCY;
+        invoice.CTCODE = request.CTCODE;
+        invoice.TMAMT = request.TMAMT;
+        invoice.TMTAX = request.TMTAX;
+        invoice.TMGU = request.TMGU;
+        hv::MessageService::execDialog(&invoice);
+    };
     //   finder                   the document finder "FIND_PEID" (vouchers)
     openers.finder = [](const DocumentFinderRequest& request, QWidget* parent) {
         FindPeid finder(parent);
