@@ -18,6 +18,8 @@
 #include "printing/ui/StatementPrintDialog.h"
 #include "settlement/ui/SettlementListWindow.h"
 #include "settlement/ui/SettlementReportWindow.h"
+#include "stockmoves/StockMoveKinds.h"
+#include "stockmoves/ui/StockMoveListWindow.h"
 #include "taxinvoices/ui/TaxInvoiceWindow.h"
 #include "vouchers/OrderList.h"
 #include "vouchers/ShortStatementData.h"
@@ -206,6 +208,18 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
             else
                 window->rACGU = value;
             main.showChild(window);
+        };
+    }
+
+    // 재고자산조정 (a hidden submenu): the stock-move list, one window; another item switches
+    // its kind and caption and keeps what it lists until the user lists again.
+    for (const MoveKind& k : MoveKinds()) {
+        const QString kind = QString::fromLatin1(k.kind);
+        const QString caption = k.text(k.caption);
+        openers[QString::fromLatin1(k.menuItem)] = [kind, caption](FrmMain& main) {
+            auto* list = qobject_cast<FrmMv*>(main.showSingle(QStringLiteral("FRM_MV"), [] { return new FrmMv; }));
+            if (list)
+                list->setKind(kind, caption);
         };
     }
 

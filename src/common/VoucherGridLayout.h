@@ -73,6 +73,24 @@ enum Col : int {
     Amt,      // PS_AMT (VAT format)
     Depot,    // depot name and code
     Memo,     // PS_MEMO
+    Key,      // not used
     Count
 };
+// The quantity column holds the line's quantity (a look-up pre-fills it with the stock at the
+// line's depot); the second quantity is hidden and only shows what a stored line carries.
+inline constexpr std::array<GridColumn, Count> kColumns{{
+    {"Seq", 495, hv::GridAlign::Center, false},
+    {"품목코드", 810, hv::GridAlign::Center, true},
+    {"파트넘버", 0, hv::GridAlign::Left, false},
+    {"품목명", 2520, hv::GridAlign::Left, false},
+    {"규격", 1875, hv::GridAlign::Left, true},
+    {"재고량", 705, hv::GridAlign::Right, false},
+    {"이동출고", 0, hv::GridAlign::Right, false},
+    {"단위", 600, hv::GridAlign::Center, true},
+    {"단가", 810, hv::GridAlign::Right, false},
+    {"재고가액", 1020, hv::GridAlign::Right, true},
+    {"하치장", 1590, hv::GridAlign::Left, false},
+    {"비고", 1100, hv::GridAlign::Left, false},
+    {"KEY", 0, hv::GridAlign::General, false},
+}};
 }  // namespace MoveGrid

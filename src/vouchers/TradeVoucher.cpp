@@ -61,6 +61,22 @@ QString failedRead()
 
 }  // namespace
 
+QString MaskedVoucherId(const QString& id)
+{
+    if (id.isEmpty())
+        return QString();
+    return id.left(8) + QLatin1Char('-') + id.mid(8, 2) + QLatin1Char('-') + id.mid(10, 4) + QLatin1Char('-') +
+           id.mid(14);
+}
+
+QDateTime StoredDateTime(const QString& text)
+{
+    QDateTime t = QDateTime::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!t.isValid())
+        t = QDateTime(QDate::fromString(text.trimmed().left(10), QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
+    return t;
+}
+
 QDateTime Now()
 {
     return clockFn() ? clockFn()() : hv::clock::now();
@@ -404,11 +420,18 @@ CustomerSearch SearchCustomers(const QString& text, bool everyCustomer)
     return out;
 }
 
-ProductSearch SearchLineProducts(const QString& text, bool reduced)
+bool StartsWithLotPrefix(const QString& text)
 {
     const QString prefix = gLotPrefix;
+    return !prefix.isEmpty() && text.left(prefix.size()).toUpper() == prefix;
+}
+
+ProductSearch SearchLineProducts(const QString& text, bool reduced)
+{
+    // An empty prefix (no lot numbers kept) makes no text a lot number.
+    const bool lotText = StartsWithLotPrefix(text);
     Sql sql;
-    if (reduced && text.left(prefix.size()).toUpper() == prefix) {
+    if (reduced && lotText) {
         sql = Sql(QStringLiteral("SELECT PR_CODE, PR_NAME, PR_STD, PR_UNT, PR_TAX, PR_PTNO, ?, '', PR_BCODE, PR_CHANG, "
                                  "PR_MG, PR_CK FROM PR WHERE PR_CODE IN (SELECT DISTINCT IV_PRCODE FROM IV "
                                  "WHERE IV_LOTNO = ?)"),
@@ -422,7 +445,7 @@ ProductSearch SearchLineProducts(const QString& text, bool reduced)
         else
             sql = Sql(select + QStringLiteral("(PR_NAME LIKE ? ESCAPE '\\' OR PR_BCODE = ? OR PR_PTNO = ?)"),
                       {LookupQueries::likeStartsWith(text), text, text});
-    } else if (text.left(prefix.size()).toUpper() == prefix) {
+    } else if (lotText) {
         const bool serial = gLotAsSerial.trimmed() == QLatin1String("1");
         const QString lot = serial ? text.toUpper() : text;
         const bool batchQty = gLotMode.toUpper() == QLatin1String("LOTNO");

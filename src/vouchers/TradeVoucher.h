@@ -24,6 +24,11 @@ namespace trade {
 QDateTime Now();
 void SetClock(std::function<QDateTime()> clock);  // nullptr: the data layer's clock (data/Clock.h)
 
+// The voucher id in the mask "00000000-00-0000-0000" (date, kind, number, user); "" stays "".
+QString MaskedVoucherId(const QString& id);
+// A stored date "yyyy-MM-dd HH:mm:ss" (or its date alone, at midnight); invalid when neither.
+QDateTime StoredDateTime(const QString& text);
+
 // --- cells ---
 // The number a cell shows ("1,500" is 1500, an empty cell 0); nullopt when its text is no number.
 std::optional<hv::Money> CellNumber(const hv::Grid& grid, int row, int col);
@@ -134,6 +139,10 @@ struct ProductSearch {
     bool ok = true;
     std::vector<ProductHit> hits;
 };
+// The text begins with the lot prefix gLotPrefix (compared in capitals); never when the prefix
+// is empty, since then no lot numbers are kept.
+bool StartsWithLotPrefix(const QString& text);
+
 // The product of a line from what was typed into its name cell: a text beginning with the lot
 // prefix gLotPrefix (upper-cased) searches serial numbers (gLotAsSerial "1") or batch numbers
 // among the stock movements; "/" a PR_STD containing the rest; "." part numbers beginning

@@ -119,7 +119,7 @@ hv::Notice VoucherDeleteQuestion(const QString& peId)
             hv::MsgIcon::Question};
 }
 
-VoucherDeleteOutcome DeleteOpenDocument(const QString& peId, const OpenDocumentDeletion& how)
+VoucherDeleteOutcome DeleteOpenDocument(const QString& peId, const OpenDocumentDeletion& how, const QString& kind)
 {
     using Result = VoucherDeleteOutcome::Result;
     VoucherDeleteOutcome out;
@@ -130,11 +130,18 @@ VoucherDeleteOutcome DeleteOpenDocument(const QString& peId, const OpenDocumentD
     const QString nothingDeleted = QStringLiteral("삭제된 자료가 없습니다.");
     const QString& table = how.headTable;
 
+    // The document is named by its id and, when given, its kind.
+    QString which = QStringLiteral(" WHERE PE_ID = ?");
+    QVariantList whichParams{peId};
+    if (!kind.isEmpty()) {
+        which += QStringLiteral(" AND PE_GU = ?");
+        whichParams << kind;
+    }
+
     Transaction tx(*gDBPro);
     std::vector<QVariantList> head;
-    tx.query(Sql(QStringLiteral("SELECT TRIM(COALESCE(PE_CK, '')), COALESCE(PE_LINK, '') FROM ") + table +
-                     QStringLiteral(" WHERE PE_ID = ?"),
-                 {peId}),
+    tx.query(Sql(QStringLiteral("SELECT TRIM(COALESCE(PE_CK, '')), COALESCE(PE_LINK, '') FROM ") + table + which,
+                 whichParams),
              &head);
     if (tx.ok() && head.empty()) {
         out.result = Result::NothingDeleted;
@@ -160,8 +167,8 @@ VoucherDeleteOutcome DeleteOpenDocument(const QString& peId, const OpenDocumentD
     for (const QString& leftover : how.leftovers)
         tx.exec(Sql(leftover, {peId}));
     int deleted = 0;
-    if (tx.exec(Sql(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE PE_ID = ? AND TRIM(PE_CK) = '0'"),
-                    {peId}),
+    if (tx.exec(Sql(QStringLiteral("DELETE FROM ") + table + which + QStringLiteral(" AND TRIM(PE_CK) = '0'"),
+                    whichParams),
                 &deleted) &&
         deleted != 1)
         tx.refuse(nothingDeleted);

@@ -77,7 +77,9 @@ struct OpenDocumentDeletion {
     hv::Notice stateNotice;
     std::vector<QString> leftovers;
 };
-VoucherDeleteOutcome DeleteOpenDocument(const QString& peId, const OpenDocumentDeletion& how);
+// kind: when set, only a document of this PE_GU is deleted.
+VoucherDeleteOutcome DeleteOpenDocument(const QString& peId, const OpenDocumentDeletion& how,
+                                        const QString& kind = QString());
 
 // Deletes a voucher in the editing state in one transaction: its header, its lines (they go
 // with the header), any stock rows and automatic settlement entry left behind, and, when it is

@@ -3,6 +3,7 @@
 
 #include "settlement/ui/SettlementListWindow.h"
 #include "settlement/ui/SettlementReportWindow.h"
+#include "stockmoves/ui/StockMoveListWindow.h"
 #include "vouchers/TradeVoucher.h"
 #include "vouchers/ui/TradeVoucherWindow.h"
 #include "vouchers/ui/LineListingWindow.h"
@@ -598,6 +599,37 @@ TEST_F(FrmMainTest, OrderListsAndLineListingsOpenFromTheirMenus)
     main.refreshCommands();
     EXPECT_FALSE(main.commandAction("mnuPE13")->isEnabled());
     EXPECT_FALSE(main.commandAction("mnuPE23")->isEnabled());
+}
+
+TEST_F(FrmMainTest, StockMoveItemsOpenOneListAndSwitchItsKind)
+{
+    FrmMain main;
+    main.show();
+    const struct {
+        const char* item;
+        const char* gu;
+        const char* caption;
+    } kinds[] = {{"mnuMV_0", "81", "하치장이동 관리"}, {"mnuMV_1", "82", "재고자산 증감"},
+                 {"mnuMV_2", "83", "A/S입출 관리"},    {"mnuMV_3", "84", "차용반제 관리"},
+                 {"mnuMV_4", "85", "대여회수 관리"},   {"mnuMV_5", "86", "샘플입촐고 관리"}};
+    FrmMv* first = nullptr;
+    for (const auto& k : kinds) {
+        QAction* a = main.commandAction(QString::fromLatin1(k.item));
+        ASSERT_TRUE(a->isEnabled()) << k.item;
+        // The submenu stays hidden; its items still have their window.
+        EXPECT_FALSE(main.commandAction("mnuMV")->isVisible());
+        a->trigger();
+        auto* list = qobject_cast<FrmMv*>(main.mdiArea()->activeSubWindow()->widget());
+        ASSERT_NE(list, nullptr) << k.item;
+        if (!first)
+            first = list;
+        EXPECT_EQ(list, first) << k.item;
+        EXPECT_EQ(list->rPEGU, QString::fromLatin1(k.gu));
+        EXPECT_EQ(list->windowTitle(), QString::fromUtf8(k.caption));
+    }
+    EXPECT_EQ(main.mdiArea()->subWindowList().size(), 1);
+    // The heading of the direction column is that of the kind the window opened with.
+    EXPECT_EQ(first->grid().text(0, 4), "기준 하치장");
 }
 
 TEST_F(FrmMainTest, SettlementCommandsOpenANewListOfTheirKindEachTime)

@@ -5,6 +5,7 @@
 #include "platform/Grid.h"
 #include "platform/Twips.h"
 #include "platform/ui/GridView.h"
+#include "platform/ui/MessageService.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/GridExport.h"
 
@@ -77,6 +78,25 @@ QFrame* makeButtonPanel(QWidget* parent, std::initializer_list<Button> order, st
     }
     panel->resize(px(x), px(kHeight));
     return panel;
+}
+
+void showDeletion(const VoucherDeleteOutcome& outcome, QLabel* status, QString& selectedId,
+                  const std::function<void()>& relist, QWidget* parent)
+{
+    switch (outcome.result) {
+    case VoucherDeleteOutcome::Result::Deleted:
+        status->setText(outcome.statusText);
+        selectedId.clear();
+        relist();
+        break;
+    case VoucherDeleteOutcome::Result::NothingDeleted:
+        relist();
+        status->setText(outcome.statusText);
+        break;
+    case VoucherDeleteOutcome::Result::Failed: status->setText(outcome.statusText); break;
+    }
+    if (!outcome.notice.text.isEmpty())
+        hv::MessageService::show(outcome.notice, parent);
 }
 
 void setUpGrid(hv::GridView* view, const VoucherListColumn* columns, size_t count)

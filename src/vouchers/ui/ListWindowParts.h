@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -42,6 +43,13 @@ struct Button {
 // PicBTN: the buttons left to right, 1000 by 420 twips with 60 between; buttons[index] receives
 // each (the vector is sized to the highest index + 1).
 QFrame* makeButtonPanel(QWidget* parent, std::initializer_list<Button> order, std::vector<QPushButton*>& buttons);
+
+// Shows what a deletion the user confirmed did: deleted, the outcome's text in the status line,
+// the selection forgotten and the list listed again (whose count may replace the text); nothing
+// deleted, listed again (the row shows its stored state) with the text saying so; failed, the
+// text only. A notice of the outcome is shown as well.
+void showDeletion(const VoucherDeleteOutcome& outcome, QLabel* status, QString& selectedId,
+                  const std::function<void()>& relist, QWidget* parent);
 
 // A grid of one caption row and these columns; F12 exports it to a spreadsheet.
 void setUpGrid(hv::GridView* view, const VoucherListColumn* columns, size_t count);

@@ -218,25 +218,8 @@ void FrmPeList::deleteSelected()
         hv::MsgAnswer::Yes)
         return;
 
-    const VoucherDeleteOutcome outcome = DELETE_EDITING_VOUCHER(selectedId_);
-    switch (outcome.result) {
-    case VoucherDeleteOutcome::Result::Deleted:
-        // The new listing's row count replaces the success text while vouchers remain.
-        showStatus(outcome.statusText);
-        selectedId_.clear();
-        listVouchers();
-        break;
-    case VoucherDeleteOutcome::Result::NothingDeleted:
-        // Listed again so that the voucher shows its stored state; the text says nothing went.
-        listVouchers();
-        showStatus(outcome.statusText);
-        break;
-    case VoucherDeleteOutcome::Result::Failed:
-        showStatus(outcome.statusText);
-        break;
-    }
-    if (!outcome.notice.text.isEmpty())
-        hv::MessageService::show(outcome.notice, this);
+    listparts::showDeletion(DELETE_EDITING_VOUCHER(selectedId_), status_, selectedId_, [this] { listVouchers(); },
+                            this);
     timer_->start(kStatusDelay);
 }
 

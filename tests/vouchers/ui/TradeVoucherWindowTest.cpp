@@ -12,6 +12,7 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
 #include "support/TestCompany.h"
+#include "support/GridTyping.h"
 #include "support/KeyInput.h"
 #include "vouchers/StatementData.h"
 #include "vouchers/TradeVoucher.h"
@@ -105,27 +106,12 @@ protected:
         pressKey(w.txBox(1), Qt::Key_Return);
     }
 
-    static QLineEdit* editor(FrmPE& w)
-    {
-        for (QLineEdit* e : w.FLEX()->viewport()->findChildren<QLineEdit*>())
-            if (e->isVisible())
-                return e;
-        return nullptr;
-    }
+    static QLineEdit* editor(FrmPE& w) { return openCellEditor(w.FLEX()); }
 
     // Opens the cell editor of (row, col), types the text and presses Enter.
     static void typeCell(FrmPE& w, int row, int col, const QString& text)
     {
-        w.grid().setCurrent(row, col);
-        w.FLEX()->setFocus();
-        w.FLEX()->edit(w.FLEX()->model()->index(row, col));
-        QLineEdit* e = editor(w);
-        ASSERT_NE(e, nullptr) << "no editor at " << row << "," << col;
-        e->clear();
-        typeText(e, text);
-        pressKey(e, Qt::Key_Return);
-        QApplication::processEvents();
-        QApplication::processEvents();
+        typeIntoCell(w.FLEX(), row, col, text);
     }
 
     // The two lines of the sale: 3 apples at 2,000 and one pear (VAT included, 1,100).

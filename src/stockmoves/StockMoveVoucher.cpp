@@ -1,0 +1,364 @@
+#include "stockmoves/StockMoveVoucher.h"
+
+#include "common/DbRead.h"
+#include "common/Formats.h"
+#include "common/NextNumbers.h"
+#include "common/VoucherGridLayout.h"
+#include "data/Globals.h"
+#include "data/VornDBPro.h"
+#include "lookup/CodeNames.h"
+#include "lookup/LookupQueries.h"
+#include "platform/Grid.h"
+#include "stockmoves/StockMoveKinds.h"
+#include "vouchers/VoucherMath.h"
+
+#include <algorithm>
+
+using hv::Money;
+
+namespace moves {
+
+namespace {
+
+
+QString dateTimeText(const QDateTime& t)
+{
+    return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString todayText()
+{
+    return trade::Now().date().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QString newId(const QString& kind, int no)
+{
+    return trade::Now().toString(QStringLiteral("yyyyMMdd")) + kind + QStringLiteral("%1").arg(no, 4, 10, QLatin1Char('0')) +
+           gUserCode;
+}
+
+hv::Notice failedRead()
+{
+    return {trade::FailedText(gDBPro ? gDBPro->Description() : QString()), QStringLiteral("오류"), hv::MsgIcon::Critical};
+}
+
+MoveFillOutcome refuse(const hv::Notice& notice, MoveFillOutcome::Focus focus = MoveFillOutcome::Focus::None)
+{
+    MoveFillOutcome out;
+    out.notice = notice;
+    out.focus = focus;
+    return out;
+}
+
+QString caption(int col)
+{
+    return MoveGrid::kColumns[static_cast<size_t>(col)].captionText();
+}
+
+// A number cell as plain text; false when it holds no number.
+bool numberCell(const hv::Grid& grid, int row, int col, Money& out)
+{
+    const std::optional<Money> v = Money::parse(grid.text(row, col));
+    if (!v)
+        return false;
+    out = *v;
+    return true;
+}
+
+Money amountOf(Money qty, Money price)
+{
+    return Money::value(FORMAT_BY_KIND((qty * price).toText(), gKindAmt));
+}
+
+}  // namespace
+
+// --- the grid ---
+
+void SetUpMoveGrid(hv::Grid& grid)
+{
+    grid.setCols(MoveGrid::Count);
+    grid.setFixedRows(1);
+    grid.setFixedCols(0);
+    if (grid.rows() < 1)
+        grid.setRows(1);
+    for (int c = 0; c < MoveGrid::Count; ++c) {
+        const GridColumn& col = MoveGrid::kColumns[static_cast<size_t>(c)];
+        grid.setText(0, c, col.captionText());
+        grid.setColWidth(c, col.widthTwips);
+        grid.setColAlignment(c, col.align);
+    }
+    if (gLotMode.toUpper() == QLatin1String("LOTNO"))
+        grid.setText(0, MoveGrid::Memo, QStringLiteral("LOT No."));
+}
+
+void CLS_FLEX(hv::Grid& grid)
+{
+    grid.setRows(1);
+    grid.setRows(gGridRows + 1);
+    const QColor shade(224, 224, 224);
+    for (int r = 1; r <= gGridRows; ++r) {
+        grid.setText(r, MoveGrid::Seq, QString::number(r));
+        for (int c : {MoveGrid::Code, MoveGrid::Std, MoveGrid::Unit, MoveGrid::Amt})
+            grid.setCellBackColor(r, c, shade);
+    }
+    grid.setCurrent(1, MoveGrid::Code);
+}
+
+bool IsEditableCol(int col)
+{
+    using namespace MoveGrid;
+    return col == PartNo || col == Name || col == Qty || col == DoneQty || col == Price || col == Depot || col == Memo;
+}
+
+bool IsGreyCol(int col)
+{
+    using namespace MoveGrid;
+    return col == Seq || col == Code || col == Std || col == Unit || col == Amt || col == Key;
+}
+
+// --- the header ---
+
+void InitMoveHead(PE_HEAD_ARR& head, const QString& kind, bool isNew, bool* ok)
+{
+    trade::InitHead(head, kind, QString(), isNew, ok);
+    if (isNew && !head[PeHead::PE_NO].isEmpty()) {
+        // The id of a stock move is dated like a trade voucher's: today, kind, number, user.
+        head[PeHead::PE_ID] = newId(kind, head[PeHead::PE_NO].toInt());
+    }
+    head[PeHead::PE_PAYGU] = QStringLiteral("0");
+    if (kind == QLatin1String("82")) {
+        head[PeHead::PE_CTCODE] = gComCode;
+        head[PeHead::PE_CTNAME] = gComName;
+    }
+}
+
+hv::Notice DirectionMissingNotice()
+{
+    return {QStringLiteral("처리유형 선택은 필수입력 사항입니다.") + QString(14, QLatin1Char(' ')), QStringLiteral("처리유형"),
+            hv::MsgIcon::Critical};
+}
+
+hv::Notice CounterpartNotice()
+{
+    return {QStringLiteral("거래처입력오류 확인바랍니다.") + QString(13, QLatin1Char(' ')), QStringLiteral("거래처"),
+            hv::MsgIcon::Critical};
+}
+
+hv::Notice NoLinesNotice()
+{
+    return {QStringLiteral("전표순번자료가 없습니다.") + QString(20, QLatin1Char(' ')), QStringLiteral("전표순번"),
+            hv::MsgIcon::Critical};
+}
+
+hv::Notice SameDepotNotice()
+{
+    return {QStringLiteral("상대하치장은 품목의 하치장과 다른 하치장이어야 합니다."), QStringLiteral("하치장이동"),
+            hv::MsgIcon::Critical};
+}
+
+bool IsLotMemo(const QString& memo)
+{
+    return trade::StartsWithLotPrefix(memo);
+}
+
+MoveFillOutcome MAKE_MV_HEAD(const MoveHeadInput& in, const hv::Grid& grid, PE_HEAD_ARR& head, PS_LINE_ARR& lines)
+{
+    using Focus = MoveFillOutcome::Focus;
+    if (in.direction == MoveHeadInput::Direction::None)
+        return refuse(DirectionMissingNotice());
+    if (in.isNew) {
+        bool ok = true;
+        const int no = NEXT_PE_NO(todayText(), in.kind, gUserCode, &ok);
+        if (!ok)
+            return refuse(failedRead());
+        head[PeHead::PE_NO] = QString::number(no);
+        head[PeHead::PE_ID] = newId(in.kind, no);
+    }
+    const QString code = in.counterpartCode.trimmed();
+    // A name typed without a pick would be stored as the own company: refused instead.
+    if (code.isEmpty() && !in.counterpartName.trimmed().isEmpty())
+        return refuse(CounterpartNotice(), Focus::Counterpart);
+
+    head[PeHead::PE_GU] = in.kind;
+    head[PeHead::PE_JR] = in.direction == MoveHeadInput::Direction::In ? QStringLiteral("I") : QStringLiteral("O");
+    head[PeHead::PE_CK] = in.state;
+    head[PeHead::PE_PDATE] = dateTimeText(in.date);
+    head[PeHead::PE_SDATE] = todayText();
+    head[PeHead::PRJ_ID] = QString();
+    head[PeHead::PE_RCTCODE] = gComCode;
+    head[PeHead::PE_RCTNAME] = gComName;
+    head[PeHead::PE_CTCODE] = code.isEmpty() ? gComCode : code;
+    head[PeHead::PE_CTNAME] = code.isEmpty() ? gComName : in.counterpartName;
+    for (int i : {PeHead::PE_TAX, PeHead::PE_MISU, PeHead::PE_EC, PeHead::PE_DC, PeHead::PE_PAYGU})
+        head[i] = QStringLiteral("0");
+    head[PeHead::PE_SLST] = QStringLiteral("0");
+    head[PeHead::PE_TMID] = QString();
+    head[PeHead::PE_CTMAN] = in.person;
+    head[PeHead::PE_MEMO] = in.memo;
+    head[PeHead::PE_UCODE] = gUserCode;
+    head[PeHead::PE_UNAME] = gUserName;
+    head[PeHead::PE_LINK] = QString();
+
+    bool ok = true;
+    const QString storedName = FIND_CT_NAME(head[PeHead::PE_CTCODE], &ok);
+    if (!ok)
+        return refuse(failedRead());
+    if (storedName != head[PeHead::PE_CTNAME].trimmed())
+        return refuse(CounterpartNotice(), Focus::Counterpart);
+
+    // The lines.
+    trade::CLEAR_LINE_ARR(lines, trade::LineCapacity(grid));
+    int n = 0;
+    Money total;
+    for (int r = 1; r < grid.rows(); ++r) {
+        if (grid.text(r, MoveGrid::Code).trimmed().isEmpty())
+            continue;
+        Money qty, done, price;
+        for (auto [col, out] : {std::pair{MoveGrid::Qty, &qty}, std::pair{MoveGrid::DoneQty, &done},
+                                std::pair{MoveGrid::Price, &price}}) {
+            if (!numberCell(grid, r, col, *out))
+                return refuse(trade::NotANumberNotice(QString::number(r) + QLatin1Char(' ') + caption(col)), Focus::Grid);
+        }
+        const Money amt = amountOf(qty, price);
+        const QString depotCell = grid.text(r, MoveGrid::Depot);
+        const trade::Depot depot = depotCell.trimmed().isEmpty() ? trade::Depot{gComCode, gComName}
+                                                                 : trade::DepotOfCell(depotCell);
+        ++n;
+        PS_LINE& L = lines[n];
+        L[PsLine::PE_ID] = head[PeHead::PE_ID];
+        L[PsLine::PS_NO] = QString::number(n);
+        L[PsLine::IV_ID] = L[PsLine::PE_ID] + L[PsLine::PS_NO];
+        L[PsLine::PS_DATE] = head[PeHead::PE_PDATE];
+        L[PsLine::PS_PRPTNO] = grid.text(r, MoveGrid::PartNo);
+        L[PsLine::PS_taxgu] = QStringLiteral("-");
+        L[PsLine::PR_CODE] = grid.text(r, MoveGrid::Code).trimmed();
+        L[PsLine::PR_NAME] = grid.text(r, MoveGrid::Name);
+        L[PsLine::PR_STD] = grid.text(r, MoveGrid::Std);
+        L[PsLine::PR_UNT] = grid.text(r, MoveGrid::Unit);
+        L[PsLine::PS_SQTY] = qty.toText();
+        L[PsLine::PS_EQTY] = done.toText();
+        L[PsLine::PS_UP] = price.toText();
+        L[PsLine::PS_AMT] = amt.toText();
+        L[PsLine::PS_TAX] = QStringLiteral("0");
+        L[PsLine::PS_HCTCODE] = depot.code;
+        L[PsLine::PS_HCTNAME] = depot.name;
+        L[PsLine::PS_MEMO] = grid.text(r, MoveGrid::Memo);
+        L[PsLine::PS_TMID] = QString();
+        L[PsLine::PS_LOTNO] = IsLotMemo(L[PsLine::PS_MEMO]) ? L[PsLine::PS_MEMO] : QString();
+        total += amt;
+    }
+    head[PeHead::PE_AMT] = total.toText();
+    head[PeHead::PE_TOT] = total.toText();
+
+    // A transfer moves stock from each line's depot to the counterpart depot: the counterpart
+    // must be a depot, and another one than the line's, or the two stock rows would cancel out
+    // at one depot.
+    if (IsTransfer(in.kind)) {
+        const QString target = head[PeHead::PE_CTCODE];
+        const bool isDepot = trade::DepotExists(target, &ok);
+        if (!ok)
+            return refuse(failedRead());
+        if (!isDepot)
+            return refuse(CounterpartNotice(), Focus::Counterpart);
+        for (int i = 1; i <= n; ++i)
+            if (lines[i][PsLine::PS_HCTCODE] == target)
+                return refuse(SameDepotNotice(), Focus::Counterpart);
+    }
+    if (n == 0)
+        return refuse(NoLinesNotice(), Focus::Grid);
+    MoveFillOutcome out;
+    out.ok = true;
+    return out;
+}
+
+// --- searches ---
+
+trade::ProductSearch SearchMoveProducts(const QString& text)
+{
+    if (!trade::StartsWithLotPrefix(text))
+        return trade::SearchLineProducts(text);
+    const bool batchQty = gLotMode.toUpper() == QLatin1String("LOTNO");
+    const QString qty = batchQty ? QStringLiteral("(SELECT IV_INQTY FROM IV WHERE IV_LOTNO = ?1 AND IV_GU = '33' "
+                                                  "AND IV_PRCODE = PR.PR_CODE LIMIT 1)")
+                                 : QStringLiteral("''");
+    const hv::ReadRows r = hv::readRows(
+        Sql(QStringLiteral("SELECT PR_CODE, PR_NAME, PR_STD, PR_UNT, PR_TAX, PR_PTNO, ?1, ") + qty +
+                QStringLiteral(", 'Y' FROM PR WHERE PR_CODE IN "
+                               "(SELECT DISTINCT IV_PRCODE FROM IV WHERE IV_LOTNO = ?1 AND IV_GU = '33')"),
+            {text}));
+    trade::ProductSearch out;
+    out.ok = r.ok;
+    for (int i = 1; i <= r.rows; ++i) {
+        trade::ProductHit h;
+        h.code = r.at(i, 0);
+        h.name = r.at(i, 1);
+        h.std = r.at(i, 2);
+        h.unit = r.at(i, 3);
+        h.tax = r.at(i, 4);
+        h.ptno = r.at(i, 5);
+        h.lotText = r.at(i, 6);
+        h.lotQty = r.at(i, 7);
+        h.flag = r.at(i, 8);
+        out.hits.push_back(h);
+    }
+    return out;
+}
+
+trade::CustomerSearch SearchMoveCounterparts(const QString& text, const QString& kind)
+{
+    QString where;
+    QVariantList params;
+    if (text.startsWith(QLatin1Char('/'))) {
+        where = QStringLiteral("CT_PHONE LIKE ? ESCAPE '\\'");
+        params << LookupQueries::likeContains(text.mid(1));
+    } else {
+        where = QStringLiteral("CT_NAME LIKE ? ESCAPE '\\'");
+        params << LookupQueries::likeContains(text);
+    }
+    if (IsTransfer(kind))
+        where += QStringLiteral(" AND GP_CODE = 'A001'");
+    const hv::ReadRows r = hv::readRows(
+        Sql(QStringLiteral("SELECT CT_CODE, CT_NAME, CT_PHONE, CT_ADDR1, CT_ADDR2 FROM CT WHERE ") + where, params));
+    trade::CustomerSearch out;
+    out.ok = r.ok;
+    for (int i = 1; i <= r.rows; ++i)
+        out.hits.push_back({r.at(i, 0), r.at(i, 1), r.at(i, 2), r.at(i, 3), r.at(i, 4)});
+    return out;
+}
+
+QString MovePriceKind(const QString& kind, bool outgoing)
+{
+    return IsTransfer(kind) && outgoing ? QStringLiteral("13") : QStringLiteral("23");
+}
+
+// --- amounts ---
+
+QString PlainNumber(double v)
+{
+    return Money::value(QString::number(v, 'f', 4)).toText();
+}
+
+QString LineAmountText(const QString& qtyCell, const QString& priceCell)
+{
+    const Money amt = amountOf(Money::parse(qtyCell).value_or(Money()), Money::parse(priceCell).value_or(Money()));
+    return amt.isZero() ? QString() : amt.format(gAmtFormat);
+}
+
+QString TransferRestMemo(const QString& memo, const QString& qtyCell, bool incoming)
+{
+    const std::optional<Money> stock = Money::parse(memo);
+    if (!stock || memo.trimmed().isEmpty())
+        return memo;
+    const Money qty = Money::parse(qtyCell).value_or(Money());
+    return QStringLiteral("잔량:") + (incoming ? *stock + qty : *stock - qty).toText();
+}
+
+QString SumMoveAmounts(const hv::Grid& grid)
+{
+    Money sum;
+    for (int r = 1; r < grid.rows(); ++r)
+        sum += Money::parse(grid.text(r, MoveGrid::Amt)).value_or(Money());
+    return sum.format(gAmtFormat);
+}
+
+}  // namespace moves

@@ -1,0 +1,221 @@
+#include "stockmoves/ui/StockMoveListWindow.h"
+
+#include "data/Globals.h"
+#include "lookup/ui/TextSearch.h"
+#include "platform/Grid.h"
+#include "platform/NumberText.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/MessageService.h"
+#include "stockmoves/StockMoveList.h"
+#include "stockmoves/ui/StockMoveWindow.h"
+#include "vouchers/ui/ListWindowParts.h"
+#include "widgets/FormInit.h"
+#include "widgets/GridFill.h"
+
+#include <QDateEdit>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+std::function<QDate()> FrmMv::today = [] { return QDate::currentDate(); };
+
+namespace {
+
+using listparts::px;
+
+constexpr int kRowHeight = 330;
+constexpr int kStatusDelay = 5000;
+const QString kEditing = QStringLiteral("편집");
+
+}  // namespace
+
+FrmMv::FrmMv(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FRM_MV"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("재고자산 입출관리"));
+    resize(px(15600), px(9000));
+
+    labels_ = listparts::makeLabels(this, {QStringLiteral("-"), QStringLiteral("일자"), QStringLiteral("거래처")});
+    labels_[1]->setCursor(Qt::PointingHandCursor);
+    labels_[1]->installEventFilter(this);
+    dates_ = listparts::makePeriod(this);
+    box_ = listparts::makeCodeBox(this);
+    connect(box_, &QLineEdit::returnPressed, this, &FrmMv::searchCounterpart);
+    lookup_ = new QPushButton(QStringLiteral("..."), this);
+    lookup_->setObjectName(QStringLiteral("Command2"));
+    connect(lookup_, &QPushButton::clicked, this, [this] { box_->setText(listparts::pickCustomerText(this)); });
+
+    buttonPanel_ = listparts::makeButtonPanel(this, {{0, "보기 &V"}, {2, "신규"}, {3, "변경"}, {4, "삭제"}, {1, "닫기"}},
+                                              buttons_);
+    connect(buttons_[0], &QPushButton::clicked, this, &FrmMv::LOAD_MV_LIST);
+    connect(buttons_[1], &QPushButton::clicked, this, &FrmMv::close);
+    connect(buttons_[2], &QPushButton::clicked, this, [this] { openEntry(true); });
+    connect(buttons_[3], &QPushButton::clicked, this, [this] { openEntry(false); });
+    connect(buttons_[4], &QPushButton::clicked, this, &FrmMv::deleteSelected);
+
+    flex_ = new hv::GridView(this);
+    flex_->setObjectName(QStringLiteral("FLEX"));
+    listparts::setUpGrid(flex_, MoveListColumns());
+    grid().setTag(QStringLiteral("I"));
+    connect(flex_, &hv::GridView::cellClicked, this, [this](int row, int) { selectRow(row); });
+    connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { openRow(row); });
+
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("LBL_MSG"));
+    QFont bold(QStringLiteral("굴림"));
+    bold.setPointSizeF(9.75);
+    bold.setBold(true);
+    status_->setFont(bold);
+    status_->setStyleSheet(QStringLiteral("color: #0000c0;"));
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setSingleShot(true);
+    connect(timer_, &QTimer::timeout, status_, &QLabel::clear);
+
+    const QDate now = today();
+    dates_[0]->setDate(now);
+    dates_[1]->setDate(now);
+    layOut();
+}
+
+hv::Grid& FrmMv::grid() const
+{
+    return *flex_->grid();
+}
+
+void FrmMv::setKind(const QString& kind, const QString& caption)
+{
+    const bool first = rPEGU.isEmpty();
+    rPEGU = kind;
+    setWindowTitle(caption);
+    // The heading of the direction column is the kind's when the window opens; a later switch
+    // of kind keeps what is listed until the user lists again.
+    if (first)
+        grid().setText(0, MoveListCol::DIRECTION, MoveDirectionCaption(kind));
+}
+
+void FrmMv::LOAD_MV_LIST()
+{
+    GET_GRID(MoveListQuery(dates_[0]->date(), dates_[1]->date(), rPEGU, box_->text(), gCTCodeLen), grid(), false,
+             true);
+    // The direction column names the listed kind.
+    grid().setText(0, MoveListCol::DIRECTION, MoveDirectionCaption(rPEGU));
+    status_->setText(VoucherListCountText(grid().rows() - grid().fixedRows()));
+    timer_->start(kStatusDelay);
+}
+
+void FrmMv::setCurrentMonth()
+{
+    const QDate now = today();
+    dates_[0]->setDate(QDate(now.year(), now.month(), 1));
+    dates_[1]->setDate(now);
+}
+
+void FrmMv::selectRow(int row)
+{
+    selectedId_.clear();
+    selectedState_.clear();
+    const hv::Grid& g = grid();
+    if (row < g.fixedRows() || row >= g.rows())
+        return;
+    selectedId_ = g.text(row, MoveListCol::PE_ID);
+    selectedState_ = g.text(row, MoveListCol::STATE);
+}
+
+void FrmMv::openRow(int row)
+{
+    selectRow(row);
+    if (hv::numberValue(selectedId_) != 0)
+        openEntry(false);
+}
+
+void FrmMv::openEntry(bool newVoucher)
+{
+    {
+        FrmMvUnit entry(this);
+        entry.rPEGU = rPEGU;
+        entry.setWindowTitle(windowTitle());
+        entry.applyKind();
+        entry.kPEID = newVoucher ? QString() : selectedId_;
+        hv::MessageService::execDialog(&entry);
+    }
+    // What was saved, completed or unconfirmed there shows at once.
+    LOAD_MV_LIST();
+}
+
+void FrmMv::deleteSelected()
+{
+    if (selectedState_ != kEditing) {
+        hv::MessageService::show(VoucherDeleteStateNotice(), this);
+        return;
+    }
+    if (hv::MessageService::show(QStringLiteral("[") + selectedId_ + QStringLiteral("] 을 삭제하시겠습니까?    "),
+                                 QStringLiteral("삭제확인"), hv::MsgIcon::Question, hv::MsgButtons::YesNo,
+                                 this) != hv::MsgAnswer::Yes)
+        return;
+    listparts::showDeletion(DELETE_EDITING_MOVE(selectedId_, rPEGU), status_, selectedId_, [this] { LOAD_MV_LIST(); },
+                            this);
+    timer_->start(kStatusDelay);
+}
+
+void FrmMv::searchCounterpart()
+{
+    if (!HELP_CT_SEARCH(box_))
+        return;
+    LOAD_MV_LIST();
+    focusNextChild();
+}
+
+bool FrmMv::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == labels_[1] && event->type() == QEvent::MouseButtonRelease) {
+        setCurrentMonth();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FrmMv::layOut()
+{
+    const int h = px(kRowHeight);
+    const int y = px(150);
+    labels_[1]->setGeometry(px(100), y, px(500), h);
+    dates_[0]->setGeometry(px(620), y, px(1500), h);
+    labels_[0]->setGeometry(px(2130), y, px(200), h);
+    dates_[1]->setGeometry(px(2340), y, px(1500), h);
+    labels_[2]->setGeometry(px(4000), y, px(700), h);
+    box_->setGeometry(px(4720), y, px(3255), h);
+    lookup_->setGeometry(px(7995), y, px(420), h);
+    // The buttons keep to the right edge; a window too narrow for them beside the box gets them
+    // on a row of their own.
+    int gridTop = px(700);
+    if (width() - buttonPanel_->width() - px(250) >= px(8600)) {
+        buttonPanel_->move(width() - buttonPanel_->width() - px(250), y - px(45));
+    } else {
+        buttonPanel_->move(px(100), y + h + px(120));
+        gridTop = buttonPanel_->geometry().bottom() + px(120);
+    }
+    const int gridHeight = std::max(px(600), height() - gridTop - px(700));
+    flex_->setGeometry(px(60), gridTop, std::max(px(1000), width() - px(120)), gridHeight);
+    status_->setGeometry(px(500), gridTop + gridHeight + px(150), std::max(0, width() - px(600)), px(330));
+}
+
+void FrmMv::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (placed_)
+        return;
+    placed_ = true;
+    FORM_INIT(this, 2);
+    buttonPanel_->setPalette(palette());
+}
+
+void FrmMv::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
+}
