@@ -1,0 +1,49 @@
+#pragma once
+// What the three invoicing ledger windows share: grid columns from a table, rows from the
+// rules with their total row in the total-row colour, a tick column drawn as check boxes, the
+// period pickers, and the banded print shown or refused.
+#include "platform/Grid.h"
+#include "taxinvoices/LedgerPrint.h"
+
+#include <QString>
+#include <vector>
+
+class QDateEdit;
+class QWidget;
+
+namespace hv {
+class GridView;
+}
+
+namespace ledgerparts {
+
+struct Column {
+    const char* caption;
+    int width;  // twips
+    hv::GridAlign align = hv::GridAlign::Left;
+};
+
+// One caption row over the columns; every right-aligned column gets its display format by its
+// caption (FORMAT_GRID_BY_CAPTIONS).
+void setColumns(hv::Grid& g, const std::vector<Column>& cols);
+
+// Cuts the grid back to its caption row and adds the rows; a row whose cell `markCol` is
+// `mark` is painted in the total-row colour.
+void fillRows(hv::Grid& g, const taxinvoices::LedgerRows& rows, int markCol, const QString& mark);
+
+// The data rows of the grid as the rules take them.
+taxinvoices::LedgerRows rowsOf(const hv::Grid& g);
+
+// Draws column `col` of the view as check boxes: ticked when the cell reads as a number other
+// than 0.
+void drawTicks(hv::GridView* view, int col);
+
+// A period picker as the ledgers show it: "   yyyy-MM-dd" with a calendar.
+QDateEdit* datePicker(QWidget* parent);
+QString dateText(const QDateEdit* picker);
+
+// Shows the print in its report window, or says that there is nothing to print (or why it
+// could not be read).
+void showLedgerPrint(taxinvoices::LedgerPrint&& print, QWidget* parent);
+
+}  // namespace ledgerparts
