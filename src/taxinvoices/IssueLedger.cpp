@@ -138,12 +138,7 @@ LedgerPrint issueLedgerPrint(const IssueFilter& f, const QString& boxText)
     }
     p.empty = recs.empty();
     p.report.setRecords(std::move(recs));
-    p.report.setCaption(QStringLiteral("Section2"), QStringLiteral("lblCTName1"),
-                        boxText.trimmed().isEmpty() ? QStringLiteral("전체") : boxText);
-    p.report.setCaption(QStringLiteral("Section2"), QStringLiteral("lblPGID"), QStringLiteral("PGID : DR_TM1"));
-    p.report.setCaption(QStringLiteral("Section2"), QStringLiteral("lblDate"),
-                        QStringLiteral("(발행일자 :") + f.from + QStringLiteral(" ~ ") + f.to + QStringLiteral(")"));
-    p.report.setCaption(QStringLiteral("Section3"), QStringLiteral("lblRctname"), gComName);
+    finishLedgerPrint(p, boxText, f.from, f.to);
     return p;
 }
 

@@ -21,6 +21,16 @@ LedgerPrint startLedgerPrint(const QString& layout, const QString& title)
     return p;
 }
 
+void finishLedgerPrint(LedgerPrint& p, const QString& boxText, const QString& from, const QString& to)
+{
+    p.report.setCaption(QStringLiteral("Section2"), QStringLiteral("lblCTName1"),
+                        boxText.trimmed().isEmpty() ? QStringLiteral("전체") : boxText);
+    p.report.setCaption(QStringLiteral("Section2"), QStringLiteral("lblPGID"), QStringLiteral("PGID : ") + p.report.name());
+    p.report.setCaption(QStringLiteral("Section2"), QStringLiteral("lblDate"),
+                        QStringLiteral("(발행일자 :") + from + QStringLiteral(" ~ ") + to + QStringLiteral(")"));
+    p.report.setCaption(QStringLiteral("Section3"), QStringLiteral("lblRctname"), gComName);
+}
+
 QString customerCodeOfBox(const QString& boxText)
 {
     const QString t = boxText.trimmed();

@@ -23,6 +23,11 @@ struct LedgerPrint {
 // The layout of that name with its title set; error set when the program has no such layout.
 LedgerPrint startLedgerPrint(const QString& layout, const QString& title);
 
+// Sets the page labels of the two ledger prints: the customer label (the box as typed, "전체"
+// when empty), "PGID : " and the layout's name, the period "(발행일자 :from ~ to)" and the own
+// company's name.
+void finishLedgerPrint(LedgerPrint& p, const QString& boxText, const QString& from, const QString& to);
+
 // The message of a print that finds nothing.
 inline const QString kNothingToPrint = QStringLiteral("인쇄할 내용이 없습니다.          ");
 inline const QString kNothingToPrintTitle = QStringLiteral("인쇄정보");

@@ -5,7 +5,7 @@
 #include "data/SchemaViews.h"
 #include "platform/ExactAmount.h"
 #include "platform/Grid.h"
-#include "platform/NumberText.h"
+#include "vouchers/VoucherMath.h"
 
 #include <QCoreApplication>
 
@@ -44,35 +44,6 @@ const Remark kRemarks[] = {
     {"비    고                    /PR_MEMO", "PS.PS_MEMO"},
     {"등 록 자                   /PR_UNAME ", "PS.PS_UNAME"},
 };
-
-// A number text in whole units of 10^-4, exact.
-__int128 units(const QString& text)
-{
-    const hv::DecimalText d = hv::readDecimal(text);
-    const QString frac = (d.fracDigits + QStringLiteral("0000")).left(4);
-    __int128 v = 0;
-    for (QChar c : d.intDigits.right(24) + frac)
-        v = v * 10 + (c.unicode() - '0');
-    return d.negative ? -v : v;
-}
-
-QString unitsText(__int128 v)
-{
-    const bool neg = v < 0;
-    if (neg)
-        v = -v;
-    QString digits;
-    do {
-        digits.prepend(QChar(static_cast<char16_t>('0' + static_cast<int>(v % 10))));
-        v /= 10;
-    } while (v > 0);
-    digits = digits.rightJustified(5, QLatin1Char('0'));
-    QString whole = digits.left(digits.size() - 4), frac = digits.right(4);
-    while (frac.endsWith(QLatin1Char('0')))
-        frac.chop(1);
-    QString out = whole + (frac.isEmpty() ? QString() : QLatin1Char('.') + frac);
-    return neg && out != QLatin1String("0") ? QLatin1Char('-') + out : out;
-}
 
 }  // namespace
 
@@ -142,16 +113,11 @@ TickedSums tickedSums(const LedgerRows& lines)
 
 SplitAmounts splitTotal(const QString& total, const QString& vatRatePercent)
 {
-    // total / (1 + rate / 100) = total * 100 / (100 + rate); in units of 10^-4 both, the whole
-    // supply is total_u * 100 / (10^6 + rate_u), rounded half away from zero.
-    const __int128 t = units(total);
-    const __int128 den = 1000000 + units(vatRatePercent);
-    if (den <= 0)
-        return {unitsText(t), QStringLiteral("0")};
-    const __int128 num = t * 100;
-    const __int128 mag = ((num < 0 ? -num : num) * 2 + den) / (den * 2);
-    const __int128 supply = (num < 0 ? -mag : mag) * 10000;
-    return {unitsText(supply), unitsText(t - supply)};
+    // total / (1 + rate / 100) = total * 100 / (100 + rate), whole, halves away from zero.
+    const hv::Money t = hv::Money::value(total);
+    const hv::Money supply = hv::RoundRatio(t, hv::Money::whole(100),
+                                            hv::Money::whole(100) + hv::Money::value(vatRatePercent), 0, hv::RoundHalfUp);
+    return {supply.toText(), (t - supply).toText()};
 }
 
 QString supplyLabel(const TickedSums& s)

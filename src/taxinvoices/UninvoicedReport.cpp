@@ -95,12 +95,7 @@ LedgerPrint uninvoicedReportPrint(const UninvoicedFilter& f, const QString& boxT
     }
     p.empty = recs.empty();
     p.report.setRecords(std::move(recs));
-    p.report.setCaption(QStringLiteral("Section2"), QStringLiteral("lblCTName1"),
-                        boxText.trimmed().isEmpty() ? QStringLiteral("전체") : boxText);
-    p.report.setCaption(QStringLiteral("Section2"), QStringLiteral("lblPGID"), QStringLiteral("PGID : DR_TM2"));
-    p.report.setCaption(QStringLiteral("Section2"), QStringLiteral("lblDate"),
-                        QStringLiteral("(발행일자 :") + f.from + QStringLiteral(" ~ ") + f.to + QStringLiteral(")"));
-    p.report.setCaption(QStringLiteral("Section3"), QStringLiteral("lblRctname"), gComName);
+    finishLedgerPrint(p, boxText, f.from, f.to);
     return p;
 }
 

@@ -43,27 +43,14 @@ FrmIssueLedger::FrmIssueLedger(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FRM_TM_02"));
     auto* root = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    dateLabel_ = new QLabel(QStringLiteral("일자"), this);
+    const ledgerparts::FilterRow row = ledgerparts::filterRow(this, false);
+    QHBoxLayout* top = row.layout;
+    dateLabel_ = row.dateLabel;
     dateLabel_->installEventFilter(this);
-    from_ = ledgerparts::datePicker(this);
-    to_ = ledgerparts::datePicker(this);
-    box_ = new QLineEdit(this);
-    box_->setMaxLength(32);
-    box_->setMinimumWidth(200);
-    box_->installEventFilter(this);
-    auto* pick = new QPushButton(QStringLiteral("..."), this);
-    pick->setFixedWidth(28);
-    connect(pick, &QPushButton::clicked, this, &FrmIssueLedger::chooseCustomer);
-    top->addWidget(dateLabel_);
-    top->addWidget(from_);
-    top->addWidget(new QLabel(QStringLiteral("-"), this));
-    top->addWidget(to_);
-    top->addSpacing(24);
-    top->addWidget(new QLabel(QStringLiteral("거래처"), this));
-    top->addWidget(box_);
-    top->addWidget(pick);
-    top->addStretch();
+    from_ = row.from;
+    to_ = row.to;
+    box_ = row.box;
+    connect(row.pick, &QPushButton::clicked, this, &FrmIssueLedger::chooseCustomer);
     const char* caps[] = {"신규", "닫기", "조회", "인쇄", "삭제"};
     for (int i : {2, 0, 4, 3, 1}) {
         cmd_[i] = new QPushButton(QString::fromUtf8(caps[i]), this);

@@ -57,7 +57,7 @@ private:
     QDateEdit* to_ = nullptr;
     QLineEdit* box_ = nullptr;
     QPushButton* cmd_[5] = {};
-    QLabel* dateLabel_ = nullptr;
+    QWidget* dateLabel_ = nullptr;
     QLabel* msg_ = nullptr;
     QTimer* timer_ = nullptr;
     hv::GridView* flex_ = nullptr;

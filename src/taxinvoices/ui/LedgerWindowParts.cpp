@@ -10,6 +10,10 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -83,6 +87,37 @@ taxinvoices::LedgerRows rowsOf(const hv::Grid& g)
 void drawTicks(hv::GridView* view, int col)
 {
     view->setItemDelegateForColumn(col, new TickDelegate(view));
+}
+
+FilterRow filterRow(QWidget* window, bool dateButton)
+{
+    FilterRow f;
+    f.layout = new QHBoxLayout;
+    if (dateButton) {
+        auto* b = new QPushButton(QStringLiteral("일자"), window);
+        b->setFlat(true);
+        f.dateLabel = b;
+    } else {
+        f.dateLabel = new QLabel(QStringLiteral("일자"), window);
+    }
+    f.from = datePicker(window);
+    f.to = datePicker(window);
+    f.box = new QLineEdit(window);
+    f.box->setMaxLength(32);
+    f.box->setMinimumWidth(220);
+    f.box->installEventFilter(window);
+    f.pick = new QPushButton(QStringLiteral("..."), window);
+    f.pick->setFixedWidth(28);
+    f.layout->addWidget(f.dateLabel);
+    f.layout->addWidget(f.from);
+    f.layout->addWidget(new QLabel(QStringLiteral("-"), window));
+    f.layout->addWidget(f.to);
+    f.layout->addSpacing(24);
+    f.layout->addWidget(new QLabel(QStringLiteral("거래처"), window));
+    f.layout->addWidget(f.box);
+    f.layout->addWidget(f.pick);
+    f.layout->addStretch();
+    return f;
 }
 
 QDateEdit* datePicker(QWidget* parent)

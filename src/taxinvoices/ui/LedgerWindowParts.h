@@ -9,6 +9,9 @@
 #include <vector>
 
 class QDateEdit;
+class QHBoxLayout;
+class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace hv {
@@ -37,6 +40,20 @@ taxinvoices::LedgerRows rowsOf(const hv::Grid& g);
 // Draws column `col` of the view as check boxes: ticked when the cell reads as a number other
 // than 0.
 void drawTicks(hv::GridView* view, int col);
+
+// The filter row of the report and the issue ledger: "일자" (a flat button when the date label
+// is clicked, else a label), the two period pickers, "거래처", the customer box (32 characters,
+// events filtered by the window) and "...", then a stretch before which the window adds nothing
+// and after which its buttons.
+struct FilterRow {
+    QHBoxLayout* layout = nullptr;
+    QWidget* dateLabel = nullptr;
+    QDateEdit* from = nullptr;
+    QDateEdit* to = nullptr;
+    QLineEdit* box = nullptr;
+    QPushButton* pick = nullptr;
+};
+FilterRow filterRow(QWidget* window, bool dateButton);
 
 // A period picker as the ledgers show it: "   yyyy-MM-dd" with a calendar.
 QDateEdit* datePicker(QWidget* parent);

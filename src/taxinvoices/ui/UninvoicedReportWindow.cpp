@@ -35,28 +35,14 @@ FrmUninvoicedReport::FrmUninvoicedReport(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FRM_TM_03"));
     auto* root = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    auto* dateLabel = new QPushButton(QStringLiteral("일자"), this);
-    dateLabel->setFlat(true);
-    connect(dateLabel, &QPushButton::clicked, this, &FrmUninvoicedReport::setCurrentMonth);
-    from_ = ledgerparts::datePicker(this);
-    to_ = ledgerparts::datePicker(this);
-    box_ = new QLineEdit(this);
-    box_->setMaxLength(32);
-    box_->setMinimumWidth(220);
-    box_->installEventFilter(this);
-    auto* pick = new QPushButton(QStringLiteral("..."), this);
-    pick->setFixedWidth(28);
-    connect(pick, &QPushButton::clicked, this, &FrmUninvoicedReport::chooseCustomer);
-    top->addWidget(dateLabel);
-    top->addWidget(from_);
-    top->addWidget(new QLabel(QStringLiteral("-"), this));
-    top->addWidget(to_);
-    top->addSpacing(24);
-    top->addWidget(new QLabel(QStringLiteral("거래처"), this));
-    top->addWidget(box_);
-    top->addWidget(pick);
-    top->addStretch();
+    const ledgerparts::FilterRow row = ledgerparts::filterRow(this, true);
+    QHBoxLayout* top = row.layout;
+    connect(static_cast<QPushButton*>(row.dateLabel), &QPushButton::clicked, this,
+            &FrmUninvoicedReport::setCurrentMonth);
+    from_ = row.from;
+    to_ = row.to;
+    box_ = row.box;
+    connect(row.pick, &QPushButton::clicked, this, &FrmUninvoicedReport::chooseCustomer);
     const char* caps[] = {"보기 &V", "닫기", "인쇄"};
     for (int i : {0, 2, 1}) {
         cmd_[i] = new QPushButton(QString::fromUtf8(caps[i]), this);
