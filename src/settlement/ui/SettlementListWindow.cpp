@@ -178,9 +178,7 @@ void FrmPy::searchCustomer()
 
 void FrmPy::chooseCustomer()
 {
-    HelpCt dialog(this);
-    hv::MessageService::execDialog(&dialog);
-    ct_->setText((dialog.CTCODE + QLatin1Char(' ') + dialog.CTNAME).trimmed());
+    PickCustomerCodeAndName(ct_, this);
 }
 
 bool FrmPy::eventFilter(QObject* watched, QEvent* event)

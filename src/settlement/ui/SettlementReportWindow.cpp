@@ -222,9 +222,7 @@ void FrmSettlementReport::searchCustomer()
 
 void FrmSettlementReport::chooseCustomer()
 {
-    HelpCt dialog(this);
-    hv::MessageService::execDialog(&dialog);
-    box_->setText((dialog.CTCODE + QLatin1Char(' ') + dialog.CTNAME).trimmed());
+    PickCustomerCodeAndName(box_, this);
 }
 
 void FrmSettlementReport::openTradeVoucher(int row)

@@ -218,10 +218,7 @@ bool FrmIssueLedger::FRM_CT_FIND(QLineEdit* box)
 
 void FrmIssueLedger::chooseCustomer()
 {
-    HelpCt dialog(this);
-    hv::MessageService::execDialog(&dialog);
-    box_->setText(dialog.CTNAME);
-    SetBoxTag(box_, dialog.CTCODE);
+    PickCustomerNameAndTag(box_, this);
 }
 
 bool FrmIssueLedger::eventFilter(QObject* watched, QEvent* event)

@@ -121,9 +121,7 @@ void FrmUninvoicedReport::searchCustomer()
 
 void FrmUninvoicedReport::chooseCustomer()
 {
-    HelpCt dialog(this);
-    hv::MessageService::execDialog(&dialog);
-    box_->setText((dialog.CTCODE + QLatin1Char(' ') + dialog.CTNAME).trimmed());
+    PickCustomerCodeAndName(box_, this);
 }
 
 bool FrmUninvoicedReport::eventFilter(QObject* watched, QEvent* event)
