@@ -10,7 +10,6 @@
 #include "platform/ui/MessageService.h"
 #include "taxinvoices/IssueLedger.h"
 #include "taxinvoices/ui/LedgerWindowParts.h"
-#include "widgets/BusyCursor.h"
 #include "widgets/FormInit.h"
 #include "widgets/GridExport.h"
 
@@ -69,12 +68,7 @@ FrmIssueLedger::FrmIssueLedger(QWidget* parent) : QWidget(parent)
     ledgerparts::drawTicks(flex_, ISel);
     connect(flex_, &hv::GridView::cellClicked, this, &FrmIssueLedger::clickRow);
     connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { openInvoice(row); });
-    connect(flex_, &hv::GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_F12) {
-            BusyCursor busy;
-            GRID_TO_EXCEL(grid(), QString(), QString());
-        }
-    });
+    ExportOnF12(flex_);
     root->addWidget(flex_, 1);
     msg_ = new QLabel(this);
     msg_->setContentsMargins(30, 0, 0, 0);

@@ -10,7 +10,6 @@
 #include "taxinvoices/IssueLedger.h"
 #include "taxinvoices/UninvoicedLedger.h"
 #include "taxinvoices/ui/LedgerWindowParts.h"
-#include "widgets/BusyCursor.h"
 #include "widgets/FormInit.h"
 #include "widgets/GridExport.h"
 
@@ -42,16 +41,6 @@ const std::vector<ledgerparts::Column> kLineColumns = {
     {"No.", 450, A::Center},      {"품목", 1950, A::Left},      {"규격(비고)", 1860, A::Left},
     {"수량", 705, A::Right},      {"단위", 510, A::Center},     {"공급가액", 1050, A::Right},
     {"부가세액", 1050, A::Right}, {"합계금액", 1050, A::Right}};
-
-void onF12(hv::GridView* view, QObject* owner)
-{
-    QObject::connect(view, &hv::GridView::keyPressed, owner, [view](int key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_F12) {
-            BusyCursor busy;
-            GRID_TO_EXCEL(*view->grid(), QString(), QString());
-        }
-    });
-}
 
 }  // namespace
 
@@ -154,8 +143,8 @@ FrmUninvoicedLedger::FrmUninvoicedLedger(QWidget* parent) : QWidget(parent)
     });
     connect(options_[0], &QRadioButton::clicked, this, &FrmUninvoicedLedger::tickAll);
     connect(options_[1], &QRadioButton::clicked, this, &FrmUninvoicedLedger::invertTicks);
-    onF12(flex_, this);
-    onF12(flex2_, this);
+    ExportOnF12(flex_);
+    ExportOnF12(flex2_);
 
     FORM_INIT(this, 2);
     GET_BASCODE_COMBO(group_, QStringLiteral("A0"), QString(), QStringLiteral("전체보기"));

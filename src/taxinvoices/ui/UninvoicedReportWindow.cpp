@@ -8,7 +8,6 @@
 #include "platform/ui/MessageService.h"
 #include "taxinvoices/UninvoicedReport.h"
 #include "taxinvoices/ui/LedgerWindowParts.h"
-#include "widgets/BusyCursor.h"
 #include "widgets/FormInit.h"
 #include "widgets/GridExport.h"
 
@@ -58,12 +57,7 @@ FrmUninvoicedReport::FrmUninvoicedReport(QWidget* parent) : QWidget(parent)
     // The lines of one voucher show their date and voucher once.
     grid().setColMerge(0, true);
     grid().setColMerge(1, true);
-    connect(flex_, &hv::GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_F12) {
-            BusyCursor busy;
-            GRID_TO_EXCEL(grid(), QString(), QString());
-        }
-    });
+    ExportOnF12(flex_);
     root->addWidget(flex_, 1);
 
     FORM_INIT(this, 2);
