@@ -46,16 +46,7 @@ public:
 
 void setColumns(hv::Grid& g, const std::vector<Column>& cols)
 {
-    g.setCols(static_cast<int>(cols.size()));
-    g.setFixedRows(1);
-    g.setFixedCols(0);
-    g.setRows(1);
-    for (size_t c = 0; c < cols.size(); ++c) {
-        const int col = static_cast<int>(c);
-        g.setText(0, col, QString::fromUtf8(cols[c].caption));
-        g.setColWidth(col, cols[c].width);
-        g.setColAlignment(col, cols[c].align);
-    }
+    SetCaptionColumns(g, cols);
     FORMAT_GRID_BY_CAPTIONS(g);
 }
 

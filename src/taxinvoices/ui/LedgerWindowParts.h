@@ -4,6 +4,7 @@
 // period pickers, and the banded print shown or refused.
 #include "platform/Grid.h"
 #include "taxinvoices/LedgerPrint.h"
+#include "widgets/CaptionColumns.h"
 
 #include <QString>
 #include <vector>
@@ -20,11 +21,7 @@ class GridView;
 
 namespace ledgerparts {
 
-struct Column {
-    const char* caption;
-    int width;  // twips
-    hv::GridAlign align = hv::GridAlign::Left;
-};
+using Column = CaptionColumn;
 
 // One caption row over the columns; every right-aligned column gets its display format by its
 // caption (FORMAT_GRID_BY_CAPTIONS).

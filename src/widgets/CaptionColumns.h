@@ -1,0 +1,26 @@
+#pragma once
+// The caption row of a report or list grid: one fixed row of captions over columns of given
+// widths (twips) and alignments, no fixed column.
+#include "platform/Grid.h"
+
+#include <vector>
+
+struct CaptionColumn {
+    const char* caption;
+    int width;
+    hv::GridAlign align = hv::GridAlign::Left;
+};
+
+inline void SetCaptionColumns(hv::Grid& g, const std::vector<CaptionColumn>& cols)
+{
+    g.setCols(static_cast<int>(cols.size()));
+    g.setFixedRows(1);
+    g.setFixedCols(0);
+    g.setRows(1);
+    for (size_t c = 0; c < cols.size(); ++c) {
+        const int col = static_cast<int>(c);
+        g.setText(0, col, QString::fromUtf8(cols[c].caption));
+        g.setColWidth(col, cols[c].width);
+        g.setColAlignment(col, cols[c].align);
+    }
+}
