@@ -75,6 +75,18 @@ TEST_F(IssueLedgerTest, DeletingALinkedInvoiceReleasesItsLines)
               QStringLiteral("1"));
 }
 
+TEST_F(IssueLedgerTest, AFailedDeletionKeepsTheInvoiceAndItsLinesMarked)
+{
+    ASSERT_TRUE(company.exec(QStringLiteral(
+        "CREATE TRIGGER KEEP_TM BEFORE DELETE ON TM BEGIN SELECT RAISE(ABORT, 'kept'); END")));
+    const QString id = QStringLiteral("20261205130001ADM1");
+    QString error;
+    EXPECT_FALSE(deleteInvoice(id, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("kept"))) << error.toStdString();
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT COUNT(*) FROM TM WHERE TM_ID = ?"), {id}), QStringLiteral("1"));
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT COUNT(*) FROM PS WHERE PS_TMID = ?"), {id}), QStringLiteral("1"));
+}
+
 TEST_F(IssueLedgerTest, TickedRowsGiveTheirIdsAndTheTotalRowIsNoInvoice)
 {
     LedgerRows rows;
