@@ -21,6 +21,9 @@
 #include "stockmoves/StockMoveKinds.h"
 #include "stockmoves/ui/StockMoveListWindow.h"
 #include "taxinvoices/ui/TaxInvoiceWindow.h"
+#include "taxinvoices/ui/IssueLedgerWindow.h"
+#include "taxinvoices/ui/UninvoicedLedgerWindow.h"
+#include "taxinvoices/ui/UninvoicedReportWindow.h"
 #include "vouchers/OrderList.h"
 #include "vouchers/ShortStatementData.h"
 #include "vouchers/StatementData.h"
@@ -223,11 +226,49 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
         };
     }
 
-    // The tool button 계산서: a sales tax invoice entered freely, modal.
+    // The invoicing ledgers and the uninvoiced-line report of 세금계산서(매출) / (매입): a new
+    // window for every command; the tool button 계산서 brings the one sales ledger to the front.
+    const struct {
+        const char* item;
+        int window;  // 0 the uninvoiced-lines ledger, 1 the report, 2 the issue ledger
+        const char* gu;
+        const char* caption;
+    } kInvoicing[] = {
+        {"mnuTM13_0", 0, "13", "매출 미검수 대장"},           {"mnuTM23_0", 0, "23", "매입 미검수 대장"},
+        {"mnuTM13_1", 1, "13", "매출 세금계산서 미처리계산서"}, {"mnuTM23_1", 1, "23", "매입 세금계산서 미처리계산서"},
+        {"mnuTM13_2", 2, "13", "매출 계산서발행 대장"},        {"mnuTM23_2", 2, "23", "매입 계산서발행 대장"},
+    };
+    for (const auto& t : kInvoicing) {
+        const int window = t.window;
+        const QString gu = QString::fromLatin1(t.gu);
+        const QString caption = QString::fromUtf8(t.caption);
+        openers[QString::fromLatin1(t.item)] = [window, gu, caption](FrmMain& main) {
+            QWidget* w = nullptr;
+            if (window == 0) {
+                auto* ledger = new FrmUninvoicedLedger;
+                ledger->rPEGU = gu;
+                w = ledger;
+            } else if (window == 1) {
+                auto* report = new FrmUninvoicedReport;
+                report->rPEGU = gu;
+                w = report;
+            } else {
+                auto* ledger = new FrmIssueLedger;
+                ledger->rPEGU = gu;
+                w = ledger;
+            }
+            w->setWindowTitle(caption);
+            main.showChild(w);
+        };
+    }
+    // Its own name, so that a purchase ledger opened from the menu is never taken for it.
     openers[QStringLiteral("tbTM")] = [](FrmMain& main) {
-        FrmTm invoice(true, &main);
-        invoice.TMGU = QStringLiteral("TMT");
-        hv::MessageService::execDialog(&invoice);
+        auto* ledger = qobject_cast<FrmUninvoicedLedger*>(
+            main.showSingle(QStringLiteral("FRM_TM_01_DEFAULT"), [] { return new FrmUninvoicedLedger; }));
+        if (!ledger)
+            return;
+        ledger->setWindowTitle(QStringLiteral("매출 미검수 대장"));
+        ledger->rPEGU = QStringLiteral("13");
     };
 
     return openers;
@@ -264,6 +305,7 @@ void InstallWindowOpeners()
         invoice.TMAMT = request.TMAMT;
         invoice.TMTAX = request.TMTAX;
         invoice.TMGU = request.TMGU;
+        invoice.FID = request.FID;
         hv::MessageService::execDialog(&invoice);
     };
     //   finder                   the document finder "FIND_PEID" (vouchers)

@@ -294,10 +294,7 @@ QString ivd()
 // kind that are on no tax invoice yet.
 QString uninvoiced(const QString& kind)
 {
-    return s("CREATE VIEW TMS") + kind + s(" AS SELECT PE.PE_CTCODE AS TMS_CTCODE, SUM(PS.PS_AMT + PS.PS_TAX) AS TOT "
-             "FROM PE INNER JOIN PS ON PE.PE_ID = PS.PE_ID "
-             "WHERE PE.PE_GU = '") + kind + s("' AND PE.PE_CK > '0' AND PS.PS_TMID IS NULL "
-             "GROUP BY PE.PE_CTCODE");
+    return s("CREATE VIEW TMS") + kind + s(" AS ") + SchemaViews::uninvoicedTotalsSelect(kind);
 }
 
 // Every view by its upper-case name.
@@ -368,6 +365,20 @@ QStringList shippedViewNames()
 QString createStatement(const QString& name)
 {
     return buildStatement(name.toUpper());
+}
+
+QString uninvoicedLine()
+{
+    return s("TRIM(COALESCE(PS.PS_TMID, '')) = ''");
+}
+
+QString uninvoicedTotalsSelect(const QString& kind)
+{
+    // The kind is one of the program's two invoice kinds, never outside text.
+    const QString gu = kind == s("23") ? s("23") : s("13");
+    return s("SELECT PE.PE_CTCODE AS TMS_CTCODE, SUM(PS.PS_AMT + PS.PS_TAX) AS TOT "
+             "FROM PE INNER JOIN PS ON PE.PE_ID = PS.PE_ID WHERE PE.PE_GU = '") + gu +
+           s("' AND PE.PE_CK > '0' AND ") + uninvoicedLine() + s(" GROUP BY PE.PE_CTCODE");
 }
 
 QString dropStatement(const QString& name)

@@ -21,6 +21,16 @@ QStringList shippedViewNames();
 // unknown name. IVA takes the current quantity format and leaves zero totals out.
 QString createStatement(const QString& name);
 
+// The test of a voucher line (table PS under its own name) that is on no tax invoice: PS_TMID
+// NULL or blank. The uninvoiced totals below and every list of uninvoiced lines use this text.
+QString uninvoicedLine();
+
+// The select of the uninvoiced totals TMS13 / TMS23 (kind "13" sales, "23" purchases): one row
+// per customer with confirmed voucher lines of the kind on no tax invoice, TMS_CTCODE and TOT
+// (supply value plus VAT). A database made before the blank test keeps its older view; readers
+// take this select instead of the view, so that they all answer alike.
+QString uninvoicedTotalsSelect(const QString& kind);
+
 // The statement that removes a view when it exists.
 QString dropStatement(const QString& name);
 

@@ -349,7 +349,8 @@ const std::vector<LayoutTable>& layoutTables()
           {"공급가액", -1, 1700, R, "", "", "COL5", N, ""},
           {"부가세액", -1, 1500, R, "", "", "COL6", N, ""},
           {"합계", -1, 1700, R, "", "", "COL7", N, ""},
-          {"비고", -1, 2415, L, "", "", "COL8", "", ""}},
+          // Set off from the right-aligned total, so that the two never run together.
+          {"비고", 13100, 2215, L, "", "", "COL8", "", ""}},
          "", {{"COL7", 0, 6, "전체합계: ", N, "\\"}}, 0,
          {
              {"Section1", Fld, "", "COL3", 3700, 30, 1500, 255},

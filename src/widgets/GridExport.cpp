@@ -1,6 +1,7 @@
 #include "widgets/GridExport.h"
 
 #include "platform/Grid.h"
+#include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
 #include "platform/Spreadsheet.h"
 #include "widgets/BusyCursor.h"
@@ -136,4 +137,14 @@ void GRID_TO_EXCEL(hv::Grid& grid, const QString& textCol, const QString& sheetN
         showCannotWrite();
     else if (failure == Failure::Cancelled)
         showCancelled();
+}
+
+void ExportOnF12(hv::GridView* view)
+{
+    QObject::connect(view, &hv::GridView::keyPressed, view, [view](int key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_F12) {
+            BusyCursor busy;
+            GRID_TO_EXCEL(*view->grid(), QString(), QString());
+        }
+    });
 }

@@ -6,6 +6,7 @@
 
 namespace hv {
 class Grid;
+class GridView;
 }
 
 // Writes every cell of the grid, caption rows, hidden rows and hidden columns included, to
@@ -23,6 +24,10 @@ class Grid;
 // other failure (a sheet name the workbook refuses) "사용자  작업   취소" (+ 14 blanks) titled
 // "강제취소", both with the critical icon. Afterwards the grid's current row is its last row.
 void GRID_TO_EXCEL(hv::Grid& grid, const QString& textCol = QString(), const QString& sheetName = QString());
+
+// F12 in the view exports its grid as GRID_TO_EXCEL does (no text column, no sheet name),
+// under the hourglass pointer.
+void ExportOnF12(hv::GridView* view);
 
 // Opens the written file; returns false when no program could open it. The default opens
 // it with QDesktopServices; tests put in their own. An empty function restores the default.

@@ -4,6 +4,9 @@
 #include "settlement/ui/SettlementListWindow.h"
 #include "settlement/ui/SettlementReportWindow.h"
 #include "stockmoves/ui/StockMoveListWindow.h"
+#include "taxinvoices/ui/IssueLedgerWindow.h"
+#include "taxinvoices/ui/UninvoicedLedgerWindow.h"
+#include "taxinvoices/ui/UninvoicedReportWindow.h"
 #include "vouchers/TradeVoucher.h"
 #include "vouchers/ui/TradeVoucherWindow.h"
 #include "vouchers/ui/LineListingWindow.h"
@@ -221,7 +224,7 @@ TEST_F(FrmMainTest, ItemsWithoutAWindowStayVisibleButDisabled)
         EXPECT_FALSE(a->isEnabled()) << name;
     }
     // 거래처 opens the customer window, 품목 the product window, 매출 and 매입 the voucher lists,
-    // 수금 and 지불 the settlement lists, 계산서 the tax invoice window.
+    // 수금 and 지불 the settlement lists, 계산서 the sales uninvoiced-lines ledger.
     for (const QString& name : kToolButtons) {
         const bool built = name == QLatin1String("tbPR") || name == QLatin1String("tbPE13")
             || name == QLatin1String("tbPE23") || name == QLatin1String("tbCT")
@@ -684,6 +687,47 @@ TEST_F(FrmMainTest, SettlementCommandsOpenANewListOfTheirKindEachTime)
     main.refreshCommands();
     EXPECT_FALSE(main.commandAction("tbAC15")->isEnabled());
     EXPECT_FALSE(main.commandAction("tbAC25")->isEnabled());
+}
+
+TEST_F(FrmMainTest, InvoicingCommandsOpenTheirLedgersAndTheReport)
+{
+    const struct {
+        const char* item;
+        const char* objectName;
+        const char* caption;
+        const char* gu;
+    } cases[] = {{"mnuTM13_0", "FRM_TM_01", "매출 미검수 대장", "13"},
+                 {"mnuTM23_0", "FRM_TM_01", "매입 미검수 대장", "23"},
+                 {"mnuTM13_1", "FRM_TM_03", "매출 세금계산서 미처리계산서", "13"},
+                 {"mnuTM23_1", "FRM_TM_03", "매입 세금계산서 미처리계산서", "23"},
+                 {"mnuTM13_2", "FRM_TM_02", "매출 계산서발행 대장", "13"},
+                 {"mnuTM23_2", "FRM_TM_02", "매입 계산서발행 대장", "23"},
+                 {"tbTM", "FRM_TM_01_DEFAULT", "매출 미검수 대장", "13"},
+                 {"tbTM", "FRM_TM_01_DEFAULT", "매출 미검수 대장", "13"}};
+    FrmMain main;
+    main.show();
+    for (const auto& c : cases) {
+        QAction* a = main.commandAction(QString::fromLatin1(c.item));
+        ASSERT_TRUE(a->isEnabled()) << c.item;
+        a->trigger();
+        QWidget* w = main.mdiArea()->activeSubWindow()->widget();
+        EXPECT_EQ(w->objectName(), QString::fromLatin1(c.objectName)) << c.item;
+        EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.caption)) << c.item;
+        QString gu;
+        if (auto* l = qobject_cast<FrmUninvoicedLedger*>(w))
+            gu = l->rPEGU;
+        else if (auto* r = qobject_cast<FrmUninvoicedReport*>(w))
+            gu = r->rPEGU;
+        else if (auto* i = qobject_cast<FrmIssueLedger*>(w))
+            gu = i->rPEGU;
+        EXPECT_EQ(gu, QString::fromLatin1(c.gu)) << c.item;
+    }
+    // Six menu windows and the one ledger of the tool button, shown once however often pressed.
+    EXPECT_EQ(main.mdiArea()->subWindowList().size(), 7);
+    // The tool rights' fifth character governs 계산서.
+    gToolRights = QStringLiteral("11110111");
+    main.refreshCommands();
+    EXPECT_FALSE(main.commandAction("tbTM")->isEnabled());
 }
 
 TEST_F(FrmMainTest, SingleInstanceChildComesToTheFrontInsteadOfASecondOne)

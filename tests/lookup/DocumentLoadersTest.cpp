@@ -199,6 +199,8 @@ TEST_F(DocLoadersTest, InvoicedFlagIsFalseWithoutInvoicedLines)
     insert(QStringLiteral("PE"), PeHead::kColumns, header(QStringLiteral("V1"), QStringLiteral("13")));
     insert(QStringLiteral("PE"), PeHead::kColumns, header(QStringLiteral("V2"), QStringLiteral("13")));
     insertLine(QStringLiteral("PS"), line("V1", 1, "-", "P1", "1", "0", "1", "1", "0"));
+    // A mark of one blank is no invoice either.
+    insertLine(QStringLiteral("PS"), line("V1", 2, "-", "P1", "1", "0", "1", "1", "0", QStringLiteral(" ")));
 
     PS_LINE_ARR lines(gGridRows);
     hv::Grid grid;

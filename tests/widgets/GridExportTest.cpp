@@ -2,12 +2,15 @@
 
 #include "support/QStringPrint.h"
 #include "platform/Grid.h"
+#include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
 #include "platform/Spreadsheet.h"
 #include "support/TestCompany.h"
 
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -54,6 +57,20 @@ public:
     QStringList opened;
     bool openResult = true;
 };
+
+TEST_F(GridExportTest, F12InAViewExportsItsGridAndOtherKeysDoNot)
+{
+    hv::GridView view;
+    fill(*view.grid(), 2);
+    ExportOnF12(&view);
+    QKeyEvent other(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &other);
+    EXPECT_TRUE(opened.isEmpty());
+    QKeyEvent f12(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &f12);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(QFile::exists(opened.front()));
+}
 
 TEST_F(GridExportTest, WritesEveryCellOfEveryColumn)
 {

@@ -1,6 +1,7 @@
 #include "lookup/ui/CustomerPicker.h"
 
 #include "lookup/LookupQueries.h"
+#include "lookup/ui/TextSearch.h"
 #include "lookup/ui/WindowOpeners.h"
 #include "platform/ui/MessageService.h"
 
@@ -68,4 +69,19 @@ void HelpCt::openCustomerDialog(const QString& code)
     open(code, this);
     // Back from the dialog the window is active again.
     activated();
+}
+
+void PickCustomerCodeAndName(QLineEdit* box, QWidget* parent)
+{
+    HelpCt dialog(parent);
+    hv::MessageService::execDialog(&dialog);
+    box->setText((dialog.CTCODE + QLatin1Char(' ') + dialog.CTNAME).trimmed());
+}
+
+void PickCustomerNameAndTag(QLineEdit* box, QWidget* parent)
+{
+    HelpCt dialog(parent);
+    hv::MessageService::execDialog(&dialog);
+    box->setText(dialog.CTNAME);
+    SetBoxTag(box, dialog.CTCODE);
 }

@@ -9,6 +9,7 @@
 // "거래처 정보변경" open the quick customer dialog through windowOpeners().customerDialog.
 #include "lookup/ui/PickListWindow.h"
 
+class QLineEdit;
 class QTabBar;
 
 class HelpCt : public HelpWindow {
@@ -50,3 +51,9 @@ private:
     QPushButton* command4_ = nullptr;
     QPushButton* command3_ = nullptr;
 };
+
+// The "..." beside a customer box: the look-up shown modally without a preset text; the box then
+// takes the picked code, a blank and the name, trimmed (empty when nothing was picked).
+void PickCustomerCodeAndName(QLineEdit* box, QWidget* parent);
+// The same for a box that shows the name and keeps the code as its tag.
+void PickCustomerNameAndTag(QLineEdit* box, QWidget* parent);

@@ -52,6 +52,7 @@ struct DocumentFinderPick {
 struct TaxInvoiceRequest {
     bool salesWindow = true;  // FRM_TMIN for sales, FRM_TMOT for purchases
     QString TMCY, CTCODE, TMAMT, TMTAX, TMGU;
+    QString FID;  // a stored invoice to open (the issue ledger); "" a new invoice
 };
 
 struct WindowOpeners {

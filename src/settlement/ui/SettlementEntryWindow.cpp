@@ -567,10 +567,7 @@ void FrmPyUnit::DELETE_AC_LINE()
 
 void FrmPyUnit::chooseCustomer()
 {
-    HelpCt dialog(this);
-    hv::MessageService::execDialog(&dialog);
-    txBox(1)->setText(dialog.CTNAME);
-    SetBoxTag(txBox(1), dialog.CTCODE);
+    PickCustomerNameAndTag(txBox(1), this);
     txBox(2)->setFocus();
 }
 

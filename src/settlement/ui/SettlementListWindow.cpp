@@ -12,7 +12,6 @@
 #include "settlement/ui/GridColumns.h"
 #include "settlement/ui/SettlementEntryWindow.h"
 #include "settlement/ui/SettlementReportWindow.h"
-#include "widgets/BusyCursor.h"
 #include "widgets/ColorNumber.h"
 #include "widgets/FormInit.h"
 #include "widgets/GridExport.h"
@@ -88,12 +87,7 @@ FrmPy::FrmPy(QWidget* parent) : QWidget(parent)
         if (selectedId.left(8).toLongLong() != 0)
             openVoucher(selectedId);
     });
-    connect(flex_, &hv::GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_F12) {
-            BusyCursor busy;
-            GRID_TO_EXCEL(grid(), QString(), QString());
-        }
-    });
+    ExportOnF12(flex_);
     root->addWidget(flex_, 1);
     msg_ = new QLabel(this);
     root->addWidget(msg_);
@@ -178,9 +172,7 @@ void FrmPy::searchCustomer()
 
 void FrmPy::chooseCustomer()
 {
-    HelpCt dialog(this);
-    hv::MessageService::execDialog(&dialog);
-    ct_->setText((dialog.CTCODE + QLatin1Char(' ') + dialog.CTNAME).trimmed());
+    PickCustomerCodeAndName(ct_, this);
 }
 
 bool FrmPy::eventFilter(QObject* watched, QEvent* event)

@@ -11,7 +11,6 @@
 #include "settlement/SettlementEntry.h"
 #include "settlement/SettlementList.h"
 #include "settlement/ui/GridColumns.h"
-#include "widgets/BusyCursor.h"
 #include "widgets/ColorNumber.h"
 #include "widgets/FormInit.h"
 #include "widgets/GridExport.h"
@@ -111,12 +110,7 @@ FrmSettlementReport::FrmSettlementReport(Report report, QWidget* parent) : QWidg
     for (size_t c = 0; c < cols.size(); ++c)
         if (cols[c].align == A::Right)
             g.setColFormat(static_cast<int>(c), reg ? QStringLiteral("#,###") : gAmtFormat);
-    connect(flex_, &hv::GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_F12) {
-            BusyCursor busy;
-            GRID_TO_EXCEL(grid(), QString(), QString());
-        }
-    });
+    ExportOnF12(flex_);
     if (report == Report::ByAccount)
         connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { openTradeVoucher(row); });
     root->addWidget(flex_, 1);
@@ -222,9 +216,7 @@ void FrmSettlementReport::searchCustomer()
 
 void FrmSettlementReport::chooseCustomer()
 {
-    HelpCt dialog(this);
-    hv::MessageService::execDialog(&dialog);
-    box_->setText((dialog.CTCODE + QLatin1Char(' ') + dialog.CTNAME).trimmed());
+    PickCustomerCodeAndName(box_, this);
 }
 
 void FrmSettlementReport::openTradeVoucher(int row)

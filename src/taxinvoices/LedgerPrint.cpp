@@ -1,0 +1,48 @@
+#include "taxinvoices/LedgerPrint.h"
+
+#include "data/Globals.h"
+#include "preview/BandedLayouts.h"
+
+#include <QDate>
+
+namespace taxinvoices {
+
+LedgerPrint startLedgerPrint(const QString& layout, const QString& title)
+{
+    LedgerPrint p;
+    if (std::optional<hv::ReportLayout> l = hv::FindReportLayout(layout))
+        p.report = hv::BandedReport(std::move(*l));
+    else
+        p.error = layout;
+    p.report.title = title;
+    p.report.caption = title;
+    p.report.tag = title;
+    p.report.landscape = true;
+    return p;
+}
+
+void finishLedgerPrint(LedgerPrint& p, const QString& boxText, const QString& from, const QString& to)
+{
+    p.report.setCaption(QStringLiteral("Section2"), QStringLiteral("lblCTName1"),
+                        boxText.trimmed().isEmpty() ? QStringLiteral("전체") : boxText);
+    p.report.setCaption(QStringLiteral("Section2"), QStringLiteral("lblPGID"), QStringLiteral("PGID : ") + p.report.name());
+    p.report.setCaption(QStringLiteral("Section2"), QStringLiteral("lblDate"),
+                        QStringLiteral("(발행일자 :") + from + QStringLiteral(" ~ ") + to + QStringLiteral(")"));
+    p.report.setCaption(QStringLiteral("Section3"), QStringLiteral("lblRctname"), gComName);
+}
+
+QString customerCodeOfBox(const QString& boxText)
+{
+    const QString t = boxText.trimmed();
+    if (gCTCodeLen > 0)
+        return t.left(gCTCodeLen).trimmed();
+    return t.section(QLatin1Char(' '), 0, 0);
+}
+
+QString dayAfter(const QString& date)
+{
+    const QDate d = QDate::fromString(date.left(10), QStringLiteral("yyyy-MM-dd"));
+    return d.isValid() ? d.addDays(1).toString(QStringLiteral("yyyy-MM-dd")) : date;
+}
+
+}  // namespace taxinvoices

@@ -1,0 +1,170 @@
+#include "taxinvoices/UninvoicedLedger.h"
+
+#include "common/DbRead.h"
+#include "data/Globals.h"
+#include "data/SchemaViews.h"
+#include "platform/ExactAmount.h"
+#include "platform/Grid.h"
+#include "vouchers/VoucherMath.h"
+
+#include <QCoreApplication>
+
+namespace taxinvoices {
+
+namespace {
+
+bool read(const Sql& sql, int cols, LedgerRows* rows, QString* error)
+{
+    rows->clear();
+    const hv::ReadRows r = hv::readRows(sql);
+    if (!r.ok) {
+        if (error)
+            *error = r.error;
+        return false;
+    }
+    for (int i = 1; i <= r.rows; ++i)
+        rows->push_back(rowOf(r, i, cols));
+    return true;
+}
+
+QString kindOf(const QString& kind)
+{
+    return kind == QLatin1String("23") ? QStringLiteral("23") : QStringLiteral("13");
+}
+
+// The remark items and the line field each shows in the last column.
+struct Remark {
+    const char* item;
+    const char* field;
+};
+const Remark kRemarks[] = {
+    {"규    격                    /PR_STD", "PS.PR_STD"},
+    {"단    가                    /PR_UP", "PS.PS_UP"},
+    {"하 치 장                   /PR_HCTNAME", "PS.PS_HCTNAME"},
+    {"비    고                    /PR_MEMO", "PS.PS_MEMO"},
+    {"등 록 자                   /PR_UNAME ", "PS.PS_UNAME"},
+};
+
+}  // namespace
+
+bool uninvoicedCustomers(const QString& kind, const QString& searchHeading, const QString& searchText,
+                         const QString& groupCode, LedgerRows* rows, QString* error)
+{
+    QString text = QStringLiteral("SELECT T.TMS_CTCODE, CT.CT_NAME, T.TOT FROM (") +
+                   SchemaViews::uninvoicedTotalsSelect(kindOf(kind)) +
+                   QStringLiteral(") AS T LEFT JOIN CT ON T.TMS_CTCODE = CT.CT_CODE");
+    QStringList where;
+    QVariantList params;
+    static const QHash<QString, QString> columns = {{QStringLiteral("코드"), QStringLiteral("T.TMS_CTCODE")},
+                                                    {QStringLiteral("거래처"), QStringLiteral("CT.CT_NAME")},
+                                                    {QStringLiteral("금액"), QStringLiteral("T.TOT")}};
+    if (columns.contains(searchHeading)) {
+        where << columns.value(searchHeading) + QStringLiteral(" LIKE ?");
+        params << QLatin1Char('%') + searchText + QLatin1Char('%');
+    }
+    if (!groupCode.isEmpty()) {
+        where << QStringLiteral("CT.GP_CODE = ?");
+        params << groupCode;
+    }
+    if (!where.isEmpty())
+        text += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    text += QStringLiteral(" ORDER BY CT.CT_NAME, T.TMS_CTCODE");
+    return read(Sql(text, params), 3, rows, error);
+}
+
+QStringList remarkChoices()
+{
+    QStringList out;
+    for (const Remark& r : kRemarks)
+        out << QString::fromUtf8(r.item);
+    return out;
+}
+
+bool uninvoicedLines(const QString& kind, const QString& customerCode, const QString& from, const QString& to,
+                     const QString& remarkItem, LedgerRows* rows, QString* error)
+{
+    QString last = QStringLiteral("COALESCE(PS.PS_AMT,0) + COALESCE(PS.PS_TAX,0)");
+    for (const Remark& r : kRemarks)
+        if (remarkItem == QString::fromUtf8(r.item))
+            last = QString::fromLatin1(r.field);
+    // Ordered by voucher as well, so that the lines of one voucher stay together under its id.
+    const QString text =
+        QStringLiteral("SELECT PE.PE_ID, '0', SUBSTR(PS.PS_DATE,1,10), PS.PS_NO, PS.PR_NAME, PS.PR_STD, PS.PS_SQTY, "
+                       "PS.PR_UNT, PS.PS_AMT, PS.PS_TAX, ") +
+        last +
+        QStringLiteral(" FROM PE INNER JOIN PS ON PE.PE_ID = PS.PE_ID "
+                       "WHERE PE.PE_GU = ? AND PE.PE_CK > '0' AND PE.PE_CTCODE = ? AND ") +
+        SchemaViews::uninvoicedLine() +
+        QStringLiteral(" AND PS.PS_DATE >= ? AND PS.PS_DATE < ? ORDER BY PE.PE_PDATE, PE.PE_ID, PS.PS_NO");
+    return read(Sql(text, {kindOf(kind), customerCode, from, dayAfter(to)}), LineCols, rows, error);
+}
+
+TickedSums tickedSums(const LedgerRows& lines)
+{
+    ExactAmount supply, vat;
+    for (const QStringList& l : lines) {
+        if (l.value(LSel) != kTicked)
+            continue;
+        supply += ExactAmount::fromText(l.value(LAmt));
+        vat += ExactAmount::fromText(l.value(LTax));
+    }
+    return {supply.toString(), vat.toString(), (supply + vat).toString()};
+}
+
+SplitAmounts splitTotal(const QString& total, const QString& vatRatePercent)
+{
+    // total / (1 + rate / 100) = total * 100 / (100 + rate), whole, halves away from zero.
+    const hv::Money t = hv::Money::value(total);
+    const hv::Money supply = hv::RoundRatio(t, hv::Money::whole(100),
+                                            hv::Money::whole(100) + hv::Money::value(vatRatePercent), 0, hv::RoundHalfUp);
+    return {supply.toText(), (t - supply).toText()};
+}
+
+QString supplyLabel(const TickedSums& s)
+{
+    return hv::formatNumber(s.supply, gAmtFormat) + QLatin1Char(' ');
+}
+
+QString vatLabel(const TickedSums& s)
+{
+    return hv::formatNumber(s.vat, gVATFormat) + QLatin1Char(' ');
+}
+
+QString totalLabel(const TickedSums& s)
+{
+    return hv::formatNumber(s.total, gAmtFormat) + QLatin1Char(' ');
+}
+
+hv::Notice nothingTickedNotice()
+{
+    return {QStringLiteral("계산서처리할 자료를 선택하세요."), QCoreApplication::applicationName(),
+            hv::MsgIcon::Question};
+}
+
+LedgerHandOver handOverTicked(const QString& kind, const QString& customerCode, const LedgerRows& lines, bool byTotal)
+{
+    LedgerHandOver h;
+    h.lineKeys << QStringLiteral("PEID");
+    for (const QStringList& l : lines)
+        if (l.value(LSel) == kTicked)
+            h.lineKeys << l.value(LPeId) + l.value(LNo);
+    if (h.lineKeys.size() == 1) {
+        h.notice = nothingTickedNotice();
+        return h;
+    }
+    h.ready = true;
+    h.salesWindow = kind == QLatin1String("13");
+    h.CTCODE = customerCode;
+    const TickedSums s = tickedSums(lines);
+    if (byTotal) {
+        const SplitAmounts split = splitTotal(s.total, gVATRate);
+        h.TMAMT = split.supply;
+        h.TMTAX = split.vat;
+    } else {
+        h.TMAMT = supplyLabel(s);
+        h.TMTAX = vatLabel(s);
+    }
+    return h;
+}
+
+}  // namespace taxinvoices

@@ -1,0 +1,246 @@
+#include "taxinvoices/ui/IssueLedgerWindow.h"
+
+#include "data/Clock.h"
+#include "lookup/ui/CustomerPicker.h"
+#include "lookup/ui/PopupMenus.h"
+#include "lookup/ui/TextSearch.h"
+#include "lookup/ui/WindowOpeners.h"
+#include "platform/Grid.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/MessageService.h"
+#include "taxinvoices/IssueLedger.h"
+#include "taxinvoices/ui/LedgerWindowParts.h"
+#include "widgets/FormInit.h"
+#include "widgets/GridExport.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace taxinvoices;
+
+namespace {
+
+using A = hv::GridAlign;
+const std::vector<ledgerparts::Column> kColumns = {
+    {"TMID", 2700, A::Center},     {"Sel", 510, A::Center},       {"일자", 1380, A::Center},
+    {"구분", 975, A::Center},      {"형태", 720, A::Center},      {"사용자", 2925, A::Left},
+    {"거래처", 3240, A::Left},     {"공급가액", 1365, A::Right},  {"부가세액", 1245, A::Right},
+    {"합계금액", 1380, A::Right},  {"비고", 900, A::Left}};
+
+const QString kTotal = QStringLiteral("[합계]");
+
+}  // namespace
+
+FrmIssueLedger::FrmIssueLedger(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FRM_TM_02"));
+    auto* root = new QVBoxLayout(this);
+    const ledgerparts::FilterRow row = ledgerparts::filterRow(this, false);
+    QHBoxLayout* top = row.layout;
+    dateLabel_ = row.dateLabel;
+    dateLabel_->installEventFilter(this);
+    from_ = row.from;
+    to_ = row.to;
+    box_ = row.box;
+    connect(row.pick, &QPushButton::clicked, this, &FrmIssueLedger::chooseCustomer);
+    const char* caps[] = {"신규", "닫기", "조회", "인쇄", "삭제"};
+    for (int i : {2, 0, 4, 3, 1}) {
+        cmd_[i] = new QPushButton(QString::fromUtf8(caps[i]), this);
+        top->addWidget(cmd_[i]);
+    }
+    connect(cmd_[0], &QPushButton::clicked, this, &FrmIssueLedger::newInvoice);
+    connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
+    connect(cmd_[2], &QPushButton::clicked, this, &FrmIssueLedger::listInvoices);
+    connect(cmd_[3], &QPushButton::clicked, this, &FrmIssueLedger::printLedger);
+    connect(cmd_[4], &QPushButton::clicked, this, &FrmIssueLedger::deleteSelected);
+    cmd_[3]->installEventFilter(this);
+    root->addLayout(top);
+
+    flex_ = new hv::GridView(this);
+    ledgerparts::setColumns(grid(), kColumns);
+    ledgerparts::drawTicks(flex_, ISel);
+    connect(flex_, &hv::GridView::cellClicked, this, &FrmIssueLedger::clickRow);
+    connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { openInvoice(row); });
+    ExportOnF12(flex_);
+    root->addWidget(flex_, 1);
+    msg_ = new QLabel(this);
+    msg_->setContentsMargins(30, 0, 0, 0);
+    root->addWidget(msg_);
+    timer_ = new QTimer(this);
+    timer_->setSingleShot(true);
+    connect(timer_, &QTimer::timeout, msg_, &QLabel::clear);
+
+    FORM_INIT(this, 2);
+    box_->clear();
+    from_->setDate(hv::clock::today());
+    to_->setDate(hv::clock::today());
+    grid().clearData();
+}
+
+hv::Grid& FrmIssueLedger::grid() const
+{
+    return *flex_->grid();
+}
+
+void FrmIssueLedger::setMessage(const QString& text)
+{
+    msg_->setText(text);
+    timer_->start(5000);
+}
+
+namespace {
+
+IssueFilter filterOf(const QString& kind, const QDateEdit* from, const QDateEdit* to, const QLineEdit* box)
+{
+    // The code kept behind the name, as long as the box shows a name.
+    return {kind, ledgerparts::dateText(from), ledgerparts::dateText(to),
+            box->text().isEmpty() ? QString() : BoxTag(box)};
+}
+
+}  // namespace
+
+void FrmIssueLedger::listInvoices()
+{
+    msg_->clear();
+    LedgerRows rows;
+    issueLedgerRows(filterOf(rPEGU, from_, to_, box_), &rows);
+    ledgerparts::fillRows(grid(), rows, ITmId, kTotal);
+    setMessage(foundText(rows.empty() ? 0 : static_cast<int>(rows.size()) - 1));
+}
+
+void FrmIssueLedger::clickRow(int row, int col)
+{
+    if (row < 0 || row >= grid().rows())
+        return;
+    selected_ = invoiceIdOfText(grid().text(row, ITmId));
+    if (row < grid().fixedRows())
+        return;
+    if (col == ISel)
+        grid().setText(row, ISel, tickIsOn(grid().text(row, ISel)) ? QStringLiteral("0") : QStringLiteral("1"));
+    // The total row's tick ticks or clears every invoice.
+    if (selected_ == kTotal) {
+        const QString tick = tickIsOn(grid().text(row, ISel)) ? QStringLiteral("1") : QStringLiteral("0");
+        for (int r = grid().fixedRows(); r < grid().rows(); ++r)
+            grid().setText(r, ISel, tick);
+    }
+}
+
+void FrmIssueLedger::openInvoice(int row)
+{
+    if (row < 0 || row >= grid().rows())
+        return;
+    selected_ = invoiceIdOfText(grid().text(row, ITmId));
+    if (selected_.isEmpty() || selected_ == QLatin1String("TMID") || selected_ == kTotal)
+        return;
+    TaxInvoiceRequest request;
+    request.salesWindow = rPEGU == QLatin1String("13");
+    request.FID = selected_;
+    request.TMGU = grid().text(row, IForm) == QStringLiteral("연계") ? QStringLiteral("TMS") : QStringLiteral("TMT");
+    if (windowOpeners().taxInvoiceWindow)
+        windowOpeners().taxInvoiceWindow(this, request);
+}
+
+void FrmIssueLedger::newInvoice()
+{
+    TaxInvoiceRequest request;
+    request.salesWindow = rPEGU == QLatin1String("13");
+    request.TMGU = QStringLiteral("TMT");
+    if (windowOpeners().taxInvoiceWindow)
+        windowOpeners().taxInvoiceWindow(this, request);
+}
+
+void FrmIssueLedger::deleteSelected()
+{
+    if (selected_.isEmpty() || selected_ == QLatin1String("TMID") || selected_ == kTotal)
+        return;
+    const hv::Notice q = deleteQuestion(selected_);
+    if (hv::MessageService::show(q.text, q.title, q.icon, hv::MsgButtons::YesNo, this) != hv::MsgAnswer::Yes)
+        return;
+    QString error;
+    if (deleteInvoice(selected_, &error)) {
+        selected_.clear();
+        listInvoices();
+        msg_->setText(QStringLiteral("저장이 완료되었습니다."));
+    } else {
+        msg_->setText(QStringLiteral("저장이 실패하였습니다.\r MSG: ") + error);
+    }
+    timer_->start(5000);
+}
+
+void FrmIssueLedger::printLedger()
+{
+    ledgerparts::showLedgerPrint(issueLedgerPrint(filterOf(rPEGU, from_, to_, box_), box_->text()), this);
+}
+
+QStringList FrmIssueLedger::tickedIds() const
+{
+    QStringList ids = tickedInvoiceIds(ledgerparts::rowsOf(grid()));
+    if (ids.isEmpty())
+        ids << QString();
+    return ids;
+}
+
+void FrmIssueLedger::popUpInvoicePrint(const QPoint& globalPos)
+{
+    if (rPEGU != QLatin1String("13"))
+        return;
+    MnuPop& pop = MNU_POP();
+    pop.printIds = tickedIds();
+    pop.popup(pop.mnuFORMPTM, globalPos);
+}
+
+void FrmIssueLedger::setCurrentMonth()
+{
+    const QDate today = hv::clock::today();
+    from_->setDate(QDate(today.year(), today.month(), 1));
+    to_->setDate(today);
+    box_->clear();
+    SetBoxTag(box_, QString());
+}
+
+bool FrmIssueLedger::FRM_CT_FIND(QLineEdit* box)
+{
+    return HELP_CT_BY_NAME(box);
+}
+
+void FrmIssueLedger::chooseCustomer()
+{
+    PickCustomerNameAndTag(box_, this);
+}
+
+bool FrmIssueLedger::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == box_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !box_->text().isEmpty()) {
+            if (FRM_CT_FIND(box_))
+                focusNextChild();
+            else
+                box_->setFocus();
+            return true;
+        }
+        if (key == Qt::Key_F1) {
+            chooseCustomer();
+            return true;
+        }
+    }
+    if (watched == dateLabel_ && event->type() == QEvent::MouseButtonDblClick) {
+        setCurrentMonth();
+        return true;
+    }
+    if (watched == cmd_[3] && event->type() == QEvent::MouseButtonPress) {
+        auto* me = static_cast<QMouseEvent*>(event);
+        if (me->button() == Qt::RightButton) {
+            popUpInvoicePrint(me->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,313 @@
+#include "taxinvoices/ui/UninvoicedLedgerWindow.h"
+
+#include "data/Clock.h"
+#include "data/Globals.h"
+#include "lookup/ui/CodeCombos.h"
+#include "lookup/ui/WindowOpeners.h"
+#include "platform/Grid.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/MessageService.h"
+#include "taxinvoices/IssueLedger.h"
+#include "taxinvoices/UninvoicedLedger.h"
+#include "taxinvoices/ui/LedgerWindowParts.h"
+#include "widgets/FormInit.h"
+#include "widgets/GridExport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace taxinvoices;
+
+namespace {
+
+using A = hv::GridAlign;
+const std::vector<ledgerparts::Column> kCustomerColumns = {
+    {"코드", 720, A::Left}, {"거래처", 2610, A::Left}, {"금액", 1680, A::Right}};
+const std::vector<ledgerparts::Column> kLineColumns = {
+    {"PEID", 2295, A::Center},    {"Sel", 510, A::Center},      {"일자", 1380, A::Center},
+    {"No.", 450, A::Center},      {"품목", 1950, A::Left},      {"규격(비고)", 1860, A::Left},
+    {"수량", 705, A::Right},      {"단위", 510, A::Center},     {"공급가액", 1050, A::Right},
+    {"부가세액", 1050, A::Right}, {"합계금액", 1050, A::Right}};
+
+}  // namespace
+
+FrmUninvoicedLedger::FrmUninvoicedLedger(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FRM_TM_01"));
+    auto* root = new QVBoxLayout(this);
+
+    auto* top = new QHBoxLayout;
+    group_ = new QComboBox(this);
+    group_->setMinimumWidth(180);
+    top->addWidget(new QLabel(QStringLiteral("업체그룹"), this));
+    top->addWidget(group_);
+    cmd_[2] = new QPushButton(QStringLiteral("보기"), this);
+    top->addWidget(cmd_[2]);
+    top->addSpacing(24);
+    top->addWidget(new QLabel(QStringLiteral("일자"), this));
+    from_ = ledgerparts::datePicker(this);
+    to_ = ledgerparts::datePicker(this);
+    top->addWidget(from_);
+    top->addWidget(new QLabel(QStringLiteral("-"), this));
+    top->addWidget(to_);
+    top->addSpacing(24);
+    byTotal_ = new QCheckBox(QStringLiteral("합계금액에 따른 계산서처리"), this);
+    byTotal_->setStyleSheet(QStringLiteral("color: red"));
+    top->addWidget(byTotal_);
+    top->addStretch();
+    cmd_[0] = new QPushButton(QStringLiteral("계산서"), this);
+    cmd_[1] = new QPushButton(QStringLiteral("닫기"), this);
+    top->addWidget(cmd_[0]);
+    top->addWidget(cmd_[1]);
+    root->addLayout(top);
+
+    auto* body = new QHBoxLayout;
+    flex2_ = new hv::GridView(this);
+    ledgerparts::setColumns(customers(), kCustomerColumns);
+    flex2_->setFixedWidth(hv::GridView::twipsToPixels(720 + 2610 + 1680 + 400));
+    flex2_->viewport()->installEventFilter(this);
+    body->addWidget(flex2_);
+    search_ = new QLineEdit(flex2_->viewport());
+    search_->hide();
+    search_->installEventFilter(this);
+
+    auto* right = new QVBoxLayout;
+    chosen_ = new QLabel(this);
+    chosen_->setMinimumHeight(22);
+    QFont bold = chosen_->font();
+    bold.setBold(true);
+    chosen_->setFont(bold);
+    right->addWidget(chosen_);
+    flex_ = new hv::GridView(this);
+    ledgerparts::setColumns(lines(), kLineColumns);
+    lines().setColMerge(0, true);
+    ledgerparts::drawTicks(flex_, LSel);
+    right->addWidget(flex_, 1);
+    auto* strip = new QFrame(this);
+    strip->setFrameShape(QFrame::StyledPanel);
+    auto* stripRow = new QHBoxLayout(strip);
+    options_[0] = new QRadioButton(QStringLiteral("전체선택"), strip);
+    options_[1] = new QRadioButton(QStringLiteral("선택반전"), strip);
+    stripRow->addWidget(options_[0]);
+    stripRow->addWidget(options_[1]);
+    stripRow->addStretch();
+    const char* captions[] = {"공급가", "부가세", "합계"};
+    for (int i = 0; i < 3; ++i) {
+        stripRow->addWidget(new QLabel(QString::fromUtf8(captions[i]), strip));
+        sums_[i] = new QLabel(strip);
+        sums_[i]->setMinimumWidth(120);
+        sums_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        sums_[i]->setFrameShape(QFrame::Panel);
+        sums_[i]->setFrameShadow(QFrame::Sunken);
+        stripRow->addWidget(sums_[i]);
+    }
+    right->addWidget(strip);
+    body->addLayout(right, 1);
+    root->addLayout(body, 1);
+
+    auto* bottom = new QHBoxLayout;
+    msg_ = new QLabel(this);
+    bottom->addSpacing(30);
+    bottom->addWidget(msg_, 1);
+    bottom->addWidget(new QLabel(QStringLiteral("비고정의"), this));
+    remark_ = new QComboBox(this);
+    remark_->addItems(remarkChoices());
+    remark_->setCurrentIndex(-1);
+    remark_->setMinimumWidth(200);
+    bottom->addWidget(remark_);
+    root->addLayout(bottom);
+    timer_ = new QTimer(this);
+    timer_->setSingleShot(true);
+    connect(timer_, &QTimer::timeout, msg_, &QLabel::clear);
+
+    connect(cmd_[0], &QPushButton::clicked, this, &FrmUninvoicedLedger::makeInvoice);
+    connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
+    connect(cmd_[2], &QPushButton::clicked, this, [this] { loadCustomers(); });
+    connect(flex2_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { chooseCustomer(row); });
+    connect(flex_, &hv::GridView::cellClicked, this, [this](int row, int col) {
+        if (col == LSel)
+            toggleTick(row);
+    });
+    connect(options_[0], &QRadioButton::clicked, this, &FrmUninvoicedLedger::tickAll);
+    connect(options_[1], &QRadioButton::clicked, this, &FrmUninvoicedLedger::invertTicks);
+    ExportOnF12(flex_);
+    ExportOnF12(flex2_);
+
+    FORM_INIT(this, 2);
+    GET_BASCODE_COMBO(group_, QStringLiteral("A0"), QString(), QStringLiteral("전체보기"));
+    lines().clearData();
+    const QDate today = hv::clock::today();
+    from_->setDate(QDate(today.year(), today.month(), 1));
+    to_->setDate(today);
+    showSums();
+}
+
+hv::Grid& FrmUninvoicedLedger::lines() const
+{
+    return *flex_->grid();
+}
+
+hv::Grid& FrmUninvoicedLedger::customers() const
+{
+    return *flex2_->grid();
+}
+
+void FrmUninvoicedLedger::setMessage(const QString& text)
+{
+    msg_->setText(text);
+    timer_->start(5000);
+}
+
+void FrmUninvoicedLedger::loadCustomers(const QString& searchHeading, const QString& searchText)
+{
+    msg_->clear();
+    const QString groupText = group_->currentText();
+    const QString groupCode =
+        group_->currentIndex() <= 0 || groupText == QStringLiteral("전체보기") ? QString() : groupText.right(4);
+    LedgerRows rows;
+    uninvoicedCustomers(rPEGU, searchHeading, searchText, groupCode, &rows);
+    ledgerparts::fillRows(customers(), rows, -1, QString());
+    setMessage(foundText(static_cast<int>(rows.size())));
+}
+
+void FrmUninvoicedLedger::chooseCustomer(int row)
+{
+    if (row < customers().fixedRows() || row >= customers().rows())
+        return;
+    chosenCode_ = customers().text(row, 0);
+    chosen_->setText(customers().text(row, 1));
+    loadLines();
+}
+
+void FrmUninvoicedLedger::loadLines()
+{
+    busy_ = true;
+    msg_->clear();
+    if (remark_->currentIndex() >= 0)
+        lines().setText(0, LLast, remark_->currentText().section(QLatin1Char('/'), 0, 0));
+    LedgerRows rows;
+    uninvoicedLines(rPEGU, chosenCode_, ledgerparts::dateText(from_), ledgerparts::dateText(to_),
+                    remark_->currentText(), &rows);
+    ledgerparts::fillRows(lines(), rows, -1, QString());
+    setMessage(foundText(static_cast<int>(rows.size())));
+    busy_ = false;
+}
+
+void FrmUninvoicedLedger::showSums()
+{
+    const TickedSums s = tickedSums(ledgerparts::rowsOf(lines()));
+    sums_[0]->setText(supplyLabel(s));
+    sums_[1]->setText(vatLabel(s));
+    sums_[2]->setText(totalLabel(s));
+}
+
+void FrmUninvoicedLedger::toggleTick(int row)
+{
+    if (row < lines().fixedRows() || row >= lines().rows())
+        return;
+    lines().setText(row, LSel, tickIsOn(lines().text(row, LSel)) ? kUnticked : kTicked);
+    if (!busy_)
+        showSums();
+}
+
+void FrmUninvoicedLedger::tickAll()
+{
+    busy_ = true;
+    for (int r = lines().fixedRows(); r < lines().rows(); ++r)
+        lines().setText(r, LSel, kTicked);
+    busy_ = false;
+    showSums();
+}
+
+void FrmUninvoicedLedger::invertTicks()
+{
+    busy_ = true;
+    for (int r = lines().fixedRows(); r < lines().rows(); ++r)
+        lines().setText(r, LSel, lines().text(r, LSel) == kTicked ? kUnticked : kTicked);
+    busy_ = false;
+    showSums();
+}
+
+void FrmUninvoicedLedger::makeInvoice()
+{
+    const LedgerHandOver h = handOverTicked(rPEGU, chosenCode_, ledgerparts::rowsOf(lines()), byTotal_->isChecked());
+    if (!h.ready) {
+        QApplication::beep();
+        hv::MessageService::show(h.notice, this);
+        return;
+    }
+    gTMLineKeys = h.lineKeys;
+    TaxInvoiceRequest request;
+    request.salesWindow = h.salesWindow;
+    request.CTCODE = h.CTCODE;
+    request.TMAMT = h.TMAMT;
+    request.TMTAX = h.TMTAX;
+    request.TMGU = h.TMGU;
+    if (windowOpeners().taxInvoiceWindow)
+        windowOpeners().taxInvoiceWindow(this, request);
+    // The lines the invoice marked drop out of the list.
+    loadLines();
+    byTotal_->setChecked(false);
+}
+
+void FrmUninvoicedLedger::openSearch(int row, int col)
+{
+    if (col < 0 || col > 2 || row < 0)
+        return;
+    customers().setCurrent(row, col);
+    const QRect cell = flex2_->visualRect(flex2_->model()->index(row, col));
+    search_->setGeometry(cell.left(), cell.top(), cell.width(), hv::GridView::twipsToPixels(300));
+    search_->setProperty("Tag", customers().text(0, col));
+    search_->clear();
+    search_->show();
+    search_->setFocus();
+    search_->selectAll();
+}
+
+void FrmUninvoicedLedger::runSearch()
+{
+    const QString heading = search_->property("Tag").toString();
+    const QString text = search_->text();
+    search_->hide();
+    loadCustomers(heading, text);
+    flex_->setFocus();
+}
+
+bool FrmUninvoicedLedger::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == flex2_->viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto* me = static_cast<QMouseEvent*>(event);
+        if (me->button() == Qt::RightButton) {
+            const QModelIndex index = flex2_->indexAt(me->position().toPoint());
+            if (index.isValid())
+                openSearch(index.row(), index.column());
+            return true;
+        }
+    }
+    if (watched == search_) {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                runSearch();
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusOut && search_->isVisible()) {
+            search_->hide();
+            flex_->setFocus();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,131 @@
+#include "taxinvoices/ui/UninvoicedReportWindow.h"
+
+#include "data/Clock.h"
+#include "lookup/ui/CustomerPicker.h"
+#include "lookup/ui/TextSearch.h"
+#include "platform/Grid.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/MessageService.h"
+#include "taxinvoices/UninvoicedReport.h"
+#include "taxinvoices/ui/LedgerWindowParts.h"
+#include "widgets/FormInit.h"
+#include "widgets/GridExport.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using A = hv::GridAlign;
+const std::vector<ledgerparts::Column> kColumns = {
+    {"일자", 1500, A::Center},     {"전표번호", 2295, A::Center}, {"거래처", 3300, A::Left},
+    {"담당자", 1500, A::Center},   {"결제구분", 1305, A::Center}, {"결제예정일", 1500, A::Center},
+    {"공급가액", 1500, A::Right},  {"부가세액", 1500, A::Right},  {"합계", 1620, A::Right},
+    {"비고", 900, A::Left}};
+
+}  // namespace
+
+FrmUninvoicedReport::FrmUninvoicedReport(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FRM_TM_03"));
+    auto* root = new QVBoxLayout(this);
+    const ledgerparts::FilterRow row = ledgerparts::filterRow(this, true);
+    QHBoxLayout* top = row.layout;
+    connect(static_cast<QPushButton*>(row.dateLabel), &QPushButton::clicked, this,
+            &FrmUninvoicedReport::setCurrentMonth);
+    from_ = row.from;
+    to_ = row.to;
+    box_ = row.box;
+    connect(row.pick, &QPushButton::clicked, this, &FrmUninvoicedReport::chooseCustomer);
+    const char* caps[] = {"보기 &V", "닫기", "인쇄"};
+    for (int i : {0, 2, 1}) {
+        cmd_[i] = new QPushButton(QString::fromUtf8(caps[i]), this);
+        top->addWidget(cmd_[i]);
+    }
+    connect(cmd_[0], &QPushButton::clicked, this, &FrmUninvoicedReport::listLines);
+    connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
+    connect(cmd_[2], &QPushButton::clicked, this, &FrmUninvoicedReport::printReport);
+    root->addLayout(top);
+
+    flex_ = new hv::GridView(this);
+    ledgerparts::setColumns(grid(), kColumns);
+    // The lines of one voucher show their date and voucher once.
+    grid().setColMerge(0, true);
+    grid().setColMerge(1, true);
+    ExportOnF12(flex_);
+    root->addWidget(flex_, 1);
+
+    FORM_INIT(this, 2);
+    box_->clear();
+    from_->setDate(hv::clock::today());
+    to_->setDate(hv::clock::today());
+    grid().clearData();
+}
+
+hv::Grid& FrmUninvoicedReport::grid() const
+{
+    return *flex_->grid();
+}
+
+namespace {
+
+taxinvoices::UninvoicedFilter filterOf(const QString& kind, const QDateEdit* from, const QDateEdit* to,
+                                       const QLineEdit* box)
+{
+    return {kind, ledgerparts::dateText(from), ledgerparts::dateText(to),
+            box->text().trimmed().isEmpty() ? QString() : taxinvoices::customerCodeOfBox(box->text())};
+}
+
+}  // namespace
+
+void FrmUninvoicedReport::listLines()
+{
+    taxinvoices::LedgerRows rows;
+    taxinvoices::uninvoicedReportRows(filterOf(rPEGU, from_, to_, box_), &rows);
+    ledgerparts::fillRows(grid(), rows, 2, QStringLiteral("[총합계]"));
+}
+
+void FrmUninvoicedReport::printReport()
+{
+    ledgerparts::showLedgerPrint(taxinvoices::uninvoicedReportPrint(filterOf(rPEGU, from_, to_, box_), box_->text()),
+                                 this);
+}
+
+void FrmUninvoicedReport::setCurrentMonth()
+{
+    const QDate today = hv::clock::today();
+    from_->setDate(QDate(today.year(), today.month(), 1));
+    to_->setDate(today);
+}
+
+void FrmUninvoicedReport::searchCustomer()
+{
+    if (HELP_CT_SEARCH(box_)) {
+        listLines();
+        focusNextChild();
+    } else {
+        box_->setFocus();
+    }
+}
+
+void FrmUninvoicedReport::chooseCustomer()
+{
+    PickCustomerCodeAndName(box_, this);
+}
+
+bool FrmUninvoicedReport::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == box_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            searchCustomer();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
