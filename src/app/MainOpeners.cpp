@@ -2,6 +2,12 @@
 
 #include "app/ReportHooks.h"
 
+#include "basecodes/ui/AddressLabelsWindow.h"
+#include "basecodes/ui/CodeBookWindow.h"
+#include "basecodes/ui/CompanyProfileWindow.h"
+#include "basecodes/ui/QuickCodeDialog.h"
+
+#include "data/Globals.h"
 #include "lookup/ui/PostalCodeWindow.h"
 #include "lookup/ui/WindowOpeners.h"
 #include "maintenance/ui/ViewRebuildWindow.h"
@@ -25,6 +31,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 
 std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
@@ -35,6 +42,25 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
     openers[QStringLiteral("mnudata_2")] = [](FrmMain& main) {
         UtlData02 dialog(&main);
         hv::MessageService::execDialog(&dialog);
+    };
+
+    // 기초관리 > 기초      관리: the code book, one child window (the item's guard lets level "0" in).
+    openers[QStringLiteral("mnuBase3_2")] = [](FrmMain& main) {
+        main.showSingle(QStringLiteral("FRM_BAS"), [] { return new FrmBas; });
+    };
+
+    // 기초관리 > 회사일반관리: the own company, modal; the status bar shows the name saved.
+    openers[QStringLiteral("mnuBase3_1")] = [](FrmMain& main) {
+        {
+            FrmCom dialog(&main);
+            hv::MessageService::execDialog(&dialog);
+        }
+        main.companyLabel()->setText(gComName);
+    };
+
+    // The drop item "거래처DM" of the tool button 거래처: the address labels, one child window.
+    openers[QStringLiteral("tbCT_0")] = [](FrmMain& main) {
+        main.showSingle(QStringLiteral("FRM_DM"), [] { return new FrmDm; });
     };
 
     // 기초관리 > 우편번호관리: the postal-code table, one child window.
@@ -202,6 +228,18 @@ void InstallWindowOpeners()
     //   priceHistory             the price history "REP_UP_01" (reports)
     //   taxInvoiceWindow         the tax-invoice windows "FRM_TMIN" / "FRM_TMOT" (tax invoices)
     //   codeDialog, codeDialogAt the code dialog of a code-book group (basic codes)
+    openers.codeDialog = [](const CodeDialogRequest& request) {
+        FrmBasNew dialog(QApplication::activeWindow());
+        dialog.apply(request);
+        hv::MessageService::execDialog(&dialog);
+    };
+    openers.codeDialogAt = [](const CodeDialogRequest& request, const QPoint& topLeft) {
+        auto* dialog = new FrmBasNew(QApplication::activeWindow());
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->apply(request);
+        dialog->placeAt(topLeft);
+        dialog->show();
+    };
     //   showReport               the report viewer
     //   printTM, printAC         the tax-invoice and settlement-voucher prints
     openers.customerDialog = [](const QString& ctCode, QWidget* parent) {
