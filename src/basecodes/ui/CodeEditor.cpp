@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using hv::px;
 
 namespace {
@@ -173,10 +175,18 @@ bool FrmBasUnit::eventFilter(QObject* watched, QEvent* event)
         case Qt::Key_Down:
             focusNextChild();
             return true;
-        case Qt::Key_Up:
-            if (box != boxes_[0])
-                focusPreviousChild();
+        case Qt::Key_Up: {
+            // Back to the box above; never out of the first box that can be typed in.
+            const auto at = std::find(boxes_.begin(), boxes_.end(), box);
+            for (auto above = at; above != boxes_.begin();) {
+                --above;
+                if ((*above)->isEnabled()) {
+                    (*above)->setFocus();
+                    break;
+                }
+            }
             return true;
+        }
         case Qt::Key_F4:
             save();
             return true;

@@ -40,11 +40,15 @@ const BoxPlace kPlaces[CompanyBoxCount] = {
     {"전    화*", 6, 0, 1, 0},  {"팩    스", 6, 2, 1, 0},   {"홈페이지", 7, 0, 3, 0}, {"이  메일", 8, 0, 3, 0},
 };
 
+// The blanks inside a caption ("주    소") are kept.
 QString captionHtml(const QString& caption)
 {
-    if (!caption.endsWith(QLatin1Char('*')))
-        return caption.toHtmlEscaped();
-    return caption.chopped(1).toHtmlEscaped() + QStringLiteral("<span style=\"color:#ff0000\">*</span>");
+    const bool marked = caption.endsWith(QLatin1Char('*'));
+    QString html = (marked ? caption.chopped(1) : caption).toHtmlEscaped();
+    html.replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
+    if (marked)
+        html += QStringLiteral("<span style=\"color:#ff0000\">*</span>");
+    return html;
 }
 
 }  // namespace
