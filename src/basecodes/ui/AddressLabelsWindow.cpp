@@ -1,6 +1,7 @@
 #include "basecodes/ui/AddressLabelsWindow.h"
 
 #include "basecodes/AddressLabels.h"
+#include "basecodes/ui/CodeDialogParts.h"
 
 #include "lookup/ui/CodeCombos.h"
 #include "platform/Grid.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/QtPrinterDevice.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/FormInit.h"
-#include "widgets/GridExport.h"
 #include "widgets/GridFill.h"
 
 #include <QComboBox>
@@ -31,13 +31,7 @@ constexpr int kTopHeight = 700;
 constexpr int kMargin = 60;
 constexpr int kStatusHeight = 400;
 
-struct ColumnLook {
-    const char* caption;
-    int width;
-    hv::GridAlign align;
-};
-
-const ColumnLook kColumns[LabelColumnCount] = {
+const codeparts::GridColumn kColumns[LabelColumnCount] = {
     {"거래처", 2940, hv::GridAlign::Left},  {"대표자", 1080, hv::GridAlign::Center},
     {"우편번호", 1755, hv::GridAlign::Center}, {"주소", 3795, hv::GridAlign::Left},
     {"전화", 2295, hv::GridAlign::Left},     {"팩스", 2295, hv::GridAlign::Left},
@@ -128,36 +122,18 @@ FrmDm::FrmDm(QWidget* parent)
     flex_->setObjectName(QStringLiteral("FLEX"));
     flex_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed
                            | QAbstractItemView::DoubleClicked);
-    hv::Grid& g = grid();
-    g.setCols(LabelColumnCount);
-    g.setRows(1);
-    g.setFixedRows(1);
-    g.setFixedCols(0);
-    for (int c = 0; c < LabelColumnCount; ++c) {
-        g.setText(0, c, QString::fromUtf8(kColumns[c].caption));
-        g.setColWidth(c, kColumns[c].width);
-        g.setColAlignment(c, kColumns[c].align);
+    codeparts::setUpGrid(flex_, kColumns, LabelColumnCount);
+    for (int c = 0; c < LabelColumnCount; ++c)
         flex_->setColEditable(c, true);
-    }
 
     msg_ = new QLabel(this);
     msg_->setObjectName(QStringLiteral("LBL_MSG"));
     msg_->setStyleSheet(QStringLiteral("color: #000080; font-weight: bold;"));
-    timer_ = new QTimer(this);
-    timer_->setSingleShot(true);
-    timer_->setInterval(5000);
-    connect(timer_, &QTimer::timeout, msg_, &QLabel::clear);
+    timer_ = codeparts::clearingTimer(msg_);
 
     connect(buttons_[0], &QPushButton::clicked, this, &FrmDm::list);
     connect(buttons_[2], &QPushButton::clicked, this, [this] { print(); });
     connect(buttons_[1], &QPushButton::clicked, this, &QWidget::close);
-    connect(flex_, &hv::GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers) {
-        if (key != Qt::Key_F12)
-            return;
-        BusyCursor busy;
-        GRID_TO_EXCEL(grid(), QString(), QString());
-    });
-
     FORM_INIT(this, 2);
     top_->setAutoFillBackground(true);
     top_->setPalette(palette());

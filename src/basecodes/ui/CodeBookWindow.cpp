@@ -1,6 +1,7 @@
 #include "basecodes/ui/CodeBookWindow.h"
 
 #include "basecodes/CodeBook.h"
+#include "basecodes/ui/CodeDialogParts.h"
 #include "basecodes/ui/CodeEditor.h"
 
 #include "platform/Grid.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/MessageService.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/FormInit.h"
-#include "widgets/GridExport.h"
 #include "widgets/GridFill.h"
 
 #include <QApplication>
@@ -34,13 +34,7 @@ constexpr int kButtonWidth = 1100;
 constexpr int kButtonHeight = 450;
 constexpr int kButtonGap = 60;
 
-struct ColumnLook {
-    const char* caption;
-    int width;
-    hv::GridAlign align;
-};
-
-const ColumnLook kColumns[7] = {
+const codeparts::GridColumn kColumns[7] = {
     {"코드", 960, hv::GridAlign::Center},  {"약명", 1860, hv::GridAlign::Left},  {"표준명", 1740, hv::GridAlign::Left},
     {"적요A", 1590, hv::GridAlign::Left}, {"적요B", 1560, hv::GridAlign::Left}, {"적요C", 1680, hv::GridAlign::Left},
     {"적요D", 960, hv::GridAlign::Left},
@@ -66,16 +60,7 @@ FrmBas::FrmBas(QWidget* parent)
 
     flex_ = new hv::GridView(this);
     flex_->setObjectName(QStringLiteral("FLEX"));
-    hv::Grid& g = grid();
-    g.setCols(7);
-    g.setRows(1);
-    g.setFixedRows(1);
-    g.setFixedCols(0);
-    for (int c = 0; c < 7; ++c) {
-        g.setText(0, c, QString::fromUtf8(kColumns[c].caption));
-        g.setColWidth(c, kColumns[c].width);
-        g.setColAlignment(c, kColumns[c].align);
-    }
+    codeparts::setUpGrid(flex_, kColumns, 7);
 
     strip_ = new QFrame(this);
     strip_->setObjectName(QStringLiteral("Picture1"));
@@ -94,10 +79,7 @@ FrmBas::FrmBas(QWidget* parent)
     }
     buttonPanel_->resize(px(kButtonGap + 5 * (kButtonWidth + kButtonGap)), px(kStripHeight));
 
-    timer_ = new QTimer(this);
-    timer_->setSingleShot(true);
-    timer_->setInterval(5000);
-    connect(timer_, &QTimer::timeout, msg_, &QLabel::clear);
+    timer_ = codeparts::clearingTimer(msg_);
 
     connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
         const QString key = item->data(0, kKeyRole).toString();
@@ -119,13 +101,6 @@ FrmBas::FrmBas(QWidget* parent)
         if (!selected_.isEmpty())
             openEditor(selected_);
     });
-    connect(flex_, &hv::GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers) {
-        if (key != Qt::Key_F12)
-            return;
-        BusyCursor busy;
-        GRID_TO_EXCEL(grid(), QString(), QString());
-    });
-
     FORM_INIT(this, 2);
     msg_->clear();
     layOut();

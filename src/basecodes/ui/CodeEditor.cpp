@@ -1,5 +1,7 @@
 #include "basecodes/ui/CodeEditor.h"
 
+#include "basecodes/ui/CodeDialogParts.h"
+
 #include "platform/Twips.h"
 #include "platform/ui/MessageService.h"
 #include "widgets/FormInit.h"
@@ -43,17 +45,7 @@ FrmBasUnit::FrmBasUnit(QWidget* parent)
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
 
-    auto* band = new QFrame(this);
-    band->setObjectName(QStringLiteral("Picture1"));
-    band->setAutoFillBackground(true);
-    band->setStyleSheet(QStringLiteral("QFrame#Picture1 { background: #404080; }"));
-    auto* bandLayout = new QHBoxLayout(band);
-    bandLayout->setContentsMargins(px(240), px(120), px(240), px(120));
-    title_ = new QLabel(QStringLiteral("기초 관리"), band);
-    title_->setObjectName(QStringLiteral("LaTitle"));
-    title_->setStyleSheet(QStringLiteral("color: white; font-weight: bold; font-size: 12pt;"));
-    bandLayout->addWidget(title_);
-    outer->addWidget(band);
+    title_ = codeparts::addTitleBand(outer, this, QStringLiteral("기초 관리"), QStringLiteral("LaTitle"));
 
     auto* body = new QWidget(this);
     auto* grid = new QGridLayout(body);
@@ -76,30 +68,12 @@ FrmBasUnit::FrmBasUnit(QWidget* parent)
     grid->setColumnMinimumWidth(1, px(5400));
     outer->addWidget(body);
 
-    auto* strip = new QFrame(this);
-    strip->setObjectName(QStringLiteral("Picture2"));
-    strip->setFrameShape(QFrame::StyledPanel);
-    auto* stripLayout = new QHBoxLayout(strip);
-    stripLayout->setContentsMargins(px(240), px(90), px(240), px(90));
-    msg_ = new QLabel(strip);
-    msg_->setObjectName(QStringLiteral("LBL_MSG"));
-    msg_->setStyleSheet(QStringLiteral("color: #000080; font-weight: bold;"));
-    stripLayout->addWidget(msg_, 1);
-    save_ = new QPushButton(QStringLiteral("저장"), strip);
-    save_->setObjectName(QStringLiteral("Command1_0"));
-    close_ = new QPushButton(QStringLiteral("닫기"), strip);
-    close_->setObjectName(QStringLiteral("Command1_1"));
-    for (QPushButton* b : {save_, close_}) {
-        b->setAutoDefault(false);
-        b->setMinimumSize(px(1100), px(420));
-        stripLayout->addWidget(b);
-    }
-    outer->addWidget(strip);
-
-    timer_ = new QTimer(this);
-    timer_->setSingleShot(true);
-    timer_->setInterval(5000);
-    connect(timer_, &QTimer::timeout, msg_, &QLabel::clear);
+    const codeparts::ButtonStrip strip =
+        codeparts::addButtonStrip(outer, this, {QStringLiteral("저장"), QStringLiteral("닫기")});
+    msg_ = strip.status;
+    save_ = strip.buttons[0];
+    close_ = strip.buttons[1];
+    timer_ = codeparts::clearingTimer(msg_);
     connect(save_, &QPushButton::clicked, this, &FrmBasUnit::save);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -1,5 +1,7 @@
 #include "basecodes/ui/CompanyProfileWindow.h"
 
+#include "basecodes/ui/CodeDialogParts.h"
+
 #include "common/Loaders.h"
 #include "data/Globals.h"
 #include "lookup/ui/PostalCodePicker.h"
@@ -72,16 +74,7 @@ FrmCom::FrmCom(QWidget* parent)
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
 
-    auto* band = new QFrame(this);
-    band->setObjectName(QStringLiteral("Picture1"));
-    band->setStyleSheet(QStringLiteral("QFrame#Picture1 { background: #404080; }"));
-    auto* bandLayout = new QHBoxLayout(band);
-    bandLayout->setContentsMargins(px(240), px(120), px(240), px(120));
-    auto* title = new QLabel(QStringLiteral("회사정보"), band);
-    title->setObjectName(QStringLiteral("Label1"));
-    title->setStyleSheet(QStringLiteral("color: white; font-weight: bold; font-size: 12pt;"));
-    bandLayout->addWidget(title);
-    outer->addWidget(band);
+    codeparts::addTitleBand(outer, this, QStringLiteral("회사정보"), QStringLiteral("Label1"));
 
     auto* body = new QWidget(this);
     auto* grid = new QGridLayout(body);
@@ -125,31 +118,12 @@ FrmCom::FrmCom(QWidget* parent)
     grid->addWidget(note, 9, 0, 1, 4);
     outer->addWidget(body);
 
-    auto* strip = new QFrame(this);
-    strip->setObjectName(QStringLiteral("Picture2"));
-    strip->setFrameShape(QFrame::StyledPanel);
-    auto* stripLayout = new QHBoxLayout(strip);
-    stripLayout->setContentsMargins(px(240), px(90), px(240), px(90));
-    msg_ = new QLabel(strip);
-    msg_->setObjectName(QStringLiteral("LBL_MSG"));
-    msg_->setStyleSheet(QStringLiteral("color: #000080; font-weight: bold;"));
-    msg_->setWordWrap(true);
-    stripLayout->addWidget(msg_, 1);
-    save_ = new QPushButton(QStringLiteral("적용 &S"), strip);
-    save_->setObjectName(QStringLiteral("Command1_0"));
-    close_ = new QPushButton(QStringLiteral("닫기 &C"), strip);
-    close_->setObjectName(QStringLiteral("Command1_1"));
-    for (QPushButton* b : {save_, close_}) {
-        b->setAutoDefault(false);
-        b->setMinimumSize(px(1100), px(420));
-        stripLayout->addWidget(b);
-    }
-    outer->addWidget(strip);
-
-    timer_ = new QTimer(this);
-    timer_->setSingleShot(true);
-    timer_->setInterval(5000);
-    connect(timer_, &QTimer::timeout, msg_, &QLabel::clear);
+    const codeparts::ButtonStrip strip =
+        codeparts::addButtonStrip(outer, this, {QStringLiteral("적용 &S"), QStringLiteral("닫기 &C")});
+    msg_ = strip.status;
+    save_ = strip.buttons[0];
+    close_ = strip.buttons[1];
+    timer_ = codeparts::clearingTimer(msg_);
     connect(zip_, &QPushButton::clicked, this, &FrmCom::lookUpZip);
     connect(save_, &QPushButton::clicked, this, &FrmCom::save);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,6 +1,7 @@
 #include "basecodes/ui/QuickCodeDialog.h"
 
 #include "basecodes/CodeBook.h"
+#include "basecodes/ui/CodeDialogParts.h"
 
 #include "platform/Twips.h"
 #include "platform/ui/MessageService.h"
@@ -37,16 +38,7 @@ FrmBasNew::FrmBasNew(QWidget* parent)
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
 
-    auto* band = new QFrame(this);
-    band->setObjectName(QStringLiteral("Picture1"));
-    band->setStyleSheet(QStringLiteral("QFrame#Picture1 { background: #404080; }"));
-    auto* bandLayout = new QHBoxLayout(band);
-    bandLayout->setContentsMargins(px(180), px(90), px(180), px(90));
-    title_ = new QLabel(band);
-    title_->setObjectName(QStringLiteral("LaTitle"));
-    title_->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-    bandLayout->addWidget(title_);
-    outer->addWidget(band);
+    title_ = codeparts::addTitleBand(outer, this, QString(), QStringLiteral("LaTitle"));
 
     auto* body = new QWidget(this);
     auto* grid = new QGridLayout(body);
@@ -75,19 +67,10 @@ FrmBasNew::FrmBasNew(QWidget* parent)
     grid->addWidget(name_, 1, 1);
     outer->addWidget(body);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setContentsMargins(px(240), 0, px(240), px(180));
-    buttons->addStretch(1);
-    save_ = new QPushButton(QStringLiteral("저장"), this);
-    save_->setObjectName(QStringLiteral("Command1_0"));
-    close_ = new QPushButton(QStringLiteral("닫기"), this);
-    close_->setObjectName(QStringLiteral("Command1_1"));
-    for (QPushButton* b : {save_, close_}) {
-        b->setAutoDefault(false);
-        b->setMinimumSize(px(1000), px(400));
-        buttons->addWidget(b);
-    }
-    outer->addLayout(buttons);
+    const codeparts::ButtonStrip strip =
+        codeparts::addButtonStrip(outer, this, {QStringLiteral("저장"), QStringLiteral("닫기")}, false);
+    save_ = strip.buttons[0];
+    close_ = strip.buttons[1];
 
     connect(save_, &QPushButton::clicked, this, &FrmBasNew::save);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
