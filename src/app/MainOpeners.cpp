@@ -5,6 +5,8 @@
 #include "basecodes/ui/AddressLabelsWindow.h"
 #include "basecodes/ui/CodeBookWindow.h"
 #include "basecodes/ui/CompanyProfileWindow.h"
+#include "basecodes/ui/OpeningBalanceWindow.h"
+#include "basecodes/ui/OpeningStockWindow.h"
 #include "basecodes/ui/QuickCodeDialog.h"
 
 #include "data/Globals.h"
@@ -61,6 +63,15 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
     // The drop item "거래처DM" of the tool button 거래처: the address labels, one child window.
     openers[QStringLiteral("tbCT_0")] = [](FrmMain& main) {
         main.showSingle(QStringLiteral("FRM_DM"), [] { return new FrmDm; });
+    };
+
+    // 기초관리 > 기초이월관리 and 기초재고관리: the opening balances and the opening stock, one
+    // child window each (the menu's rights govern them; the windows test the level of a change).
+    openers[QStringLiteral("mnuBase2_1")] = [](FrmMain& main) {
+        main.showSingle(QStringLiteral("FRM_BF"), [] { return new FrmBf; });
+    };
+    openers[QStringLiteral("mnuBase2_2")] = [](FrmMain& main) {
+        main.showSingle(QStringLiteral("FRM_BIV"), [] { return new FrmBiv; });
     };
 
     // 기초관리 > 우편번호관리: the postal-code table, one child window.

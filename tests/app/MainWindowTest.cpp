@@ -258,6 +258,28 @@ TEST_F(FrmMainTest, ProductItemAndButtonOpenOneProductWindow)
     EXPECT_FALSE(main.commandAction("tbPR")->isEnabled());
 }
 
+TEST_F(FrmMainTest, OpeningBalanceAndOpeningStockItemsOpenOneWindowEach)
+{
+    FrmMain main;
+    main.show();
+    const struct {
+        const char* item;
+        const char* window;
+    } cases[] = {{"mnuBase2_1", "FRM_BF"}, {"mnuBase2_2", "FRM_BIV"}, {"mnuBase2_1", "FRM_BF"}};
+    for (const auto& c : cases) {
+        QAction* a = main.commandAction(QString::fromLatin1(c.item));
+        ASSERT_TRUE(a->isEnabled()) << c.item;
+        a->trigger();
+        ASSERT_NE(main.mdiArea()->activeSubWindow(), nullptr) << c.item;
+        EXPECT_EQ(main.mdiArea()->activeSubWindow()->widget()->objectName(), c.window) << c.item;
+    }
+    EXPECT_EQ(main.mdiArea()->subWindowList().size(), 2);
+    // The menu rights govern the menu "기초관리" that holds them.
+    gMenuRights = QStringLiteral("0111");
+    main.refreshCommands();
+    EXPECT_FALSE(main.commandAction("mnuBase")->isEnabled());
+}
+
 TEST_F(FrmMainTest, RegisteredOpenerEnablesTheItemAndRunsOnClick)
 {
     FrmMain main;
