@@ -31,7 +31,7 @@ constexpr int kTopHeight = 700;
 constexpr int kMargin = 60;
 constexpr int kStatusHeight = 400;
 
-const codeparts::GridColumn kColumns[LabelColumnCount] = {
+const std::vector<GridColumn> kColumns = {
     {"거래처", 2940, hv::GridAlign::Left},  {"대표자", 1080, hv::GridAlign::Center},
     {"우편번호", 1755, hv::GridAlign::Center}, {"주소", 3795, hv::GridAlign::Left},
     {"전화", 2295, hv::GridAlign::Left},     {"팩스", 2295, hv::GridAlign::Left},
@@ -122,7 +122,7 @@ FrmDm::FrmDm(QWidget* parent)
     flex_->setObjectName(QStringLiteral("FLEX"));
     flex_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed
                            | QAbstractItemView::DoubleClicked);
-    codeparts::setUpGrid(flex_, kColumns, LabelColumnCount);
+    codeparts::setUpGrid(flex_, kColumns);
     for (int c = 0; c < LabelColumnCount; ++c)
         flex_->setColEditable(c, true);
 

@@ -34,7 +34,7 @@ constexpr int kButtonWidth = 1100;
 constexpr int kButtonHeight = 450;
 constexpr int kButtonGap = 60;
 
-const codeparts::GridColumn kColumns[7] = {
+const std::vector<GridColumn> kColumns = {
     {"코드", 960, hv::GridAlign::Center},  {"약명", 1860, hv::GridAlign::Left},  {"표준명", 1740, hv::GridAlign::Left},
     {"적요A", 1590, hv::GridAlign::Left}, {"적요B", 1560, hv::GridAlign::Left}, {"적요C", 1680, hv::GridAlign::Left},
     {"적요D", 960, hv::GridAlign::Left},
@@ -60,7 +60,7 @@ FrmBas::FrmBas(QWidget* parent)
 
     flex_ = new hv::GridView(this);
     flex_->setObjectName(QStringLiteral("FLEX"));
-    codeparts::setUpGrid(flex_, kColumns, 7);
+    codeparts::setUpGrid(flex_, kColumns);
 
     strip_ = new QFrame(this);
     strip_->setObjectName(QStringLiteral("Picture1"));

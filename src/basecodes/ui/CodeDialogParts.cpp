@@ -68,18 +68,9 @@ QTimer* clearingTimer(QLabel* status)
     return timer;
 }
 
-void setUpGrid(hv::GridView* view, const GridColumn* columns, int count)
+void setUpGrid(hv::GridView* view, const std::vector<GridColumn>& columns)
 {
-    hv::Grid& g = *view->grid();
-    g.setCols(count);
-    g.setRows(1);
-    g.setFixedRows(1);
-    g.setFixedCols(0);
-    for (int c = 0; c < count; ++c) {
-        g.setText(0, c, QString::fromUtf8(columns[c].caption));
-        g.setColWidth(c, columns[c].width);
-        g.setColAlignment(c, columns[c].align);
-    }
+    SetGridColumns(*view->grid(), columns);
     QObject::connect(view, &hv::GridView::keyPressed, view, [view](int key, Qt::KeyboardModifiers) {
         if (key != Qt::Key_F12)
             return;

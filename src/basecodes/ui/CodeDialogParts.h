@@ -2,7 +2,7 @@
 // The parts the windows of the code book, the own company and the address labels share: the
 // dark title band of the dialogs, the bottom strip with the status line and the buttons, the
 // timer that empties a status line, and a grid of one caption row that F12 exports.
-#include "platform/Grid.h"
+#include "widgets/GridColumns.h"
 
 #include <QString>
 #include <initializer_list>
@@ -35,12 +35,7 @@ ButtonStrip addButtonStrip(QBoxLayout* outer, QWidget* parent, std::initializer_
 // A single-shot timer of 5000 ms that empties the status line.
 QTimer* clearingTimer(QLabel* status);
 
-// One caption row and these columns (widths in twips); F12 in the grid exports it to a spreadsheet.
-struct GridColumn {
-    const char* caption;
-    int width;
-    hv::GridAlign align;
-};
-void setUpGrid(hv::GridView* view, const GridColumn* columns, int count);
+// One caption row and these columns (SetGridColumns); F12 in the grid exports it to a spreadsheet.
+void setUpGrid(hv::GridView* view, const std::vector<GridColumn>& columns);
 
 }  // namespace codeparts
