@@ -2,9 +2,14 @@
 
 #include "app/ReportHooks.h"
 
+#include "basecodes/ui/AddressLabelsWindow.h"
+#include "basecodes/ui/CodeBookWindow.h"
+#include "basecodes/ui/CompanyProfileWindow.h"
 #include "basecodes/ui/OpeningBalanceWindow.h"
 #include "basecodes/ui/OpeningStockWindow.h"
+#include "basecodes/ui/QuickCodeDialog.h"
 
+#include "data/Globals.h"
 #include "lookup/ui/PostalCodeWindow.h"
 #include "lookup/ui/WindowOpeners.h"
 #include "maintenance/ui/ViewRebuildWindow.h"
@@ -36,6 +41,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 
 std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
@@ -57,6 +63,25 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
     openers[QStringLiteral("mnuViewOptions")] = [](FrmMain& main) {
         FrmOptions options(&main);
         hv::MessageService::execDialog(&options);
+    };
+
+    // 기초관리 > 기초      관리: the code book, one child window (the item's guard lets level "0" in).
+    openers[QStringLiteral("mnuBase3_2")] = [](FrmMain& main) {
+        main.showSingle(QStringLiteral("FRM_BAS"), [] { return new FrmBas; });
+    };
+
+    // 기초관리 > 회사일반관리: the own company, modal; the status bar shows the name saved.
+    openers[QStringLiteral("mnuBase3_1")] = [](FrmMain& main) {
+        {
+            FrmCom dialog(&main);
+            hv::MessageService::execDialog(&dialog);
+        }
+        main.companyLabel()->setText(gComName);
+    };
+
+    // The drop item "거래처DM" of the tool button 거래처: the address labels, one child window.
+    openers[QStringLiteral("tbCT_0")] = [](FrmMain& main) {
+        main.showSingle(QStringLiteral("FRM_DM"), [] { return new FrmDm; });
     };
 
     // 기초관리 > 기초이월관리 and 기초재고관리: the opening balances and the opening stock, one
@@ -290,6 +315,18 @@ void InstallWindowOpeners()
     //   priceHistory             the price history "REP_UP_01" (reports)
     //   taxInvoiceWindow         the tax-invoice windows "FRM_TMIN" / "FRM_TMOT" (tax invoices)
     //   codeDialog, codeDialogAt the code dialog of a code-book group (basic codes)
+    openers.codeDialog = [](const CodeDialogRequest& request) {
+        FrmBasNew dialog(QApplication::activeWindow());
+        dialog.apply(request);
+        hv::MessageService::execDialog(&dialog);
+    };
+    openers.codeDialogAt = [](const CodeDialogRequest& request, const QPoint& topLeft) {
+        auto* dialog = new FrmBasNew(QApplication::activeWindow());
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->apply(request);
+        dialog->placeAt(topLeft);
+        dialog->show();
+    };
     //   showReport               the report viewer
     //   printTM, printAC         the tax-invoice and settlement-voucher prints
     openers.customerDialog = [](const QString& ctCode, QWidget* parent) {

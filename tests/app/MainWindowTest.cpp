@@ -1,6 +1,9 @@
 #include "app/MainWindow.h"
 #include "lookup/ui/CustomerPicker.h"
 
+#include "basecodes/ui/CompanyProfileWindow.h"
+#include "basecodes/ui/QuickCodeDialog.h"
+#include "lookup/ui/WindowOpeners.h"
 #include "settlement/ui/SettlementListWindow.h"
 #include "settlement/ui/SettlementReportWindow.h"
 #include "stockmoves/ui/StockMoveListWindow.h"
@@ -217,7 +220,7 @@ TEST_F(FrmMainTest, MenuItemsStandUnderTheirMenusWithCaptionsKeysAndVisibility)
 TEST_F(FrmMainTest, ItemsWithoutAWindowStayVisibleButDisabled)
 {
     FrmMain main;
-    for (const char* name : {"mnuREP_GP11_0", "mnudata_0", "tbCT_0", "tbIV_5"}) {
+    for (const char* name : {"mnuREP_GP11_0", "mnudata_0", "tbIV_5"}) {
         QAction* a = main.commandAction(QString::fromUtf8(name));
         ASSERT_NE(a, nullptr) << name;
         EXPECT_TRUE(a->isVisible()) << name;
@@ -234,6 +237,9 @@ TEST_F(FrmMainTest, ItemsWithoutAWindowStayVisibleButDisabled)
     EXPECT_TRUE(main.commandAction("mnuBase1_1")->isEnabled());
     EXPECT_TRUE(main.commandAction("mnuBase1_3")->isEnabled());
     EXPECT_TRUE(main.commandAction("mnuViewOptions")->isEnabled());
+    // The code book, the own company and the address labels.
+    for (const char* name : {"mnuBase3_1", "mnuBase3_2", "tbCT_0"})
+        EXPECT_TRUE(main.commandAction(QString::fromLatin1(name))->isEnabled()) << name;
     // The view rebuild is built; the period deletion stays disabled whatever is registered.
     EXPECT_TRUE(main.commandAction("mnudata_2")->isEnabled());
     registerRecording("mnudata_1");
@@ -945,6 +951,49 @@ TEST_F(FrmMainTest, OptionsItemOpensTheOptionsWindowModallyAndItsClosingReloads)
     // Closed, the window reloaded the settings: the stored payment type is back.
     EXPECT_NE(gPayTypeSales, "changed");
     gPayTypeSales = savedSales;
+}
+
+TEST_F(FrmMainTest, BasicsItemsOpenTheCodeBookTheCompanyAndTheLabels)
+{
+    FrmMain main;
+    main.show();
+    // The code book and the address labels: one child window each.
+    for (const char* item : {"mnuBase3_2", "tbCT_0", "mnuBase3_2"})
+        main.commandAction(QString::fromLatin1(item))->trigger();
+    EXPECT_NE(main.openChild("FRM_BAS"), nullptr);
+    EXPECT_NE(main.openChild("FRM_DM"), nullptr);
+    EXPECT_EQ(main.mdiArea()->subWindowList().size(), 2);
+    main.mdiArea()->closeAllSubWindows();
+
+    // The own company, modal; its save reloads the company values, which the status bar shows.
+    gComCode = QStringLiteral("1000");
+    QStringList seen;
+    MessageService::setDialogHandler([&](QWidget* w) {
+        seen << w->objectName();
+        auto* com = qobject_cast<FrmCom*>(w);
+        if (!com)
+            return static_cast<int>(QDialog::Rejected);
+        com->Txbox(0)->setText(QStringLiteral("한빛상사"));
+        com->save();
+        return com->result();
+    });
+    main.commandAction("mnuBase3_1")->trigger();
+    EXPECT_EQ(seen, QStringList({"FRM_COM"}));
+    EXPECT_EQ(gComName, QStringLiteral("한빛상사"));
+    EXPECT_EQ(main.companyLabel()->text(), QStringLiteral("한빛상사"));
+
+    // The group menus' code dialog is the quick-add pop-up.
+    ASSERT_TRUE(static_cast<bool>(windowOpeners().codeDialog));
+    ASSERT_TRUE(static_cast<bool>(windowOpeners().codeDialogAt));
+    seen.clear();
+    MessageService::setDialogHandler([&](QWidget* w) {
+        if (auto* pop = qobject_cast<FrmBasNew*>(w))
+            seen << pop->FRMGU + pop->LaTitle()->text();
+        return static_cast<int>(QDialog::Rejected);
+    });
+    windowOpeners().codeDialog(CodeDialogRequest{"B0", "", "품목 분류", "분류코드", "분류명칭"});
+    EXPECT_EQ(seen, QStringList({"B0품목 분류"}));
+    gComCode.clear();
 }
 
 }  // namespace

@@ -1,0 +1,209 @@
+#include "basecodes/ui/AddressLabelsWindow.h"
+#include "basecodes/ui/CompanyProfileWindow.h"
+
+#include "common/Loaders.h"
+#include "data/Globals.h"
+#include "platform/Grid.h"
+#include "platform/RecordingPrinter.h"
+#include "support/CompanyTest.h"
+#include "support/KeyInput.h"
+#include "support/PrintDialogAnswer.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+using hv::MessageService;
+
+QString shotsFolder()
+{
+    const QString dir = QDir::temp().filePath(QStringLiteral("halvane-shots"));
+    QDir().mkpath(dir);
+    return dir;
+}
+
+class CompanyWindowTest : public CompanyTest {
+protected:
+    void SetUpCompany() override
+    {
+        EnsureTestApplication();
+        run({"UPDATE CT SET CT_NAME = '한빛상사', CT_NO = '123-45-67890', CT_CEO = '홍길동', CT_ZIP = '06236', "
+             "CT_ADDR1 = '서울 강남구 역삼동', CT_ADDR2 = '152 강남빌딩 21층', CT_ST = '도소매', CT_KD = '사무용품', "
+             "CT_PHONE = '02-555-1234', CT_FAX = '02-555-1235', CT_WEB = 'www.hanbit.kr', CT_MAIL = 'info@hanbit.kr' "
+             "WHERE CT_CODE = '1000'"});
+        ASSERT_FALSE(LOAD_OWN_COMPANY().has_value());
+    }
+    void TearDown() override { gComCode = gComName = gComRegNo = gComPhone = gComFax = QString(); }
+};
+
+TEST_F(CompanyWindowTest, ShowsTheRowAndSavesItIntoTheRunningProgram)
+{
+    FrmCom window;
+    window.show();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("TarvikⅡ"));
+    EXPECT_EQ(window.Txbox(0)->text(), QStringLiteral("한빛상사"));
+    EXPECT_EQ(window.Txbox(4)->text(), QStringLiteral("서울 강남구 역삼동"));
+    EXPECT_EQ(window.Txbox(11)->text(), QStringLiteral("info@hanbit.kr"));
+    EXPECT_EQ(window.Txbox(1)->maxLength(), 13);
+    EXPECT_EQ(window.Txbox(3)->maxLength(), 7);
+    EXPECT_TRUE(window.Txbox(3)->isReadOnly());
+    EXPECT_TRUE(window.Txbox(4)->isReadOnly());
+    EXPECT_TRUE(window.grab().save(shotsFolder() + QStringLiteral("/company_profile.png")));
+
+    window.Txbox(0)->setText(QStringLiteral("한빛상사 (주)"));
+    window.Txbox(8)->setText(QStringLiteral("02-777-0000"));
+    window.Command1(0)->click();
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_TRUE(MessageService::shown().empty());
+    EXPECT_EQ(gComName, QStringLiteral("한빛상사 (주)"));
+    EXPECT_EQ(gComPhone, QStringLiteral("02-777-0000"));
+}
+
+TEST_F(CompanyWindowTest, AFailedSaveStaysOpenWithTheReason)
+{
+    run({"CREATE TRIGGER refuse BEFORE UPDATE ON CT BEGIN SELECT RAISE(ABORT, 'locked'); END"});
+    FrmCom window;
+    window.show();
+    window.Txbox(0)->setText(QStringLiteral("새이름"));
+    window.save();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.LBL_MSG()->text().startsWith(QStringLiteral("저장이 실패하였습니다.\n MSG: ")));
+    EXPECT_TRUE(window.LBL_MSG()->text().contains(QStringLiteral("locked")));
+    EXPECT_EQ(gComName, QStringLiteral("한빛상사"));
+}
+
+TEST_F(CompanyWindowTest, PostalLookUpFillsOrEmptiesTheAddress)
+{
+    FrmCom window;
+    QString zip = QStringLiteral("04524"), address = QStringLiteral("서울 중구 남대문로");
+    window.openZipLookup = [&](QString& z, QString& a) {
+        z = zip;
+        a = address;
+    };
+    window.show();
+    pressKey(window.Txbox(3), Qt::Key_F1);
+    EXPECT_EQ(window.Txbox(3)->text(), QStringLiteral("04524"));
+    EXPECT_EQ(window.Txbox(4)->text(), QStringLiteral("서울 중구 남대문로"));
+    EXPECT_EQ(window.focusWidget(), window.Txbox(5));
+    // Closed without a pick: both boxes are emptied.
+    zip.clear();
+    address.clear();
+    window.Command2()->click();
+    EXPECT_TRUE(window.Txbox(3)->text().isEmpty());
+    EXPECT_TRUE(window.Txbox(4)->text().isEmpty());
+}
+
+TEST_F(CompanyWindowTest, EnterRunsRoundFromTheLastBoxToTheRegistrationNumber)
+{
+    FrmCom window;
+    window.show();
+    pressKey(window.Txbox(11), Qt::Key_Return);
+    EXPECT_EQ(window.focusWidget(), window.Txbox(1));
+    pressKey(window.Txbox(1), Qt::Key_Up);
+    EXPECT_EQ(window.focusWidget(), window.Txbox(11));
+    pressKey(window.Txbox(5), Qt::Key_Down);
+    EXPECT_EQ(window.focusWidget(), window.Txbox(6));
+}
+
+class LabelsWindowTest : public CompanyTest {
+protected:
+    void SetUpCompany() override
+    {
+        EnsureTestApplication();
+        run({"INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE, CT_CEO, CT_DMZIP, CT_DMADDR1, CT_DMADDR2, CT_PHONE, CT_FAX) "
+             "VALUES ('2001','가나상사','A002','김가나','06236','서울특별시 강남구 테헤란로 ','152 21층','02-555-1234',"
+             "'02-555-1235'), "
+             "('2002','다라상회','A002','이다라','48058','부산광역시 해운대구 센텀중앙로 ','79','051-700-1000',''), "
+             "('3001','마바산업','A003','박마바','34126','대전광역시 유성구 대학로 ','99','042-821-1114','')"});
+    }
+    void TearDown() override { MessageService::clearDialogHandler(); }
+};
+
+TEST_F(LabelsWindowTest, ListsAGroupAndPrintsTheQuantitiesTyped)
+{
+    FrmDm window;
+    window.resize(1280, 560);
+    window.show();
+    ASSERT_GT(window.Combo1()->count(), 1);
+    EXPECT_EQ(window.Combo1()->itemText(0), QStringLiteral("전체보기"));
+    EXPECT_EQ(window.Text1(0)->text(), QStringLiteral("1"));
+    EXPECT_EQ(window.Text1(2)->text(), QStringLiteral("32"));
+    EXPECT_EQ(window.Text1(3)->text(), QStringLiteral("4"));
+
+    window.Command1(0)->click();
+    EXPECT_EQ(window.grid().rows(), 5);  // every customer, the own company among them
+    EXPECT_EQ(window.LBL_MSG()->text(), QStringLiteral("4 개의 자료를 찾았습니다."));
+    window.Combo1()->setCurrentIndex(2);  // 매출처 (A002)
+    window.Command1(0)->click();
+    hv::Grid& g = window.grid();
+    ASSERT_EQ(g.rows(), 3);
+    EXPECT_EQ(g.text(1, 0), QStringLiteral("가나상사"));
+    EXPECT_EQ(g.text(1, 3), QStringLiteral("서울특별시 강남구 테헤란로 152 21층"));
+    g.setText(1, 6, QStringLiteral("3"));
+    g.setText(2, 0, QStringLiteral("다라상회 본점"));  // edited in the grid, printed as edited
+    g.setText(2, 6, QStringLiteral("1"));
+    EXPECT_TRUE(window.grab().save(shotsFolder() + QStringLiteral("/address_labels.png")));
+
+    QStringList lines;
+    window.openPrinter = [&](QWidget*) {
+        // The window lets go of the printer after the print: the recording is kept on the way out.
+        struct Keeping : hv::RecordingPrinter {
+            QStringList* out;
+            ~Keeping() override { *out = lines(); }
+        };
+        auto printer = std::make_unique<Keeping>();
+        printer->out = &lines;
+        return std::unique_ptr<hv::PrinterDevice>(std::move(printer));
+    };
+    EXPECT_EQ(window.print(), 4);
+    EXPECT_EQ(lines.filter(QStringLiteral(" 가나상사'")).size(), 3);
+    EXPECT_EQ(lines.filter(QStringLiteral(" 다라상회 본점'")).size(), 1);
+    EXPECT_EQ(lines.last(), QStringLiteral("ENDDOC"));
+    // Nothing is written back to the customer.
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT CT_NAME FROM CT WHERE CT_CODE = '2002'")), QStringLiteral("다라상회"));
+
+    // A start outside the sheet is refused before a printer is chosen.
+    window.Text1(0)->setText(QStringLiteral("8"));
+    int chosen = 0;
+    window.openPrinter = [&](QWidget*) {
+        ++chosen;
+        return std::unique_ptr<hv::PrinterDevice>();
+    };
+    EXPECT_EQ(window.print(), 0);
+    EXPECT_EQ(lastMessage().title, QStringLiteral("행입력오류"));
+    window.Text1(0)->setText(QStringLiteral("1"));
+    window.Text1(1)->setText(QStringLiteral("3"));
+    window.print();
+    EXPECT_EQ(lastMessage().title, QStringLiteral("열입력오류"));
+    // Without a quantity there is nothing to print and no printer to choose.
+    window.Text1(1)->setText(QStringLiteral("1"));
+    g.setText(1, 6, QString());
+    g.setText(2, 6, QStringLiteral("0.5"));
+    EXPECT_EQ(window.print(), 0);
+    EXPECT_EQ(chosen, 0);
+}
+
+TEST_F(LabelsWindowTest, PrintsToAPdfThroughThePrintDialog)
+{
+    FrmDm window;
+    window.show();
+    window.Command1(0)->click();
+    hv::Grid& g = window.grid();
+    for (int r = 1; r < g.rows(); ++r)
+        g.setText(r, 6, QStringLiteral("4"));
+    window.Text1(0)->setText(QStringLiteral("5"));
+    const QString pdf = shotsFolder() + QStringLiteral("/address_labels.pdf");
+    QFile::remove(pdf);
+    answerPrintDialogsWithFile(pdf);
+    EXPECT_EQ(window.print(), 16);
+    EXPECT_GT(QFile(pdf).size(), 1000);
+}
+
+}  // namespace
