@@ -112,9 +112,7 @@ QString PrintDateText(const QDateTime& t)
 {
     if (!t.isValid())
         return QString();
-    if (t.time() == QTime(0, 0))
-        return t.toString(QStringLiteral("yyyy-MM-dd"));
-    return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return t.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
 bool StoredPrintInput(const QString& kind, const QString& id, OrderPrintInput* out)

@@ -30,7 +30,8 @@ struct OrderPrintInput {
     QString totalText;     // LaTotalAmt as shown
 };
 
-// A date as the date labels print it: "yyyy-MM-dd", and " HH:mm:ss" when it carries a time of day.
+// A date as the date labels print it: "yyyy-MM-dd". The labels are one line high and as wide as
+// the date; a time of day after it would be cut off in the middle, so it is left out.
 QString PrintDateText(const QDateTime& t);
 
 // The print input of a stored document from its mPE and mPM rows (the total from PE_TOT in
