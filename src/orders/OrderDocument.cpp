@@ -1,5 +1,6 @@
 #include "orders/OrderDocument.h"
 
+#include "common/DbRead.h"
 #include "common/NextNumbers.h"
 #include "common/VoucherGridLayout.h"
 #include "data/Globals.h"
@@ -294,6 +295,17 @@ bool SaveOrder(const PE_HEAD_ARR& head, const mPM_TERM_ARR& terms, const PS_LINE
     if (description)
         *description = ok ? QString() : gDBPro->Description();
     return ok;
+}
+
+QString CustomerStaffText(const QString& ctCode)
+{
+    const hv::ReadRows read = hv::readRows(
+        Sql(QStringLiteral("SELECT COALESCE(CT.CT_FMAN, ''), COALESCE(ST.ST_NAME, '') FROM CT "
+                           "LEFT JOIN ST ON CT.CT_FMAN = ST.ST_CODE WHERE CT.CT_CODE = ?"),
+            {ctCode}));
+    if (!read.ok || read.rows < 1)
+        return QStringLiteral(" ");
+    return read.at(1, 0) + QLatin1Char(' ') + read.at(1, 1);
 }
 
 QString SavedText()

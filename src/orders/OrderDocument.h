@@ -86,6 +86,10 @@ OrderFill FillOrderArrays(const OrderInput& in, const hv::Grid& grid, PE_HEAD_AR
 bool SaveOrder(const PE_HEAD_ARR& head, const mPM_TERM_ARR& terms, const PS_LINE_ARR& lines, bool isNew,
                QString* description);
 
+// The customer's staff member in charge as the staff box holds it: CT_FMAN, one blank and the
+// member's name; a single blank when the customer has none (or no row).
+QString CustomerStaffText(const QString& ctCode);
+
 // The status line after a save.
 QString SavedText();                             // "저장이 완료되었습니다."
 QString FailedText(const QString& description);  // "저장이 실패하였습니다.", "\r MSG: ", the description
