@@ -104,6 +104,7 @@ inline void OrderTest::fillGrid(hv::Grid& grid, const std::vector<OrderLineSpec>
         ++r;
         grid.setText(r, TG::Code, l.code);
         grid.setText(r, TG::Name, l.name);
+        grid.setText(r, TG::Unit, QStringLiteral("EA"));
         grid.setText(r, TG::Qty, l.qty);
         grid.setText(r, TG::Price, l.price);
         grid.setText(r, TG::Depot, gComName + QLatin1Char('\t') + gComCode);
