@@ -232,25 +232,13 @@ OrderFill FillOrderArrays(const OrderInput& in, const hv::Grid& grid, PE_HEAD_AR
     head[PeHead::PE_TOT] = (supply + vat).toText();
     head[PeHead::PE_EC] = (supply + vat).toText();
 
-    const QString customerTitle = QStringLiteral("거래처");
-    if (in.customerCode.trimmed().isEmpty() || in.customerName.trimmed().isEmpty()) {
-        out.notice = {QStringLiteral("거래처입력은 필수입력입니다.") + QString(16, QLatin1Char(' ')), customerTitle,
-                      hv::MsgIcon::Critical};
-        out.focus = Focus::Customer;
+    bool readFailed = false;
+    if (!trade::CheckCustomer(in.customerCode, in.customerName, &out.notice, &readFailed)) {
+        if (!readFailed)
+            out.focus = Focus::Customer;
         return out;
     }
     bool ok = true;
-    const QString storedName = FIND_CT_NAME(in.customerCode, &ok);
-    if (!ok) {
-        out.notice = readFailure();
-        return out;
-    }
-    if (storedName != in.customerName.trimmed()) {
-        out.notice = {QStringLiteral("거래처입력오류 확인바랍니다.") + QString(13, QLatin1Char(' ')), customerTitle,
-                      hv::MsgIcon::Critical};
-        out.focus = Focus::Customer;
-        return out;
-    }
     const QString staffTitle = QStringLiteral("담당자");
     if (terms[MpmTerm::ST_CODE].isEmpty()) {
         out.notice = {QStringLiteral("담당자가 입력되지 않았습니다.") + QString(13, QLatin1Char(' ')), staffTitle,

@@ -6,6 +6,7 @@
 #include "data/Globals.h"
 #include "platform/NumberText.h"
 #include "preview/BandedLayouts.h"
+#include "vouchers/TradeVoucher.h"
 #include "vouchers/VoucherMath.h"
 
 #include <array>
@@ -133,12 +134,7 @@ bool StoredPrintInput(const QString& kind, const QString& id, OrderPrintInput* o
     in.place = read.at(1, 6);
     in.form = read.at(1, 7);
     in.reference = read.at(1, 8);
-    auto stored = [](const QString& text) {
-        QDateTime t = QDateTime::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        if (!t.isValid())
-            t = QDateTime(QDate::fromString(text.trimmed().left(10), QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
-        return PrintDateText(t);
-    };
+    auto stored = [](const QString& text) { return PrintDateText(trade::StoredDateTime(text)); };
     in.documentDate = stored(read.at(1, 0));
     in.validDate = stored(read.at(1, 4));
     in.deliveryDate = stored(read.at(1, 5));

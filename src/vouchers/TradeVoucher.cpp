@@ -340,23 +340,10 @@ FillOutcome FILL_HEAD_ARR(const HeadInput& in, const hv::Grid& grid, PE_HEAD_ARR
     head[PeHead::PE_UCODE] = gUserCode;
     head[PeHead::PE_UNAME] = gUserName;
 
-    const QString customerTitle = QStringLiteral("거래처");
-    if (head[PeHead::PE_CTCODE].trimmed().isEmpty() || head[PeHead::PE_CTNAME].trimmed().isEmpty()) {
-        out.notice = {QStringLiteral("거래처입력은 필수입력입니다.") + QString(16, QLatin1Char(' ')), customerTitle,
-                      hv::MsgIcon::Critical};
-        out.focus = Focus::Customer;
-        return out;
-    }
-    bool ok = true;
-    const QString storedName = FIND_CT_NAME(head[PeHead::PE_CTCODE], &ok);
-    if (!ok) {
-        out.notice = {failedRead(), QStringLiteral("오류"), hv::MsgIcon::Critical};
-        return out;
-    }
-    if (storedName.trimmed() != head[PeHead::PE_CTNAME].trimmed()) {
-        out.notice = {QStringLiteral("거래처입력오류 확인바랍니다.") + QString(13, QLatin1Char(' ')), customerTitle,
-                      hv::MsgIcon::Critical};
-        out.focus = Focus::Customer;
+    bool readFailed = false;
+    if (!CheckCustomer(head[PeHead::PE_CTCODE], head[PeHead::PE_CTNAME], &out.notice, &readFailed)) {
+        if (!readFailed)
+            out.focus = Focus::Customer;
         return out;
     }
     if (n < 0) {
@@ -461,6 +448,38 @@ ProductSearch SearchLineProducts(const QString& text, bool reduced)
         out.hits.push_back({r.at(i, 0), r.at(i, 1), r.at(i, 2), r.at(i, 3), r.at(i, 4), r.at(i, 5), r.at(i, 6),
                             r.at(i, 7), r.at(i, 8), r.at(i, 9), r.at(i, 10), r.at(i, 11)});
     return out;
+}
+
+QDateTime StoredDateTime(const QString& text)
+{
+    QDateTime t = QDateTime::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!t.isValid())
+        t = QDateTime(QDate::fromString(text.trimmed().left(10), QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
+    return t;
+}
+
+bool CheckCustomer(const QString& code, const QString& name, hv::Notice* refusal, bool* readFailed)
+{
+    const QString customerTitle = QStringLiteral("거래처");
+    if (code.trimmed().isEmpty() || name.trimmed().isEmpty()) {
+        *refusal = {QStringLiteral("거래처입력은 필수입력입니다.") + QString(16, QLatin1Char(' ')), customerTitle,
+                    hv::MsgIcon::Critical};
+        return false;
+    }
+    bool ok = true;
+    const QString storedName = FIND_CT_NAME(code, &ok);
+    if (!ok) {
+        *refusal = {failedRead(), QStringLiteral("오류"), hv::MsgIcon::Critical};
+        if (readFailed)
+            *readFailed = true;
+        return false;
+    }
+    if (storedName.trimmed() != name.trimmed()) {
+        *refusal = {QStringLiteral("거래처입력오류 확인바랍니다.") + QString(13, QLatin1Char(' ')), customerTitle,
+                    hv::MsgIcon::Critical};
+        return false;
+    }
+    return true;
 }
 
 }  // namespace trade

@@ -24,6 +24,10 @@ namespace trade {
 QDateTime Now();
 void SetClock(std::function<QDateTime()> clock);  // nullptr: the data layer's clock (data/Clock.h)
 
+// A stored date and time "YYYY-MM-DD HH:MM:SS", or a date "YYYY-MM-DD" (at midnight); invalid
+// for any other text.
+QDateTime StoredDateTime(const QString& text);
+
 // --- cells ---
 // The number a cell shows ("1,500" is 1500, an empty cell 0); nullopt when its text is no number.
 std::optional<hv::Money> CellNumber(const hv::Grid& grid, int row, int col);
@@ -108,6 +112,11 @@ int FILL_LINE_ARR(const hv::Grid& grid, const PE_HEAD_ARR& head, PS_LINE_ARR& li
 // Refusals in this order: the number of a new voucher cannot be drawn; customer missing;
 // customer name not that of the code; a line cell refused; no line.
 FillOutcome FILL_HEAD_ARR(const HeadInput& in, const hv::Grid& grid, PE_HEAD_ARR& head, PS_LINE_ARR& lines);
+
+// The customer of a voucher or order document: code and name given, and the name that of the
+// code. False with the refusal ("거래처입력은 필수입력입니다.", "거래처입력오류 확인바랍니다.", or a failed
+// read, which also sets *readFailed).
+bool CheckCustomer(const QString& code, const QString& name, hv::Notice* refusal, bool* readFailed = nullptr);
 
 // The save result texts of the status line.
 QString SavedText();                                  // "저장이 완료되었습니다."

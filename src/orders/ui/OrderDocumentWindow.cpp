@@ -21,6 +21,7 @@
 #include "vouchers/VoucherMath.h"
 #include "widgets/ColorNumber.h"
 #include "widgets/FormInit.h"
+#include "widgets/LineCellDelegate.h"
 #include "widgets/VoucherGrid.h"
 
 #include <QCheckBox>
@@ -32,7 +33,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -46,51 +46,11 @@ namespace {
 constexpr int kDelivered = TradeGrid::kDeliveredQty;
 constexpr std::array<int, 6> kEditableCols{TG::Name, TG::Qty, TG::Price, TG::Vat, TG::Depot, TG::Memo};
 
-QDateTime parseStoredDate(const QString& text)
-{
-    QDateTime t = QDateTime::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!t.isValid())
-        t = QDateTime(QDate::fromString(text.trimmed().left(10), QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
-    return t;
-}
-
 QString panelText(const QString& number, const QString& format)
 {
     return Money::value(number).format(format) + QLatin1Char(' ');
 }
 
-// The cell editor of the line grid: hands every key to the window first.
-class OrderCellDelegate : public QStyledItemDelegate {
-public:
-    OrderCellDelegate(FrmMPE* window, hv::GridView* view) : QStyledItemDelegate(view), window_(window), view_(view) {}
-
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            const QModelIndex i = view_->currentIndex();
-            if (window_->editorKey(i.row(), i.column(), key->key(), key->text()))
-                return true;
-        }
-        return QStyledItemDelegate::eventFilter(object, event);
-    }
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        window_->setEditorOpen(true);
-        return QStyledItemDelegate::createEditor(parent, option, index);
-    }
-
-    void destroyEditor(QWidget* editor, const QModelIndex& index) const override
-    {
-        window_->setEditorOpen(false);
-        QStyledItemDelegate::destroyEditor(editor, index);
-    }
-
-private:
-    FrmMPE* window_;
-    hv::GridView* view_;
-};
 
 }  // namespace
 
@@ -195,7 +155,9 @@ void FrmMPE::buildControls()
 
     flex_ = new hv::GridView(this);
     flex_->setObjectName(QStringLiteral("FLEX"));
-    flex_->setItemDelegate(new OrderCellDelegate(this, flex_));
+    flex_->setItemDelegate(new LineCellDelegate(
+        flex_, [this](int r, int c, int key, const QString& text) { return editorKey(r, c, key, text); },
+        [this](bool open) { setEditorOpen(open); }));
     flex_->setMinimumSize(900, 360);
     SET_TRADE_GRID_LAYOUT(grid());
     grid().setCols(kDelivered + 1);
@@ -371,7 +333,7 @@ void FrmMPE::SHOW_MPE_HEAD()
     loading_ = true;
     status_->setText(orders::StateWord(rPEGU, head_[PeHead::PE_CK]));
     txBox(0)->setText(orders::MaskedId(head_[PeHead::PE_ID]));
-    const QDateTime date = parseStoredDate(head_[PeHead::PE_PDATE]);
+    const QDateTime date = trade::StoredDateTime(head_[PeHead::PE_PDATE]);
     if (date.isValid())
         DTPicker1(0)->setDateTime(date);
     txBox(1)->setText(head_[PeHead::PE_CTNAME]);
@@ -380,7 +342,7 @@ void FrmMPE::SHOW_MPE_HEAD()
     txBox(2)->setText(staff + QLatin1Char(' ') + FIND_ST_NAME(staff));
     txBox(3)->setText(terms_[MpmTerm::mPM_COND]);
     for (auto [picker, term] : {std::pair{1, MpmTerm::mPM_GRDAY}, std::pair{2, MpmTerm::mPM_CSDAY}}) {
-        const QDateTime t = parseStoredDate(terms_[term]);
+        const QDateTime t = trade::StoredDateTime(terms_[term]);
         if (t.isValid())
             DTPicker1(picker)->setDateTime(t);
     }

@@ -24,6 +24,7 @@
 #include "widgets/BusyCursor.h"
 #include "widgets/ColorNumber.h"
 #include "widgets/FormInit.h"
+#include "widgets/LineCellDelegate.h"
 #include "widgets/VoucherGrid.h"
 
 #include <QApplication>
@@ -36,7 +37,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -73,51 +73,11 @@ QString maskedId(const QString& id)
            id.mid(14);
 }
 
-QDateTime parseStoredDate(const QString& text)
-{
-    QDateTime t = QDateTime::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!t.isValid())
-        t = QDateTime(QDate::fromString(text.trimmed().left(10), QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
-    return t;
-}
-
 QString panelText(const QString& number, const QString& format)
 {
     return Money::value(number).format(format) + QLatin1Char(' ');
 }
 
-// The cell editor of the line grid: hands every key to the window first.
-class LineCellDelegate : public QStyledItemDelegate {
-public:
-    LineCellDelegate(FrmPE* window, hv::GridView* view) : QStyledItemDelegate(view), window_(window), view_(view) {}
-
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            const QModelIndex i = view_->currentIndex();
-            if (window_->editorKey(i.row(), i.column(), key->key(), key->text()))
-                return true;
-        }
-        return QStyledItemDelegate::eventFilter(object, event);
-    }
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        window_->setEditorOpen(true);
-        return QStyledItemDelegate::createEditor(parent, option, index);
-    }
-
-    void destroyEditor(QWidget* editor, const QModelIndex& index) const override
-    {
-        window_->setEditorOpen(false);
-        QStyledItemDelegate::destroyEditor(editor, index);
-    }
-
-private:
-    FrmPE* window_;
-    hv::GridView* view_;
-};
 
 }  // namespace
 
@@ -228,7 +188,9 @@ void FrmPE::buildControls()
 
     flex_ = new hv::GridView(this);
     flex_->setObjectName(QStringLiteral("FLEX"));
-    flex_->setItemDelegate(new LineCellDelegate(this, flex_));
+    flex_->setItemDelegate(new LineCellDelegate(
+        flex_, [this](int r, int c, int key, const QString& text) { return editorKey(r, c, key, text); },
+        [this](bool open) { setEditorOpen(open); }));
     flex_->setMinimumSize(900, 330);
     SET_TRADE_GRID_LAYOUT(grid());
     outer->addWidget(flex_, 1);
@@ -471,7 +433,7 @@ void FrmPE::PE_SHOW_HEAD()
         status_->setText(kClosed);
     applyEditLock();
     txBox(0)->setText(maskedId(head_[PeHead::PE_ID]));
-    const QDateTime date = parseStoredDate(head_[PeHead::PE_PDATE]);
+    const QDateTime date = trade::StoredDateTime(head_[PeHead::PE_PDATE]);
     if (date.isValid())
         DTPicker1(0)->setDateTime(date);
     txBox(1)->setText(head_[PeHead::PE_CTNAME]);
@@ -482,7 +444,7 @@ void FrmPE::PE_SHOW_HEAD()
     combo_->setCurrentIndex(head_[PeHead::PE_PAYGU].trimmed() == QLatin1String("1") ? 1 : 0);
     onPayTypeChanged();
     if (!head_[PeHead::PE_ACCK].trimmed().isEmpty()) {
-        const QDateTime due = parseStoredDate(head_[PeHead::PE_ACCK]);
+        const QDateTime due = trade::StoredDateTime(head_[PeHead::PE_ACCK]);
         if (due.isValid())
             DTPicker1(1)->setDateTime(due);
     }
