@@ -263,8 +263,7 @@ OrderFill FillOrderArrays(const OrderInput& in, const hv::Grid& grid, PE_HEAD_AR
         return out;
     }
     if (n == 0) {
-        out.notice = {QStringLiteral("전표순번자료가 없습니다.") + QString(20, QLatin1Char(' ')),
-                      QStringLiteral("전표순번"), hv::MsgIcon::Critical};
+        out.notice = trade::NoLinesNotice();
         out.focus = Focus::Grid;
         return out;
     }

@@ -352,8 +352,7 @@ FillOutcome FILL_HEAD_ARR(const HeadInput& in, const hv::Grid& grid, PE_HEAD_ARR
         return out;
     }
     if (n == 0) {
-        out.notice = {QStringLiteral("전표순번자료가 없습니다.") + QString(20, QLatin1Char(' ')),
-                      QStringLiteral("전표순번"), hv::MsgIcon::Critical};
+        out.notice = NoLinesNotice();
         out.focus = Focus::Grid;
         return out;
     }
@@ -480,6 +479,12 @@ bool CheckCustomer(const QString& code, const QString& name, hv::Notice* refusal
         return false;
     }
     return true;
+}
+
+hv::Notice NoLinesNotice()
+{
+    return {QStringLiteral("전표순번자료가 없습니다.") + QString(20, QLatin1Char(' ')), QStringLiteral("전표순번"),
+            hv::MsgIcon::Critical};
 }
 
 }  // namespace trade

@@ -118,6 +118,9 @@ FillOutcome FILL_HEAD_ARR(const HeadInput& in, const hv::Grid& grid, PE_HEAD_ARR
 // read, which also sets *readFailed).
 bool CheckCustomer(const QString& code, const QString& name, hv::Notice* refusal, bool* readFailed = nullptr);
 
+// The refusal of a save without a line: "전표순번자료가 없습니다.".
+hv::Notice NoLinesNotice();
+
 // The save result texts of the status line.
 QString SavedText();                                  // "저장이 완료되었습니다."
 QString FailedText(const QString& description);       // with "\r MSG: " and the description
