@@ -374,4 +374,36 @@ TEST_F(OrderDocumentWindowTest, ADocumentCarriedOnIsNotSaved)
     EXPECT_TRUE(w.LBL_MSG()->text().isEmpty());
 }
 
+TEST_F(OrderDocumentWindowTest, GridRangesKeysAndDeletes)
+{
+    FrmMPE w;
+    open(w, QStringLiteral("11"));
+    typeCustomer(w, QStringLiteral("가나"));
+    typeCell(w, 1, TG::Name, QStringLiteral("품목P001"));
+    // Letters and signs are not taken by a number cell.
+    typeCell(w, 1, TG::Qty, QStringLiteral("-1a2"));
+    EXPECT_EQ(w.grid().text(1, TG::Qty), QStringLiteral("12"));
+    typeCell(w, 1, TG::Qty, QStringLiteral("100000000"));
+    EXPECT_TRUE(wasShown(QStringLiteral("수량범위를 초과합니다.        ")));
+    EXPECT_EQ(w.grid().text(1, TG::Qty), QStringLiteral("1"));
+    hv::MessageService::clearShown();
+    typeCell(w, 1, TG::Price, QStringLiteral("999999999"));
+    EXPECT_FALSE(wasShown(QStringLiteral("단가범위를 초과합니다.        ")));
+    typeCell(w, 1, TG::Price, QStringLiteral("1000"));
+    w.grid().setCurrent(2, TG::Name);
+    EXPECT_EQ(w.grid().text(1, TG::Vat), QStringLiteral("100"));
+    EXPECT_EQ(w.LaTotalAmt()->text(), QStringLiteral("1,100 "));
+
+    // Delete on the VAT writes 0; on the name it empties the line and the totals follow.
+    w.FLEX()->setFocus();
+    w.grid().setCurrent(1, TG::Vat);
+    pressKey(w.FLEX(), Qt::Key_Delete);
+    EXPECT_EQ(w.grid().text(1, TG::Vat), QStringLiteral("0"));
+    w.grid().setCurrent(1, TG::Name);
+    pressKey(w.FLEX(), Qt::Key_Delete);
+    EXPECT_TRUE(w.grid().text(1, TG::Code).isEmpty());
+    EXPECT_EQ(w.grid().text(1, TG::Seq), QStringLiteral("1"));
+    EXPECT_EQ(w.LaTotalAmt()->text(), QStringLiteral("0 "));
+}
+
 }  // namespace
