@@ -222,6 +222,10 @@ OrderFill FillOrderArrays(const OrderInput& in, const hv::Grid& grid, PE_HEAD_AR
 
     hv::Notice lineRefusal;
     const int n = FillOrderLines(grid, head, lines, &lineRefusal);
+    // A new document has delivered nothing, whatever its grid was loaded from.
+    if (in.isNew)
+        for (int i = 1; i <= n; ++i)
+            lines[i][PsLine::PS_EQTY] = QStringLiteral("0");
     Money supply, vat;
     for (int i = 1; i <= n; ++i) {
         supply += Money::value(lines[i][PsLine::PS_AMT]);

@@ -35,9 +35,10 @@ QStringList totalRow(const std::vector<QStringList>& rows, int cols, std::initia
 
 }  // namespace
 
-OrderHistory LoadOrderHistory(const QString& id)
+OrderHistory LoadOrderHistory(const QString& typedId)
 {
     OrderHistory h;
+    const QString id = typedId.trimmed();
     const hv::ReadRows lines = hv::readRows(
         Sql(QStringLiteral("SELECT mPE.PE_CTNAME, SUBSTR(mPE.PE_PDATE, 1, 10), mPS.PR_CODE, mPS.PR_NAME, mPS.PR_STD, "
                            "COALESCE(mPS.PS_SQTY, 0), COALESCE(mPS.PS_EQTY, 0), "
@@ -62,7 +63,7 @@ OrderHistory LoadOrderHistory(const QString& id)
     const hv::ReadRows terms = hv::readRows(
         Sql(QStringLiteral("SELECT mPM_COND, mPM_GRDAY, mPM_CSDAY, mPM_CSCT, mPM_TYPE, mPM_MEMO1, ST_CODE "
                            "FROM mPM WHERE PE_ID = ?"),
-            {id.trimmed()}));
+            {id}));
     if (terms.ok && terms.rows >= 1) {
         h.hasTerms = true;
         h.closed = h.lines.front().value(10) == QLatin1String("Y");

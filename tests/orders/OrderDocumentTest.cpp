@@ -6,7 +6,9 @@
 #include "data/Globals.h"
 #include "data/VornDBPro.h"
 #include "lookup/DocumentLoaders.h"
+#include "common/DbRead.h"
 #include "orders/OrderHistory.h"
+#include "vouchers/DocumentFinder.h"
 
 using TG = TradeGrid::Col;
 
@@ -82,6 +84,8 @@ TEST_F(OrderDocumentTest, LineAmountsAndTotalsComeFromTheLinesSaved)
     // A row whose product was cleared keeps amounts on screen; it is not saved and counts for nothing.
     grid.setText(5, TG::Amt, QStringLiteral("5,000"));
     grid.setText(5, TG::Vat, QStringLiteral("500"));
+    // A delivered quantity on screen does not make a new document delivered.
+    grid.setText(1, TradeGrid::kDeliveredQty, QStringLiteral("4"));
 
     PE_HEAD_ARR head;
     mPM_TERM_ARR terms;
@@ -105,6 +109,7 @@ TEST_F(OrderDocumentTest, LineAmountsAndTotalsComeFromTheLinesSaved)
     EXPECT_EQ(terms[MpmTerm::ST_CODE], QStringLiteral("S0000001"));
     EXPECT_EQ(terms[MpmTerm::mPM_GRDAY], QStringLiteral("2026-03-31"));
     EXPECT_EQ(lines[1][PsLine::PS_HCTCODE], QStringLiteral("1000"));
+    EXPECT_EQ(lines[1][PsLine::PS_EQTY], QStringLiteral("0"));
 }
 
 TEST_F(OrderDocumentTest, EstimateToOrderToPartialDeliveriesAndReturns)
@@ -180,14 +185,26 @@ TEST_F(OrderDocumentTest, ClosingBindsTheOrderAndFailsWhenNothingChanged)
     const QString request = saveNew(QStringLiteral("21"), {{QStringLiteral("-P001"), QStringLiteral("품목P001"),
                                                             QStringLiteral("3"), QStringLiteral("1000")}});
     ASSERT_FALSE(order.isEmpty());
+    // A purchase voucher pulls from the open orders; a closed one is no longer offered.
+    auto offered = [&order] {
+        const hv::ReadRows rows = hv::readRows(FinderQuery(QStringLiteral("L23"), QStringLiteral("J"), true, QString(), 4));
+        for (int r = 1; r <= rows.rows; ++r)
+            for (int c = 0; c < rows.cols; ++c)
+                if (rows.at(r, c) == order)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(offered());
     EXPECT_EQ(orders::CloseOrder(order), orders::CloseResult::Closed);
+    EXPECT_FALSE(offered());
     EXPECT_EQ(company.scalar(QStringLiteral("SELECT PE_END FROM mPE WHERE PE_ID = ?"), {order}), QStringLiteral("Y"));
     // Only sales and purchase orders close; an empty or unknown id changes nothing; the id is
     // bound, never read as SQL.
     for (const QString& id : {request, QString(), QStringLiteral("20260302229999ADM"), QStringLiteral("x' OR '1'='1")})
         EXPECT_EQ(orders::CloseOrder(id), orders::CloseResult::NotFound) << id.toStdString();
     EXPECT_EQ(company.scalar(QStringLiteral("SELECT COUNT(*) FROM mPE WHERE PE_END = 'Y'")), QStringLiteral("1"));
-    const orders::OrderHistory h = orders::LoadOrderHistory(order);
+    // The number as typed into the box, blanks around it.
+    const orders::OrderHistory h = orders::LoadOrderHistory(QStringLiteral(" ") + order + QStringLiteral(" "));
     EXPECT_TRUE(h.closed);
     EXPECT_TRUE(h.deliveries.empty());
     EXPECT_TRUE(h.deliveriesTotal.isEmpty());
