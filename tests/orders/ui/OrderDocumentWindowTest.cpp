@@ -406,4 +406,21 @@ TEST_F(OrderDocumentWindowTest, GridRangesKeysAndDeletes)
     EXPECT_EQ(w.LaTotalAmt()->text(), QStringLiteral("0 "));
 }
 
+TEST_F(OrderDocumentWindowTest, HeaderKeysWalkTheBoxes)
+{
+    FrmMPE w;
+    open(w, QStringLiteral("21"));
+    // A staff member found by a part of the name: the box holds the code, a blank and the name.
+    w.txBox(2)->clear();
+    typeText(w.txBox(2), QStringLiteral("이영"));
+    pressKey(w.txBox(2), Qt::Key_Return);
+    EXPECT_EQ(w.txBox(2)->text(), QStringLiteral("S0000001 이영업"));
+    EXPECT_TRUE(BoxTag(w.txBox(2)).isEmpty());
+    // Enter in the reference box goes to the name of line 1.
+    w.grid().setCurrent(5, TG::Memo);
+    pressKey(w.txBox(6), Qt::Key_Return);
+    EXPECT_EQ(w.grid().row(), 1);
+    EXPECT_EQ(w.grid().col(), TG::Name);
+}
+
 }  // namespace
