@@ -145,32 +145,15 @@ int FillOrderLines(const hv::Grid& grid, const PE_HEAD_ARR& head, PS_LINE_ARR& l
         // A VAT typed for the supply value on screen stands; one left from other figures does not.
         const Money lineVat = worked.supply == shownSupply ? shownVat : worked.vat;
         const Money delivered = trade::CellNumber(grid, r, TradeGrid::kDeliveredQty).value_or(Money());
-        const trade::Depot depot = trade::DepotOfCell(grid.text(r, TG::Depot));
 
         ++n;
         PS_LINE& L = lines[n];
-        L[PsLine::PE_ID] = head[PeHead::PE_ID];
-        L[PsLine::PS_NO] = QString::number(n);
-        L[PsLine::IV_ID] = L[PsLine::PE_ID] + L[PsLine::PS_NO];
-        L[PsLine::PS_DATE] = head[PeHead::PE_PDATE];
-        L[PsLine::PS_PRPTNO] = QString();
-        const QString code = grid.text(r, TG::Code);
-        L[PsLine::PS_taxgu] = code.left(1);
-        L[PsLine::PR_CODE] = code.mid(1).trimmed();
-        L[PsLine::PR_NAME] = grid.text(r, TG::Name);
-        L[PsLine::PR_STD] = grid.text(r, TG::Std);
-        L[PsLine::PR_UNT] = grid.text(r, TG::Unit);
+        trade::LineFromGridRow(grid, r, head, n, L);
         L[PsLine::PS_SQTY] = qty.toText();
         L[PsLine::PS_EQTY] = delivered.toText();
         L[PsLine::PS_UP] = price.toText();
         L[PsLine::PS_AMT] = worked.supply.toText();
         L[PsLine::PS_TAX] = lineVat.toText();
-        L[PsLine::PS_HCTCODE] = depot.code;
-        L[PsLine::PS_HCTNAME] = depot.name;
-        L[PsLine::PS_MEMO] = grid.text(r, TG::Memo);
-        L[PsLine::PS_UCODE] = gUserCode;
-        L[PsLine::PS_UNAME] = gUserName;
-        L[PsLine::PS_TMID] = QString();
     }
     return n;
 }

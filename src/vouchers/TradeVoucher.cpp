@@ -218,6 +218,28 @@ void InitHead(PE_HEAD_ARR& head, const QString& kind, const QString& variant, bo
                                                                                         : gPayTypePurchase));
 }
 
+void LineFromGridRow(const hv::Grid& grid, int row, const PE_HEAD_ARR& head, int n, PS_LINE& L)
+{
+    L[PsLine::PE_ID] = head[PeHead::PE_ID];
+    L[PsLine::PS_NO] = QString::number(n);
+    L[PsLine::IV_ID] = L[PsLine::PE_ID] + L[PsLine::PS_NO];
+    L[PsLine::PS_DATE] = head[PeHead::PE_PDATE];
+    L[PsLine::PS_PRPTNO] = QString();
+    const QString code = grid.text(row, TG::Code);
+    L[PsLine::PS_taxgu] = code.left(1);
+    L[PsLine::PR_CODE] = code.mid(1).trimmed();
+    L[PsLine::PR_NAME] = grid.text(row, TG::Name);
+    L[PsLine::PR_STD] = grid.text(row, TG::Std);
+    L[PsLine::PR_UNT] = grid.text(row, TG::Unit);
+    const Depot depot = DepotOfCell(grid.text(row, TG::Depot));
+    L[PsLine::PS_HCTCODE] = depot.code;
+    L[PsLine::PS_HCTNAME] = depot.name;
+    L[PsLine::PS_MEMO] = grid.text(row, TG::Memo);
+    L[PsLine::PS_UCODE] = gUserCode;
+    L[PsLine::PS_UNAME] = gUserName;
+    L[PsLine::PS_TMID] = QString();
+}
+
 int FILL_LINE_ARR(const hv::Grid& grid, const PE_HEAD_ARR& head, PS_LINE_ARR& lines, hv::Notice* refusal)
 {
     CLEAR_LINE_ARR(lines, LineCapacity(grid));
@@ -255,28 +277,12 @@ int FILL_LINE_ARR(const hv::Grid& grid, const PE_HEAD_ARR& head, PS_LINE_ARR& li
         }
         ++n;
         PS_LINE& L = lines[n];
-        L[PsLine::PE_ID] = head[PeHead::PE_ID];
-        L[PsLine::PS_NO] = QString::number(n);
-        L[PsLine::IV_ID] = L[PsLine::PE_ID] + L[PsLine::PS_NO];
-        L[PsLine::PS_DATE] = head[PeHead::PE_PDATE];
-        L[PsLine::PS_PRPTNO] = QString();
-        const QString code = grid.text(r, TG::Code);
-        L[PsLine::PS_taxgu] = code.left(1);
-        L[PsLine::PR_CODE] = code.mid(1).trimmed();
-        L[PsLine::PR_NAME] = grid.text(r, TG::Name);
-        L[PsLine::PR_STD] = grid.text(r, TG::Std);
-        L[PsLine::PR_UNT] = grid.text(r, TG::Unit);
+        LineFromGridRow(grid, r, head, n, L);
         L[PsLine::PS_SQTY] = qty.toText();
         L[PsLine::PS_EQTY] = QStringLiteral("0");
         L[PsLine::PS_UP] = price.toText();
         L[PsLine::PS_AMT] = amt.toText();
         L[PsLine::PS_TAX] = vat.toText();
-        L[PsLine::PS_HCTCODE] = depot.code;
-        L[PsLine::PS_HCTNAME] = depot.name;
-        L[PsLine::PS_MEMO] = grid.text(r, TG::Memo);
-        L[PsLine::PS_UCODE] = gUserCode;
-        L[PsLine::PS_UNAME] = gUserName;
-        L[PsLine::PS_TMID] = QString();
         L[PsLine::PS_LOTNO] = grid.text(r, TG::Lot);
     }
     return n;

@@ -100,6 +100,11 @@ struct FillOutcome {
     Focus focus = Focus::None;
 };
 
+// The line n of a document from grid row `row`: the ids and number, the date of the header,
+// the tax mark and product code, name, specification, unit, the depot cut from its cell, the
+// memo and the present user; the quantities and amounts are the caller's.
+void LineFromGridRow(const hv::Grid& grid, int row, const PE_HEAD_ARR& head, int n, PS_LINE& L);
+
 // Builds the line array from the grid: every row whose product-code cell names a product
 // becomes the next line (1, 2, ... without gaps). Number cells are read as they show; a cell
 // holding no number, or a depot that does not exist, refuses the fill (the notice says which).
