@@ -19,7 +19,6 @@
 #include "preview/ui/ReportViewer.h"
 #include "vouchers/TradeVoucher.h"
 #include "vouchers/VoucherMath.h"
-#include "widgets/ColorNumber.h"
 #include "widgets/FormInit.h"
 #include "widgets/LineCellDelegate.h"
 #include "widgets/VoucherGrid.h"
@@ -749,14 +748,7 @@ void FrmMPE::onCurrentChanged(int row, int col)
         return;
     if (oldRow >= 1)
         leaveCell(oldRow, oldCol);
-    hv::Grid& g = grid();
-    if (oldRow >= 1 && oldRow < g.rows()) {
-        const bool white = oldCol == TG::Name || oldCol == TG::Qty || oldCol == TG::Price || oldCol == TG::Depot ||
-                           oldCol == TG::Memo;
-        g.setCellBackColor(oldRow, oldCol, white ? QColor() : colorFromNumber(14737632));
-    }
-    if (row >= 1 && row < g.rows())
-        g.setCellBackColor(row, col, colorFromNumber(8438015));
+    PAINT_CURSOR_MOVE(grid(), oldRow, oldCol, row, col, {TG::Name, TG::Qty, TG::Price, TG::Depot, TG::Memo});
 }
 
 void FrmMPE::clearLine(int row)
