@@ -19,6 +19,8 @@
 #include "masters/ui/ProductWindow.h"
 #include "options/ui/OptionsWindow.h"
 #include "options/ui/StaffWindow.h"
+#include "orders/ui/OrderDocumentWindow.h"
+#include "orders/ui/OrderHistoryWindow.h"
 #include "platform/ui/MessageService.h"
 #include "printing/ui/StatementPrintDialog.h"
 #include "settlement/ui/SettlementListWindow.h"
@@ -157,7 +159,37 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
             list->rPEGU = gu;
             list->rPEJR = QStringLiteral("J");
             list->setWindowTitle(OrderWindowCaption(gu, QStringLiteral("J")));
+            // The order-document window is a modal dialog over the list.
+            list->openDocument = [list](const QString& caption, const QString& peGu, const QString& peJr,
+                                        const QString& peUp, const QString& peId) {
+                FrmMPE document(list);
+                document.setWindowTitle(caption);
+                document.rPEGU = peGu;
+                document.rPEJR = peJr;
+                document.rPEUP = peUp;
+                document.kPEID = peId;
+                hv::MessageService::execDialog(&document);
+            };
             main.showChild(list);
+        };
+    }
+
+    // The order histories: a new window for every command, shown without waiting. Both items
+    // are hidden; their openers serve them should they be shown.
+    const struct {
+        const char* item;
+        const char* gu;
+        const char* caption;
+    } kHistories[] = {{"mnuPE14_HIS", "12", "수주 대 매출현황(이력관리)"},
+                      {"mnuPE24_HIS", "22", "발주 대 매입현황(이력관리)"}};
+    for (const auto& h : kHistories) {
+        const QString gu = QString::fromLatin1(h.gu);
+        const QString caption = QString::fromUtf8(h.caption);
+        openers[QString::fromLatin1(h.item)] = [gu, caption](FrmMain& main) {
+            auto* history = new FrmOrderHistory;
+            history->rPEGU = gu;
+            history->setWindowTitle(caption);
+            main.showChild(history);
         };
     }
 

@@ -234,6 +234,28 @@ void InitHead(PE_HEAD_ARR& head, const QString& kind, const QString& variant, bo
                                                                                         : gPayTypePurchase));
 }
 
+void LineFromGridRow(const hv::Grid& grid, int row, const PE_HEAD_ARR& head, int n, PS_LINE& L)
+{
+    L[PsLine::PE_ID] = head[PeHead::PE_ID];
+    L[PsLine::PS_NO] = QString::number(n);
+    L[PsLine::IV_ID] = L[PsLine::PE_ID] + L[PsLine::PS_NO];
+    L[PsLine::PS_DATE] = head[PeHead::PE_PDATE];
+    L[PsLine::PS_PRPTNO] = QString();
+    const QString code = grid.text(row, TG::Code);
+    L[PsLine::PS_taxgu] = code.left(1);
+    L[PsLine::PR_CODE] = code.mid(1).trimmed();
+    L[PsLine::PR_NAME] = grid.text(row, TG::Name);
+    L[PsLine::PR_STD] = grid.text(row, TG::Std);
+    L[PsLine::PR_UNT] = grid.text(row, TG::Unit);
+    const Depot depot = DepotOfCell(grid.text(row, TG::Depot));
+    L[PsLine::PS_HCTCODE] = depot.code;
+    L[PsLine::PS_HCTNAME] = depot.name;
+    L[PsLine::PS_MEMO] = grid.text(row, TG::Memo);
+    L[PsLine::PS_UCODE] = gUserCode;
+    L[PsLine::PS_UNAME] = gUserName;
+    L[PsLine::PS_TMID] = QString();
+}
+
 int FILL_LINE_ARR(const hv::Grid& grid, const PE_HEAD_ARR& head, PS_LINE_ARR& lines, hv::Notice* refusal)
 {
     CLEAR_LINE_ARR(lines, LineCapacity(grid));
@@ -271,28 +293,12 @@ int FILL_LINE_ARR(const hv::Grid& grid, const PE_HEAD_ARR& head, PS_LINE_ARR& li
         }
         ++n;
         PS_LINE& L = lines[n];
-        L[PsLine::PE_ID] = head[PeHead::PE_ID];
-        L[PsLine::PS_NO] = QString::number(n);
-        L[PsLine::IV_ID] = L[PsLine::PE_ID] + L[PsLine::PS_NO];
-        L[PsLine::PS_DATE] = head[PeHead::PE_PDATE];
-        L[PsLine::PS_PRPTNO] = QString();
-        const QString code = grid.text(r, TG::Code);
-        L[PsLine::PS_taxgu] = code.left(1);
-        L[PsLine::PR_CODE] = code.mid(1).trimmed();
-        L[PsLine::PR_NAME] = grid.text(r, TG::Name);
-        L[PsLine::PR_STD] = grid.text(r, TG::Std);
-        L[PsLine::PR_UNT] = grid.text(r, TG::Unit);
+        LineFromGridRow(grid, r, head, n, L);
         L[PsLine::PS_SQTY] = qty.toText();
         L[PsLine::PS_EQTY] = QStringLiteral("0");
         L[PsLine::PS_UP] = price.toText();
         L[PsLine::PS_AMT] = amt.toText();
         L[PsLine::PS_TAX] = vat.toText();
-        L[PsLine::PS_HCTCODE] = depot.code;
-        L[PsLine::PS_HCTNAME] = depot.name;
-        L[PsLine::PS_MEMO] = grid.text(r, TG::Memo);
-        L[PsLine::PS_UCODE] = gUserCode;
-        L[PsLine::PS_UNAME] = gUserName;
-        L[PsLine::PS_TMID] = QString();
         L[PsLine::PS_LOTNO] = grid.text(r, TG::Lot);
     }
     return n;
@@ -356,23 +362,10 @@ FillOutcome FILL_HEAD_ARR(const HeadInput& in, const hv::Grid& grid, PE_HEAD_ARR
     head[PeHead::PE_UCODE] = gUserCode;
     head[PeHead::PE_UNAME] = gUserName;
 
-    const QString customerTitle = QStringLiteral("거래처");
-    if (head[PeHead::PE_CTCODE].trimmed().isEmpty() || head[PeHead::PE_CTNAME].trimmed().isEmpty()) {
-        out.notice = {QStringLiteral("거래처입력은 필수입력입니다.") + QString(16, QLatin1Char(' ')), customerTitle,
-                      hv::MsgIcon::Critical};
-        out.focus = Focus::Customer;
-        return out;
-    }
-    bool ok = true;
-    const QString storedName = FIND_CT_NAME(head[PeHead::PE_CTCODE], &ok);
-    if (!ok) {
-        out.notice = {failedRead(), QStringLiteral("오류"), hv::MsgIcon::Critical};
-        return out;
-    }
-    if (storedName.trimmed() != head[PeHead::PE_CTNAME].trimmed()) {
-        out.notice = {QStringLiteral("거래처입력오류 확인바랍니다.") + QString(13, QLatin1Char(' ')), customerTitle,
-                      hv::MsgIcon::Critical};
-        out.focus = Focus::Customer;
+    bool readFailed = false;
+    if (!CheckCustomer(head[PeHead::PE_CTCODE], head[PeHead::PE_CTNAME], &out.notice, &readFailed)) {
+        if (!readFailed)
+            out.focus = Focus::Customer;
         return out;
     }
     if (n < 0) {
@@ -381,8 +374,7 @@ FillOutcome FILL_HEAD_ARR(const HeadInput& in, const hv::Grid& grid, PE_HEAD_ARR
         return out;
     }
     if (n == 0) {
-        out.notice = {QStringLiteral("전표순번자료가 없습니다.") + QString(20, QLatin1Char(' ')),
-                      QStringLiteral("전표순번"), hv::MsgIcon::Critical};
+        out.notice = NoLinesNotice();
         out.focus = Focus::Grid;
         return out;
     }
@@ -484,6 +476,36 @@ ProductSearch SearchLineProducts(const QString& text, bool reduced)
         out.hits.push_back({r.at(i, 0), r.at(i, 1), r.at(i, 2), r.at(i, 3), r.at(i, 4), r.at(i, 5), r.at(i, 6),
                             r.at(i, 7), r.at(i, 8), r.at(i, 9), r.at(i, 10), r.at(i, 11)});
     return out;
+}
+
+bool CheckCustomer(const QString& code, const QString& name, hv::Notice* refusal, bool* readFailed)
+{
+    const QString customerTitle = QStringLiteral("거래처");
+    if (code.trimmed().isEmpty() || name.trimmed().isEmpty()) {
+        *refusal = {QStringLiteral("거래처입력은 필수입력입니다.") + QString(16, QLatin1Char(' ')), customerTitle,
+                    hv::MsgIcon::Critical};
+        return false;
+    }
+    bool ok = true;
+    const QString storedName = FIND_CT_NAME(code, &ok);
+    if (!ok) {
+        *refusal = {failedRead(), QStringLiteral("오류"), hv::MsgIcon::Critical};
+        if (readFailed)
+            *readFailed = true;
+        return false;
+    }
+    if (storedName.trimmed() != name.trimmed()) {
+        *refusal = {QStringLiteral("거래처입력오류 확인바랍니다.") + QString(13, QLatin1Char(' ')), customerTitle,
+                    hv::MsgIcon::Critical};
+        return false;
+    }
+    return true;
+}
+
+hv::Notice NoLinesNotice()
+{
+    return {QStringLiteral("전표순번자료가 없습니다.") + QString(20, QLatin1Char(' ')), QStringLiteral("전표순번"),
+            hv::MsgIcon::Critical};
 }
 
 }  // namespace trade

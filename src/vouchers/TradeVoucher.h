@@ -101,6 +101,11 @@ struct FillOutcome {
     Focus focus = Focus::None;
 };
 
+// The line n of a document from grid row `row`: the ids and number, the date of the header,
+// the tax mark and product code, name, specification, unit, the depot cut from its cell, the
+// memo and the present user; the quantities and amounts are the caller's.
+void LineFromGridRow(const hv::Grid& grid, int row, const PE_HEAD_ARR& head, int n, PS_LINE& L);
+
 // Builds the line array from the grid: every row whose product-code cell names a product
 // becomes the next line (1, 2, ... without gaps). Number cells are read as they show; a cell
 // holding no number, or a depot that does not exist, refuses the fill (the notice says which).
@@ -113,6 +118,14 @@ int FILL_LINE_ARR(const hv::Grid& grid, const PE_HEAD_ARR& head, PS_LINE_ARR& li
 // Refusals in this order: the number of a new voucher cannot be drawn; customer missing;
 // customer name not that of the code; a line cell refused; no line.
 FillOutcome FILL_HEAD_ARR(const HeadInput& in, const hv::Grid& grid, PE_HEAD_ARR& head, PS_LINE_ARR& lines);
+
+// The customer of a voucher or order document: code and name given, and the name that of the
+// code. False with the refusal ("거래처입력은 필수입력입니다.", "거래처입력오류 확인바랍니다.", or a failed
+// read, which also sets *readFailed).
+bool CheckCustomer(const QString& code, const QString& name, hv::Notice* refusal, bool* readFailed = nullptr);
+
+// The refusal of a save without a line: "전표순번자료가 없습니다.".
+hv::Notice NoLinesNotice();
 
 // The save result texts of the status line.
 QString SavedText();                                  // "저장이 완료되었습니다."

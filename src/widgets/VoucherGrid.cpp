@@ -47,3 +47,13 @@ void SET_VOUCHER_GRID(hv::Grid& grid)
     grid.setCurrent(1, TradeGrid::Code);
     grid.setRedraw(redraw);
 }
+
+void PAINT_CURSOR_MOVE(hv::Grid& grid, int oldRow, int oldCol, int row, int col, std::initializer_list<int> typedCols)
+{
+    if (oldRow >= 1 && oldRow < grid.rows()) {
+        const bool typed = std::find(typedCols.begin(), typedCols.end(), oldCol) != typedCols.end();
+        grid.setCellBackColor(oldRow, oldCol, typed ? QColor() : colorFromNumber(14737632));
+    }
+    if (row >= 1 && row < grid.rows())
+        grid.setCellBackColor(row, col, colorFromNumber(8438015));
+}

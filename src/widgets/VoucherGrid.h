@@ -1,5 +1,7 @@
 #pragma once
 // Setting up the line grid of a voucher-entry window.
+#include <initializer_list>
+
 namespace hv {
 class Grid;
 }
@@ -16,3 +18,8 @@ void SET_TRADE_GRID_LAYOUT(hv::Grid& grid);
 // TradeGrid marks shaded (Code, Std, Unit, Amt, Vat, Total) of every line light grey
 // (14737632); makes cell (1, Code) current.
 void SET_VOUCHER_GRID(hv::Grid& grid);
+
+// The cursor's colours after it moved from (oldRow, oldCol) to (row, col): the cell left gets
+// the grid's white back when its column is one the user types into (`typedCols`), else the
+// shade 224/224/224; the new cell 255/192/128. Rows outside the lines are left alone.
+void PAINT_CURSOR_MOVE(hv::Grid& grid, int oldRow, int oldCol, int row, int col, std::initializer_list<int> typedCols);

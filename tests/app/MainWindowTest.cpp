@@ -1,5 +1,7 @@
 #include "app/MainWindow.h"
 #include "lookup/ui/CustomerPicker.h"
+#include "orders/ui/OrderDocumentWindow.h"
+#include "orders/ui/OrderHistoryWindow.h"
 
 #include "basecodes/ui/CompanyProfileWindow.h"
 #include "basecodes/ui/QuickCodeDialog.h"
@@ -584,6 +586,48 @@ TEST_F(FrmMainTest, OrderListsAndLineListingsOpenFromTheirMenus)
         ASSERT_NE(list, nullptr) << c.item;
         EXPECT_EQ(list->windowTitle(), QString::fromUtf8(c.caption)) << c.item;
         EXPECT_EQ(list->rPEGU, QString::fromLatin1(c.gu)) << c.item;
+        // The list opens the order-document window, modally, with the kind and the document.
+        ASSERT_TRUE(list->openDocument) << c.item;
+        FrmMPE* shown = nullptr;
+        hv::MessageService::setDialogHandler([&shown](QWidget* dialog) {
+            shown = qobject_cast<FrmMPE*>(dialog);
+            if (shown) {
+                EXPECT_EQ(shown->windowTitle(), QString::fromUtf8("구매의뢰서"));
+                EXPECT_EQ(shown->rPEGU, QStringLiteral("21"));
+                EXPECT_EQ(shown->kPEID, QStringLiteral("20260302210001ADM"));
+            }
+            return 0;
+        });
+        list->openDocument(QString::fromUtf8("구매의뢰서"), QStringLiteral("21"), QStringLiteral("J"), QString(),
+                           QStringLiteral("20260302210001ADM"));
+        hv::MessageService::clearDialogHandler();
+        EXPECT_NE(shown, nullptr) << c.item;
+    }
+
+    // The order histories, hidden items: a new modeless window of its side for every command.
+    const struct {
+        const char* item;
+        const char* caption;
+        const char* gu;
+    } histories[] = {{"mnuPE14_HIS", "수주 대 매출현황(이력관리)", "12"}, {"mnuPE24_HIS", "발주 대 매입현황(이력관리)", "22"}};
+    for (const auto& c : histories) {
+        // A hidden action cannot be triggered: its opener is run as the item would run it.
+        QAction* a = main.commandAction(QString::fromLatin1(c.item));
+        EXPECT_FALSE(a->isVisible()) << c.item;
+        const FrmMain::Opener open = FrmMain::opener(QString::fromLatin1(c.item));
+        ASSERT_TRUE(open) << c.item;
+        const int before = static_cast<int>(main.mdiArea()->subWindowList().size());
+        open(main);
+        open(main);
+        EXPECT_EQ(main.mdiArea()->subWindowList().size(), before + 2) << c.item;
+        auto* history = qobject_cast<FrmOrderHistory*>(main.mdiArea()->activeSubWindow()->widget());
+        ASSERT_NE(history, nullptr) << c.item;
+        EXPECT_EQ(history->windowTitle(), QString::fromUtf8(c.caption)) << c.item;
+        EXPECT_EQ(history->rPEGU, QString::fromLatin1(c.gu)) << c.item;
+        for (QMdiSubWindow* sub : main.mdiArea()->subWindowList())
+            if (qobject_cast<FrmOrderHistory*>(sub->widget()))
+                sub->close();
+        QApplication::processEvents();
     }
 
     // One listing window by customer: the purchase command reuses the sales one.

@@ -809,14 +809,7 @@ void FrmPE::leaveCell(int row, int col)
 
 void FrmPE::colourCells(int oldRow, int oldCol, int row, int col)
 {
-    hv::Grid& g = grid();
-    if (oldRow >= 1 && oldRow < g.rows()) {
-        const bool white = oldCol == TG::Name || oldCol == TG::Qty || oldCol == TG::Price || oldCol == TG::Depot ||
-                           oldCol == TG::Memo || oldCol == TG::Lot;
-        g.setCellBackColor(oldRow, oldCol, white ? QColor() : colorFromNumber(14737632));
-    }
-    if (row >= 1 && row < g.rows())
-        g.setCellBackColor(row, col, colorFromNumber(8438015));
+    PAINT_CURSOR_MOVE(grid(), oldRow, oldCol, row, col, {TG::Name, TG::Qty, TG::Price, TG::Depot, TG::Memo, TG::Lot});
 }
 
 void FrmPE::onCurrentChanged(int row, int col)

@@ -1,0 +1,245 @@
+#include "orders/OrderPrint.h"
+
+#include "common/BasGroups.h"
+#include "common/DbRead.h"
+#include "common/Formats.h"
+#include "data/Globals.h"
+#include "platform/NumberText.h"
+#include "preview/BandedLayouts.h"
+#include "vouchers/TradeVoucher.h"
+#include "vouchers/VoucherMath.h"
+
+#include <array>
+
+namespace orders {
+namespace {
+
+const QString kHead = QStringLiteral("Section2");
+const QString kFoot = QStringLiteral("Section3");
+
+struct KindPrint {
+    const char* kind;
+    const char* layout;
+    const char* group;
+    const char* title;
+};
+constexpr std::array<KindPrint, 4> kKinds{{
+    {"11", "DR_REP_mPE_01", "P1", "견   적   서"},
+    {"12", "DR_REP_mPE_02", "P2", "수   주   서"},
+    {"21", "DR_REP_mPE_03", "P3", "구매 의뢰서"},
+    {"22", "DR_REP_mPE_04", "P4", "발   주   서"},
+}};
+
+const KindPrint* kindPrint(const QString& kind)
+{
+    for (const KindPrint& k : kKinds)
+        if (kind.trimmed() == QLatin1String(k.kind))
+            return &k;
+    return nullptr;
+}
+
+// One row of a master read by its code; every value "" when there is no row.
+struct Row {
+    QStringList values;
+    QString at(int i) const { return values.value(i); }
+};
+
+Row readRow(const QString& sql, const QString& code, int cols)
+{
+    Row r;
+    for (int i = 0; i < cols; ++i)
+        r.values << QString();
+    if (code.trimmed().isEmpty())
+        return r;
+    const hv::ReadRows read = hv::readRows(Sql(sql, {code}));
+    if (read.ok && read.rows >= 1)
+        for (int i = 0; i < cols; ++i)
+            r.values[i] = read.at(1, i);
+    return r;
+}
+
+enum Ct { CT_CODE, CT_NAME, CT_CEO, CT_ADDR1, CT_ADDR2, CT_ST, CT_KD, CT_PHONE, CT_FAX, CT_NO, CtCols };
+
+Row customerRow(const QString& code)
+{
+    return readRow(QStringLiteral("SELECT CT_CODE, CT_NAME, CT_CEO, CT_ADDR1, CT_ADDR2, CT_ST, CT_KD, CT_PHONE, "
+                                  "CT_fax, CT_NO FROM CT WHERE CT_CODE = ?"),
+                   code, CtCols);
+}
+
+enum St { ST_CODE, ST_NAME, ST_CP, StCols };
+
+Row staffRow(const QString& code)
+{
+    return readRow(QStringLiteral("SELECT ST_CODE, ST_NAME, ST_CP FROM ST WHERE ST_CODE = ?"), code, StCols);
+}
+
+// The print fonts PP01..PP08 (index 0..7) and the labels that take them, by arrangement.
+void applyFonts(hv::BandedReport& r, const QString& kind)
+{
+    const bool issuerRight = kind == QLatin1String("11") || kind == QLatin1String("21");
+    std::array<QStringList, 8> labels;
+    labels[0] = {QStringLiteral("lblTitle")};
+    if (issuerRight) {
+        labels[1] = {QStringLiteral("lblRctName")};
+        labels[2] = {QStringLiteral("lblRctCEO"), QStringLiteral("lblTRctCEO")};
+        if (kind == QLatin1String("11"))
+            labels[3] = {QStringLiteral("lblCTNO"), QStringLiteral("lblTCTNO")};
+        labels[4] = {QStringLiteral("lblRctAddr1"), QStringLiteral("lblRctAddr2"), QStringLiteral("lblTRctAddr")};
+        labels[5] = {QStringLiteral("lblRctPhone"), QStringLiteral("lblTRctPhone")};
+        labels[6] = {QStringLiteral("lblRctFMan"), QStringLiteral("lblTRctFMan")};
+        labels[7] = {QStringLiteral("lblRctFManPhone1")};
+    } else {
+        labels[1] = {QStringLiteral("lblCTName")};
+        labels[2] = {QStringLiteral("lblCTCEO"), QStringLiteral("lblTCTCEO")};
+        labels[4] = {QStringLiteral("lblCTAddr1"), QStringLiteral("lblCTAddr2"), QStringLiteral("lblTCTAddr")};
+        labels[5] = {QStringLiteral("lblCTPhone"), QStringLiteral("lblTCTPhone"), QStringLiteral("lblTxBox6")};
+        labels[6] = {QStringLiteral("lblTTxBox6")};
+    }
+    for (size_t i = 0; i < labels.size(); ++i)
+        for (const QString& name : labels[i])
+            r.setFont(kHead, name, gPrintFontName[i], gPrintFontSize[i]);
+}
+
+// A stored number as the fields print it: the plain value, without trailing zeros.
+QString plain(const QString& stored)
+{
+    return hv::Money::value(stored).toText();
+}
+
+}  // namespace
+
+QString PrintDateText(const QDateTime& t)
+{
+    if (!t.isValid())
+        return QString();
+    return t.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+bool StoredPrintInput(const QString& kind, const QString& id, OrderPrintInput* out)
+{
+    const hv::ReadRows read = hv::readRows(
+        Sql(QStringLiteral("SELECT mPE.PE_PDATE, mPE.PE_TOT, mPM.ST_CODE, mPM.mPM_COND, mPM.mPM_GRDAY, "
+                           "mPM.mPM_CSDAY, mPM.mPM_CSCT, mPM.mPM_TYPE, mPM.mPM_MEMO1 "
+                           "FROM mPE LEFT JOIN mPM ON mPM.PE_ID = mPE.PE_ID WHERE mPE.PE_ID = ? AND mPE.PE_GU = ?"),
+            {id, kind}));
+    if (!read.ok || read.rows < 1)
+        return false;
+    OrderPrintInput in;
+    in.kind = kind;
+    in.id = id;
+    const QString staff = read.at(1, 2);
+    in.staffBox = staff.isEmpty() ? QString() : staff.leftJustified(8, QLatin1Char(' '));
+    in.payTerms = read.at(1, 3);
+    in.place = read.at(1, 6);
+    in.form = read.at(1, 7);
+    in.reference = read.at(1, 8);
+    auto stored = [](const QString& text) { return PrintDateText(trade::StoredDateTime(text)); };
+    in.documentDate = stored(read.at(1, 0));
+    in.validDate = stored(read.at(1, 4));
+    in.deliveryDate = stored(read.at(1, 5));
+    in.totalText = hv::Money::value(read.at(1, 1)).format(gAmtFormat);
+    *out = in;
+    return true;
+}
+
+OrderPrint BuildOrderPrint(const OrderPrintInput& in)
+{
+    OrderPrint p;
+    const KindPrint* k = kindPrint(in.kind);
+    if (!k || in.id.trimmed().isEmpty())
+        return p;
+    const hv::ReadRows lines = hv::readRows(
+        Sql(QStringLiteral("SELECT mPS.PR_NAME, mPS.PR_STD, mPS.PS_SQTY, mPS.PR_UNT, mPS.PS_UP, mPS.PS_AMT, "
+                           "mPS.PS_TAX, mPS.PS_MEMO, mPE.PE_RCTCODE, mPE.PE_LINK, mPS.PS_NO, mPE.PE_ID, mPE.PE_CTCODE "
+                           "FROM mPE INNER JOIN mPS ON mPE.PE_ID = mPS.PE_ID "
+                           "WHERE mPE.PE_ID = ? AND mPE.PE_GU = ? ORDER BY mPS.PS_NO"),
+            {in.id.trimmed(), in.kind.trimmed()}));
+    if (!lines.ok) {
+        p.error = lines.error;
+        return p;
+    }
+    if (lines.rows < 1)
+        return p;
+    std::optional<hv::ReportLayout> layout = hv::FindReportLayout(QString::fromLatin1(k->layout));
+    if (!layout)
+        return p;
+    p.empty = false;
+    hv::BandedReport& r = p.report;
+    r = hv::BandedReport(std::move(*layout));
+
+    std::vector<hv::ReportRecord> records;
+    for (int row = 1; row <= lines.rows; ++row) {
+        hv::ReportRecord rec;
+        for (int c = 0; c <= 12; ++c) {
+            QString v = lines.at(row, c);
+            if (c == 2 || c == 4 || c == 5 || c == 6 || c == 10)
+                v = plain(v);
+            rec.set(QStringLiteral("COL%1").arg(c), v);
+        }
+        for (int c : {4, 5, 6})  // formatted "#,##0" by the layout
+            rec.set(QStringLiteral("COL%1").arg(c), hv::numberValue(lines.at(row, c)));
+        records.push_back(std::move(rec));
+    }
+    const Row own = customerRow(lines.at(1, 8));
+    const Row customer = customerRow(lines.at(1, 12));
+    const Row staff = staffRow(in.staffBox.left(8));
+
+    QStringList footer;
+    for (int i = 0; i < 6; ++i)
+        footer << QString();
+    GET_BAS_GROUP(QString::fromLatin1(k->group), footer);
+
+    const QString fixedTitle = QString::fromUtf8(k->title);
+    r.tag = fixedTitle;
+    r.setRecords(std::move(records));
+    if (!footer.value(4).isEmpty()) {
+        r.title = footer.value(4);
+        r.setCaption(kHead, QStringLiteral("lblContents"), footer.value(5));
+    } else {
+        r.title = fixedTitle;
+    }
+    applyFonts(r, in.kind.trimmed());
+
+    const QString kind = in.kind.trimmed();
+    const bool issuerRight = kind == QLatin1String("11") || kind == QLatin1String("21");
+    auto set = [&r](const char* name, const QString& text) { r.setCaption(kHead, QString::fromLatin1(name), text); };
+    set("lblDocNo", QStringLiteral("No:") + lines.at(1, 11));
+    set("lblRctName", own.at(CT_NAME));
+    if (issuerRight) {
+        set("lblRctCEO", own.at(CT_CEO));
+        if (kind == QLatin1String("11"))
+            set("lblCTNO", own.at(CT_NO));
+        set("lblRctAddr1", own.at(CT_ADDR1));
+        set("lblRctAddr2", own.at(CT_ADDR2));
+        set("lblRctPhone", own.at(CT_PHONE) + QStringLiteral(" / F)") + own.at(CT_FAX));
+        set("lblCTName", customer.at(CT_NAME) + QStringLiteral(" 귀중"));
+        set("lblTxBox3", in.payTerms);
+    } else {
+        set("lblCTName", customer.at(CT_NAME));
+        set("lblCTCEO", customer.at(CT_CEO));
+        set("lblCTAddr1", customer.at(CT_ADDR1));
+        set("lblCTAddr2", customer.at(CT_ADDR2));
+        set("lblCTPhone", customer.at(CT_PHONE) + QStringLiteral(" / F)") + customer.at(CT_FAX));
+        set("lblTxBox4", in.place);
+        set("lblTxBox5", in.form);
+    }
+    set("lblRctFMan", staff.at(ST_NAME));
+    set("lblRctFManPhone1", staff.at(ST_CP));
+    if (kind == QLatin1String("11") && in.hideDates) {
+        set("lblDate0", QStringLiteral("    -  -  "));
+        set("lblDate1", QStringLiteral("    -  -  "));
+    } else {
+        set("lblDate0", in.documentDate);
+        set("lblDate1", issuerRight ? in.validDate : in.deliveryDate);
+    }
+    set("lblTxBox6", in.reference);
+    const QString total = in.totalText.trimmed();
+    set("lblTot", AMOUNT_IN_KOREAN(total, QStringLiteral("-")) + QStringLiteral("원정(\\") + total + QStringLiteral(")"));
+    set(issuerRight ? "lblVat" : "lblVAT", QStringLiteral("(V.A.T 포함)"));
+    for (int i = 0; i < 4; ++i)
+        r.setCaption(kFoot, QStringLiteral("lblMemo%1").arg(i + 1), footer.value(i));
+    return p;
+}
+
+}  // namespace orders
