@@ -2,6 +2,7 @@
 
 #include "app/ReportHooks.h"
 
+#include "data/Globals.h"
 #include "lookup/ui/PostalCodeWindow.h"
 #include "lookup/ui/WindowOpeners.h"
 #include "maintenance/ui/ViewRebuildWindow.h"
@@ -13,6 +14,8 @@
 #include "printing/ui/StatementPrintDialog.h"
 #include "settlement/ui/SettlementListWindow.h"
 #include "settlement/ui/SettlementReportWindow.h"
+#include "upkeep/ui/BackupWindow.h"
+#include "upkeep/ui/DataDeletionWindow.h"
 #include "vouchers/OrderList.h"
 #include "vouchers/ShortStatementData.h"
 #include "vouchers/StatementData.h"
@@ -30,6 +33,19 @@
 std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
 {
     std::map<QString, FrmMain::Opener> openers;
+
+    // 보기 > 관리자 > 데이터삭제: the deletion of all business data, modal.
+    openers[QStringLiteral("mnudata_0")] = [](FrmMain& main) {
+        UtlData01 dialog(&main);
+        hv::MessageService::execDialog(&dialog);
+    };
+
+    // The confirmed exit: the backup window on its backup page, after the connection is closed.
+    openers[FrmMain::kBackupOpener] = [](FrmMain& main) {
+        UtlBackup dialog(gDBPath, &main);
+        dialog.setPage(UtlBackup::BackupPage);
+        hv::MessageService::execDialog(&dialog);
+    };
 
     // 보기 > 관리자 > 논리데이블구조변경: the view rebuild, modal.
     openers[QStringLiteral("mnudata_2")] = [](FrmMain& main) {

@@ -34,6 +34,8 @@ std::optional<UnattendedRun> RUN_BACKUP_CMDLINE(const QStringList& arguments, co
     const QString target = tokens.value(2);
     if (tokens.size() < found->paths + 1 || source.isEmpty() || (found->paths == 2 && target.isEmpty())) {
         run.exitCode = kUnattendedMissingPath;
+        run.notices.push_back({sw + QStringLiteral(" 작업에 필요한 경로가 명령줄에 없습니다."), QString(),
+                               hv::MsgIcon::Exclamation});
         return run;
     }
     UpkeepOutcome outcome;
