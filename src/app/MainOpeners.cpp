@@ -16,6 +16,7 @@
 #include "settlement/ui/SettlementReportWindow.h"
 #include "upkeep/ui/BackupWindow.h"
 #include "upkeep/ui/DataDeletionWindow.h"
+#include "upkeep/ui/WorkDatabaseButton.h"
 #include "vouchers/OrderList.h"
 #include "vouchers/ShortStatementData.h"
 #include "vouchers/StatementData.h"
@@ -220,6 +221,8 @@ void InstallWindowOpeners()
     //   codeDialog, codeDialogAt the code dialog of a code-book group (basic codes)
     //   showReport               the report viewer
     //   printTM, printAC         the tax-invoice and settlement-voucher prints
+    //   recreateWorkDatabase     the options window's re-creation of the work database (upkeep)
+    openers.recreateWorkDatabase = [](QWidget* parent) { RecreateWorkDatabase(gDBPath, parent); };
     openers.customerDialog = [](const QString& ctCode, QWidget* parent) {
         NewCt dialog(parent);
         dialog.CTCODE = ctCode;
