@@ -263,6 +263,27 @@ bool takeAlone(Conn& db, const QString& file, bool exclusive, QString* error, bo
     return true;
 }
 
+// A compact or repair that could not finish: its message, then the reason, and the file as it was.
+UpkeepOutcome failedInPlace(UpkeepOutcome& out, const QString& text, const QString& title, const QString& label,
+                            const QString& why)
+{
+    out.notices.push_back(notice(text, title, hv::MsgIcon::Exclamation));
+    out.notices.push_back(notice(why + QStringLiteral("\r\n\r\n") + kRestoreUntouched, QString(), hv::MsgIcon::None));
+    out.label = label;
+    return out;
+}
+
+// The database for a compact or repair: others may still read while it is copied, none may write.
+bool takeForJob(Conn& db, const QString& file, QString* why)
+{
+    bool inUse = false;
+    if (takeAlone(db, file, false, why, &inUse))
+        return true;
+    if (inUse)
+        *why = kBackupInUse;
+    return false;
+}
+
 QString stamp()
 {
     return hv::clock::now().toString(QStringLiteral("yyMMddhhmmss"));
@@ -442,16 +463,12 @@ UpkeepOutcome COMPACT_DB(const QString& source)
         return out;
     }
     auto fail = [&out](const QString& why) {
-        out.notices.push_back(notice(kCompactFailed, kCompactFailedTitle, hv::MsgIcon::Exclamation));
-        out.notices.push_back(notice(why + QStringLiteral("\r\n\r\n") + kRestoreUntouched, QString(), hv::MsgIcon::None));
-        out.label = QStringLiteral("Restore the database");
-        return out;
+        return failedInPlace(out, kCompactFailed, kCompactFailedTitle, QStringLiteral("Restore the database"), why);
     };
     Conn db;
     QString why;
-    bool inUse = false;
-    if (!takeAlone(db, source, false, &why, &inUse))
-        return fail(inUse ? kBackupInUse : why);
+    if (!takeForJob(db, source, &why))
+        return fail(why);
     std::map<QString, QString> before;
     if (!rowCounts(db, before, &why))
         return fail(why);
@@ -543,16 +560,12 @@ UpkeepOutcome REPAIR_DB(const QString& source)
         return out;
     }
     auto fail = [&out](const QString& why) {
-        out.notices.push_back(notice(kRepairFailed, kRepairTitle, hv::MsgIcon::Exclamation));
-        out.notices.push_back(notice(why + QStringLiteral("\r\n\r\n") + kRestoreUntouched, QString(), hv::MsgIcon::None));
-        out.label = QStringLiteral("Repair Database Failed");
-        return out;
+        return failedInPlace(out, kRepairFailed, kRepairTitle, QStringLiteral("Repair Database Failed"), why);
     };
     Conn db;
     QString why;
-    bool inUse = false;
-    if (!takeAlone(db, source, false, &why, &inUse))
-        return fail(inUse ? kBackupInUse : why);
+    if (!takeForJob(db, source, &why))
+        return fail(why);
     const QStringList problems = integrityProblems(db);
     const QString staged = beside(source, QStringLiteral(".repair"));
     QFile::remove(staged);

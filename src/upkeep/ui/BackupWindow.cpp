@@ -5,6 +5,7 @@
 #include "platform/Twips.h"
 #include "platform/ui/MessageService.h"
 #include "upkeep/DatabaseFiles.h"
+#include "upkeep/ui/HeaderStrip.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/FormInit.h"
 
@@ -108,18 +109,7 @@ UtlBackup::UtlBackup(const QString& dbFolder, QWidget* parent)
     setWindowTitle(QStringLiteral("Database Management"));
     setFixedSize(px(8370), px(4650));
 
-    auto* picture1 = new QFrame(this);
-    picture1->setObjectName(QStringLiteral("Picture1"));
-    picture1->setGeometry(0, 0, width(), px(kHeaderHeight));
-    picture1->setAutoFillBackground(true);
-    picture1->setBackgroundRole(QPalette::Base);
-    auto* label2 = new QLabel(QStringLiteral("백업"), picture1);
-    label2->setObjectName(QStringLiteral("Label2"));
-    QFont headFont(QStringLiteral("굴림"), 12);
-    headFont.setBold(true);
-    label2->setFont(headFont);
-    label2->move(px(390), px(150));
-    label2->adjustSize();
+    AddHeaderStrip(this, QStringLiteral("백업"), kHeaderHeight, 390, 150);
 
     ssTab1_ = new QTabWidget(this);
     ssTab1_->setObjectName(QStringLiteral("SSTab1"));

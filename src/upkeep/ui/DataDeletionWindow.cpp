@@ -3,6 +3,7 @@
 #include "platform/Twips.h"
 #include "platform/ui/MessageService.h"
 #include "upkeep/DataDeletion.h"
+#include "upkeep/ui/HeaderStrip.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/FormInit.h"
 
@@ -23,18 +24,7 @@ UtlData01::UtlData01(QWidget* parent)
     setWindowTitle(QStringLiteral("자료삭제"));
     setFixedSize(px(8355), px(5025));
 
-    auto* picture1 = new QFrame(this);
-    picture1->setObjectName(QStringLiteral("Picture1"));
-    picture1->setGeometry(0, 0, width(), px(675));
-    picture1->setAutoFillBackground(true);
-    picture1->setBackgroundRole(QPalette::Base);
-    auto* label2 = new QLabel(QStringLiteral("데이터 삭제"), picture1);
-    label2->setObjectName(QStringLiteral("Label2"));
-    QFont headFont(QStringLiteral("굴림"), 12);
-    headFont.setBold(true);
-    label2->setFont(headFont);
-    label2->move(px(360), px(180));
-    label2->adjustSize();
+    AddHeaderStrip(this, QStringLiteral("데이터 삭제"), 675, 360, 180);
 
     auto* label1 = new QLabel(QStringLiteral("처리중인 모든자료를 삭제합니다."), this);
     label1->setObjectName(QStringLiteral("Label1"));
