@@ -171,6 +171,42 @@ TEST_F(DatabaseFilesTest, CompactAndRepairKeepEveryCommittedRow)
     reopen();
 }
 
+TEST_F(DatabaseFilesTest, RepairRebuildsADamagedIndexAndKeepsTheOriginal)
+{
+    ASSERT_TRUE(company.exec("CREATE TABLE FILLER (A TEXT)"));
+    ASSERT_TRUE(company.exec("CREATE INDEX FILLER_A ON FILLER (A)"));
+    ASSERT_TRUE(company.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                             "INSERT INTO FILLER SELECT printf('%0300d', i) FROM n"));
+    const int root = company.scalar("SELECT rootpage FROM sqlite_master WHERE name = 'FILLER_A'").toInt();
+    const int pageSize = company.scalar("PRAGMA page_size").toInt();
+    const QStringList before = everyRow(company.file());
+    release();
+    {
+        // Checkpoint the WAL into the file, then spoil the index's root page.
+        VornDBPro db;
+        ASSERT_TRUE(db.DBOpen(company.file()));
+        StatementList l;
+        l.add(Sql("PRAGMA wal_checkpoint(TRUNCATE)"));
+        db.PUT_DATA_NOTR(l);
+    }
+    QFile f(company.file());
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek(static_cast<qint64>(root - 1) * pageSize);
+    f.write(QByteArray(pageSize, '\xA5'));
+    f.close();
+    ASSERT_FALSE(IsCompanyDatabase(company.file()));
+
+    const UpkeepOutcome repair = REPAIR_DB(company.file());
+    ASSERT_TRUE(repair.ok) << (repair.notices.empty() ? "" : repair.notices.back().text.toStdString());
+    ASSERT_EQ(repair.notices.size(), 1u);
+    EXPECT_TRUE(repair.notices[0].text.startsWith("검사에서 발견된 문제:"));
+    EXPECT_TRUE(repair.notices[0].text.contains(repair.file));
+    EXPECT_TRUE(IsCompanyDatabase(company.file()));
+    EXPECT_EQ(everyRow(company.file()), before);
+    EXPECT_FALSE(IsCompanyDatabase(repair.file)) << "the original is kept as it was";
+    reopen();
+}
+
 TEST_F(DatabaseFilesTest, CompactAndRepairOfWhatIsNoDatabaseTouchNothing)
 {
     const QString text = saveDir.filePath("memo.txt");
@@ -277,11 +313,12 @@ TEST_F(ArjRestoreTest, ArchiveWithoutTheDatabaseOrASlowArchiverChangesNothing)
 }
 
 // The child of the kill test: compacts and restores the database over and over until killed.
-TEST(UpkeepChild, DISABLED_CompactAndRestoreUntilKilled)
+TEST(UpkeepChild, CompactAndRestoreUntilKilled)
 {
     const QString folder = qEnvironmentVariable("HV_UPKEEP_CHILD_FOLDER");
     const QString bak = qEnvironmentVariable("HV_UPKEEP_CHILD_BAK");
-    ASSERT_FALSE(folder.isEmpty());
+    if (folder.isEmpty())
+        GTEST_SKIP() << "runs only as the child of the kill test";
     for (;;) {
         COMPACT_DB(MainDbFile(folder));
         RESTORE_DB(bak, folder);
@@ -302,7 +339,7 @@ TEST_F(DatabaseFilesTest, KillDuringCompactOrRestoreLeavesADatabaseThatOpens)
         env.insert("ASAN_OPTIONS", "detect_leaks=0");
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(),
-                    {"--gtest_also_run_disabled_tests", "--gtest_filter=UpkeepChild.*"});
+                    {"--gtest_filter=UpkeepChild.*"});
         ASSERT_TRUE(child.waitForStarted());
         QThread::msleep(static_cast<unsigned long>(700 + round * 173));
         child.kill();  // SIGKILL
