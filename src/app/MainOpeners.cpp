@@ -2,6 +2,8 @@
 
 #include "app/ReportHooks.h"
 
+#include "basecodes/ui/OpeningBalanceWindow.h"
+#include "basecodes/ui/OpeningStockWindow.h"
 #include "data/Globals.h"
 #include "lookup/ui/PostalCodeWindow.h"
 #include "lookup/ui/WindowOpeners.h"
@@ -14,6 +16,7 @@
 #include "printing/ui/StatementPrintDialog.h"
 #include "settlement/ui/SettlementListWindow.h"
 #include "settlement/ui/SettlementReportWindow.h"
+#include "taxinvoices/ui/TaxInvoiceWindow.h"
 #include "upkeep/ui/BackupWindow.h"
 #include "upkeep/ui/DataDeletionWindow.h"
 #include "upkeep/ui/WorkDatabaseButton.h"
@@ -52,6 +55,15 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
     openers[QStringLiteral("mnudata_2")] = [](FrmMain& main) {
         UtlData02 dialog(&main);
         hv::MessageService::execDialog(&dialog);
+    };
+
+    // 기초관리 > 기초이월관리 and 기초재고관리: the opening balances and the opening stock, one
+    // child window each (the menu's rights govern them; the windows test the level of a change).
+    openers[QStringLiteral("mnuBase2_1")] = [](FrmMain& main) {
+        main.showSingle(QStringLiteral("FRM_BF"), [] { return new FrmBf; });
+    };
+    openers[QStringLiteral("mnuBase2_2")] = [](FrmMain& main) {
+        main.showSingle(QStringLiteral("FRM_BIV"), [] { return new FrmBiv; });
     };
 
     // 기초관리 > 우편번호관리: the postal-code table, one child window.
@@ -200,6 +212,13 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
         };
     }
 
+    // The tool button 계산서: a sales tax invoice entered freely, modal.
+    openers[QStringLiteral("tbTM")] = [](FrmMain& main) {
+        FrmTm invoice(true, &main);
+        invoice.TMGU = QStringLiteral("TMT");
+        hv::MessageService::execDialog(&invoice);
+    };
+
     return openers;
 }
 
@@ -229,6 +248,15 @@ void InstallWindowOpeners()
         hv::MessageService::execDialog(&dialog);
     };
     openers.showReport = ShowFilledReport;
+    openers.taxInvoiceWindow = [](QWidget* parent, const TaxInvoiceRequest& request) {
+        FrmTm invoice(request.salesWindow, parent);
+        invoice.TMCY = request.TMCY;
+        invoice.CTCODE = request.CTCODE;
+        invoice.TMAMT = request.TMAMT;
+        invoice.TMTAX = request.TMTAX;
+        invoice.TMGU = request.TMGU;
+        hv::MessageService::execDialog(&invoice);
+    };
     //   finder                   the document finder "FIND_PEID" (vouchers)
     openers.finder = [](const DocumentFinderRequest& request, QWidget* parent) {
         FindPeid finder(parent);

@@ -123,7 +123,7 @@ DocLoadResult loadLines(const QString& table, int columns, const QString& peId, 
         for (int j = 0; j < columns; ++j)
             line[j] = arr.at(i, j);
         writeRow(grid, i, line);
-        if (!line[PsLine::PS_TMID].isEmpty())
+        if (!line[PsLine::PS_TMID].trimmed().isEmpty())
             invoiced = true;
     }
     grid.setRedraw(redraw);

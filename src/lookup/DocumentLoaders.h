@@ -41,7 +41,7 @@ DocLoadResult GET_MPM_TERMS(const QString& peId, mPM_TERM_ARR& terms);
 // Std PR_STD, Qty PS_SQTY (quantity), Unit PR_UNT, Price PS_UP (unit price), Amt PS_AMT
 // (amount), Vat PS_TAX (VAT), Total PS_AMT + PS_TAX (amount; an empty text counts as 0),
 // Depot the depot, Memo PS_MEMO, Lot PS_LOTNO. Seq and Key are not written.
-// `invoiced` is false first and true when a loaded line has a PS_TMID.
+// `invoiced` is false first and true when a loaded line has a PS_TMID (a blank one is none).
 DocLoadResult GET_PS_LINES(const QString& peId, PS_LINE_ARR& lines, bool& invoiced, hv::Grid& grid);
 
 // The PS lines of a stock move, ordered by PS_NO, into elements 0..21 of lines 1..n and into

@@ -1193,18 +1193,7 @@ FieldText parseField(const char* text, const Col& col)
 ReportControl label(const QString& name, const QString& caption, int left, int top, int width, int height,
                     Align align = L, double size = 9.75, bool bold = false)
 {
-    ReportControl c;
-    c.kind = ControlKind::Label;
-    c.name = name;
-    c.caption = caption;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    c.align = align;
-    c.fontSize = size;
-    c.bold = bold;
-    return c;
+    return LabelControl(name, caption, left, top, width, height, align, size, bold);
 }
 
 ReportControl rule(ControlKind kind, int left, int top, int width, int height, unsigned fill = 0xC0C0C0)

@@ -105,6 +105,23 @@ void GroupChildren(std::vector<ReportRecord>& parents, std::vector<ReportRecord>
     }
 }
 
+ReportControl LabelControl(const QString& name, const QString& caption, int left, int top, int width, int height,
+                           Align align, double size, bool bold)
+{
+    ReportControl c;
+    c.kind = ControlKind::Label;
+    c.name = name;
+    c.caption = caption;
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    c.align = align;
+    c.fontSize = size;
+    c.bold = bold;
+    return c;
+}
+
 QString FormatReportValue(const QVariant& value, const QString& format)
 {
     if (!value.isValid() || value.isNull())

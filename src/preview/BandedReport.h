@@ -171,6 +171,10 @@ private:
     mutable PlanCache plan_;
 };
 
+// A label placed in twips, as the layouts are written down.
+ReportControl LabelControl(const QString& name, const QString& caption, int left, int top, int width, int height,
+                           Align align = Align::Left, double size = 9.75, bool bold = false);
+
 // The text of a value in a display format; numbers kept exact to four decimals.
 QString FormatReportValue(const QVariant& value, const QString& format);
 

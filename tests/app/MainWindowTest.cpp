@@ -224,11 +224,11 @@ TEST_F(FrmMainTest, ItemsWithoutAWindowStayVisibleButDisabled)
         EXPECT_FALSE(a->isEnabled()) << name;
     }
     // 거래처 opens the customer window, 품목 the product window, 매출 and 매입 the voucher lists,
-    // 수금 and 지불 the settlement lists.
+    // 수금 and 지불 the settlement lists, 계산서 the tax invoice window.
     for (const QString& name : kToolButtons) {
         const bool built = name == QLatin1String("tbPR") || name == QLatin1String("tbPE13")
             || name == QLatin1String("tbPE23") || name == QLatin1String("tbCT")
-            || name == QLatin1String("tbAC15") || name == QLatin1String("tbAC25");
+            || name == QLatin1String("tbAC15") || name == QLatin1String("tbAC25") || name == QLatin1String("tbTM");
         EXPECT_EQ(main.commandAction(name)->isEnabled(), built) << name.toStdString();
     }
     EXPECT_TRUE(main.commandAction("mnuBase1_1")->isEnabled());
@@ -256,6 +256,28 @@ TEST_F(FrmMainTest, ProductItemAndButtonOpenOneProductWindow)
     gToolRights = QStringLiteral("10000000");
     main.refreshCommands();
     EXPECT_FALSE(main.commandAction("tbPR")->isEnabled());
+}
+
+TEST_F(FrmMainTest, OpeningBalanceAndOpeningStockItemsOpenOneWindowEach)
+{
+    FrmMain main;
+    main.show();
+    const struct {
+        const char* item;
+        const char* window;
+    } cases[] = {{"mnuBase2_1", "FRM_BF"}, {"mnuBase2_2", "FRM_BIV"}, {"mnuBase2_1", "FRM_BF"}};
+    for (const auto& c : cases) {
+        QAction* a = main.commandAction(QString::fromLatin1(c.item));
+        ASSERT_TRUE(a->isEnabled()) << c.item;
+        a->trigger();
+        ASSERT_NE(main.mdiArea()->activeSubWindow(), nullptr) << c.item;
+        EXPECT_EQ(main.mdiArea()->activeSubWindow()->widget()->objectName(), c.window) << c.item;
+    }
+    EXPECT_EQ(main.mdiArea()->subWindowList().size(), 2);
+    // The menu rights govern the menu "기초관리" that holds them.
+    gMenuRights = QStringLiteral("0111");
+    main.refreshCommands();
+    EXPECT_FALSE(main.commandAction("mnuBase")->isEnabled());
 }
 
 TEST_F(FrmMainTest, RegisteredOpenerEnablesTheItemAndRunsOnClick)

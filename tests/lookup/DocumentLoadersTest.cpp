@@ -206,6 +206,10 @@ TEST_F(DocLoadersTest, InvoicedFlagIsFalseWithoutInvoicedLines)
     bool invoiced = true;
     EXPECT_EQ(GET_PS_LINES(QStringLiteral("V1"), lines, invoiced, grid), DocLoadResult::Loaded);
     EXPECT_FALSE(invoiced);
+    // A blank mark is no invoice.
+    ASSERT_TRUE(company.exec(QStringLiteral("UPDATE PS SET PS_TMID = ' ' WHERE PE_ID = 'V1'")));
+    EXPECT_EQ(GET_PS_LINES(QStringLiteral("V1"), lines, invoiced, grid), DocLoadResult::Loaded);
+    EXPECT_FALSE(invoiced);
     invoiced = true;
     EXPECT_EQ(GET_PS_LINES(QStringLiteral("V2"), lines, invoiced, grid), DocLoadResult::NotFound);
     EXPECT_FALSE(invoiced);

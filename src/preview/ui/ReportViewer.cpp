@@ -222,6 +222,9 @@ bool ReportViewer::printWithDialog(const BandedReport& report, QWidget* parent)
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (MessageService::execDialog(&dialog) != QDialog::Accepted)
         return false;
+    // "Print to file" in the dialog writes a PDF file rather than going to a printer.
+    if (!chosen.outputFileName().isEmpty())
+        return printToPdf(report, chosen.outputFileName(), parent);
     QtPrinterDevice device(QtPrinterDevice::Target::SystemPrinter, chosen.printerName());
     return printOn(report, device, 1, 0, parent);
 }

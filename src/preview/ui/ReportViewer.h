@@ -25,8 +25,9 @@ public:
     static ReportViewer* showReport(BandedReport report, bool modal = false);
     // The open window of a layout, or null.
     static ReportViewer* openWindow(const QString& layout);
-    // Prints every page on the printer chosen in the print dialog (no window); false when the
-    // dialog was cancelled or the printer failed (the failure is shown).
+    // Prints every page on the printer chosen in the print dialog (no window), or into the PDF
+    // file chosen there; false when the dialog was cancelled or the printer failed (the failure
+    // is shown).
     static bool printWithDialog(const BandedReport& report, QWidget* parent = nullptr);
     // Writes the report as a PDF file; a failure is shown and gives false.
     static bool printToPdf(const BandedReport& report, const QString& path, QWidget* parent = nullptr);

@@ -1,27 +1,10 @@
 #pragma once
-// The caption row of a settlement grid: one fixed row of captions over columns of given widths
-// (twips) and alignments.
-#include "platform/Grid.h"
+// The caption row of a settlement grid (widgets/GridColumns.h).
+#include "widgets/GridColumns.h"
 
-#include <QString>
-#include <vector>
-
-struct SettlementColumn {
-    const char* caption;
-    int width;
-    hv::GridAlign align = hv::GridAlign::Left;
-};
+using SettlementColumn = GridColumn;
 
 inline void SetSettlementColumns(hv::Grid& g, const std::vector<SettlementColumn>& cols)
 {
-    g.setCols(static_cast<int>(cols.size()));
-    g.setFixedRows(1);
-    g.setFixedCols(0);
-    g.setRows(1);
-    for (size_t c = 0; c < cols.size(); ++c) {
-        const int col = static_cast<int>(c);
-        g.setText(0, col, QString::fromUtf8(cols[c].caption));
-        g.setColWidth(col, cols[c].width);
-        g.setColAlignment(col, cols[c].align);
-    }
+    SetGridColumns(g, cols);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/MessageService.h"
 #include "preview/BandedLayouts.h"
+#include "support/PrintDialogAnswer.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -65,6 +66,17 @@ TEST(ReportViewerTest, WritesPdf)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ct1.pdf"));
     EXPECT_TRUE(ReportViewer::printToPdf(contracts(60), path));
+    EXPECT_GT(QFileInfo(path).size(), 1000);
+}
+
+// Printing into a file in the print dialog gives the file, not a page on the default printer.
+TEST(ReportViewerTest, PrintDialogIntoAFileWritesPdf)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ct1.pdf"));
+    answerPrintDialogsWithFile(path);
+    EXPECT_TRUE(ReportViewer::printWithDialog(contracts(3)));
+    MessageService::clearDialogHandler();
     EXPECT_GT(QFileInfo(path).size(), 1000);
 }
 

@@ -1,0 +1,447 @@
+#include "basecodes/ui/OpeningStockWindow.h"
+
+#include "basecodes/OpeningStockEntry.h"
+#include "data/Clock.h"
+#include "data/Globals.h"
+#include "lookup/ui/CodeCombos.h"
+#include "lookup/ui/ProductPicker.h"
+#include "lookup/ui/TextSearch.h"
+#include "platform/Grid.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/MessageService.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/FormInit.h"
+#include "widgets/GridColumns.h"
+#include "widgets/GridExport.h"
+#include "widgets/GridFill.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace opening;
+
+namespace {
+
+constexpr int kBlankRows = 100;
+
+void setStockColumns(hv::Grid& g)
+{
+    using A = hv::GridAlign;
+    SetGridColumns(g, {{"폼목코드", 1275, A::Center}, {"품목명", 3015, A::Left}, {"규격", 1200, A::Left},
+                       {"기초재고량", 1020, A::Right}, {"단위", 525, A::Center}, {"기초단가", 855, A::Right},
+                       {"비고", 960, A::Left}, {"KEY", 0, A::Left}});
+    g.setTag(QStringLiteral("E"));
+}
+
+StockLine lineOf(const hv::Grid& g, int r)
+{
+    return {g.text(r, kCode), g.text(r, kName), g.text(r, kStd), g.text(r, kQty),
+            g.text(r, kUnit), g.text(r, kPrice), g.text(r, kMemo), g.text(r, kKey)};
+}
+
+QString notLevelTip()
+{
+    return QStringLiteral("[레벨 0]만 기초작업이 가능합니다.") + QStringLiteral("  관리자에게 문의바랍니다.");
+}
+
+void fillYears(QComboBox* box, int year)
+{
+    box->clear();
+    for (int y = year - 1; y <= year + 4; ++y)
+        box->addItem(QString::number(y) + QStringLiteral(" 년"));
+    box->setCurrentIndex(1);
+    box->setEditText(QString::number(year) + QStringLiteral(" 년"));
+}
+
+}  // namespace
+
+FrmBiv::FrmBiv(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FRM_BIV"));
+    setWindowTitle(QStringLiteral("기초재고관리"));
+    auto* root = new QVBoxLayout(this);
+    auto* middle = new QHBoxLayout;
+
+    depots_ = new hv::GridView(this);
+    hv::Grid& d = *depots_->grid();
+    SetGridColumns(d, {{"관리", 885, hv::GridAlign::Center}, {"사업장(하치장)", 3150, hv::GridAlign::Left}});
+    depots_->setFixedWidth(hv::GridView::twipsToPixels(885 + 3150 + 500));
+    connect(depots_, &hv::GridView::cellClicked, this, [this](int row, int) { chooseDepot(row); });
+    connect(depots_, &hv::GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_F12) {
+            BusyCursor busy;
+            GRID_TO_EXCEL(*depots_->grid(), QString(), QString());
+        }
+    });
+    middle->addWidget(depots_);
+
+    tabs_ = new QTabWidget(this);
+    tabs_->addTab(makeRowsPage(), QStringLiteral("정보"));
+    tabs_->addTab(makeClassPage(), QStringLiteral("일괄등록"));
+    middle->addWidget(tabs_, 1);
+    root->addLayout(middle, 1);
+
+    auto* bottom = new QHBoxLayout;
+    msg_ = new QLabel(this);
+    bottom->addWidget(msg_, 1);
+    close_ = new QPushButton(QStringLiteral("닫기"), this);
+    connect(close_, &QPushButton::clicked, this, &QWidget::close);
+    bottom->addWidget(close_);
+    root->addLayout(bottom);
+
+    timer_ = new QTimer(this);
+    timer_->setSingleShot(true);
+    connect(timer_, &QTimer::timeout, msg_, &QLabel::clear);
+
+    FORM_INIT(this, 2);
+    GET_GRID(depotListQuery(), d, false, false);
+    status(QString::number(d.rows() - 1) + QStringLiteral(" 개의 자료를 찾았습니다."));
+    const int year = hv::clock::today().year();
+    fillYears(combo1_, year);
+    fillYears(combo2_, year);
+    GET_PRGROUP_COMBO(combo3_);
+    // Nothing is editable before rows of a depot are loaded, whoever opens the window.
+    setRowsEditable(false);
+    const bool level = levelAllowsChanges();
+    list_->setColEditable(kQty, level);
+    list_->setColEditable(kPrice, level);
+    if (!level) {
+        rows_->setToolTip(notLevelTip());
+        list_->setToolTip(notLevelTip());
+    }
+    tabs_->setCurrentIndex(0);
+}
+
+QWidget* FrmBiv::makeRowsPage()
+{
+    auto* page = new QWidget(this);
+    auto* v = new QVBoxLayout(page);
+    auto* bar = new QHBoxLayout;
+    depotName_ = new QLabel(page);
+    depotName_->setFrameShape(QFrame::Panel);
+    depotName_->setFrameShadow(QFrame::Sunken);
+    depotName_->setMinimumWidth(180);
+    bar->addWidget(depotName_);
+    bar->addSpacing(12);
+    bar->addWidget(new QLabel(QStringLiteral("기준년(年)"), page));
+    combo1_ = new QComboBox(page);
+    combo1_->setEditable(true);
+    combo1_->setMinimumWidth(100);
+    connect(combo1_, &QComboBox::activated, this, [this](int) { loadRows(); });
+    bar->addWidget(combo1_);
+    bar->addStretch();
+    bar->addWidget(new QLabel(QStringLiteral("재고금액"), page));
+    amount_ = new QLabel(page);
+    amount_->setFrameShape(QFrame::Panel);
+    amount_->setFrameShadow(QFrame::Sunken);
+    amount_->setMinimumWidth(120);
+    amount_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    bar->addWidget(amount_);
+    v->addLayout(bar);
+    rows_ = new hv::GridView(page);
+    setStockColumns(rowsGrid());
+    connect(rows_, &hv::GridView::cellEdited, this, &FrmBiv::rowEdited);
+    connect(rows_, &hv::GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers) {
+        const hv::Grid& g = rowsGrid();
+        if (key == Qt::Key_F4 || ((key == Qt::Key_Return || key == Qt::Key_Enter) && g.col() == kMemo)) {
+            rows_->consumeKey();
+            saveRow(g.row());
+        } else if (key == Qt::Key_Delete) {
+            rows_->consumeKey();
+            deleteRow(g.row());
+        } else if (key == Qt::Key_F12) {
+            BusyCursor busy;
+            GRID_TO_EXCEL(rowsGrid(), QString(), QString());
+        }
+    });
+    v->addWidget(rows_, 1);
+    return page;
+}
+
+QWidget* FrmBiv::makeClassPage()
+{
+    auto* page = new QWidget(this);
+    auto* v = new QVBoxLayout(page);
+    auto* bar = new QHBoxLayout;
+    listDepotName_ = new QLabel(page);
+    listDepotName_->setFrameShape(QFrame::Panel);
+    listDepotName_->setFrameShadow(QFrame::Sunken);
+    listDepotName_->setMinimumWidth(160);
+    bar->addWidget(listDepotName_);
+    bar->addWidget(new QLabel(QStringLiteral("기준년(年)"), page));
+    combo2_ = new QComboBox(page);
+    combo2_->setEditable(true);
+    combo2_->setMinimumWidth(100);
+    bar->addWidget(combo2_);
+    bar->addWidget(new QLabel(QStringLiteral("품목분류"), page));
+    combo3_ = new QComboBox(page);
+    combo3_->setMinimumWidth(160);
+    connect(combo3_, &QComboBox::currentIndexChanged, this, [this](int) {
+        listGrid().clearData();
+        listDepot_.clear();
+        listDepotName_->clear();
+    });
+    bar->addWidget(combo3_);
+    show_ = new QPushButton(QStringLiteral("보기"), page);
+    apply_ = new QPushButton(QStringLiteral("적용"), page);
+    connect(show_, &QPushButton::clicked, this, &FrmBiv::showClass);
+    connect(apply_, &QPushButton::clicked, this, &FrmBiv::applyClass);
+    bar->addWidget(show_);
+    bar->addWidget(apply_);
+    bar->addStretch();
+    v->addLayout(bar);
+    list_ = new hv::GridView(page);
+    setStockColumns(listGrid());
+    list_->setToolTip(QStringLiteral("[기초재고량][기초단가]를 입력후 적용을 클릭하세요."));
+    connect(list_, &hv::GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_F12) {
+            BusyCursor busy;
+            GRID_TO_EXCEL(listGrid(), QString(), QString());
+        }
+    });
+    v->addWidget(list_, 1);
+    return page;
+}
+
+hv::Grid& FrmBiv::rowsGrid() const
+{
+    return *rows_->grid();
+}
+
+hv::Grid& FrmBiv::listGrid() const
+{
+    return *list_->grid();
+}
+
+void FrmBiv::status(const QString& text)
+{
+    msg_->setText(text);
+    timer_->start(5000);
+}
+
+void FrmBiv::setRowsEditable(bool on)
+{
+    for (int c : {kCode, kName, kQty, kUnit, kPrice, kMemo})
+        rows_->setColEditable(c, on);
+}
+
+void FrmBiv::chooseDepot(int row)
+{
+    const hv::Grid& d = *depots_->grid();
+    if (row < 1 || row >= d.rows())
+        return;
+    depot_ = d.text(row, 0);
+    depotName_->setText(d.text(row, 1));
+    loadRows();
+}
+
+void FrmBiv::loadRows()
+{
+    msg_->clear();
+    hv::Grid& g = rowsGrid();
+    rowsYear_ = combo1_->currentText();
+    rowsDepot_ = depot_;
+    GET_GRID(stockRowsQuery(rowsYear_, rowsDepot_), g, false, false);
+    const int loaded = g.rows() - 1;
+    g.setRows(g.rows() + kBlankRows);
+    const QColor grey(224, 224, 224);
+    for (int r = 1; r < g.rows(); ++r) {
+        g.setCellBackColor(r, kStd, grey);
+        g.setCellBackColor(r, kUnit, grey);
+    }
+    g.setColFormat(kQty, gQtyFormat);
+    g.setColFormat(kPrice, gPriceFormat);
+
+    bool editable = levelAllowsChanges();
+    if (const auto lock = yearLock(Book::Stock, rowsYear_)) {
+        hv::MessageService::show(*lock, this);
+        editable = false;
+    }
+    setRowsEditable(editable);
+
+    std::vector<StockLine> lines;
+    for (int r = 1; r <= loaded; ++r)
+        lines.push_back(lineOf(g, r));
+    amount_->setText(hv::formatNumber(stockAmount(lines), QStringLiteral("#,###")));
+    status(QString::number(loaded) + QStringLiteral(" 개의 자료를 찾았습니다."));
+}
+
+void FrmBiv::rowEdited(int row, int col)
+{
+    hv::Grid& g = rowsGrid();
+    if (row < 1 || !isZeroAmount(g.text(row, kQty)))
+        return;
+    if (col == kName && !g.text(row, kName).isEmpty()) {
+        lookUpProduct(row);
+        return;
+    }
+    if (col == kQty)
+        g.setCurrent(row, kPrice);
+    else if (col == kUnit || col == kPrice)
+        g.setCurrent(row, col + 1);
+    else if (col == kMemo)
+        saveRow(row);
+}
+
+void FrmBiv::lookUpProduct(int row)
+{
+    hv::Grid& g = rowsGrid();
+    const std::vector<ProductHit> hits = productsNamed(g.text(row, kName));
+    for (int c : {kCode, kName, kStd, kUnit})
+        g.setText(row, c, QString());
+    if (hits.empty()) {
+        hv::MessageService::show(productMissingNotice(), this);
+        return;
+    }
+    if (hits.size() == 1) {
+        g.setText(row, kCode, hits[0].code);
+        g.setText(row, kName, hits[0].name);
+        g.setText(row, kStd, hits[0].std);
+        g.setText(row, kUnit, hits[0].unit);
+    } else {
+        HelpBpr help(this);
+        for (const ProductHit& h : hits)
+            help.addCandidate(QStringList{QString(), h.code, h.name, h.std, h.unit}.join(QLatin1Char('\t')));
+        help.showModal();
+        // A product found by the look-up's own search carries its tax mark before the code.
+        g.setText(row, kCode, StripTaxMark(help.PRCODE).trimmed());
+        g.setText(row, kName, help.PRNAME);
+        g.setText(row, kStd, help.PRSTD);
+        g.setText(row, kUnit, help.PRUNT);
+    }
+    g.setCurrent(row, kQty);
+}
+
+void FrmBiv::saveRow(int row)
+{
+    hv::Grid& g = rowsGrid();
+    if (row < 1 || row >= g.rows())
+        return;
+    const WriteResult r = saveStockLine(rowsYear_, rowsDepot_, lineOf(g, row));
+    switch (r.outcome) {
+    case WriteResult::Outcome::Nothing:
+        return;
+    case WriteResult::Outcome::Refused:
+        hv::MessageService::show(r.notice, this);
+        return;
+    case WriteResult::Outcome::Written:
+        g.setCellBackColor(row, kCode, QApplication::palette().color(QPalette::Button));
+        g.setText(row, kKey, r.key);
+        if (row + 1 < g.rows())
+            g.setCurrent(row + 1, kName);
+        status(savedText());
+        return;
+    case WriteResult::Outcome::Duplicate:
+    case WriteResult::Outcome::Failed:
+        g.setCurrent(row, kCode);
+        g.setCellBackColor(row, kCode, QColor(255, 0, 0));
+        status(failedText() + QString(10, QLatin1Char('.')) + r.description);
+        return;
+    }
+}
+
+void FrmBiv::removeGridRow(int row)
+{
+    hv::Grid& g = rowsGrid();
+    for (int r = row; r + 1 < g.rows(); ++r)
+        for (int c = 0; c < g.cols(); ++c) {
+            g.setText(r, c, g.text(r + 1, c));
+            g.setCellBackColor(r, c, g.cellBackColor(r + 1, c));
+        }
+    g.setRows(g.rows() - 1);
+}
+
+void FrmBiv::deleteRow(int row)
+{
+    hv::Grid& g = rowsGrid();
+    if (!levelAllowsChanges()) {
+        hv::MessageService::show(levelNotice(), this);
+        return;
+    }
+    if (row < 1 || row >= g.rows() || g.text(row, kCode).trimmed().isEmpty())
+        return;
+    const QString key = g.text(row, kKey);
+    if (!key.trimmed().isEmpty()) {
+        if (const auto lock = yearLock(Book::Stock, key)) {
+            hv::MessageService::show(*lock, this);
+            return;
+        }
+    }
+    if (hv::MessageService::show(g.text(row, kName) + QStringLiteral("를 삭제하시겠습니까?") + QString(15, QLatin1Char(' ')),
+                                 QStringLiteral("삭제확인"), hv::MsgIcon::Question, hv::MsgButtons::YesNo,
+                                 this) != hv::MsgAnswer::Yes)
+        return;
+    const WriteResult r = deleteStockLine(key);
+    if (r.outcome == WriteResult::Outcome::Refused) {
+        hv::MessageService::show(r.notice, this);
+        return;
+    }
+    if (r.written()) {
+        removeGridRow(row);
+        status(savedText());
+    } else {
+        status(failedText());
+    }
+}
+
+void FrmBiv::showClass()
+{
+    if (depot_.isEmpty()) {
+        hv::MessageService::show(noDepotForListNotice(), this);
+        return;
+    }
+    apply_->setEnabled(true);
+    if (const auto lock = yearLock(Book::Stock, classYear(combo2_->currentText()))) {
+        hv::MessageService::show(*lock, this);
+        apply_->setEnabled(false);
+    }
+    BusyCursor busy;
+    listClass_ = combo3_->currentText().left(4);
+    listDepot_ = depot_;
+    listDepotName_->setText(depotName_->text());
+    hv::Grid& g = listGrid();
+    GET_GRID(classListQuery(combo2_->currentText(), listDepot_, listClass_), g, false, false);
+    g.setColFormat(kQty, gQtyFormat);
+    g.setColFormat(kPrice, gPriceFormat);
+}
+
+void FrmBiv::applyClass()
+{
+    if (!levelAllowsChanges()) {
+        hv::MessageService::show(levelNotice(), this);
+        return;
+    }
+    const hv::Grid& g = listGrid();
+    std::vector<StockLine> lines;
+    for (int r = 1; r < g.rows(); ++r)
+        lines.push_back(lineOf(g, r));
+    // The list is written into the depot it shows, whichever depot was picked since.
+    const WriteResult res = opening::applyClass(combo2_->currentText(), listDepot_, listClass_, lines);
+    switch (res.outcome) {
+    case WriteResult::Outcome::Nothing:
+        return;
+    case WriteResult::Outcome::Refused:
+        hv::MessageService::show(res.notice, this);
+        if (res.notice.title == badYearNotice().title)
+            combo2_->setFocus();
+        return;
+    case WriteResult::Outcome::Written:
+        // The rows of the page "정보" show the new stock when they show the same year and depot.
+        if (listDepot_ == rowsDepot_ && yearOf(rowsYear_) == classYear(combo2_->currentText()))
+            loadRows();
+        status(savedText());
+        break;
+    case WriteResult::Outcome::Duplicate:
+    case WriteResult::Outcome::Failed:
+        status(failedText() + QString(10, QLatin1Char('.')) + res.description);
+        break;
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The purchase tax invoice printed onto the pre-printed form "DR_TM0": two copies of one invoice
+// on one sheet, the upper in the page header "Section2" (labels ending "_0"), the lower in the
+// report footer "Section5" (labels ending "_1"). Only the data is printed; the form's rules and
+// captions come from the stationery.
+//
+// The counterparty, who sold to the own company, prints in the supplier block of the form (the
+// labels lblTMA_*), the own company in the buyer block (lblTMB_*). The supply value and the VAT
+// print one character to a box from the units up, with the count of empty supply-value boxes.
+#include "platform/Notice.h"
+#include "preview/BandedReport.h"
+#include "taxinvoices/TaxInvoiceRecord.h"
+
+#include <QString>
+
+namespace taxinv {
+
+// The layout with every label empty.
+hv::ReportLayout PurchaseInvoiceLayout();
+
+// The characters of an amount's text in boxes 1..count from the units up ("" above its length).
+QStringList DigitBoxes(const QString& amountText, int count);
+// The 공란수 cell: 11 less the length of the supply value's text, "0" in front when 10 or less.
+QString BlankCount(const QString& supplyText);
+
+// The report of one stored invoice row, every label of both copies written.
+hv::BandedReport PurchaseInvoiceReport(const Record& row);
+
+// The refusal of a print before the first save.
+hv::Notice SaveBeforePrintNotice();
+
+}  // namespace taxinv

@@ -1,0 +1,207 @@
+#include "taxinvoices/TaxInvoiceSave.h"
+
+#include "common/DbRead.h"
+#include "common/NextNumbers.h"
+#include "data/Clock.h"
+#include "data/Transaction.h"
+#include "data/VornDBPro.h"
+
+namespace taxinv {
+
+namespace {
+
+const QString kInvoiced = QStringLiteral("TRIM(COALESCE(PS_TMID, '')) <> ''");
+const QString kUninvoiced = QStringLiteral("TRIM(COALESCE(PS_TMID, '')) = ''");
+
+// "?, ?, ?" for n values.
+QString marks(int n)
+{
+    QStringList m;
+    for (int i = 0; i < n; ++i)
+        m << QStringLiteral("?");
+    return m.join(QStringLiteral(", "));
+}
+
+QVariantList values(const QStringList& texts)
+{
+    QVariantList v;
+    for (const QString& t : texts)
+        v << t;
+    return v;
+}
+
+QString pad(bool sales)
+{
+    return sales ? QString(15, QLatin1Char(' ')) : QString();
+}
+
+hv::Notice savedNotice(bool sales)
+{
+    return {QStringLiteral("저장이 완료되었습니다.") + pad(sales), QStringLiteral("처리완료"), hv::MsgIcon::Information};
+}
+
+hv::Notice failedNotice(bool sales)
+{
+    return {QStringLiteral("저장이 실패하였습니다.") + pad(sales), QStringLiteral("오류"), hv::MsgIcon::Critical};
+}
+
+hv::Notice invoicedNotice()
+{
+    return {QStringLiteral("현재 다른사용자에의해 계산서가처리 되었습니다.") + QString(9, QLatin1Char(' ')),
+            QStringLiteral("처리오류"), hv::MsgIcon::Critical};
+}
+
+hv::Notice missingLinesNotice()
+{
+    return {QStringLiteral("계산서로 처리할 명세서 품목을 찾지 못했습니다.") + QStringLiteral("\r\r") +
+                QStringLiteral("명세서가 변경되었는지 확인하세요. 저장하지 않았습니다."),
+            QStringLiteral("처리오류"), hv::MsgIcon::Critical};
+}
+
+// The next daily sequence of the day: over the invoices entered that day and those whose id
+// begins with it, so that a new id never repeats one of them.
+Sql sequenceQuery(const QString& isoDate)
+{
+    QString compact = isoDate;
+    compact.remove(QLatin1Char('-'));
+    return Sql(QStringLiteral("SELECT COALESCE(MAX(CAST(SUBSTR(TM_ID, 11, 4) AS INTEGER)), 0) + 1 FROM TM "
+                              "WHERE (TM_SDATE >= ? AND TM_SDATE < ?) OR SUBSTR(TM_ID, 1, 8) = ?"),
+               {isoDate, isoDate + QLatin1Char('~'), compact});
+}
+
+int firstNumber(Transaction& tx, const Sql& sql)
+{
+    std::vector<QVariantList> rows;
+    if (!tx.query(sql, &rows) || rows.empty() || rows.front().isEmpty())
+        return -1;
+    return rows.front().front().toInt();
+}
+
+}  // namespace
+
+QStringList HandedLineKeys(const QStringList& list)
+{
+    QStringList keys;
+    if (list.isEmpty() || list.front() != QLatin1String("PEID"))
+        return keys;
+    for (int i = 1; i < list.size(); ++i)
+        if (!list[i].trimmed().isEmpty() && !keys.contains(list[i]))
+            keys << list[i];
+    return keys;
+}
+
+int CountInvoiced(const QStringList& lineKeys)
+{
+    if (lineKeys.isEmpty())
+        return 0;
+    bool ok = false;
+    const QString n = hv::firstValue(Sql(QStringLiteral("SELECT COUNT(*) FROM PS WHERE IV_ID IN (") +
+                                             marks(static_cast<int>(lineKeys.size())) + QStringLiteral(") AND ") +
+                                             kInvoiced,
+                                         values(lineKeys)),
+                                     &ok);
+    return ok ? n.toInt() : -1;
+}
+
+QString ProvisionalId(const QString& gu, const QString& userCode)
+{
+    const QString today = hv::clock::today().toString(Qt::ISODate);
+    bool ok = false;
+    const int seq = NEXT_TM_SEQ(today, gu, userCode, &ok);
+    return ok ? MakeId(today, gu, seq, userCode) : QString();
+}
+
+SaveOutcome SaveInvoice(const SaveRequest& request)
+{
+    SaveOutcome out;
+    out.record = request.record;
+    Record& r = out.record;
+    const bool sales = request.salesWindow;
+    if (!gDBPro) {
+        out.notice = failedNotice(sales);
+        return out;
+    }
+    Transaction tx(*gDBPro);
+    const QStringList& names = ColumnNames();
+
+    if (!request.savedId.trimmed().isEmpty()) {
+        QStringList sets;
+        QVariantList v;
+        for (int c = TM_DMCK; c < TM_CTCOUNT; ++c) {
+            sets << names[c] + QStringLiteral(" = ?");
+            v << StoredValue(r, c);
+        }
+        v << request.savedId;
+        int changes = 0;
+        tx.exec(Sql(QStringLiteral("UPDATE TM SET ") + sets.join(QStringLiteral(", ")) +
+                        QStringLiteral(" WHERE TM_ID = ?"),
+                    v),
+                &changes);
+        if (tx.ok() && changes != 1)
+            tx.refuse(QStringLiteral("계산서가 삭제되었습니다."));
+        r[TM_ID] = request.savedId;
+    } else {
+        const QString saveDate = hv::clock::today().toString(Qt::ISODate);
+        const bool marking = r[TM_KIND] == kLinked && !request.lineKeys.isEmpty();
+        if (marking) {
+            const int invoiced = firstNumber(
+                tx, Sql(QStringLiteral("SELECT COUNT(*) FROM PS WHERE IV_ID IN (") + marks(static_cast<int>(request.lineKeys.size())) +
+                            QStringLiteral(") AND ") + kInvoiced,
+                        values(request.lineKeys)));
+            if (invoiced > 0) {
+                out.result = SaveOutcome::Result::Refused;
+                out.notice = invoicedNotice();
+                return out;
+            }
+        }
+        const int seq = firstNumber(tx, sequenceQuery(saveDate));
+        const QString id = MakeId(saveDate, r[TM_GU], seq, request.userCode);
+        if (tx.ok() && (seq < 1 || id.size() != kIdLength)) {
+            out.result = SaveOutcome::Result::Refused;
+            out.notice = {QStringLiteral("계산서번호 생성오류.") + QString(12, QLatin1Char(' ')),
+                          QStringLiteral("키생성"), hv::MsgIcon::None};
+            return out;
+        }
+        r[TM_ID] = id;
+        r[TM_SDATE] = saveDate;
+        const int count = firstNumber(
+            tx, Sql(QStringLiteral("SELECT COALESCE(MAX(CAST(TM_CTCOUNT AS INTEGER)), 0) + 1 FROM TM "
+                                   "WHERE TM_SDATE >= ? AND TM_SDATE < ? AND TM_CTCODE = ? AND TM_GU = ?"),
+                    {saveDate.left(7), saveDate.left(7) + QLatin1Char('~'), r[TM_CTCODE], r[TM_GU]}));
+        r[TM_CTCOUNT] = QString::number(count < 1 ? 1 : count);
+
+        QVariantList v;
+        for (int c = 0; c < kColumns; ++c)
+            v << StoredValue(r, c);
+        tx.exec(Sql(QStringLiteral("INSERT INTO TM (") + names.join(QStringLiteral(", ")) +
+                        QStringLiteral(") VALUES (") + marks(kColumns) + QLatin1Char(')'),
+                    v));
+        if (marking) {
+            QVariantList mv{id};
+            mv += values(request.lineKeys);
+            int changes = 0;
+            tx.exec(Sql(QStringLiteral("UPDATE PS SET PS_TMID = ? WHERE IV_ID IN (") +
+                            marks(static_cast<int>(request.lineKeys.size())) + QStringLiteral(") AND ") + kUninvoiced,
+                        mv),
+                    &changes);
+            if (tx.ok() && changes != static_cast<int>(request.lineKeys.size())) {
+                tx.refuse(QString());
+                out.result = SaveOutcome::Result::Refused;
+                out.notice = missingLinesNotice();
+                out.record = request.record;
+                return out;
+            }
+        }
+    }
+    if (!tx.ok() || !tx.commit()) {
+        out.error = tx.errorText();
+        out.notice = failedNotice(sales);
+        out.record = request.record;
+        return out;
+    }
+    out.result = SaveOutcome::Result::Saved;
+    out.notice = savedNotice(sales);
+    return out;
+}
+
+}  // namespace taxinv

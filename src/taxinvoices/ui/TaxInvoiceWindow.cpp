@@ -1,0 +1,505 @@
+#include "taxinvoices/ui/TaxInvoiceWindow.h"
+
+#include "data/Globals.h"
+#include "lookup/ui/CustomerPicker.h"
+#include "lookup/ui/WindowOpeners.h"
+#include "platform/ui/MessageService.h"
+#include "platform/NumberText.h"
+#include "preview/ui/ReportViewer.h"
+#include "taxinvoices/PurchaseInvoicePrint.h"
+#include "taxinvoices/TaxInvoiceSave.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/FormInit.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace taxinv;
+using hv::MessageService;
+
+namespace {
+
+QString inkOf(bool sales)
+{
+    return sales ? QStringLiteral("#c8102e") : QStringLiteral("#1f3fb0");
+}
+
+QString paleOf(bool sales)
+{
+    return sales ? QStringLiteral("#ffe6e6") : QStringLiteral("#e6ecff");
+}
+
+bool isNumberBox(int box)
+{
+    return !BoxFormat(box).isEmpty();
+}
+
+}  // namespace
+
+FrmTm::FrmTm(bool salesWindow, QWidget* parent) : QDialog(parent), sales_(salesWindow), form_(salesWindow)
+{
+    setObjectName(sales_ ? QStringLiteral("FRM_TMIN") : QStringLiteral("FRM_TMOT"));
+    setWindowTitle(WindowCaption(sales_ ? kSales : kPurchase));
+    build();
+    form_.onChanged = [this](int box, const QString& text) {
+        QLineEdit* e = boxes_[static_cast<size_t>(box)];
+        if (e->text() != text)
+            e->setText(text);
+    };
+    FORM_INIT(this, 3, true);
+    combo_->setCurrentIndex(0);
+    combo_->setEnabled(hv::readDecimal(FID).isZero());
+}
+
+FrmTm::~FrmTm() = default;
+
+QWidget* FrmTm::partyBlock(bool own)
+{
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("partyFrame"));
+    auto* outer = new QHBoxLayout(frame);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    // The captions stay where the form has them: supplier on the left, buyer on the right.
+    const bool left = own == sales_;
+    auto* caption = new QLabel(left ? QStringLiteral("공\n급\n자") : QStringLiteral("공\n급\n받\n는\n자"), frame);
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setFixedWidth(28);
+    caption->setObjectName(QStringLiteral("sideCaption"));
+    outer->addWidget(caption);
+
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(6, 6, 6, 6);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(4);
+    const int b = own ? B_OWN : B_OTHER;
+    const auto cap = [frame](const QString& t) {
+        auto* l = new QLabel(t, frame);
+        l->setAlignment(Qt::AlignCenter);
+        return l;
+    };
+    grid->addWidget(cap(QStringLiteral("등록번호")), 0, 0);
+    auto* reg = new QHBoxLayout;
+    reg->addWidget(boxes_[static_cast<size_t>(b)], 1);
+    if (!own)
+        reg->addWidget(lookup_);
+    grid->addLayout(reg, 0, 1, 1, 3);
+    grid->addWidget(cap(QStringLiteral("상    호\n(법인명)")), 1, 0);
+    grid->addWidget(boxes_[static_cast<size_t>(b + 1)], 1, 1);
+    grid->addWidget(cap(QStringLiteral("성 명")), 1, 2);
+    grid->addWidget(boxes_[static_cast<size_t>(b + 2)], 1, 3);
+    grid->addWidget(cap(QStringLiteral("사 업 장\n주    소")), 2, 0);
+    grid->addWidget(boxes_[static_cast<size_t>(b + 3)], 2, 1, 1, 3);
+    grid->addWidget(cap(QStringLiteral("업    태")), 3, 0);
+    grid->addWidget(boxes_[static_cast<size_t>(b + 4)], 3, 1);
+    grid->addWidget(cap(QStringLiteral("종 목")), 3, 2);
+    grid->addWidget(boxes_[static_cast<size_t>(b + 5)], 3, 3);
+    grid->setColumnStretch(1, 3);
+    grid->setColumnStretch(3, 2);
+    outer->addLayout(grid, 1);
+    return frame;
+}
+
+void FrmTm::build()
+{
+    for (int i = 0; i < kBoxes; ++i) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        if (isNumberBox(i))
+            e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        e->installEventFilter(this);
+        connect(e, &QLineEdit::textEdited, this, [this, i](const QString& t) { form_.setText(i, t); });
+        boxes_[static_cast<size_t>(i)] = e;
+    }
+    QFont big = font();
+    big.setPointSizeF(big.pointSizeF() * 1.25);
+    big.setBold(true);
+    for (int b : {int(B_OWN), int(B_OTHER)}) {
+        boxes_[static_cast<size_t>(b)]->setFont(big);
+        boxes_[static_cast<size_t>(b)]->setAlignment(Qt::AlignCenter);
+        QFont bold = font();
+        bold.setBold(true);
+        boxes_[static_cast<size_t>(b + 1)]->setFont(bold);
+    }
+    for (int b : {int(B_AMT), int(B_TAX)})
+        boxes_[static_cast<size_t>(b)]->setFont(big);
+    boxes_[B_CLAIM]->setAlignment(Qt::AlignCenter);
+    boxes_[B_CLAIM]->setFixedWidth(60);
+
+    lookup_ = new QPushButton(QStringLiteral("..."), this);
+    lookup_->setFixedWidth(32);
+    lookup_->setObjectName(sales_ ? QStringLiteral("Command1_0") : QStringLiteral("Command1_7"));
+    connect(lookup_, &QPushButton::clicked, this, &FrmTm::chooseCustomer);
+
+    auto* root = new QVBoxLayout(this);
+    root->setSpacing(8);
+
+    // Title, mode, number and tax class.
+    auto* head = new QHBoxLayout;
+    auto* title = new QLabel(sales_ ? QStringLiteral("세금계산서 (매출분)") : QStringLiteral("세금계산서 (매입분)"), this);
+    QFont titleFont = font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.8);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    title->setObjectName(QStringLiteral("formTitle"));
+    lblMode_ = new QLabel(this);
+    lblMode_->setObjectName(QStringLiteral("Label3_37"));
+    lblId_ = new QLabel(this);
+    lblId_->setObjectName(QStringLiteral("LBL_TMID"));
+    lblId_->setMinimumWidth(lblId_->fontMetrics().horizontalAdvance(QStringLiteral("00000000000000WWWW")) + 24);
+    lblCount_ = new QLabel(this);
+    lblCount_->setObjectName(QStringLiteral("LBL_CTCOUNT"));
+    lblCount_->setMinimumWidth(30);
+    combo_ = new QComboBox(this);
+    combo_->addItems(TaxClassItems());
+    combo_->setObjectName(QStringLiteral("Combo1"));
+    combo_->setStyleSheet(QStringLiteral("QComboBox { background: %1; }").arg(paleOf(sales_)));
+    combo_->setMinimumContentsLength(12);
+    combo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    connect(combo_, &QComboBox::currentTextChanged, this, [this](const QString& t) { form_.taxClass = TaxClassOf(t); });
+    head->addWidget(lblMode_);
+    head->addStretch(1);
+    head->addWidget(title);
+    head->addStretch(1);
+    head->addWidget(new QLabel(QStringLiteral("번호"), this));
+    head->addWidget(lblId_);
+    head->addWidget(lblCount_);
+    head->addWidget(combo_);
+    root->addLayout(head);
+
+    // The two party blocks: the sales window has the own company as supplier on the left.
+    auto* parties = new QHBoxLayout;
+    parties->setSpacing(6);
+    parties->addWidget(partyBlock(sales_), 1);
+    parties->addWidget(partyBlock(!sales_), 1);
+    root->addLayout(parties);
+
+    const auto framed = [this](QGridLayout* grid) {
+        auto* frame = new QFrame(this);
+        frame->setObjectName(QStringLiteral("partyFrame"));
+        grid->setContentsMargins(6, 4, 6, 6);
+        grid->setHorizontalSpacing(6);
+        grid->setVerticalSpacing(3);
+        frame->setLayout(grid);
+        frame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+        return frame;
+    };
+    const auto caption = [this](const QString& t) {
+        auto* l = new QLabel(t, this);
+        l->setAlignment(Qt::AlignCenter);
+        return l;
+    };
+
+    // Date, totals and remarks.
+    auto* sums = new QGridLayout;
+    const char* sumCaptions[] = {"작성년월일", "공  급  가  액", "세    액", "비          고"};
+    for (int c = 0; c < 4; ++c) {
+        sums->addWidget(caption(QString::fromUtf8(sumCaptions[c])), 0, c);
+        sums->addWidget(boxes_[static_cast<size_t>(B_DATE + c)], 1, c);
+    }
+    sums->setColumnStretch(0, 2);
+    sums->setColumnStretch(1, 3);
+    sums->setColumnStretch(2, 3);
+    sums->setColumnStretch(3, 4);
+    root->addWidget(framed(sums));
+
+    // The four item rows.
+    auto* items = new QGridLayout;
+    const char* itemCaptions[] = {"품          명", "규   격", "수   량", "단    가", "공    급    가    액", "세     액"};
+    const int stretch[] = {5, 3, 2, 3, 4, 3};
+    for (int f = 0; f < 6; ++f) {
+        items->addWidget(caption(QString::fromUtf8(itemCaptions[f])), 0, f);
+        items->setColumnStretch(f, stretch[f]);
+        for (int r = 0; r < 4; ++r)
+            items->addWidget(boxes_[static_cast<size_t>(RowBox(r, f))], r + 1, f);
+    }
+    root->addWidget(framed(items));
+
+    // Grand total and the payment parts.
+    auto* bottom = new QGridLayout;
+    const char* bottomCaptions[] = {"합 계 금 액", "현     금", "수     표", "어     음", "외상미수금"};
+    for (int c = 0; c < 5; ++c) {
+        bottom->addWidget(caption(QString::fromUtf8(bottomCaptions[c])), 0, c);
+        bottom->addWidget(boxes_[static_cast<size_t>(B_TOTAL + c)], 1, c);
+        bottom->setColumnStretch(c, 1);
+    }
+    auto* claim = new QVBoxLayout;
+    auto* claimLine = new QHBoxLayout;
+    claimLine->addWidget(new QLabel(QStringLiteral("이 금액을"), this));
+    claimLine->addWidget(boxes_[B_CLAIM]);
+    claimLine->addWidget(new QLabel(QStringLiteral("함."), this));
+    claim->addLayout(claimLine);
+    lblToggle_ = new QLabel(QStringLiteral("☞ (청구/영수 클릭)"), this);
+    lblToggle_->setObjectName(QStringLiteral("Label3_38"));
+    lblToggle_->setCursor(Qt::PointingHandCursor);
+    lblToggle_->installEventFilter(this);
+    claim->addWidget(lblToggle_);
+    bottom->addLayout(claim, 0, 5, 2, 1);
+    root->addWidget(framed(bottom));
+
+    root->addStretch(1);
+
+    // Buttons.
+    auto* buttons = new QHBoxLayout;
+    delete_ = new QPushButton(QStringLiteral("삭제"), this);
+    delete_->setObjectName(QStringLiteral("Command1_0"));
+    delete_->setVisible(false);
+    save_ = new QPushButton(QStringLiteral("저장"), this);
+    print_ = new QPushButton(QStringLiteral("인쇄"), this);
+    close_ = new QPushButton(QStringLiteral("닫기"), this);
+    for (QPushButton* b : {save_, print_, close_}) {
+        b->setMinimumWidth(90);
+        b->setAutoDefault(false);
+    }
+    delete_->setAutoDefault(false);
+    lookup_->setAutoDefault(false);
+    buttons->addWidget(delete_);
+    buttons->addStretch(1);
+    buttons->addWidget(save_);
+    buttons->addWidget(print_);
+    buttons->addWidget(close_);
+    root->addLayout(buttons);
+    connect(save_, &QPushButton::clicked, this, &FrmTm::saveInvoice);
+    connect(print_, &QPushButton::clicked, this, &FrmTm::printInvoice);
+    connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+
+    const QString ink = inkOf(sales_);
+    setStyleSheet(QStringLiteral("QLabel { color: %1; } QFrame#partyFrame { border: 2px solid %1; } "
+                                 "QLabel#sideCaption { border-right: 1px solid %1; font-weight: bold; } "
+                                 "QLabel#LBL_TMID, QLabel#LBL_CTCOUNT { color: black; font-weight: bold; }")
+                      .arg(ink));
+    resize(1000, sizeHint().height());
+}
+
+void FrmTm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!activated_)
+        firstActivation();
+}
+
+void FrmTm::firstActivation()
+{
+    if (activated_)
+        return;
+    activated_ = true;
+    BusyCursor busy;
+    combo_->setEnabled(hv::readDecimal(FID).isZero());
+    lblId_->clear();
+    const bool linked = TMGU == kLinked;
+    lblMode_->setText(linked ? QStringLiteral("영업연계") : QStringLiteral("일반등록"));
+    // The sales look-up and the purchase "삭제" are the button Command1(0): hidden on a linked invoice.
+    if (sales_)
+        lookup_->setVisible(!linked);
+    else
+        delete_->setVisible(!linked);
+    for (int b = 0; b < kBoxes; ++b) {
+        boxes_[static_cast<size_t>(b)]->clear();
+        const bool open = b == B_DATE || b == B_REMARK || b == B_ROW1 || b == B_CLAIM;
+        boxes_[static_cast<size_t>(b)]->setReadOnly(linked && !open);
+    }
+    record_ = Record{};
+    if (!hv::readDecimal(FID).isZero()) {
+        LoadRecord(FID.trimmed(), record_);
+        if (!record_[TM_ID].trimmed().isEmpty())
+            lblId_->setText(record_[TM_ID]);
+    } else {
+        record_ = PrepareNew({sales_ ? kSales : kPurchase, TMGU, CTCODE, TMAMT, TMTAX, TMCY});
+        // The lines of a linked invoice are taken once; the list is emptied so that no later
+        // window finds them again.
+        if (linked)
+            lineKeys_ = HandedLineKeys(gTMLineKeys);
+        gTMLineKeys.clear();
+    }
+    lblCount_->setText(record_[TM_CTCOUNT].trimmed());
+    // The stored class; any other value, the empty one included, leaves the selection.
+    const QStringList classes = TaxClassItems();
+    for (int i = 0; i < classes.size(); ++i)
+        if (TaxClassOf(classes[i]) == record_[TM_CHK].trimmed())
+            combo_->setCurrentIndex(i);
+    form_.taxClass = TaxClassOf(combo_->currentText());
+    form_.display(record_);
+    boxes_[B_OTHER]->setFocus();
+}
+
+void FrmTm::boxKeyPressed(int box, int key, const QString& text, bool* consumed)
+{
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (box == B_REMARK)
+            form_.enterInRemarks();
+        else
+            form_.enterInUnitPrice(box);
+        *consumed = true;
+        return;
+    }
+    if (box == B_TOTAL && text == QLatin1String("/")) {
+        form_.slashInTotal();
+        *consumed = true;
+    }
+}
+
+void FrmTm::boxKeyReleased(int box, int key)
+{
+    if (key == Qt::Key_Backspace)
+        return;
+    if (key == Qt::Key_F1) {
+        if (box == B_OTHER)
+            chooseCustomer();
+        return;
+    }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down) && box < B_CLAIM)
+        boxes_[static_cast<size_t>(box + 1)]->setFocus();
+    else if (key == Qt::Key_Up && box > 0)
+        boxes_[static_cast<size_t>(box - 1)]->setFocus();
+    if (box == B_DATE && form_.dateDash())
+        boxes_[B_DATE]->setCursorPosition(static_cast<int>(form_.text(B_DATE).size()));
+}
+
+bool FrmTm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lblToggle_) {
+        const bool toggles = sales_ ? event->type() == QEvent::MouseButtonDblClick
+                                    : event->type() == QEvent::MouseButtonPress;
+        if (toggles) {
+            toggleClaim();
+            return true;
+        }
+        return QDialog::eventFilter(watched, event);
+    }
+    const auto it = std::find(boxes_.begin(), boxes_.end(), watched);
+    if (it == boxes_.end())
+        return QDialog::eventFilter(watched, event);
+    const int box = static_cast<int>(it - boxes_.begin());
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(event);
+        bool consumed = false;
+        boxKeyPressed(box, k->key(), k->text(), &consumed);
+        if (consumed)
+            return true;
+        break;
+    }
+    case QEvent::KeyRelease: {
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (!k->isAutoRepeat())
+            boxKeyReleased(box, k->key());
+        break;
+    }
+    case QEvent::FocusIn: {
+        QLineEdit* e = boxes_[static_cast<size_t>(box)];
+        QTimer::singleShot(0, e, [e] { e->selectAll(); });
+        break;
+    }
+    case QEvent::FocusOut:
+        form_.leave(box);
+        break;
+    default: break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FrmTm::toggleClaim()
+{
+    form_.toggleClaim();
+}
+
+void FrmTm::fillCounterparty(const QString& code)
+{
+    Party p;
+    if (code.isEmpty() || !ReadParty(code, p))
+        return;
+    record_[TM_CTCODE] = code;
+    for (int i = 0; i < 6; ++i) {
+        record_[static_cast<size_t>(TMB_NO + i)] = p[static_cast<size_t>(i)];
+        form_.setText(B_OTHER + i, p[static_cast<size_t>(i)]);
+    }
+}
+
+void FrmTm::chooseCustomer()
+{
+    HelpCt dialog(this);
+    MessageService::execDialog(&dialog);
+    fillCounterparty(dialog.CTCODE);
+    boxes_[B_ROW1]->setFocus();
+}
+
+void FrmTm::saveInvoice()
+{
+    const bool isNew = hv::readDecimal(FID).isZero();
+    if (isNew && record_[TM_KIND] == kLinked && CountInvoiced(lineKeys_) > 0) {
+        MessageService::show(QStringLiteral("현재 다른사용자에의해 계산서가처리 되었습니다.") + QString(9, QLatin1Char(' ')),
+                             QStringLiteral("처리오류"), hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
+        return;
+    }
+    if (isNew && ProvisionalId(sales_ ? kSales : kPurchase, gUserCode).size() != kIdLength) {
+        QApplication::beep();
+        MessageService::show(TaxInvoiceForm::IdNotice(), this);
+        return;
+    }
+    Record checked = record_;
+    const CheckResult c = form_.check(checked);
+    record_ = checked;
+    if (!c.ok) {
+        MessageService::show(c.notice, this);
+        if (c.focusBox >= 0)
+            boxes_[static_cast<size_t>(c.focusBox)]->setFocus();
+        return;
+    }
+    const SaveOutcome out = SaveInvoice({record_, isNew ? QString() : FID.trimmed(),
+                                         isNew ? lineKeys_ : QStringList(), gUserCode, sales_});
+    if (out.result == SaveOutcome::Result::Saved) {
+        record_ = out.record;
+        // The window goes on with the invoice it saved: a further "저장" updates it.
+        FID = record_[TM_ID];
+        lineKeys_.clear();
+        combo_->setEnabled(false);
+        lblId_->setText(record_[TM_ID]);
+        lblCount_->setText(record_[TM_CTCOUNT]);
+    }
+    MessageService::show(out.notice, this);
+}
+
+void FrmTm::printInvoice()
+{
+    if (sales_) {
+        const auto& print = windowOpeners().printTM;
+        if (!print) {
+            MessageService::show(QStringLiteral("세금계산서 인쇄기능이 아직 준비되지 않았습니다."), QStringLiteral("인쇄정보"),
+                                 hv::MsgIcon::Information, hv::MsgButtons::Ok, this);
+            return;
+        }
+        BusyCursor busy;
+        print({lblId_->text()});
+        return;
+    }
+    printPurchase();
+}
+
+void FrmTm::printPurchase()
+{
+    const QString id = lblId_->text().trimmed();
+    if (id.isEmpty()) {
+        MessageService::show(SaveBeforePrintNotice(), this);
+        return;
+    }
+    Record row;
+    if (!LoadRecord(id, row))
+        return;
+    if (row[TM_AMT].trimmed().size() > 11 || row[TM_TAX].trimmed().size() > 10) {
+        MessageService::show(QStringLiteral("공급가액 또는 세액이 양식의 칸보다 길어 인쇄할 수 없습니다."),
+                             QStringLiteral("인쇄정보"), hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
+        return;
+    }
+    hv::ReportViewer::printWithDialog(PurchaseInvoiceReport(row), this);
+}

@@ -1,0 +1,96 @@
+// From a saved purchase voucher to its tax invoice and the printed form, through the openers
+// that the main window installs.
+#include "app/MainOpeners.h"
+
+#include "data/Globals.h"
+#include "platform/ui/MessageService.h"
+#include "support/StoredVouchers.h"
+#include "taxinvoices/ui/TaxInvoiceWindow.h"
+#include "lookup/ui/WindowOpeners.h"
+#include "vouchers/ui/TradeVoucherWindow.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+class TaxInvoiceOpenerTest : public StoredVoucherTest {
+protected:
+    void SetUp() override
+    {
+        StoredVoucherTest::SetUp();
+        ASSERT_TRUE(company.exec("UPDATE CT SET CT_NO = '123-45-67890' WHERE CT_CODE = '1000'"));
+        ASSERT_TRUE(company.exec("UPDATE CT SET CT_NO = '222-33-34445' WHERE CT_CODE = 'C001'"));
+        gComCode = QStringLiteral("1000");
+        userBefore = gUserCode;
+        gUserCode = QStringLiteral("ADM1");
+        InstallWindowOpeners();
+        hv::MessageService::setResponder(hv::answerDefault);
+        hv::MessageService::clearShown();
+    }
+    void TearDown() override
+    {
+        windowOpeners() = {};
+        hv::MessageService::clearDialogHandler();
+        gUserCode = userBefore;
+    }
+
+    QString userBefore;
+};
+
+TEST_F(TaxInvoiceOpenerTest, PurchaseVoucherBecomesAnInvoicePrintedToAFile)
+{
+    StoredVoucher purchase;
+    purchase.id = QStringLiteral("20261201230001ADM");
+    purchase.gu = QStringLiteral("23");
+    purchase.lines = {{"P001", "볼펜", "0.5mm", "2", "15000", "30000", "3000"},
+                      {"P002", "복사지", "A4", "1", "1204000", "1204000", "120400"}};
+    QString error;
+    ASSERT_TRUE(StoreVoucher(purchase, &error)) << error.toStdString();
+
+    FrmPE voucher;
+    voucher.rPEGU = QStringLiteral("23");
+    voucher.rPEJR = QStringLiteral("J");
+    voucher.kPEID = purchase.id;
+    voucher.show();
+    QApplication::processEvents();
+    if (voucher.LBL_STATUS()->text().isEmpty())
+        voucher.firstActivation();
+    ASSERT_EQ(voucher.LBL_STATUS()->text(), QStringLiteral("확정"));
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("purchase_invoice.pdf"));
+    QString caption, invoiceId;
+    hv::MessageService::setDialogHandler([&](QWidget* w) {
+        if (auto* print = qobject_cast<QPrintDialog*>(w)) {
+            print->printer()->setOutputFileName(pdf);
+            return static_cast<int>(QDialog::Accepted);
+        }
+        auto* invoice = qobject_cast<FrmTm*>(w);
+        if (!invoice)
+            return static_cast<int>(QDialog::Rejected);
+        invoice->show();
+        caption = invoice->windowTitle();
+        invoice->saveButton()->click();
+        invoiceId = invoice->LBL_TMID()->text();
+        invoice->printButton()->click();
+        return static_cast<int>(QDialog::Rejected);
+    });
+    hv::MessageService::setResponder([](const hv::MessageRecord&) { return hv::MsgAnswer::No; });  // item rows
+    voucher.handToTaxInvoice();
+
+    EXPECT_EQ(caption, QStringLiteral("매입세금계산서 - 영업"));
+    ASSERT_EQ(invoiceId.size(), 18);
+    EXPECT_EQ(company.scalar("SELECT COUNT(*) FROM PS WHERE PS_TMID = ?", {invoiceId}), "2");
+    EXPECT_EQ(company.scalar("SELECT TM_CM2 || TMB_NAME || TMA_NAME FROM TM"), QStringLiteral("복사지가나상사") +
+                                                                                  company.scalar("SELECT CT_NAME FROM CT WHERE CT_CODE = '1000'"));
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    EXPECT_TRUE(gTMLineKeys.isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,242 @@
+// The tax invoice window as a person uses it: made from a confirmed voucher, entered freely,
+// saved twice, refused on lines invoiced already, and the purchase invoice printed to a file.
+#include "taxinvoices/ui/TaxInvoiceWindow.h"
+
+#include "lookup/ui/WindowOpeners.h"
+#include "platform/ui/MessageService.h"
+#include "support/KeyInput.h"
+#include "support/PrintDialogAnswer.h"
+#include "taxinvoices/TaxInvoiceFixture.h"
+#include "vouchers/TaxInvoiceHandOff.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace taxinv;
+using hv::MessageService;
+
+namespace {
+
+const QString kVoucher = QStringLiteral("20261201130001ADM");
+
+class TaxInvoiceWindowTest : public TaxInvoiceFixture {
+protected:
+    void SetUp() override
+    {
+        TaxInvoiceFixture::SetUp();
+        MessageService::clearShown();
+    }
+    void TearDown() override
+    {
+        MessageService::clearDialogHandler();
+        TaxInvoiceFixture::TearDown();
+    }
+
+    QString lastMessage() const
+    {
+        return MessageService::shown().empty() ? QString() : MessageService::shown().back().text;
+    }
+
+    // Types a text into a box and presses Enter, as a person fills the form.
+    static void enter(FrmTm& w, int box, const QString& text)
+    {
+        QLineEdit* e = w.Text1(box);
+        e->setFocus();
+        e->selectAll();
+        pressKey(e, Qt::Key_Delete);
+        typeText(e, text);
+        pressKey(e, Qt::Key_Return);
+    }
+};
+
+TEST_F(TaxInvoiceWindowTest, InvoiceFromAConfirmedVoucherMarksExactlyItsLines)
+{
+    storeVoucher(kVoucher, 3);
+    storeVoucher(QStringLiteral("20261201130002ADM"), 1);
+    const TaxInvoiceHandOff handOff = PE_TAX_INVOICE_HANDOFF(kVoucher);
+    ASSERT_EQ(handOff.result, TaxInvoiceHandOff::Result::Ready);
+
+    FrmTm w(handOff.salesWindow);
+    w.TMCY = handOff.TMCY;
+    w.CTCODE = handOff.CTCODE;
+    w.TMAMT = handOff.TMAMT;
+    w.TMTAX = handOff.TMTAX;
+    w.TMGU = handOff.TMGU;
+    w.show();
+    EXPECT_EQ(w.windowTitle(), "매출세금계산서 - 영업");
+    EXPECT_EQ(w.modeLabel()->text(), "영업연계");
+    EXPECT_FALSE(w.lookupButton()->isVisible());
+    EXPECT_EQ(w.Text1(B_OWN)->text(), "123-45-67890");
+    EXPECT_EQ(w.Text1(B_OTHER + 1)->text(), "가나상사");
+    EXPECT_EQ(w.Text1(B_ROW1)->text(), "상품대금");
+    EXPECT_EQ(w.Text1(B_AMT)->text(), "6,000");
+    EXPECT_EQ(w.Text1(B_TOTAL)->text(), "6,600");
+    EXPECT_EQ(w.Text1(B_CLAIM)->text(), "청구");
+    EXPECT_TRUE(w.Text1(B_AMT)->isReadOnly());
+    EXPECT_FALSE(w.Text1(B_REMARK)->isReadOnly());
+    // The keys are the window's now; the hand-over list is empty.
+    EXPECT_EQ(w.lineKeys(), QStringList({kVoucher + "1", kVoucher + "2", kVoucher + "3"}));
+    EXPECT_TRUE(gTMLineKeys.isEmpty());
+
+    w.saveButton()->click();
+    EXPECT_EQ(lastMessage(), QStringLiteral("저장이 완료되었습니다.") + QString(15, ' '));
+    const QString id = w.LBL_TMID()->text();
+    EXPECT_EQ(id, "20261205130001ADM1");
+    EXPECT_EQ(w.LBL_CTCOUNT()->text(), "1");
+    EXPECT_EQ(company.scalar("SELECT GROUP_CONCAT(IV_ID) FROM (SELECT IV_ID FROM PS WHERE PS_TMID = ? ORDER BY IV_ID)",
+                             {id}),
+              kVoucher + "1," + kVoucher + "2," + kVoucher + "3");
+    EXPECT_EQ(company.scalar("SELECT COUNT(*) FROM PS WHERE PS_TMID IS NULL"), "1");
+
+    // A second "저장" updates the invoice just saved.
+    enter(w, B_REMARK, QStringLiteral("12월분"));
+    w.saveButton()->click();
+    EXPECT_EQ(lastMessage(), QStringLiteral("저장이 완료되었습니다.") + QString(15, ' '));
+    EXPECT_EQ(company.scalar("SELECT COUNT(*) || TMA_M1 FROM TM"), "112월분");
+    EXPECT_EQ(w.LBL_TMID()->text(), id);
+
+    // The sales invoice prints through the tax-invoice printer, with the id shown.
+    w.printButton()->click();
+    EXPECT_EQ(lastMessage(), "세금계산서 인쇄기능이 아직 준비되지 않았습니다.");
+    QStringList printed;
+    windowOpeners().printTM = [&](const QStringList& ids) { printed = ids; };
+    w.printButton()->click();
+    windowOpeners() = {};
+    EXPECT_EQ(printed, QStringList({id}));
+
+    // The voucher cannot be handed over again, and a stale hand-over is refused at the save.
+    EXPECT_EQ(PE_TAX_INVOICE_HANDOFF(kVoucher).result, TaxInvoiceHandOff::Result::Refused);
+    gTMLineKeys = QStringList{"PEID", kVoucher + "2"};
+    FrmTm again(true);
+    again.CTCODE = QStringLiteral("C001");
+    again.TMAMT = QStringLiteral("2,000 ");
+    again.TMTAX = QStringLiteral("200 ");
+    again.TMGU = kLinked;
+    again.show();
+    again.saveButton()->click();
+    EXPECT_EQ(lastMessage(), QStringLiteral("현재 다른사용자에의해 계산서가처리 되었습니다.") + QString(9, ' '));
+    EXPECT_EQ(company.scalar("SELECT COUNT(*) FROM TM"), "1");
+}
+
+// A saved linked invoice opened again (as the issue ledger opens it) is updated and never refused,
+// whatever a hand-over list still holds.
+TEST_F(TaxInvoiceWindowTest, ReopenedLinkedInvoiceIsSavedAgainWithoutTheGuard)
+{
+    storeVoucher(kVoucher, 2);
+    ASSERT_EQ(PE_TAX_INVOICE_HANDOFF(kVoucher).result, TaxInvoiceHandOff::Result::Ready);
+    QString id;
+    {
+        FrmTm w(true);
+        w.CTCODE = QStringLiteral("C001");
+        w.TMAMT = QStringLiteral("3,000 ");
+        w.TMTAX = QStringLiteral("300 ");
+        w.TMGU = kLinked;
+        w.show();
+        w.saveButton()->click();
+        id = w.LBL_TMID()->text();
+    }
+    ASSERT_FALSE(id.isEmpty());
+    gTMLineKeys = QStringList{"PEID", kVoucher + "1"};  // left from some other hand-over
+
+    FrmTm w(true);
+    w.FID = id;
+    w.TMGU = kLinked;
+    w.show();
+    EXPECT_EQ(w.LBL_TMID()->text(), id);
+    EXPECT_EQ(w.LBL_CTCOUNT()->text(), "1");
+    EXPECT_FALSE(w.Combo1()->isEnabled());
+    EXPECT_EQ(w.Text1(B_TOTAL)->text(), "3,300");
+    EXPECT_EQ(w.Text1(RowBox(1, R_QTY))->text(), "0");  // an empty row as stored
+    enter(w, B_REMARK, QStringLiteral("재발행"));
+    w.saveButton()->click();
+    EXPECT_EQ(lastMessage(), QStringLiteral("저장이 완료되었습니다.") + QString(15, ' '));
+    EXPECT_EQ(company.scalar("SELECT COUNT(*) || TM_ID || TM_KIND || TM_CTCOUNT || TMA_M1 FROM TM"),
+              "1" + id + "TMS1재발행");
+    EXPECT_EQ(company.scalar("SELECT COUNT(*) FROM PS WHERE PS_TMID = ?", {id}), "2");
+}
+
+TEST_F(TaxInvoiceWindowTest, FreeEntryWithFourItemRowsAndTheTotalsCheck)
+{
+    FrmTm w(false);
+    w.CTCODE = QStringLiteral("C001");
+    w.show();
+    EXPECT_EQ(w.windowTitle(), "매입세금계산서 - 영업");
+    EXPECT_EQ(w.modeLabel()->text(), "일반등록");
+    EXPECT_TRUE(w.Combo1()->isEnabled());
+    for (int row = 0; row < 4; ++row) {
+        enter(w, RowBox(row, R_NAME), QStringLiteral("품목%1").arg(row + 1));
+        enter(w, RowBox(row, R_QTY), QString::number(row + 1));
+        enter(w, RowBox(row, R_DAN), QStringLiteral("2500"));
+    }
+    EXPECT_EQ(w.Text1(RowBox(3, R_AMT))->text(), "10,000");
+    EXPECT_EQ(w.Text1(RowBox(3, R_TAX))->text(), "1,000");
+    EXPECT_EQ(w.Text1(B_AMT)->text(), "25,000");
+    EXPECT_EQ(w.Text1(B_TAX)->text(), "2,500");
+    EXPECT_EQ(w.Text1(B_TOTAL)->text(), "27,500");
+
+    // A grand total typed over the sum is refused; the row total puts it right.
+    enter(w, B_TOTAL, QStringLiteral("27000"));
+    w.saveButton()->click();
+    EXPECT_EQ(MessageService::shown().back().title, "금액오류");
+    EXPECT_TRUE(w.LBL_TMID()->text().isEmpty());
+    enter(w, RowBox(0, R_QTY), QStringLiteral("2"));
+    EXPECT_EQ(w.Text1(B_TOTAL)->text(), "30,250");
+    w.saveButton()->click();
+    EXPECT_EQ(lastMessage(), "저장이 완료되었습니다.");
+    EXPECT_EQ(company.scalar("SELECT TM_KIND || TM_GU || CAST(TM_TOT AS INTEGER) || TM_CM4 || TMB_NAME FROM TM"), "TMT2330250품목4가나상사");
+    EXPECT_FALSE(w.Combo1()->isEnabled());
+}
+
+TEST_F(TaxInvoiceWindowTest, KeysMoveFocusAddDateDashesAndSplitTheTotal)
+{
+    FrmTm w(true);
+    w.CTCODE = QStringLiteral("C001");
+    w.show();
+    QLineEdit* date = w.Text1(B_DATE);
+    date->setFocus();
+    date->selectAll();
+    pressKey(date, Qt::Key_Delete);
+    typeText(date, QStringLiteral("20261207"));
+    EXPECT_EQ(date->text(), "2026-12-07");
+
+    QLineEdit* total = w.Text1(B_TOTAL);
+    total->setFocus();
+    total->selectAll();
+    typeText(total, QStringLiteral("1100000/"));
+    EXPECT_EQ(total->text(), "1,100,000");
+    EXPECT_EQ(w.Text1(RowBox(0, R_DAN))->text(), "1,000,000");
+    EXPECT_EQ(w.Text1(B_TAX)->text(), "100,000");
+
+    enter(w, B_REMARK, QStringLiteral("8001011234560"));
+    EXPECT_EQ(w.Text1(B_REMARK)->text(), "800101-1234560");
+    EXPECT_EQ(w.focusWidget(), w.Text1(B_ROW1));
+
+    w.toggleClaim();
+    EXPECT_EQ(w.Text1(B_CLAIM)->text(), "영수");
+}
+
+TEST_F(TaxInvoiceWindowTest, PurchaseInvoicePrintsToAFileOnceSaved)
+{
+    FrmTm w(false);
+    w.CTCODE = QStringLiteral("C001");
+    w.TMAMT = QStringLiteral("1,234,000 ");
+    w.TMTAX = QStringLiteral("123,400 ");
+    w.show();
+    w.printButton()->click();
+    EXPECT_EQ(lastMessage(), QStringLiteral("저장후 인쇄하세요.") + QString(15, ' '));
+
+    w.saveButton()->click();
+    ASSERT_FALSE(w.LBL_TMID()->text().isEmpty()) << lastMessage().toStdString();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("invoice.pdf"));
+    answerPrintDialogsWithFile(pdf);
+    w.printButton()->click();
+    EXPECT_TRUE(QFileInfo(pdf).size() > 1000);
+}
+
+}  // namespace
