@@ -31,6 +31,9 @@
 #include "taxinvoices/ui/IssueLedgerWindow.h"
 #include "taxinvoices/ui/UninvoicedLedgerWindow.h"
 #include "taxinvoices/ui/UninvoicedReportWindow.h"
+#include "upkeep/ui/BackupWindow.h"
+#include "upkeep/ui/DataDeletionWindow.h"
+#include "upkeep/ui/WorkDatabaseButton.h"
 #include "vouchers/OrderList.h"
 #include "vouchers/ShortStatementData.h"
 #include "vouchers/StatementData.h"
@@ -49,6 +52,19 @@
 std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
 {
     std::map<QString, FrmMain::Opener> openers;
+
+    // 보기 > 관리자 > 데이터삭제: the deletion of all business data, modal.
+    openers[QStringLiteral("mnudata_0")] = [](FrmMain& main) {
+        UtlData01 dialog(&main);
+        hv::MessageService::execDialog(&dialog);
+    };
+
+    // The confirmed exit: the backup window on its backup page, after the connection is closed.
+    openers[FrmMain::kBackupOpener] = [](FrmMain& main) {
+        UtlBackup dialog(gDBPath, &main);
+        dialog.setPage(UtlBackup::BackupPage);
+        hv::MessageService::execDialog(&dialog);
+    };
 
     // 보기 > 관리자 > 논리데이블구조변경: the view rebuild, modal.
     openers[QStringLiteral("mnudata_2")] = [](FrmMain& main) {
@@ -361,6 +377,8 @@ void InstallWindowOpeners()
     };
     //   showReport               the report viewer
     //   printTM, printAC         the tax-invoice and settlement-voucher prints
+    //   recreateWorkDatabase     the options window's re-creation of the work database (upkeep)
+    openers.recreateWorkDatabase = [](QWidget* parent) { RecreateWorkDatabase(gDBPath, parent); };
     openers.customerDialog = [](const QString& ctCode, QWidget* parent) {
         NewCt dialog(parent);
         dialog.CTCODE = ctCode;

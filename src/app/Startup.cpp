@@ -14,6 +14,7 @@
 #include "app/UpdateCheck.h"
 #include "common/Formats.h"
 #include "common/Loaders.h"
+#include "upkeep/CommandLineRun.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -74,6 +75,16 @@ FrmMain* OpenMainWindow()
     return main;
 }
 
+std::optional<int> RunUnattendedSwitches(const QStringList& arguments)
+{
+    const std::optional<UnattendedRun> run = RUN_BACKUP_CMDLINE(arguments);
+    if (!run)
+        return std::nullopt;
+    for (const hv::Notice& n : run->notices)
+        hv::MessageService::show(n);
+    return run->exitCode;
+}
+
 void CloseStartupResources()
 {
     gCtpRS.Close();
@@ -85,6 +96,8 @@ int RunHalvane(QApplication& app)
     SingleInstance instance;
     if (!instance.acquire())
         return 0;
+    if (const std::optional<int> code = RunUnattendedSwitches(QCoreApplication::arguments().mid(1)))
+        return *code;
     gDBPath = DatabaseFolderFromCommandLine(QCoreApplication::arguments().mid(1));
     if (UPDATE_CHECK() == UpdateOutcome::Quit)
         return 0;

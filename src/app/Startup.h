@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class FrmMain;
@@ -23,6 +24,11 @@ QTranslator* LoadQtTranslations(QCoreApplication& app);
 // by blanks, not trimmed, when that is not empty; else the settings value DBLOC/DBPath; else "".
 QString DatabaseFolderFromCommandLine(const QStringList& arguments);
 
+// The unattended runs of the command line ("-R", "-C", "-B", "-RS"; upkeep/CommandLineRun.h):
+// nothing when the line holds no switch; else the job has run, its messages have been shown, and
+// the result is the program's exit code (0 done, 1 the job failed, 2 paths missing).
+std::optional<int> RunUnattendedSwitches(const QStringList& arguments);
+
 // The splash window's work before the main window, in order: LOAD_BAS_SETTINGS, LOAD_GRID_COLUMNS,
 // the contract-price recordset gCtpRS, the program's date formats, LOAD_OWN_COMPANY and UPGRADE_SCHEMA.
 std::vector<std::function<void()>> SplashSteps();
@@ -37,5 +43,6 @@ FrmMain* OpenMainWindow();
 // The confirmed exit: closes gCtpRS and releases gDBPro (which closes the connection).
 void CloseStartupResources();
 
-// The whole program after the application object exists; returns the exit code.
+// The whole program after the application object exists; returns the exit code. A command line
+// with an unattended switch runs its job and ends the program before the log-in.
 int RunHalvane(QApplication& app);

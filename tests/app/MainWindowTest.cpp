@@ -17,8 +17,10 @@
 #include "vouchers/ui/LineListingWindow.h"
 #include "vouchers/ui/OrderListWindow.h"
 #include "vouchers/ui/VoucherListWindow.h"
+#include "upkeep/ui/BackupWindow.h"
 
 #include "data/Globals.h"
+#include "data/Schema.h"
 #include "platform/ui/MessageService.h"
 #include "platform/Settings.h"
 #include "widgets/FormInit.h"
@@ -79,6 +81,8 @@ protected:
         gComName = QStringLiteral("한빛상사");
         gWorkLevel = QStringLiteral("0");
         gMenuRights = gToolRights = QStringLiteral("1111111111");
+        // Modal windows (the backup window of a confirmed exit among them) are not run.
+        MessageService::setDialogHandler([](QWidget*) { return 0; });
     }
 
     void TearDown() override
@@ -222,7 +226,7 @@ TEST_F(FrmMainTest, MenuItemsStandUnderTheirMenusWithCaptionsKeysAndVisibility)
 TEST_F(FrmMainTest, ItemsWithoutAWindowStayVisibleButDisabled)
 {
     FrmMain main;
-    for (const char* name : {"mnuREP_GP11_0", "mnudata_0", "tbIV_5"}) {
+    for (const char* name : {"mnuREP_GP11_0", "tbIV_5"}) {
         QAction* a = main.commandAction(QString::fromUtf8(name));
         ASSERT_NE(a, nullptr) << name;
         EXPECT_TRUE(a->isVisible()) << name;
@@ -242,7 +246,9 @@ TEST_F(FrmMainTest, ItemsWithoutAWindowStayVisibleButDisabled)
     // The code book, the own company and the address labels.
     for (const char* name : {"mnuBase3_1", "mnuBase3_2", "tbCT_0"})
         EXPECT_TRUE(main.commandAction(QString::fromLatin1(name))->isEnabled()) << name;
-    // The view rebuild is built; the period deletion stays disabled whatever is registered.
+    // The data deletion and the view rebuild are built; the period deletion stays disabled
+    // whatever is registered.
+    EXPECT_TRUE(main.commandAction("mnudata_0")->isEnabled());
     EXPECT_TRUE(main.commandAction("mnudata_2")->isEnabled());
     registerRecording("mnudata_1");
     EXPECT_FALSE(main.commandAction("mnudata_1")->isEnabled());
@@ -393,6 +399,37 @@ TEST_F(FrmMainTest, ViewRebuildItemOpensItsDialogModally)
     FrmMain main;
     main.commandAction("mnudata_2")->trigger();
     EXPECT_EQ(shownDialog, "UTL_DATA_02");
+}
+
+TEST_F(FrmMainTest, DataDeletionItemOpensItsDialogModally)
+{
+    QString shownDialog;
+    MessageService::setDialogHandler([&](QWidget* dialog) {
+        shownDialog = dialog->objectName();
+        return 0;
+    });
+    FrmMain main;
+    main.commandAction("mnudata_0")->trigger();
+    EXPECT_EQ(shownDialog, "UTL_DATA_01");
+}
+
+TEST_F(FrmMainTest, ConfirmedExitShowsTheBackupWindowOnItsBackupPage)
+{
+    QStringList steps;
+    MessageService::setDialogHandler([&](QWidget* dialog) {
+        steps << dialog->objectName();
+        if (auto* backup = qobject_cast<UtlBackup*>(dialog)) {
+            steps << QString::number(backup->page());
+            steps << backup->txtShowLocation1();
+        }
+        return 0;
+    });
+    FrmMain main;
+    main.onConfirmedExit = [&] { steps << "release"; };
+    main.show();
+    answerEveryMessage(MsgAnswer::Yes);
+    EXPECT_TRUE(main.close());
+    EXPECT_EQ(steps, QStringList({"release", "UTL_BACKUP", "2", MainDbFile(gDBPath)}));
 }
 
 TEST_F(FrmMainTest, ClosingAsksAndNoKeepsTheWindow)

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
@@ -55,6 +56,27 @@ TEST(StartupTest, DatabaseFolderFromCommandLine)
     EXPECT_EQ(DatabaseFolderFromCommandLine({QStringLiteral(" x")}), QStringLiteral(" x"));
     EXPECT_EQ(DatabaseFolderFromCommandLine({QString()}), QStringLiteral("D:\\회사"));
     hv::Settings::useFile(QString());
+}
+
+TEST(StartupTest, UnattendedSwitchRunsItsJobBeforeTheLogIn)
+{
+    TestCompany company;
+    ASSERT_TRUE(company.ok());
+    gDBPro.reset();
+    QTemporaryDir save;
+    hv::MessageService::clearShown();
+    // A database folder is no switch: the start-up goes on.
+    EXPECT_FALSE(RunUnattendedSwitches({company.folder()}).has_value());
+    EXPECT_EQ(RunUnattendedSwitches({QStringLiteral("-b"), QStringLiteral("'") + company.file(),
+                                     QStringLiteral("'") + save.path()}),
+              std::optional<int>(0));
+    EXPECT_EQ(QDir(save.path()).entryList({QStringLiteral("*.BAK")}, QDir::Files).size(), 1);
+    EXPECT_TRUE(hv::MessageService::shown().empty());
+    // A failed job shows its message and ends the program with a failure code.
+    EXPECT_EQ(RunUnattendedSwitches({QStringLiteral("-C"), QStringLiteral("'") + save.filePath(QStringLiteral("none"))}),
+              std::optional<int>(1));
+    EXPECT_EQ(hv::MessageService::shown().size(), 1u);
+    EXPECT_EQ(RunUnattendedSwitches({QStringLiteral("-B")}), std::optional<int>(2));
 }
 
 TEST(StartupTest, ProgramDateFormatsReplaceOnlyTheLocaleDefault)

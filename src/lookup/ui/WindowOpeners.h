@@ -87,6 +87,10 @@ struct WindowOpeners {
     // listed, from the first.
     std::function<void(const QStringList& ids)> printTM;
     std::function<void(const QStringList& ids)> printAC;
+
+    // The options window's button "임시파일생성(WORK)": asks, then makes the work database of the
+    // database folder anew (upkeep).
+    std::function<void(QWidget* parent)> recreateWorkDatabase;
 };
 
 // The one table, empty until the app layer fills it.

@@ -2,6 +2,7 @@
 
 #include "data/Clock.h"
 #include "data/Globals.h"
+#include "lookup/ui/WindowOpeners.h"
 #include "options/OptionSaves.h"
 #include "options/ui/GridStyleWindow.h"
 #include "platform/NumberText.h"
@@ -72,12 +73,6 @@ std::function<bool(const QUrl&)>& FrmOptions::urlOpener()
 {
     static std::function<bool(const QUrl&)> opener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     return opener;
-}
-
-std::function<void(QWidget*)>& FrmOptions::workDatabaseCreator()
-{
-    static std::function<void(QWidget*)> creator;
-    return creator;
 }
 
 FrmOptions::FrmOptions(QWidget* parent)
@@ -469,8 +464,8 @@ QWidget* FrmOptions::buildSystem()
             openGridStyle();
     });
     connect(work_, &QPushButton::clicked, this, [this] {
-        if (workDatabaseCreator())
-            workDatabaseCreator()(this);
+        if (windowOpeners().recreateWorkDatabase)
+            windowOpeners().recreateWorkDatabase(this);
     });
     auto* row = new QHBoxLayout;
     row->addWidget(gridStyle_);

@@ -25,9 +25,6 @@ public:
 
     // Opens a web page; the default hands it to the desktop. Tests put in their own.
     static std::function<bool(const QUrl&)>& urlOpener();
-    // The re-creation of the work database (the button "임시파일생성(WORK)"); the window that
-    // brings it sets it. Unset, the button does nothing.
-    static std::function<void(QWidget* parent)>& workDatabaseCreator();
     // The grid style window (the button "폼옵션"), modal; replaceable by tests.
     std::function<void()> openGridStyle;
 

@@ -1,0 +1,642 @@
+#include "upkeep/DatabaseFiles.h"
+
+#include "data/Clock.h"
+#include "data/Schema.h"
+#include "platform/Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <map>
+#include <sqlite3.h>
+#include <system_error>
+
+namespace {
+
+QString archiverProgram = QStringLiteral("arj");
+
+// How long a job waits for another connection to let go of the database.
+constexpr int kBusyTimeoutMs = 3000;
+
+const QString kCompactTitle = QStringLiteral("Compact Database");
+const QString kCompactFailed = QStringLiteral("Compart database failed, Please try again");
+const QString kCompactFailedTitle = QStringLiteral("Compart Database");
+const QString kRepairTitle = QStringLiteral("Repair Database");
+const QString kRepairFailed = QStringLiteral("Repair database failed, Please try again");
+const QString kRestoreErrorTitle = QStringLiteral("복원오류");
+
+// One SQLite connection of a job, closed when it goes.
+class Conn {
+public:
+    Conn() = default;
+    ~Conn() { close(); }
+    Conn(const Conn&) = delete;
+    Conn& operator=(const Conn&) = delete;
+
+    bool open(const QString& file, bool create)
+    {
+        close();
+        const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+        const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &h_, flags, nullptr);
+        if (rc != SQLITE_OK) {
+            error_ = h_ ? QString::fromUtf8(sqlite3_errmsg(h_)) : QString::fromUtf8(sqlite3_errstr(rc));
+            close();
+            return false;
+        }
+        sqlite3_busy_timeout(h_, kBusyTimeoutMs);
+        return true;
+    }
+    void close()
+    {
+        if (h_)
+            sqlite3_close_v2(h_);
+        h_ = nullptr;
+    }
+    sqlite3* handle() const { return h_; }
+    QString error() const { return error_; }
+    bool busy() const { return busy_; }
+
+    // Runs one statement with its bound texts; the rows' first columns land in `rows`.
+    bool exec(const QString& sql, const QStringList& params = {}, QStringList* rows = nullptr)
+    {
+        if (!h_) {
+            error_ = QStringLiteral("데이터베이스가 열려 있지 않습니다.");
+            return false;
+        }
+        sqlite3_stmt* st = nullptr;
+        const QByteArray text = sql.toUtf8();
+        int rc = sqlite3_prepare_v2(h_, text.constData(), -1, &st, nullptr);
+        if (rc == SQLITE_OK) {
+            for (int i = 0; i < params.size(); ++i) {
+                const QByteArray p = params.at(i).toUtf8();
+                sqlite3_bind_text(st, i + 1, p.constData(), p.size(), SQLITE_TRANSIENT);
+            }
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+                if (rows) {
+                    const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+                    rows->append(v ? QString::fromUtf8(v) : QString());
+                }
+            }
+        }
+        const bool ok = rc == SQLITE_DONE || rc == SQLITE_OK;
+        if (!ok) {
+            busy_ = rc == SQLITE_BUSY || rc == SQLITE_LOCKED || sqlite3_errcode(h_) == SQLITE_BUSY;
+            error_ = QString::fromUtf8(sqlite3_errmsg(h_));
+        }
+        sqlite3_finalize(st);
+        return ok;
+    }
+    QString scalar(const QString& sql)
+    {
+        QStringList rows;
+        return exec(sql, {}, &rows) && !rows.isEmpty() ? rows.first() : QString();
+    }
+
+private:
+    sqlite3* h_ = nullptr;
+    QString error_;
+    bool busy_ = false;
+};
+
+hv::Notice notice(const QString& text, const QString& title, hv::MsgIcon icon)
+{
+    return hv::Notice{text, title, icon};
+}
+
+// The tables of the file (sqlite's own left out), in the order they were made.
+QStringList tablesOf(Conn& db)
+{
+    QStringList names;
+    db.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
+                           "ORDER BY rowid"),
+            {}, &names);
+    return names;
+}
+
+QString quoted(const QString& name)
+{
+    QString q = name;
+    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+// Row count of every table; false when one cannot be read.
+bool rowCounts(Conn& db, std::map<QString, QString>& counts, QString* error)
+{
+    counts.clear();
+    for (const QString& t : tablesOf(db)) {
+        QStringList rows;
+        if (!db.exec(QStringLiteral("SELECT COUNT(*) FROM ") + quoted(t), {}, &rows) || rows.isEmpty()) {
+            if (error)
+                *error = t + QStringLiteral(": ") + db.error();
+            return false;
+        }
+        counts[t] = rows.first();
+    }
+    return true;
+}
+
+// integrity_check's findings; empty when the file is whole.
+QStringList integrityProblems(Conn& db)
+{
+    QStringList rows;
+    if (!db.exec(QStringLiteral("PRAGMA integrity_check"), {}, &rows))
+        return {db.error().isEmpty() ? QStringLiteral("integrity_check failed") : db.error()};
+    if (rows.size() == 1 && rows.first() == QLatin1String("ok"))
+        return {};
+    return rows.isEmpty() ? QStringList{QStringLiteral("integrity_check gave no answer")} : rows;
+}
+
+// Turns a checked copy into a stand-alone file (no WAL beside it) and checks it again.
+bool finishCopy(const QString& file, QString* error)
+{
+    Conn db;
+    if (!db.open(file, false)) {
+        *error = db.error();
+        return false;
+    }
+    if (!db.exec(QStringLiteral("PRAGMA journal_mode=DELETE"))) {
+        *error = db.error();
+        return false;
+    }
+    const QStringList problems = integrityProblems(db);
+    if (!problems.isEmpty()) {
+        *error = problems.mid(0, 5).join(QLatin1Char('\n'));
+        return false;
+    }
+    return true;
+}
+
+// Atomic replacement of `to` by `from` (same folder).
+bool swapIn(const QString& from, const QString& to, QString* error)
+{
+    std::error_code ec;
+    std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), ec);
+    if (ec) {
+        *error = QString::fromLocal8Bit(ec.message().c_str());
+        return false;
+    }
+    return true;
+}
+
+// A stand-alone copy of `source` at `dest` through the online backup (the WAL included).
+bool onlineCopy(const QString& source, const QString& dest, bool* busy, QString* error)
+{
+    *busy = false;
+    QFile::remove(dest);
+    Conn src;
+    Conn dst;
+    if (!src.open(source, false)) {
+        *error = src.error();
+        return false;
+    }
+    if (!dst.open(dest, true)) {
+        *error = dst.error();
+        return false;
+    }
+    sqlite3_backup* b = sqlite3_backup_init(dst.handle(), "main", src.handle(), "main");
+    if (!b) {
+        *error = QString::fromUtf8(sqlite3_errmsg(dst.handle()));
+        dst.close();
+        QFile::remove(dest);
+        return false;
+    }
+    int rc = SQLITE_OK;
+    int waited = 0;
+    while ((rc = sqlite3_backup_step(b, -1)) == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+        if (waited >= kBusyTimeoutMs)
+            break;
+        sqlite3_sleep(50);
+        waited += 50;
+    }
+    sqlite3_backup_finish(b);
+    if (rc != SQLITE_DONE) {
+        *busy = rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+        *error = QString::fromUtf8(sqlite3_errstr(rc));
+        dst.close();
+        QFile::remove(dest);
+        return false;
+    }
+    dst.close();
+    src.close();
+    if (!finishCopy(dest, error)) {
+        QFile::remove(dest);
+        return false;
+    }
+    return true;
+}
+
+// Takes the database for a job alone: leaves WAL (which only succeeds when no other connection
+// has it open) so that the file on disk is whole, then keeps every other writer out.
+// `exclusive` also keeps readers out (a swap is coming); otherwise the job may still read.
+bool takeAlone(Conn& db, const QString& file, bool exclusive, QString* error, bool* inUse)
+{
+    *inUse = false;
+    if (!db.open(file, false)) {
+        *error = db.error();
+        return false;
+    }
+    QStringList mode;
+    if (!db.exec(QStringLiteral("PRAGMA journal_mode=DELETE"), {}, &mode) || mode.value(0) != QLatin1String("delete")) {
+        *inUse = true;
+        *error = db.error().isEmpty() ? QStringLiteral("database is in use") : db.error();
+        return false;
+    }
+    const bool ok = exclusive ? db.exec(QStringLiteral("BEGIN EXCLUSIVE"))
+                              : db.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE")) &&
+                                    !db.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")).isEmpty();
+    if (!ok) {
+        *inUse = db.busy();
+        *error = db.error();
+        return false;
+    }
+    // Someone may have opened it in WAL between the two steps.
+    if (QFileInfo::exists(file + QStringLiteral("-wal"))) {
+        *inUse = true;
+        *error = QStringLiteral("database is in use");
+        return false;
+    }
+    return true;
+}
+
+// A compact or repair that could not finish: its message, then the reason, and the file as it was.
+UpkeepOutcome failedInPlace(UpkeepOutcome& out, const QString& text, const QString& title, const QString& label,
+                            const QString& why)
+{
+    out.notices.push_back(notice(text, title, hv::MsgIcon::Exclamation));
+    out.notices.push_back(notice(why + QStringLiteral("\r\n\r\n") + kRestoreUntouched, QString(), hv::MsgIcon::None));
+    out.label = label;
+    return out;
+}
+
+// The database for a compact or repair: others may still read while it is copied, none may write.
+bool takeForJob(Conn& db, const QString& file, QString* why)
+{
+    bool inUse = false;
+    if (takeAlone(db, file, false, why, &inUse))
+        return true;
+    if (inUse)
+        *why = kBackupInUse;
+    return false;
+}
+
+QString stamp()
+{
+    return hv::clock::now().toString(QStringLiteral("yyMMddhhmmss"));
+}
+
+QString beside(const QString& file, const QString& suffix)
+{
+    const QFileInfo fi(file);
+    return fi.absoluteDir().filePath(QLatin1Char('.') + fi.fileName() + suffix);
+}
+
+}  // namespace
+
+void SetArchiverProgram(const QString& program)
+{
+    archiverProgram = program.isEmpty() ? QStringLiteral("arj") : program;
+}
+
+void SAVE_BACKUP_PATHS(UpkeepJob job, const QString& source, const QString& target)
+{
+    using namespace BackupPaths;
+    switch (job) {
+    case UpkeepJob::Backup:
+        hv::Settings::put(kBackupFrom, kKey, source);
+        hv::Settings::put(kBackupTo, kKey, target);
+        break;
+    case UpkeepJob::Restore:
+        hv::Settings::put(kRestore, kKey, source);
+        hv::Settings::put(kRestoreTo, kKey, target);
+        break;
+    case UpkeepJob::RepairCompact:
+        hv::Settings::put(kRepairCompact, kKey, source);
+        break;
+    }
+}
+
+QString BackupFileName(const QDateTime& moment)
+{
+    return moment.toString(QStringLiteral("yyMMddhh")) + QStringLiteral(".BAK");
+}
+
+bool IsCompanyDatabase(const QString& file, QString* reason)
+{
+    auto no = [reason](const QString& why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    if (!QFileInfo(file).isFile())
+        return no(QStringLiteral("파일이 없습니다: ") + file);
+    Conn db;
+    if (!db.open(file, false))
+        return no(db.error());
+    QStringList tables;
+    if (!db.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"), {}, &tables))
+        return no(QStringLiteral("데이터베이스 파일이 아닙니다 (") + db.error() + QLatin1Char(')'));
+    const QStringList problems = integrityProblems(db);
+    if (!problems.isEmpty())
+        return no(QStringLiteral("손상된 데이터베이스입니다 (") + problems.mid(0, 3).join(QStringLiteral("; ")) +
+                  QLatin1Char(')'));
+    for (const char* t : {"PE", "PS", "IV", "AC", "CT", "PR", "BAS", "ST"}) {
+        if (!tables.contains(QString::fromLatin1(t), Qt::CaseInsensitive))
+            return no(QStringLiteral("이 프로그램의 데이터베이스가 아닙니다 (") + QString::fromLatin1(t) +
+                      QStringLiteral(" 테이블이 없습니다)"));
+    }
+    return true;
+}
+
+UpkeepOutcome BACKUP_DB(const QString& source, const QString& targetFolder)
+{
+    UpkeepOutcome out;
+    auto fail = [&out](const QString& why) {
+        out.notices.push_back(notice(QStringLiteral("백업하지 못했습니다.\r\n") + why, kBackupErrorTitle,
+                                     hv::MsgIcon::Critical));
+        return out;
+    };
+    if (!QFileInfo(source).isFile())
+        return fail(QStringLiteral("백업할 데이터베이스 파일이 없습니다: ") + source);
+    if (targetFolder.trimmed().isEmpty() || !QFileInfo(targetFolder).isDir())
+        return fail(QStringLiteral("백업위치가 없습니다: ") + targetFolder);
+    const QString dest = QDir(targetFolder).filePath(BackupFileName(hv::clock::now()));
+    const QString temp = beside(dest, QStringLiteral(".part"));
+    bool busy = false;
+    QString error;
+    if (!onlineCopy(source, temp, &busy, &error)) {
+        if (busy) {
+            out.notices.push_back(notice(kBackupInUse, kBackupErrorTitle, hv::MsgIcon::Critical));
+            return out;
+        }
+        return fail(error);
+    }
+    if (!swapIn(temp, dest, &error)) {
+        QFile::remove(temp);
+        return fail(error);
+    }
+    out.ok = true;
+    out.file = dest;
+    SAVE_BACKUP_PATHS(UpkeepJob::Backup, source, targetFolder);
+    return out;
+}
+
+namespace {
+
+// Restores a checked file into the folder; `recorded` is the source the remembered values name.
+UpkeepOutcome restoreFrom(const QString& backupFile, const QString& targetFolder, const QString& recorded)
+{
+    UpkeepOutcome out;
+    auto fail = [&out](const QString& head, const QString& why) {
+        out.notices.push_back(notice(head + QStringLiteral("\r\n") + why + QStringLiteral("\r\n\r\n") + kRestoreUntouched,
+                                     kRestoreErrorTitle, hv::MsgIcon::Critical));
+        return out;
+    };
+    const QString refused = QStringLiteral("복원할 수 없는 파일입니다.");
+    const QString failed = QStringLiteral("복원하지 못했습니다.");
+    QString why;
+    if (!IsCompanyDatabase(backupFile, &why))
+        return fail(refused, why);
+    if (targetFolder.trimmed().isEmpty() || !QFileInfo(targetFolder).isDir())
+        return fail(failed, QStringLiteral("복원위치가 없습니다: ") + targetFolder);
+    const QString current = MainDbFile(targetFolder);
+    const QString staged = beside(current, QStringLiteral(".restore"));
+    bool busy = false;
+    if (!onlineCopy(backupFile, staged, &busy, &why))
+        return fail(failed, why);
+    if (!IsCompanyDatabase(staged, &why)) {
+        QFile::remove(staged);
+        return fail(refused, why);
+    }
+    Conn lock;
+    if (QFileInfo::exists(current)) {
+        bool inUse = false;
+        if (!takeAlone(lock, current, true, &why, &inUse)) {
+            QFile::remove(staged);
+            if (inUse) {
+                out.notices.push_back(notice(kBackupInUse, kBackupErrorTitle, hv::MsgIcon::Critical));
+                return out;
+            }
+            return fail(failed, why);
+        }
+        // The file is whole on disk and no one else can read or write it: copy it as it stands.
+        const QString kept = current + QLatin1Char('.') + stamp() + QStringLiteral(".OLD");
+        QFile::remove(kept);
+        if (!QFile::copy(current, kept)) {
+            QFile::remove(staged);
+            return fail(failed, QStringLiteral("현재 데이터베이스의 사본을 만들 수 없습니다: ") + kept);
+        }
+        out.file = kept;
+    }
+    if (!swapIn(staged, current, &why)) {
+        QFile::remove(staged);
+        return fail(failed, why);
+    }
+    lock.close();
+    out.ok = true;
+    SAVE_BACKUP_PATHS(UpkeepJob::Restore, recorded, targetFolder);
+    return out;
+}
+
+}  // namespace
+
+UpkeepOutcome RESTORE_DB(const QString& backupFile, const QString& targetFolder)
+{
+    return restoreFrom(backupFile, targetFolder, backupFile);
+}
+
+UpkeepOutcome COMPACT_DB(const QString& source)
+{
+    UpkeepOutcome out;
+    if (source.isEmpty()) {
+        out.notices.push_back(
+            notice(QStringLiteral("Please select the database for compact"), kCompactTitle, hv::MsgIcon::Exclamation));
+        return out;
+    }
+    if (!QFileInfo(source).isFile()) {
+        out.notices.push_back(
+            notice(QStringLiteral("Invalid Database, Please select again"), kCompactTitle, hv::MsgIcon::Exclamation));
+        return out;
+    }
+    auto fail = [&out](const QString& why) {
+        return failedInPlace(out, kCompactFailed, kCompactFailedTitle, QStringLiteral("Restore the database"), why);
+    };
+    Conn db;
+    QString why;
+    if (!takeForJob(db, source, &why))
+        return fail(why);
+    std::map<QString, QString> before;
+    if (!rowCounts(db, before, &why))
+        return fail(why);
+    const QString staged = beside(source, QStringLiteral(".compact"));
+    QFile::remove(staged);
+    if (!db.exec(QStringLiteral("VACUUM INTO ?"), {staged})) {
+        QFile::remove(staged);
+        return fail(db.error());
+    }
+    bool same = false;
+    {
+        Conn check;
+        std::map<QString, QString> after;
+        same = finishCopy(staged, &why) && check.open(staged, false) && rowCounts(check, after, &why) &&
+               after == before;
+        if (same == false && why.isEmpty())
+            why = QStringLiteral("압축한 파일의 자료 건수가 원본과 다릅니다.");
+    }
+    if (!same || !swapIn(staged, source, &why)) {
+        QFile::remove(staged);
+        return fail(why);
+    }
+    db.close();
+    out.ok = true;
+    out.label = QStringLiteral("Successfully Compact This Database");
+    SAVE_BACKUP_PATHS(UpkeepJob::RepairCompact, source, QString());
+    return out;
+}
+
+namespace {
+
+// What can still be read of `source`, table by table, into the empty file `dest`.
+bool salvage(const QString& source, const QString& dest, QString* error)
+{
+    QFile::remove(dest);
+    Conn from;
+    Conn to;
+    if (!from.open(source, false) || !to.open(dest, true)) {
+        *error = from.error().isEmpty() ? to.error() : from.error();
+        return false;
+    }
+    QStringList tables;
+    QStringList others;
+    from.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
+                             "AND sql IS NOT NULL ORDER BY rowid"),
+              {}, &tables);
+    from.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE type IN ('index', 'view', 'trigger') "
+                             "AND sql IS NOT NULL ORDER BY rowid"),
+              {}, &others);
+    QStringList names = tablesOf(from);
+    from.close();
+    if (tables.isEmpty()) {
+        *error = QStringLiteral("읽을 수 있는 테이블이 없습니다.");
+        return false;
+    }
+    for (const QString& sql : tables) {
+        if (!to.exec(sql)) {
+            *error = to.error();
+            return false;
+        }
+    }
+    if (!to.exec(QStringLiteral("ATTACH DATABASE ? AS old"), {source})) {
+        *error = to.error();
+        return false;
+    }
+    for (const QString& t : names) {
+        // A table that cannot be read whole is copied as far as it can be read, row id by row id.
+        if (to.exec(QStringLiteral("INSERT INTO main.%1 SELECT * FROM old.%1").arg(quoted(t))))
+            continue;
+        QStringList ids;
+        to.exec(QStringLiteral("SELECT rowid FROM old.%1").arg(quoted(t)), {}, &ids);
+        for (const QString& id : ids)
+            to.exec(QStringLiteral("INSERT OR IGNORE INTO main.%1 SELECT * FROM old.%1 WHERE rowid = ?").arg(quoted(t)),
+                    {id});
+    }
+    to.exec(QStringLiteral("DETACH DATABASE old"));
+    for (const QString& sql : others)
+        to.exec(sql);
+    return true;
+}
+
+}  // namespace
+
+UpkeepOutcome REPAIR_DB(const QString& source)
+{
+    UpkeepOutcome out;
+    if (!QFileInfo(source).isFile()) {
+        out.notices.push_back(notice(QStringLiteral("Invalid Database!"), kRepairTitle, hv::MsgIcon::Exclamation));
+        return out;
+    }
+    auto fail = [&out](const QString& why) {
+        return failedInPlace(out, kRepairFailed, kRepairTitle, QStringLiteral("Repair Database Failed"), why);
+    };
+    Conn db;
+    QString why;
+    if (!takeForJob(db, source, &why))
+        return fail(why);
+    const QStringList problems = integrityProblems(db);
+    const QString staged = beside(source, QStringLiteral(".repair"));
+    QFile::remove(staged);
+    bool built = db.exec(QStringLiteral("VACUUM INTO ?"), {staged}) && finishCopy(staged, &why);
+    if (!built) {
+        QString salvageError;
+        built = salvage(source, staged, &salvageError) && finishCopy(staged, &why);
+        if (!built && why.isEmpty())
+            why = salvageError;
+    }
+    if (!built) {
+        QFile::remove(staged);
+        return fail(why);
+    }
+    const QString kept = source + QLatin1Char('.') + stamp() + QStringLiteral(".ORG");
+    QFile::remove(kept);
+    if (!QFile::copy(source, kept)) {
+        QFile::remove(staged);
+        return fail(QStringLiteral("원본의 사본을 만들 수 없습니다: ") + kept);
+    }
+    if (!swapIn(staged, source, &why)) {
+        QFile::remove(staged);
+        return fail(why);
+    }
+    db.close();
+    out.ok = true;
+    out.file = kept;
+    out.label = QStringLiteral("Successfully Repair This Database");
+    if (!problems.isEmpty())
+        out.notices.push_back(notice(QStringLiteral("검사에서 발견된 문제:\r\n") + problems.mid(0, 5).join(QStringLiteral("\r\n")) +
+                                         QStringLiteral("\r\n\r\n원본은 다음 파일로 보관했습니다.\r\n") + kept,
+                                     kRepairTitle, hv::MsgIcon::Information));
+    SAVE_BACKUP_PATHS(UpkeepJob::RepairCompact, source, QString());
+    return out;
+}
+
+UpkeepOutcome ARJ_RESTORE(const QString& archive, const QString& targetFolder, int timeoutMs)
+{
+    UpkeepOutcome out;
+    auto fail = [&out](const QString& why) {
+        out.notices.push_back(notice(QStringLiteral("압축된 백업을 풀지 못했습니다.\r\n") + why + QStringLiteral("\r\n\r\n") +
+                                         kRestoreUntouched,
+                                     kRestoreErrorTitle, hv::MsgIcon::Critical));
+        return out;
+    };
+    if (!QFileInfo(archive).isFile())
+        return fail(QStringLiteral("파일이 없습니다: ") + archive);
+    // The archive is unpacked in a folder of its own, never in the current one.
+    QTemporaryDir work;
+    if (!work.isValid())
+        return fail(work.errorString());
+    QProcess arj;
+    arj.setWorkingDirectory(work.path());
+    arj.setProcessChannelMode(QProcess::MergedChannels);
+    arj.start(archiverProgram, {QStringLiteral("e"), QFileInfo(archive).absoluteFilePath(), QStringLiteral("-y")});
+    if (!arj.waitForStarted(10000))
+        return fail(archiverProgram + QStringLiteral(": ") + arj.errorString());
+    arj.closeWriteChannel();
+    if (!arj.waitForFinished(timeoutMs)) {
+        arj.kill();
+        arj.waitForFinished(5000);
+        return fail(QStringLiteral("압축 해제가 제한 시간 안에 끝나지 않았습니다."));
+    }
+    if (arj.exitStatus() != QProcess::NormalExit || arj.exitCode() != 0)
+        return fail(QStringLiteral("압축 해제 오류 (%1)").arg(arj.exitCode()));
+    QString unpacked;
+    for (const QFileInfo& fi : QDir(work.path()).entryInfoList(QDir::Files)) {
+        if (fi.fileName().compare(QStringLiteral("Halvane.mdb"), Qt::CaseInsensitive) == 0)
+            unpacked = fi.absoluteFilePath();
+    }
+    if (unpacked.isEmpty())
+        return fail(QStringLiteral("압축파일에 Halvane.mdb가 없습니다."));
+    return restoreFrom(unpacked, targetFolder, archive);
+}

@@ -1,0 +1,85 @@
+#pragma once
+// Backup, restore, compact and repair of the company database file, without windows, so that
+// the backup window and the upkeep program share them. Every job works on the file through
+// SQLite itself (online backup, VACUUM INTO, integrity_check), never by copying a live file:
+// the WAL is always included, and the database file at its path is at every moment either the
+// old one or a new one that has been checked whole (an atomic rename swaps them).
+// No job shows anything; each hands back its outcome and the notices for the window to show.
+#include "platform/Notice.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// Remembered values of the backup window: sections under the application "Halvane", key DBPath.
+namespace BackupPaths {
+inline const QString kKey = QStringLiteral("DBPath");
+inline const QString kDbLoc = QStringLiteral("DBLOC");
+inline const QString kBackupTo = QStringLiteral("BackupTo");
+inline const QString kBackupFrom = QStringLiteral("BackupFrom");
+inline const QString kRestore = QStringLiteral("Restore");
+inline const QString kRestoreTo = QStringLiteral("RestoreTo");
+inline const QString kRepairCompact = QStringLiteral("Repair/Compact");
+}  // namespace BackupPaths
+
+// What a job records through SAVE_BACKUP_PATHS.
+enum class UpkeepJob { Backup, Restore, RepairCompact };
+
+// Records the folders of a job that ended well: Backup stores source in BackupFrom and target in
+// BackupTo, Restore source in Restore and target in RestoreTo, RepairCompact source in
+// Repair/Compact. Jobs that failed record nothing.
+void SAVE_BACKUP_PATHS(UpkeepJob job, const QString& source, const QString& target);
+
+struct UpkeepOutcome {
+    bool ok = false;
+    QString file;                     // the file written: the backup, the kept copy of the original
+    QString label;                    // the compact/repair result text of the window's label
+    std::vector<hv::Notice> notices;  // to show, in order (empty after a plain success)
+};
+
+// Messages of the jobs.
+inline const QString kBackupInUse = QStringLiteral("백업권한이 없습니다.") + QString(16, QLatin1Char(' ')) +
+                                    QStringLiteral("\r\r특정사용자가 DB에 연결되어있습니다.");
+inline const QString kBackupErrorTitle = QStringLiteral("백업오류");
+inline const QString kRestoreQuestion = QStringLiteral("선택한 백업파일로 데이터베이스를 복원하시겠습니까?\r\r"
+                                                       "현재 데이터베이스는 복원 전 사본으로 보관됩니다.");
+inline const QString kRestoreTitle = QStringLiteral("백업복원");
+inline const QString kRestoreUntouched = QStringLiteral("현재 데이터베이스는 그대로입니다.");
+
+// "yymmddhh" of the moment followed by ".BAK": the name of a backup made then.
+QString BackupFileName(const QDateTime& moment);
+
+// True when the file is a sound database of this program: it opens, integrity_check says "ok"
+// and it holds the program's main tables. reason (when given) says why not.
+bool IsCompanyDatabase(const QString& file, QString* reason = nullptr);
+
+// BACKUP_DB: an online backup of the database file `source` (its WAL included) into
+// targetFolder + "/" + BackupFileName(now), written under a temporary name, checked with
+// integrity_check and then renamed into place (an older backup of the same hour is replaced only
+// by a whole new one). A database held by a writer that does not let go gets the in-use message.
+UpkeepOutcome BACKUP_DB(const QString& source, const QString& targetFolder);
+
+// RESTORE_DB: puts the backup file in place of targetFolder's "Halvane.MDB". Refused, with the
+// current database untouched, when the file is no sound database of ours or the current database
+// is in use. Keeps a copy of the current file ("Halvane.MDB.<yymmddhhmmss>.OLD" beside it) and
+// swaps the checked new file in with an atomic rename.
+UpkeepOutcome RESTORE_DB(const QString& backupFile, const QString& targetFolder);
+
+// COMPACT_DB: VACUUM INTO a new file beside the database, checked (integrity_check and the row
+// count of every table) and then renamed over the database. Any failure leaves the database as
+// it was.
+UpkeepOutcome COMPACT_DB(const QString& source);
+
+// REPAIR_DB: integrity_check, then a rebuilt copy (VACUUM INTO, or table by table what can still
+// be read when that fails) that is checked and swapped in; the original is kept beside it as
+// "<name>.<yymmddhhmmss>.ORG".
+UpkeepOutcome REPAIR_DB(const QString& source);
+
+// ARJ_RESTORE: unpacks the archive with the program "arj" (argument list, no shell) into a private
+// temporary folder within timeoutMs, takes the unpacked "Halvane.mdb" (any case) and restores it
+// into targetFolder as RESTORE_DB does.
+UpkeepOutcome ARJ_RESTORE(const QString& archive, const QString& targetFolder, int timeoutMs = 120000);
+
+// The program that unpacks compressed backups ("arj" on the search path); tests may point it elsewhere.
+void SetArchiverProgram(const QString& program);

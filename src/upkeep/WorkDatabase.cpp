@@ -1,0 +1,323 @@
+#include "upkeep/WorkDatabase.h"
+
+#include "data/Globals.h"
+#include "data/Schema.h"
+
+#include <QAtomicInt>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+QAtomicInt workSerial;
+
+// A column of a work table. Text columns are required (they take the empty text) and refuse
+// text longer than their size; number columns with a default take 0 when an insert leaves them out.
+struct Column {
+    const char* name;
+    const char* type;  // "TEXT", "INTEGER" (long or short integer), "NUMERIC" (currency), "REAL"
+    int size;          // characters of a text column
+    bool required;
+    bool defaultZero;
+};
+
+struct Table {
+    const char* name;
+    std::vector<Column> columns;
+    std::vector<const char*> indexes;  // extra statements
+};
+
+Column text(const char* name, int size, bool required = true)
+{
+    return {name, "TEXT", size, required, false};
+}
+
+Column number(const char* name, const char* type, bool defaultZero = true)
+{
+    return {name, type, 0, true, defaultZero};
+}
+
+std::vector<Table> workTables()
+{
+    std::vector<Table> tables;
+    tables.push_back({"IVA",
+                      {text("KEYCODE", 26), number("QTY", "INTEGER")},
+                      {"CREATE UNIQUE INDEX IVA_PrimaryKey ON IVA (KEYCODE)", "CREATE INDEX IVA_HCODE ON IVA (KEYCODE)"}});
+    tables.push_back({"REP2",
+                      {number("REP_AMT", "INTEGER", false), text("REP_CODE", 16, false), text("REP_HCT", 64),
+                       text("REP_MEMO", 64), text("REP_NAME", 64), number("REP_QTY", "INTEGER", false),
+                       number("REP_QTY1", "INTEGER", false), number("REP_QTY2", "INTEGER", false), text("REP_STD", 32),
+                       text("REP_UNT", 16)},
+                      {}});
+    Table repst{"REPST", {}, {"CREATE UNIQUE INDEX REPST_PrimaryKey ON REPST (ID)"}};
+    for (const char* c : {"COL0", "COL1", "COL2", "COL3", "COL4", "COL5", "COL6", "COL7", "COL8", "COL9"})
+        repst.columns.push_back(text(c, 20));
+    repst.columns.push_back(number("ID", "INTEGER"));
+    tables.push_back(repst);
+    tables.push_back({"REP1",
+                      {text("COL0", 64), number("COL1", "NUMERIC"), number("COL2", "NUMERIC"), number("COL3", "NUMERIC"),
+                       number("COL4", "NUMERIC"), number("COL5", "NUMERIC"), number("COL6", "NUMERIC")},
+                      {}});
+    tables.push_back({"REP",
+                      {number("COL0", "INTEGER"), number("COL1", "INTEGER"), text("COL2", 64), number("COL3", "INTEGER"),
+                       text("COL4", 64), number("COL5", "NUMERIC"), text("COL6", 64), number("COL7", "INTEGER"),
+                       text("COL8", 64), number("COL9", "NUMERIC")},
+                      {}});
+    tables.push_back({"STMISU",
+                      {number("COL0", "INTEGER"), text("COL1", 68), number("COL2", "INTEGER"), number("COL3", "INTEGER"),
+                       number("COL4", "INTEGER"), number("COL5", "INTEGER"), number("COL6", "INTEGER"),
+                       number("COL7", "INTEGER"), text("COL8", 50)},
+                      {}});
+    Table reppe23{"REPPE23", {number("COL0", "INTEGER")}, {}};
+    static const QList<QByteArray> names = [] {
+        QList<QByteArray> n;
+        for (int i = 1; i <= 20; ++i)
+            n << QByteArray("COL") + QByteArray::number(i);
+        return n;
+    }();
+    for (const QByteArray& n : names)
+        reppe23.columns.push_back(number(n.constData(), "REAL"));
+    tables.push_back(reppe23);
+    return tables;
+}
+
+QString createStatement(const Table& t)
+{
+    QStringList cols;
+    for (const Column& c : t.columns) {
+        QString s = QString::fromLatin1(c.name) + QLatin1Char(' ') + QString::fromLatin1(c.type);
+        if (c.required)
+            s += QStringLiteral(" NOT NULL");
+        if (c.defaultZero)
+            s += QStringLiteral(" DEFAULT 0");
+        if (c.size > 0)
+            s += QStringLiteral(" CHECK (length(%1) <= %2)").arg(QString::fromLatin1(c.name)).arg(c.size);
+        cols << s;
+    }
+    return QStringLiteral("CREATE TABLE %1 (%2)").arg(QString::fromLatin1(t.name), cols.join(QStringLiteral(", ")));
+}
+
+// A connection of its own for one job, removed when it goes.
+class WorkConnection {
+public:
+    explicit WorkConnection(const QString& file)
+        : name_(QStringLiteral("hv_work_%1").arg(workSerial.fetchAndAddRelaxed(1)))
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        open_ = db.open();
+        if (!open_)
+            error_ = db.lastError();
+    }
+    ~WorkConnection()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(name_, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name_);
+    }
+    WorkConnection(const WorkConnection&) = delete;
+    WorkConnection& operator=(const WorkConnection&) = delete;
+
+    bool isOpen() const { return open_; }
+    QSqlError error() const { return error_; }
+    QSqlDatabase db() const { return QSqlDatabase::database(name_, false); }
+
+private:
+    QString name_;
+    bool open_ = false;
+    QSqlError error_;
+};
+
+hv::Notice codeGenError(const QSqlError& e)
+{
+    return hv::Notice{QStringLiteral("    Error No. ") + QString::number(e.nativeErrorCode().toInt()) +
+                          QStringLiteral(" \r\n") + e.text(),
+                      QStringLiteral("Code Gen Error"), hv::MsgIcon::Critical};
+}
+
+// The rows of a query as a recordset that needs no connection.
+bool readRows(QSqlQuery& q, Recordset& rs)
+{
+    if (!q.exec())
+        return false;
+    const QSqlRecord rec = q.record();
+    QStringList names;
+    std::vector<bool> numeric;
+    for (int i = 0; i < rec.count(); ++i) {
+        names << rec.fieldName(i);
+        const int type = rec.field(i).metaType().id();
+        numeric.push_back(type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::Double);
+    }
+    std::vector<std::vector<QVariant>> rows;
+    while (q.next()) {
+        std::vector<QVariant> row;
+        row.reserve(static_cast<size_t>(rec.count()));
+        for (int i = 0; i < rec.count(); ++i) {
+            const QVariant v = q.value(i);
+            row.push_back(v.isNull() ? QVariant() : v);
+        }
+        rows.push_back(std::move(row));
+    }
+    rs.setup(names, numeric, std::move(rows), false);
+    return true;
+}
+
+struct Job {
+    const char* name;
+    const char* command;
+};
+
+// The jobs and their commands ("재고2" is read in two levels below).
+const Job kJobs[] = {
+    {"핸디터미널", " select  KEYCODE,QTY from IVA "},
+    {"재고1", " select col0,col1,col2,col3,col4,col5,col6,col7,col8,col9 from rep order by col0,col1"},
+    {"거래처잔액", " select col0,col1,col2,col3,col4,col5,col6 from rep1 order by col0,col1"},
+    {"합계잔액", " select col0,col1,col2,col3,col4,col5 from rep1 order by col5"},
+    {"손익계산", " select col0,col1,col2,col3 from rep1 order by col3"},
+    {"담당자별이익", " select col0,col1,col2,col3,col4,col5,col6,col7,col8,col9 from repST order by ID ASC "},
+    {"재고2", " SELECT REP_CODE AS COL0,REP_NAME AS COL1,REP_STD AS COL2,SUM(REP_QTY) AS COL3,SUM(REP_AMT) AS COL20 "
+              " FROM  REP2  GROUP BY REP_CODE,REP_NAME,REP_STD ORDER BY REP_NAME,REP_CODE "},
+    {"담당자미수", " select col0,col1,col2,col3,col4,col5,col6,col7,col8 from stmisu order by col0 ASC "},
+    {"월매출명세표", " select col0,col1,col2,col3,col4,col5,col6,col7,col8,col9,col10,col11,col12,col13,col14,col15,"
+                     "col16,col17,col18,col19,col20 from reppe23 order by col0 asc "},
+    {"월매출명세표엑셀",
+     " select c0,c1,c2,c3,c4,c5,c6,c7,c8,c9,c10,key from ("
+     " select col0 as c0,col1 as c1,col2 as c2,col3 as c3,col4 as c4,col5 as c5,col6 as c6,col7 as c7,col8 as c8,"
+     "col9 as c9,col10 as c10,'1' as key from reppe23 "
+     " Union All "
+     " select col0 as c0,col11 as c1,col12 as c2,col13 as c3,col14 as c4,col15 as c5,col16 as c6,col17 as c7,"
+     "col18 as c8,col19 as c9,col20 as c10,'2' as key from reppe23 "
+     ") order by c0,key "},
+};
+
+// The child rows of "재고2": a product's rows, related by the product code alone.
+const char* kStock2Children = " SELECT REP_CODE AS COL10,REP_QTY AS COL4,REP_UNT AS COL5,REP_QTY1 AS COL6,"
+                              "REP_QTY2 AS COL7, REP_HCT AS COL8,REP_AMT AS COL9 FROM  REP2 WHERE REP_CODE IS ? "
+                              "ORDER BY REP_NAME,REP_HCT";
+
+}  // namespace
+
+QStringList WorkTableNames()
+{
+    QStringList names;
+    for (const Table& t : workTables())
+        names << QString::fromLatin1(t.name);
+    return names;
+}
+
+std::vector<hv::Notice> CreateWorkDatabase(const QString& folder)
+{
+    const QString file = WorkDbFile(folder);
+    const QString temp = file + QStringLiteral(".new");
+    QFile::remove(temp);
+    QSqlError failure;
+    {
+        WorkConnection conn(temp);
+        if (!conn.isOpen()) {
+            failure = conn.error();
+        } else {
+            QSqlDatabase db = conn.db();
+            QSqlQuery q(db);
+            db.transaction();
+            for (const Table& t : workTables()) {
+                QStringList statements{createStatement(t)};
+                for (const char* ix : t.indexes)
+                    statements << QString::fromLatin1(ix);
+                for (const QString& s : statements) {
+                    if (failure.type() == QSqlError::NoError && !q.exec(s))
+                        failure = q.lastError();
+                }
+            }
+            if (failure.type() == QSqlError::NoError && !db.commit())
+                failure = db.lastError();
+        }
+    }
+    if (failure.type() == QSqlError::NoError) {
+        std::error_code ec;
+        std::filesystem::rename(QFile::encodeName(temp).toStdString(), QFile::encodeName(file).toStdString(), ec);
+        if (!ec)
+            return {};
+        failure = QSqlError(QString(), QString::fromLocal8Bit(ec.message().c_str()), QSqlError::UnknownError,
+                            QString::number(ec.value()));
+    }
+    QFile::remove(temp);
+    return {codeGenError(failure)};
+}
+
+WorkReport OPEN_WORK_REPORT(const StatementList& statements, const QString& job, const QString& folder)
+{
+    WorkReport report;
+    const QString file = WorkDbFile(folder);
+    // A missing file is never made here: that is the options window's work.
+    std::unique_ptr<WorkConnection> conn;
+    if (QFileInfo(file).isFile())
+        conn = std::make_unique<WorkConnection>(file);
+    if (!conn || !conn->isOpen()) {
+        report.notices.push_back({QStringLiteral("작업DB에 연결할 수 없습니다.") + QString(16, QLatin1Char(' ')) +
+                                      QStringLiteral("\r\r[보기]-[옵션]-[시스템] 에서 작업DB(WORK)를 생성하세요."),
+                                  QStringLiteral("확인"), hv::MsgIcon::Critical});
+        if (statements.upperBound() >= 1)
+            report.notices.push_back({QStringLiteral("작업DB가 열려 있지 않습니다."), QStringLiteral("오류확인"),
+                                      hv::MsgIcon::Critical});
+        return report;
+    }
+    QSqlDatabase db = conn->db();
+    for (int i = 1; i <= statements.upperBound(); ++i) {
+        QSqlQuery q(db);
+        bool ok = q.prepare(statements[i].text);
+        for (const QVariant& v : statements[i].params)
+            q.addBindValue(v);
+        ok = ok && q.exec();
+        if (!ok) {
+            report.notices.push_back({q.lastError().databaseText().isEmpty() ? q.lastError().text()
+                                                                             : q.lastError().databaseText(),
+                                      QStringLiteral("오류확인"), hv::MsgIcon::Critical});
+            return report;
+        }
+    }
+    const Job* found = nullptr;
+    for (const Job& j : kJobs) {
+        if (job == QString::fromUtf8(j.name))
+            found = &j;
+    }
+    if (!found) {
+        report.outcome = WorkReport::Outcome::UnknownJob;
+        return report;
+    }
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(QString::fromUtf8(found->command)) || !readRows(q, report.rs)) {
+        report.notices.push_back({q.lastError().text(), QStringLiteral("오류확인"), hv::MsgIcon::Critical});
+        return report;
+    }
+    if (job == QStringLiteral("재고2")) {
+        for (Recordset& parent = report.rs; !parent.eof(); parent.MoveNext()) {
+            QSqlQuery c(db);
+            c.setForwardOnly(true);
+            c.prepare(QString::fromLatin1(kStock2Children));
+            c.addBindValue(parent.value(0));
+            Recordset child;
+            readRows(c, child);
+            report.children.push_back(std::move(child));
+        }
+        report.rs.MoveFirst();
+    }
+    report.outcome = WorkReport::Outcome::Opened;
+    return report;
+}
+
+WorkReport OPEN_WORK_REPORT(const StatementList& statements, const QString& job)
+{
+    return OPEN_WORK_REPORT(statements, job, gDBPath);
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The backup window "Database Management" (UTL_BACKUP): compact (page 0), restore (page 1),
+// backup (page 2) and the database folder (page 3). The caller picks the page before it shows the
+// window modally; the tab row lies under the header strip, so the user stays on that page.
+// Halvane shows it at exit on the backup page, after it has closed its own connection.
+#include <QDialog>
+#include <QString>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+class UtlBackup : public QDialog {
+    Q_OBJECT
+public:
+    enum Page { CompactPage = 0, RestorePage = 1, BackupPage = 2, FolderPage = 3 };
+
+    // dbFolder: the database folder the program runs on (gDBPath).
+    explicit UtlBackup(const QString& dbFolder, QWidget* parent = nullptr);
+
+    void setPage(int page);
+    int page() const;
+
+    // The pickers, replaceable by tests: a folder (title, start) and a file (title, filter, start);
+    // each gives "" when the user cancels.
+    static std::function<QString(QWidget*, const QString&, const QString&)> pickFolder;
+    static std::function<QString(QWidget*, const QString&, const QString&, const QString&)> pickFile;
+
+    QTabWidget* ssTab1() const { return ssTab1_; }
+    QRadioButton* optCompactDB() const { return optCompactDB_; }
+    QRadioButton* optRepairDB() const { return optRepairDB_; }
+    QLabel* lblPercentage() const { return lblPercentage_; }
+    QPushButton* cmdStart() const { return cmdStart_; }
+    QLineEdit* txtSBF() const { return txtSBF_; }
+    QPushButton* cmdBackupFile() const { return cmdBackupFile_; }
+    QPushButton* cmdRestore() const { return cmdRestore_; }
+    QLineEdit* txtshowlocaton2() const { return txtshowlocaton2_; }
+    QPushButton* cmdSCL2() const { return cmdSCL2_; }
+    QPushButton* cmdStartBTClient() const { return cmdStartBTClient_; }
+    QLineEdit* text1() const { return text1_; }
+    QPushButton* command1() const { return command1_; }
+    QPushButton* command2() const { return command2_; }
+    QPushButton* cmdClose() const { return cmdClose_; }
+    // The files the hidden boxes hold: the database file of compact/repair and of the backup, and
+    // the restore folder.
+    QString txtShowLocation() const { return txtShowLocation_; }
+    QString txtShowLocation1() const { return txtShowLocation1_; }
+    QString txtSBL() const { return txtSBL_; }
+
+private:
+    void loadBackupPaths();
+    void onBackup();
+    void onCompact();
+    void onRestore();
+    void onPickBackupFile();
+    void onPickBackupFolder();
+    void onPickDbFolder();
+    void onApplyDbFolder();
+
+    QString dbFolder_;
+    QString txtShowLocation_;
+    QString txtShowLocation1_;
+    QString txtSBL_;
+
+    QTabWidget* ssTab1_ = nullptr;
+    QRadioButton* optCompactDB_ = nullptr;
+    QRadioButton* optRepairDB_ = nullptr;
+    QProgressBar* progressBar1_ = nullptr;
+    QLabel* lblPercentage_ = nullptr;
+    QPushButton* cmdStart_ = nullptr;
+    QLineEdit* txtSBF_ = nullptr;
+    QPushButton* cmdBackupFile_ = nullptr;
+    QPushButton* cmdRestore_ = nullptr;
+    QLineEdit* txtshowlocaton2_ = nullptr;
+    QPushButton* cmdSCL2_ = nullptr;
+    QPushButton* cmdStartBTClient_ = nullptr;
+    QLineEdit* text1_ = nullptr;
+    QPushButton* command1_ = nullptr;
+    QPushButton* command2_ = nullptr;
+    QPushButton* cmdClose_ = nullptr;
+};

@@ -1,0 +1,356 @@
+#include "upkeep/DatabaseFiles.h"
+
+#include "UpkeepBook.h"
+#include "data/Clock.h"
+#include "data/Schema.h"
+#include "data/VornDBPro.h"
+#include "platform/Settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace BackupPaths;
+
+class DatabaseFilesTest : public UpkeepTest {
+protected:
+    QTemporaryDir saveDir;
+
+    QString backupNow()
+    {
+        const UpkeepOutcome out = BACKUP_DB(company.file(), saveDir.path());
+        EXPECT_TRUE(out.ok) << (out.notices.empty() ? "" : out.notices[0].text.toStdString());
+        return out.file;
+    }
+
+    void change()
+    {
+        ASSERT_TRUE(company.exec(QStringLiteral("DELETE FROM PE WHERE PE_ID LIKE '%0001ADM'")));
+        ASSERT_TRUE(company.exec(QStringLiteral("UPDATE CT SET CT_NAME = '바뀐상사' WHERE CT_CODE = 'C001'")));
+    }
+};
+
+TEST_F(DatabaseFilesTest, BackupChangeRestoreGivesEveryRowBack)
+{
+    const hv::clock::Fixed at(QDateTime(QDate(2006, 2, 28), QTime(14, 35)));
+    const QStringList before = everyRow(company.file());
+    // The backup is taken while the program still has the database open, its WAL included.
+    const QString bak = backupNow();
+    EXPECT_EQ(QFileInfo(bak).fileName(), "06022814.BAK");
+    EXPECT_FALSE(QFileInfo::exists(bak + "-wal"));
+    EXPECT_EQ(hv::Settings::get(kBackupTo, kKey), saveDir.path());
+    EXPECT_EQ(hv::Settings::get(kBackupFrom, kKey), company.file());
+    change();
+    const QStringList changed = everyRow(company.file());
+    ASSERT_NE(changed, before);
+
+    release();
+    const UpkeepOutcome out = RESTORE_DB(bak, company.folder());
+    ASSERT_TRUE(out.ok) << (out.notices.empty() ? "" : out.notices[0].text.toStdString());
+    EXPECT_EQ(everyRow(company.file()), before);
+    EXPECT_EQ(everyRow(out.file), changed) << "the current file is kept before the swap";
+    EXPECT_EQ(hv::Settings::get(kRestore, kKey), bak);
+    EXPECT_EQ(hv::Settings::get(kRestoreTo, kKey), company.folder());
+    reopen();
+    EXPECT_EQ(company.scalar("SELECT CT_NAME FROM CT WHERE CT_CODE = 'C001'"), "가나상사");
+}
+
+TEST_F(DatabaseFilesTest, SecondBackupOfTheHourReplacesTheFirstWhole)
+{
+    const hv::clock::Fixed at(QDateTime(QDate(2026, 12, 1), QTime(9, 5)));
+    const QString first = backupNow();
+    change();
+    const QString second = backupNow();
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(everyRow(second), everyRow(company.file()));
+    EXPECT_EQ(QDir(saveDir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST_F(DatabaseFilesTest, BackupFailuresAreReportedAndRememberNothing)
+{
+    const struct {
+        QString source;
+        QString target;
+    } cases[] = {{company.folder() + "/없음.MDB", saveDir.path()}, {company.file(), saveDir.path() + "/no/such"}};
+    for (const auto& c : cases) {
+        const UpkeepOutcome out = BACKUP_DB(c.source, c.target);
+        EXPECT_FALSE(out.ok);
+        ASSERT_EQ(out.notices.size(), 1u);
+        EXPECT_EQ(out.notices[0].title, kBackupErrorTitle);
+        EXPECT_TRUE(out.notices[0].text.startsWith("백업하지 못했습니다."));
+    }
+    EXPECT_EQ(hv::Settings::get(kBackupTo, kKey), QString());
+}
+
+TEST_F(DatabaseFilesTest, RestoreRefusesWhatIsNoSoundDatabaseOfOurs)
+{
+    const QString bak = backupNow();
+    const QString text = saveDir.filePath("text.BAK");
+    QFile f(text);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("SQLite format 3 - not really");
+    f.close();
+    const QString foreign = saveDir.filePath("foreign.BAK");
+    {
+        VornDBPro other;
+        ASSERT_TRUE(other.DBOpen(foreign, true));
+        StatementList l;
+        l.add(Sql("CREATE TABLE T (A TEXT)"));
+        other.PUT_DATA(l);
+    }
+    const QString damaged = saveDir.filePath("damaged.BAK");
+    ASSERT_TRUE(QFile::copy(bak, damaged));
+    {
+        QFile d(damaged);
+        ASSERT_TRUE(d.open(QIODevice::ReadWrite));
+        ASSERT_GT(d.size(), 8 * 4096);
+        for (qint64 at = 2 * 4096; at < d.size() - 4096; at += 3 * 4096) {
+            d.seek(at);
+            d.write(QByteArray(4096, '\xA5'));
+        }
+    }
+    release();
+    const QStringList before = everyRow(company.file());
+    for (const QString& file : {text, foreign, damaged, saveDir.filePath("missing.BAK")}) {
+        SCOPED_TRACE(file.toStdString());
+        const UpkeepOutcome out = RESTORE_DB(file, company.folder());
+        EXPECT_FALSE(out.ok);
+        ASSERT_EQ(out.notices.size(), 1u);
+        EXPECT_EQ(out.notices[0].title, "복원오류");
+        EXPECT_TRUE(out.notices[0].text.startsWith("복원할 수 없는 파일입니다.")) << out.notices[0].text.toStdString();
+        EXPECT_TRUE(out.notices[0].text.endsWith(kRestoreUntouched));
+        EXPECT_EQ(everyRow(company.file()), before);
+    }
+    EXPECT_EQ(hv::Settings::get(kRestore, kKey), QString());
+}
+
+TEST_F(DatabaseFilesTest, RestoreIsRefusedWhileTheDatabaseIsOpen)
+{
+    const QString bak = backupNow();
+    change();
+    const QStringList before = everyRow(company.file());
+    const UpkeepOutcome out = RESTORE_DB(bak, company.folder());
+    EXPECT_FALSE(out.ok);
+    ASSERT_EQ(out.notices.size(), 1u);
+    EXPECT_EQ(out.notices[0].text, kBackupInUse);
+    EXPECT_EQ(everyRow(company.file()), before);
+    EXPECT_EQ(company.scalar("SELECT CT_NAME FROM CT WHERE CT_CODE = 'C001'"), "바뀐상사");
+}
+
+TEST_F(DatabaseFilesTest, CompactAndRepairKeepEveryCommittedRow)
+{
+    ASSERT_TRUE(company.exec("CREATE TABLE FILLER (A TEXT)"));
+    ASSERT_TRUE(company.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                             "INSERT INTO FILLER SELECT printf('%0500d', i) FROM n"));
+    ASSERT_TRUE(company.exec("DELETE FROM FILLER WHERE rowid % 3 <> 0"));
+    const QStringList before = everyRow(company.file());
+    release();
+    const qint64 size = QFileInfo(company.file()).size();
+
+    const UpkeepOutcome compact = COMPACT_DB(company.file());
+    ASSERT_TRUE(compact.ok) << (compact.notices.empty() ? "" : compact.notices.back().text.toStdString());
+    EXPECT_EQ(compact.label, "Successfully Compact This Database");
+    EXPECT_TRUE(compact.notices.empty());
+    EXPECT_LT(QFileInfo(company.file()).size(), size);
+    EXPECT_EQ(everyRow(company.file()), before);
+    EXPECT_EQ(hv::Settings::get(kRepairCompact, kKey), company.file());
+
+    const UpkeepOutcome repair = REPAIR_DB(company.file());
+    ASSERT_TRUE(repair.ok) << (repair.notices.empty() ? "" : repair.notices.back().text.toStdString());
+    EXPECT_EQ(repair.label, "Successfully Repair This Database");
+    EXPECT_EQ(everyRow(company.file()), before);
+    EXPECT_EQ(everyRow(repair.file), before) << "the original is kept";
+    EXPECT_TRUE(IsCompanyDatabase(company.file()));
+    reopen();
+}
+
+TEST_F(DatabaseFilesTest, RepairRebuildsADamagedIndexAndKeepsTheOriginal)
+{
+    ASSERT_TRUE(company.exec("CREATE TABLE FILLER (A TEXT)"));
+    ASSERT_TRUE(company.exec("CREATE INDEX FILLER_A ON FILLER (A)"));
+    ASSERT_TRUE(company.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                             "INSERT INTO FILLER SELECT printf('%0300d', i) FROM n"));
+    const int root = company.scalar("SELECT rootpage FROM sqlite_master WHERE name = 'FILLER_A'").toInt();
+    const int pageSize = company.scalar("PRAGMA page_size").toInt();
+    const QStringList before = everyRow(company.file());
+    release();
+    {
+        // Checkpoint the WAL into the file, then spoil the index's root page.
+        VornDBPro db;
+        ASSERT_TRUE(db.DBOpen(company.file()));
+        StatementList l;
+        l.add(Sql("PRAGMA wal_checkpoint(TRUNCATE)"));
+        db.PUT_DATA_NOTR(l);
+    }
+    QFile f(company.file());
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek(static_cast<qint64>(root - 1) * pageSize);
+    f.write(QByteArray(pageSize, '\xA5'));
+    f.close();
+    ASSERT_FALSE(IsCompanyDatabase(company.file()));
+
+    const UpkeepOutcome repair = REPAIR_DB(company.file());
+    ASSERT_TRUE(repair.ok) << (repair.notices.empty() ? "" : repair.notices.back().text.toStdString());
+    ASSERT_EQ(repair.notices.size(), 1u);
+    EXPECT_TRUE(repair.notices[0].text.startsWith("검사에서 발견된 문제:"));
+    EXPECT_TRUE(repair.notices[0].text.contains(repair.file));
+    EXPECT_TRUE(IsCompanyDatabase(company.file()));
+    EXPECT_EQ(everyRow(company.file()), before);
+    EXPECT_FALSE(IsCompanyDatabase(repair.file)) << "the original is kept as it was";
+    reopen();
+}
+
+TEST_F(DatabaseFilesTest, CompactAndRepairOfWhatIsNoDatabaseTouchNothing)
+{
+    const QString text = saveDir.filePath("memo.txt");
+    QFile f(text);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("keep me");
+    f.close();
+    const struct {
+        QString file;
+        bool repair;
+        QString first;
+    } cases[] = {
+        {QString(), false, "Please select the database for compact"},
+        {saveDir.filePath("none.MDB"), false, "Invalid Database, Please select again"},
+        {saveDir.filePath("none.MDB"), true, "Invalid Database!"},
+        {text, false, "Compart database failed, Please try again"},
+        {text, true, "Repair database failed, Please try again"},
+        {saveDir.path(), false, "Invalid Database, Please select again"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first.toStdString());
+        const UpkeepOutcome out = c.repair ? REPAIR_DB(c.file) : COMPACT_DB(c.file);
+        EXPECT_FALSE(out.ok);
+        ASSERT_FALSE(out.notices.empty());
+        EXPECT_EQ(out.notices[0].text, c.first);
+    }
+    QFile again(text);
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), "keep me");
+    EXPECT_EQ(hv::Settings::get(kRepairCompact, kKey), QString());
+}
+
+TEST_F(DatabaseFilesTest, CompactIsRefusedWhileTheDatabaseIsOpen)
+{
+    const QStringList before = everyRow(company.file());
+    const UpkeepOutcome out = COMPACT_DB(company.file());
+    EXPECT_FALSE(out.ok);
+    EXPECT_EQ(everyRow(company.file()), before);
+    EXPECT_EQ(company.scalar("SELECT COUNT(*) FROM PE"), "3");
+}
+
+class ArjRestoreTest : public DatabaseFilesTest {
+protected:
+    // An archive of the backup under the name "Halvane.mdb" (or another name).
+    QString archiveOf(const QString& bak, const QString& inner)
+    {
+        QTemporaryDir pack;
+        const QString packDir = saveDir.filePath("pack");
+        QDir().mkpath(packDir);
+        QFile::remove(QDir(packDir).filePath(inner));
+        EXPECT_TRUE(QFile::copy(bak, QDir(packDir).filePath(inner)));
+        const QString archive = saveDir.filePath("DB.arj");
+        QFile::remove(archive);
+        QProcess arj;
+        arj.setWorkingDirectory(packDir);
+        arj.start("arj", {"a", archive, inner});
+        EXPECT_TRUE(arj.waitForFinished(30000));
+        EXPECT_EQ(arj.exitCode(), 0);
+        return archive;
+    }
+};
+
+TEST_F(ArjRestoreTest, CompressedBackupRestoresEveryRow)
+{
+    const QStringList before = everyRow(company.file());
+    const QString archive = archiveOf(backupNow(), "Halvane.mdb");
+    change();
+    release();
+    const QString cwd = QDir::currentPath();
+    const QStringList cwdFiles = QDir(cwd).entryList(QDir::Files);
+    const UpkeepOutcome out = ARJ_RESTORE(archive, company.folder());
+    ASSERT_TRUE(out.ok) << (out.notices.empty() ? "" : out.notices[0].text.toStdString());
+    EXPECT_EQ(everyRow(company.file()), before);
+    EXPECT_EQ(QDir(cwd).entryList(QDir::Files), cwdFiles) << "nothing is unpacked in the current folder";
+    EXPECT_EQ(hv::Settings::get(kRestore, kKey), archive);
+    EXPECT_EQ(hv::Settings::get(kRestoreTo, kKey), company.folder());
+}
+
+TEST_F(ArjRestoreTest, ArchiveWithoutTheDatabaseOrASlowArchiverChangesNothing)
+{
+    const QString archive = archiveOf(backupNow(), "Other.mdb");
+    change();
+    release();
+    const QStringList before = everyRow(company.file());
+    UpkeepOutcome out = ARJ_RESTORE(archive, company.folder());
+    EXPECT_FALSE(out.ok);
+    ASSERT_EQ(out.notices.size(), 1u);
+    EXPECT_TRUE(out.notices[0].text.contains("Halvane.mdb"));
+
+    const QString slow = saveDir.filePath("slow-arj");
+    QFile script(slow);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nsleep 20\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    SetArchiverProgram(slow);
+    out = ARJ_RESTORE(archive, company.folder(), 300);
+    SetArchiverProgram(QString());
+    EXPECT_FALSE(out.ok);
+    ASSERT_EQ(out.notices.size(), 1u);
+    EXPECT_TRUE(out.notices[0].text.contains("제한 시간"));
+    EXPECT_EQ(everyRow(company.file()), before);
+    EXPECT_EQ(hv::Settings::get(kRestore, kKey), QString());
+}
+
+// The child of the kill test: compacts and restores the database over and over until killed.
+TEST(UpkeepChild, CompactAndRestoreUntilKilled)
+{
+    const QString folder = qEnvironmentVariable("HV_UPKEEP_CHILD_FOLDER");
+    const QString bak = qEnvironmentVariable("HV_UPKEEP_CHILD_BAK");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "runs only as the child of the kill test";
+    for (;;) {
+        COMPACT_DB(MainDbFile(folder));
+        RESTORE_DB(bak, folder);
+    }
+}
+
+TEST_F(DatabaseFilesTest, KillDuringCompactOrRestoreLeavesADatabaseThatOpens)
+{
+    const QString bak = backupNow();
+    release();
+    const QStringList before = everyRow(company.file());
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HV_UPKEEP_CHILD_FOLDER", company.folder());
+        env.insert("HV_UPKEEP_CHILD_BAK", bak);
+        env.insert("ASAN_OPTIONS", "detect_leaks=0");
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_filter=UpkeepChild.*"});
+        ASSERT_TRUE(child.waitForStarted());
+        QThread::msleep(static_cast<unsigned long>(700 + round * 173));
+        child.kill();  // SIGKILL
+        child.waitForFinished();
+        ASSERT_TRUE(IsCompanyDatabase(company.file()));
+        EXPECT_EQ(everyRow(company.file()), before);
+        VornDBPro db;
+        EXPECT_TRUE(db.DBOpen(company.file())) << db.Description().toStdString();
+    }
+    EXPECT_FALSE(QDir(company.folder()).entryList({"*.OLD"}, QDir::Files).isEmpty()) << "the child did restore";
+    reopen();
+}
+
+}  // namespace

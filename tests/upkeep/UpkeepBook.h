@@ -1,0 +1,17 @@
+#pragma once
+// A company with business rows in most tables the upkeep jobs touch: customers, products,
+// posted sales vouchers with lines and stock, settlements, opening balances, prices, daily reports.
+#include "support/CompanyTest.h"
+
+#include <QStringList>
+
+class UpkeepTest : public CompanyTest {
+protected:
+    void SetUpCompany() override;
+
+    // Every row of every table of the company database, sorted ("table|col=value|...").
+    static QStringList everyRow(const QString& file);
+    // Closes gDBPro (as Halvane does before the backup window) / opens it again.
+    void release();
+    void reopen();
+};

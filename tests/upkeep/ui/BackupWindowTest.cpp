@@ -1,0 +1,223 @@
+#include "upkeep/ui/BackupWindow.h"
+
+#include "data/Clock.h"
+#include "data/Schema.h"
+#include "data/VornDBPro.h"
+#include "platform/Settings.h"
+#include "support/CompanyTest.h"
+#include "upkeep/DatabaseFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using hv::MessageService;
+using hv::MsgAnswer;
+using namespace BackupPaths;
+
+class BackupWindowTest : public CompanyTest {
+protected:
+    QTemporaryDir saveDir;
+    decltype(UtlBackup::pickFolder) folderPicker = UtlBackup::pickFolder;
+    decltype(UtlBackup::pickFile) filePicker = UtlBackup::pickFile;
+
+    void TearDown() override
+    {
+        UtlBackup::pickFolder = folderPicker;
+        UtlBackup::pickFile = filePicker;
+    }
+
+    void SetUpCompany() override
+    {
+        run({"INSERT INTO CT (CT_CODE, CT_NAME) VALUES ('C001', '가나상사'), ('C002', '오''닐 상회')"});
+        hv::Settings::put(kBackupTo, kKey, saveDir.path());
+        // As at Halvane's exit: the program's own connection is closed first.
+        gDBPro.reset();
+    }
+    int customers()
+    {
+        VornDBPro db;
+        if (!db.DBOpen(company.file()))
+            return -1;
+        DataArray arr;
+        int rows = 0, cols = 0;
+        db.GET_DATA(Sql("SELECT COUNT(*) FROM CT"), arr, rows, cols);
+        return arr(1, 0).toInt();
+    }
+    void addCustomer()
+    {
+        VornDBPro db;
+        ASSERT_TRUE(db.DBOpen(company.file()));
+        StatementList l;
+        l.add(Sql("INSERT INTO CT (CT_CODE, CT_NAME) VALUES ('C003', '새상사')"));
+        db.PUT_DATA(l);
+        ASSERT_EQ(db.Status(), 1);
+    }
+};
+
+TEST_F(BackupWindowTest, OpensOnTheBackupPageWithTheRememberedFolder)
+{
+    hv::Settings::put(kRestore, kKey, "/old/06022814.BAK");
+    UtlBackup w(company.folder());
+    w.setPage(UtlBackup::BackupPage);
+    EXPECT_EQ(w.windowTitle(), "Database Management");
+    EXPECT_EQ(w.page(), 2);
+    EXPECT_TRUE(w.ssTab1()->tabBar()->isHidden()) << "the user stays on the caller's page";
+    QStringList captions;
+    for (int i = 0; i < w.ssTab1()->count(); ++i)
+        captions << w.ssTab1()->tabText(i);
+    EXPECT_EQ(captions, QStringList({"복구및압축", " 백업복원 ", "데이터백업", "DB경로설정"}));
+    EXPECT_EQ(w.txtshowlocaton2()->text(), saveDir.path());
+    EXPECT_EQ(w.txtShowLocation1(), MainDbFile(company.folder()));
+    EXPECT_EQ(w.txtShowLocation(), MainDbFile(company.folder()));
+    EXPECT_EQ(w.txtSBF()->text(), "/old/06022814.BAK");
+    EXPECT_EQ(w.txtSBL(), company.folder());
+    EXPECT_EQ(w.text1()->text(), company.folder());
+    EXPECT_TRUE(w.optCompactDB()->isChecked());
+    EXPECT_FALSE(w.optRepairDB()->isEnabled());
+    EXPECT_TRUE(w.txtshowlocaton2()->isReadOnly());
+
+    hv::Settings::put(kBackupTo, kKey, "");
+    UtlBackup fresh(company.folder());
+    EXPECT_EQ(fresh.txtshowlocaton2()->text(), QDir::rootPath());
+}
+
+TEST_F(BackupWindowTest, BackupWritesTheFileOfTheHourAndCloses)
+{
+    const hv::clock::Fixed at(QDateTime(QDate(2006, 2, 28), QTime(14, 35)));
+    UtlBackup w(company.folder());
+    w.setPage(UtlBackup::BackupPage);
+    w.show();
+    w.cmdStartBTClient()->click();
+    EXPECT_TRUE(MessageService::shown().empty());
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(IsCompanyDatabase(QDir(saveDir.path()).filePath("06022814.BAK")));
+    EXPECT_EQ(hv::Settings::get(kBackupFrom, kKey), MainDbFile(company.folder()));
+}
+
+TEST_F(BackupWindowTest, BackupWithoutAFolderSaysSoAndStays)
+{
+    UtlBackup w(company.folder());
+    w.setPage(UtlBackup::BackupPage);
+    w.show();
+    w.txtshowlocaton2()->setText("");
+    w.cmdStartBTClient()->click();
+    ASSERT_EQ(MessageService::shown().size(), 2u);
+    EXPECT_EQ(MessageService::shown()[0].text, "백업경로를 설정하세요.                      ");
+    EXPECT_EQ(MessageService::shown()[0].title, "백업경로오류");
+    EXPECT_EQ(MessageService::shown()[1].title, "Backup");
+    EXPECT_TRUE(w.isVisible());
+
+    MessageService::clearShown();
+    w.txtshowlocaton2()->setText(saveDir.filePath("gone"));
+    w.cmdStartBTClient()->click();
+    ASSERT_EQ(MessageService::shown().size(), 1u);
+    EXPECT_EQ(MessageService::shown()[0].title, kBackupErrorTitle);
+    EXPECT_TRUE(w.isVisible()) << "a failed backup can be tried again";
+    EXPECT_EQ(hv::Settings::get(kBackupFrom, kKey), QString());
+}
+
+TEST_F(BackupWindowTest, RestoreAsksFirstAndPutsTheBackupBack)
+{
+    const UpkeepOutcome bak = BACKUP_DB(company.file(), saveDir.path());
+    ASSERT_TRUE(bak.ok);
+    addCustomer();
+    ASSERT_EQ(customers(), 4);
+    UtlBackup w(company.folder());
+    w.setPage(UtlBackup::RestorePage);
+    UtlBackup::pickFile = [&](QWidget*, const QString& title, const QString& filter, const QString&) {
+        EXPECT_EQ(title, "Backup");
+        EXPECT_EQ(filter, "*.BAK");
+        return bak.file;
+    };
+    w.cmdBackupFile()->click();
+    EXPECT_EQ(w.txtSBF()->text(), bak.file);
+    w.show();
+
+    MessageService::setResponder([](const hv::MessageRecord&) { return MsgAnswer::No; });
+    w.cmdRestore()->click();
+    ASSERT_EQ(MessageService::shown().size(), 1u);
+    EXPECT_EQ(MessageService::shown()[0].title, kRestoreTitle);
+    EXPECT_EQ(customers(), 4);
+    EXPECT_TRUE(w.isVisible());
+
+    MessageService::setResponder(hv::answerDefault);
+    w.cmdRestore()->click();
+    EXPECT_EQ(customers(), 3);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(hv::Settings::get(kRestore, kKey), bak.file);
+}
+
+TEST_F(BackupWindowTest, EscNeverStartsACompactButTheButtonDoes)
+{
+    UtlBackup w(company.folder());
+    w.setPage(UtlBackup::CompactPage);
+    w.show();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&w, &esc);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.lblPercentage()->text(), QString());
+    EXPECT_EQ(hv::Settings::get(kRepairCompact, kKey), QString());
+
+    UtlBackup again(company.folder());
+    again.setPage(UtlBackup::CompactPage);
+    again.show();
+    again.cmdStart()->click();
+    EXPECT_EQ(again.lblPercentage()->text(), "Successfully Compact This Database");
+    EXPECT_EQ(hv::Settings::get(kRepairCompact, kKey), MainDbFile(company.folder()));
+    EXPECT_FALSE(again.isVisible());
+    EXPECT_EQ(customers(), 3);
+}
+
+TEST_F(BackupWindowTest, DatabaseFolderIsPickedAndApplied)
+{
+    UtlBackup w(company.folder());
+    w.setPage(UtlBackup::FolderPage);
+    UtlBackup::pickFolder = [](QWidget*, const QString&, const QString&) { return QString(); };
+    w.command1()->click();
+    EXPECT_EQ(w.text1()->text(), company.folder()) << "a cancelled picker keeps the box";
+    UtlBackup::pickFolder = [&](QWidget*, const QString& title, const QString&) {
+        EXPECT_EQ(title, "Select original database directory");
+        return saveDir.path();
+    };
+    w.command1()->click();
+    w.command2()->click();
+    EXPECT_EQ(hv::Settings::get(kDbLoc, kKey), saveDir.path());
+    EXPECT_TRUE(MessageService::shown().empty());
+}
+
+TEST_F(BackupWindowTest, LooksRightOnEveryPage)
+{
+    hv::Settings::put(kRestore, kKey, saveDir.filePath("06022814.BAK"));
+    UtlBackup w(company.folder());
+    w.show();
+    const QString out = qEnvironmentVariable("HV_GRAB_DIR");
+    for (int page = 0; page < 4; ++page) {
+        w.setPage(page);
+        const QImage image = w.grab().toImage();
+        EXPECT_EQ(image.size(), w.size());
+        if (!out.isEmpty())
+            image.save(QDir(out).filePath(QStringLiteral("backup-page%1.png").arg(page)));
+    }
+    // Every button and box lies inside the window.
+    for (QWidget* child : w.findChildren<QWidget*>()) {
+        if (!child->isVisibleTo(&w) || !qobject_cast<QPushButton*>(child))
+            continue;
+        const QRect r(child->mapTo(&w, QPoint(0, 0)), child->size());
+        EXPECT_TRUE(w.rect().contains(r)) << child->objectName().toStdString();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include "upkeep/ui/WorkDatabaseButton.h"
+
+#include "data/Schema.h"
+#include "platform/ui/MessageService.h"
+#include "upkeep/WorkDatabase.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using hv::MessageService;
+using hv::MsgAnswer;
+
+TEST(WorkDatabaseButton, NoKeepsTheFileYesMakesItAnewSilently)
+{
+    QTemporaryDir dir;
+    QFile old(WorkDbFile(dir.path()));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old rows");
+    old.close();
+
+    MessageService::clearShown();
+    MessageService::setResponder([](const hv::MessageRecord&) { return MsgAnswer::No; });
+    RecreateWorkDatabase(dir.path(), nullptr);
+    ASSERT_EQ(MessageService::shown().size(), 1u);
+    EXPECT_EQ(MessageService::shown()[0].text, kWorkDbQuestion);
+    EXPECT_EQ(MessageService::shown()[0].title, "작업파일 재생성");
+    EXPECT_EQ(QFile(WorkDbFile(dir.path())).size(), 8);
+
+    MessageService::clearShown();
+    MessageService::setResponder(hv::answerDefault);
+    RecreateWorkDatabase(dir.path(), nullptr);
+    EXPECT_EQ(MessageService::shown().size(), 1u) << "only the question";
+    const WorkReport r = OPEN_WORK_REPORT(StatementList(), "거래처잔액", dir.path());
+    EXPECT_EQ(r.outcome, WorkReport::Outcome::Opened);
+
+    // A folder that cannot hold it: the failure box, Retry tries again, Cancel ends.
+    int failures = 0;
+    MessageService::setResponder([&failures](const hv::MessageRecord& m) {
+        if (m.title != "Code Gen Error")
+            return MsgAnswer::Yes;
+        return ++failures < 2 ? MsgAnswer::Retry : MsgAnswer::Cancel;
+    });
+    RecreateWorkDatabase(dir.path() + "/no/such", nullptr);
+    EXPECT_EQ(failures, 2);
+    MessageService::setResponder(hv::answerDefault);
+}
+
+}  // namespace
