@@ -9,6 +9,7 @@
 #include "common/Loaders.h"
 #include "data/Clock.h"
 #include "data/Globals.h"
+#include "lookup/ui/WindowOpeners.h"
 #include "platform/Grid.h"
 #include "platform/Settings.h"
 #include "platform/ui/GridView.h"
@@ -188,6 +189,19 @@ TEST_F(OptionsWindowTest, GridStyleWindowShowsTheLoadedStyleAppliedByFormInit)
         QApplication::processEvents();
         again.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("gridstyle.png")));
     }
+}
+
+TEST_F(OptionsWindowTest, WorkDatabaseButtonGoesToTheUpkeepOpener)
+{
+    FrmOptions w;
+    auto* button = w.findChild<QPushButton*>(QStringLiteral("Command3"));
+    ASSERT_NE(button, nullptr);
+    button->click();  // no opener set: nothing happens
+    QWidget* seen = nullptr;
+    windowOpeners().recreateWorkDatabase = [&](QWidget* parent) { seen = parent; };
+    button->click();
+    windowOpeners() = {};
+    EXPECT_EQ(seen, &w);
 }
 
 }  // namespace
