@@ -392,6 +392,43 @@ QString FailedText(const QString& description)
     return QStringLiteral("저장이 실패하였습니다.") + QLatin1Char('\r') + QStringLiteral(" MSG: ") + description;
 }
 
+hv::Notice SavedNotice()
+{
+    return {SavedText() + QString(12, QLatin1Char(' ')), QStringLiteral("처리완료"), hv::MsgIcon::Information};
+}
+
+hv::Notice SaveFailedNotice(const QString& description)
+{
+    return {QStringLiteral("저장이 실패하였습니다.\r\r MSG: ") + description, QStringLiteral("오류"), hv::MsgIcon::Question};
+}
+
+hv::Notice SaveStateNotice()
+{
+    return {QStringLiteral("편집상태에서만 저장(처리) 가능합니다"), QStringLiteral("상태오류"), hv::MsgIcon::Critical};
+}
+
+hv::Notice UnconfirmStateNotice()
+{
+    return {QStringLiteral("확정상태에서만 확정취소 가능합니다"), QStringLiteral("상태오류"), hv::MsgIcon::Critical};
+}
+
+hv::Notice StoredVoucherSearchNotice()
+{
+    return {QStringLiteral(" 자료조회시 HELP불가!!") + QString(18, QLatin1Char(' ')) +
+                QStringLiteral("\r\r[새 전표]를 클릭후 작업바랍니다."),
+            QStringLiteral("처리오류"), hv::MsgIcon::Critical};
+}
+
+std::optional<hv::Notice> UnconfirmRightRefusal()
+{
+    if (hv::wholeValue(gWorkLevel) <= 2)
+        return std::nullopt;
+    return hv::Notice{QStringLiteral("확정취소 권한이 없습니다.") + QString(28, QLatin1Char(' ')) +
+                          QStringLiteral("\r\r   현재레벨 : [") + gWorkLevel + QStringLiteral("] ") +
+                          QStringLiteral("\r\r   업무레벨 : [2] 레벨 이상 가능 "),
+                      QStringLiteral("권한없음"), hv::MsgIcon::Critical};
+}
+
 CustomerSearch SearchCustomers(const QString& text, bool everyCustomer)
 {
     const QString select = QStringLiteral("SELECT CT_CODE, CT_NAME, CT_PHONE, CT_ADDR1, CT_ADDR2 FROM CT WHERE ") +

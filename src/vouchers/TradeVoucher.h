@@ -131,6 +131,18 @@ hv::Notice NoLinesNotice();
 QString SavedText();                                  // "저장이 완료되었습니다."
 QString FailedText(const QString& description);       // with "\r MSG: " and the description
 
+// The boxes every entry window (trade voucher, order document, stock move) shows alike: the
+// save's success ("처리완료") and failure ("오류", "\r\r MSG: " and the description), the
+// refusals of a save outside the editing state and of an unconfirm outside the confirmed one
+// ("상태오류"), and the refusal of a search while a stored voucher is shown ("처리오류").
+hv::Notice SavedNotice();
+hv::Notice SaveFailedNotice(const QString& description);
+hv::Notice SaveStateNotice();
+hv::Notice UnconfirmStateNotice();
+hv::Notice StoredVoucherSearchNotice();
+// Unconfirming needs work level 2 or better (gWorkLevel): the refusal ("권한없음") otherwise.
+std::optional<hv::Notice> UnconfirmRightRefusal();
+
 
 // --- searches ---
 struct CustomerHit {

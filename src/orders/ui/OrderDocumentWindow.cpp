@@ -408,12 +408,10 @@ void FrmMPE::saveDocument()
     QString description;
     if (!orders::SaveOrder(head_, terms_, lines_, in.isNew, &description)) {
         msg_->setText(orders::FailedText(description));
-        hv::MessageService::show(QStringLiteral("저장이 실패하였습니다.\r\r MSG: ") + description, QStringLiteral("오류"),
-                                 MsgIcon::Question, MsgButtons::Ok, this);
+        showNotice(trade::SaveFailedNotice(description));
     } else {
         msg_->setText(orders::SavedText());
-        hv::MessageService::show(orders::SavedText() + QString(12, QLatin1Char(' ')), QStringLiteral("처리완료"),
-                                 MsgIcon::Information, MsgButtons::Ok, this);
+        showNotice(trade::SavedNotice());
         // What is stored is shown again: the engine keeps the closing mark and the delivered
         // quantities, which the window must not show stale.
         kPEID = head_[PeHead::PE_ID];
@@ -487,8 +485,7 @@ void FrmMPE::linkSource()
 void FrmMPE::searchAndCopy()
 {
     if (!kPEID.trimmed().isEmpty()) {
-        hv::MessageService::show(QStringLiteral(" 자료조회시 HELP불가!!                  \r\r[새 전표]를 클릭후 작업바랍니다."),
-                                 QStringLiteral("처리오류"), MsgIcon::Critical, MsgButtons::Ok, this);
+        showNotice(trade::StoredVoucherSearchNotice());
         return;
     }
     const auto& finder = windowOpeners().finder;

@@ -251,8 +251,7 @@ void FrmMvUnit::showNotice(const hv::Notice& notice)
 
 void FrmMvUnit::showFailure(const QString& description)
 {
-    hv::MessageService::show(QStringLiteral("저장이 실패하였습니다.\r\r MSG: ") + description, QStringLiteral("오류"),
-                             MsgIcon::Question, MsgButtons::Ok, this);
+    showNotice(trade::SaveFailedNotice(description));
 }
 
 void FrmMvUnit::onDirection()
@@ -367,8 +366,7 @@ void FrmMvUnit::newVoucher()
 void FrmMvUnit::save()
 {
     if (!editing()) {
-        hv::MessageService::show(QStringLiteral("편집상태에서만 저장(처리) 가능합니다"), kStateTitle, MsgIcon::Critical,
-                                 MsgButtons::Ok, this);
+        showNotice(trade::SaveStateNotice());
         return;
     }
     moves::MoveHeadInput in;
@@ -400,8 +398,7 @@ void FrmMvUnit::save()
         showFailure(gDBPro->Description());
         return;
     }
-    hv::MessageService::show(QStringLiteral("저장이 완료되었습니다.") + QString(12, QLatin1Char(' ')),
-                             QStringLiteral("처리완료"), MsgIcon::Information, MsgButtons::Ok, this);
+    showNotice(trade::SavedNotice());
     kPEID = head_[PeHead::PE_ID];
     RELOAD_MV_DOC();
 }
@@ -409,16 +406,12 @@ void FrmMvUnit::save()
 void FrmMvUnit::unconfirm()
 {
     // The same right as unconfirming a trade voucher.
-    if (hv::wholeValue(gWorkLevel) > 2) {
-        hv::MessageService::show(QStringLiteral("확정취소 권한이 없습니다.") + QString(28, QLatin1Char(' ')) +
-                                     QStringLiteral("\r\r   현재레벨 : [") + gWorkLevel + QStringLiteral("] ") +
-                                     QStringLiteral("\r\r   업무레벨 : [2] 레벨 이상 가능 "),
-                                 QStringLiteral("권한없음"), MsgIcon::Critical, MsgButtons::Ok, this);
+    if (const std::optional<hv::Notice> refusal = trade::UnconfirmRightRefusal()) {
+        showNotice(*refusal);
         return;
     }
     if (status_->text() != kCompleted) {
-        hv::MessageService::show(QStringLiteral("확정상태에서만 확정취소 가능합니다"), kStateTitle, MsgIcon::Critical,
-                                 MsgButtons::Ok, this);
+        showNotice(trade::UnconfirmStateNotice());
         return;
     }
     if (hv::MessageService::show(QStringLiteral("완료된 문서상태를 지시상태로 변경하시겠습니까"), QStringLiteral("확인"),

@@ -1007,13 +1007,11 @@ bool FrmPE::post(const QString& state, bool boxOnSuccess)
     if (gDBPro->Status() == 0) {
         const QString description = gDBPro->Description();
         setStatusLine(trade::FailedText(description));
-        hv::MessageService::show(QStringLiteral("저장이 실패하였습니다.\r\r MSG: ") + description, QStringLiteral("오류"),
-                                 MsgIcon::Question, MsgButtons::Ok, this);
+        showNotice(trade::SaveFailedNotice(description));
         return false;
     }
     if (boxOnSuccess)
-        hv::MessageService::show(trade::SavedText() + QString(12, QLatin1Char(' ')), QStringLiteral("처리완료"),
-                                 MsgIcon::Information, MsgButtons::Ok, this);
+        showNotice(trade::SavedNotice());
     kPEID = head_[PeHead::PE_ID];
     PE_RELOAD();
     // After the reload, which empties the status line, so that the result stays readable.
@@ -1024,8 +1022,7 @@ bool FrmPE::post(const QString& state, bool boxOnSuccess)
 void FrmPE::saveEditing()
 {
     if (!editing()) {
-        hv::MessageService::show(QStringLiteral("편집상태에서만 저장(처리) 가능합니다"), kStateTitle, MsgIcon::Critical,
-                                 MsgButtons::Ok, this);
+        showNotice(trade::SaveStateNotice());
         return;
     }
     post(QStringLiteral("0"), true);
@@ -1069,11 +1066,8 @@ void FrmPE::confirmVoucher()
 
 void FrmPE::unconfirmVoucher()
 {
-    if (hv::wholeValue(gWorkLevel) > 2) {
-        hv::MessageService::show(QStringLiteral("확정취소 권한이 없습니다.") + QString(28, QLatin1Char(' ')) +
-                                     QStringLiteral("\r\r   현재레벨 : [") + gWorkLevel + QStringLiteral("] ") +
-                                     QStringLiteral("\r\r   업무레벨 : [2] 레벨 이상 가능 "),
-                                 QStringLiteral("권한없음"), MsgIcon::Critical, MsgButtons::Ok, this);
+    if (const std::optional<hv::Notice> refusal = trade::UnconfirmRightRefusal()) {
+        showNotice(*refusal);
         return;
     }
     if (head_[PeHead::PE_MEMO].startsWith(QStringLiteral("POS"))) {
@@ -1083,8 +1077,7 @@ void FrmPE::unconfirmVoucher()
         return;
     }
     if (stateWord() != kConfirmed) {
-        hv::MessageService::show(QStringLiteral("확정상태에서만 확정취소 가능합니다"), kStateTitle, MsgIcon::Critical,
-                                 MsgButtons::Ok, this);
+        showNotice(trade::UnconfirmStateNotice());
         return;
     }
     // A failed check is a failure: the voucher is not unconfirmed.
@@ -1164,9 +1157,7 @@ QString FrmPE::registerProduct(const QString& typed)
 
 void FrmPE::refuseOnStoredVoucher()
 {
-    hv::MessageService::show(QStringLiteral(" 자료조회시 HELP불가!!") + QString(18, QLatin1Char(' ')) +
-                                 QStringLiteral("\r\r[새 전표]를 클릭후 작업바랍니다."),
-                             QStringLiteral("처리오류"), MsgIcon::Critical, MsgButtons::Ok, this);
+    showNotice(trade::StoredVoucherSearchNotice());
 }
 
 void FrmPE::searchVoucher()
