@@ -21,6 +21,7 @@
 #include "vouchers/VoucherMath.h"
 #include "widgets/FormInit.h"
 #include "widgets/CellKeyDelegate.h"
+#include "widgets/EntryWindow.h"
 #include "widgets/VoucherGrid.h"
 
 #include <QCheckBox>
@@ -75,11 +76,7 @@ void FrmMPE::buildControls()
     auto* outer = new QVBoxLayout(this);
     auto* head = new QGridLayout;
     outer->addLayout(head);
-    auto label = [this](const QString& text) {
-        auto* l = new QLabel(text, this);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return l;
-    };
+    auto label = [this](const QString& text) { return CaptionLabel(text, this); };
     for (int i = 0; i < 7; ++i) {
         auto* b = new QLineEdit(this);
         b->setObjectName(QStringLiteral("txBox_%1").arg(i));
@@ -638,31 +635,23 @@ bool FrmMPE::editorKey(int /*row*/, int col, int key, const QString& text)
     default: break;
     }
     editorMoving_ = false;
-    if ((col == TG::Qty || col == TG::Price) && !text.isEmpty() && text.at(0).isPrint()) {
-        const QChar ch = text.at(0);
-        return !((ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || ch == QLatin1Char('.'));
-    }
-    return false;
+    return (col == TG::Qty || col == TG::Price) && RefusesNumberKey(text, false);
 }
 
 void FrmMPE::openEditorAt(int row, int col)
 {
-    flex_->setFocus();
-    grid().setCurrent(row, col);
-    flex_->edit(flex_->model()->index(row, col));
+    OpenCellEditor(*flex_, row, col);
 }
 
 void FrmMPE::moveTo(int row, int col)
 {
-    if (row < 1 || row >= grid().rows())
-        return;
-    grid().setCurrent(row, col);
+    MoveCursorTo(grid(), row, col);
 }
 
 // The move after an edit waits for the event loop: the view is still closing the editor.
 void FrmMPE::moveAfterEdit(int row, int col)
 {
-    QTimer::singleShot(0, this, [this, row, col] { moveTo(row, col); });
+    MoveCursorAfterEdit(*flex_, row, col);
 }
 
 int FrmMPE::vatNext() const

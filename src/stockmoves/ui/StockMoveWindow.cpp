@@ -21,7 +21,9 @@
 #include "vouchers/VoucherMath.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/CellKeyDelegate.h"
+#include "widgets/EntryWindow.h"
 #include "widgets/FormInit.h"
+#include "widgets/VoucherGrid.h"
 
 #include <QButtonGroup>
 #include <algorithm>
@@ -48,7 +50,6 @@ const QString kEditing = QStringLiteral("편집");
 const QString kCompleted = QStringLiteral("완료");
 const QString kStateTitle = QStringLiteral("상태오류");
 const QColor kCurrentCell(255, 192, 128);
-const QColor kShade(224, 224, 224);
 
 // Checks a radio button of an exclusive group, or none of the group.
 void checkOnly(const std::array<QRadioButton*, 2>& buttons, int index)
@@ -89,11 +90,7 @@ void FrmMvUnit::buildControls()
     auto* head = new QGridLayout(frame);
     outer->addWidget(frame);
 
-    auto label = [this](const QString& text) {
-        auto* l = new QLabel(text, this);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return l;
-    };
+    auto label = [this](const QString& text) { return CaptionLabel(text, this); };
     for (int i = 0; i < 5; ++i) {
         auto* b = new QLineEdit(this);
         b->setObjectName(QStringLiteral("txBox_%1").arg(i));
@@ -585,31 +582,23 @@ bool FrmMvUnit::editorKey(int col, int key, const QString& text)
     default: break;
     }
     arrowLeft_ = false;
-    if ((col == MG::Qty || col == MG::Price) && !text.isEmpty() && text.at(0).isPrint()) {
-        const QChar ch = text.at(0);
-        return !((ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || ch == QLatin1Char('.'));
-    }
-    return false;
+    return (col == MG::Qty || col == MG::Price) && RefusesNumberKey(text, false);
 }
 
 void FrmMvUnit::openEditorAt(int row, int col)
 {
-    flex_->setFocus();
-    grid().setCurrent(row, col);
-    flex_->edit(flex_->model()->index(row, col));
+    OpenCellEditor(*flex_, row, col);
 }
 
 void FrmMvUnit::moveTo(int row, int col)
 {
-    if (row < 1 || row >= grid().rows())
-        return;
-    grid().setCurrent(row, col);
+    MoveCursorTo(grid(), row, col);
 }
 
 // The move after an edit waits for the event loop: the view is still closing the editor.
 void FrmMvUnit::moveAfterEdit(int row, int col)
 {
-    QTimer::singleShot(0, this, [this, row, col] { moveTo(row, col); });
+    MoveCursorAfterEdit(*flex_, row, col);
 }
 
 bool FrmMvUnit::checkRange(int row, int col, const QString& max, const hv::Notice& notice, const QString& kind)
@@ -679,11 +668,7 @@ void FrmMvUnit::onCurrentChanged(int row, int col)
     if (oldRow == row && oldCol == col)
         return;
     leaveCell(oldRow, oldCol);
-    hv::Grid& g = grid();
-    if (oldRow >= 1 && oldRow < g.rows())
-        g.setCellBackColor(oldRow, oldCol, moves::IsGreyCol(oldCol) ? kShade : QColor());
-    if (row >= 1 && row < g.rows())
-        g.setCellBackColor(row, col, kCurrentCell);
+    PAINT_CURSOR_MOVE(grid(), oldRow, oldCol, row, col, [](int c) { return !moves::IsGreyCol(c); });
 }
 
 void FrmMvUnit::onGridKey(int key)

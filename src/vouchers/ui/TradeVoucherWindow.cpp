@@ -23,6 +23,7 @@
 #include "vouchers/VoucherMath.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/CellKeyDelegate.h"
+#include "widgets/EntryWindow.h"
 #include "widgets/ColorNumber.h"
 #include "widgets/FormInit.h"
 #include "widgets/VoucherGrid.h"
@@ -97,11 +98,7 @@ void FrmPE::buildControls()
     auto* head = new QGridLayout;
     outer->addLayout(head);
 
-    auto label = [this](const QString& text) {
-        auto* l = new QLabel(text, this);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return l;
-    };
+    auto label = [this](const QString& text) { return CaptionLabel(text, this); };
     for (int i = 0; i < 5; ++i) {
         boxes_[static_cast<size_t>(i)] = new QLineEdit(this);
         boxes_[static_cast<size_t>(i)]->setObjectName(QStringLiteral("txBox_%1").arg(i));
@@ -625,20 +622,12 @@ bool FrmPE::editorKey(int row, int col, int key, const QString& text)
     default: break;
     }
     editorMoving_ = false;
-    if (isNumberCol(col) && !text.isEmpty() && text.at(0).isPrint()) {
-        const QChar ch = text.at(0);
-        const bool allowed = (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || ch == QLatin1Char('.') ||
-                             (ch == QLatin1Char('-') && gGridMinusKey == 45 && !reduced_);
-        return !allowed;
-    }
-    return false;
+    return isNumberCol(col) && RefusesNumberKey(text, gGridMinusKey == 45 && !reduced_);
 }
 
 void FrmPE::openEditorAt(int row, int col)
 {
-    flex_->setFocus();
-    grid().setCurrent(row, col);
-    flex_->edit(flex_->model()->index(row, col));
+    OpenCellEditor(*flex_, row, col);
 }
 
 bool FrmPE::cursorMovingItself(int row, int col) const
@@ -649,16 +638,14 @@ bool FrmPE::cursorMovingItself(int row, int col) const
 
 void FrmPE::moveTo(int row, int col)
 {
-    if (row < 1 || row >= grid().rows())
-        return;
-    grid().setCurrent(row, col);
+    MoveCursorTo(grid(), row, col);
 }
 
 // The move after an edit waits for the event loop: the edit may have been committed by the
 // editor, which the view is still closing.
 void FrmPE::moveAfterEdit(int row, int col)
 {
-    QTimer::singleShot(0, this, [this, row, col] { moveTo(row, col); });
+    MoveCursorAfterEdit(*flex_, row, col);
 }
 
 // Reads a number cell as it shows, refuses a text that is no number (the text before the edit

@@ -1,0 +1,44 @@
+#include "widgets/EntryWindow.h"
+
+#include "platform/Grid.h"
+#include "platform/ui/GridView.h"
+
+#include <QLabel>
+#include <QTimer>
+
+QLabel* CaptionLabel(const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+void MoveCursorTo(hv::Grid& grid, int row, int col)
+{
+    if (row < 1 || row >= grid.rows())
+        return;
+    grid.setCurrent(row, col);
+}
+
+void MoveCursorAfterEdit(hv::GridView& view, int row, int col)
+{
+    hv::GridView* v = &view;
+    QTimer::singleShot(0, v, [v, row, col] { MoveCursorTo(*v->grid(), row, col); });
+}
+
+void OpenCellEditor(hv::GridView& view, int row, int col)
+{
+    view.setFocus();
+    view.grid()->setCurrent(row, col);
+    view.edit(view.model()->index(row, col));
+}
+
+bool RefusesNumberKey(const QString& text, bool minusAllowed)
+{
+    if (text.isEmpty() || !text.at(0).isPrint())
+        return false;
+    const QChar ch = text.at(0);
+    const bool allowed = (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || ch == QLatin1Char('.') ||
+                         (minusAllowed && ch == QLatin1Char('-'));
+    return !allowed;
+}

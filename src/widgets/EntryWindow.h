@@ -1,0 +1,26 @@
+#pragma once
+// Routines that every document-entry window (trade voucher, order document, stock move) does
+// alike with its header captions and its line grid.
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace hv {
+class Grid;
+class GridView;
+}  // namespace hv
+
+// A caption of the header: right-aligned and vertically centred, so that it stands next to its box.
+QLabel* CaptionLabel(const QString& text, QWidget* parent);
+
+// Makes (row, col) current when row is one of the lines (1 .. rows - 1); else nothing.
+void MoveCursorTo(hv::Grid& grid, int row, int col);
+// The same once the event loop runs again: after an edit the view is still closing the editor.
+void MoveCursorAfterEdit(hv::GridView& view, int row, int col);
+// Gives the view the focus, makes (row, col) current and opens the cell's editor.
+void OpenCellEditor(hv::GridView& view, int row, int col);
+
+// A key typed into a number cell's editor that the cell drops: a printable character other than
+// a digit or '.' ('-' too when `minusAllowed`). Keys without a printable text pass.
+bool RefusesNumberKey(const QString& text, bool minusAllowed);
