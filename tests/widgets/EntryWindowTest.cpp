@@ -1,0 +1,43 @@
+#include "widgets/EntryWindow.h"
+
+#include "support/QStringPrint.h"
+#include "platform/Grid.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(EntryWindowTest, NumberCellsDropPrintableKeysOtherThanDigitsAndPoint)
+{
+    struct Case {
+        const char* text;
+        bool minusAllowed;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"7", false, false}, {"0", false, false}, {".", false, false}, {"", false, false},
+        {"\r", false, false}, {"a", false, true}, {" ", false, true},  {"-", false, true},
+        {"-", true, false},  {"+", true, true},   {",", true, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RefusesNumberKey(QString::fromUtf8(c.text), c.minusAllowed), c.refused)
+            << c.text << " minus " << c.minusAllowed;
+}
+
+TEST(EntryWindowTest, CursorMovesOnlyToLines)
+{
+    hv::Grid grid;
+    grid.setCols(4);
+    grid.setRows(3);
+    grid.setFixedRows(1);
+    grid.setCurrent(1, 1);
+    MoveCursorTo(grid, 2, 3);
+    EXPECT_EQ(grid.row(), 2);
+    EXPECT_EQ(grid.col(), 3);
+    MoveCursorTo(grid, 3, 1);  // beyond the last line
+    MoveCursorTo(grid, 0, 1);  // the caption row
+    EXPECT_EQ(grid.row(), 2);
+    EXPECT_EQ(grid.col(), 3);
+}
+
+}  // namespace
