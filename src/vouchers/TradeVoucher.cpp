@@ -419,6 +419,17 @@ hv::Notice StoredVoucherSearchNotice()
             QStringLiteral("처리오류"), hv::MsgIcon::Critical};
 }
 
+hv::Notice MissingProductNotice()
+{
+    return {QStringLiteral("입력품목이 존재하지 않습니다.       "), QStringLiteral("품목입력오류"), hv::MsgIcon::Critical};
+}
+
+hv::Notice DiscontinuedNotice(const QString& productName)
+{
+    return {QStringLiteral("[") + productName + QStringLiteral("]은/는 단종처리 되었습니다.       "),
+            QStringLiteral("단종상품"), hv::MsgIcon::Information};
+}
+
 std::optional<hv::Notice> UnconfirmRightRefusal()
 {
     if (hv::wholeValue(gWorkLevel) <= 2)

@@ -140,6 +140,10 @@ hv::Notice SaveFailedNotice(const QString& description);
 hv::Notice SaveStateNotice();
 hv::Notice UnconfirmStateNotice();
 hv::Notice StoredVoucherSearchNotice();
+// The boxes of a product search in the order-document and stock-move lines: nothing found
+// ("품목입력오류") and a product no longer sold ("단종상품").
+hv::Notice MissingProductNotice();
+hv::Notice DiscontinuedNotice(const QString& productName);
 // Unconfirming needs work level 2 or better (gWorkLevel): the refusal ("권한없음") otherwise.
 std::optional<hv::Notice> UnconfirmRightRefusal();
 

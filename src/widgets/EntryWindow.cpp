@@ -3,7 +3,9 @@
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 
 QLabel* CaptionLabel(const QString& text, QWidget* parent)
@@ -11,6 +13,15 @@ QLabel* CaptionLabel(const QString& text, QWidget* parent)
     auto* l = new QLabel(text, parent);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
+}
+
+bool SelectAllOnFocusIn(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::FocusIn)
+        return false;
+    if (auto* box = qobject_cast<QLineEdit*>(watched))
+        QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    return true;
 }
 
 void MoveCursorTo(hv::Grid& grid, int row, int col)

@@ -3,7 +3,9 @@
 // alike with its header captions and its line grid.
 #include <QString>
 
+class QEvent;
 class QLabel;
+class QObject;
 class QWidget;
 
 namespace hv {
@@ -13,6 +15,10 @@ class GridView;
 
 // A caption of the header: right-aligned and vertically centred, so that it stands next to its box.
 QLabel* CaptionLabel(const QString& text, QWidget* parent);
+
+// A header box that gets the focus selects its text once the focus has settled, so that typing
+// replaces it. True when `event` is a focus-in (of any control), which the filter lets pass.
+bool SelectAllOnFocusIn(QObject* watched, QEvent* event);
 
 // Makes (row, col) current when row is one of the lines (1 .. rows - 1); else nothing.
 void MoveCursorTo(hv::Grid& grid, int row, int col);

@@ -19,6 +19,7 @@
 #include "preview/ui/ReportViewer.h"
 #include "vouchers/TradeVoucher.h"
 #include "vouchers/VoucherMath.h"
+#include "vouchers/ui/EntryWindowParts.h"
 #include "widgets/FormInit.h"
 #include "widgets/CellKeyDelegate.h"
 #include "widgets/EntryWindow.h"
@@ -45,11 +46,6 @@ namespace {
 
 constexpr int kDelivered = TradeGrid::kDeliveredQty;
 constexpr std::array<int, 6> kEditableCols{TG::Name, TG::Qty, TG::Price, TG::Vat, TG::Depot, TG::Memo};
-
-QString panelText(const QString& number, const QString& format)
-{
-    return Money::value(number).format(format) + QLatin1Char(' ');
-}
 
 
 }  // namespace
@@ -278,10 +274,8 @@ void FrmMPE::CLEAR_MPE_BOXES()
 {
     kPEID.clear();
     txBox(0)->setEnabled(true);
-    for (QLineEdit* b : boxes_) {
-        b->clear();
-        SetBoxTag(b, QString());
-    }
+    for (QLineEdit* b : boxes_)
+        ClearBox(b);
     txBox(0)->setFocus();
     totalAmt_->clear();
 }
@@ -292,10 +286,8 @@ void FrmMPE::INIT_MPE_DOC()
     const QDateTime now = trade::Now();
     for (QDateTimeEdit* d : dates_)
         d->setDateTime(now);
-    for (int i = 1; i <= 4; ++i) {
-        txBox(i)->clear();
-        SetBoxTag(txBox(i), QString());
-    }
+    for (int i = 1; i <= 4; ++i)
+        ClearBox(txBox(i));
     PanAmt(1)->setText(QStringLiteral("0 "));
     PanAmt(2)->setText(QStringLiteral("0 "));
     trade::CLEAR_LINE_ARR(lines_, trade::LineCapacity(grid()));
@@ -345,18 +337,13 @@ void FrmMPE::SHOW_MPE_HEAD()
     txBox(4)->setText(terms_[MpmTerm::mPM_CSCT]);
     txBox(5)->setText(terms_[MpmTerm::mPM_TYPE]);
     txBox(6)->setText(terms_[MpmTerm::mPM_MEMO1]);
-    PanAmt(1)->setText(panelText(head_[PeHead::PE_AMT], gAmtFormat));
-    PanAmt(2)->setText(panelText(head_[PeHead::PE_TAX], gVATFormat));
-    totalAmt_->setText(panelText(head_[PeHead::PE_TOT], gAmtFormat));
+    ShowHeadAmounts(head_, PanAmt(1), PanAmt(2), totalAmt_);
     loading_ = false;
 }
 
 void FrmMPE::SUM_MPE_TOTALS()
 {
-    const hv::VoucherTotals t = trade::SumLines(grid());
-    PanAmt(1)->setText(t.supply.format(gAmtFormat) + QLatin1Char(' '));
-    PanAmt(2)->setText(t.vat.format(gVATFormat) + QLatin1Char(' '));
-    totalAmt_->setText(t.total().format(gAmtFormat) + QLatin1Char(' '));
+    ShowLineTotals(grid(), PanAmt(1), PanAmt(2), totalAmt_);
 }
 
 // ---- commands ----
@@ -576,15 +563,13 @@ bool FrmMPE::FIND_MPE_PRODUCT(int row, const QString& text)
         for (int c : {TG::Price, TG::Amt, TG::Vat, TG::Total})
             g.setText(row, c, QString());
         SUM_MPE_TOTALS();
-        hv::MessageService::show(QStringLiteral("입력품목이 존재하지 않습니다.       "), QStringLiteral("품목입력오류"),
-                                 MsgIcon::Critical, MsgButtons::Ok, this);
+        showNotice(trade::MissingProductNotice());
         return false;
     }
     if (hits.size() == 1) {
         const trade::ProductHit& h = hits.front();
         if (h.flag == QLatin1String("N"))
-            hv::MessageService::show(QStringLiteral("[") + h.name + QStringLiteral("]은/는 단종처리 되었습니다.       "),
-                                     QStringLiteral("단종상품"), MsgIcon::Information, MsgButtons::Ok, this);
+            showNotice(trade::DiscontinuedNotice(h.name));
         g.setText(row, TG::Code, trade::TaxMarkFor(h.tax) + h.code);
         g.setText(row, TG::Name, h.name);
         g.setText(row, TG::Std, h.std);
@@ -815,11 +800,8 @@ void FrmMPE::pickDepot(int row)
 
 bool FrmMPE::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn) {
-        if (auto* box = qobject_cast<QLineEdit*>(watched))
-            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    if (SelectAllOnFocusIn(watched, event))
         return false;
-    }
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();

@@ -19,6 +19,7 @@
 #include "stockmoves/StockMoveVoucher.h"
 #include "vouchers/TradeVoucher.h"
 #include "vouchers/VoucherMath.h"
+#include "vouchers/ui/EntryWindowParts.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/CellKeyDelegate.h"
 #include "widgets/EntryWindow.h"
@@ -286,10 +287,8 @@ void FrmMvUnit::CLEAR_MV_BOXES()
 {
     kPEID.clear();
     txBox(0)->setEnabled(true);
-    for (QLineEdit* b : boxes_) {
-        b->clear();
-        SetBoxTag(b, QString());
-    }
+    for (QLineEdit* b : boxes_)
+        ClearBox(b);
     if (isVisible())
         txBox(0)->setFocus();
 }
@@ -297,10 +296,8 @@ void FrmMvUnit::CLEAR_MV_BOXES()
 void FrmMvUnit::INIT_MV_DOC()
 {
     date_->setDateTime(trade::Now());
-    for (int i = 1; i <= 4; ++i) {
-        txBox(i)->clear();
-        SetBoxTag(txBox(i), QString());
-    }
+    for (int i = 1; i <= 4; ++i)
+        ClearBox(txBox(i));
     trade::CLEAR_LINE_ARR(lines_, trade::LineCapacity(grid()));
     const bool isNew = kPEID.trimmed().isEmpty();
     moves::InitMoveHead(head_, rPEGU, isNew);
@@ -493,16 +490,14 @@ bool FrmMvUnit::FIND_MV_PRODUCT(int row, const QString& text)
     g.setText(row, MG::Memo, QString());
 
     if (hits.empty()) {
-        hv::MessageService::show(QStringLiteral("입력품목이 존재하지 않습니다.       "), QStringLiteral("품목입력오류"),
-                                 MsgIcon::Critical, MsgButtons::Ok, this);
+        showNotice(trade::MissingProductNotice());
         return false;
     }
     QString lot;
     if (hits.size() == 1) {
         const trade::ProductHit& h = hits.front();
         if (h.flag == QLatin1String("N"))
-            hv::MessageService::show(QStringLiteral("[") + h.name + QStringLiteral("]은/는 단종처리 되었습니다.       "),
-                                     QStringLiteral("단종상품"), MsgIcon::Information, MsgButtons::Ok, this);
+            showNotice(trade::DiscontinuedNotice(h.name));
         g.setText(row, MG::Code, h.code);
         g.setText(row, MG::PartNo, h.ptno);
         g.setText(row, MG::Name, h.name);
@@ -720,8 +715,7 @@ bool FrmMvUnit::eventFilter(QObject* watched, QEvent* event)
         QPalette p = w->palette();
         p.setColor(QPalette::Base, event->type() == QEvent::FocusIn ? kCurrentCell : palette().color(QPalette::Base));
         w->setPalette(p);
-        if (box && event->type() == QEvent::FocusIn)
-            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+        SelectAllOnFocusIn(watched, event);
         return false;
     }
     if (!box || event->type() != QEvent::KeyPress)

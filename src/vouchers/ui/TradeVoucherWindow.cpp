@@ -21,6 +21,7 @@
 #include "vouchers/TaxInvoiceHandOff.h"
 #include "vouchers/TradeVoucher.h"
 #include "vouchers/VoucherMath.h"
+#include "vouchers/ui/EntryWindowParts.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/CellKeyDelegate.h"
 #include "widgets/EntryWindow.h"
@@ -64,11 +65,6 @@ bool isNumberCol(int col)
 }
 
 constexpr std::array<int, 6> kEditableCols{TG::Name, TG::Qty, TG::Price, TG::Vat, TG::Depot, TG::Memo};
-
-QString panelText(const QString& number, const QString& format)
-{
-    return Money::value(number).format(format) + QLatin1Char(' ');
-}
 
 
 }  // namespace
@@ -299,7 +295,7 @@ void FrmPE::showBalance(int panel)
     bool ok = true;
     const QString balance = CT_BALANCE_AT(voucherDateText(), BoxTag(txBox(1)), side, &ok);
     if (ok)
-        PanAmt(panel)->setText(panelText(balance, gAmtFormat));
+        PanAmt(panel)->setText(PanelText(balance, gAmtFormat));
 }
 
 void FrmPE::setStatusLine(const QString& text)
@@ -364,10 +360,8 @@ void FrmPE::PE_CLEAR_FORM()
 {
     kPEID.clear();
     txBox(0)->setEnabled(true);
-    for (QLineEdit* b : boxes_) {
-        b->clear();
-        SetBoxTag(b, QString());
-    }
+    for (QLineEdit* b : boxes_)
+        ClearBox(b);
     for (QLabel* l : ctLabels_)
         l->clear();
     totalAmt_->clear();
@@ -379,10 +373,8 @@ void FrmPE::PE_INIT_VOUCHER()
     const QDateTime now = trade::Now();
     for (QDateTimeEdit* d : dates_)
         d->setDateTime(now);
-    for (int i = 1; i <= 4; ++i) {
-        txBox(i)->clear();
-        SetBoxTag(txBox(i), QString());
-    }
+    for (int i = 1; i <= 4; ++i)
+        ClearBox(txBox(i));
     for (QLabel* p : panels_)
         p->setText(QStringLiteral("0 "));
     const bool isNew = kPEID.trimmed().isEmpty();
@@ -438,19 +430,14 @@ void FrmPE::PE_SHOW_HEAD()
     }
     PanAmt(0)->clear();
     PanAmt(4)->clear();
-    PanAmt(1)->setText(panelText(head_[PeHead::PE_AMT], gAmtFormat));
-    PanAmt(2)->setText(panelText(head_[PeHead::PE_TAX], gVATFormat));
-    PanAmt(3)->setText(panelText(head_[PeHead::PE_EC], gAmtFormat));
-    totalAmt_->setText(panelText(head_[PeHead::PE_TOT], gAmtFormat));
+    ShowHeadAmounts(head_, PanAmt(1), PanAmt(2), totalAmt_);
+    PanAmt(3)->setText(PanelText(head_[PeHead::PE_EC], gAmtFormat));
     totalQty_->setText(trade::SumLines(grid()).qty.format(gQtyFormat));
 }
 
 void FrmPE::PE_SHOW_TOTALS()
 {
-    const hv::VoucherTotals t = trade::SumLines(grid());
-    PanAmt(1)->setText(t.supply.format(gAmtFormat) + QLatin1Char(' '));
-    PanAmt(2)->setText(t.vat.format(gVATFormat) + QLatin1Char(' '));
-    totalAmt_->setText(t.total().format(gAmtFormat) + QLatin1Char(' '));
+    const hv::VoucherTotals t = ShowLineTotals(grid(), PanAmt(1), PanAmt(2), totalAmt_);
     totalQty_->setText(t.qty.format(gQtyFormat));
 }
 
@@ -895,11 +882,8 @@ void FrmPE::pickDepot(int row)
 
 bool FrmPE::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn) {
-        if (auto* box = qobject_cast<QLineEdit*>(watched))
-            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    if (SelectAllOnFocusIn(watched, event))
         return false;
-    }
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
