@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QTimer>
 
 QLabel* CaptionLabel(const QString& text, QWidget* parent)
@@ -42,6 +43,32 @@ void OpenCellEditor(hv::GridView& view, int row, int col)
     view.setFocus();
     view.grid()->setCurrent(row, col);
     view.edit(view.model()->index(row, col));
+}
+
+void CursorTrail::reset(const hv::Grid& grid)
+{
+    row_ = grid.row();
+    col_ = grid.col();
+}
+
+CursorTrail::Step CursorTrail::step(int row, int col)
+{
+    const Step s{row_, col_, row != row_ || col != col_};
+    row_ = row;
+    col_ = col;
+    return s;
+}
+
+void AddLineKeys(QWidget* window, QWidget* headBox, hv::GridView& view, int col)
+{
+    hv::GridView* v = &view;
+    auto* f8 = new QShortcut(QKeySequence(Qt::Key_F8), window);
+    QObject::connect(f8, &QShortcut::activated, window, [headBox, v, col] {
+        headBox->setFocus();
+        v->grid()->setCurrent(1, col);
+    });
+    auto* f9 = new QShortcut(QKeySequence(Qt::Key_F9), window);
+    QObject::connect(f9, &QShortcut::activated, window, [v, col] { OpenCellEditor(*v, 1, col); });
 }
 
 bool RefusesNumberKey(const QString& text, bool minusAllowed)

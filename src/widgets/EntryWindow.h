@@ -27,6 +27,27 @@ void MoveCursorAfterEdit(hv::GridView& view, int row, int col);
 // Gives the view the focus, makes (row, col) current and opens the cell's editor.
 void OpenCellEditor(hv::GridView& view, int row, int col);
 
+// The cell the cursor last stood on: the grid tells only where the cursor went, and an entry
+// window finishes and repaints the cell it came from.
+class CursorTrail {
+public:
+    struct Step {
+        int oldRow = 0;
+        int oldCol = 0;
+        bool moved = false;  // false: the cursor stays on the cell it stood on
+    };
+    void reset(const hv::Grid& grid);  // the trail starts at the grid's current cell
+    Step step(int row, int col);       // the cursor went to (row, col)
+
+private:
+    int row_ = 0;
+    int col_ = 0;
+};
+
+// Two keys of the line grid: F8 gives `headBox` the focus and puts the cursor on the first
+// line's `col`, F9 opens the editor of that cell.
+void AddLineKeys(QWidget* window, QWidget* headBox, hv::GridView& view, int col);
+
 // A key typed into a number cell's editor that the cell drops: a printable character other than
 // a digit or '.' ('-' too when `minusAllowed`). Keys without a printable text pass.
 bool RefusesNumberKey(const QString& text, bool minusAllowed);

@@ -40,4 +40,24 @@ TEST(EntryWindowTest, CursorMovesOnlyToLines)
     EXPECT_EQ(grid.col(), 3);
 }
 
+TEST(EntryWindowTest, CursorTrailGivesTheCellLeft)
+{
+    hv::Grid grid;
+    grid.setCols(4);
+    grid.setRows(3);
+    grid.setCurrent(1, 2);
+    CursorTrail trail;
+    trail.reset(grid);
+    const CursorTrail::Step same = trail.step(1, 2);
+    EXPECT_FALSE(same.moved);
+    const CursorTrail::Step down = trail.step(2, 2);
+    EXPECT_TRUE(down.moved);
+    EXPECT_EQ(down.oldRow, 1);
+    EXPECT_EQ(down.oldCol, 2);
+    const CursorTrail::Step right = trail.step(2, 3);
+    EXPECT_TRUE(right.moved);
+    EXPECT_EQ(right.oldRow, 2);
+    EXPECT_EQ(right.oldCol, 2);
+}
+
 }  // namespace

@@ -208,13 +208,7 @@ void FrmMPE::buildControls()
 
     auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), this);
     connect(f3, &QShortcut::activated, this, [this] { searchAndCopy(); });
-    auto* f8 = new QShortcut(QKeySequence(Qt::Key_F8), this);
-    connect(f8, &QShortcut::activated, this, [this] {
-        txBox(1)->setFocus();
-        grid().setCurrent(1, TG::Name);
-    });
-    auto* f9 = new QShortcut(QKeySequence(Qt::Key_F9), this);
-    connect(f9, &QShortcut::activated, this, [this] { openEditorAt(1, TG::Name); });
+    AddLineKeys(this, txBox(1), *flex_, TG::Name);
 
     setMinimumSize(960, 600);
     resize(980, 620);
@@ -264,8 +258,7 @@ void FrmMPE::RESET_MPE_GRID()
     for (int c : kEditableCols)
         flex_->setColEditable(c, true);
     grid().setRedraw(redraw);
-    prevRow_ = grid().row();
-    prevCol_ = grid().col();
+    trail_.reset(grid());
     msg_->clear();
     invoiced_ = false;
 }
@@ -711,11 +704,8 @@ void FrmMPE::leaveCell(int row, int col)
 
 void FrmMPE::onCurrentChanged(int row, int col)
 {
-    const int oldRow = prevRow_;
-    const int oldCol = prevCol_;
-    prevRow_ = row;
-    prevCol_ = col;
-    if (oldRow == row && oldCol == col)
+    const auto [oldRow, oldCol, moved] = trail_.step(row, col);
+    if (!moved)
         return;
     if (oldRow >= 1)
         leaveCell(oldRow, oldCol);

@@ -278,8 +278,7 @@ void FrmMvUnit::showEvent(QShowEvent* event)
 void FrmMvUnit::RESET_MV_GRID()
 {
     moves::CLS_FLEX(grid());
-    prevRow_ = grid().row();
-    prevCol_ = grid().col();
+    trail_.reset(grid());
     invoiced_ = false;
 }
 
@@ -656,11 +655,8 @@ void FrmMvUnit::leaveCell(int row, int col)
 
 void FrmMvUnit::onCurrentChanged(int row, int col)
 {
-    const int oldRow = prevRow_;
-    const int oldCol = prevCol_;
-    prevRow_ = row;
-    prevCol_ = col;
-    if (oldRow == row && oldCol == col)
+    const auto [oldRow, oldCol, moved] = trail_.step(row, col);
+    if (!moved)
         return;
     leaveCell(oldRow, oldCol);
     PAINT_CURSOR_MOVE(grid(), oldRow, oldCol, row, col, [](int c) { return !moves::IsGreyCol(c); });

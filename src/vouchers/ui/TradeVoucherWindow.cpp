@@ -240,13 +240,7 @@ void FrmPE::buildControls()
         auto* s = new QShortcut(QKeySequence(key), this);
         connect(s, &QShortcut::activated, this, slot);
     }
-    auto* f8 = new QShortcut(QKeySequence(Qt::Key_F8), this);
-    connect(f8, &QShortcut::activated, this, [this] {
-        txBox(1)->setFocus();
-        grid().setCurrent(1, TG::Name);
-    });
-    auto* f9 = new QShortcut(QKeySequence(Qt::Key_F9), this);
-    connect(f9, &QShortcut::activated, this, [this] { openEditorAt(1, TG::Name); });
+    AddLineKeys(this, txBox(1), *flex_, TG::Name);
 
     txBox(1)->setMaxLength(reduced_ ? 32 : 64);
     if (reduced_) {
@@ -350,8 +344,7 @@ void FrmPE::PE_RESET_GRID()
         for (int c : {TG::Code, TG::Unit, TG::Amt, TG::Vat, TG::Total, TG::Key})
             grid().setColWidth(c, 0);
     grid().setRedraw(redraw);
-    prevRow_ = grid().row();
-    prevCol_ = grid().col();
+    trail_.reset(grid());
     msg_->clear();
     invoiced_ = false;
 }
@@ -788,11 +781,8 @@ void FrmPE::colourCells(int oldRow, int oldCol, int row, int col)
 
 void FrmPE::onCurrentChanged(int row, int col)
 {
-    const int oldRow = prevRow_;
-    const int oldCol = prevCol_;
-    prevRow_ = row;
-    prevCol_ = col;
-    if (oldRow == row && oldCol == col)
+    const auto [oldRow, oldCol, moved] = trail_.step(row, col);
+    if (!moved)
         return;
     editStartText_ = grid().text(row, col);
     leaveCell(oldRow, oldCol);
