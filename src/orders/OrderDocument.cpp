@@ -26,11 +26,6 @@ QString dateText(const QDateTime& t)
     return t.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-hv::Notice readFailure()
-{
-    return {FailedText(gDBPro ? gDBPro->Description() : QString()), QStringLiteral("오류"), hv::MsgIcon::Critical};
-}
-
 QString caption(int col)
 {
     return TradeGrid::kColumns[static_cast<size_t>(col)].captionText();
@@ -168,7 +163,7 @@ OrderFill FillOrderArrays(const OrderInput& in, const hv::Grid& grid, PE_HEAD_AR
         bool ok = true;
         const int no = NEXT_MPE_NO(dateText(in.now), in.kind, gUserCode, &ok);
         if (!ok) {
-            out.notice = readFailure();
+            out.notice = trade::ReadFailedNotice();
             return out;
         }
         head[PeHead::PE_NO] = QString::number(no);
@@ -235,7 +230,7 @@ OrderFill FillOrderArrays(const OrderInput& in, const hv::Grid& grid, PE_HEAD_AR
     }
     const QString staffName = FIND_ST_NAME(terms[MpmTerm::ST_CODE], &ok);
     if (!ok) {
-        out.notice = readFailure();
+        out.notice = trade::ReadFailedNotice();
         return out;
     }
     if (staffName.isEmpty()) {

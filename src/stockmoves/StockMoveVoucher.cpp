@@ -37,11 +37,6 @@ QString newId(const QString& kind, int no)
            gUserCode;
 }
 
-hv::Notice failedRead()
-{
-    return {trade::FailedText(gDBPro ? gDBPro->Description() : QString()), QStringLiteral("오류"), hv::MsgIcon::Critical};
-}
-
 MoveFillOutcome refuse(const hv::Notice& notice, MoveFillOutcome::Focus focus = MoveFillOutcome::Focus::None)
 {
     MoveFillOutcome out;
@@ -170,7 +165,7 @@ MoveFillOutcome MAKE_MV_HEAD(const MoveHeadInput& in, const hv::Grid& grid, PE_H
         bool ok = true;
         const int no = NEXT_PE_NO(todayText(), in.kind, gUserCode, &ok);
         if (!ok)
-            return refuse(failedRead());
+            return refuse(trade::ReadFailedNotice());
         head[PeHead::PE_NO] = QString::number(no);
         head[PeHead::PE_ID] = newId(in.kind, no);
     }
@@ -202,7 +197,7 @@ MoveFillOutcome MAKE_MV_HEAD(const MoveHeadInput& in, const hv::Grid& grid, PE_H
     bool ok = true;
     const QString storedName = FIND_CT_NAME(head[PeHead::PE_CTCODE], &ok);
     if (!ok)
-        return refuse(failedRead());
+        return refuse(trade::ReadFailedNotice());
     if (storedName != head[PeHead::PE_CTNAME].trimmed())
         return refuse(CounterpartNotice(), Focus::Counterpart);
 
@@ -257,7 +252,7 @@ MoveFillOutcome MAKE_MV_HEAD(const MoveHeadInput& in, const hv::Grid& grid, PE_H
         const QString target = head[PeHead::PE_CTCODE];
         const bool isDepot = trade::DepotExists(target, &ok);
         if (!ok)
-            return refuse(failedRead());
+            return refuse(trade::ReadFailedNotice());
         if (!isDepot)
             return refuse(CounterpartNotice(), Focus::Counterpart);
         for (int i = 1; i <= n; ++i)

@@ -54,10 +54,6 @@ QString shownOrEmpty(Money v, const QString& format)
     return v.isZero() ? QString() : v.format(format);
 }
 
-QString failedRead()
-{
-    return FailedText(gDBPro ? gDBPro->Description() : QString());
-}
 
 }  // namespace
 
@@ -287,7 +283,7 @@ int FILL_LINE_ARR(const hv::Grid& grid, const PE_HEAD_ARR& head, PS_LINE_ARR& li
             if (!ok || !exists) {
                 if (refusal)
                     *refusal = ok ? UnknownDepotNotice(depotCell)
-                                  : hv::Notice{failedRead(), QStringLiteral("오류"), hv::MsgIcon::Critical};
+                                  : ReadFailedNotice();
                 return -1;
             }
         }
@@ -313,7 +309,7 @@ FillOutcome FILL_HEAD_ARR(const HeadInput& in, const hv::Grid& grid, PE_HEAD_ARR
         bool ok = true;
         const int no = NEXT_PE_NO(today(), in.kind, gUserCode, &ok);
         if (!ok) {
-            out.notice = {failedRead(), QStringLiteral("오류"), hv::MsgIcon::Critical};
+            out.notice = ReadFailedNotice();
             return out;
         }
         head[PeHead::PE_NO] = QString::number(no);
@@ -417,6 +413,16 @@ hv::Notice StoredVoucherSearchNotice()
     return {QStringLiteral(" 자료조회시 HELP불가!!") + QString(18, QLatin1Char(' ')) +
                 QStringLiteral("\r\r[새 전표]를 클릭후 작업바랍니다."),
             QStringLiteral("처리오류"), hv::MsgIcon::Critical};
+}
+
+hv::Notice CalledCustomerNotice()
+{
+    return {QStringLiteral(" 선택된 거래처 오류입니다.       "), QStringLiteral("확인"), hv::MsgIcon::Critical};
+}
+
+hv::Notice ReadFailedNotice()
+{
+    return {FailedText(gDBPro ? gDBPro->Description() : QString()), QStringLiteral("오류"), hv::MsgIcon::Critical};
 }
 
 hv::Notice MissingProductNotice()
@@ -537,7 +543,7 @@ bool CheckCustomer(const QString& code, const QString& name, hv::Notice* refusal
     bool ok = true;
     const QString storedName = FIND_CT_NAME(code, &ok);
     if (!ok) {
-        *refusal = {failedRead(), QStringLiteral("오류"), hv::MsgIcon::Critical};
+        *refusal = ReadFailedNotice();
         if (readFailed)
             *readFailed = true;
         return false;

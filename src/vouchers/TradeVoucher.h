@@ -140,6 +140,10 @@ hv::Notice SaveFailedNotice(const QString& description);
 hv::Notice SaveStateNotice();
 hv::Notice UnconfirmStateNotice();
 hv::Notice StoredVoucherSearchNotice();
+// A customer handed over by the opener that the search does not find (" 선택된 거래처 오류입니다.").
+hv::Notice CalledCustomerNotice();
+// A read of the database that failed ("오류", FailedText of gDBPro's description).
+hv::Notice ReadFailedNotice();
 // The boxes of a product search in the order-document and stock-move lines: nothing found
 // ("품목입력오류") and a product no longer sold ("단종상품").
 hv::Notice MissingProductNotice();

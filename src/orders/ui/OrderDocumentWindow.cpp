@@ -240,8 +240,7 @@ void FrmMPE::firstActivation()
     if (!call_ctcode.trimmed().isEmpty()) {
         txBox(1)->setText(call_ctcode);
         if (!FRM_CT_FIND(txBox(1))) {
-            hv::MessageService::show(QStringLiteral(" 선택된 거래처 오류입니다.       "), QStringLiteral("확인"),
-                                     MsgIcon::Critical, MsgButtons::Ok, this);
+            showNotice(trade::CalledCustomerNotice());
             close();
             return;
         }

@@ -326,8 +326,7 @@ void FrmPE::firstActivation()
     if (!call_ctcode.trimmed().isEmpty() && !reduced_) {
         txBox(1)->setText(call_ctcode);
         if (!FRM_CT_FIND(txBox(1))) {
-            hv::MessageService::show(QStringLiteral(" 선택된 거래처 오류입니다.       "), QStringLiteral("확인"),
-                                     MsgIcon::Critical, MsgButtons::Ok, this);
+            showNotice(trade::CalledCustomerNotice());
             close();
             return;
         }
