@@ -3,6 +3,7 @@
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 
+#include <QDateTimeEdit>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,24 @@ QLabel* CaptionLabel(const QString& text, QWidget* parent)
     auto* l = new QLabel(text, parent);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
+}
+
+QLineEdit* HeaderBox(QWidget* window, int i)
+{
+    auto* b = new QLineEdit(window);
+    b->setObjectName(QStringLiteral("txBox_%1").arg(i));
+    b->installEventFilter(window);
+    return b;
+}
+
+QDateTimeEdit* HeaderDate(QWidget* window, int i, const QString& format)
+{
+    auto* d = new QDateTimeEdit(window);
+    d->setObjectName(QStringLiteral("DTPicker1_%1").arg(i));
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(format);
+    d->installEventFilter(window);
+    return d;
 }
 
 bool SelectAllOnFocusIn(QObject* watched, QEvent* event)
@@ -69,6 +88,11 @@ void AddLineKeys(QWidget* window, QWidget* headBox, hv::GridView& view, int col)
     });
     auto* f9 = new QShortcut(QKeySequence(Qt::Key_F9), window);
     QObject::connect(f9, &QShortcut::activated, window, [v, col] { OpenCellEditor(*v, 1, col); });
+}
+
+bool IsArrowKey(int key)
+{
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
 }
 
 bool RefusesNumberKey(const QString& text, bool minusAllowed)

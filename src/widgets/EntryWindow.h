@@ -3,8 +3,10 @@
 // alike with its header captions and its line grid.
 #include <QString>
 
+class QDateTimeEdit;
 class QEvent;
 class QLabel;
+class QLineEdit;
 class QObject;
 class QWidget;
 
@@ -15,6 +17,11 @@ class GridView;
 
 // A caption of the header: right-aligned and vertically centred, so that it stands next to its box.
 QLabel* CaptionLabel(const QString& text, QWidget* parent);
+
+// Header box i of the window ("txBox_i") and its date picker i ("DTPicker1_i", a calendar pop-up
+// showing `format`); the window's event filter sees their keys and focus.
+QLineEdit* HeaderBox(QWidget* window, int i);
+QDateTimeEdit* HeaderDate(QWidget* window, int i, const QString& format);
 
 // A header box that gets the focus selects its text once the focus has settled, so that typing
 // replaces it. True when `event` is a focus-in (of any control), which the filter lets pass.
@@ -47,6 +54,9 @@ private:
 // Two keys of the line grid: F8 gives `headBox` the focus and puts the cursor on the first
 // line's `col`, F9 opens the editor of that cell.
 void AddLineKeys(QWidget* window, QWidget* headBox, hv::GridView& view, int col);
+
+// The arrow keys, which leave a cell's editor for the neighbouring cell.
+bool IsArrowKey(int key);
 
 // A key typed into a number cell's editor that the cell drops: a printable character other than
 // a digit or '.' ('-' too when `minusAllowed`). Keys without a printable text pass.

@@ -24,6 +24,14 @@ TEST(EntryWindowTest, NumberCellsDropPrintableKeysOtherThanDigitsAndPoint)
             << c.text << " minus " << c.minusAllowed;
 }
 
+TEST(EntryWindowTest, OnlyArrowKeysLeaveTheEditorForTheNeighbour)
+{
+    for (int key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down})
+        EXPECT_TRUE(IsArrowKey(key)) << key;
+    for (int key : {Qt::Key_Tab, Qt::Key_Return, Qt::Key_F1, Qt::Key_A})
+        EXPECT_FALSE(IsArrowKey(key)) << key;
+}
+
 TEST(EntryWindowTest, CursorMovesOnlyToLines)
 {
     hv::Grid grid;

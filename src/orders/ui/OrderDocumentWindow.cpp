@@ -74,10 +74,8 @@ void FrmMPE::buildControls()
     outer->addLayout(head);
     auto label = [this](const QString& text) { return CaptionLabel(text, this); };
     for (int i = 0; i < 7; ++i) {
-        auto* b = new QLineEdit(this);
-        b->setObjectName(QStringLiteral("txBox_%1").arg(i));
+        auto* b = HeaderBox(this, i);
         b->setMaxLength(32);
-        b->installEventFilter(this);
         connect(b, &QLineEdit::textEdited, this, [this] { modified_ = true; });
         boxes_[static_cast<size_t>(i)] = b;
     }
@@ -85,11 +83,7 @@ void FrmMPE::buildControls()
     txBox(0)->setAlignment(Qt::AlignCenter);
     txBox(1)->setMaxLength(64);
     for (int i = 0; i < 3; ++i) {
-        auto* d = new QDateTimeEdit(this);
-        d->setObjectName(QStringLiteral("DTPicker1_%1").arg(i));
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-        d->installEventFilter(this);
+        auto* d = HeaderDate(this, i, QStringLiteral("yyyy-MM-dd"));
         connect(d, &QDateTimeEdit::dateTimeChanged, this, [this] {
             if (!loading_)
                 modified_ = true;
@@ -602,17 +596,8 @@ bool FrmMPE::FIND_MPE_PRODUCT(int row, const QString& text)
 
 bool FrmMPE::editorKey(int /*row*/, int col, int key, const QString& text)
 {
-    switch (key) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        editorMoving_ = true;
-        return false;
-    default: break;
-    }
-    editorMoving_ = false;
-    return (col == TG::Qty || col == TG::Price) && RefusesNumberKey(text, false);
+    editorMoving_ = IsArrowKey(key);
+    return !editorMoving_ && (col == TG::Qty || col == TG::Price) && RefusesNumberKey(text, false);
 }
 
 void FrmMPE::openEditorAt(int row, int col)

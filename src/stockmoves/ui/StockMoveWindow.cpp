@@ -93,10 +93,8 @@ void FrmMvUnit::buildControls()
 
     auto label = [this](const QString& text) { return CaptionLabel(text, this); };
     for (int i = 0; i < 5; ++i) {
-        auto* b = new QLineEdit(this);
-        b->setObjectName(QStringLiteral("txBox_%1").arg(i));
+        auto* b = HeaderBox(this, i);
         b->setMaxLength(32);
-        b->installEventFilter(this);
         boxes_[static_cast<size_t>(i)] = b;
     }
     txBox(0)->setReadOnly(true);
@@ -106,11 +104,7 @@ void FrmMvUnit::buildControls()
     QFont bold = txBox(3)->font();
     bold.setBold(true);
     txBox(3)->setFont(bold);
-    date_ = new QDateTimeEdit(this);
-    date_->setObjectName(QStringLiteral("DTPicker1_0"));
-    date_->setCalendarPopup(true);
-    date_->setDisplayFormat(QStringLiteral("   yyyy-MM-dd dddd"));
-    date_->installEventFilter(this);
+    date_ = HeaderDate(this, 0, QStringLiteral("   yyyy-MM-dd dddd"));
     ctButton_ = new QPushButton(QStringLiteral("..."), this);
     ctButton_->setObjectName(QStringLiteral("Command2_1"));
     ctButton_->setFixedWidth(28);
@@ -568,15 +562,8 @@ void FrmMvUnit::SUM_MV_TOTAL()
 
 bool FrmMvUnit::editorKey(int col, int key, const QString& text)
 {
-    switch (key) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down: arrowLeft_ = true; return false;
-    default: break;
-    }
-    arrowLeft_ = false;
-    return (col == MG::Qty || col == MG::Price) && RefusesNumberKey(text, false);
+    arrowLeft_ = IsArrowKey(key);
+    return !arrowLeft_ && (col == MG::Qty || col == MG::Price) && RefusesNumberKey(text, false);
 }
 
 void FrmMvUnit::openEditorAt(int row, int col)

@@ -95,22 +95,13 @@ void FrmPE::buildControls()
     outer->addLayout(head);
 
     auto label = [this](const QString& text) { return CaptionLabel(text, this); };
-    for (int i = 0; i < 5; ++i) {
-        boxes_[static_cast<size_t>(i)] = new QLineEdit(this);
-        boxes_[static_cast<size_t>(i)]->setObjectName(QStringLiteral("txBox_%1").arg(i));
-        boxes_[static_cast<size_t>(i)]->installEventFilter(this);
-    }
+    for (int i = 0; i < 5; ++i)
+        boxes_[static_cast<size_t>(i)] = HeaderBox(this, i);
     txBox(0)->setReadOnly(true);
     txBox(0)->setAlignment(Qt::AlignCenter);
     txBox(4)->setAlignment(Qt::AlignRight);
-    for (int i = 0; i < 2; ++i) {
-        auto* d = new QDateTimeEdit(this);
-        d->setObjectName(QStringLiteral("DTPicker1_%1").arg(i));
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("   yyyy-MM-dd dddd"));
-        d->installEventFilter(this);
-        dates_[static_cast<size_t>(i)] = d;
-    }
+    for (int i = 0; i < 2; ++i)
+        dates_[static_cast<size_t>(i)] = HeaderDate(this, i, QStringLiteral("   yyyy-MM-dd dddd"));
     combo_ = new QComboBox(this);
     combo_->addItems({QStringLiteral("0  현금"), QStringLiteral("1  외상")});
     combo_->installEventFilter(this);
