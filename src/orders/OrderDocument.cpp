@@ -172,11 +172,7 @@ OrderFill FillOrderArrays(const OrderInput& in, const hv::Grid& grid, PE_HEAD_AR
     head[PeHead::PE_GU] = in.kind;
     head[PeHead::PE_JR] = in.variant;
     head[PeHead::PE_CK] = QStringLiteral("0");
-    head[PeHead::PE_PDATE] = dateTimeText(in.documentDate);
-    head[PeHead::PE_SDATE] = dateText(in.now);
-    head[PeHead::PRJ_ID] = QString();
-    head[PeHead::PE_RCTCODE] = gComCode;
-    head[PeHead::PE_RCTNAME] = gComName;
+    trade::StampHead(head, in.documentDate, in.now);
     head[PeHead::PE_CTCODE] = in.customerCode;
     head[PeHead::PE_CTNAME] = in.customerName;
     head[PeHead::PE_MISU] = QStringLiteral("0");

@@ -21,11 +21,6 @@ namespace moves {
 namespace {
 
 
-QString dateTimeText(const QDateTime& t)
-{
-    return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
-
 QString todayText()
 {
     return trade::Now().date().toString(QStringLiteral("yyyy-MM-dd"));
@@ -177,11 +172,7 @@ MoveFillOutcome MAKE_MV_HEAD(const MoveHeadInput& in, const hv::Grid& grid, PE_H
     head[PeHead::PE_GU] = in.kind;
     head[PeHead::PE_JR] = in.direction == MoveHeadInput::Direction::In ? QStringLiteral("I") : QStringLiteral("O");
     head[PeHead::PE_CK] = in.state;
-    head[PeHead::PE_PDATE] = dateTimeText(in.date);
-    head[PeHead::PE_SDATE] = todayText();
-    head[PeHead::PRJ_ID] = QString();
-    head[PeHead::PE_RCTCODE] = gComCode;
-    head[PeHead::PE_RCTNAME] = gComName;
+    trade::StampHead(head, in.date, trade::Now());
     head[PeHead::PE_CTCODE] = code.isEmpty() ? gComCode : code;
     head[PeHead::PE_CTNAME] = code.isEmpty() ? gComName : in.counterpartName;
     for (int i : {PeHead::PE_TAX, PeHead::PE_MISU, PeHead::PE_EC, PeHead::PE_DC, PeHead::PE_PAYGU})

@@ -318,11 +318,7 @@ FillOutcome FILL_HEAD_ARR(const HeadInput& in, const hv::Grid& grid, PE_HEAD_ARR
     }
     head[PeHead::PE_GU] = in.kind;
     head[PeHead::PE_JR] = in.variant;
-    head[PeHead::PE_PDATE] = dateTimeText(in.voucherDate);
-    head[PeHead::PE_SDATE] = today();
-    head[PeHead::PRJ_ID] = QString();
-    head[PeHead::PE_RCTCODE] = gComCode;
-    head[PeHead::PE_RCTNAME] = gComName;
+    StampHead(head, in.voucherDate, Now());
     head[PeHead::PE_CTCODE] = in.customerCode;
     head[PeHead::PE_CTNAME] = in.customerName;
 
@@ -386,6 +382,15 @@ QString SavedText()
 QString FailedText(const QString& description)
 {
     return QStringLiteral("저장이 실패하였습니다.") + QLatin1Char('\r') + QStringLiteral(" MSG: ") + description;
+}
+
+void StampHead(PE_HEAD_ARR& head, const QDateTime& documentDate, const QDateTime& savedAt)
+{
+    head[PeHead::PE_PDATE] = dateTimeText(documentDate);
+    head[PeHead::PE_SDATE] = savedAt.date().toString(QStringLiteral("yyyy-MM-dd"));
+    head[PeHead::PRJ_ID] = QString();
+    head[PeHead::PE_RCTCODE] = gComCode;
+    head[PeHead::PE_RCTNAME] = gComName;
 }
 
 hv::Notice SavedNotice()

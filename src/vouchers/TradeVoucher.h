@@ -124,6 +124,11 @@ FillOutcome FILL_HEAD_ARR(const HeadInput& in, const hv::Grid& grid, PE_HEAD_ARR
 // read, which also sets *readFailed).
 bool CheckCustomer(const QString& code, const QString& name, hv::Notice* refusal, bool* readFailed = nullptr);
 
+// The dates and the owner every saved document head carries alike: PE_PDATE the document's date
+// and time ("yyyy-MM-dd HH:mm:ss"), PE_SDATE the day it is saved ("yyyy-MM-dd" of `savedAt`),
+// no project, and the own company (gComCode, gComName) as the keeping party.
+void StampHead(PE_HEAD_ARR& head, const QDateTime& documentDate, const QDateTime& savedAt);
+
 // The refusal of a save without a line: "전표순번자료가 없습니다.".
 hv::Notice NoLinesNotice();
 
