@@ -235,13 +235,8 @@ OrderFill FillOrderArrays(const OrderInput& in, const hv::Grid& grid, PE_HEAD_AR
         out.focus = Focus::Staff;
         return out;
     }
-    if (n < 0) {
-        out.notice = lineRefusal;
-        out.focus = Focus::Grid;
-        return out;
-    }
-    if (n == 0) {
-        out.notice = trade::NoLinesNotice();
+    if (n <= 0) {
+        out.notice = n < 0 ? lineRefusal : trade::NoLinesNotice();
         out.focus = Focus::Grid;
         return out;
     }

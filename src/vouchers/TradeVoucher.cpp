@@ -360,13 +360,8 @@ FillOutcome FILL_HEAD_ARR(const HeadInput& in, const hv::Grid& grid, PE_HEAD_ARR
             out.focus = Focus::Customer;
         return out;
     }
-    if (n < 0) {
-        out.notice = lineRefusal;
-        out.focus = Focus::Grid;
-        return out;
-    }
-    if (n == 0) {
-        out.notice = NoLinesNotice();
+    if (n <= 0) {
+        out.notice = n < 0 ? lineRefusal : NoLinesNotice();
         out.focus = Focus::Grid;
         return out;
     }
