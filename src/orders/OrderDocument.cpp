@@ -26,11 +26,6 @@ QString dateText(const QDateTime& t)
     return t.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-hv::Notice readFailure()
-{
-    return {FailedText(gDBPro ? gDBPro->Description() : QString()), QStringLiteral("오류"), hv::MsgIcon::Critical};
-}
-
 QString caption(int col)
 {
     return TradeGrid::kColumns[static_cast<size_t>(col)].captionText();
@@ -168,7 +163,7 @@ OrderFill FillOrderArrays(const OrderInput& in, const hv::Grid& grid, PE_HEAD_AR
         bool ok = true;
         const int no = NEXT_MPE_NO(dateText(in.now), in.kind, gUserCode, &ok);
         if (!ok) {
-            out.notice = readFailure();
+            out.notice = trade::ReadFailedNotice();
             return out;
         }
         head[PeHead::PE_NO] = QString::number(no);
@@ -177,11 +172,7 @@ OrderFill FillOrderArrays(const OrderInput& in, const hv::Grid& grid, PE_HEAD_AR
     head[PeHead::PE_GU] = in.kind;
     head[PeHead::PE_JR] = in.variant;
     head[PeHead::PE_CK] = QStringLiteral("0");
-    head[PeHead::PE_PDATE] = dateTimeText(in.documentDate);
-    head[PeHead::PE_SDATE] = dateText(in.now);
-    head[PeHead::PRJ_ID] = QString();
-    head[PeHead::PE_RCTCODE] = gComCode;
-    head[PeHead::PE_RCTNAME] = gComName;
+    trade::StampHead(head, in.documentDate, in.now);
     head[PeHead::PE_CTCODE] = in.customerCode;
     head[PeHead::PE_CTNAME] = in.customerName;
     head[PeHead::PE_MISU] = QStringLiteral("0");
@@ -235,7 +226,7 @@ OrderFill FillOrderArrays(const OrderInput& in, const hv::Grid& grid, PE_HEAD_AR
     }
     const QString staffName = FIND_ST_NAME(terms[MpmTerm::ST_CODE], &ok);
     if (!ok) {
-        out.notice = readFailure();
+        out.notice = trade::ReadFailedNotice();
         return out;
     }
     if (staffName.isEmpty()) {
@@ -244,13 +235,8 @@ OrderFill FillOrderArrays(const OrderInput& in, const hv::Grid& grid, PE_HEAD_AR
         out.focus = Focus::Staff;
         return out;
     }
-    if (n < 0) {
-        out.notice = lineRefusal;
-        out.focus = Focus::Grid;
-        return out;
-    }
-    if (n == 0) {
-        out.notice = trade::NoLinesNotice();
+    if (n <= 0) {
+        out.notice = n < 0 ? lineRefusal : trade::NoLinesNotice();
         out.focus = Focus::Grid;
         return out;
     }

@@ -21,11 +21,6 @@ namespace moves {
 namespace {
 
 
-QString dateTimeText(const QDateTime& t)
-{
-    return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
-
 QString todayText()
 {
     return trade::Now().date().toString(QStringLiteral("yyyy-MM-dd"));
@@ -35,11 +30,6 @@ QString newId(const QString& kind, int no)
 {
     return trade::Now().toString(QStringLiteral("yyyyMMdd")) + kind + QStringLiteral("%1").arg(no, 4, 10, QLatin1Char('0')) +
            gUserCode;
-}
-
-hv::Notice failedRead()
-{
-    return {trade::FailedText(gDBPro ? gDBPro->Description() : QString()), QStringLiteral("오류"), hv::MsgIcon::Critical};
 }
 
 MoveFillOutcome refuse(const hv::Notice& notice, MoveFillOutcome::Focus focus = MoveFillOutcome::Focus::None)
@@ -170,7 +160,7 @@ MoveFillOutcome MAKE_MV_HEAD(const MoveHeadInput& in, const hv::Grid& grid, PE_H
         bool ok = true;
         const int no = NEXT_PE_NO(todayText(), in.kind, gUserCode, &ok);
         if (!ok)
-            return refuse(failedRead());
+            return refuse(trade::ReadFailedNotice());
         head[PeHead::PE_NO] = QString::number(no);
         head[PeHead::PE_ID] = newId(in.kind, no);
     }
@@ -182,11 +172,7 @@ MoveFillOutcome MAKE_MV_HEAD(const MoveHeadInput& in, const hv::Grid& grid, PE_H
     head[PeHead::PE_GU] = in.kind;
     head[PeHead::PE_JR] = in.direction == MoveHeadInput::Direction::In ? QStringLiteral("I") : QStringLiteral("O");
     head[PeHead::PE_CK] = in.state;
-    head[PeHead::PE_PDATE] = dateTimeText(in.date);
-    head[PeHead::PE_SDATE] = todayText();
-    head[PeHead::PRJ_ID] = QString();
-    head[PeHead::PE_RCTCODE] = gComCode;
-    head[PeHead::PE_RCTNAME] = gComName;
+    trade::StampHead(head, in.date, trade::Now());
     head[PeHead::PE_CTCODE] = code.isEmpty() ? gComCode : code;
     head[PeHead::PE_CTNAME] = code.isEmpty() ? gComName : in.counterpartName;
     for (int i : {PeHead::PE_TAX, PeHead::PE_MISU, PeHead::PE_EC, PeHead::PE_DC, PeHead::PE_PAYGU})
@@ -202,7 +188,7 @@ MoveFillOutcome MAKE_MV_HEAD(const MoveHeadInput& in, const hv::Grid& grid, PE_H
     bool ok = true;
     const QString storedName = FIND_CT_NAME(head[PeHead::PE_CTCODE], &ok);
     if (!ok)
-        return refuse(failedRead());
+        return refuse(trade::ReadFailedNotice());
     if (storedName != head[PeHead::PE_CTNAME].trimmed())
         return refuse(CounterpartNotice(), Focus::Counterpart);
 
@@ -257,7 +243,7 @@ MoveFillOutcome MAKE_MV_HEAD(const MoveHeadInput& in, const hv::Grid& grid, PE_H
         const QString target = head[PeHead::PE_CTCODE];
         const bool isDepot = trade::DepotExists(target, &ok);
         if (!ok)
-            return refuse(failedRead());
+            return refuse(trade::ReadFailedNotice());
         if (!isDepot)
             return refuse(CounterpartNotice(), Focus::Counterpart);
         for (int i = 1; i <= n; ++i)

@@ -54,10 +54,6 @@ QString shownOrEmpty(Money v, const QString& format)
     return v.isZero() ? QString() : v.format(format);
 }
 
-QString failedRead()
-{
-    return FailedText(gDBPro ? gDBPro->Description() : QString());
-}
 
 }  // namespace
 
@@ -287,7 +283,7 @@ int FILL_LINE_ARR(const hv::Grid& grid, const PE_HEAD_ARR& head, PS_LINE_ARR& li
             if (!ok || !exists) {
                 if (refusal)
                     *refusal = ok ? UnknownDepotNotice(depotCell)
-                                  : hv::Notice{failedRead(), QStringLiteral("오류"), hv::MsgIcon::Critical};
+                                  : ReadFailedNotice();
                 return -1;
             }
         }
@@ -313,7 +309,7 @@ FillOutcome FILL_HEAD_ARR(const HeadInput& in, const hv::Grid& grid, PE_HEAD_ARR
         bool ok = true;
         const int no = NEXT_PE_NO(today(), in.kind, gUserCode, &ok);
         if (!ok) {
-            out.notice = {failedRead(), QStringLiteral("오류"), hv::MsgIcon::Critical};
+            out.notice = ReadFailedNotice();
             return out;
         }
         head[PeHead::PE_NO] = QString::number(no);
@@ -322,11 +318,7 @@ FillOutcome FILL_HEAD_ARR(const HeadInput& in, const hv::Grid& grid, PE_HEAD_ARR
     }
     head[PeHead::PE_GU] = in.kind;
     head[PeHead::PE_JR] = in.variant;
-    head[PeHead::PE_PDATE] = dateTimeText(in.voucherDate);
-    head[PeHead::PE_SDATE] = today();
-    head[PeHead::PRJ_ID] = QString();
-    head[PeHead::PE_RCTCODE] = gComCode;
-    head[PeHead::PE_RCTNAME] = gComName;
+    StampHead(head, in.voucherDate, Now());
     head[PeHead::PE_CTCODE] = in.customerCode;
     head[PeHead::PE_CTNAME] = in.customerName;
 
@@ -368,13 +360,8 @@ FillOutcome FILL_HEAD_ARR(const HeadInput& in, const hv::Grid& grid, PE_HEAD_ARR
             out.focus = Focus::Customer;
         return out;
     }
-    if (n < 0) {
-        out.notice = lineRefusal;
-        out.focus = Focus::Grid;
-        return out;
-    }
-    if (n == 0) {
-        out.notice = NoLinesNotice();
+    if (n <= 0) {
+        out.notice = n < 0 ? lineRefusal : NoLinesNotice();
         out.focus = Focus::Grid;
         return out;
     }
@@ -390,6 +377,73 @@ QString SavedText()
 QString FailedText(const QString& description)
 {
     return QStringLiteral("저장이 실패하였습니다.") + QLatin1Char('\r') + QStringLiteral(" MSG: ") + description;
+}
+
+void StampHead(PE_HEAD_ARR& head, const QDateTime& documentDate, const QDateTime& savedAt)
+{
+    head[PeHead::PE_PDATE] = dateTimeText(documentDate);
+    head[PeHead::PE_SDATE] = savedAt.date().toString(QStringLiteral("yyyy-MM-dd"));
+    head[PeHead::PRJ_ID] = QString();
+    head[PeHead::PE_RCTCODE] = gComCode;
+    head[PeHead::PE_RCTNAME] = gComName;
+}
+
+hv::Notice SavedNotice()
+{
+    return {SavedText() + QString(12, QLatin1Char(' ')), QStringLiteral("처리완료"), hv::MsgIcon::Information};
+}
+
+hv::Notice SaveFailedNotice(const QString& description)
+{
+    return {QStringLiteral("저장이 실패하였습니다.\r\r MSG: ") + description, QStringLiteral("오류"), hv::MsgIcon::Question};
+}
+
+hv::Notice SaveStateNotice()
+{
+    return {QStringLiteral("편집상태에서만 저장(처리) 가능합니다"), QStringLiteral("상태오류"), hv::MsgIcon::Critical};
+}
+
+hv::Notice UnconfirmStateNotice()
+{
+    return {QStringLiteral("확정상태에서만 확정취소 가능합니다"), QStringLiteral("상태오류"), hv::MsgIcon::Critical};
+}
+
+hv::Notice StoredVoucherSearchNotice()
+{
+    return {QStringLiteral(" 자료조회시 HELP불가!!") + QString(18, QLatin1Char(' ')) +
+                QStringLiteral("\r\r[새 전표]를 클릭후 작업바랍니다."),
+            QStringLiteral("처리오류"), hv::MsgIcon::Critical};
+}
+
+hv::Notice CalledCustomerNotice()
+{
+    return {QStringLiteral(" 선택된 거래처 오류입니다.       "), QStringLiteral("확인"), hv::MsgIcon::Critical};
+}
+
+hv::Notice ReadFailedNotice()
+{
+    return {FailedText(gDBPro ? gDBPro->Description() : QString()), QStringLiteral("오류"), hv::MsgIcon::Critical};
+}
+
+hv::Notice MissingProductNotice()
+{
+    return {QStringLiteral("입력품목이 존재하지 않습니다.       "), QStringLiteral("품목입력오류"), hv::MsgIcon::Critical};
+}
+
+hv::Notice DiscontinuedNotice(const QString& productName)
+{
+    return {QStringLiteral("[") + productName + QStringLiteral("]은/는 단종처리 되었습니다.       "),
+            QStringLiteral("단종상품"), hv::MsgIcon::Information};
+}
+
+std::optional<hv::Notice> UnconfirmRightRefusal()
+{
+    if (hv::wholeValue(gWorkLevel) <= 2)
+        return std::nullopt;
+    return hv::Notice{QStringLiteral("확정취소 권한이 없습니다.") + QString(28, QLatin1Char(' ')) +
+                          QStringLiteral("\r\r   현재레벨 : [") + gWorkLevel + QStringLiteral("] ") +
+                          QStringLiteral("\r\r   업무레벨 : [2] 레벨 이상 가능 "),
+                      QStringLiteral("권한없음"), hv::MsgIcon::Critical};
 }
 
 CustomerSearch SearchCustomers(const QString& text, bool everyCustomer)
@@ -489,7 +543,7 @@ bool CheckCustomer(const QString& code, const QString& name, hv::Notice* refusal
     bool ok = true;
     const QString storedName = FIND_CT_NAME(code, &ok);
     if (!ok) {
-        *refusal = {failedRead(), QStringLiteral("오류"), hv::MsgIcon::Critical};
+        *refusal = ReadFailedNotice();
         if (readFailed)
             *readFailed = true;
         return false;

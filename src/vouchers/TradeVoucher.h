@@ -124,12 +124,37 @@ FillOutcome FILL_HEAD_ARR(const HeadInput& in, const hv::Grid& grid, PE_HEAD_ARR
 // read, which also sets *readFailed).
 bool CheckCustomer(const QString& code, const QString& name, hv::Notice* refusal, bool* readFailed = nullptr);
 
+// The dates and the owner every saved document head carries alike: PE_PDATE the document's date
+// and time ("yyyy-MM-dd HH:mm:ss"), PE_SDATE the day it is saved ("yyyy-MM-dd" of `savedAt`),
+// no project, and the own company (gComCode, gComName) as the keeping party.
+void StampHead(PE_HEAD_ARR& head, const QDateTime& documentDate, const QDateTime& savedAt);
+
 // The refusal of a save without a line: "전표순번자료가 없습니다.".
 hv::Notice NoLinesNotice();
 
 // The save result texts of the status line.
 QString SavedText();                                  // "저장이 완료되었습니다."
 QString FailedText(const QString& description);       // with "\r MSG: " and the description
+
+// The boxes every entry window (trade voucher, order document, stock move) shows alike: the
+// save's success ("처리완료") and failure ("오류", "\r\r MSG: " and the description), the
+// refusals of a save outside the editing state and of an unconfirm outside the confirmed one
+// ("상태오류"), and the refusal of a search while a stored voucher is shown ("처리오류").
+hv::Notice SavedNotice();
+hv::Notice SaveFailedNotice(const QString& description);
+hv::Notice SaveStateNotice();
+hv::Notice UnconfirmStateNotice();
+hv::Notice StoredVoucherSearchNotice();
+// A customer handed over by the opener that the search does not find (" 선택된 거래처 오류입니다.").
+hv::Notice CalledCustomerNotice();
+// A read of the database that failed ("오류", FailedText of gDBPro's description).
+hv::Notice ReadFailedNotice();
+// The boxes of a product search in the order-document and stock-move lines: nothing found
+// ("품목입력오류") and a product no longer sold ("단종상품").
+hv::Notice MissingProductNotice();
+hv::Notice DiscontinuedNotice(const QString& productName);
+// Unconfirming needs work level 2 or better (gWorkLevel): the refusal ("권한없음") otherwise.
+std::optional<hv::Notice> UnconfirmRightRefusal();
 
 
 // --- searches ---

@@ -50,10 +50,14 @@ void SET_VOUCHER_GRID(hv::Grid& grid)
 
 void PAINT_CURSOR_MOVE(hv::Grid& grid, int oldRow, int oldCol, int row, int col, std::initializer_list<int> typedCols)
 {
-    if (oldRow >= 1 && oldRow < grid.rows()) {
-        const bool typed = std::find(typedCols.begin(), typedCols.end(), oldCol) != typedCols.end();
-        grid.setCellBackColor(oldRow, oldCol, typed ? QColor() : colorFromNumber(14737632));
-    }
+    PAINT_CURSOR_MOVE(grid, oldRow, oldCol, row, col,
+                      [typedCols](int c) { return std::find(typedCols.begin(), typedCols.end(), c) != typedCols.end(); });
+}
+
+void PAINT_CURSOR_MOVE(hv::Grid& grid, int oldRow, int oldCol, int row, int col, const std::function<bool(int)>& typed)
+{
+    if (oldRow >= 1 && oldRow < grid.rows())
+        grid.setCellBackColor(oldRow, oldCol, typed(oldCol) ? QColor() : colorFromNumber(14737632));
     if (row >= 1 && row < grid.rows())
         grid.setCellBackColor(row, col, colorFromNumber(8438015));
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Setting up the line grid of a voucher-entry window.
+#include <functional>
 #include <initializer_list>
 
 namespace hv {
@@ -23,3 +24,5 @@ void SET_VOUCHER_GRID(hv::Grid& grid);
 // the grid's white back when its column is one the user types into (`typedCols`), else the
 // shade 224/224/224; the new cell 255/192/128. Rows outside the lines are left alone.
 void PAINT_CURSOR_MOVE(hv::Grid& grid, int oldRow, int oldCol, int row, int col, std::initializer_list<int> typedCols);
+// The same for a grid whose typed columns a rule names (`typed(col)` true).
+void PAINT_CURSOR_MOVE(hv::Grid& grid, int oldRow, int oldCol, int row, int col, const std::function<bool(int)>& typed);

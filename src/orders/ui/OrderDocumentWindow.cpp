@@ -19,8 +19,10 @@
 #include "preview/ui/ReportViewer.h"
 #include "vouchers/TradeVoucher.h"
 #include "vouchers/VoucherMath.h"
+#include "vouchers/ui/EntryWindowParts.h"
 #include "widgets/FormInit.h"
 #include "widgets/CellKeyDelegate.h"
+#include "widgets/EntryWindow.h"
 #include "widgets/VoucherGrid.h"
 
 #include <QCheckBox>
@@ -44,11 +46,6 @@ namespace {
 
 constexpr int kDelivered = TradeGrid::kDeliveredQty;
 constexpr std::array<int, 6> kEditableCols{TG::Name, TG::Qty, TG::Price, TG::Vat, TG::Depot, TG::Memo};
-
-QString panelText(const QString& number, const QString& format)
-{
-    return Money::value(number).format(format) + QLatin1Char(' ');
-}
 
 
 }  // namespace
@@ -75,16 +72,10 @@ void FrmMPE::buildControls()
     auto* outer = new QVBoxLayout(this);
     auto* head = new QGridLayout;
     outer->addLayout(head);
-    auto label = [this](const QString& text) {
-        auto* l = new QLabel(text, this);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return l;
-    };
+    auto label = [this](const QString& text) { return CaptionLabel(text, this); };
     for (int i = 0; i < 7; ++i) {
-        auto* b = new QLineEdit(this);
-        b->setObjectName(QStringLiteral("txBox_%1").arg(i));
+        auto* b = HeaderBox(this, i);
         b->setMaxLength(32);
-        b->installEventFilter(this);
         connect(b, &QLineEdit::textEdited, this, [this] { modified_ = true; });
         boxes_[static_cast<size_t>(i)] = b;
     }
@@ -92,11 +83,7 @@ void FrmMPE::buildControls()
     txBox(0)->setAlignment(Qt::AlignCenter);
     txBox(1)->setMaxLength(64);
     for (int i = 0; i < 3; ++i) {
-        auto* d = new QDateTimeEdit(this);
-        d->setObjectName(QStringLiteral("DTPicker1_%1").arg(i));
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-        d->installEventFilter(this);
+        auto* d = HeaderDate(this, i, QStringLiteral("yyyy-MM-dd"));
         connect(d, &QDateTimeEdit::dateTimeChanged, this, [this] {
             if (!loading_)
                 modified_ = true;
@@ -215,13 +202,7 @@ void FrmMPE::buildControls()
 
     auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), this);
     connect(f3, &QShortcut::activated, this, [this] { searchAndCopy(); });
-    auto* f8 = new QShortcut(QKeySequence(Qt::Key_F8), this);
-    connect(f8, &QShortcut::activated, this, [this] {
-        txBox(1)->setFocus();
-        grid().setCurrent(1, TG::Name);
-    });
-    auto* f9 = new QShortcut(QKeySequence(Qt::Key_F9), this);
-    connect(f9, &QShortcut::activated, this, [this] { openEditorAt(1, TG::Name); });
+    AddLineKeys(this, txBox(1), *flex_, TG::Name);
 
     setMinimumSize(960, 600);
     resize(980, 620);
@@ -253,8 +234,7 @@ void FrmMPE::firstActivation()
     if (!call_ctcode.trimmed().isEmpty()) {
         txBox(1)->setText(call_ctcode);
         if (!FRM_CT_FIND(txBox(1))) {
-            hv::MessageService::show(QStringLiteral(" 선택된 거래처 오류입니다.       "), QStringLiteral("확인"),
-                                     MsgIcon::Critical, MsgButtons::Ok, this);
+            showNotice(trade::CalledCustomerNotice());
             close();
             return;
         }
@@ -271,8 +251,7 @@ void FrmMPE::RESET_MPE_GRID()
     for (int c : kEditableCols)
         flex_->setColEditable(c, true);
     grid().setRedraw(redraw);
-    prevRow_ = grid().row();
-    prevCol_ = grid().col();
+    trail_.reset(grid());
     msg_->clear();
     invoiced_ = false;
 }
@@ -281,10 +260,8 @@ void FrmMPE::CLEAR_MPE_BOXES()
 {
     kPEID.clear();
     txBox(0)->setEnabled(true);
-    for (QLineEdit* b : boxes_) {
-        b->clear();
-        SetBoxTag(b, QString());
-    }
+    for (QLineEdit* b : boxes_)
+        ClearBox(b);
     txBox(0)->setFocus();
     totalAmt_->clear();
 }
@@ -295,10 +272,8 @@ void FrmMPE::INIT_MPE_DOC()
     const QDateTime now = trade::Now();
     for (QDateTimeEdit* d : dates_)
         d->setDateTime(now);
-    for (int i = 1; i <= 4; ++i) {
-        txBox(i)->clear();
-        SetBoxTag(txBox(i), QString());
-    }
+    for (int i = 1; i <= 4; ++i)
+        ClearBox(txBox(i));
     PanAmt(1)->setText(QStringLiteral("0 "));
     PanAmt(2)->setText(QStringLiteral("0 "));
     trade::CLEAR_LINE_ARR(lines_, trade::LineCapacity(grid()));
@@ -348,18 +323,13 @@ void FrmMPE::SHOW_MPE_HEAD()
     txBox(4)->setText(terms_[MpmTerm::mPM_CSCT]);
     txBox(5)->setText(terms_[MpmTerm::mPM_TYPE]);
     txBox(6)->setText(terms_[MpmTerm::mPM_MEMO1]);
-    PanAmt(1)->setText(panelText(head_[PeHead::PE_AMT], gAmtFormat));
-    PanAmt(2)->setText(panelText(head_[PeHead::PE_TAX], gVATFormat));
-    totalAmt_->setText(panelText(head_[PeHead::PE_TOT], gAmtFormat));
+    ShowHeadAmounts(head_, PanAmt(1), PanAmt(2), totalAmt_);
     loading_ = false;
 }
 
 void FrmMPE::SUM_MPE_TOTALS()
 {
-    const hv::VoucherTotals t = trade::SumLines(grid());
-    PanAmt(1)->setText(t.supply.format(gAmtFormat) + QLatin1Char(' '));
-    PanAmt(2)->setText(t.vat.format(gVATFormat) + QLatin1Char(' '));
-    totalAmt_->setText(t.total().format(gAmtFormat) + QLatin1Char(' '));
+    ShowLineTotals(grid(), PanAmt(1), PanAmt(2), totalAmt_);
 }
 
 // ---- commands ----
@@ -408,12 +378,10 @@ void FrmMPE::saveDocument()
     QString description;
     if (!orders::SaveOrder(head_, terms_, lines_, in.isNew, &description)) {
         msg_->setText(orders::FailedText(description));
-        hv::MessageService::show(QStringLiteral("저장이 실패하였습니다.\r\r MSG: ") + description, QStringLiteral("오류"),
-                                 MsgIcon::Question, MsgButtons::Ok, this);
+        showNotice(trade::SaveFailedNotice(description));
     } else {
         msg_->setText(orders::SavedText());
-        hv::MessageService::show(orders::SavedText() + QString(12, QLatin1Char(' ')), QStringLiteral("처리완료"),
-                                 MsgIcon::Information, MsgButtons::Ok, this);
+        showNotice(trade::SavedNotice());
         // What is stored is shown again: the engine keeps the closing mark and the delivered
         // quantities, which the window must not show stale.
         kPEID = head_[PeHead::PE_ID];
@@ -487,8 +455,7 @@ void FrmMPE::linkSource()
 void FrmMPE::searchAndCopy()
 {
     if (!kPEID.trimmed().isEmpty()) {
-        hv::MessageService::show(QStringLiteral(" 자료조회시 HELP불가!!                  \r\r[새 전표]를 클릭후 작업바랍니다."),
-                                 QStringLiteral("처리오류"), MsgIcon::Critical, MsgButtons::Ok, this);
+        showNotice(trade::StoredVoucherSearchNotice());
         return;
     }
     const auto& finder = windowOpeners().finder;
@@ -582,15 +549,13 @@ bool FrmMPE::FIND_MPE_PRODUCT(int row, const QString& text)
         for (int c : {TG::Price, TG::Amt, TG::Vat, TG::Total})
             g.setText(row, c, QString());
         SUM_MPE_TOTALS();
-        hv::MessageService::show(QStringLiteral("입력품목이 존재하지 않습니다.       "), QStringLiteral("품목입력오류"),
-                                 MsgIcon::Critical, MsgButtons::Ok, this);
+        showNotice(trade::MissingProductNotice());
         return false;
     }
     if (hits.size() == 1) {
         const trade::ProductHit& h = hits.front();
         if (h.flag == QLatin1String("N"))
-            hv::MessageService::show(QStringLiteral("[") + h.name + QStringLiteral("]은/는 단종처리 되었습니다.       "),
-                                     QStringLiteral("단종상품"), MsgIcon::Information, MsgButtons::Ok, this);
+            showNotice(trade::DiscontinuedNotice(h.name));
         g.setText(row, TG::Code, trade::TaxMarkFor(h.tax) + h.code);
         g.setText(row, TG::Name, h.name);
         g.setText(row, TG::Std, h.std);
@@ -631,41 +596,24 @@ bool FrmMPE::FIND_MPE_PRODUCT(int row, const QString& text)
 
 bool FrmMPE::editorKey(int /*row*/, int col, int key, const QString& text)
 {
-    switch (key) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        editorMoving_ = true;
-        return false;
-    default: break;
-    }
-    editorMoving_ = false;
-    if ((col == TG::Qty || col == TG::Price) && !text.isEmpty() && text.at(0).isPrint()) {
-        const QChar ch = text.at(0);
-        return !((ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || ch == QLatin1Char('.'));
-    }
-    return false;
+    editorMoving_ = IsArrowKey(key);
+    return !editorMoving_ && (col == TG::Qty || col == TG::Price) && RefusesNumberKey(text, false);
 }
 
 void FrmMPE::openEditorAt(int row, int col)
 {
-    flex_->setFocus();
-    grid().setCurrent(row, col);
-    flex_->edit(flex_->model()->index(row, col));
+    OpenCellEditor(*flex_, row, col);
 }
 
 void FrmMPE::moveTo(int row, int col)
 {
-    if (row < 1 || row >= grid().rows())
-        return;
-    grid().setCurrent(row, col);
+    MoveCursorTo(grid(), row, col);
 }
 
 // The move after an edit waits for the event loop: the view is still closing the editor.
 void FrmMPE::moveAfterEdit(int row, int col)
 {
-    QTimer::singleShot(0, this, [this, row, col] { moveTo(row, col); });
+    MoveCursorAfterEdit(*flex_, row, col);
 }
 
 int FrmMPE::vatNext() const
@@ -740,11 +688,8 @@ void FrmMPE::leaveCell(int row, int col)
 
 void FrmMPE::onCurrentChanged(int row, int col)
 {
-    const int oldRow = prevRow_;
-    const int oldCol = prevCol_;
-    prevRow_ = row;
-    prevCol_ = col;
-    if (oldRow == row && oldCol == col)
+    const auto [oldRow, oldCol, moved] = trail_.step(row, col);
+    if (!moved)
         return;
     if (oldRow >= 1)
         leaveCell(oldRow, oldCol);
@@ -829,11 +774,8 @@ void FrmMPE::pickDepot(int row)
 
 bool FrmMPE::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn) {
-        if (auto* box = qobject_cast<QLineEdit*>(watched))
-            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    if (SelectAllOnFocusIn(watched, event))
         return false;
-    }
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();

@@ -10,6 +10,7 @@
 // the unit price are entries of windowOpeners(); an entry not set makes its key do nothing.
 #include "data/DocumentArrays.h"
 #include "platform/Notice.h"
+#include "widgets/EntryWindow.h"
 
 #include <QDialog>
 #include <QString>
@@ -126,8 +127,7 @@ private:
     bool activated_ = false;
     bool modified_ = false;
     bool loading_ = false;
-    int prevRow_ = 0;
-    int prevCol_ = 0;
+    CursorTrail trail_;
     bool editorOpen_ = false;
     bool editorMoving_ = false;  // the cell editor was left by an arrow key
 };

@@ -19,9 +19,12 @@
 #include "stockmoves/StockMoveVoucher.h"
 #include "vouchers/TradeVoucher.h"
 #include "vouchers/VoucherMath.h"
+#include "vouchers/ui/EntryWindowParts.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/CellKeyDelegate.h"
+#include "widgets/EntryWindow.h"
 #include "widgets/FormInit.h"
+#include "widgets/VoucherGrid.h"
 
 #include <QButtonGroup>
 #include <algorithm>
@@ -48,7 +51,6 @@ const QString kEditing = QStringLiteral("편집");
 const QString kCompleted = QStringLiteral("완료");
 const QString kStateTitle = QStringLiteral("상태오류");
 const QColor kCurrentCell(255, 192, 128);
-const QColor kShade(224, 224, 224);
 
 // Checks a radio button of an exclusive group, or none of the group.
 void checkOnly(const std::array<QRadioButton*, 2>& buttons, int index)
@@ -89,16 +91,10 @@ void FrmMvUnit::buildControls()
     auto* head = new QGridLayout(frame);
     outer->addWidget(frame);
 
-    auto label = [this](const QString& text) {
-        auto* l = new QLabel(text, this);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return l;
-    };
+    auto label = [this](const QString& text) { return CaptionLabel(text, this); };
     for (int i = 0; i < 5; ++i) {
-        auto* b = new QLineEdit(this);
-        b->setObjectName(QStringLiteral("txBox_%1").arg(i));
+        auto* b = HeaderBox(this, i);
         b->setMaxLength(32);
-        b->installEventFilter(this);
         boxes_[static_cast<size_t>(i)] = b;
     }
     txBox(0)->setReadOnly(true);
@@ -108,11 +104,7 @@ void FrmMvUnit::buildControls()
     QFont bold = txBox(3)->font();
     bold.setBold(true);
     txBox(3)->setFont(bold);
-    date_ = new QDateTimeEdit(this);
-    date_->setObjectName(QStringLiteral("DTPicker1_0"));
-    date_->setCalendarPopup(true);
-    date_->setDisplayFormat(QStringLiteral("   yyyy-MM-dd dddd"));
-    date_->installEventFilter(this);
+    date_ = HeaderDate(this, 0, QStringLiteral("   yyyy-MM-dd dddd"));
     ctButton_ = new QPushButton(QStringLiteral("..."), this);
     ctButton_->setObjectName(QStringLiteral("Command2_1"));
     ctButton_->setFixedWidth(28);
@@ -251,8 +243,7 @@ void FrmMvUnit::showNotice(const hv::Notice& notice)
 
 void FrmMvUnit::showFailure(const QString& description)
 {
-    hv::MessageService::show(QStringLiteral("저장이 실패하였습니다.\r\r MSG: ") + description, QStringLiteral("오류"),
-                             MsgIcon::Question, MsgButtons::Ok, this);
+    showNotice(trade::SaveFailedNotice(description));
 }
 
 void FrmMvUnit::onDirection()
@@ -281,8 +272,7 @@ void FrmMvUnit::showEvent(QShowEvent* event)
 void FrmMvUnit::RESET_MV_GRID()
 {
     moves::CLS_FLEX(grid());
-    prevRow_ = grid().row();
-    prevCol_ = grid().col();
+    trail_.reset(grid());
     invoiced_ = false;
 }
 
@@ -290,10 +280,8 @@ void FrmMvUnit::CLEAR_MV_BOXES()
 {
     kPEID.clear();
     txBox(0)->setEnabled(true);
-    for (QLineEdit* b : boxes_) {
-        b->clear();
-        SetBoxTag(b, QString());
-    }
+    for (QLineEdit* b : boxes_)
+        ClearBox(b);
     if (isVisible())
         txBox(0)->setFocus();
 }
@@ -301,10 +289,8 @@ void FrmMvUnit::CLEAR_MV_BOXES()
 void FrmMvUnit::INIT_MV_DOC()
 {
     date_->setDateTime(trade::Now());
-    for (int i = 1; i <= 4; ++i) {
-        txBox(i)->clear();
-        SetBoxTag(txBox(i), QString());
-    }
+    for (int i = 1; i <= 4; ++i)
+        ClearBox(txBox(i));
     trade::CLEAR_LINE_ARR(lines_, trade::LineCapacity(grid()));
     const bool isNew = kPEID.trimmed().isEmpty();
     moves::InitMoveHead(head_, rPEGU, isNew);
@@ -367,8 +353,7 @@ void FrmMvUnit::newVoucher()
 void FrmMvUnit::save()
 {
     if (!editing()) {
-        hv::MessageService::show(QStringLiteral("편집상태에서만 저장(처리) 가능합니다"), kStateTitle, MsgIcon::Critical,
-                                 MsgButtons::Ok, this);
+        showNotice(trade::SaveStateNotice());
         return;
     }
     moves::MoveHeadInput in;
@@ -400,8 +385,7 @@ void FrmMvUnit::save()
         showFailure(gDBPro->Description());
         return;
     }
-    hv::MessageService::show(QStringLiteral("저장이 완료되었습니다.") + QString(12, QLatin1Char(' ')),
-                             QStringLiteral("처리완료"), MsgIcon::Information, MsgButtons::Ok, this);
+    showNotice(trade::SavedNotice());
     kPEID = head_[PeHead::PE_ID];
     RELOAD_MV_DOC();
 }
@@ -409,16 +393,12 @@ void FrmMvUnit::save()
 void FrmMvUnit::unconfirm()
 {
     // The same right as unconfirming a trade voucher.
-    if (hv::wholeValue(gWorkLevel) > 2) {
-        hv::MessageService::show(QStringLiteral("확정취소 권한이 없습니다.") + QString(28, QLatin1Char(' ')) +
-                                     QStringLiteral("\r\r   현재레벨 : [") + gWorkLevel + QStringLiteral("] ") +
-                                     QStringLiteral("\r\r   업무레벨 : [2] 레벨 이상 가능 "),
-                                 QStringLiteral("권한없음"), MsgIcon::Critical, MsgButtons::Ok, this);
+    if (const std::optional<hv::Notice> refusal = trade::UnconfirmRightRefusal()) {
+        showNotice(*refusal);
         return;
     }
     if (status_->text() != kCompleted) {
-        hv::MessageService::show(QStringLiteral("확정상태에서만 확정취소 가능합니다"), kStateTitle, MsgIcon::Critical,
-                                 MsgButtons::Ok, this);
+        showNotice(trade::UnconfirmStateNotice());
         return;
     }
     if (hv::MessageService::show(QStringLiteral("완료된 문서상태를 지시상태로 변경하시겠습니까"), QStringLiteral("확인"),
@@ -503,16 +483,14 @@ bool FrmMvUnit::FIND_MV_PRODUCT(int row, const QString& text)
     g.setText(row, MG::Memo, QString());
 
     if (hits.empty()) {
-        hv::MessageService::show(QStringLiteral("입력품목이 존재하지 않습니다.       "), QStringLiteral("품목입력오류"),
-                                 MsgIcon::Critical, MsgButtons::Ok, this);
+        showNotice(trade::MissingProductNotice());
         return false;
     }
     QString lot;
     if (hits.size() == 1) {
         const trade::ProductHit& h = hits.front();
         if (h.flag == QLatin1String("N"))
-            hv::MessageService::show(QStringLiteral("[") + h.name + QStringLiteral("]은/는 단종처리 되었습니다.       "),
-                                     QStringLiteral("단종상품"), MsgIcon::Information, MsgButtons::Ok, this);
+            showNotice(trade::DiscontinuedNotice(h.name));
         g.setText(row, MG::Code, h.code);
         g.setText(row, MG::PartNo, h.ptno);
         g.setText(row, MG::Name, h.name);
@@ -584,39 +562,24 @@ void FrmMvUnit::SUM_MV_TOTAL()
 
 bool FrmMvUnit::editorKey(int col, int key, const QString& text)
 {
-    switch (key) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down: arrowLeft_ = true; return false;
-    default: break;
-    }
-    arrowLeft_ = false;
-    if ((col == MG::Qty || col == MG::Price) && !text.isEmpty() && text.at(0).isPrint()) {
-        const QChar ch = text.at(0);
-        return !((ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || ch == QLatin1Char('.'));
-    }
-    return false;
+    arrowLeft_ = IsArrowKey(key);
+    return !arrowLeft_ && (col == MG::Qty || col == MG::Price) && RefusesNumberKey(text, false);
 }
 
 void FrmMvUnit::openEditorAt(int row, int col)
 {
-    flex_->setFocus();
-    grid().setCurrent(row, col);
-    flex_->edit(flex_->model()->index(row, col));
+    OpenCellEditor(*flex_, row, col);
 }
 
 void FrmMvUnit::moveTo(int row, int col)
 {
-    if (row < 1 || row >= grid().rows())
-        return;
-    grid().setCurrent(row, col);
+    MoveCursorTo(grid(), row, col);
 }
 
 // The move after an edit waits for the event loop: the view is still closing the editor.
 void FrmMvUnit::moveAfterEdit(int row, int col)
 {
-    QTimer::singleShot(0, this, [this, row, col] { moveTo(row, col); });
+    MoveCursorAfterEdit(*flex_, row, col);
 }
 
 bool FrmMvUnit::checkRange(int row, int col, const QString& max, const hv::Notice& notice, const QString& kind)
@@ -679,18 +642,11 @@ void FrmMvUnit::leaveCell(int row, int col)
 
 void FrmMvUnit::onCurrentChanged(int row, int col)
 {
-    const int oldRow = prevRow_;
-    const int oldCol = prevCol_;
-    prevRow_ = row;
-    prevCol_ = col;
-    if (oldRow == row && oldCol == col)
+    const auto [oldRow, oldCol, moved] = trail_.step(row, col);
+    if (!moved)
         return;
     leaveCell(oldRow, oldCol);
-    hv::Grid& g = grid();
-    if (oldRow >= 1 && oldRow < g.rows())
-        g.setCellBackColor(oldRow, oldCol, moves::IsGreyCol(oldCol) ? kShade : QColor());
-    if (row >= 1 && row < g.rows())
-        g.setCellBackColor(row, col, kCurrentCell);
+    PAINT_CURSOR_MOVE(grid(), oldRow, oldCol, row, col, [](int c) { return !moves::IsGreyCol(c); });
 }
 
 void FrmMvUnit::onGridKey(int key)
@@ -742,8 +698,7 @@ bool FrmMvUnit::eventFilter(QObject* watched, QEvent* event)
         QPalette p = w->palette();
         p.setColor(QPalette::Base, event->type() == QEvent::FocusIn ? kCurrentCell : palette().color(QPalette::Base));
         w->setPalette(p);
-        if (box && event->type() == QEvent::FocusIn)
-            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+        SelectAllOnFocusIn(watched, event);
         return false;
     }
     if (!box || event->type() != QEvent::KeyPress)

@@ -9,6 +9,7 @@
 // stockmoves/StockMoveVoucher.h, the statement those of stockmoves/StockMoveStatement.h.
 #include "data/DocumentArrays.h"
 #include "platform/Notice.h"
+#include "widgets/EntryWindow.h"
 
 #include <QDialog>
 #include <QString>
@@ -111,8 +112,7 @@ private:
     PS_LINE_ARR lines_;
     bool invoiced_ = false;
     bool activated_ = false;
-    int prevRow_ = 0;
-    int prevCol_ = 0;
+    CursorTrail trail_;
     bool editorOpen_ = false;
     bool arrowLeft_ = false;  // the cell editor was left by an arrow key
 };

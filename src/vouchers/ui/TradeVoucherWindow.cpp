@@ -21,8 +21,10 @@
 #include "vouchers/TaxInvoiceHandOff.h"
 #include "vouchers/TradeVoucher.h"
 #include "vouchers/VoucherMath.h"
+#include "vouchers/ui/EntryWindowParts.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/CellKeyDelegate.h"
+#include "widgets/EntryWindow.h"
 #include "widgets/ColorNumber.h"
 #include "widgets/FormInit.h"
 #include "widgets/VoucherGrid.h"
@@ -64,11 +66,6 @@ bool isNumberCol(int col)
 
 constexpr std::array<int, 6> kEditableCols{TG::Name, TG::Qty, TG::Price, TG::Vat, TG::Depot, TG::Memo};
 
-QString panelText(const QString& number, const QString& format)
-{
-    return Money::value(number).format(format) + QLatin1Char(' ');
-}
-
 
 }  // namespace
 
@@ -97,27 +94,14 @@ void FrmPE::buildControls()
     auto* head = new QGridLayout;
     outer->addLayout(head);
 
-    auto label = [this](const QString& text) {
-        auto* l = new QLabel(text, this);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return l;
-    };
-    for (int i = 0; i < 5; ++i) {
-        boxes_[static_cast<size_t>(i)] = new QLineEdit(this);
-        boxes_[static_cast<size_t>(i)]->setObjectName(QStringLiteral("txBox_%1").arg(i));
-        boxes_[static_cast<size_t>(i)]->installEventFilter(this);
-    }
+    auto label = [this](const QString& text) { return CaptionLabel(text, this); };
+    for (int i = 0; i < 5; ++i)
+        boxes_[static_cast<size_t>(i)] = HeaderBox(this, i);
     txBox(0)->setReadOnly(true);
     txBox(0)->setAlignment(Qt::AlignCenter);
     txBox(4)->setAlignment(Qt::AlignRight);
-    for (int i = 0; i < 2; ++i) {
-        auto* d = new QDateTimeEdit(this);
-        d->setObjectName(QStringLiteral("DTPicker1_%1").arg(i));
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("   yyyy-MM-dd dddd"));
-        d->installEventFilter(this);
-        dates_[static_cast<size_t>(i)] = d;
-    }
+    for (int i = 0; i < 2; ++i)
+        dates_[static_cast<size_t>(i)] = HeaderDate(this, i, QStringLiteral("   yyyy-MM-dd dddd"));
     combo_ = new QComboBox(this);
     combo_->addItems({QStringLiteral("0  현금"), QStringLiteral("1  외상")});
     combo_->installEventFilter(this);
@@ -247,13 +231,7 @@ void FrmPE::buildControls()
         auto* s = new QShortcut(QKeySequence(key), this);
         connect(s, &QShortcut::activated, this, slot);
     }
-    auto* f8 = new QShortcut(QKeySequence(Qt::Key_F8), this);
-    connect(f8, &QShortcut::activated, this, [this] {
-        txBox(1)->setFocus();
-        grid().setCurrent(1, TG::Name);
-    });
-    auto* f9 = new QShortcut(QKeySequence(Qt::Key_F9), this);
-    connect(f9, &QShortcut::activated, this, [this] { openEditorAt(1, TG::Name); });
+    AddLineKeys(this, txBox(1), *flex_, TG::Name);
 
     txBox(1)->setMaxLength(reduced_ ? 32 : 64);
     if (reduced_) {
@@ -302,7 +280,7 @@ void FrmPE::showBalance(int panel)
     bool ok = true;
     const QString balance = CT_BALANCE_AT(voucherDateText(), BoxTag(txBox(1)), side, &ok);
     if (ok)
-        PanAmt(panel)->setText(panelText(balance, gAmtFormat));
+        PanAmt(panel)->setText(PanelText(balance, gAmtFormat));
 }
 
 void FrmPE::setStatusLine(const QString& text)
@@ -339,8 +317,7 @@ void FrmPE::firstActivation()
     if (!call_ctcode.trimmed().isEmpty() && !reduced_) {
         txBox(1)->setText(call_ctcode);
         if (!FRM_CT_FIND(txBox(1))) {
-            hv::MessageService::show(QStringLiteral(" 선택된 거래처 오류입니다.       "), QStringLiteral("확인"),
-                                     MsgIcon::Critical, MsgButtons::Ok, this);
+            showNotice(trade::CalledCustomerNotice());
             close();
             return;
         }
@@ -357,8 +334,7 @@ void FrmPE::PE_RESET_GRID()
         for (int c : {TG::Code, TG::Unit, TG::Amt, TG::Vat, TG::Total, TG::Key})
             grid().setColWidth(c, 0);
     grid().setRedraw(redraw);
-    prevRow_ = grid().row();
-    prevCol_ = grid().col();
+    trail_.reset(grid());
     msg_->clear();
     invoiced_ = false;
 }
@@ -367,10 +343,8 @@ void FrmPE::PE_CLEAR_FORM()
 {
     kPEID.clear();
     txBox(0)->setEnabled(true);
-    for (QLineEdit* b : boxes_) {
-        b->clear();
-        SetBoxTag(b, QString());
-    }
+    for (QLineEdit* b : boxes_)
+        ClearBox(b);
     for (QLabel* l : ctLabels_)
         l->clear();
     totalAmt_->clear();
@@ -382,10 +356,8 @@ void FrmPE::PE_INIT_VOUCHER()
     const QDateTime now = trade::Now();
     for (QDateTimeEdit* d : dates_)
         d->setDateTime(now);
-    for (int i = 1; i <= 4; ++i) {
-        txBox(i)->clear();
-        SetBoxTag(txBox(i), QString());
-    }
+    for (int i = 1; i <= 4; ++i)
+        ClearBox(txBox(i));
     for (QLabel* p : panels_)
         p->setText(QStringLiteral("0 "));
     const bool isNew = kPEID.trimmed().isEmpty();
@@ -441,19 +413,14 @@ void FrmPE::PE_SHOW_HEAD()
     }
     PanAmt(0)->clear();
     PanAmt(4)->clear();
-    PanAmt(1)->setText(panelText(head_[PeHead::PE_AMT], gAmtFormat));
-    PanAmt(2)->setText(panelText(head_[PeHead::PE_TAX], gVATFormat));
-    PanAmt(3)->setText(panelText(head_[PeHead::PE_EC], gAmtFormat));
-    totalAmt_->setText(panelText(head_[PeHead::PE_TOT], gAmtFormat));
+    ShowHeadAmounts(head_, PanAmt(1), PanAmt(2), totalAmt_);
+    PanAmt(3)->setText(PanelText(head_[PeHead::PE_EC], gAmtFormat));
     totalQty_->setText(trade::SumLines(grid()).qty.format(gQtyFormat));
 }
 
 void FrmPE::PE_SHOW_TOTALS()
 {
-    const hv::VoucherTotals t = trade::SumLines(grid());
-    PanAmt(1)->setText(t.supply.format(gAmtFormat) + QLatin1Char(' '));
-    PanAmt(2)->setText(t.vat.format(gVATFormat) + QLatin1Char(' '));
-    totalAmt_->setText(t.total().format(gAmtFormat) + QLatin1Char(' '));
+    const hv::VoucherTotals t = ShowLineTotals(grid(), PanAmt(1), PanAmt(2), totalAmt_);
     totalQty_->setText(t.qty.format(gQtyFormat));
 }
 
@@ -625,20 +592,12 @@ bool FrmPE::editorKey(int row, int col, int key, const QString& text)
     default: break;
     }
     editorMoving_ = false;
-    if (isNumberCol(col) && !text.isEmpty() && text.at(0).isPrint()) {
-        const QChar ch = text.at(0);
-        const bool allowed = (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || ch == QLatin1Char('.') ||
-                             (ch == QLatin1Char('-') && gGridMinusKey == 45 && !reduced_);
-        return !allowed;
-    }
-    return false;
+    return isNumberCol(col) && RefusesNumberKey(text, gGridMinusKey == 45 && !reduced_);
 }
 
 void FrmPE::openEditorAt(int row, int col)
 {
-    flex_->setFocus();
-    grid().setCurrent(row, col);
-    flex_->edit(flex_->model()->index(row, col));
+    OpenCellEditor(*flex_, row, col);
 }
 
 bool FrmPE::cursorMovingItself(int row, int col) const
@@ -649,16 +608,14 @@ bool FrmPE::cursorMovingItself(int row, int col) const
 
 void FrmPE::moveTo(int row, int col)
 {
-    if (row < 1 || row >= grid().rows())
-        return;
-    grid().setCurrent(row, col);
+    MoveCursorTo(grid(), row, col);
 }
 
 // The move after an edit waits for the event loop: the edit may have been committed by the
 // editor, which the view is still closing.
 void FrmPE::moveAfterEdit(int row, int col)
 {
-    QTimer::singleShot(0, this, [this, row, col] { moveTo(row, col); });
+    MoveCursorAfterEdit(*flex_, row, col);
 }
 
 // Reads a number cell as it shows, refuses a text that is no number (the text before the edit
@@ -814,11 +771,8 @@ void FrmPE::colourCells(int oldRow, int oldCol, int row, int col)
 
 void FrmPE::onCurrentChanged(int row, int col)
 {
-    const int oldRow = prevRow_;
-    const int oldCol = prevCol_;
-    prevRow_ = row;
-    prevCol_ = col;
-    if (oldRow == row && oldCol == col)
+    const auto [oldRow, oldCol, moved] = trail_.step(row, col);
+    if (!moved)
         return;
     editStartText_ = grid().text(row, col);
     leaveCell(oldRow, oldCol);
@@ -908,11 +862,8 @@ void FrmPE::pickDepot(int row)
 
 bool FrmPE::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn) {
-        if (auto* box = qobject_cast<QLineEdit*>(watched))
-            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    if (SelectAllOnFocusIn(watched, event))
         return false;
-    }
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
@@ -1007,13 +958,11 @@ bool FrmPE::post(const QString& state, bool boxOnSuccess)
     if (gDBPro->Status() == 0) {
         const QString description = gDBPro->Description();
         setStatusLine(trade::FailedText(description));
-        hv::MessageService::show(QStringLiteral("저장이 실패하였습니다.\r\r MSG: ") + description, QStringLiteral("오류"),
-                                 MsgIcon::Question, MsgButtons::Ok, this);
+        showNotice(trade::SaveFailedNotice(description));
         return false;
     }
     if (boxOnSuccess)
-        hv::MessageService::show(trade::SavedText() + QString(12, QLatin1Char(' ')), QStringLiteral("처리완료"),
-                                 MsgIcon::Information, MsgButtons::Ok, this);
+        showNotice(trade::SavedNotice());
     kPEID = head_[PeHead::PE_ID];
     PE_RELOAD();
     // After the reload, which empties the status line, so that the result stays readable.
@@ -1024,8 +973,7 @@ bool FrmPE::post(const QString& state, bool boxOnSuccess)
 void FrmPE::saveEditing()
 {
     if (!editing()) {
-        hv::MessageService::show(QStringLiteral("편집상태에서만 저장(처리) 가능합니다"), kStateTitle, MsgIcon::Critical,
-                                 MsgButtons::Ok, this);
+        showNotice(trade::SaveStateNotice());
         return;
     }
     post(QStringLiteral("0"), true);
@@ -1069,11 +1017,8 @@ void FrmPE::confirmVoucher()
 
 void FrmPE::unconfirmVoucher()
 {
-    if (hv::wholeValue(gWorkLevel) > 2) {
-        hv::MessageService::show(QStringLiteral("확정취소 권한이 없습니다.") + QString(28, QLatin1Char(' ')) +
-                                     QStringLiteral("\r\r   현재레벨 : [") + gWorkLevel + QStringLiteral("] ") +
-                                     QStringLiteral("\r\r   업무레벨 : [2] 레벨 이상 가능 "),
-                                 QStringLiteral("권한없음"), MsgIcon::Critical, MsgButtons::Ok, this);
+    if (const std::optional<hv::Notice> refusal = trade::UnconfirmRightRefusal()) {
+        showNotice(*refusal);
         return;
     }
     if (head_[PeHead::PE_MEMO].startsWith(QStringLiteral("POS"))) {
@@ -1083,8 +1028,7 @@ void FrmPE::unconfirmVoucher()
         return;
     }
     if (stateWord() != kConfirmed) {
-        hv::MessageService::show(QStringLiteral("확정상태에서만 확정취소 가능합니다"), kStateTitle, MsgIcon::Critical,
-                                 MsgButtons::Ok, this);
+        showNotice(trade::UnconfirmStateNotice());
         return;
     }
     // A failed check is a failure: the voucher is not unconfirmed.
@@ -1164,9 +1108,7 @@ QString FrmPE::registerProduct(const QString& typed)
 
 void FrmPE::refuseOnStoredVoucher()
 {
-    hv::MessageService::show(QStringLiteral(" 자료조회시 HELP불가!!") + QString(18, QLatin1Char(' ')) +
-                                 QStringLiteral("\r\r[새 전표]를 클릭후 작업바랍니다."),
-                             QStringLiteral("처리오류"), MsgIcon::Critical, MsgButtons::Ok, this);
+    showNotice(trade::StoredVoucherSearchNotice());
 }
 
 void FrmPE::searchVoucher()

@@ -8,6 +8,7 @@
 // vouchers/TradeVoucher.h and vouchers/VoucherMath.h.
 #include "data/DocumentArrays.h"
 #include "platform/Notice.h"
+#include "widgets/EntryWindow.h"
 
 #include <QDialog>
 #include <QString>
@@ -147,8 +148,7 @@ private:
     PS_LINE_ARR lines_;
     bool invoiced_ = false;
     bool activated_ = false;
-    int prevRow_ = 0;
-    int prevCol_ = 0;
+    CursorTrail trail_;
     bool editorOpen_ = false;
     bool editorMoving_ = false;  // the cell editor was left by a key that moves the cursor itself
     QString editStartText_;      // the cell text when its editor opened
