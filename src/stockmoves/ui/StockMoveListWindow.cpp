@@ -42,7 +42,7 @@ FrmMv::FrmMv(QWidget* parent) : QWidget(parent)
     labels_ = listparts::makeLabels(this, {QStringLiteral("-"), QStringLiteral("일자"), QStringLiteral("거래처")});
     labels_[1]->setCursor(Qt::PointingHandCursor);
     labels_[1]->installEventFilter(this);
-    dates_ = listparts::makePeriod(this);
+    dates_ = listparts::makePeriod(this, today());
     box_ = listparts::makeCodeBox(this);
     connect(box_, &QLineEdit::returnPressed, this, &FrmMv::searchCounterpart);
     lookup_ = new QPushButton(QStringLiteral("..."), this);
@@ -64,21 +64,11 @@ FrmMv::FrmMv(QWidget* parent) : QWidget(parent)
     connect(flex_, &hv::GridView::cellClicked, this, [this](int row, int) { selectRow(row); });
     connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { openRow(row); });
 
-    status_ = new QLabel(this);
-    status_->setObjectName(QStringLiteral("LBL_MSG"));
-    QFont bold(QStringLiteral("굴림"));
-    bold.setPointSizeF(9.75);
-    bold.setBold(true);
-    status_->setFont(bold);
-    status_->setStyleSheet(QStringLiteral("color: #0000c0;"));
-    timer_ = new QTimer(this);
-    timer_->setObjectName(QStringLiteral("Timer1"));
-    timer_->setSingleShot(true);
-    connect(timer_, &QTimer::timeout, status_, &QLabel::clear);
-
-    const QDate now = today();
-    dates_[0]->setDate(now);
-    dates_[1]->setDate(now);
+    QFont statusFont(QStringLiteral("굴림"));
+    statusFont.setPointSizeF(9.75);
+    const listparts::StatusLine line = listparts::makeStatusLine(this, statusFont, QStringLiteral("#0000c0"));
+    status_ = line.label;
+    timer_ = line.timer;
     layOut();
 }
 
@@ -110,20 +100,12 @@ void FrmMv::LOAD_MV_LIST()
 
 void FrmMv::setCurrentMonth()
 {
-    const QDate now = today();
-    dates_[0]->setDate(QDate(now.year(), now.month(), 1));
-    dates_[1]->setDate(now);
+    listparts::setCurrentMonth(dates_, today());
 }
 
 void FrmMv::selectRow(int row)
 {
-    selectedId_.clear();
-    selectedState_.clear();
-    const hv::Grid& g = grid();
-    if (row < g.fixedRows() || row >= g.rows())
-        return;
-    selectedId_ = g.text(row, MoveListCol::PE_ID);
-    selectedState_ = g.text(row, MoveListCol::STATE);
+    listparts::pickRow(grid(), row, MoveListCol::PE_ID, MoveListCol::STATE, selectedId_, selectedState_);
 }
 
 void FrmMv::openRow(int row)
@@ -199,9 +181,7 @@ void FrmMv::layOut()
         buttonPanel_->move(px(100), y + h + px(120));
         gridTop = buttonPanel_->geometry().bottom() + px(120);
     }
-    const int gridHeight = std::max(px(600), height() - gridTop - px(700));
-    flex_->setGeometry(px(60), gridTop, std::max(px(1000), width() - px(120)), gridHeight);
-    status_->setGeometry(px(500), gridTop + gridHeight + px(150), std::max(0, width() - px(600)), px(330));
+    listparts::placeGridAndStatus(this, flex_, status_, gridTop);
 }
 
 void FrmMv::showEvent(QShowEvent* event)

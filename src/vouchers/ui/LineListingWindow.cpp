@@ -69,7 +69,7 @@ FrmLineListing::FrmLineListing(By by, QWidget* parent)
                                            byCustomer ? QStringLiteral("거래처") : QStringLiteral("품목")});
     labels_[1]->setCursor(Qt::PointingHandCursor);
     labels_[1]->installEventFilter(this);
-    dates_ = listparts::makePeriod(this);
+    dates_ = listparts::makePeriod(this, today());
     box_ = listparts::makeCodeBox(this);
     connect(box_, &QLineEdit::returnPressed, this, &FrmLineListing::searchBox);
     lookup_ = new QPushButton(QStringLiteral("..."), this);
@@ -103,10 +103,6 @@ FrmLineListing::FrmLineListing(By by, QWidget* parent)
     grid().setMergeMode(hv::GridMergeMode::RestrictRows);
     grid().setColMerge(0, true);
     grid().setColMerge(1, true);
-
-    const QDate now = today();
-    dates_[0]->setDate(now);
-    dates_[1]->setDate(now);
     layOut();
 }
 
@@ -178,9 +174,7 @@ void FrmLineListing::printList()
 
 void FrmLineListing::setCurrentMonth()
 {
-    const QDate now = today();
-    dates_[0]->setDate(QDate(now.year(), now.month(), 1));
-    dates_[1]->setDate(now);
+    listparts::setCurrentMonth(dates_, today());
 }
 
 void FrmLineListing::firstActivation()

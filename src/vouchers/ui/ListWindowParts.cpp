@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace listparts {
 
@@ -36,7 +37,7 @@ std::vector<QLabel*> makeLabels(QWidget* parent, std::initializer_list<QString> 
     return labels;
 }
 
-std::array<QDateEdit*, 2> makePeriod(QWidget* parent)
+std::array<QDateEdit*, 2> makePeriod(QWidget* parent, QDate today)
 {
     std::array<QDateEdit*, 2> dates{};
     for (int i = 0; i < 2; ++i) {
@@ -44,9 +45,17 @@ std::array<QDateEdit*, 2> makePeriod(QWidget* parent)
         d->setObjectName(QStringLiteral("RDATE_%1").arg(i));
         d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
         d->setCalendarPopup(true);
+        if (today.isValid())
+            d->setDate(today);
         dates[static_cast<size_t>(i)] = d;
     }
     return dates;
+}
+
+void setCurrentMonth(const std::array<QDateEdit*, 2>& dates, QDate today)
+{
+    dates[0]->setDate(QDate(today.year(), today.month(), 1));
+    dates[1]->setDate(today);
 }
 
 QLineEdit* makeCodeBox(QWidget* parent)
@@ -78,6 +87,38 @@ QFrame* makeButtonPanel(QWidget* parent, std::initializer_list<Button> order, st
     }
     panel->resize(px(x), px(kHeight));
     return panel;
+}
+
+StatusLine makeStatusLine(QWidget* parent, QFont font, const QString& color)
+{
+    StatusLine line;
+    line.label = new QLabel(parent);
+    line.label->setObjectName(QStringLiteral("LBL_MSG"));
+    font.setBold(true);
+    line.label->setFont(font);
+    line.label->setStyleSheet(QStringLiteral("color: %1;").arg(color));
+    line.timer = new QTimer(parent);
+    line.timer->setObjectName(QStringLiteral("Timer1"));
+    line.timer->setSingleShot(true);
+    QObject::connect(line.timer, &QTimer::timeout, line.label, &QLabel::clear);
+    return line;
+}
+
+void placeGridAndStatus(QWidget* window, hv::GridView* grid, QLabel* status, int gridTop)
+{
+    const int gridHeight = std::max(px(600), window->height() - gridTop - px(700));
+    grid->setGeometry(px(60), gridTop, std::max(px(1000), window->width() - px(120)), gridHeight);
+    status->setGeometry(px(500), gridTop + gridHeight + px(150), std::max(0, window->width() - px(600)), px(330));
+}
+
+void pickRow(const hv::Grid& grid, int row, int idCol, int stateCol, QString& id, QString& state)
+{
+    id.clear();
+    state.clear();
+    if (row < grid.fixedRows() || row >= grid.rows())
+        return;
+    id = grid.text(row, idCol);
+    state = grid.text(row, stateCol);
 }
 
 void showDeletion(const VoucherDeleteOutcome& outcome, QLabel* status, QString& selectedId,

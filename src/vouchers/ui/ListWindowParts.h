@@ -4,6 +4,8 @@
 #include "platform/Twips.h"
 #include "vouchers/VoucherList.h"
 
+#include <QDate>
+#include <QFont>
 #include <QString>
 #include <array>
 #include <functional>
@@ -15,9 +17,11 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 class QWidget;
 
 namespace hv {
+class Grid;
 class GridView;
 }  // namespace hv
 
@@ -27,8 +31,11 @@ using hv::px;
 
 // Labels named Label2_<i> with these texts, centred.
 std::vector<QLabel*> makeLabels(QWidget* parent, std::initializer_list<QString> texts);
-// RDATE(0) and RDATE(1): date pickers shown "yyyy-MM-dd" with a calendar.
-std::array<QDateEdit*, 2> makePeriod(QWidget* parent);
+// RDATE(0) and RDATE(1): date pickers shown "yyyy-MM-dd" with a calendar, both on `today` where
+// one is given.
+std::array<QDateEdit*, 2> makePeriod(QWidget* parent, QDate today = QDate());
+// The label "일자" sets the period to this month up to today.
+void setCurrentMonth(const std::array<QDateEdit*, 2>& dates, QDate today);
 // txBox: a code box of at most 32 characters in "굴림체" 9.75.
 QLineEdit* makeCodeBox(QWidget* parent);
 
@@ -43,6 +50,20 @@ struct Button {
 // PicBTN: the buttons left to right, 1000 by 420 twips with 60 between; buttons[index] receives
 // each (the vector is sized to the highest index + 1).
 QFrame* makeButtonPanel(QWidget* parent, std::initializer_list<Button> order, std::vector<QPushButton*>& buttons);
+
+// LBL_MSG, the status line in `font` made bold and in `color`, and Timer1, the single-shot
+// timer that empties it.
+struct StatusLine {
+    QLabel* label = nullptr;
+    QTimer* timer = nullptr;
+};
+StatusLine makeStatusLine(QWidget* parent, QFont font, const QString& color);
+
+// The grid below `gridTop` down to the status line at the bottom, both as wide as `window`.
+void placeGridAndStatus(QWidget* window, hv::GridView* grid, QLabel* status, int gridTop);
+
+// The voucher id and state of a listed row clicked; both empty for the caption row or no row.
+void pickRow(const hv::Grid& grid, int row, int idCol, int stateCol, QString& id, QString& state);
 
 // Shows what a deletion the user confirmed did: deleted, the outcome's text in the status line,
 // the selection forgotten and the list listed again (whose count may replace the text); nothing

@@ -53,7 +53,7 @@ FrmMPeList::FrmMPeList(QWidget* parent)
         c->setChecked(true);
         states_[static_cast<size_t>(i)] = c;
     }
-    dates_ = listparts::makePeriod(this);
+    dates_ = listparts::makePeriod(this, today());
     customer_ = listparts::makeCodeBox(this);
     connect(customer_, &QLineEdit::returnPressed, this, &FrmMPeList::searchCustomer);
     lookup_ = new QPushButton(QStringLiteral("..."), this);
@@ -75,20 +75,9 @@ FrmMPeList::FrmMPeList(QWidget* parent)
     connect(flex_, &hv::GridView::cellClicked, this, [this](int row, int) { selectRow(row); });
     connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { openRow(row); });
 
-    status_ = new QLabel(this);
-    status_->setObjectName(QStringLiteral("LBL_MSG"));
-    QFont bold = status_->font();
-    bold.setBold(true);
-    status_->setFont(bold);
-    status_->setStyleSheet(QStringLiteral("color: #000080;"));
-    timer_ = new QTimer(this);
-    timer_->setObjectName(QStringLiteral("Timer1"));
-    timer_->setSingleShot(true);
-    connect(timer_, &QTimer::timeout, status_, &QLabel::clear);
-
-    const QDate now = today();
-    dates_[0]->setDate(now);
-    dates_[1]->setDate(now);
+    const listparts::StatusLine line = listparts::makeStatusLine(this, font(), QStringLiteral("#000080"));
+    status_ = line.label;
+    timer_ = line.timer;
     layOut();
 }
 
@@ -130,9 +119,7 @@ void FrmMPeList::listDocuments()
 
 void FrmMPeList::setCurrentMonth()
 {
-    const QDate now = today();
-    dates_[0]->setDate(QDate(now.year(), now.month(), 1));
-    dates_[1]->setDate(now);
+    listparts::setCurrentMonth(dates_, today());
 }
 
 void FrmMPeList::tickAllStates()
@@ -143,13 +130,7 @@ void FrmMPeList::tickAllStates()
 
 void FrmMPeList::selectRow(int row)
 {
-    selectedId_.clear();
-    selectedState_.clear();
-    const hv::Grid& g = grid();
-    if (row < g.fixedRows() || row >= g.rows())
-        return;
-    selectedId_ = g.text(row, OrderListCol::PE_ID);
-    selectedState_ = g.text(row, OrderListCol::STATE);
+    listparts::pickRow(grid(), row, OrderListCol::PE_ID, OrderListCol::STATE, selectedId_, selectedState_);
 }
 
 void FrmMPeList::openRow(int row)
@@ -180,23 +161,10 @@ void FrmMPeList::deleteSelected()
         return;
 
     const VoucherDeleteOutcome outcome = DELETE_OPEN_ORDER(selectedId_, rPEGU);
-    switch (outcome.result) {
-    case VoucherDeleteOutcome::Result::Deleted:
-        status_->setText(outcome.statusText);
-        selectedId_.clear();
+    // A deleted document's state goes with its id.
+    if (outcome.result == VoucherDeleteOutcome::Result::Deleted)
         selectedState_.clear();
-        listDocuments();
-        break;
-    case VoucherDeleteOutcome::Result::NothingDeleted:
-        listDocuments();
-        status_->setText(outcome.statusText);
-        break;
-    case VoucherDeleteOutcome::Result::Failed:
-        status_->setText(outcome.statusText);
-        break;
-    }
-    if (!outcome.notice.text.isEmpty())
-        hv::MessageService::show(outcome.notice, this);
+    listparts::showDeletion(outcome, status_, selectedId_, [this] { listDocuments(); }, this);
     timer_->start(kStatusDelay);
 }
 
@@ -253,9 +221,7 @@ void FrmMPeList::layOut()
         buttonPanel_->move(px(100), gridTop);
         gridTop = buttonPanel_->geometry().bottom() + px(120);
     }
-    const int gridHeight = std::max(px(600), height() - gridTop - px(700));
-    flex_->setGeometry(px(60), gridTop, std::max(px(1000), width() - px(120)), gridHeight);
-    status_->setGeometry(px(500), gridTop + gridHeight + px(150), std::max(0, width() - px(600)), px(330));
+    listparts::placeGridAndStatus(this, flex_, status_, gridTop);
 }
 
 void FrmMPeList::showEvent(QShowEvent* event)

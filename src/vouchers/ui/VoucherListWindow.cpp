@@ -11,10 +11,8 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
 #include "vouchers/VoucherList.h"
-#include "widgets/BusyCursor.h"
 #include "widgets/ColorNumber.h"
 #include "widgets/FormInit.h"
-#include "widgets/GridExport.h"
 #include "widgets/GridFill.h"
 
 #include <QDateEdit>
@@ -22,7 +20,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -34,16 +31,7 @@ using hv::px;
 
 constexpr int kTop = 190;
 constexpr int kRowHeight = 330;
-constexpr int kButtonWidth = 1000;
-constexpr int kButtonHeight = 420;
-constexpr int kButtonGap = 60;
 constexpr int kStatusDelay = 5000;
-
-// Buttons left to right, with their index in the control array.
-const struct {
-    int index;
-    const char* caption;
-} kButtons[] = {{0, "보기 &V"}, {2, "신규"}, {3, "변경"}, {4, "삭제"}, {1, "닫기"}};
 
 }  // namespace
 
@@ -54,44 +42,19 @@ FrmPeList::FrmPeList(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     resize(px(15600), px(9000));
 
-    const QString labelTexts[3] = {QStringLiteral("-"), QStringLiteral("일자"), QStringLiteral("거래처")};
-    for (int i = 0; i < 3; ++i) {
-        auto* l = new QLabel(labelTexts[i], this);
-        l->setObjectName(QStringLiteral("Label2_%1").arg(i));
-        l->setAlignment(Qt::AlignCenter);
-        labels_[static_cast<size_t>(i)] = l;
-    }
+    labels_ = listparts::makeLabels(this, {QStringLiteral("-"), QStringLiteral("일자"), QStringLiteral("거래처")});
     labels_[1]->setCursor(Qt::PointingHandCursor);
     labels_[1]->installEventFilter(this);
-    for (int i = 0; i < 2; ++i) {
-        auto* d = new QDateEdit(this);
-        d->setObjectName(QStringLiteral("RDATE_%1").arg(i));
-        d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-        d->setCalendarPopup(true);
-        dates_[static_cast<size_t>(i)] = d;
-    }
-    customer_ = new QLineEdit(this);
-    customer_->setObjectName(QStringLiteral("txBox"));
-    customer_->setMaxLength(32);
-    QFont boxFont(QStringLiteral("굴림체"));
-    boxFont.setPointSizeF(9.75);
-    customer_->setFont(boxFont);
+    // Opening: nothing listed until the user lists.
+    dates_ = listparts::makePeriod(this, today());
+    customer_ = listparts::makeCodeBox(this);
     connect(customer_, &QLineEdit::returnPressed, this, &FrmPeList::searchCustomer);
     lookup_ = new QPushButton(QStringLiteral("..."), this);
     lookup_->setObjectName(QStringLiteral("Command2"));
     connect(lookup_, &QPushButton::clicked, this, &FrmPeList::pickCustomer);
 
-    buttonPanel_ = new QFrame(this);
-    buttonPanel_->setObjectName(QStringLiteral("PicBTN"));
-    int x = 0;
-    for (const auto& b : kButtons) {
-        auto* button = new QPushButton(QString::fromUtf8(b.caption), buttonPanel_);
-        button->setObjectName(QStringLiteral("Command1_%1").arg(b.index));
-        button->setGeometry(px(x), 0, px(kButtonWidth), px(kButtonHeight));
-        buttons_[static_cast<size_t>(b.index)] = button;
-        x += kButtonWidth + kButtonGap;
-    }
-    buttonPanel_->resize(px(x), px(kButtonHeight));
+    buttonPanel_ = listparts::makeButtonPanel(
+        this, {{0, "보기 &V"}, {2, "신규"}, {3, "변경"}, {4, "삭제"}, {1, "닫기"}}, buttons_);
     connect(buttons_[0], &QPushButton::clicked, this, &FrmPeList::listVouchers);
     connect(buttons_[1], &QPushButton::clicked, this, &FrmPeList::close);
     connect(buttons_[2], &QPushButton::clicked, this, [this] { openSelected(true); });
@@ -100,47 +63,18 @@ FrmPeList::FrmPeList(QWidget* parent)
 
     flex_ = new hv::GridView(this);
     flex_->setObjectName(QStringLiteral("FLEX"));
-    hv::Grid& g = grid();
-    g.setTag(QStringLiteral("I"));
-    g.setCols(VoucherListCol::Count);
-    g.setRows(1);
-    g.setFixedRows(1);
-    g.setFixedCols(0);
-    for (int c = 0; c < VoucherListCol::Count; ++c) {
-        const VoucherListColumn& col = VoucherListColumns()[static_cast<size_t>(c)];
-        g.setText(0, c, QString::fromUtf8(col.caption));
-        g.setColWidth(c, col.width);
-        g.setColAlignment(c, col.align);
-    }
+    grid().setTag(QStringLiteral("I"));
+    listparts::setUpGrid(flex_, VoucherListColumns());
     connect(flex_, &hv::GridView::cellClicked, this, [this](int row, int) { selectRow(row); });
     connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { openRow(row); });
-    connect(flex_, &hv::GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers) {
-        if (key != Qt::Key_F12)
-            return;
-        BusyCursor busy;
-        GRID_TO_EXCEL(grid(), QString(), QString());
-    });
 
-    status_ = new QLabel(this);
-    status_->setObjectName(QStringLiteral("LBL_MSG"));
-    QFont bold = status_->font();
-    bold.setBold(true);
-    status_->setFont(bold);
-    status_->setStyleSheet(QStringLiteral("color: #000080;"));
-    timer_ = new QTimer(this);
-    timer_->setObjectName(QStringLiteral("Timer1"));
-    timer_->setSingleShot(true);
-    connect(timer_, &QTimer::timeout, status_, &QLabel::clear);
+    const listparts::StatusLine line = listparts::makeStatusLine(this, font(), QStringLiteral("#000080"));
+    status_ = line.label;
+    timer_ = line.timer;
 
-    // Opening: nothing listed until the user lists. The placement waits for the first show,
-    // when the window stands in its child frame of the main window.
-    buttonPanel_->setAutoFillBackground(true);
+    // The placement waits for the first show, when the window stands in its child frame of the
+    // main window.
     buttonPanel_->setPalette(palette());
-    customer_->clear();
-    status_->clear();
-    const QDate now = today();
-    dates_[0]->setDate(now);
-    dates_[1]->setDate(now);
     layOut();
 }
 
@@ -176,20 +110,12 @@ void FrmPeList::listVouchers()
 
 void FrmPeList::setCurrentMonth()
 {
-    const QDate now = today();
-    dates_[0]->setDate(QDate(now.year(), now.month(), 1));
-    dates_[1]->setDate(now);
+    listparts::setCurrentMonth(dates_, today());
 }
 
 void FrmPeList::selectRow(int row)
 {
-    selectedId_.clear();
-    selectedState_.clear();
-    const hv::Grid& g = grid();
-    if (row < g.fixedRows() || row >= g.rows())
-        return;
-    selectedId_ = g.text(row, VoucherListCol::PE_ID);
-    selectedState_ = g.text(row, VoucherListCol::STATE);
+    listparts::pickRow(grid(), row, VoucherListCol::PE_ID, VoucherListCol::STATE, selectedId_, selectedState_);
 }
 
 void FrmPeList::openRow(int row)
@@ -271,10 +197,7 @@ void FrmPeList::layOut()
         buttonPanel_->move(std::max(px(100), width() - buttonPanel_->width() - px(100)), y + h + px(120));
         gridTop = buttonPanel_->geometry().bottom() + px(120);
     }
-
-    const int gridHeight = std::max(px(600), height() - gridTop - px(700));
-    flex_->setGeometry(px(60), gridTop, std::max(px(1000), width() - px(120)), gridHeight);
-    status_->setGeometry(px(500), gridTop + gridHeight + px(150), std::max(0, width() - px(600)), px(330));
+    listparts::placeGridAndStatus(this, flex_, status_, gridTop);
 }
 
 void FrmPeList::showEvent(QShowEvent* event)

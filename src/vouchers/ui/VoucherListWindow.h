@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <vector>
 
 class QDateEdit;
 class QFrame;
@@ -78,12 +79,12 @@ private:
     void showStatus(const QString& text);
     void layOut();
 
-    std::array<QLabel*, 3> labels_{};
+    std::vector<QLabel*> labels_;
     std::array<QDateEdit*, 2> dates_{};
     QLineEdit* customer_ = nullptr;
     QPushButton* lookup_ = nullptr;
     QFrame* buttonPanel_ = nullptr;
-    std::array<QPushButton*, 5> buttons_{};
+    std::vector<QPushButton*> buttons_;
     hv::GridView* flex_ = nullptr;
     QLabel* status_ = nullptr;
     QTimer* timer_ = nullptr;
