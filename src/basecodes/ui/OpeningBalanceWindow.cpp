@@ -17,6 +17,7 @@
 #include "widgets/GridColumns.h"
 #include "widgets/GridExport.h"
 #include "widgets/GridFill.h"
+#include "widgets/RecordFrame.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -111,12 +112,8 @@ FrmBf::FrmBf(QWidget* parent) : QWidget(parent)
     root->addLayout(bottom);
 
     // F5 and F9 act anywhere in the window, before its boxes see them.
-    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    f5->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f5, &QShortcut::activated, this, &FrmBf::newEntry);
-    auto* f9 = new QShortcut(QKeySequence(Qt::Key_F9), this);
-    f9->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f9, &QShortcut::activated, this, &FrmBf::save);
+    hv::addWindowKey(this, Qt::Key_F5, &FrmBf::newEntry);
+    hv::addWindowKey(this, Qt::Key_F9, &FrmBf::save);
 
     timer_ = new QTimer(this);
     timer_->setSingleShot(true);
