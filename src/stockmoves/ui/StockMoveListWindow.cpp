@@ -32,7 +32,8 @@ const QString kEditing = QStringLiteral("편집");
 
 }  // namespace
 
-FrmMv::FrmMv(QWidget* parent) : QWidget(parent)
+FrmMv::FrmMv(QWidget* parent)
+    : ListWindow(parent)
 {
     setObjectName(QStringLiteral("FRM_MV"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -49,13 +50,7 @@ FrmMv::FrmMv(QWidget* parent) : QWidget(parent)
     lookup_->setObjectName(QStringLiteral("Command2"));
     connect(lookup_, &QPushButton::clicked, this, [this] { box_->setText(listparts::pickCustomerText(this)); });
 
-    buttonPanel_ = listparts::makeButtonPanel(this, {{0, "보기 &V"}, {2, "신규"}, {3, "변경"}, {4, "삭제"}, {1, "닫기"}},
-                                              buttons_);
-    connect(buttons_[0], &QPushButton::clicked, this, &FrmMv::LOAD_MV_LIST);
-    connect(buttons_[1], &QPushButton::clicked, this, &FrmMv::close);
-    connect(buttons_[2], &QPushButton::clicked, this, [this] { openEntry(true); });
-    connect(buttons_[3], &QPushButton::clicked, this, [this] { openEntry(false); });
-    connect(buttons_[4], &QPushButton::clicked, this, &FrmMv::deleteSelected);
+    makeButtons([this] { LOAD_MV_LIST(); }, [this](bool newOne) { openEntry(newOne); }, [this] { deleteSelected(); });
 
     flex_ = new hv::GridView(this);
     flex_->setObjectName(QStringLiteral("FLEX"));
@@ -70,11 +65,6 @@ FrmMv::FrmMv(QWidget* parent) : QWidget(parent)
     status_ = line.label;
     timer_ = line.timer;
     layOut();
-}
-
-hv::Grid& FrmMv::grid() const
-{
-    return *flex_->grid();
 }
 
 void FrmMv::setKind(const QString& kind, const QString& caption)
@@ -192,10 +182,4 @@ void FrmMv::showEvent(QShowEvent* event)
     placed_ = true;
     FORM_INIT(this, 2);
     buttonPanel_->setPalette(palette());
-}
-
-void FrmMv::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    layOut();
 }

@@ -2,11 +2,13 @@
 
 #include "lookup/ui/CustomerPicker.h"
 
+#include "data/Globals.h"
 #include "platform/Grid.h"
 #include "platform/Twips.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
 #include "widgets/BusyCursor.h"
+#include "widgets/ColorNumber.h"
 #include "widgets/GridExport.h"
 
 #include <QDateEdit>
@@ -159,6 +161,42 @@ void setUpGrid(hv::GridView* view, const VoucherListColumn* columns, size_t coun
         BusyCursor busy;
         GRID_TO_EXCEL(*view->grid(), QString(), QString());
     });
+}
+
+ListWindow::ListWindow(QWidget* parent) : QWidget(parent) {}
+
+void ListWindow::makeButtons(const std::function<void()>& list, const std::function<void(bool)>& open,
+                             const std::function<void()>& remove)
+{
+    buttonPanel_ = makeButtonPanel(this, {{0, "보기 &V"}, {2, "신규"}, {3, "변경"}, {4, "삭제"}, {1, "닫기"}}, buttons_);
+    connect(buttons_[0], &QPushButton::clicked, this, list);
+    connect(buttons_[1], &QPushButton::clicked, this, &QWidget::close);
+    connect(buttons_[2], &QPushButton::clicked, this, [open] { open(true); });
+    connect(buttons_[3], &QPushButton::clicked, this, [open] { open(false); });
+    connect(buttons_[4], &QPushButton::clicked, this, remove);
+}
+
+void ListWindow::addTotalRow(const std::vector<QString>& total, int count)
+{
+    if (total.empty())
+        return;
+    hv::Grid& g = grid();
+    g.addRow(total);
+    const QColor color = colorFromNumber(gTotalRowColor);
+    if (color.isValid())
+        g.setRowBackColor(g.rows() - 1, color);
+    status_->setText(VoucherListCountText(count));
+}
+
+hv::Grid& ListWindow::grid() const
+{
+    return *flex_->grid();
+}
+
+void ListWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
 }
 
 }  // namespace listparts

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QFont>
 #include <QString>
+#include <QWidget>
 #include <array>
 #include <functional>
 #include <initializer_list>
@@ -18,7 +19,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
-class QWidget;
 
 namespace hv {
 class Grid;
@@ -79,5 +79,52 @@ void setUpGrid(hv::GridView* view, const Columns& columns)
 {
     setUpGrid(view, columns.data(), columns.size());
 }
+
+// What the voucher, order and stock-move lists have alike: the period RDATE(0..1) with its labels
+// Label2, the code box txBox with its pick button Command2, the button panel of Command1, the
+// grid FLEX, the status line LBL_MSG with its timer, and the row last clicked. Each list makes
+// its controls and places them again whenever it is resized.
+class ListWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Controls, by the names the window gives them.
+    QLabel* Label2(int i) const { return labels_.at(static_cast<size_t>(i)); }
+    QDateEdit* RDATE(int i) const { return dates_.at(static_cast<size_t>(i)); }
+    QLineEdit* txBox() const { return box_; }
+    QPushButton* Command1(int i) const { return buttons_.at(static_cast<size_t>(i)); }
+    QPushButton* Command2() const { return lookup_; }
+    hv::GridView* FLEX() const { return flex_; }
+    hv::Grid& grid() const;
+    QLabel* LBL_MSG() const { return status_; }
+
+    // The row last clicked: its voucher id and state text.
+    QString selectedId() const { return selectedId_; }
+    QString selectedState() const { return selectedState_; }
+
+protected:
+    explicit ListWindow(QWidget* parent);
+    // The button panel: "보기 &V" lists, "신규" and "변경" open a new or the selected entry
+    // (open(true), open(false)), "삭제" removes, "닫기" closes (Command1 0, 2, 3, 4, 1).
+    void makeButtons(const std::function<void()>& list, const std::function<void(bool)>& open,
+                     const std::function<void()>& remove);
+    // After listing: the total row (where there is one) in the total-row colour, and the number
+    // of rows listed above it in the status line.
+    void addTotalRow(const std::vector<QString>& total, int count);
+    void resizeEvent(QResizeEvent* event) override;
+    virtual void layOut() = 0;
+
+    std::vector<QLabel*> labels_;
+    std::array<QDateEdit*, 2> dates_{};
+    QLineEdit* box_ = nullptr;
+    QPushButton* lookup_ = nullptr;
+    QFrame* buttonPanel_ = nullptr;
+    std::vector<QPushButton*> buttons_;
+    hv::GridView* flex_ = nullptr;
+    QLabel* status_ = nullptr;
+    QTimer* timer_ = nullptr;
+    QString selectedId_;
+    QString selectedState_;
+    bool placed_ = false;
+};
 
 }  // namespace listparts

@@ -9,7 +9,6 @@
 #include "vouchers/OrderList.h"
 #include "vouchers/ui/ListWindowParts.h"
 #include "widgets/BusyCursor.h"
-#include "widgets/ColorNumber.h"
 #include "widgets/FormInit.h"
 #include "widgets/GridFill.h"
 
@@ -34,7 +33,7 @@ constexpr int kStatusDelay = 5000;
 }  // namespace
 
 FrmMPeList::FrmMPeList(QWidget* parent)
-    : QWidget(parent)
+    : ListWindow(parent)
 {
     setObjectName(QStringLiteral("FRM_mPE_LIST"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -54,19 +53,13 @@ FrmMPeList::FrmMPeList(QWidget* parent)
         states_[static_cast<size_t>(i)] = c;
     }
     dates_ = listparts::makePeriod(this, today());
-    customer_ = listparts::makeCodeBox(this);
-    connect(customer_, &QLineEdit::returnPressed, this, &FrmMPeList::searchCustomer);
+    box_ = listparts::makeCodeBox(this);
+    connect(box_, &QLineEdit::returnPressed, this, &FrmMPeList::searchCustomer);
     lookup_ = new QPushButton(QStringLiteral("..."), this);
     lookup_->setObjectName(QStringLiteral("Command2"));
     connect(lookup_, &QPushButton::clicked, this, &FrmMPeList::pickCustomer);
 
-    buttonPanel_ = listparts::makeButtonPanel(
-        this, {{0, "보기 &V"}, {2, "신규"}, {3, "변경"}, {4, "삭제"}, {1, "닫기"}}, buttons_);
-    connect(buttons_[0], &QPushButton::clicked, this, &FrmMPeList::listDocuments);
-    connect(buttons_[1], &QPushButton::clicked, this, &FrmMPeList::close);
-    connect(buttons_[2], &QPushButton::clicked, this, [this] { openSelected(true); });
-    connect(buttons_[3], &QPushButton::clicked, this, [this] { openSelected(false); });
-    connect(buttons_[4], &QPushButton::clicked, this, &FrmMPeList::deleteSelected);
+    makeButtons([this] { listDocuments(); }, [this](bool newOne) { openSelected(newOne); }, [this] { deleteSelected(); });
 
     flex_ = new hv::GridView(this);
     flex_->setObjectName(QStringLiteral("FLEX"));
@@ -79,11 +72,6 @@ FrmMPeList::FrmMPeList(QWidget* parent)
     status_ = line.label;
     timer_ = line.timer;
     layOut();
-}
-
-hv::Grid& FrmMPeList::grid() const
-{
-    return *flex_->grid();
 }
 
 void FrmMPeList::applyKind()
@@ -102,18 +90,11 @@ void FrmMPeList::listDocuments()
     BusyCursor busy;
     hv::Grid& g = grid();
     const std::array<bool, 3> ticked{states_[0]->isChecked(), states_[1]->isChecked(), states_[2]->isChecked()};
-    GET_GRID(OrderListQuery(dates_[0]->date(), dates_[1]->date(), rPEGU, customer_->text(), gCTCodeLen, ticked), g,
+    GET_GRID(OrderListQuery(dates_[0]->date(), dates_[1]->date(), rPEGU, box_->text(), gCTCodeLen, ticked), g,
              false, true);
     g.setColWidth(OrderListCol::PE_ID, 0);
     const int count = g.rows() - g.fixedRows();
-    const std::vector<QString> total = OrderListTotalRow(g);
-    if (!total.empty()) {
-        g.addRow(total);
-        const QColor color = colorFromNumber(gTotalRowColor);
-        if (color.isValid())
-            g.setRowBackColor(g.rows() - 1, color);
-        status_->setText(VoucherListCountText(count));
-    }
+    addTotalRow(OrderListTotalRow(g), count);
     timer_->start(kStatusDelay);
 }
 
@@ -170,7 +151,7 @@ void FrmMPeList::deleteSelected()
 
 void FrmMPeList::searchCustomer()
 {
-    if (!HELP_CT_SEARCH(customer_))
+    if (!HELP_CT_SEARCH(box_))
         return;
     listDocuments();
     focusNextChild();
@@ -178,7 +159,7 @@ void FrmMPeList::searchCustomer()
 
 void FrmMPeList::pickCustomer()
 {
-    customer_->setText(listparts::pickCustomerText(this));
+    box_->setText(listparts::pickCustomerText(this));
 }
 
 bool FrmMPeList::eventFilter(QObject* watched, QEvent* event)
@@ -211,7 +192,7 @@ void FrmMPeList::layOut()
     labels_[0]->setGeometry(px(2130), y, px(200), h);
     dates_[1]->setGeometry(px(2340), y, px(1500), h);
     labels_[2]->setGeometry(px(4000), y, px(700), h);
-    customer_->setGeometry(px(4720), y, px(3435), h);
+    box_->setGeometry(px(4720), y, px(3435), h);
     lookup_->setGeometry(px(8175), y, px(420), h);
     int gridTop = y + h + px(150);
     const int besideStates = px(3800);
@@ -235,10 +216,4 @@ void FrmMPeList::showEvent(QShowEvent* event)
     buttonPanel_->setPalette(palette());
     for (QCheckBox* c : states_)
         c->setPalette(palette());
-}
-
-void FrmMPeList::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    layOut();
 }

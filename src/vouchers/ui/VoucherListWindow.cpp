@@ -11,7 +11,6 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
 #include "vouchers/VoucherList.h"
-#include "widgets/ColorNumber.h"
 #include "widgets/FormInit.h"
 #include "widgets/GridFill.h"
 
@@ -36,7 +35,7 @@ constexpr int kStatusDelay = 5000;
 }  // namespace
 
 FrmPeList::FrmPeList(QWidget* parent)
-    : QWidget(parent)
+    : ListWindow(parent)
 {
     setObjectName(QStringLiteral("FRM_PE_LIST"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -47,19 +46,13 @@ FrmPeList::FrmPeList(QWidget* parent)
     labels_[1]->installEventFilter(this);
     // Opening: nothing listed until the user lists.
     dates_ = listparts::makePeriod(this, today());
-    customer_ = listparts::makeCodeBox(this);
-    connect(customer_, &QLineEdit::returnPressed, this, &FrmPeList::searchCustomer);
+    box_ = listparts::makeCodeBox(this);
+    connect(box_, &QLineEdit::returnPressed, this, &FrmPeList::searchCustomer);
     lookup_ = new QPushButton(QStringLiteral("..."), this);
     lookup_->setObjectName(QStringLiteral("Command2"));
     connect(lookup_, &QPushButton::clicked, this, &FrmPeList::pickCustomer);
 
-    buttonPanel_ = listparts::makeButtonPanel(
-        this, {{0, "보기 &V"}, {2, "신규"}, {3, "변경"}, {4, "삭제"}, {1, "닫기"}}, buttons_);
-    connect(buttons_[0], &QPushButton::clicked, this, &FrmPeList::listVouchers);
-    connect(buttons_[1], &QPushButton::clicked, this, &FrmPeList::close);
-    connect(buttons_[2], &QPushButton::clicked, this, [this] { openSelected(true); });
-    connect(buttons_[3], &QPushButton::clicked, this, [this] { openSelected(false); });
-    connect(buttons_[4], &QPushButton::clicked, this, &FrmPeList::deleteSelected);
+    makeButtons([this] { listVouchers(); }, [this](bool newOne) { openSelected(newOne); }, [this] { deleteSelected(); });
 
     flex_ = new hv::GridView(this);
     flex_->setObjectName(QStringLiteral("FLEX"));
@@ -78,15 +71,10 @@ FrmPeList::FrmPeList(QWidget* parent)
     layOut();
 }
 
-hv::Grid& FrmPeList::grid() const
-{
-    return *flex_->grid();
-}
-
 void FrmPeList::listVouchers()
 {
     hv::Grid& g = grid();
-    GET_GRID(VoucherListQuery(dates_[0]->date(), dates_[1]->date(), rPEGU, rPEJR, customer_->text(), gCTCodeLen), g,
+    GET_GRID(VoucherListQuery(dates_[0]->date(), dates_[1]->date(), rPEGU, rPEJR, box_->text(), gCTCodeLen), g,
              false, true);
     // The number columns keep their design widths; the voucher number and the sequence
     // widen to show their whole text in the grid's font.
@@ -97,14 +85,7 @@ void FrmPeList::listVouchers()
             g.setColWidth(c, design);
     }
     const int count = g.rows() - g.fixedRows();
-    const std::vector<QString> total = VoucherListTotalRow(g);
-    if (!total.empty()) {
-        g.addRow(total);
-        const QColor color = colorFromNumber(gTotalRowColor);
-        if (color.isValid())
-            g.setRowBackColor(g.rows() - 1, color);
-        status_->setText(VoucherListCountText(count));
-    }
+    addTotalRow(VoucherListTotalRow(g), count);
     timer_->start(kStatusDelay);
 }
 
@@ -151,7 +132,7 @@ void FrmPeList::deleteSelected()
 
 void FrmPeList::searchCustomer()
 {
-    if (!HELP_CT_SEARCH(customer_))
+    if (!HELP_CT_SEARCH(box_))
         return;
     listVouchers();
     focusNextChild();
@@ -159,7 +140,7 @@ void FrmPeList::searchCustomer()
 
 void FrmPeList::pickCustomer()
 {
-    customer_->setText(listparts::pickCustomerText(this));
+    box_->setText(listparts::pickCustomerText(this));
 }
 
 void FrmPeList::showStatus(const QString& text)
@@ -185,7 +166,7 @@ void FrmPeList::layOut()
     labels_[0]->setGeometry(px(2130), y, px(200), h);
     dates_[1]->setGeometry(px(2340), y, px(1500), h);
     labels_[2]->setGeometry(px(4000), y, px(700), h);
-    customer_->setGeometry(px(4720), y, px(3200), h);
+    box_->setGeometry(px(4720), y, px(3200), h);
     lookup_->setGeometry(px(7940), y, px(420), h);
     // The buttons keep to the right edge; a window too narrow for them beside the customer box
     // gets them on a row of their own, so that nothing is covered or cut off.
@@ -208,10 +189,4 @@ void FrmPeList::showEvent(QShowEvent* event)
     placed_ = true;
     FORM_INIT(this, 2);
     buttonPanel_->setPalette(palette());
-}
-
-void FrmPeList::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    layOut();
 }
