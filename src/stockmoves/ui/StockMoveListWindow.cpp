@@ -33,16 +33,14 @@ const QString kEditing = QStringLiteral("편집");
 }  // namespace
 
 FrmMv::FrmMv(QWidget* parent)
-    : ListWindow(parent)
+    : ListWindow(parent, today, MoveListCol::PE_ID, MoveListCol::STATE)
 {
     setObjectName(QStringLiteral("FRM_MV"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("재고자산 입출관리"));
     resize(px(15600), px(9000));
 
-    labels_ = listparts::makeLabels(this, {QStringLiteral("-"), QStringLiteral("일자"), QStringLiteral("거래처")});
-    labels_[1]->setCursor(Qt::PointingHandCursor);
-    labels_[1]->installEventFilter(this);
+    makeLabels({QStringLiteral("-"), QStringLiteral("일자"), QStringLiteral("거래처")}, {1});
     dates_ = listparts::makePeriod(this, today());
     box_ = listparts::makeCodeBox(this);
     connect(box_, &QLineEdit::returnPressed, this, &FrmMv::searchCounterpart);
@@ -88,16 +86,6 @@ void FrmMv::LOAD_MV_LIST()
     timer_->start(kStatusDelay);
 }
 
-void FrmMv::setCurrentMonth()
-{
-    listparts::setCurrentMonth(dates_, today());
-}
-
-void FrmMv::selectRow(int row)
-{
-    listparts::pickRow(grid(), row, MoveListCol::PE_ID, MoveListCol::STATE, selectedId_, selectedState_);
-}
-
 void FrmMv::openRow(int row)
 {
     selectRow(row);
@@ -140,15 +128,6 @@ void FrmMv::searchCounterpart()
         return;
     LOAD_MV_LIST();
     focusNextChild();
-}
-
-bool FrmMv::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == labels_[1] && event->type() == QEvent::MouseButtonRelease) {
-        setCurrentMonth();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void FrmMv::layOut()

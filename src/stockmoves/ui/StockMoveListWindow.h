@@ -24,15 +24,12 @@ public:
     static std::function<QDate()> today;
 
     void LOAD_MV_LIST();
-    void setCurrentMonth();
-    void selectRow(int row);
     void openRow(int row);
     void openEntry(bool newVoucher);
     void deleteSelected();
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void searchCounterpart();

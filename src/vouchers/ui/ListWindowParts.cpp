@@ -12,6 +12,7 @@
 #include "widgets/GridExport.h"
 
 #include <QDateEdit>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -163,7 +164,38 @@ void setUpGrid(hv::GridView* view, const VoucherListColumn* columns, size_t coun
     });
 }
 
-ListWindow::ListWindow(QWidget* parent) : QWidget(parent) {}
+ListWindow::ListWindow(QWidget* parent, const std::function<QDate()>& today, int idCol, int stateCol)
+    : QWidget(parent), today_(today), idCol_(idCol), stateCol_(stateCol)
+{
+}
+
+void ListWindow::makeLabels(std::initializer_list<QString> texts, std::initializer_list<int> clicked)
+{
+    labels_ = listparts::makeLabels(this, texts);
+    for (int i : clicked) {
+        labels_[static_cast<size_t>(i)]->setCursor(Qt::PointingHandCursor);
+        labels_[static_cast<size_t>(i)]->installEventFilter(this);
+    }
+}
+
+bool ListWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == labels_[1] && event->type() == QEvent::MouseButtonRelease) {
+        setCurrentMonth();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ListWindow::setCurrentMonth()
+{
+    listparts::setCurrentMonth(dates_, today_());
+}
+
+void ListWindow::selectRow(int row)
+{
+    pickRow(grid(), row, idCol_, stateCol_, selectedId_, selectedState_);
+}
 
 void ListWindow::makeButtons(const std::function<void()>& list, const std::function<void(bool)>& open,
                              const std::function<void()>& remove)

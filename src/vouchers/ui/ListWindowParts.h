@@ -101,8 +101,18 @@ public:
     QString selectedId() const { return selectedId_; }
     QString selectedState() const { return selectedState_; }
 
+    // The period from the first of this month up to today (a click on "일자").
+    void setCurrentMonth();
+    // Takes the id and state of a clicked row (both empty off the listed rows).
+    void selectRow(int row);
+
 protected:
-    explicit ListWindow(QWidget* parent);
+    // `today` is the window's source of today's date; idCol and stateCol are the grid columns of
+    // a row's voucher id and state.
+    ListWindow(QWidget* parent, const std::function<QDate()>& today, int idCol, int stateCol);
+    // The labels_ (first among them labels_[1], "일자") made to be clicked.
+    void makeLabels(std::initializer_list<QString> texts, std::initializer_list<int> clicked);
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The button panel: "보기 &V" lists, "신규" and "변경" open a new or the selected entry
     // (open(true), open(false)), "삭제" removes, "닫기" closes (Command1 0, 2, 3, 4, 1).
     void makeButtons(const std::function<void()>& list, const std::function<void(bool)>& open,
@@ -112,6 +122,10 @@ protected:
     void addTotalRow(const std::vector<QString>& total, int count);
     void resizeEvent(QResizeEvent* event) override;
     virtual void layOut() = 0;
+
+    const std::function<QDate()>& today_;
+    const int idCol_;
+    const int stateCol_;
 
     std::vector<QLabel*> labels_;
     std::array<QDateEdit*, 2> dates_{};

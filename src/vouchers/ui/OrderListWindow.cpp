@@ -33,18 +33,13 @@ constexpr int kStatusDelay = 5000;
 }  // namespace
 
 FrmMPeList::FrmMPeList(QWidget* parent)
-    : ListWindow(parent)
+    : ListWindow(parent, today, OrderListCol::PE_ID, OrderListCol::STATE)
 {
     setObjectName(QStringLiteral("FRM_mPE_LIST"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(px(15600), px(9000));
 
-    labels_ = listparts::makeLabels(
-        this, {QStringLiteral("-"), QStringLiteral("일자"), QStringLiteral("거래처"), QStringLiteral("보기")});
-    for (int i : {1, 3}) {
-        labels_[static_cast<size_t>(i)]->setCursor(Qt::PointingHandCursor);
-        labels_[static_cast<size_t>(i)]->installEventFilter(this);
-    }
+    makeLabels({QStringLiteral("-"), QStringLiteral("일자"), QStringLiteral("거래처"), QStringLiteral("보기")}, {1, 3});
     const QString stateTexts[3] = {QStringLiteral("일반"), QStringLiteral("연동"), QStringLiteral("연동")};
     for (int i = 0; i < 3; ++i) {
         auto* c = new QCheckBox(stateTexts[i], this);
@@ -98,20 +93,10 @@ void FrmMPeList::listDocuments()
     timer_->start(kStatusDelay);
 }
 
-void FrmMPeList::setCurrentMonth()
-{
-    listparts::setCurrentMonth(dates_, today());
-}
-
 void FrmMPeList::tickAllStates()
 {
     for (QCheckBox* c : states_)
         c->setChecked(true);
-}
-
-void FrmMPeList::selectRow(int row)
-{
-    listparts::pickRow(grid(), row, OrderListCol::PE_ID, OrderListCol::STATE, selectedId_, selectedState_);
 }
 
 void FrmMPeList::openRow(int row)
@@ -164,17 +149,11 @@ void FrmMPeList::pickCustomer()
 
 bool FrmMPeList::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease) {
-        if (watched == labels_[1]) {
-            setCurrentMonth();
-            return true;
-        }
-        if (watched == labels_[3]) {
-            tickAllStates();
-            return true;
-        }
+    if (watched == labels_[3] && event->type() == QEvent::MouseButtonRelease) {
+        tickAllStates();
+        return true;
     }
-    return QWidget::eventFilter(watched, event);
+    return ListWindow::eventFilter(watched, event);
 }
 
 void FrmMPeList::layOut()

@@ -39,9 +39,7 @@ public:
 
     // The actions of the controls, as their events run them.
     void listDocuments();
-    void setCurrentMonth();
     void tickAllStates();
-    void selectRow(int row);
     void openRow(int row);
     void openSelected(bool newDocument);
     void deleteSelected();

@@ -35,15 +35,13 @@ constexpr int kStatusDelay = 5000;
 }  // namespace
 
 FrmPeList::FrmPeList(QWidget* parent)
-    : ListWindow(parent)
+    : ListWindow(parent, today, VoucherListCol::PE_ID, VoucherListCol::STATE)
 {
     setObjectName(QStringLiteral("FRM_PE_LIST"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(px(15600), px(9000));
 
-    labels_ = listparts::makeLabels(this, {QStringLiteral("-"), QStringLiteral("일자"), QStringLiteral("거래처")});
-    labels_[1]->setCursor(Qt::PointingHandCursor);
-    labels_[1]->installEventFilter(this);
+    makeLabels({QStringLiteral("-"), QStringLiteral("일자"), QStringLiteral("거래처")}, {1});
     // Opening: nothing listed until the user lists.
     dates_ = listparts::makePeriod(this, today());
     box_ = listparts::makeCodeBox(this);
@@ -87,16 +85,6 @@ void FrmPeList::listVouchers()
     const int count = g.rows() - g.fixedRows();
     addTotalRow(VoucherListTotalRow(g), count);
     timer_->start(kStatusDelay);
-}
-
-void FrmPeList::setCurrentMonth()
-{
-    listparts::setCurrentMonth(dates_, today());
-}
-
-void FrmPeList::selectRow(int row)
-{
-    listparts::pickRow(grid(), row, VoucherListCol::PE_ID, VoucherListCol::STATE, selectedId_, selectedState_);
 }
 
 void FrmPeList::openRow(int row)
@@ -146,15 +134,6 @@ void FrmPeList::pickCustomer()
 void FrmPeList::showStatus(const QString& text)
 {
     status_->setText(text);
-}
-
-bool FrmPeList::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == labels_[1] && event->type() == QEvent::MouseButtonRelease) {
-        setCurrentMonth();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void FrmPeList::layOut()

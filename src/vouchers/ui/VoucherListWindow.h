@@ -37,15 +37,12 @@ public:
 
     // The actions of the buttons and the grid, as their events run them.
     void listVouchers();
-    void setCurrentMonth();
-    void selectRow(int row);
     void openRow(int row);
     void openSelected(bool newVoucher);
     void deleteSelected();
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void searchCustomer();
