@@ -12,6 +12,7 @@
 #include "settlement/ui/GridColumns.h"
 #include "settlement/ui/SettlementEntryWindow.h"
 #include "settlement/ui/SettlementReportWindow.h"
+#include "widgets/ButtonRow.h"
 #include "widgets/ColorNumber.h"
 #include "widgets/FormInit.h"
 #include "widgets/GridExport.h"
@@ -115,9 +116,7 @@ void FrmPy::RESET_AC_LIST()
 
 void FrmPy::setCurrentMonth()
 {
-    const QDate today = hv::clock::today();
-    from_->setDate(QDate(today.year(), today.month(), 1));
-    to_->setDate(today);
+    hv::setCurrentMonth(from_, to_, hv::clock::today());
 }
 
 void FrmPy::AC_LIST_VIEW(int index)

@@ -10,6 +10,7 @@
 #include "platform/ui/MessageService.h"
 #include "taxinvoices/IssueLedger.h"
 #include "taxinvoices/ui/LedgerWindowParts.h"
+#include "widgets/ButtonRow.h"
 #include "widgets/FormInit.h"
 #include "widgets/GridExport.h"
 
@@ -51,10 +52,7 @@ FrmIssueLedger::FrmIssueLedger(QWidget* parent) : QWidget(parent)
     box_ = row.box;
     connect(row.pick, &QPushButton::clicked, this, &FrmIssueLedger::chooseCustomer);
     const char* caps[] = {"신규", "닫기", "조회", "인쇄", "삭제"};
-    for (int i : {2, 0, 4, 3, 1}) {
-        cmd_[i] = new QPushButton(QString::fromUtf8(caps[i]), this);
-        top->addWidget(cmd_[i]);
-    }
+    hv::addButtons(top, this, cmd_, caps, {2, 0, 4, 3, 1});
     connect(cmd_[0], &QPushButton::clicked, this, &FrmIssueLedger::newInvoice);
     connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
     connect(cmd_[2], &QPushButton::clicked, this, &FrmIssueLedger::listInvoices);
@@ -198,9 +196,7 @@ void FrmIssueLedger::popUpInvoicePrint(const QPoint& globalPos)
 
 void FrmIssueLedger::setCurrentMonth()
 {
-    const QDate today = hv::clock::today();
-    from_->setDate(QDate(today.year(), today.month(), 1));
-    to_->setDate(today);
+    hv::setCurrentMonth(from_, to_, hv::clock::today());
     box_->clear();
     SetBoxTag(box_, QString());
 }

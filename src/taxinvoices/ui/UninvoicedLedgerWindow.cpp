@@ -10,6 +10,7 @@
 #include "taxinvoices/IssueLedger.h"
 #include "taxinvoices/UninvoicedLedger.h"
 #include "taxinvoices/ui/LedgerWindowParts.h"
+#include "widgets/ButtonRow.h"
 #include "widgets/FormInit.h"
 #include "widgets/GridExport.h"
 
@@ -149,9 +150,7 @@ FrmUninvoicedLedger::FrmUninvoicedLedger(QWidget* parent) : QWidget(parent)
     FORM_INIT(this, 2);
     GET_BASCODE_COMBO(group_, QStringLiteral("A0"), QString(), QStringLiteral("전체보기"));
     lines().clearData();
-    const QDate today = hv::clock::today();
-    from_->setDate(QDate(today.year(), today.month(), 1));
-    to_->setDate(today);
+    hv::setCurrentMonth(from_, to_, hv::clock::today());
     showSums();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
 #include "widgets/BusyCursor.h"
+#include "widgets/ButtonRow.h"
 #include "widgets/ColorNumber.h"
 #include "widgets/GridExport.h"
 
@@ -57,8 +58,7 @@ std::array<QDateEdit*, 2> makePeriod(QWidget* parent, QDate today)
 
 void setCurrentMonth(const std::array<QDateEdit*, 2>& dates, QDate today)
 {
-    dates[0]->setDate(QDate(today.year(), today.month(), 1));
-    dates[1]->setDate(today);
+    hv::setCurrentMonth(dates[0], dates[1], today);
 }
 
 QLineEdit* makeCodeBox(QWidget* parent)
