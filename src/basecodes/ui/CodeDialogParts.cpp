@@ -2,7 +2,6 @@
 
 #include "platform/Twips.h"
 #include "platform/ui/GridView.h"
-#include "widgets/BusyCursor.h"
 #include "widgets/GridExport.h"
 
 #include <QBoxLayout>
@@ -71,12 +70,7 @@ QTimer* clearingTimer(QLabel* status)
 void setUpGrid(hv::GridView* view, const std::vector<GridColumn>& columns)
 {
     SetGridColumns(*view->grid(), columns);
-    QObject::connect(view, &hv::GridView::keyPressed, view, [view](int key, Qt::KeyboardModifiers) {
-        if (key != Qt::Key_F12)
-            return;
-        BusyCursor busy;
-        GRID_TO_EXCEL(*view->grid(), QString(), QString());
-    });
+    ExportOnF12(view);
 }
 
 }  // namespace codeparts

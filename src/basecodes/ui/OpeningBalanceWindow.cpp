@@ -69,12 +69,7 @@ FrmBf::FrmBf(QWidget* parent) : QWidget(parent)
                         {"이월잔액", 1500, A::Right}, {"KEY", 0, A::Left}});
     flex_->setMinimumWidth(hv::GridView::twipsToPixels(6300 + 400));
     connect(flex_, &hv::GridView::cellClicked, this, [this](int row, int) { loadRow(row); });
-    connect(flex_, &hv::GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_F12) {
-            BusyCursor busy;
-            GRID_TO_EXCEL(grid(), QString(), QString());
-        }
-    });
+    ExportOnF12(flex_);
     left->addWidget(flex_, 1);
     auto* totals = new QGridLayout;
     const char* const totalCaptions[] = {"자산 : ", "부채 : ", "자본 : ", "선택된 계정과목 합계 : "};

@@ -75,12 +75,7 @@ FrmBiv::FrmBiv(QWidget* parent) : QWidget(parent)
     SetGridColumns(d, {{"관리", 885, hv::GridAlign::Center}, {"사업장(하치장)", 3150, hv::GridAlign::Left}});
     depots_->setFixedWidth(hv::GridView::twipsToPixels(885 + 3150 + 500));
     connect(depots_, &hv::GridView::cellClicked, this, [this](int row, int) { chooseDepot(row); });
-    connect(depots_, &hv::GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_F12) {
-            BusyCursor busy;
-            GRID_TO_EXCEL(*depots_->grid(), QString(), QString());
-        }
-    });
+    ExportOnF12(depots_);
     middle->addWidget(depots_);
 
     tabs_ = new QTabWidget(this);
@@ -201,12 +196,7 @@ QWidget* FrmBiv::makeClassPage()
     list_ = new hv::GridView(page);
     setStockColumns(listGrid());
     list_->setToolTip(QStringLiteral("[기초재고량][기초단가]를 입력후 적용을 클릭하세요."));
-    connect(list_, &hv::GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_F12) {
-            BusyCursor busy;
-            GRID_TO_EXCEL(listGrid(), QString(), QString());
-        }
-    });
+    ExportOnF12(list_);
     v->addWidget(list_, 1);
     return page;
 }

@@ -7,7 +7,6 @@
 #include "platform/Twips.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
-#include "widgets/BusyCursor.h"
 #include "widgets/ButtonRow.h"
 #include "widgets/ColorNumber.h"
 #include "widgets/GridExport.h"
@@ -156,12 +155,7 @@ void setUpGrid(hv::GridView* view, const VoucherListColumn* columns, size_t coun
         g.setColWidth(c, col.width);
         g.setColAlignment(c, col.align);
     }
-    QObject::connect(view, &hv::GridView::keyPressed, view, [view](int key, Qt::KeyboardModifiers) {
-        if (key != Qt::Key_F12)
-            return;
-        BusyCursor busy;
-        GRID_TO_EXCEL(*view->grid(), QString(), QString());
-    });
+    ExportOnF12(view);
 }
 
 ListWindow::ListWindow(QWidget* parent, const std::function<QDate()>& today, int idCol, int stateCol)
