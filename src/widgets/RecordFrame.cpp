@@ -1,5 +1,7 @@
 #include "widgets/RecordFrame.h"
 
+#include "widgets/StatusTimer.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -17,9 +19,7 @@ StatusBar makeStatusBar(QWidget* parent, std::initializer_list<const char*> capt
     bar.status->setObjectName(QStringLiteral("LBL_MSG"));
     bar.status->setMinimumHeight(34);
     bar.status->setStyleSheet(QStringLiteral("QLabel { border: 1px solid gray; padding: 2px; }"));
-    bar.timer = new QTimer(parent);
-    bar.timer->setSingleShot(true);
-    QObject::connect(bar.timer, &QTimer::timeout, bar.status, &QLabel::clear);
+    bar.timer = clearingTimer(bar.status, parent);
     bar.layout = new QHBoxLayout;
     bar.layout->addWidget(bar.status, 1);
     for (const char* caption : captions) {

@@ -3,6 +3,7 @@
 #include "platform/Twips.h"
 #include "platform/ui/GridView.h"
 #include "widgets/GridExport.h"
+#include "widgets/StatusTimer.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -60,10 +61,8 @@ ButtonStrip addButtonStrip(QBoxLayout* outer, QWidget* parent, std::initializer_
 
 QTimer* clearingTimer(QLabel* status)
 {
-    auto* timer = new QTimer(status);
-    timer->setSingleShot(true);
+    QTimer* timer = hv::clearingTimer(status, status);
     timer->setInterval(5000);
-    QObject::connect(timer, &QTimer::timeout, status, &QLabel::clear);
     return timer;
 }
 

@@ -18,6 +18,7 @@
 #include "widgets/GridExport.h"
 #include "widgets/GridFill.h"
 #include "widgets/RecordFrame.h"
+#include "widgets/StatusTimer.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -110,9 +111,7 @@ FrmBf::FrmBf(QWidget* parent) : QWidget(parent)
     hv::addWindowKey(this, Qt::Key_F5, &FrmBf::newEntry);
     hv::addWindowKey(this, Qt::Key_F9, &FrmBf::save);
 
-    timer_ = new QTimer(this);
-    timer_->setSingleShot(true);
-    connect(timer_, &QTimer::timeout, msg_, &QLabel::clear);
+    timer_ = hv::clearingTimer(msg_, this);
 
     FORM_INIT(this, 2);
     const int year = hv::clock::today().year();

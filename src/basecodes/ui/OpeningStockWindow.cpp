@@ -14,6 +14,7 @@
 #include "widgets/GridColumns.h"
 #include "widgets/GridExport.h"
 #include "widgets/GridFill.h"
+#include "widgets/StatusTimer.h"
 
 #include <QApplication>
 #include <QColor>
@@ -92,9 +93,7 @@ FrmBiv::FrmBiv(QWidget* parent) : QWidget(parent)
     bottom->addWidget(close_);
     root->addLayout(bottom);
 
-    timer_ = new QTimer(this);
-    timer_->setSingleShot(true);
-    connect(timer_, &QTimer::timeout, msg_, &QLabel::clear);
+    timer_ = hv::clearingTimer(msg_, this);
 
     FORM_INIT(this, 2);
     GET_GRID(depotListQuery(), d, false, false);

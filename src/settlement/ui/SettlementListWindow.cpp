@@ -17,6 +17,7 @@
 #include "widgets/FormInit.h"
 #include "widgets/GridExport.h"
 #include "widgets/GridFill.h"
+#include "widgets/StatusTimer.h"
 
 #include <QColor>
 #include <QDateEdit>
@@ -92,9 +93,7 @@ FrmPy::FrmPy(QWidget* parent) : QWidget(parent)
     root->addWidget(flex_, 1);
     msg_ = new QLabel(this);
     root->addWidget(msg_);
-    timer_ = new QTimer(this);
-    timer_->setSingleShot(true);
-    connect(timer_, &QTimer::timeout, msg_, &QLabel::clear);
+    timer_ = hv::clearingTimer(msg_, this);
 
     FORM_INIT(this, 2);
     RESET_AC_LIST();

@@ -13,6 +13,7 @@
 #include "widgets/ButtonRow.h"
 #include "widgets/FormInit.h"
 #include "widgets/GridExport.h"
+#include "widgets/StatusTimer.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -71,9 +72,7 @@ FrmIssueLedger::FrmIssueLedger(QWidget* parent) : QWidget(parent)
     msg_ = new QLabel(this);
     msg_->setContentsMargins(30, 0, 0, 0);
     root->addWidget(msg_);
-    timer_ = new QTimer(this);
-    timer_->setSingleShot(true);
-    connect(timer_, &QTimer::timeout, msg_, &QLabel::clear);
+    timer_ = hv::clearingTimer(msg_, this);
 
     FORM_INIT(this, 2);
     box_->clear();

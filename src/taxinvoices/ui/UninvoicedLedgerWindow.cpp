@@ -13,6 +13,7 @@
 #include "widgets/ButtonRow.h"
 #include "widgets/FormInit.h"
 #include "widgets/GridExport.h"
+#include "widgets/StatusTimer.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -130,9 +131,7 @@ FrmUninvoicedLedger::FrmUninvoicedLedger(QWidget* parent) : QWidget(parent)
     remark_->setMinimumWidth(200);
     bottom->addWidget(remark_);
     root->addLayout(bottom);
-    timer_ = new QTimer(this);
-    timer_->setSingleShot(true);
-    connect(timer_, &QTimer::timeout, msg_, &QLabel::clear);
+    timer_ = hv::clearingTimer(msg_, this);
 
     connect(cmd_[0], &QPushButton::clicked, this, &FrmUninvoicedLedger::makeInvoice);
     connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);

@@ -10,6 +10,7 @@
 #include "widgets/ButtonRow.h"
 #include "widgets/ColorNumber.h"
 #include "widgets/GridExport.h"
+#include "widgets/StatusTimer.h"
 
 #include <QDateEdit>
 #include <QEvent>
@@ -99,10 +100,8 @@ StatusLine makeStatusLine(QWidget* parent, QFont font, const QString& color)
     font.setBold(true);
     line.label->setFont(font);
     line.label->setStyleSheet(QStringLiteral("color: %1;").arg(color));
-    line.timer = new QTimer(parent);
+    line.timer = hv::clearingTimer(line.label, parent);
     line.timer->setObjectName(QStringLiteral("Timer1"));
-    line.timer->setSingleShot(true);
-    QObject::connect(line.timer, &QTimer::timeout, line.label, &QLabel::clear);
     return line;
 }
 
