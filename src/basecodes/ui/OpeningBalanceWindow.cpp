@@ -2,6 +2,7 @@
 
 #include "basecodes/OpeningBalances.h"
 #include "common/DbRead.h"
+#include "common/Formats.h"
 #include "common/UserRights.h"
 #include "data/Clock.h"
 #include "data/Globals.h"
@@ -230,7 +231,7 @@ void FrmBf::reloadList()
     hv::Grid& g = grid();
     GET_GRID(balanceListQuery(combo1_->currentText()), g, false, true);
     g.setColFormat(3, QStringLiteral("#,###"));
-    status(QString::number(g.rows() - 1) + QStringLiteral(" 개의 자료를 찾았습니다."));
+    status(FoundText(g.rows() - 1));
     std::vector<ListedBalance> rows;
     for (int r = 1; r < g.rows(); ++r)
         rows.push_back({g.text(r, 0), g.text(r, 3)});

@@ -1,6 +1,7 @@
 #include "basecodes/ui/OpeningStockWindow.h"
 
 #include "basecodes/OpeningStockEntry.h"
+#include "common/Formats.h"
 #include "data/Clock.h"
 #include "data/Globals.h"
 #include "lookup/ui/CodeCombos.h"
@@ -97,7 +98,7 @@ FrmBiv::FrmBiv(QWidget* parent) : QWidget(parent)
 
     FORM_INIT(this, 2);
     GET_GRID(depotListQuery(), d, false, false);
-    status(QString::number(d.rows() - 1) + QStringLiteral(" 개의 자료를 찾았습니다."));
+    status(FoundText(d.rows() - 1));
     const int year = hv::clock::today().year();
     fillYears(combo1_, year);
     fillYears(combo2_, year);
@@ -260,7 +261,7 @@ void FrmBiv::loadRows()
     for (int r = 1; r <= loaded; ++r)
         lines.push_back(lineOf(g, r));
     amount_->setText(hv::formatNumber(stockAmount(lines), QStringLiteral("#,###")));
-    status(QString::number(loaded) + QStringLiteral(" 개의 자료를 찾았습니다."));
+    status(FoundText(loaded));
 }
 
 void FrmBiv::rowEdited(int row, int col)

@@ -1,6 +1,7 @@
 #include "masters/ui/CustomerWindow.h"
 
 #include "common/DbRead.h"
+#include "common/Formats.h"
 #include "data/Globals.h"
 #include "lookup/CodeNames.h"
 #include "lookup/ui/CodeCombos.h"
@@ -492,7 +493,7 @@ void FrmCt::showMessage(const QString& text)
 
 void FrmCt::showCount(const hv::Grid& g)
 {
-    showMessage(QString::number(qMax(g.rows() - g.fixedRows(), 0)) + QStringLiteral(" 개의 자료를 찾았습니다."));
+    showMessage(FoundText(qMax(g.rows() - g.fixedRows(), 0)));
 }
 
 void FrmCt::selectGroupInCombo(const QString& code)
@@ -740,7 +741,7 @@ void FrmCt::searchColumn(int view, int col, const QString& text)
         grid(2).setRows(grid(2).rows() + 1);
         for (int r = 1; r < grid(2).rows(); ++r)
             grid(2).setCellBackColor(r, 1, kShade);
-        showMessage(QString::number(found) + QStringLiteral(" 개의 자료를 찾았습니다."));
+        showMessage(FoundText(found));
     }
 }
 

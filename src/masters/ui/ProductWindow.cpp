@@ -72,7 +72,7 @@ QString failedText(const QString& description)
 
 QString countText(const hv::Grid& g)
 {
-    return QString::number(qMax(0, g.rows() - g.fixedRows())) + QStringLiteral(" 개의 자료를 찾았습니다.");
+    return FoundText(qMax(0, g.rows() - g.fixedRows()));
 }
 
 // The captions of the record tab's boxes and lists, in tab order.

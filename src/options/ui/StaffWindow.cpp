@@ -1,5 +1,6 @@
 #include "options/ui/StaffWindow.h"
 
+#include "common/Formats.h"
 #include "common/RegNo.h"
 #include "data/Globals.h"
 #include "lookup/CodeNames.h"
@@ -319,7 +320,7 @@ void FrmCtm::showMessage(const QString& text)
 
 void FrmCtm::showCount(const hv::Grid& g)
 {
-    showMessage(QString::number(qMax(g.rows() - g.fixedRows(), 0)) + QStringLiteral(" 개의 자료를 찾았습니다."));
+    showMessage(FoundText(qMax(g.rows() - g.fixedRows(), 0)));
 }
 
 void FrmCtm::clearBoxes()

@@ -1,5 +1,6 @@
 #include "settlement/ui/SettlementListWindow.h"
 
+#include "common/Formats.h"
 #include "data/Clock.h"
 #include "data/Globals.h"
 #include "lookup/ui/CustomerPicker.h"
@@ -144,7 +145,7 @@ void FrmPy::AC_LIST_VIEW(int index)
         const QColor color = colorFromNumber(gTotalRowColor);
         if (color.isValid())
             g.setRowBackColor(g.rows() - 1, color);
-        msg_->setText(QString::number(listed) + QStringLiteral(" 개의 자료를 찾았습니다."));
+        msg_->setText(FoundText(listed));
     }
     timer_->start(5000);
 }
