@@ -1,7 +1,6 @@
 #include "stockmoves/ui/StockMoveListWindow.h"
 
 #include "data/Globals.h"
-#include "lookup/ui/TextSearch.h"
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
 #include "platform/ui/GridView.h"
@@ -42,11 +41,7 @@ FrmMv::FrmMv(QWidget* parent)
 
     makeLabels({QStringLiteral("-"), QStringLiteral("일자"), QStringLiteral("거래처")}, {1});
     dates_ = listparts::makePeriod(this, today());
-    box_ = listparts::makeCodeBox(this);
-    connect(box_, &QLineEdit::returnPressed, this, &FrmMv::searchCounterpart);
-    lookup_ = new QPushButton(QStringLiteral("..."), this);
-    lookup_->setObjectName(QStringLiteral("Command2"));
-    connect(lookup_, &QPushButton::clicked, this, [this] { box_->setText(listparts::pickCustomerText(this)); });
+    makeCodeBox([this] { LOAD_MV_LIST(); });
 
     makeButtons([this] { LOAD_MV_LIST(); }, [this](bool newOne) { openEntry(newOne); }, [this] { deleteSelected(); });
 
@@ -122,25 +117,11 @@ void FrmMv::deleteSelected()
     timer_->start(kStatusDelay);
 }
 
-void FrmMv::searchCounterpart()
-{
-    if (!HELP_CT_SEARCH(box_))
-        return;
-    LOAD_MV_LIST();
-    focusNextChild();
-}
-
 void FrmMv::layOut()
 {
     const int h = px(kRowHeight);
     const int y = px(150);
-    labels_[1]->setGeometry(px(100), y, px(500), h);
-    dates_[0]->setGeometry(px(620), y, px(1500), h);
-    labels_[0]->setGeometry(px(2130), y, px(200), h);
-    dates_[1]->setGeometry(px(2340), y, px(1500), h);
-    labels_[2]->setGeometry(px(4000), y, px(700), h);
-    box_->setGeometry(px(4720), y, px(3255), h);
-    lookup_->setGeometry(px(7995), y, px(420), h);
+    placePeriodRow(y, 3255);
     // The buttons keep to the right edge; a window too narrow for them beside the box gets them
     // on a row of their own.
     int gridTop = px(700);

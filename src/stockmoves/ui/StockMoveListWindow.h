@@ -32,6 +32,5 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void searchCounterpart();
     void layOut() override;
 };

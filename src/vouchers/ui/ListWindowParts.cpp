@@ -1,6 +1,7 @@
 #include "vouchers/ui/ListWindowParts.h"
 
 #include "lookup/ui/CustomerPicker.h"
+#include "lookup/ui/TextSearch.h"
 
 #include "data/Globals.h"
 #include "platform/Grid.h"
@@ -169,6 +170,33 @@ void ListWindow::makeLabels(std::initializer_list<QString> texts, std::initializ
         labels_[static_cast<size_t>(i)]->setCursor(Qt::PointingHandCursor);
         labels_[static_cast<size_t>(i)]->installEventFilter(this);
     }
+}
+
+void ListWindow::makeCodeBox(const std::function<void()>& list)
+{
+    box_ = listparts::makeCodeBox(this);
+    connect(box_, &QLineEdit::returnPressed, this, [this, list] {
+        if (!HELP_CT_SEARCH(box_))
+            return;
+        list();
+        focusNextChild();
+    });
+    lookup_ = new QPushButton(QStringLiteral("..."), this);
+    lookup_->setObjectName(QStringLiteral("Command2"));
+    connect(lookup_, &QPushButton::clicked, this, [this] { box_->setText(pickCustomerText(this)); });
+}
+
+void ListWindow::placePeriodRow(int y, int boxWidth)
+{
+    constexpr int kRowHeight = 330, kBoxLeft = 4720;
+    const int h = px(kRowHeight);
+    labels_[1]->setGeometry(px(100), y, px(500), h);
+    dates_[0]->setGeometry(px(620), y, px(1500), h);
+    labels_[0]->setGeometry(px(2130), y, px(200), h);
+    dates_[1]->setGeometry(px(2340), y, px(1500), h);
+    labels_[2]->setGeometry(px(4000), y, px(700), h);
+    box_->setGeometry(px(kBoxLeft), y, px(boxWidth), h);
+    lookup_->setGeometry(px(kBoxLeft + boxWidth + 20), y, px(420), h);
 }
 
 bool ListWindow::eventFilter(QObject* watched, QEvent* event)

@@ -112,6 +112,11 @@ protected:
     ListWindow(QWidget* parent, const std::function<QDate()>& today, int idCol, int stateCol);
     // The labels_ (first among them labels_[1], "일자") made to be clicked.
     void makeLabels(std::initializer_list<QString> texts, std::initializer_list<int> clicked);
+    // The code box and its pick button: Enter looks the customer up and, found, lists and moves
+    // on; "..." picks one from the customer list.
+    void makeCodeBox(const std::function<void()>& list);
+    // The period, the code box (boxWidth twips wide) and its pick button along the row at y.
+    void placePeriodRow(int y, int boxWidth);
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The button panel: "보기 &V" lists, "신규" and "변경" open a new or the selected entry
     // (open(true), open(false)), "삭제" removes, "닫기" closes (Command1 0, 2, 3, 4, 1).

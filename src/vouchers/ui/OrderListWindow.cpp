@@ -1,8 +1,6 @@
 #include "vouchers/ui/OrderListWindow.h"
 
 #include "data/Globals.h"
-#include "lookup/ui/CustomerPicker.h"
-#include "lookup/ui/TextSearch.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
@@ -48,11 +46,7 @@ FrmMPeList::FrmMPeList(QWidget* parent)
         states_[static_cast<size_t>(i)] = c;
     }
     dates_ = listparts::makePeriod(this, today());
-    box_ = listparts::makeCodeBox(this);
-    connect(box_, &QLineEdit::returnPressed, this, &FrmMPeList::searchCustomer);
-    lookup_ = new QPushButton(QStringLiteral("..."), this);
-    lookup_->setObjectName(QStringLiteral("Command2"));
-    connect(lookup_, &QPushButton::clicked, this, &FrmMPeList::pickCustomer);
+    makeCodeBox([this] { listDocuments(); });
 
     makeButtons([this] { listDocuments(); }, [this](bool newOne) { openSelected(newOne); }, [this] { deleteSelected(); });
 
@@ -134,19 +128,6 @@ void FrmMPeList::deleteSelected()
     timer_->start(kStatusDelay);
 }
 
-void FrmMPeList::searchCustomer()
-{
-    if (!HELP_CT_SEARCH(box_))
-        return;
-    listDocuments();
-    focusNextChild();
-}
-
-void FrmMPeList::pickCustomer()
-{
-    box_->setText(listparts::pickCustomerText(this));
-}
-
 bool FrmMPeList::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == labels_[3] && event->type() == QEvent::MouseButtonRelease) {
@@ -166,13 +147,7 @@ void FrmMPeList::layOut()
     for (int i = 0; i < 3; ++i)
         states_[static_cast<size_t>(i)]->setGeometry(px(650 + i * 1000), top, px(950), h);
     const int y = top + h + px(120);
-    labels_[1]->setGeometry(px(100), y, px(500), h);
-    dates_[0]->setGeometry(px(620), y, px(1500), h);
-    labels_[0]->setGeometry(px(2130), y, px(200), h);
-    dates_[1]->setGeometry(px(2340), y, px(1500), h);
-    labels_[2]->setGeometry(px(4000), y, px(700), h);
-    box_->setGeometry(px(4720), y, px(3435), h);
-    lookup_->setGeometry(px(8175), y, px(420), h);
+    placePeriodRow(y, 3435);
     int gridTop = y + h + px(150);
     const int besideStates = px(3800);
     if (width() - buttonPanel_->width() - px(250) >= besideStates) {

@@ -50,8 +50,6 @@ protected:
 
 private:
     void applyKind();
-    void searchCustomer();
-    void pickCustomer();
     void layOut() override;
 
     std::array<QCheckBox*, 3> states_{};

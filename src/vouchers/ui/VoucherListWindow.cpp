@@ -3,8 +3,6 @@
 #include "vouchers/ui/ListWindowParts.h"
 
 #include "data/Globals.h"
-#include "lookup/ui/CustomerPicker.h"
-#include "lookup/ui/TextSearch.h"
 #include "platform/Grid.h"
 #include "platform/Twips.h"
 #include "platform/NumberText.h"
@@ -44,11 +42,7 @@ FrmPeList::FrmPeList(QWidget* parent)
     makeLabels({QStringLiteral("-"), QStringLiteral("일자"), QStringLiteral("거래처")}, {1});
     // Opening: nothing listed until the user lists.
     dates_ = listparts::makePeriod(this, today());
-    box_ = listparts::makeCodeBox(this);
-    connect(box_, &QLineEdit::returnPressed, this, &FrmPeList::searchCustomer);
-    lookup_ = new QPushButton(QStringLiteral("..."), this);
-    lookup_->setObjectName(QStringLiteral("Command2"));
-    connect(lookup_, &QPushButton::clicked, this, &FrmPeList::pickCustomer);
+    makeCodeBox([this] { listVouchers(); });
 
     makeButtons([this] { listVouchers(); }, [this](bool newOne) { openSelected(newOne); }, [this] { deleteSelected(); });
 
@@ -118,19 +112,6 @@ void FrmPeList::deleteSelected()
     timer_->start(kStatusDelay);
 }
 
-void FrmPeList::searchCustomer()
-{
-    if (!HELP_CT_SEARCH(box_))
-        return;
-    listVouchers();
-    focusNextChild();
-}
-
-void FrmPeList::pickCustomer()
-{
-    box_->setText(listparts::pickCustomerText(this));
-}
-
 void FrmPeList::showStatus(const QString& text)
 {
     status_->setText(text);
@@ -140,13 +121,7 @@ void FrmPeList::layOut()
 {
     const int y = px(kTop);
     const int h = px(kRowHeight);
-    labels_[1]->setGeometry(px(100), y, px(500), h);
-    dates_[0]->setGeometry(px(620), y, px(1500), h);
-    labels_[0]->setGeometry(px(2130), y, px(200), h);
-    dates_[1]->setGeometry(px(2340), y, px(1500), h);
-    labels_[2]->setGeometry(px(4000), y, px(700), h);
-    box_->setGeometry(px(4720), y, px(3200), h);
-    lookup_->setGeometry(px(7940), y, px(420), h);
+    placePeriodRow(y, 3200);
     // The buttons keep to the right edge; a window too narrow for them beside the customer box
     // gets them on a row of their own, so that nothing is covered or cut off.
     const int besideBox = px(8500);

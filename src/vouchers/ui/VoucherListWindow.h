@@ -45,8 +45,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void searchCustomer();
-    void pickCustomer();
     void showStatus(const QString& text);
     void layOut() override;
 };
