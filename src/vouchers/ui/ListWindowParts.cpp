@@ -93,6 +93,20 @@ QFrame* makeButtonPanel(QWidget* parent, std::initializer_list<Button> order, st
     return panel;
 }
 
+void placePeriodRow(const std::vector<QLabel*>& labels, const std::array<QDateEdit*, 2>& dates, QLineEdit* box,
+                    QPushButton* lookup, int y, int boxWidth)
+{
+    constexpr int kRowHeight = 330, kBoxLeft = 4720;
+    const int h = px(kRowHeight);
+    labels[1]->setGeometry(px(100), y, px(500), h);
+    dates[0]->setGeometry(px(620), y, px(1500), h);
+    labels[0]->setGeometry(px(2130), y, px(200), h);
+    dates[1]->setGeometry(px(2340), y, px(1500), h);
+    labels[2]->setGeometry(px(4000), y, px(700), h);
+    box->setGeometry(px(kBoxLeft), y, px(boxWidth), h);
+    lookup->setGeometry(px(kBoxLeft + boxWidth + 20), y, px(420), h);
+}
+
 StatusLine makeStatusLine(QWidget* parent, QFont font, const QString& color)
 {
     StatusLine line;
@@ -188,15 +202,7 @@ void ListWindow::makeCodeBox(const std::function<void()>& list)
 
 void ListWindow::placePeriodRow(int y, int boxWidth)
 {
-    constexpr int kRowHeight = 330, kBoxLeft = 4720;
-    const int h = px(kRowHeight);
-    labels_[1]->setGeometry(px(100), y, px(500), h);
-    dates_[0]->setGeometry(px(620), y, px(1500), h);
-    labels_[0]->setGeometry(px(2130), y, px(200), h);
-    dates_[1]->setGeometry(px(2340), y, px(1500), h);
-    labels_[2]->setGeometry(px(4000), y, px(700), h);
-    box_->setGeometry(px(kBoxLeft), y, px(boxWidth), h);
-    lookup_->setGeometry(px(kBoxLeft + boxWidth + 20), y, px(420), h);
+    listparts::placePeriodRow(labels_, dates_, box_, lookup_, y, boxWidth);
 }
 
 bool ListWindow::eventFilter(QObject* watched, QEvent* event)

@@ -51,6 +51,11 @@ struct Button {
 // each (the vector is sized to the highest index + 1).
 QFrame* makeButtonPanel(QWidget* parent, std::initializer_list<Button> order, std::vector<QPushButton*>& buttons);
 
+// Along the row at y: "일자" labels[1], the period with "-" labels[0] between its dates,
+// labels[2] and the code box (boxWidth twips wide) with its pick button.
+void placePeriodRow(const std::vector<QLabel*>& labels, const std::array<QDateEdit*, 2>& dates, QLineEdit* box,
+                    QPushButton* lookup, int y, int boxWidth);
+
 // LBL_MSG, the status line in `font` made bold and in `color`, and Timer1, the single-shot
 // timer that empties it.
 struct StatusLine {
