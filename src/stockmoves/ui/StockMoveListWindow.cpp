@@ -8,7 +8,6 @@
 #include "stockmoves/StockMoveList.h"
 #include "stockmoves/ui/StockMoveWindow.h"
 #include "vouchers/ui/ListWindowParts.h"
-#include "widgets/FormInit.h"
 #include "widgets/GridFill.h"
 
 #include <QDateEdit>
@@ -132,14 +131,4 @@ void FrmMv::layOut()
         gridTop = buttonPanel_->geometry().bottom() + px(120);
     }
     listparts::placeGridAndStatus(this, flex_, status_, gridTop);
-}
-
-void FrmMv::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (placed_)
-        return;
-    placed_ = true;
-    FORM_INIT(this, 2);
-    buttonPanel_->setPalette(palette());
 }

@@ -28,9 +28,6 @@ public:
     void openEntry(bool newVoucher);
     void deleteSelected();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void layOut() override;
 };

@@ -10,6 +10,7 @@
 #include "platform/ui/MessageService.h"
 #include "widgets/ButtonRow.h"
 #include "widgets/ColorNumber.h"
+#include "widgets/FormInit.h"
 #include "widgets/GridExport.h"
 #include "widgets/StatusTimer.h"
 
@@ -250,6 +251,17 @@ void ListWindow::addTotalRow(const std::vector<QString>& total, int count)
 hv::Grid& ListWindow::grid() const
 {
     return *flex_->grid();
+}
+
+void ListWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (placed_)
+        return;
+    placed_ = true;
+    FORM_INIT(this, 2);
+    buttonPanel_->setPalette(palette());
+    firstShown();
 }
 
 void ListWindow::resizeEvent(QResizeEvent* event)

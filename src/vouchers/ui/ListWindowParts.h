@@ -131,6 +131,10 @@ protected:
     // of rows listed above it in the status line.
     void addTotalRow(const std::vector<QString>& total, int count);
     void resizeEvent(QResizeEvent* event) override;
+    // The first time it is shown the window takes its place and colours (FORM_INIT), the button
+    // panel with it; then firstShown runs.
+    void showEvent(QShowEvent* event) override;
+    virtual void firstShown() {}
     virtual void layOut() = 0;
 
     const std::function<QDate()>& today_;
@@ -148,6 +152,8 @@ protected:
     QTimer* timer_ = nullptr;
     QString selectedId_;
     QString selectedState_;
+
+private:
     bool placed_ = false;
 };
 

@@ -7,7 +7,6 @@
 #include "vouchers/OrderList.h"
 #include "vouchers/ui/ListWindowParts.h"
 #include "widgets/BusyCursor.h"
-#include "widgets/FormInit.h"
 #include "widgets/GridFill.h"
 
 #include <QCheckBox>
@@ -159,15 +158,9 @@ void FrmMPeList::layOut()
     listparts::placeGridAndStatus(this, flex_, status_, gridTop);
 }
 
-void FrmMPeList::showEvent(QShowEvent* event)
+void FrmMPeList::firstShown()
 {
-    QWidget::showEvent(event);
-    if (placed_)
-        return;
-    placed_ = true;
-    FORM_INIT(this, 2);
     applyKind();
-    buttonPanel_->setPalette(palette());
     for (QCheckBox* c : states_)
         c->setPalette(palette());
 }

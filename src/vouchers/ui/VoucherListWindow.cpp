@@ -9,7 +9,6 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
 #include "vouchers/VoucherList.h"
-#include "widgets/FormInit.h"
 #include "widgets/GridFill.h"
 
 #include <QDateEdit>
@@ -133,14 +132,4 @@ void FrmPeList::layOut()
         gridTop = buttonPanel_->geometry().bottom() + px(120);
     }
     listparts::placeGridAndStatus(this, flex_, status_, gridTop);
-}
-
-void FrmPeList::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (placed_)
-        return;
-    placed_ = true;
-    FORM_INIT(this, 2);
-    buttonPanel_->setPalette(palette());
 }

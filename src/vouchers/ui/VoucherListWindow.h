@@ -41,9 +41,6 @@ public:
     void openSelected(bool newVoucher);
     void deleteSelected();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void showStatus(const QString& text);
     void layOut() override;
