@@ -159,3 +159,8 @@ QString AMOUNT_IN_KOREAN(double amount, const QString& prefix)
         return QString();
     return AMOUNT_IN_KOREAN(QString::number(whole, 'f', 0), prefix);
 }
+
+QString FoundText(int rows)
+{
+    return QString::number(rows) + QStringLiteral(" 개의 자료를 찾았습니다.");
+}

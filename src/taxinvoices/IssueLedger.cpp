@@ -1,6 +1,7 @@
 #include "taxinvoices/IssueLedger.h"
 
 #include "common/DbRead.h"
+#include "common/Formats.h"
 #include "data/Globals.h"
 #include "data/VornDBPro.h"
 #include "platform/ExactAmount.h"
@@ -158,7 +159,7 @@ QStringList tickedInvoiceIds(const LedgerRows& rows)
 
 QString foundText(int rows)
 {
-    return QString::number(rows) + QStringLiteral(" 개의 자료를 찾았습니다.");
+    return FoundText(rows);
 }
 
 }  // namespace taxinvoices

@@ -1,5 +1,6 @@
 #include "vouchers/VoucherList.h"
 
+#include "common/Formats.h"
 #include "data/Globals.h"
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
@@ -95,7 +96,7 @@ std::vector<QString> VoucherListTotalRow(const hv::Grid& grid)
 
 QString VoucherListCountText(int voucherRows)
 {
-    return QString::number(voucherRows) + QStringLiteral(" 개의 자료를 찾았습니다.");
+    return FoundText(voucherRows);
 }
 
 QString SaveDoneText()

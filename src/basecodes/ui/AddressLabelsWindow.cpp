@@ -3,6 +3,7 @@
 #include "basecodes/AddressLabels.h"
 #include "basecodes/ui/CodeDialogParts.h"
 
+#include "common/Formats.h"
 #include "lookup/ui/CodeCombos.h"
 #include "platform/Grid.h"
 #include "platform/Twips.h"
@@ -157,7 +158,7 @@ void FrmDm::list()
     const QString groupCode = item == kAll ? QString() : item.section(QLatin1Char('\t'), 1).trimmed();
     hv::Grid& g = grid();
     GET_GRID(addressLabelListSql(groupCode), g, false, true);
-    msg_->setText(QString::number(g.rows() - g.fixedRows()) + QStringLiteral(" 개의 자료를 찾았습니다."));
+    msg_->setText(FoundText(g.rows() - g.fixedRows()));
     timer_->start();
 }
 

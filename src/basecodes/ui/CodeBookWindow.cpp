@@ -4,6 +4,7 @@
 #include "basecodes/ui/CodeDialogParts.h"
 #include "basecodes/ui/CodeEditor.h"
 
+#include "common/Formats.h"
 #include "platform/Grid.h"
 #include "platform/Twips.h"
 #include "platform/ui/GridView.h"
@@ -40,7 +41,6 @@ const std::vector<GridColumn> kColumns = {
     {"적요D", 960, hv::GridAlign::Left},
 };
 
-const QString kFound = QStringLiteral(" 개의 자료를 찾았습니다.");
 constexpr int kKeyRole = Qt::UserRole;
 
 }  // namespace
@@ -128,7 +128,7 @@ QTreeWidgetItem* FrmBas::groupNode(const QString& headerKey) const
 void FrmBas::LOAD_GROUP_TREE()
 {
     const basecodes::CodeBookTree tree = basecodes::readCodeBookTree();
-    msg_->setText(QString::number(tree.groups.size()) + kFound);
+    msg_->setText(FoundText(static_cast<int>(tree.groups.size())));
     timer_->start();
     // No group to show (or none could be read): the tree keeps what it showed.
     if (tree.groups.empty())
@@ -170,7 +170,7 @@ void FrmBas::LOAD_GROUP_GRID(const QString& headerKey)
     // The buttons act on what the grid shows: a code of the group shown before is no longer
     // selected.
     selected_.clear();
-    msg_->setText(QString::number(g.rows() - g.fixedRows()) + kFound);
+    msg_->setText(FoundText(g.rows() - g.fixedRows()));
     timer_->start();
 }
 

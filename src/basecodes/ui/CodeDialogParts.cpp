@@ -2,8 +2,8 @@
 
 #include "platform/Twips.h"
 #include "platform/ui/GridView.h"
-#include "widgets/BusyCursor.h"
 #include "widgets/GridExport.h"
+#include "widgets/StatusTimer.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -61,22 +61,15 @@ ButtonStrip addButtonStrip(QBoxLayout* outer, QWidget* parent, std::initializer_
 
 QTimer* clearingTimer(QLabel* status)
 {
-    auto* timer = new QTimer(status);
-    timer->setSingleShot(true);
+    QTimer* timer = hv::clearingTimer(status, status);
     timer->setInterval(5000);
-    QObject::connect(timer, &QTimer::timeout, status, &QLabel::clear);
     return timer;
 }
 
 void setUpGrid(hv::GridView* view, const std::vector<GridColumn>& columns)
 {
     SetGridColumns(*view->grid(), columns);
-    QObject::connect(view, &hv::GridView::keyPressed, view, [view](int key, Qt::KeyboardModifiers) {
-        if (key != Qt::Key_F12)
-            return;
-        BusyCursor busy;
-        GRID_TO_EXCEL(*view->grid(), QString(), QString());
-    });
+    ExportOnF12(view);
 }
 
 }  // namespace codeparts

@@ -2,6 +2,7 @@
 
 #include "basecodes/OpeningBalances.h"
 #include "common/DbRead.h"
+#include "common/Formats.h"
 #include "common/UserRights.h"
 #include "data/Clock.h"
 #include "data/Globals.h"
@@ -17,6 +18,8 @@
 #include "widgets/GridColumns.h"
 #include "widgets/GridExport.h"
 #include "widgets/GridFill.h"
+#include "widgets/RecordFrame.h"
+#include "widgets/StatusTimer.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -68,12 +71,7 @@ FrmBf::FrmBf(QWidget* parent) : QWidget(parent)
                         {"이월잔액", 1500, A::Right}, {"KEY", 0, A::Left}});
     flex_->setMinimumWidth(hv::GridView::twipsToPixels(6300 + 400));
     connect(flex_, &hv::GridView::cellClicked, this, [this](int row, int) { loadRow(row); });
-    connect(flex_, &hv::GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_F12) {
-            BusyCursor busy;
-            GRID_TO_EXCEL(grid(), QString(), QString());
-        }
-    });
+    ExportOnF12(flex_);
     left->addWidget(flex_, 1);
     auto* totals = new QGridLayout;
     const char* const totalCaptions[] = {"자산 : ", "부채 : ", "자본 : ", "선택된 계정과목 합계 : "};
@@ -111,16 +109,10 @@ FrmBf::FrmBf(QWidget* parent) : QWidget(parent)
     root->addLayout(bottom);
 
     // F5 and F9 act anywhere in the window, before its boxes see them.
-    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    f5->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f5, &QShortcut::activated, this, &FrmBf::newEntry);
-    auto* f9 = new QShortcut(QKeySequence(Qt::Key_F9), this);
-    f9->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f9, &QShortcut::activated, this, &FrmBf::save);
+    hv::addWindowKey(this, Qt::Key_F5, &FrmBf::newEntry);
+    hv::addWindowKey(this, Qt::Key_F9, &FrmBf::save);
 
-    timer_ = new QTimer(this);
-    timer_->setSingleShot(true);
-    connect(timer_, &QTimer::timeout, msg_, &QLabel::clear);
+    timer_ = hv::clearingTimer(msg_, this);
 
     FORM_INIT(this, 2);
     const int year = hv::clock::today().year();
@@ -239,7 +231,7 @@ void FrmBf::reloadList()
     hv::Grid& g = grid();
     GET_GRID(balanceListQuery(combo1_->currentText()), g, false, true);
     g.setColFormat(3, QStringLiteral("#,###"));
-    status(QString::number(g.rows() - 1) + QStringLiteral(" 개의 자료를 찾았습니다."));
+    status(FoundText(g.rows() - 1));
     std::vector<ListedBalance> rows;
     for (int r = 1; r < g.rows(); ++r)
         rows.push_back({g.text(r, 0), g.text(r, 3)});

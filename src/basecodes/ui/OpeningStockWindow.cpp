@@ -1,6 +1,7 @@
 #include "basecodes/ui/OpeningStockWindow.h"
 
 #include "basecodes/OpeningStockEntry.h"
+#include "common/Formats.h"
 #include "data/Clock.h"
 #include "data/Globals.h"
 #include "lookup/ui/CodeCombos.h"
@@ -14,6 +15,7 @@
 #include "widgets/GridColumns.h"
 #include "widgets/GridExport.h"
 #include "widgets/GridFill.h"
+#include "widgets/StatusTimer.h"
 
 #include <QApplication>
 #include <QColor>
@@ -75,12 +77,7 @@ FrmBiv::FrmBiv(QWidget* parent) : QWidget(parent)
     SetGridColumns(d, {{"관리", 885, hv::GridAlign::Center}, {"사업장(하치장)", 3150, hv::GridAlign::Left}});
     depots_->setFixedWidth(hv::GridView::twipsToPixels(885 + 3150 + 500));
     connect(depots_, &hv::GridView::cellClicked, this, [this](int row, int) { chooseDepot(row); });
-    connect(depots_, &hv::GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_F12) {
-            BusyCursor busy;
-            GRID_TO_EXCEL(*depots_->grid(), QString(), QString());
-        }
-    });
+    ExportOnF12(depots_);
     middle->addWidget(depots_);
 
     tabs_ = new QTabWidget(this);
@@ -97,13 +94,11 @@ FrmBiv::FrmBiv(QWidget* parent) : QWidget(parent)
     bottom->addWidget(close_);
     root->addLayout(bottom);
 
-    timer_ = new QTimer(this);
-    timer_->setSingleShot(true);
-    connect(timer_, &QTimer::timeout, msg_, &QLabel::clear);
+    timer_ = hv::clearingTimer(msg_, this);
 
     FORM_INIT(this, 2);
     GET_GRID(depotListQuery(), d, false, false);
-    status(QString::number(d.rows() - 1) + QStringLiteral(" 개의 자료를 찾았습니다."));
+    status(FoundText(d.rows() - 1));
     const int year = hv::clock::today().year();
     fillYears(combo1_, year);
     fillYears(combo2_, year);
@@ -201,12 +196,7 @@ QWidget* FrmBiv::makeClassPage()
     list_ = new hv::GridView(page);
     setStockColumns(listGrid());
     list_->setToolTip(QStringLiteral("[기초재고량][기초단가]를 입력후 적용을 클릭하세요."));
-    connect(list_, &hv::GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_F12) {
-            BusyCursor busy;
-            GRID_TO_EXCEL(listGrid(), QString(), QString());
-        }
-    });
+    ExportOnF12(list_);
     v->addWidget(list_, 1);
     return page;
 }
@@ -271,7 +261,7 @@ void FrmBiv::loadRows()
     for (int r = 1; r <= loaded; ++r)
         lines.push_back(lineOf(g, r));
     amount_->setText(hv::formatNumber(stockAmount(lines), QStringLiteral("#,###")));
-    status(QString::number(loaded) + QStringLiteral(" 개의 자료를 찾았습니다."));
+    status(FoundText(loaded));
 }
 
 void FrmBiv::rowEdited(int row, int col)

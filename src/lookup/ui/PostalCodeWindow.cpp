@@ -6,7 +6,6 @@
 #include "platform/Twips.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/GridView.h"
-#include "widgets/BusyCursor.h"
 #include "widgets/FormInit.h"
 #include "widgets/GridExport.h"
 #include "widgets/GridFill.h"
@@ -152,12 +151,7 @@ FrmZip::FrmZip(QWidget* parent)
         QTimer::singleShot(0, this, [this, row] { fillTown(row); });
     });
     connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { pickRow(row); });
-    connect(flex_, &hv::GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers) {
-        if (key != Qt::Key_F12)
-            return;
-        BusyCursor busy;
-        GRID_TO_EXCEL(grid(), QString(), QString());
-    });
+    ExportOnF12(flex_);
 
     FORM_INIT(this, 2);
     tabPanel_->setAutoFillBackground(true);

@@ -3,13 +3,13 @@
 #include "maintenance/ViewRebuild.h"
 #include "platform/Twips.h"
 #include "platform/ui/MessageService.h"
+#include "widgets/HeaderStrip.h"
 
 #include <QCheckBox>
 #include <QFont>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 
@@ -22,19 +22,7 @@ UtlData02::UtlData02(QWidget* parent)
     setWindowTitle(QStringLiteral("구조변경"));
     setFixedSize(px(8355), px(5025));
 
-    auto* picture1 = new QFrame(this);
-    picture1->setObjectName(QStringLiteral("Picture1"));
-    picture1->setGeometry(0, 0, width(), px(675));
-    picture1->setAutoFillBackground(true);
-    picture1->setBackgroundRole(QPalette::Base);
-
-    auto* label2 = new QLabel(QStringLiteral("논리데이블 구조변경"), picture1);
-    label2->setObjectName(QStringLiteral("Label2"));
-    QFont headFont(QStringLiteral("굴림"), 12);
-    headFont.setBold(true);
-    label2->setFont(headFont);
-    label2->move(px(360), px(180));
-    label2->adjustSize();
+    AddHeaderStrip(this, QStringLiteral("논리데이블 구조변경"), 675, 360, 180);
 
     auto* label1 = new QLabel(QStringLiteral("모든 사용자는 종료를 권합니다."), this);
     label1->setObjectName(QStringLiteral("Label1"));

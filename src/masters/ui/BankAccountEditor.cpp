@@ -3,6 +3,7 @@
 #include "masters/CustomerSubRecords.h"
 #include "platform/ui/MessageService.h"
 #include "widgets/FormInit.h"
+#include "widgets/StatusTimer.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -51,9 +52,7 @@ FrmCtbUnit::FrmCtbUnit(QWidget* parent)
     buttons->addWidget(close_);
     grid->addLayout(buttons, 6, 2);
     grid->setColumnMinimumWidth(1, 220);
-    timer_ = new QTimer(this);
-    timer_->setSingleShot(true);
-    connect(timer_, &QTimer::timeout, msg_, &QLabel::clear);
+    timer_ = hv::clearingTimer(msg_, this);
     connect(save_, &QPushButton::clicked, this, &FrmCtbUnit::save);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
 }

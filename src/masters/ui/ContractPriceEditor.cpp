@@ -7,6 +7,7 @@
 #include "masters/CustomerSubRecords.h"
 #include "platform/ui/MessageService.h"
 #include "widgets/FormInit.h"
+#include "widgets/StatusTimer.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -63,9 +64,7 @@ FrmCtpUnit::FrmCtpUnit(QWidget* parent)
     close_ = new QPushButton(QStringLiteral("닫기"), this);
     msg_ = new QLabel(this);
     msg_->setObjectName(QStringLiteral("LBL_MSG"));
-    timer_ = new QTimer(this);
-    timer_->setSingleShot(true);
-    connect(timer_, &QTimer::timeout, msg_, &QLabel::clear);
+    timer_ = hv::clearingTimer(msg_, this);
 
     grid->addWidget(boxes_[0], 0, 0, 1, 4);
     grid->addWidget(new QLabel(QStringLiteral("품    목"), this), 1, 0);

@@ -1,6 +1,7 @@
 #include "masters/ui/CustomerWindow.h"
 
 #include "common/DbRead.h"
+#include "common/Formats.h"
 #include "data/Globals.h"
 #include "lookup/CodeNames.h"
 #include "lookup/ui/CodeCombos.h"
@@ -21,6 +22,7 @@
 #include "widgets/FormInit.h"
 #include "widgets/GridExport.h"
 #include "widgets/GridFill.h"
+#include "widgets/RecordFrame.h"
 
 #include <QComboBox>
 #include <QCursor>
@@ -43,6 +45,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace customer;
 
@@ -296,21 +299,11 @@ FrmCt::FrmCt(QWidget* parent)
     tabs_->addTab(callers, QStringLiteral("발신자표기"));
 
     // Bottom: the status line and the buttons at the right edge.
-    msg_ = new QLabel(this);
-    msg_->setObjectName(QStringLiteral("LBL_MSG"));
-    msg_->setMinimumHeight(34);
-    msg_->setStyleSheet(QStringLiteral("QLabel { border: 1px solid gray; padding: 2px; }"));
-    timer_ = new QTimer(this);
-    timer_->setSingleShot(true);
-    connect(timer_, &QTimer::timeout, msg_, &QLabel::clear);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(msg_, 1);
-    const char* captions[] = {"신규", "저장", "삭제", "닫기", "인쇄"};
-    for (int i = 0; i < 5; ++i) {
-        buttons_[static_cast<size_t>(i)] = new QPushButton(QString::fromUtf8(captions[i]), this);
-        buttons_[static_cast<size_t>(i)]->setMinimumWidth(80);
-        bottom->addWidget(buttons_[static_cast<size_t>(i)]);
-    }
+    hv::StatusBar bar = hv::makeStatusBar(this, {"신규", "저장", "삭제", "닫기", "인쇄"});
+    msg_ = bar.status;
+    timer_ = bar.timer;
+    auto* bottom = bar.layout;
+    std::copy(bar.buttons.begin(), bar.buttons.end(), buttons_.begin());
     connect(buttons_[0], &QPushButton::clicked, this, &FrmCt::newRecord);
     connect(buttons_[1], &QPushButton::clicked, this, &FrmCt::saveRecord);
     connect(buttons_[2], &QPushButton::clicked, this, &FrmCt::deleteCurrent);
@@ -319,28 +312,12 @@ FrmCt::FrmCt(QWidget* parent)
     buttons_[4]->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(buttons_[4], &QWidget::customContextMenuRequested, this, [this] { printMenu(true); });
 
-    auto* split = new QSplitter(Qt::Horizontal, this);
-    split->addWidget(left);
-    split->addWidget(tabs_);
-    split->setStretchFactor(0, 2);
-    split->setStretchFactor(1, 5);
-    left->setMinimumWidth(hv::px(4600));
-    split->setSizes({hv::px(6500), hv::px(13000)});
-    auto* main = new QVBoxLayout(this);
-    main->addWidget(split, 1);
-    main->addLayout(bottom);
+    hv::placeRecordFrame(this, left, tabs_, hv::px(4600), hv::px(6500), hv::px(13000), bottom);
 
     // Window keys act whatever control has the focus.
-    const auto key = [this](int k, void (FrmCt::*slot)()) {
-        auto* sc = new QShortcut(QKeySequence(k), this);
-        sc->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(sc, &QShortcut::activated, this, slot);
-    };
-    key(Qt::Key_F5, &FrmCt::newRecord);
-    key(Qt::Key_F9, &FrmCt::saveRecord);
-    auto* f8 = new QShortcut(QKeySequence(Qt::Key_F8), this);
-    f8->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f8, &QShortcut::activated, this, [this] {
+    hv::addWindowKey(this, Qt::Key_F5, &FrmCt::newRecord);
+    hv::addWindowKey(this, Qt::Key_F9, &FrmCt::saveRecord);
+    hv::addWindowKey(this, Qt::Key_F8, [this] {
         tabs_->setCurrentIndex(Details);
         boxes_[1]->setFocus();
     });
@@ -516,7 +493,7 @@ void FrmCt::showMessage(const QString& text)
 
 void FrmCt::showCount(const hv::Grid& g)
 {
-    showMessage(QString::number(qMax(g.rows() - g.fixedRows(), 0)) + QStringLiteral(" 개의 자료를 찾았습니다."));
+    showMessage(FoundText(qMax(g.rows() - g.fixedRows(), 0)));
 }
 
 void FrmCt::selectGroupInCombo(const QString& code)
@@ -764,7 +741,7 @@ void FrmCt::searchColumn(int view, int col, const QString& text)
         grid(2).setRows(grid(2).rows() + 1);
         for (int r = 1; r < grid(2).rows(); ++r)
             grid(2).setCellBackColor(r, 1, kShade);
-        showMessage(QString::number(found) + QStringLiteral(" 개의 자료를 찾았습니다."));
+        showMessage(FoundText(found));
     }
 }
 

@@ -30,6 +30,7 @@
 #include "widgets/FormInit.h"
 #include "widgets/GridExport.h"
 #include "widgets/GridFill.h"
+#include "widgets/RecordFrame.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -71,7 +72,7 @@ QString failedText(const QString& description)
 
 QString countText(const hv::Grid& g)
 {
-    return QString::number(qMax(0, g.rows() - g.fixedRows())) + QStringLiteral(" 개의 자료를 찾았습니다.");
+    return FoundText(qMax(0, g.rows() - g.fixedRows()));
 }
 
 // The captions of the record tab's boxes and lists, in tab order.
@@ -132,11 +133,7 @@ FrmPr::FrmPr(QWidget* parent)
     layout->addWidget(split, 1);
     layout->addWidget(buildBottomBar());
 
-    auto key = [this](int k, auto action) {
-        auto* sc = new QShortcut(QKeySequence(k), this);
-        sc->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(sc, &QShortcut::activated, this, action);
-    };
+    const auto key = [this](int k, auto action) { hv::addWindowKey(this, k, action); };
     key(Qt::Key_F5, [this] {
         if (gPRNewLock != QStringLiteral("NO"))
             newProduct();

@@ -1,5 +1,6 @@
 #include "options/ui/StaffWindow.h"
 
+#include "common/Formats.h"
 #include "common/RegNo.h"
 #include "data/Globals.h"
 #include "lookup/CodeNames.h"
@@ -18,6 +19,7 @@
 #include "widgets/GridExport.h"
 #include "widgets/GridColumns.h"
 #include "widgets/GridFill.h"
+#include "widgets/RecordFrame.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,6 +39,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace staff;
 
@@ -132,44 +135,20 @@ FrmCtm::FrmCtm(QWidget* parent)
             listBirthdays();
     });
 
-    msg_ = new QLabel(this);
-    msg_->setObjectName(QStringLiteral("LBL_MSG"));
-    msg_->setMinimumHeight(34);
-    msg_->setStyleSheet(QStringLiteral("QLabel { border: 1px solid gray; padding: 2px; }"));
-    timer_ = new QTimer(this);
-    timer_->setSingleShot(true);
-    connect(timer_, &QTimer::timeout, msg_, &QLabel::clear);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(msg_, 1);
-    const char* captions[] = {"신규", "저장", "삭제", "닫기"};
-    for (int i = 0; i < 4; ++i) {
-        buttons_[static_cast<size_t>(i)] = new QPushButton(QString::fromUtf8(captions[i]), this);
-        buttons_[static_cast<size_t>(i)]->setMinimumWidth(80);
-        bottom->addWidget(buttons_[static_cast<size_t>(i)]);
-    }
+    hv::StatusBar bar = hv::makeStatusBar(this, {"신규", "저장", "삭제", "닫기"});
+    msg_ = bar.status;
+    timer_ = bar.timer;
+    auto* bottom = bar.layout;
+    std::copy(bar.buttons.begin(), bar.buttons.end(), buttons_.begin());
     connect(buttons_[0], &QPushButton::clicked, this, &FrmCtm::newEntry);
     connect(buttons_[1], &QPushButton::clicked, this, &FrmCtm::save);
     connect(buttons_[2], &QPushButton::clicked, this, &FrmCtm::deleteCurrent);
     connect(buttons_[3], &QPushButton::clicked, this, &QWidget::close);
 
-    auto* split = new QSplitter(Qt::Horizontal, this);
-    split->addWidget(left);
-    split->addWidget(tabs_);
-    split->setStretchFactor(0, 2);
-    split->setStretchFactor(1, 5);
-    left->setMinimumWidth(hv::px(5000));
-    split->setSizes({hv::px(5300), hv::px(11000)});
-    auto* main = new QVBoxLayout(this);
-    main->addWidget(split, 1);
-    main->addLayout(bottom);
+    hv::placeRecordFrame(this, left, tabs_, hv::px(5000), hv::px(5300), hv::px(11000), bottom);
 
-    const auto key = [this](int k, void (FrmCtm::*slot)()) {
-        auto* sc = new QShortcut(QKeySequence(k), this);
-        sc->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(sc, &QShortcut::activated, this, slot);
-    };
-    key(Qt::Key_F5, &FrmCtm::newEntry);
-    key(Qt::Key_F9, &FrmCtm::save);
+    hv::addWindowKey(this, Qt::Key_F5, &FrmCtm::newEntry);
+    hv::addWindowKey(this, Qt::Key_F9, &FrmCtm::save);
 
     resize(1200, 700);
     reset();
@@ -341,7 +320,7 @@ void FrmCtm::showMessage(const QString& text)
 
 void FrmCtm::showCount(const hv::Grid& g)
 {
-    showMessage(QString::number(qMax(g.rows() - g.fixedRows(), 0)) + QStringLiteral(" 개의 자료를 찾았습니다."));
+    showMessage(FoundText(qMax(g.rows() - g.fixedRows(), 0)));
 }
 
 void FrmCtm::clearBoxes()

@@ -1,5 +1,6 @@
 #include "settlement/ui/SettlementListWindow.h"
 
+#include "common/Formats.h"
 #include "data/Clock.h"
 #include "data/Globals.h"
 #include "lookup/ui/CustomerPicker.h"
@@ -12,10 +13,12 @@
 #include "settlement/ui/GridColumns.h"
 #include "settlement/ui/SettlementEntryWindow.h"
 #include "settlement/ui/SettlementReportWindow.h"
+#include "widgets/ButtonRow.h"
 #include "widgets/ColorNumber.h"
 #include "widgets/FormInit.h"
 #include "widgets/GridExport.h"
 #include "widgets/GridFill.h"
+#include "widgets/StatusTimer.h"
 
 #include <QColor>
 #include <QDateEdit>
@@ -91,9 +94,7 @@ FrmPy::FrmPy(QWidget* parent) : QWidget(parent)
     root->addWidget(flex_, 1);
     msg_ = new QLabel(this);
     root->addWidget(msg_);
-    timer_ = new QTimer(this);
-    timer_->setSingleShot(true);
-    connect(timer_, &QTimer::timeout, msg_, &QLabel::clear);
+    timer_ = hv::clearingTimer(msg_, this);
 
     FORM_INIT(this, 2);
     RESET_AC_LIST();
@@ -115,9 +116,7 @@ void FrmPy::RESET_AC_LIST()
 
 void FrmPy::setCurrentMonth()
 {
-    const QDate today = hv::clock::today();
-    from_->setDate(QDate(today.year(), today.month(), 1));
-    to_->setDate(today);
+    hv::setCurrentMonth(from_, to_, hv::clock::today());
 }
 
 void FrmPy::AC_LIST_VIEW(int index)
@@ -146,7 +145,7 @@ void FrmPy::AC_LIST_VIEW(int index)
         const QColor color = colorFromNumber(gTotalRowColor);
         if (color.isValid())
             g.setRowBackColor(g.rows() - 1, color);
-        msg_->setText(QString::number(listed) + QStringLiteral(" 개의 자료를 찾았습니다."));
+        msg_->setText(FoundText(listed));
     }
     timer_->start(5000);
 }

@@ -11,6 +11,7 @@
 #include "settlement/SettlementEntry.h"
 #include "settlement/SettlementList.h"
 #include "settlement/ui/GridColumns.h"
+#include "widgets/ButtonRow.h"
 #include "widgets/ColorNumber.h"
 #include "widgets/FormInit.h"
 #include "widgets/GridExport.h"
@@ -94,10 +95,7 @@ FrmSettlementReport::FrmSettlementReport(Report report, QWidget* parent) : QWidg
     }
     top->addStretch();
     const char* caps[] = {"보기", "닫기", "인쇄"};
-    for (int i : {0, 2, 1}) {
-        cmd_[i] = new QPushButton(QString::fromUtf8(caps[i]), this);
-        top->addWidget(cmd_[i]);
-    }
+    hv::addButtons(top, this, cmd_, caps, {0, 2, 1});
     connect(cmd_[2], &QPushButton::clicked, this, &FrmSettlementReport::printReport);
     connect(cmd_[0], &QPushButton::clicked, this, &FrmSettlementReport::FILL_REPORT_GRID);
     connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
@@ -134,9 +132,7 @@ void FrmSettlementReport::INIT_REPORT_FILTERS()
 
 void FrmSettlementReport::setCurrentMonth()
 {
-    const QDate today = hv::clock::today();
-    from_->setDate(QDate(today.year(), today.month(), 1));
-    to_->setDate(today);
+    hv::setCurrentMonth(from_, to_, hv::clock::today());
 }
 
 settlement::ReportFilter FrmSettlementReport::filter() const

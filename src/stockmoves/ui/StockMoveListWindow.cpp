@@ -1,7 +1,6 @@
 #include "stockmoves/ui/StockMoveListWindow.h"
 
 #include "data/Globals.h"
-#include "lookup/ui/TextSearch.h"
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
 #include "platform/ui/GridView.h"
@@ -9,7 +8,6 @@
 #include "stockmoves/StockMoveList.h"
 #include "stockmoves/ui/StockMoveWindow.h"
 #include "vouchers/ui/ListWindowParts.h"
-#include "widgets/FormInit.h"
 #include "widgets/GridFill.h"
 
 #include <QDateEdit>
@@ -32,30 +30,19 @@ const QString kEditing = QStringLiteral("편집");
 
 }  // namespace
 
-FrmMv::FrmMv(QWidget* parent) : QWidget(parent)
+FrmMv::FrmMv(QWidget* parent)
+    : ListWindow(parent, today, MoveListCol::PE_ID, MoveListCol::STATE)
 {
     setObjectName(QStringLiteral("FRM_MV"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("재고자산 입출관리"));
     resize(px(15600), px(9000));
 
-    labels_ = listparts::makeLabels(this, {QStringLiteral("-"), QStringLiteral("일자"), QStringLiteral("거래처")});
-    labels_[1]->setCursor(Qt::PointingHandCursor);
-    labels_[1]->installEventFilter(this);
-    dates_ = listparts::makePeriod(this);
-    box_ = listparts::makeCodeBox(this);
-    connect(box_, &QLineEdit::returnPressed, this, &FrmMv::searchCounterpart);
-    lookup_ = new QPushButton(QStringLiteral("..."), this);
-    lookup_->setObjectName(QStringLiteral("Command2"));
-    connect(lookup_, &QPushButton::clicked, this, [this] { box_->setText(listparts::pickCustomerText(this)); });
+    makeLabels({QStringLiteral("-"), QStringLiteral("일자"), QStringLiteral("거래처")}, {1});
+    dates_ = listparts::makePeriod(this, today());
+    makeCodeBox([this] { LOAD_MV_LIST(); });
 
-    buttonPanel_ = listparts::makeButtonPanel(this, {{0, "보기 &V"}, {2, "신규"}, {3, "변경"}, {4, "삭제"}, {1, "닫기"}},
-                                              buttons_);
-    connect(buttons_[0], &QPushButton::clicked, this, &FrmMv::LOAD_MV_LIST);
-    connect(buttons_[1], &QPushButton::clicked, this, &FrmMv::close);
-    connect(buttons_[2], &QPushButton::clicked, this, [this] { openEntry(true); });
-    connect(buttons_[3], &QPushButton::clicked, this, [this] { openEntry(false); });
-    connect(buttons_[4], &QPushButton::clicked, this, &FrmMv::deleteSelected);
+    makeButtons([this] { LOAD_MV_LIST(); }, [this](bool newOne) { openEntry(newOne); }, [this] { deleteSelected(); });
 
     flex_ = new hv::GridView(this);
     flex_->setObjectName(QStringLiteral("FLEX"));
@@ -64,27 +51,12 @@ FrmMv::FrmMv(QWidget* parent) : QWidget(parent)
     connect(flex_, &hv::GridView::cellClicked, this, [this](int row, int) { selectRow(row); });
     connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { openRow(row); });
 
-    status_ = new QLabel(this);
-    status_->setObjectName(QStringLiteral("LBL_MSG"));
-    QFont bold(QStringLiteral("굴림"));
-    bold.setPointSizeF(9.75);
-    bold.setBold(true);
-    status_->setFont(bold);
-    status_->setStyleSheet(QStringLiteral("color: #0000c0;"));
-    timer_ = new QTimer(this);
-    timer_->setObjectName(QStringLiteral("Timer1"));
-    timer_->setSingleShot(true);
-    connect(timer_, &QTimer::timeout, status_, &QLabel::clear);
-
-    const QDate now = today();
-    dates_[0]->setDate(now);
-    dates_[1]->setDate(now);
+    QFont statusFont(QStringLiteral("굴림"));
+    statusFont.setPointSizeF(9.75);
+    const listparts::StatusLine line = listparts::makeStatusLine(this, statusFont, QStringLiteral("#0000c0"));
+    status_ = line.label;
+    timer_ = line.timer;
     layOut();
-}
-
-hv::Grid& FrmMv::grid() const
-{
-    return *flex_->grid();
 }
 
 void FrmMv::setKind(const QString& kind, const QString& caption)
@@ -106,24 +78,6 @@ void FrmMv::LOAD_MV_LIST()
     grid().setText(0, MoveListCol::DIRECTION, MoveDirectionCaption(rPEGU));
     status_->setText(VoucherListCountText(grid().rows() - grid().fixedRows()));
     timer_->start(kStatusDelay);
-}
-
-void FrmMv::setCurrentMonth()
-{
-    const QDate now = today();
-    dates_[0]->setDate(QDate(now.year(), now.month(), 1));
-    dates_[1]->setDate(now);
-}
-
-void FrmMv::selectRow(int row)
-{
-    selectedId_.clear();
-    selectedState_.clear();
-    const hv::Grid& g = grid();
-    if (row < g.fixedRows() || row >= g.rows())
-        return;
-    selectedId_ = g.text(row, MoveListCol::PE_ID);
-    selectedState_ = g.text(row, MoveListCol::STATE);
 }
 
 void FrmMv::openRow(int row)
@@ -162,34 +116,11 @@ void FrmMv::deleteSelected()
     timer_->start(kStatusDelay);
 }
 
-void FrmMv::searchCounterpart()
-{
-    if (!HELP_CT_SEARCH(box_))
-        return;
-    LOAD_MV_LIST();
-    focusNextChild();
-}
-
-bool FrmMv::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == labels_[1] && event->type() == QEvent::MouseButtonRelease) {
-        setCurrentMonth();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void FrmMv::layOut()
 {
     const int h = px(kRowHeight);
     const int y = px(150);
-    labels_[1]->setGeometry(px(100), y, px(500), h);
-    dates_[0]->setGeometry(px(620), y, px(1500), h);
-    labels_[0]->setGeometry(px(2130), y, px(200), h);
-    dates_[1]->setGeometry(px(2340), y, px(1500), h);
-    labels_[2]->setGeometry(px(4000), y, px(700), h);
-    box_->setGeometry(px(4720), y, px(3255), h);
-    lookup_->setGeometry(px(7995), y, px(420), h);
+    placePeriodRow(y, 3255);
     // The buttons keep to the right edge; a window too narrow for them beside the box gets them
     // on a row of their own.
     int gridTop = px(700);
@@ -199,23 +130,5 @@ void FrmMv::layOut()
         buttonPanel_->move(px(100), y + h + px(120));
         gridTop = buttonPanel_->geometry().bottom() + px(120);
     }
-    const int gridHeight = std::max(px(600), height() - gridTop - px(700));
-    flex_->setGeometry(px(60), gridTop, std::max(px(1000), width() - px(120)), gridHeight);
-    status_->setGeometry(px(500), gridTop + gridHeight + px(150), std::max(0, width() - px(600)), px(330));
-}
-
-void FrmMv::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (placed_)
-        return;
-    placed_ = true;
-    FORM_INIT(this, 2);
-    buttonPanel_->setPalette(palette());
-}
-
-void FrmMv::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    layOut();
+    listparts::placeGridAndStatus(this, flex_, status_, gridTop);
 }

@@ -10,8 +10,10 @@
 #include "platform/ui/MessageService.h"
 #include "taxinvoices/IssueLedger.h"
 #include "taxinvoices/ui/LedgerWindowParts.h"
+#include "widgets/ButtonRow.h"
 #include "widgets/FormInit.h"
 #include "widgets/GridExport.h"
+#include "widgets/StatusTimer.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -51,10 +53,7 @@ FrmIssueLedger::FrmIssueLedger(QWidget* parent) : QWidget(parent)
     box_ = row.box;
     connect(row.pick, &QPushButton::clicked, this, &FrmIssueLedger::chooseCustomer);
     const char* caps[] = {"신규", "닫기", "조회", "인쇄", "삭제"};
-    for (int i : {2, 0, 4, 3, 1}) {
-        cmd_[i] = new QPushButton(QString::fromUtf8(caps[i]), this);
-        top->addWidget(cmd_[i]);
-    }
+    hv::addButtons(top, this, cmd_, caps, {2, 0, 4, 3, 1});
     connect(cmd_[0], &QPushButton::clicked, this, &FrmIssueLedger::newInvoice);
     connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
     connect(cmd_[2], &QPushButton::clicked, this, &FrmIssueLedger::listInvoices);
@@ -73,9 +72,7 @@ FrmIssueLedger::FrmIssueLedger(QWidget* parent) : QWidget(parent)
     msg_ = new QLabel(this);
     msg_->setContentsMargins(30, 0, 0, 0);
     root->addWidget(msg_);
-    timer_ = new QTimer(this);
-    timer_->setSingleShot(true);
-    connect(timer_, &QTimer::timeout, msg_, &QLabel::clear);
+    timer_ = hv::clearingTimer(msg_, this);
 
     FORM_INIT(this, 2);
     box_->clear();
@@ -198,9 +195,7 @@ void FrmIssueLedger::popUpInvoicePrint(const QPoint& globalPos)
 
 void FrmIssueLedger::setCurrentMonth()
 {
-    const QDate today = hv::clock::today();
-    from_->setDate(QDate(today.year(), today.month(), 1));
-    to_->setDate(today);
+    hv::setCurrentMonth(from_, to_, hv::clock::today());
     box_->clear();
     SetBoxTag(box_, QString());
 }

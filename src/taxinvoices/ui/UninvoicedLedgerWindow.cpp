@@ -10,8 +10,10 @@
 #include "taxinvoices/IssueLedger.h"
 #include "taxinvoices/UninvoicedLedger.h"
 #include "taxinvoices/ui/LedgerWindowParts.h"
+#include "widgets/ButtonRow.h"
 #include "widgets/FormInit.h"
 #include "widgets/GridExport.h"
+#include "widgets/StatusTimer.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -129,9 +131,7 @@ FrmUninvoicedLedger::FrmUninvoicedLedger(QWidget* parent) : QWidget(parent)
     remark_->setMinimumWidth(200);
     bottom->addWidget(remark_);
     root->addLayout(bottom);
-    timer_ = new QTimer(this);
-    timer_->setSingleShot(true);
-    connect(timer_, &QTimer::timeout, msg_, &QLabel::clear);
+    timer_ = hv::clearingTimer(msg_, this);
 
     connect(cmd_[0], &QPushButton::clicked, this, &FrmUninvoicedLedger::makeInvoice);
     connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
@@ -149,9 +149,7 @@ FrmUninvoicedLedger::FrmUninvoicedLedger(QWidget* parent) : QWidget(parent)
     FORM_INIT(this, 2);
     GET_BASCODE_COMBO(group_, QStringLiteral("A0"), QString(), QStringLiteral("전체보기"));
     lines().clearData();
-    const QDate today = hv::clock::today();
-    from_->setDate(QDate(today.year(), today.month(), 1));
-    to_->setDate(today);
+    hv::setCurrentMonth(from_, to_, hv::clock::today());
     showSums();
 }
 

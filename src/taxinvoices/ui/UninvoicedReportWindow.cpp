@@ -8,6 +8,7 @@
 #include "platform/ui/MessageService.h"
 #include "taxinvoices/UninvoicedReport.h"
 #include "taxinvoices/ui/LedgerWindowParts.h"
+#include "widgets/ButtonRow.h"
 #include "widgets/FormInit.h"
 #include "widgets/GridExport.h"
 
@@ -43,10 +44,7 @@ FrmUninvoicedReport::FrmUninvoicedReport(QWidget* parent) : QWidget(parent)
     box_ = row.box;
     connect(row.pick, &QPushButton::clicked, this, &FrmUninvoicedReport::chooseCustomer);
     const char* caps[] = {"보기 &V", "닫기", "인쇄"};
-    for (int i : {0, 2, 1}) {
-        cmd_[i] = new QPushButton(QString::fromUtf8(caps[i]), this);
-        top->addWidget(cmd_[i]);
-    }
+    hv::addButtons(top, this, cmd_, caps, {0, 2, 1});
     connect(cmd_[0], &QPushButton::clicked, this, &FrmUninvoicedReport::listLines);
     connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
     connect(cmd_[2], &QPushButton::clicked, this, &FrmUninvoicedReport::printReport);
@@ -98,9 +96,7 @@ void FrmUninvoicedReport::printReport()
 
 void FrmUninvoicedReport::setCurrentMonth()
 {
-    const QDate today = hv::clock::today();
-    from_->setDate(QDate(today.year(), today.month(), 1));
-    to_->setDate(today);
+    hv::setCurrentMonth(from_, to_, hv::clock::today());
 }
 
 void FrmUninvoicedReport::searchCustomer()

@@ -5,9 +5,9 @@
 #include "platform/Twips.h"
 #include "platform/ui/MessageService.h"
 #include "upkeep/DatabaseFiles.h"
-#include "upkeep/ui/HeaderStrip.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/FormInit.h"
+#include "widgets/HeaderStrip.h"
 
 #include <QCoreApplication>
 #include <QDir>

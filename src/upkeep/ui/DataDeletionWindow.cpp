@@ -3,9 +3,9 @@
 #include "platform/Twips.h"
 #include "platform/ui/MessageService.h"
 #include "upkeep/DataDeletion.h"
-#include "upkeep/ui/HeaderStrip.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/FormInit.h"
+#include "widgets/HeaderStrip.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -314,9 +314,7 @@ void FrmPeCard::toggleTick(int row)
 
 void FrmPeCard::setCurrentMonth()
 {
-    const QDate now = today();
-    dates_[0]->setDate(QDate(now.year(), now.month(), 1));
-    dates_[1]->setDate(now);
+    listparts::setCurrentMonth(dates_, today());
 }
 
 void FrmPeCard::storeCopies()

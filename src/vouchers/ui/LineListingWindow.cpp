@@ -69,7 +69,7 @@ FrmLineListing::FrmLineListing(By by, QWidget* parent)
                                            byCustomer ? QStringLiteral("거래처") : QStringLiteral("품목")});
     labels_[1]->setCursor(Qt::PointingHandCursor);
     labels_[1]->installEventFilter(this);
-    dates_ = listparts::makePeriod(this);
+    dates_ = listparts::makePeriod(this, today());
     box_ = listparts::makeCodeBox(this);
     connect(box_, &QLineEdit::returnPressed, this, &FrmLineListing::searchBox);
     lookup_ = new QPushButton(QStringLiteral("..."), this);
@@ -103,10 +103,6 @@ FrmLineListing::FrmLineListing(By by, QWidget* parent)
     grid().setMergeMode(hv::GridMergeMode::RestrictRows);
     grid().setColMerge(0, true);
     grid().setColMerge(1, true);
-
-    const QDate now = today();
-    dates_[0]->setDate(now);
-    dates_[1]->setDate(now);
     layOut();
 }
 
@@ -178,9 +174,7 @@ void FrmLineListing::printList()
 
 void FrmLineListing::setCurrentMonth()
 {
-    const QDate now = today();
-    dates_[0]->setDate(QDate(now.year(), now.month(), 1));
-    dates_[1]->setDate(now);
+    listparts::setCurrentMonth(dates_, today());
 }
 
 void FrmLineListing::firstActivation()
@@ -235,13 +229,7 @@ void FrmLineListing::layOut()
 {
     const int y = px(190);
     const int h = px(kRowHeight);
-    labels_[1]->setGeometry(px(100), y, px(500), h);
-    dates_[0]->setGeometry(px(620), y, px(1500), h);
-    labels_[0]->setGeometry(px(2130), y, px(200), h);
-    dates_[1]->setGeometry(px(2340), y, px(1500), h);
-    labels_[2]->setGeometry(px(4000), y, px(700), h);
-    box_->setGeometry(px(4720), y, px(3000), h);
-    lookup_->setGeometry(px(7740), y, px(420), h);
+    listparts::placePeriodRow(labels_, dates_, box_, lookup_, y, 3000);
     returns_->setGeometry(px(8300), y, px(900), h);
     int right = 9200;
     if (voucherTotals_) {

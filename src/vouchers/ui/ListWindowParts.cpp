@@ -1,19 +1,26 @@
 #include "vouchers/ui/ListWindowParts.h"
 
 #include "lookup/ui/CustomerPicker.h"
+#include "lookup/ui/TextSearch.h"
 
+#include "data/Globals.h"
 #include "platform/Grid.h"
 #include "platform/Twips.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
-#include "widgets/BusyCursor.h"
+#include "widgets/ButtonRow.h"
+#include "widgets/ColorNumber.h"
+#include "widgets/FormInit.h"
 #include "widgets/GridExport.h"
+#include "widgets/StatusTimer.h"
 
 #include <QDateEdit>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace listparts {
 
@@ -36,7 +43,7 @@ std::vector<QLabel*> makeLabels(QWidget* parent, std::initializer_list<QString> 
     return labels;
 }
 
-std::array<QDateEdit*, 2> makePeriod(QWidget* parent)
+std::array<QDateEdit*, 2> makePeriod(QWidget* parent, QDate today)
 {
     std::array<QDateEdit*, 2> dates{};
     for (int i = 0; i < 2; ++i) {
@@ -44,9 +51,16 @@ std::array<QDateEdit*, 2> makePeriod(QWidget* parent)
         d->setObjectName(QStringLiteral("RDATE_%1").arg(i));
         d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
         d->setCalendarPopup(true);
+        if (today.isValid())
+            d->setDate(today);
         dates[static_cast<size_t>(i)] = d;
     }
     return dates;
+}
+
+void setCurrentMonth(const std::array<QDateEdit*, 2>& dates, QDate today)
+{
+    hv::setCurrentMonth(dates[0], dates[1], today);
 }
 
 QLineEdit* makeCodeBox(QWidget* parent)
@@ -78,6 +92,50 @@ QFrame* makeButtonPanel(QWidget* parent, std::initializer_list<Button> order, st
     }
     panel->resize(px(x), px(kHeight));
     return panel;
+}
+
+void placePeriodRow(const std::vector<QLabel*>& labels, const std::array<QDateEdit*, 2>& dates, QLineEdit* box,
+                    QPushButton* lookup, int y, int boxWidth)
+{
+    constexpr int kRowHeight = 330, kBoxLeft = 4720;
+    const int h = px(kRowHeight);
+    labels[1]->setGeometry(px(100), y, px(500), h);
+    dates[0]->setGeometry(px(620), y, px(1500), h);
+    labels[0]->setGeometry(px(2130), y, px(200), h);
+    dates[1]->setGeometry(px(2340), y, px(1500), h);
+    labels[2]->setGeometry(px(4000), y, px(700), h);
+    box->setGeometry(px(kBoxLeft), y, px(boxWidth), h);
+    lookup->setGeometry(px(kBoxLeft + boxWidth + 20), y, px(420), h);
+}
+
+StatusLine makeStatusLine(QWidget* parent, QFont font, const QString& color)
+{
+    StatusLine line;
+    line.label = new QLabel(parent);
+    line.label->setObjectName(QStringLiteral("LBL_MSG"));
+    font.setBold(true);
+    line.label->setFont(font);
+    line.label->setStyleSheet(QStringLiteral("color: %1;").arg(color));
+    line.timer = hv::clearingTimer(line.label, parent);
+    line.timer->setObjectName(QStringLiteral("Timer1"));
+    return line;
+}
+
+void placeGridAndStatus(QWidget* window, hv::GridView* grid, QLabel* status, int gridTop)
+{
+    const int gridHeight = std::max(px(600), window->height() - gridTop - px(700));
+    grid->setGeometry(px(60), gridTop, std::max(px(1000), window->width() - px(120)), gridHeight);
+    status->setGeometry(px(500), gridTop + gridHeight + px(150), std::max(0, window->width() - px(600)), px(330));
+}
+
+void pickRow(const hv::Grid& grid, int row, int idCol, int stateCol, QString& id, QString& state)
+{
+    id.clear();
+    state.clear();
+    if (row < grid.fixedRows() || row >= grid.rows())
+        return;
+    id = grid.text(row, idCol);
+    state = grid.text(row, stateCol);
 }
 
 void showDeletion(const VoucherDeleteOutcome& outcome, QLabel* status, QString& selectedId,
@@ -112,12 +170,104 @@ void setUpGrid(hv::GridView* view, const VoucherListColumn* columns, size_t coun
         g.setColWidth(c, col.width);
         g.setColAlignment(c, col.align);
     }
-    QObject::connect(view, &hv::GridView::keyPressed, view, [view](int key, Qt::KeyboardModifiers) {
-        if (key != Qt::Key_F12)
+    ExportOnF12(view);
+}
+
+ListWindow::ListWindow(QWidget* parent, const std::function<QDate()>& today, int idCol, int stateCol)
+    : QWidget(parent), today_(today), idCol_(idCol), stateCol_(stateCol)
+{
+}
+
+void ListWindow::makeLabels(std::initializer_list<QString> texts, std::initializer_list<int> clicked)
+{
+    labels_ = listparts::makeLabels(this, texts);
+    for (int i : clicked) {
+        labels_[static_cast<size_t>(i)]->setCursor(Qt::PointingHandCursor);
+        labels_[static_cast<size_t>(i)]->installEventFilter(this);
+    }
+}
+
+void ListWindow::makeCodeBox(const std::function<void()>& list)
+{
+    box_ = listparts::makeCodeBox(this);
+    connect(box_, &QLineEdit::returnPressed, this, [this, list] {
+        if (!HELP_CT_SEARCH(box_))
             return;
-        BusyCursor busy;
-        GRID_TO_EXCEL(*view->grid(), QString(), QString());
+        list();
+        focusNextChild();
     });
+    lookup_ = new QPushButton(QStringLiteral("..."), this);
+    lookup_->setObjectName(QStringLiteral("Command2"));
+    connect(lookup_, &QPushButton::clicked, this, [this] { box_->setText(pickCustomerText(this)); });
+}
+
+void ListWindow::placePeriodRow(int y, int boxWidth)
+{
+    listparts::placePeriodRow(labels_, dates_, box_, lookup_, y, boxWidth);
+}
+
+bool ListWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == labels_[1] && event->type() == QEvent::MouseButtonRelease) {
+        setCurrentMonth();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ListWindow::setCurrentMonth()
+{
+    listparts::setCurrentMonth(dates_, today_());
+}
+
+void ListWindow::selectRow(int row)
+{
+    pickRow(grid(), row, idCol_, stateCol_, selectedId_, selectedState_);
+}
+
+void ListWindow::makeButtons(const std::function<void()>& list, const std::function<void(bool)>& open,
+                             const std::function<void()>& remove)
+{
+    buttonPanel_ = makeButtonPanel(this, {{0, "보기 &V"}, {2, "신규"}, {3, "변경"}, {4, "삭제"}, {1, "닫기"}}, buttons_);
+    connect(buttons_[0], &QPushButton::clicked, this, list);
+    connect(buttons_[1], &QPushButton::clicked, this, &QWidget::close);
+    connect(buttons_[2], &QPushButton::clicked, this, [open] { open(true); });
+    connect(buttons_[3], &QPushButton::clicked, this, [open] { open(false); });
+    connect(buttons_[4], &QPushButton::clicked, this, remove);
+}
+
+void ListWindow::addTotalRow(const std::vector<QString>& total, int count)
+{
+    if (total.empty())
+        return;
+    hv::Grid& g = grid();
+    g.addRow(total);
+    const QColor color = colorFromNumber(gTotalRowColor);
+    if (color.isValid())
+        g.setRowBackColor(g.rows() - 1, color);
+    status_->setText(VoucherListCountText(count));
+}
+
+hv::Grid& ListWindow::grid() const
+{
+    return *flex_->grid();
+}
+
+void ListWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (placed_)
+        return;
+    placed_ = true;
+    FORM_INIT(this, 2);
+    buttonPanel_->setPalette(palette());
+    firstShown();
+}
+
+void ListWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
 }
 
 }  // namespace listparts

@@ -1,16 +1,12 @@
 #include "vouchers/ui/OrderListWindow.h"
 
 #include "data/Globals.h"
-#include "lookup/ui/CustomerPicker.h"
-#include "lookup/ui/TextSearch.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
 #include "vouchers/OrderList.h"
 #include "vouchers/ui/ListWindowParts.h"
 #include "widgets/BusyCursor.h"
-#include "widgets/ColorNumber.h"
-#include "widgets/FormInit.h"
 #include "widgets/GridFill.h"
 
 #include <QCheckBox>
@@ -34,18 +30,13 @@ constexpr int kStatusDelay = 5000;
 }  // namespace
 
 FrmMPeList::FrmMPeList(QWidget* parent)
-    : QWidget(parent)
+    : ListWindow(parent, today, OrderListCol::PE_ID, OrderListCol::STATE)
 {
     setObjectName(QStringLiteral("FRM_mPE_LIST"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(px(15600), px(9000));
 
-    labels_ = listparts::makeLabels(
-        this, {QStringLiteral("-"), QStringLiteral("일자"), QStringLiteral("거래처"), QStringLiteral("보기")});
-    for (int i : {1, 3}) {
-        labels_[static_cast<size_t>(i)]->setCursor(Qt::PointingHandCursor);
-        labels_[static_cast<size_t>(i)]->installEventFilter(this);
-    }
+    makeLabels({QStringLiteral("-"), QStringLiteral("일자"), QStringLiteral("거래처"), QStringLiteral("보기")}, {1, 3});
     const QString stateTexts[3] = {QStringLiteral("일반"), QStringLiteral("연동"), QStringLiteral("연동")};
     for (int i = 0; i < 3; ++i) {
         auto* c = new QCheckBox(stateTexts[i], this);
@@ -53,20 +44,10 @@ FrmMPeList::FrmMPeList(QWidget* parent)
         c->setChecked(true);
         states_[static_cast<size_t>(i)] = c;
     }
-    dates_ = listparts::makePeriod(this);
-    customer_ = listparts::makeCodeBox(this);
-    connect(customer_, &QLineEdit::returnPressed, this, &FrmMPeList::searchCustomer);
-    lookup_ = new QPushButton(QStringLiteral("..."), this);
-    lookup_->setObjectName(QStringLiteral("Command2"));
-    connect(lookup_, &QPushButton::clicked, this, &FrmMPeList::pickCustomer);
+    dates_ = listparts::makePeriod(this, today());
+    makeCodeBox([this] { listDocuments(); });
 
-    buttonPanel_ = listparts::makeButtonPanel(
-        this, {{0, "보기 &V"}, {2, "신규"}, {3, "변경"}, {4, "삭제"}, {1, "닫기"}}, buttons_);
-    connect(buttons_[0], &QPushButton::clicked, this, &FrmMPeList::listDocuments);
-    connect(buttons_[1], &QPushButton::clicked, this, &FrmMPeList::close);
-    connect(buttons_[2], &QPushButton::clicked, this, [this] { openSelected(true); });
-    connect(buttons_[3], &QPushButton::clicked, this, [this] { openSelected(false); });
-    connect(buttons_[4], &QPushButton::clicked, this, &FrmMPeList::deleteSelected);
+    makeButtons([this] { listDocuments(); }, [this](bool newOne) { openSelected(newOne); }, [this] { deleteSelected(); });
 
     flex_ = new hv::GridView(this);
     flex_->setObjectName(QStringLiteral("FLEX"));
@@ -75,26 +56,10 @@ FrmMPeList::FrmMPeList(QWidget* parent)
     connect(flex_, &hv::GridView::cellClicked, this, [this](int row, int) { selectRow(row); });
     connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { openRow(row); });
 
-    status_ = new QLabel(this);
-    status_->setObjectName(QStringLiteral("LBL_MSG"));
-    QFont bold = status_->font();
-    bold.setBold(true);
-    status_->setFont(bold);
-    status_->setStyleSheet(QStringLiteral("color: #000080;"));
-    timer_ = new QTimer(this);
-    timer_->setObjectName(QStringLiteral("Timer1"));
-    timer_->setSingleShot(true);
-    connect(timer_, &QTimer::timeout, status_, &QLabel::clear);
-
-    const QDate now = today();
-    dates_[0]->setDate(now);
-    dates_[1]->setDate(now);
+    const listparts::StatusLine line = listparts::makeStatusLine(this, font(), QStringLiteral("#000080"));
+    status_ = line.label;
+    timer_ = line.timer;
     layOut();
-}
-
-hv::Grid& FrmMPeList::grid() const
-{
-    return *flex_->grid();
 }
 
 void FrmMPeList::applyKind()
@@ -113,43 +78,18 @@ void FrmMPeList::listDocuments()
     BusyCursor busy;
     hv::Grid& g = grid();
     const std::array<bool, 3> ticked{states_[0]->isChecked(), states_[1]->isChecked(), states_[2]->isChecked()};
-    GET_GRID(OrderListQuery(dates_[0]->date(), dates_[1]->date(), rPEGU, customer_->text(), gCTCodeLen, ticked), g,
+    GET_GRID(OrderListQuery(dates_[0]->date(), dates_[1]->date(), rPEGU, box_->text(), gCTCodeLen, ticked), g,
              false, true);
     g.setColWidth(OrderListCol::PE_ID, 0);
     const int count = g.rows() - g.fixedRows();
-    const std::vector<QString> total = OrderListTotalRow(g);
-    if (!total.empty()) {
-        g.addRow(total);
-        const QColor color = colorFromNumber(gTotalRowColor);
-        if (color.isValid())
-            g.setRowBackColor(g.rows() - 1, color);
-        status_->setText(VoucherListCountText(count));
-    }
+    addTotalRow(OrderListTotalRow(g), count);
     timer_->start(kStatusDelay);
-}
-
-void FrmMPeList::setCurrentMonth()
-{
-    const QDate now = today();
-    dates_[0]->setDate(QDate(now.year(), now.month(), 1));
-    dates_[1]->setDate(now);
 }
 
 void FrmMPeList::tickAllStates()
 {
     for (QCheckBox* c : states_)
         c->setChecked(true);
-}
-
-void FrmMPeList::selectRow(int row)
-{
-    selectedId_.clear();
-    selectedState_.clear();
-    const hv::Grid& g = grid();
-    if (row < g.fixedRows() || row >= g.rows())
-        return;
-    selectedId_ = g.text(row, OrderListCol::PE_ID);
-    selectedState_ = g.text(row, OrderListCol::STATE);
 }
 
 void FrmMPeList::openRow(int row)
@@ -180,52 +120,20 @@ void FrmMPeList::deleteSelected()
         return;
 
     const VoucherDeleteOutcome outcome = DELETE_OPEN_ORDER(selectedId_, rPEGU);
-    switch (outcome.result) {
-    case VoucherDeleteOutcome::Result::Deleted:
-        status_->setText(outcome.statusText);
-        selectedId_.clear();
+    // A deleted document's state goes with its id.
+    if (outcome.result == VoucherDeleteOutcome::Result::Deleted)
         selectedState_.clear();
-        listDocuments();
-        break;
-    case VoucherDeleteOutcome::Result::NothingDeleted:
-        listDocuments();
-        status_->setText(outcome.statusText);
-        break;
-    case VoucherDeleteOutcome::Result::Failed:
-        status_->setText(outcome.statusText);
-        break;
-    }
-    if (!outcome.notice.text.isEmpty())
-        hv::MessageService::show(outcome.notice, this);
+    listparts::showDeletion(outcome, status_, selectedId_, [this] { listDocuments(); }, this);
     timer_->start(kStatusDelay);
-}
-
-void FrmMPeList::searchCustomer()
-{
-    if (!HELP_CT_SEARCH(customer_))
-        return;
-    listDocuments();
-    focusNextChild();
-}
-
-void FrmMPeList::pickCustomer()
-{
-    customer_->setText(listparts::pickCustomerText(this));
 }
 
 bool FrmMPeList::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease) {
-        if (watched == labels_[1]) {
-            setCurrentMonth();
-            return true;
-        }
-        if (watched == labels_[3]) {
-            tickAllStates();
-            return true;
-        }
+    if (watched == labels_[3] && event->type() == QEvent::MouseButtonRelease) {
+        tickAllStates();
+        return true;
     }
-    return QWidget::eventFilter(watched, event);
+    return ListWindow::eventFilter(watched, event);
 }
 
 void FrmMPeList::layOut()
@@ -238,13 +146,7 @@ void FrmMPeList::layOut()
     for (int i = 0; i < 3; ++i)
         states_[static_cast<size_t>(i)]->setGeometry(px(650 + i * 1000), top, px(950), h);
     const int y = top + h + px(120);
-    labels_[1]->setGeometry(px(100), y, px(500), h);
-    dates_[0]->setGeometry(px(620), y, px(1500), h);
-    labels_[0]->setGeometry(px(2130), y, px(200), h);
-    dates_[1]->setGeometry(px(2340), y, px(1500), h);
-    labels_[2]->setGeometry(px(4000), y, px(700), h);
-    customer_->setGeometry(px(4720), y, px(3435), h);
-    lookup_->setGeometry(px(8175), y, px(420), h);
+    placePeriodRow(y, 3435);
     int gridTop = y + h + px(150);
     const int besideStates = px(3800);
     if (width() - buttonPanel_->width() - px(250) >= besideStates) {
@@ -253,26 +155,12 @@ void FrmMPeList::layOut()
         buttonPanel_->move(px(100), gridTop);
         gridTop = buttonPanel_->geometry().bottom() + px(120);
     }
-    const int gridHeight = std::max(px(600), height() - gridTop - px(700));
-    flex_->setGeometry(px(60), gridTop, std::max(px(1000), width() - px(120)), gridHeight);
-    status_->setGeometry(px(500), gridTop + gridHeight + px(150), std::max(0, width() - px(600)), px(330));
+    listparts::placeGridAndStatus(this, flex_, status_, gridTop);
 }
 
-void FrmMPeList::showEvent(QShowEvent* event)
+void FrmMPeList::firstShown()
 {
-    QWidget::showEvent(event);
-    if (placed_)
-        return;
-    placed_ = true;
-    FORM_INIT(this, 2);
     applyKind();
-    buttonPanel_->setPalette(palette());
     for (QCheckBox* c : states_)
         c->setPalette(palette());
-}
-
-void FrmMPeList::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    layOut();
 }

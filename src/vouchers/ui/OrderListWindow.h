@@ -9,27 +9,16 @@
 //   openDocument(caption, peGu, peJr, peUp, peId) shows it modally, on the stored document peId
 //   or, for an empty peId, on a new one.
 // While it is unset, "신규", "변경" and a double-click do nothing.
+#include "vouchers/ui/ListWindowParts.h"
+
 #include <QDate>
 #include <QString>
-#include <QWidget>
 #include <array>
 #include <functional>
-#include <vector>
 
 class QCheckBox;
-class QDateEdit;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTimer;
 
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
-
-class FrmMPeList : public QWidget {
+class FrmMPeList : public listparts::ListWindow {
     Q_OBJECT
 public:
     explicit FrmMPeList(QWidget* parent = nullptr);
@@ -46,50 +35,22 @@ public:
     // Today's date for the period (the tests set their own day).
     static std::function<QDate()> today;
 
-    QLabel* Label2(int i) const { return labels_.at(static_cast<size_t>(i)); }
     QCheckBox* Check1(int i) const { return states_.at(static_cast<size_t>(i)); }
-    QDateEdit* RDATE(int i) const { return dates_.at(static_cast<size_t>(i)); }
-    QLineEdit* txBox() const { return customer_; }
-    QPushButton* Command1(int i) const { return buttons_.at(static_cast<size_t>(i)); }
-    QPushButton* Command2() const { return lookup_; }
-    hv::GridView* FLEX() const { return flex_; }
-    hv::Grid& grid() const;
-    QLabel* LBL_MSG() const { return status_; }
-
-    QString selectedId() const { return selectedId_; }
-    QString selectedState() const { return selectedState_; }
 
     // The actions of the controls, as their events run them.
     void listDocuments();
-    void setCurrentMonth();
     void tickAllStates();
-    void selectRow(int row);
     void openRow(int row);
     void openSelected(bool newDocument);
     void deleteSelected();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void firstShown() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyKind();
-    void searchCustomer();
-    void pickCustomer();
-    void layOut();
+    void layOut() override;
 
-    std::vector<QLabel*> labels_;
     std::array<QCheckBox*, 3> states_{};
-    std::array<QDateEdit*, 2> dates_{};
-    QLineEdit* customer_ = nullptr;
-    QPushButton* lookup_ = nullptr;
-    QFrame* buttonPanel_ = nullptr;
-    std::vector<QPushButton*> buttons_;
-    hv::GridView* flex_ = nullptr;
-    QLabel* status_ = nullptr;
-    QTimer* timer_ = nullptr;
-    QString selectedId_;
-    QString selectedState_;
-    bool placed_ = false;
 };

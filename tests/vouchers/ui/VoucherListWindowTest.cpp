@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -215,6 +216,16 @@ TEST_F(FrmPeListTest, WindowLaysItsControlsOutWithoutOverlap)
         EXPECT_GE(window->LBL_MSG()->geometry().top(), grid.bottom()) << width;
         EXPECT_LE(window->LBL_MSG()->geometry().bottom(), window->height()) << width;
     }
+}
+
+TEST_F(FrmPeListTest, EnterInTheCustomerBoxFindsTheCustomerAndListsAtOnce)
+{
+    window->setCurrentMonth();
+    window->txBox()->setText(QStringLiteral("C001"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(window->txBox(), &enter);
+    EXPECT_EQ(window->txBox()->text(), QStringLiteral("C001 가나상사"));
+    EXPECT_EQ(rows(), QStringList({kEditing + "|편집", kConfirmed + "|확정", "|"}));
 }
 
 }  // namespace

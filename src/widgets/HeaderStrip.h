@@ -1,5 +1,5 @@
 #pragma once
-// The white strip across the top of the upkeep windows with its bold caption (굴림 12).
+// The white strip across the top of the upkeep and maintenance dialogs with its bold caption (굴림 12).
 #include <QString>
 
 class QLabel;

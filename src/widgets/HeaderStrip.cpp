@@ -1,4 +1,4 @@
-#include "upkeep/ui/HeaderStrip.h"
+#include "widgets/HeaderStrip.h"
 
 #include "platform/Twips.h"
 

@@ -1,0 +1,21 @@
+#pragma once
+// Rows of buttons and the period boxes the report and ledger windows share.
+#include <QDate>
+#include <initializer_list>
+
+class QBoxLayout;
+class QDateEdit;
+class QPushButton;
+class QWidget;
+
+namespace hv {
+
+// Adds to `row` the button of each index of `order`, left to right; buttons[i] gets the button
+// with captions[i].
+void addButtons(QBoxLayout* row, QWidget* parent, QPushButton* buttons[], const char* const captions[],
+                std::initializer_list<int> order);
+
+// The period from the first of the month of `today` up to `today`.
+void setCurrentMonth(QDateEdit* from, QDateEdit* to, QDate today);
+
+}  // namespace hv
