@@ -114,6 +114,40 @@ struct LayoutTable {
     std::array<int, 4> margins = {400, 400, 500, 760};  // left, right, top, bottom
 };
 
+// The order documents end every page alike: four numbered memo lines between two rules,
+// then the print date and the page count. The forms differ only in where the block sits,
+// where its memo lines start and a few twips of the first memo and the page count.
+struct MemoFooter {
+    int top;        // the upper rule; the rest of the frame hangs from it
+    int rowsTop;    // the first memo line; the others follow 405, 780 and 1155 below
+    int memo1Left;
+    int pageCountLeft;
+};
+
+// The layout's placed controls: `head`, the memo footer in Section3, then `tail`.
+std::vector<Extra> withMemoFooter(std::vector<Extra> head, const MemoFooter& m,
+                                  const std::vector<Extra>& tail)
+{
+    const int rows[] = {m.rowsTop, m.rowsTop + 405, m.rowsTop + 780, m.rowsTop + 1155};
+    const int memoLefts[] = {m.memo1Left, 1500, 1500, 1515};
+    const char* const numberNames[] = {"Label37", "Label38", "Label39", "Label40"};
+    const char* const numbers[] = {"1.", "2.", "3.", "4."};
+    const char* const memoNames[] = {"lblMemo1", "lblMemo2", "lblMemo3", "lblMemo4"};
+    head.push_back({"Section3", Fl, "Shape7", "", 0, m.top, 10920, 15, L, "", 0, 9.75, false, 1, 0, 0x000000});
+    for (int i = 0; i < 4; ++i) {
+        head.push_back({"Section3", Lbl, numberNames[i], numbers[i], 1215, rows[i], 255, 240, L, "", 0, 9.75, false});
+        head.push_back({"Section3", Lbl, memoNames[i], "", memoLefts[i], rows[i], 9015, 240, L, "", 0, 9.75, false});
+    }
+    head.push_back({"Section3", Lbl, "Label36", "메모", 465, m.top + 675, 525, 240, C, "", 0, 9.75, false});
+    head.push_back({"Section3", Fl, "Shape8", "", 0, m.top + 1740, 10920, 15, L, "", 0, 9.75, false, 1, 0, 0x000000});
+    head.push_back({"Section3", Lbl, "lblPrintDate", "PRINT DATE : %d %t", 125, m.top + 1850, 2880, 240, L, "", 0,
+                    8.25, false, 1, 0, 0xC0C0C0, 0, "Arial"});
+    head.push_back({"Section3", Lbl, "lblPageCount", " - %p / %P -", m.pageCountLeft, m.top + 1872, 963, 240, L, "",
+                    0, 9, false, 1, 0, 0xC0C0C0, 0, "Arial"});
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
 // ---------------------------------------------------------------------------------------
 // The tables.
 
@@ -475,6 +509,7 @@ const std::vector<LayoutTable>& layoutTables()
 
         // The order documents: placed controls only; the print fills every empty label.
         {"DR_REP_mPE_01", 10935, false, "R4:0 P2:4500 D1:345 F3:2295 T5:465", "", "", "", {}, "", {}, NoFrame,
+         withMemoFooter(
          {
              {"Section2", Fl, "Shape4", "", 0, 4065, 10935, 345, L, "", 0, 9.75, false, 1, 0, 0xC0C0C0},
              {"Section2", Lbl, "lblTitle", "%i", 3660, 0, 3615, 420, C, "", 0, 18, true},
@@ -528,23 +563,14 @@ const std::vector<LayoutTable>& layoutTables()
              {"Section1", Fld, "", "COL6", 8505, 30, 1290, 270, R, "#,##0"},
              {"Section1", Fld, "", "COL7", 9825, 30, 1050, 270, L, ""},
              {"Section1", Ln, "", "", 0, 315, 10920, 0},
-             {"Section3", Fl, "Shape7", "", 0, 105, 10920, 15, L, "", 0, 9.75, false, 1, 0, 0x000000},
-             {"Section3", Lbl, "Label37", "1.", 1215, 270, 255, 240, L, "", 0, 9.75, false},
-             {"Section3", Lbl, "lblMemo1", "", 1515, 270, 9015, 240, L, "", 0, 9.75, false},
-             {"Section3", Lbl, "Label38", "2.", 1215, 675, 255, 240, L, "", 0, 9.75, false},
-             {"Section3", Lbl, "lblMemo2", "", 1500, 675, 9015, 240, L, "", 0, 9.75, false},
-             {"Section3", Lbl, "Label39", "3.", 1215, 1050, 255, 240, L, "", 0, 9.75, false},
-             {"Section3", Lbl, "lblMemo3", "", 1500, 1050, 9015, 240, L, "", 0, 9.75, false},
-             {"Section3", Lbl, "Label40", "4.", 1215, 1425, 255, 240, L, "", 0, 9.75, false},
-             {"Section3", Lbl, "lblMemo4", "", 1515, 1425, 9015, 240, L, "", 0, 9.75, false},
-             {"Section3", Lbl, "Label36", "메모", 465, 780, 525, 240, C, "", 0, 9.75, false},
-             {"Section3", Fl, "Shape8", "", 0, 1845, 10920, 15, L, "", 0, 9.75, false, 1, 0, 0x000000},
-             {"Section3", Lbl, "lblPrintDate", "PRINT DATE : %d %t", 125, 1955, 2880, 240, L, "", 0, 8.25, false, 1, 0, 0xC0C0C0, 0, "Arial"},
-             {"Section3", Lbl, "lblPageCount", " - %p / %P -", 4986, 1977, 963, 240, L, "", 0, 9, false, 1, 0, 0xC0C0C0, 0, "Arial"},
-             {"Section5", Lbl, "Label45", "- 이    하    여     백 -", 3712, 90, 3510, 240, C, "", 0, 9.75, false},
          },
+         MemoFooter{105, 270, 1515, 4986},
+         {
+             {"Section5", Lbl, "Label45", "- 이    하    여     백 -", 3712, 90, 3510, 240, C, "", 0, 9.75, false},
+         }),
          {}, "", {200, 500, 700, 760}},
         {"DR_REP_mPE_02", 10935, false, "R4:0 P2:4500 D1:375 F3:2295 T5:585", "", "", "", {}, "", {}, NoFrame,
+         withMemoFooter(
          {
              {"Section2", Fl, "Shape4", "", 0, 4080, 10935, 345, L, "", 0, 9.75, false, 1, 0, 0xC0C0C0},
              {"Section2", Fl, "Shape2", "", 0, 4080, 10935, 375, L, "", 0, 9.75, false, 1, 0, 0xC0C0C0},
@@ -599,28 +625,19 @@ const std::vector<LayoutTable>& layoutTables()
              {"Section1", Fld, "", "COL6", 8520, 30, 1245, 270, R, "#,##0"},
              {"Section1", Fld, "", "COL7", 9825, 30, 1035, 270, L, ""},
              {"Section1", Ln, "", "", 0, 330, 10920, 0},
-             {"Section3", Fl, "Shape7", "", 0, 120, 10920, 15, L, "", 0, 9.75, false, 1, 0, 0x000000},
-             {"Section3", Lbl, "Label37", "1.", 1215, 270, 255, 240, L, "", 0, 9.75, false},
-             {"Section3", Lbl, "lblMemo1", "", 1500, 270, 9015, 240, L, "", 0, 9.75, false},
-             {"Section3", Lbl, "Label38", "2.", 1215, 675, 255, 240, L, "", 0, 9.75, false},
-             {"Section3", Lbl, "lblMemo2", "", 1500, 675, 9015, 240, L, "", 0, 9.75, false},
-             {"Section3", Lbl, "Label39", "3.", 1215, 1050, 255, 240, L, "", 0, 9.75, false},
-             {"Section3", Lbl, "lblMemo3", "", 1500, 1050, 9015, 240, L, "", 0, 9.75, false},
-             {"Section3", Lbl, "Label40", "4.", 1215, 1425, 255, 240, L, "", 0, 9.75, false},
-             {"Section3", Lbl, "lblMemo4", "", 1515, 1425, 9015, 240, L, "", 0, 9.75, false},
-             {"Section3", Lbl, "Label36", "메모", 465, 795, 525, 240, C, "", 0, 9.75, false},
-             {"Section3", Fl, "Shape8", "", 0, 1860, 10920, 15, L, "", 0, 9.75, false, 1, 0, 0x000000},
-             {"Section3", Lbl, "lblPrintDate", "PRINT DATE : %d %t", 125, 1970, 2880, 240, L, "", 0, 8.25, false, 1, 0, 0xC0C0C0, 0, "Arial"},
-             {"Section3", Lbl, "lblPageCount", " - %p / %P -", 4986, 1992, 963, 240, L, "", 0, 9, false, 1, 0, 0xC0C0C0, 0, "Arial"},
+         },
+         MemoFooter{120, 270, 1500, 4986},
+         {
              {"Section5", Lbl, "Label1", "합계(Total)", 555, 30, 1620, 195, L, "", 0, 9, true, 1, 0, 0xC0C0C0, 0, "Arial"},
              {"Section5", Sm, "", "COL2", 3825, 15, 1650, 240, R, "#,##0", 0, 9, true, 1, 0, 0xC0C0C0, 0, "Arial"},
              {"Section5", Sm, "", "COL5", 6765, 0, 1710, 240, R, "#,##0", 0, 9, true, 1, 0, 0xC0C0C0, 0, "Arial"},
              {"Section5", Sm, "", "COL6", 8520, 0, 1245, 240, R, "#,##0", 0, 9, true, 1, 0, 0xC0C0C0, 0, "Arial"},
              {"Section5", Ln, "", "", 0, 270, 10890, 0},
              {"Section5", Lbl, "Label45", "- 이    하    여     백 -", 3705, 315, 3510, 240, C, "", 0, 9.75, false},
-         },
+         }),
          {}, "", {200, 500, 700, 760}},
         {"DR_REP_mPE_03", 10950, false, "R4:0 P2:4500 D1:375 F3:2295 T5:480", "", "", "", {}, "", {}, NoFrame,
+         withMemoFooter(
          {
              {"Section2", Fl, "Shape4", "", 0, 4080, 10935, 345, L, "", 0, 9.75, false, 1, 0, 0xC0C0C0},
              {"Section2", Lbl, "lblTitle", "%i", 3360, 15, 4230, 420, C, "", 0, 18, true},
@@ -670,23 +687,14 @@ const std::vector<LayoutTable>& layoutTables()
              {"Section1", Fld, "", "COL5", 8145, 30, 1350, 270, R, "#,##0"},
              {"Section1", Fld, "", "COL7", 9615, 30, 1320, 270, L, ""},
              {"Section1", Ln, "", "", 0, 330, 10920, 0},
-             {"Section3", Fl, "Shape7", "", 0, 120, 10920, 15, L, "", 0, 9.75, false, 1, 0, 0x000000},
-             {"Section3", Lbl, "Label37", "1.", 1215, 285, 255, 240, L, "", 0, 9.75, false},
-             {"Section3", Lbl, "lblMemo1", "", 1515, 285, 9015, 240, L, "", 0, 9.75, false},
-             {"Section3", Lbl, "Label38", "2.", 1215, 690, 255, 240, L, "", 0, 9.75, false},
-             {"Section3", Lbl, "lblMemo2", "", 1500, 690, 9015, 240, L, "", 0, 9.75, false},
-             {"Section3", Lbl, "Label39", "3.", 1215, 1065, 255, 240, L, "", 0, 9.75, false},
-             {"Section3", Lbl, "lblMemo3", "", 1500, 1065, 9015, 240, L, "", 0, 9.75, false},
-             {"Section3", Lbl, "Label40", "4.", 1215, 1440, 255, 240, L, "", 0, 9.75, false},
-             {"Section3", Lbl, "lblMemo4", "", 1515, 1440, 9015, 240, L, "", 0, 9.75, false},
-             {"Section3", Lbl, "Label36", "메모", 465, 795, 525, 240, C, "", 0, 9.75, false},
-             {"Section3", Fl, "Shape8", "", 0, 1860, 10920, 15, L, "", 0, 9.75, false, 1, 0, 0x000000},
-             {"Section3", Lbl, "lblPrintDate", "PRINT DATE : %d %t", 125, 1970, 2880, 240, L, "", 0, 8.25, false, 1, 0, 0xC0C0C0, 0, "Arial"},
-             {"Section3", Lbl, "lblPageCount", " - %p / %P -", 4994, 1992, 963, 240, L, "", 0, 9, false, 1, 0, 0xC0C0C0, 0, "Arial"},
-             {"Section5", Lbl, "Label45", "- 이    하    여     백 -", 3720, 105, 3510, 240, C, "", 0, 9.75, false},
          },
+         MemoFooter{120, 285, 1515, 4994},
+         {
+             {"Section5", Lbl, "Label45", "- 이    하    여     백 -", 3720, 105, 3510, 240, C, "", 0, 9.75, false},
+         }),
          {}, "", {200, 500, 700, 760}},
         {"DR_REP_mPE_04", 10950, false, "R4:0 P2:4500 D1:375 F3:2280 T5:465", "", "", "", {}, "", {}, NoFrame,
+         withMemoFooter(
          {
              {"Section2", Fl, "Shape4", "", 15, 4095, 10935, 345, L, "", 0, 9.75, false, 1, 0, 0xC0C0C0},
              {"Section2", Lbl, "lblTitle", "%i", 3379, 0, 4192, 420, C, "", 0, 18, true},
@@ -738,21 +746,11 @@ const std::vector<LayoutTable>& layoutTables()
              {"Section1", Fld, "", "COL5", 8145, 30, 1350, 270, R, "#,##0"},
              {"Section1", Fld, "", "COL7", 9615, 30, 1320, 270, L, ""},
              {"Section1", Ln, "", "", 0, 345, 10920, 0},
-             {"Section3", Fl, "Shape7", "", 0, 135, 10920, 15, L, "", 0, 9.75, false, 1, 0, 0x000000},
-             {"Section3", Lbl, "Label37", "1.", 1215, 285, 255, 240, L, "", 0, 9.75, false},
-             {"Section3", Lbl, "lblMemo1", "", 1500, 285, 9015, 240, L, "", 0, 9.75, false},
-             {"Section3", Lbl, "Label38", "2.", 1215, 690, 255, 240, L, "", 0, 9.75, false},
-             {"Section3", Lbl, "lblMemo2", "", 1500, 690, 9015, 240, L, "", 0, 9.75, false},
-             {"Section3", Lbl, "Label39", "3.", 1215, 1065, 255, 240, L, "", 0, 9.75, false},
-             {"Section3", Lbl, "lblMemo3", "", 1500, 1065, 9015, 240, L, "", 0, 9.75, false},
-             {"Section3", Lbl, "Label40", "4.", 1215, 1440, 255, 240, L, "", 0, 9.75, false},
-             {"Section3", Lbl, "lblMemo4", "", 1515, 1440, 9015, 240, L, "", 0, 9.75, false},
-             {"Section3", Lbl, "Label36", "메모", 465, 810, 525, 240, C, "", 0, 9.75, false},
-             {"Section3", Fl, "Shape8", "", 0, 1875, 10920, 15, L, "", 0, 9.75, false, 1, 0, 0x000000},
-             {"Section3", Lbl, "lblPrintDate", "PRINT DATE : %d %t", 125, 1985, 2880, 240, L, "", 0, 8.25, false, 1, 0, 0xC0C0C0, 0, "Arial"},
-             {"Section3", Lbl, "lblPageCount", " - %p / %P -", 4994, 2007, 963, 240, L, "", 0, 9, false, 1, 0, 0xC0C0C0, 0, "Arial"},
-             {"Section5", Lbl, "Label45", "- 이    하    여     백 -", 3720, 120, 3510, 240, C, "", 0, 9.75, false},
          },
+         MemoFooter{135, 285, 1500, 4994},
+         {
+             {"Section5", Lbl, "Label45", "- 이    하    여     백 -", 3720, 120, 3510, 240, C, "", 0, 9.75, false},
+         }),
          {}, "", {200, 500, 700, 760}},
 
         // Without a user.
