@@ -134,7 +134,7 @@ SaveOutcome SaveGeneral(const GeneralPage& p)
     };
     SaveOutcome out = run(steps, kGeneralDone);
     if (out.ok)
-        out.vatMode = hv::readRows(Sql(QStringLiteral("SELECT BS_M4 FROM BAS WHERE BAS_CODE = 'Z404'"))).at(1, 0).trimmed();
+        out.vatMode = hv::firstValue(Sql(QStringLiteral("SELECT BS_M4 FROM BAS WHERE BAS_CODE = 'Z404'"))).trimmed();
     return out;
 }
 

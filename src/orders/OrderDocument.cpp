@@ -86,10 +86,7 @@ QString DocumentId(const QDateTime& at, const QString& kind, int number, const Q
 
 QString MaskedId(const QString& id)
 {
-    if (id.isEmpty())
-        return QString();
-    return id.left(8) + QLatin1Char('-') + id.mid(8, 2) + QLatin1Char('-') + id.mid(10, 4) + QLatin1Char('-') +
-           id.mid(14);
+    return trade::MaskedVoucherId(id);
 }
 
 void InitNewDocument(PE_HEAD_ARR& head, mPM_TERM_ARR& terms, const QString& kind, const QString& variant,

@@ -1,5 +1,6 @@
 #include "taxinvoices/LedgerPrint.h"
 
+#include "common/DbRead.h"
 #include "data/Globals.h"
 #include "preview/BandedLayouts.h"
 
@@ -29,6 +30,20 @@ void finishLedgerPrint(LedgerPrint& p, const QString& boxText, const QString& fr
     p.report.setCaption(QStringLiteral("Section2"), QStringLiteral("lblDate"),
                         QStringLiteral("(발행일자 :") + from + QStringLiteral(" ~ ") + to + QStringLiteral(")"));
     p.report.setCaption(QStringLiteral("Section3"), QStringLiteral("lblRctname"), gComName);
+}
+
+bool readLedgerRows(const Sql& sql, int cols, LedgerRows* rows, QString* error)
+{
+    rows->clear();
+    const hv::ReadRows r = hv::readRows(sql);
+    if (!r.ok) {
+        if (error)
+            *error = r.error;
+        return false;
+    }
+    for (int i = 1; i <= r.rows; ++i)
+        rows->push_back(rowOf(r, i, cols));
+    return true;
 }
 
 QString customerCodeOfBox(const QString& boxText)

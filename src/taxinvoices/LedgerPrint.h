@@ -2,6 +2,7 @@
 // What the uninvoiced-line report and the two invoicing ledgers share: the rows they hand a
 // grid, their banded print as a window shows it, the customer code of a filter box and the day
 // after a period's last day.
+#include "data/Sql.h"
 #include "preview/BandedReport.h"
 
 #include <QString>
@@ -39,6 +40,10 @@ QString customerCodeOfBox(const QString& boxText);
 // The day after a "YYYY-MM-DD" date: the open end of a period that ends on that date, so that a
 // stored date with a time still belongs to its day.
 QString dayAfter(const QString& date);
+
+// The rows of a query, each its first `cols` fields; false (and the reason in `error`, when
+// given) after a failed read.
+bool readLedgerRows(const Sql& sql, int cols, LedgerRows* rows, QString* error);
 
 // Row `r` of a read as a list of its first `cols` fields.
 template <typename Read>

@@ -1,6 +1,5 @@
 #include "taxinvoices/UninvoicedLedger.h"
 
-#include "common/DbRead.h"
 #include "data/Globals.h"
 #include "data/SchemaViews.h"
 #include "platform/ExactAmount.h"
@@ -12,20 +11,6 @@
 namespace taxinvoices {
 
 namespace {
-
-bool read(const Sql& sql, int cols, LedgerRows* rows, QString* error)
-{
-    rows->clear();
-    const hv::ReadRows r = hv::readRows(sql);
-    if (!r.ok) {
-        if (error)
-            *error = r.error;
-        return false;
-    }
-    for (int i = 1; i <= r.rows; ++i)
-        rows->push_back(rowOf(r, i, cols));
-    return true;
-}
 
 QString kindOf(const QString& kind)
 {
@@ -69,7 +54,7 @@ bool uninvoicedCustomers(const QString& kind, const QString& searchHeading, cons
     if (!where.isEmpty())
         text += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     text += QStringLiteral(" ORDER BY CT.CT_NAME, T.TMS_CTCODE");
-    return read(Sql(text, params), 3, rows, error);
+    return readLedgerRows(Sql(text, params), 3, rows, error);
 }
 
 QStringList remarkChoices()
@@ -96,7 +81,7 @@ bool uninvoicedLines(const QString& kind, const QString& customerCode, const QSt
                        "WHERE PE.PE_GU = ? AND PE.PE_CK > '0' AND PE.PE_CTCODE = ? AND ") +
         SchemaViews::uninvoicedLine() +
         QStringLiteral(" AND PS.PS_DATE >= ? AND PS.PS_DATE < ? ORDER BY PE.PE_PDATE, PE.PE_ID, PS.PS_NO");
-    return read(Sql(text, {kindOf(kind), customerCode, from, dayAfter(to)}), LineCols, rows, error);
+    return readLedgerRows(Sql(text, {kindOf(kind), customerCode, from, dayAfter(to)}), LineCols, rows, error);
 }
 
 TickedSums tickedSums(const LedgerRows& lines)

@@ -1,6 +1,5 @@
 #include "taxinvoices/UninvoicedReport.h"
 
-#include "common/DbRead.h"
 #include "data/Globals.h"
 #include "data/SchemaViews.h"
 #include "platform/ExactAmount.h"
@@ -32,19 +31,12 @@ Sql linesQuery(const UninvoicedFilter& f)
 
 bool readLines(const UninvoicedFilter& f, LedgerRows* rows, QString* error)
 {
-    rows->clear();
-    const hv::ReadRows r = hv::readRows(linesQuery(f));
-    if (!r.ok) {
-        if (error)
-            *error = r.error;
+    if (!readLedgerRows(linesQuery(f), Count, rows, error))
         return false;
-    }
-    for (int i = 1; i <= r.rows; ++i) {
-        QStringList row = rowOf(r, i, Count);
+    for (QStringList& row : *rows) {
         row[PayGu] = paymentWord(row[PayGu]);
         for (int c : {Amt, Tax, Tot})
             row[c] = ExactAmount::fromText(row[c]).toString();
-        rows->push_back(row);
     }
     return true;
 }
