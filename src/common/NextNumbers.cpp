@@ -75,3 +75,9 @@ int NEXT_TM_CTCOUNT(const QString& month, const QString& kind, const QString& cu
             {month, rangeEnd(month), customerCode, kind}),
         ok);
 }
+
+QString DocumentId(const QDateTime& at, const QString& kind, int number, const QString& userCode)
+{
+    return at.toString(QStringLiteral("yyyyMMdd")) + kind + QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0')) +
+           userCode;
+}

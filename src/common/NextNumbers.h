@@ -5,7 +5,12 @@
 // returns 0 and sets *ok to false (ok may be null): the caller must then refuse the save, since a
 // guessed number would repeat an id. Dates are "YYYY-MM-DD" texts; the entry-date columns may hold
 // a time after the date, so only their first ten characters are compared.
+#include <QDateTime>
 #include <QString>
+
+// The id of a voucher or order document: its entry day "yyyyMMdd", the kind, the daily number
+// with four digits and the user code.
+QString DocumentId(const QDateTime& at, const QString& kind, int number, const QString& userCode);
 
 // One more than the highest PE_NO of the PE rows of that entry day (PE_SDATE) and kind (PE_GU);
 // 1 when there is none. The user code is not read.

@@ -90,6 +90,14 @@ bool Transaction::query(const Sql& sql, std::vector<QVariantList>* rows)
     return true;
 }
 
+int Transaction::firstInt(const Sql& sql)
+{
+    std::vector<QVariantList> rows;
+    if (!query(sql, &rows) || rows.empty() || rows.front().isEmpty())
+        return -1;
+    return rows.front().front().toInt();
+}
+
 bool Transaction::commit()
 {
     if (failed_)

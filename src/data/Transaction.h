@@ -31,6 +31,9 @@ public:
     bool exec(const Sql& sql, int* changes = nullptr);
     // Runs a query; rows receives its rows, each a list of column values.
     bool query(const Sql& sql, std::vector<QVariantList>* rows);
+    // Runs a query for one number: the first column of its first row; -1 when the query failed
+    // or found no row.
+    int firstInt(const Sql& sql);
     // Commits; a failed commit is rolled back.
     bool commit();
 

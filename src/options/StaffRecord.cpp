@@ -61,14 +61,6 @@ bool isAdministratorRow(const QString& id, const QString& level)
     return !id.trimmed().isEmpty() && level.trimmed() == QLatin1String("0");
 }
 
-int countOf(Transaction& tx, const Sql& sql)
-{
-    std::vector<QVariantList> rows;
-    if (!tx.query(sql, &rows) || rows.empty() || rows.front().isEmpty())
-        return -1;
-    return rows.front().front().toInt();
-}
-
 // The next code of the day: its six digits and one more than the highest serial of that day;
 // "" when the day already holds 99 codes.
 QString nextCode(Transaction& tx, const QDate& day, bool* full)
@@ -257,7 +249,7 @@ SaveResult Save(const Entry& entry, const QString& curCode, const QString& workL
     }
     Transaction tx(*gDBPro);
     if (admin && !id.isEmpty()) {
-        const int taken = countOf(tx, Sql(QStringLiteral("SELECT COUNT(*) FROM ST WHERE UPPER(TRIM(ST_ID)) = UPPER(?) "
+        const int taken = tx.firstInt(Sql(QStringLiteral("SELECT COUNT(*) FROM ST WHERE UPPER(TRIM(ST_ID)) = UPPER(?) "
                                                          "AND ST_CODE <> ?"),
                                           {id, curCode}));
         if (taken > 0)
@@ -266,7 +258,7 @@ SaveResult Save(const Entry& entry, const QString& curCode, const QString& workL
     }
     // The last user of level "0" keeps the id and the level that let the administrator in.
     if (admin && stored && isAdministratorRow(stored->record[ST_ID], stored->record[ST_LVL])
-        && !isAdministratorRow(id, level) && countOf(tx, Sql(kAdministratorCount, {curCode})) == 0)
+        && !isAdministratorRow(id, level) && tx.firstInt(Sql(kAdministratorCount, {curCode})) == 0)
         return refuse(refusal(QStringLiteral("마지막 [레벨 0] 사용자의 아이디와 레벨은 바꿀 수 없습니다."),
                               QStringLiteral("권한오류"), Focus::Level));
 
@@ -371,7 +363,7 @@ DeleteResult Delete(const QString& code, const QString& workLevel)
                                        QStringLiteral("삭제불가"), hv::MsgIcon::Critical};
             return result;
         }
-        if (isAdministratorRow(r.at(0).toString(), r.at(1).toString()) && countOf(tx, Sql(kAdministratorCount, {code})) == 0) {
+        if (isAdministratorRow(r.at(0).toString(), r.at(1).toString()) && tx.firstInt(Sql(kAdministratorCount, {code})) == 0) {
             result.state = DeleteState::Refused;
             result.notice = hv::Notice{QStringLiteral("마지막 [레벨 0] 사용자는 삭제할 수 없습니다."),
                                        QStringLiteral("삭제불가"), hv::MsgIcon::Critical};

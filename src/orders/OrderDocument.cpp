@@ -78,12 +78,6 @@ hv::Notice StateNotice(const QString& kind)
             QStringLiteral("상태오류"), hv::MsgIcon::Critical};
 }
 
-QString DocumentId(const QDateTime& at, const QString& kind, int number, const QString& userCode)
-{
-    return at.toString(QStringLiteral("yyyyMMdd")) + kind + QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0')) +
-           userCode;
-}
-
 QString MaskedId(const QString& id)
 {
     return trade::MaskedVoucherId(id);

@@ -5,6 +5,7 @@
 // save, and the save itself. The line grid is the trade voucher grid (TradeGrid) with the
 // delivered quantity in one more column; its arithmetic is that of vouchers/TradeVoucher.h.
 // Failures come back as notices for the window to show; nothing here shows anything.
+#include "common/NextNumbers.h"
 #include "data/DocumentArrays.h"
 #include "platform/Notice.h"
 
@@ -30,8 +31,8 @@ QString StateWord(const QString& kind, const QString& peCk);
 // The refusal of a save in another state: the kind's name, "상태에서만 저장(처리) 가능합니다".
 hv::Notice StateNotice(const QString& kind);
 
-// The id of a document: "YYYYMMDD", the kind, the daily number as "0000" and the user code.
-QString DocumentId(const QDateTime& at, const QString& kind, int number, const QString& userCode);
+// The id of a document (common/NextNumbers).
+using ::DocumentId;
 // The id in the mask "00000000-00-0000-0000".
 QString MaskedId(const QString& id);
 

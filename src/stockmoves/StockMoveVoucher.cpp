@@ -28,8 +28,7 @@ QString todayText()
 
 QString newId(const QString& kind, int no)
 {
-    return trade::Now().toString(QStringLiteral("yyyyMMdd")) + kind + QStringLiteral("%1").arg(no, 4, 10, QLatin1Char('0')) +
-           gUserCode;
+    return DocumentId(trade::Now(), kind, no, gUserCode);
 }
 
 MoveFillOutcome refuse(const hv::Notice& notice, MoveFillOutcome::Focus focus = MoveFillOutcome::Focus::None)

@@ -69,14 +69,6 @@ Sql sequenceQuery(const QString& isoDate)
                {isoDate, isoDate + QLatin1Char('~'), compact});
 }
 
-int firstNumber(Transaction& tx, const Sql& sql)
-{
-    std::vector<QVariantList> rows;
-    if (!tx.query(sql, &rows) || rows.empty() || rows.front().isEmpty())
-        return -1;
-    return rows.front().front().toInt();
-}
-
 }  // namespace
 
 QStringList HandedLineKeys(const QStringList& list)
@@ -144,8 +136,7 @@ SaveOutcome SaveInvoice(const SaveRequest& request)
         const QString saveDate = hv::clock::today().toString(Qt::ISODate);
         const bool marking = r[TM_KIND] == kLinked && !request.lineKeys.isEmpty();
         if (marking) {
-            const int invoiced = firstNumber(
-                tx, Sql(QStringLiteral("SELECT COUNT(*) FROM PS WHERE IV_ID IN (") + marks(static_cast<int>(request.lineKeys.size())) +
+            const int invoiced = tx.firstInt(Sql(QStringLiteral("SELECT COUNT(*) FROM PS WHERE IV_ID IN (") + marks(static_cast<int>(request.lineKeys.size())) +
                             QStringLiteral(") AND ") + kInvoiced,
                         values(request.lineKeys)));
             if (invoiced > 0) {
@@ -154,7 +145,7 @@ SaveOutcome SaveInvoice(const SaveRequest& request)
                 return out;
             }
         }
-        const int seq = firstNumber(tx, sequenceQuery(saveDate));
+        const int seq = tx.firstInt(sequenceQuery(saveDate));
         const QString id = MakeId(saveDate, r[TM_GU], seq, request.userCode);
         if (tx.ok() && (seq < 1 || id.size() != kIdLength)) {
             out.result = SaveOutcome::Result::Refused;
@@ -164,8 +155,7 @@ SaveOutcome SaveInvoice(const SaveRequest& request)
         }
         r[TM_ID] = id;
         r[TM_SDATE] = saveDate;
-        const int count = firstNumber(
-            tx, Sql(QStringLiteral("SELECT COALESCE(MAX(CAST(TM_CTCOUNT AS INTEGER)), 0) + 1 FROM TM "
+        const int count = tx.firstInt(Sql(QStringLiteral("SELECT COALESCE(MAX(CAST(TM_CTCOUNT AS INTEGER)), 0) + 1 FROM TM "
                                    "WHERE TM_SDATE >= ? AND TM_SDATE < ? AND TM_CTCODE = ? AND TM_GU = ?"),
                     {saveDate.left(7), saveDate.left(7) + QLatin1Char('~'), r[TM_CTCODE], r[TM_GU]}));
         r[TM_CTCOUNT] = QString::number(count < 1 ? 1 : count);

@@ -139,8 +139,7 @@ DocumentCopyOutcome COPY_DOCUMENT(const QString& sourceId, bool orderDocument)
         out.notice = failure(QStringLiteral("전표번호를 읽지 못하여 문서를 복사하지 않았습니다."));
         return out;
     }
-    const QString newId =
-        now.toString(QStringLiteral("yyyyMMdd")) + kind + QStringLiteral("%1").arg(no, 4, 10, QLatin1Char('0')) + gUserCode;
+    const QString newId = DocumentId(now, kind, no, gUserCode);
     const QString stamp = now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 
     // A copied voucher is an editing voucher on credit, as the voucher window makes it; an

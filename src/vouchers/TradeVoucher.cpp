@@ -215,8 +215,7 @@ void InitHead(PE_HEAD_ARR& head, const QString& kind, const QString& variant, bo
         const int no = NEXT_PE_NO(today(), kind, gUserCode, &read);
         hv::setFlag(ok, read);
         head[PeHead::PE_NO] = QString::number(no);
-        head[PeHead::PE_ID] = now.toString(QStringLiteral("yyyyMMdd")) + kind +
-                              QStringLiteral("%1").arg(no, 4, 10, QLatin1Char('0')) + gUserCode;
+        head[PeHead::PE_ID] = DocumentId(now, kind, no, gUserCode);
     }
     head[PeHead::PE_GU] = kind;
     head[PeHead::PE_JR] = variant;
@@ -313,8 +312,7 @@ FillOutcome FILL_HEAD_ARR(const HeadInput& in, const hv::Grid& grid, PE_HEAD_ARR
             return out;
         }
         head[PeHead::PE_NO] = QString::number(no);
-        head[PeHead::PE_ID] = now.toString(QStringLiteral("yyyyMMdd")) + in.kind +
-                              QStringLiteral("%1").arg(no, 4, 10, QLatin1Char('0')) + gUserCode;
+        head[PeHead::PE_ID] = DocumentId(now, in.kind, no, gUserCode);
     }
     head[PeHead::PE_GU] = in.kind;
     head[PeHead::PE_JR] = in.variant;
