@@ -221,6 +221,11 @@ QString normalSide(const QString& kind)
     return kind == kPayment ? QStringLiteral("C") : QStringLiteral("D");
 }
 
+QString tradeKindOf(const QString& kind)
+{
+    return kind == kPayment ? QStringLiteral("23") : QStringLiteral("13");
+}
+
 bool AcLine::closed() const
 {
     return leadingInt(ck) == 2;
@@ -262,9 +267,7 @@ bool loadVoucher(const QString& id, Voucher* out, QString* error)
 
 Amount balanceAt(const QString& kind, const QString& date, const QString& customerCode)
 {
-    const QString side = gBalanceAllKinds == 1 ? QString()
-                         : kind == kPayment   ? QStringLiteral("23")
-                                              : QStringLiteral("13");
+    const QString side = gBalanceAllKinds == 1 ? QString() : tradeKindOf(kind);
     return readAmount(CT_BALANCE_AT(date, customerCode, side));
 }
 
