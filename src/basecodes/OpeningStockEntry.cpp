@@ -3,6 +3,7 @@
 #include "common/DbRead.h"
 #include "data/Globals.h"
 #include "data/VornDBPro.h"
+#include "lookup/LookupQueries.h"
 #include "platform/ExactAmount.h"
 #include "platform/NumberText.h"
 
@@ -103,10 +104,7 @@ std::vector<ProductHit> productsNamed(const QString& text, bool* ok)
 {
     const hv::ReadRows read = hv::readRows(
         Sql(QStringLiteral("SELECT PR_CODE, PR_NAME, PR_STD, PR_UNT, PR_PTNO, '' FROM PR WHERE PR_NAME LIKE ? ESCAPE '\\'"),
-            {QLatin1Char('%') + QString(text).replace(QLatin1Char('\\'), QLatin1String("\\\\"))
-                                    .replace(QLatin1Char('%'), QLatin1String("\\%"))
-                                    .replace(QLatin1Char('_'), QLatin1String("\\_")) +
-             QLatin1Char('%')}));
+            {LookupQueries::likeContains(text)}));
     hv::setFlag(ok, read.ok);
     std::vector<ProductHit> hits;
     for (int r = 1; r <= read.rows; ++r)

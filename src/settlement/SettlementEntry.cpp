@@ -127,6 +127,27 @@ bool readState(Transaction& tx, const QString& id, VoucherState* st)
     return true;
 }
 
+// Whether one line holds an automatic entry; false when the read fails.
+bool readLineAutomatic(Transaction& tx, const QString& id, int lineNo, bool* automatic)
+{
+    std::vector<QVariantList> rows;
+    if (!tx.query(Sql(QStringLiteral("SELECT COALESCE(AC_ELINK,'') FROM AC WHERE AC_ID = ? AND AC_NO = ?"),
+                      {id, lineNo}),
+                  &rows))
+        return false;
+    *automatic = !rows.empty() && !rows.front().value(0).toString().trimmed().isEmpty();
+    return true;
+}
+
+// Commits a write and hands back its outcome, or the refusal or failure that stopped it.
+WriteOutcome committed(Transaction& tx, WriteOutcome out)
+{
+    if (!tx.ok() || !tx.commit())
+        return failed(tx.refused() ? tx.errorText() : describe(tx));
+    out.ok = true;
+    return out;
+}
+
 }  // namespace
 
 Amount readAmount(const QString& text)
@@ -200,6 +221,11 @@ QString normalSide(const QString& kind)
     return kind == kPayment ? QStringLiteral("C") : QStringLiteral("D");
 }
 
+QString tradeKindOf(const QString& kind)
+{
+    return kind == kPayment ? QStringLiteral("23") : QStringLiteral("13");
+}
+
 bool AcLine::closed() const
 {
     return leadingInt(ck) == 2;
@@ -241,9 +267,7 @@ bool loadVoucher(const QString& id, Voucher* out, QString* error)
 
 Amount balanceAt(const QString& kind, const QString& date, const QString& customerCode)
 {
-    const QString side = gBalanceAllKinds == 1 ? QString()
-                         : kind == kPayment   ? QStringLiteral("23")
-                                              : QStringLiteral("13");
+    const QString side = gBalanceAllKinds == 1 ? QString() : tradeKindOf(kind);
     return readAmount(CT_BALANCE_AT(date, customerCode, side));
 }
 
@@ -419,12 +443,10 @@ WriteOutcome saveLine(const AcLine& rec, int lineNo)
                         return v;
                     }()));
     } else {
-        std::vector<QVariantList> rows;
-        if (!tx.query(Sql(QStringLiteral("SELECT COALESCE(AC_ELINK,'') FROM AC WHERE AC_ID = ? AND AC_NO = ?"),
-                          {id, lineNo}),
-                      &rows))
+        bool automatic = false;
+        if (!readLineAutomatic(tx, id, lineNo, &automatic))
             return failed(describe(tx));
-        if (!rows.empty() && !rows.front().value(0).toString().trimmed().isEmpty())
+        if (automatic)
             return refused(notice(text::kAutomatic, text::kAutomaticTitle));
         out.no = lineNo;
         QString sql = QStringLiteral(
@@ -442,10 +464,7 @@ WriteOutcome saveLine(const AcLine& rec, int lineNo)
         if (tx.exec(Sql(sql, v), &changes) && changes == 0)
             tx.refuse(text::kNoRow);
     }
-    if (!tx.ok() || !tx.commit())
-        return failed(tx.refused() ? tx.errorText() : describe(tx));
-    out.ok = true;
-    return out;
+    return committed(tx, out);
 }
 
 WriteOutcome deleteLine(const QString& id, int lineNo)
@@ -456,24 +475,19 @@ WriteOutcome deleteLine(const QString& id, int lineNo)
         return failed(describe(tx));
     if (st.closed)
         return refused(notice(text::kClosedDelete, text::kClosedTitle));
-    std::vector<QVariantList> rows;
-    if (!tx.query(Sql(QStringLiteral("SELECT COALESCE(AC_ELINK,'') FROM AC WHERE AC_ID = ? AND AC_NO = ?"),
-                      {id, lineNo}),
-                  &rows))
+    bool automatic = false;
+    if (!readLineAutomatic(tx, id, lineNo, &automatic))
         return failed(describe(tx));
-    if (!rows.empty() && !rows.front().value(0).toString().trimmed().isEmpty())
+    if (automatic)
         return refused(notice(text::kAutomatic, text::kAutomaticTitle));
     int changes = 0;
     if (tx.exec(Sql(QStringLiteral("DELETE FROM AC WHERE AC_ID = ? AND AC_NO = ?"), {id, lineNo}), &changes) &&
         changes == 0)
         tx.refuse(text::kNoRow);
-    if (!tx.ok() || !tx.commit())
-        return failed(tx.refused() ? tx.errorText() : describe(tx));
     WriteOutcome out;
-    out.ok = true;
     out.id = id;
     out.no = lineNo;
-    return out;
+    return committed(tx, out);
 }
 
 WriteOutcome changeHeader(const QString& id, const QString& pdate, const QString& ctcode, const QString& ctname,
@@ -496,12 +510,9 @@ WriteOutcome changeHeader(const QString& id, const QString& pdate, const QString
                 &changes) &&
         changes == 0)
         tx.refuse(text::kNoRow);
-    if (!tx.ok() || !tx.commit())
-        return failed(tx.refused() ? tx.errorText() : describe(tx));
     WriteOutcome out;
-    out.ok = true;
     out.id = id;
-    return out;
+    return committed(tx, out);
 }
 
 }  // namespace settlement

@@ -49,6 +49,8 @@ int tabOfAccount(const QString& kind, const QString& fncd1);
 QString sideOf(const QString& kind, const QString& fncd1);
 // The normal side of a kind: "D" receipts, "C" payments.
 QString normalSide(const QString& kind);
+// The trade vouchers of a kind's side: purchases "23" for payments, sales "13" for receipts.
+QString tradeKindOf(const QString& kind);
 
 // A settlement line: the columns of AC.
 struct AcLine {

@@ -147,8 +147,8 @@ QString tradeVoucherOfRow(const QString& kind, const QStringList& row)
     const QString link = row.value(5).trimmed();
     if (link.isEmpty() || row.value(2) == QStringLiteral("[소계]"))
         return QString();
-    const QString gu = kind == kPayment ? QStringLiteral("23") : QStringLiteral("13");
-    return hv::firstValue(Sql(QStringLiteral("SELECT PE_ID FROM PE WHERE PE_ID = ? AND PE_GU = ?"), {link, gu}));
+    return hv::firstValue(
+        Sql(QStringLiteral("SELECT PE_ID FROM PE WHERE PE_ID = ? AND PE_GU = ?"), {link, tradeKindOf(kind)}));
 }
 
 namespace {

@@ -3,9 +3,6 @@
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
-
 std::vector<std::pair<QString, Sql>> DataDeletionBatch(bool keepBaseData, bool keepDailyReports)
 {
     std::vector<std::pair<QString, Sql>> batch;

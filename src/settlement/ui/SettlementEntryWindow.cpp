@@ -15,6 +15,7 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
 #include "widgets/FormInit.h"
+#include "widgets/StatusTimer.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -184,9 +185,7 @@ void FrmPyUnit::build()
     connect(cmd1_[4], &QPushButton::clicked, this, &QDialog::close);
     root->addLayout(strip);
 
-    timer_ = new QTimer(this);
-    timer_->setSingleShot(true);
-    connect(timer_, &QTimer::timeout, this, [this] { msg_->clear(); });
+    timer_ = hv::clearingTimer(msg_, this);
 
     resize(880, 620);
 }
@@ -522,8 +521,8 @@ void FrmPyUnit::LOAD_AC_LINE(int row)
         const QStringList b = boxesOf(rACGU, *line);
         for (int i = 0; i < b.size(); ++i)
             SuBox(tab, i)->setText(b[i]);
-        if (meansOf(rACGU)[static_cast<size_t>(tab)].role != Means::Role::Bill &&
-            meansOf(rACGU)[static_cast<size_t>(tab)].role != Means::Role::PassedBill)
+        const Means::Role role = meansOf(rACGU)[static_cast<size_t>(tab)].role;
+        if (role != Means::Role::Bill && role != Means::Role::PassedBill)
             SuBox(tab, 0)->setFocus();
     }
     guard_ = false;

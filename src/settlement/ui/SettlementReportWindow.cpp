@@ -224,7 +224,7 @@ void FrmSettlementReport::openTradeVoucher(int row)
         cells << grid().text(row, c);
     const QString id = settlement::tradeVoucherOfRow(rACGU, cells);
     if (!id.isEmpty())
-        tradeOpener()(this, rACGU == settlement::kPayment ? QStringLiteral("23") : QStringLiteral("13"), id);
+        tradeOpener()(this, settlement::tradeKindOf(rACGU), id);
 }
 
 bool FrmSettlementReport::eventFilter(QObject* watched, QEvent* event)
