@@ -31,8 +31,10 @@ QString DatabaseFolderFromCommandLine(const QStringList& arguments)
 
 QTranslator* LoadQtTranslations(QCoreApplication& app)
 {
+    const QLocale korean(QLocale::Korean, QLocale::SouthKorea);
+    QLocale::setDefault(korean);
     auto* translator = new QTranslator(&app);
-    if (!translator->load(QLocale(QLocale::Korean, QLocale::SouthKorea), QStringLiteral("qtbase"),
+    if (!translator->load(korean, QStringLiteral("qtbase"),
                           QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;
         return nullptr;

@@ -15,9 +15,10 @@ class QApplication;
 class QCoreApplication;
 class QTranslator;
 
-// Qt's own Korean texts (the Yes/No/OK/Cancel of message boxes, the standard dialogs), from the
-// Qt translations installed with the system; installed on the application, which owns the
-// translator. Null when they are not installed: the English texts stay.
+// Korean as the program's locale (the weekday names of every date box, whatever the system's
+// language) and Qt's own Korean texts (the Yes/No/OK/Cancel of message boxes, the standard
+// dialogs), from the Qt translations installed with the system; installed on the application,
+// which owns the translator. Null when they are not installed: the English texts stay.
 QTranslator* LoadQtTranslations(QCoreApplication& app);
 
 // The database folder from the program's arguments (without the program name): all of them joined

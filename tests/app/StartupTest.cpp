@@ -141,6 +141,22 @@ TEST(StartupTest, QtDialogButtonsSpeakKorean)
     delete translator;
 }
 
+TEST(StartupTest, DateBoxesNameTheWeekdayInKoreanWhateverTheSystemLanguage)
+{
+    EnsureTestApplication();
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QTranslator* translator = LoadQtTranslations(*QCoreApplication::instance());
+    QDateEdit box(QDate(2026, 12, 13));
+    box.setDisplayFormat(QStringLiteral("yyyy-MM-dd dddd"));
+    EXPECT_EQ(box.text(), QStringLiteral("2026-12-13 일요일"));
+    if (translator) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    QLocale::setDefault(before);
+}
+
 TEST(StartupTest, LogInSplashMainWindowAndExit)
 {
     TestCompany tc;

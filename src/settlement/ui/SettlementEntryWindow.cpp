@@ -91,7 +91,6 @@ void FrmPyUnit::build()
     date_ = new QDateEdit(this);
     date_->setDisplayFormat(QStringLiteral("   yyyy-MM-dd dddd"));
     date_->setCalendarPopup(true);
-    date_->setLocale(QLocale(QLocale::Korean, QLocale::SouthKorea));
     date_->installEventFilter(this);
     cmd2_.resize(3);
     cmd2_[1] = new QPushButton(QStringLiteral("..."), this);
