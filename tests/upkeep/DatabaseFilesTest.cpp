@@ -8,12 +8,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <iostream>
 
 namespace {
 
@@ -322,6 +324,7 @@ TEST(UpkeepChild, CompactAndRestoreUntilKilled)
     for (;;) {
         COMPACT_DB(MainDbFile(folder));
         RESTORE_DB(bak, folder);
+        std::cout << "cycle" << std::endl;  // the parent kills only after a whole cycle
     }
 }
 
@@ -341,7 +344,16 @@ TEST_F(DatabaseFilesTest, KillDuringCompactOrRestoreLeavesADatabaseThatOpens)
         child.start(QCoreApplication::applicationFilePath(),
                     {"--gtest_filter=UpkeepChild.*"});
         ASSERT_TRUE(child.waitForStarted());
-        QThread::msleep(static_cast<unsigned long>(700 + round * 173));
+        // A loaded machine may take seconds to start the child: wait for its first whole
+        // cycle, then kill it at a point that differs from round to round.
+        QByteArray said;
+        QElapsedTimer waited;
+        waited.start();
+        while (!said.contains("cycle") && waited.elapsed() < 120000)
+            if (child.waitForReadyRead(1000))
+                said += child.readAllStandardOutput();
+        ASSERT_TRUE(said.contains("cycle")) << "the child never finished a cycle";
+        QThread::msleep(static_cast<unsigned long>(round * 173));
         child.kill();  // SIGKILL
         child.waitForFinished();
         ASSERT_TRUE(IsCompanyDatabase(company.file()));
