@@ -356,6 +356,9 @@ QWidget* FrmMain::showChild(QWidget* child)
         child->setWindowState(Qt::WindowNoState);
         sub = mdi_->addSubWindow(child);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        // A window closed by its own button goes too: opened again it starts afresh from the book
+        // instead of showing the rows it held.
+        child->setAttribute(Qt::WA_DeleteOnClose);
         sub->resize(usableFrameSize(sub, child));
         placeInFrame(child);  // the code of the window's FORM_INIT, now with its frame
     }

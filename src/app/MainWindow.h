@@ -49,7 +49,8 @@ public:
     QLabel* userLabel() const { return userLabel_; }
     QLabel* companyLabel() const { return companyLabel_; }
 
-    // Adds `child` to the MDI area (once) and brings it to the front; returns it.
+    // Adds `child` to the MDI area (once) and brings it to the front; returns it. A child is
+    // deleted when it closes, by its frame or by its own button.
     QWidget* showChild(QWidget* child);
     // The open MDI child with this object name, or null.
     QWidget* openChild(const QString& objectName) const;

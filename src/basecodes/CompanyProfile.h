@@ -17,7 +17,7 @@ enum CompanyBox {
     CoRegNo,     // CT_NO, at most 13 characters
     CoCeo,       // CT_CEO
     CoZip,       // CT_ZIP, at most 7 characters; filled by the postal look-up only
-    CoAddr1,     // CT_ADDR1, filled by the postal look-up only
+    CoAddr1,     // CT_ADDR1, typed or filled by the postal look-up
     CoAddr2,     // CT_ADDR2
     CoBizType,   // CT_ST
     CoBizItem,   // CT_KD

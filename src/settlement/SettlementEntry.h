@@ -158,6 +158,9 @@ inline const QString kAutomaticTitle = QStringLiteral("자동정산");
 inline const QString kNoRow = QStringLiteral("해당 정산자료가 없습니다.");
 inline const QString kCustomerWrong = QStringLiteral("거래처입력오류 확인바랍니다.             ");
 inline const QString kCustomerTitle = QStringLiteral("거래처");
+inline const QString kUnsavedLine =
+    QStringLiteral("입력한 내용이 아직 저장되지 않았습니다.\n\n입력한 내용을 지우고 새 순번을 입력하시겠습니까?");
+inline const QString kAddLineTitle = QStringLiteral("순번추가");
 }  // namespace text
 
 }  // namespace settlement

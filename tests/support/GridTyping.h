@@ -18,7 +18,8 @@ inline QLineEdit* openCellEditor(hv::GridView* view)
     return nullptr;
 }
 
-inline void typeIntoCell(hv::GridView* view, int row, int col, const QString& text)
+// `key` ends the typing (Enter, or a key the window acts on while the editor is open).
+inline void typeIntoCell(hv::GridView* view, int row, int col, const QString& text, int key = Qt::Key_Return)
 {
     view->grid()->setCurrent(row, col);
     view->setFocus();
@@ -27,7 +28,7 @@ inline void typeIntoCell(hv::GridView* view, int row, int col, const QString& te
     ASSERT_NE(e, nullptr) << "no editor at " << row << "," << col;
     e->clear();
     typeText(e, text);
-    pressKey(e, Qt::Key_Return);
+    pressKey(e, key);
     QApplication::processEvents();
     QApplication::processEvents();
 }

@@ -96,9 +96,8 @@ FrmCom::FrmCom(QWidget* parent)
         if (i != CoZip)
             grid->addWidget(box, p.row, p.col + 1, 1, p.span);
     }
-    // The postal code and the address come from the postal look-up only.
+    // The postal code comes from the postal look-up; the address is typed, the look-up helps.
     boxes_[CoZip]->setReadOnly(true);
-    boxes_[CoAddr1]->setReadOnly(true);
     boxes_[CoZip]->setFixedWidth(px(1200));
     zip_ = new QPushButton(QStringLiteral("..."), body);
     zip_->setObjectName(QStringLiteral("Command2_0"));
@@ -164,6 +163,11 @@ void FrmCom::lookUpZip()
         return;
     QString zipCode, address;
     openZipLookup(zipCode, address);
+    // Closed without a pick (a new company's postal table is empty): the address is typed.
+    if (zipCode.isEmpty()) {
+        focusBox(CoAddr1);
+        return;
+    }
     boxes_[CoZip]->setText(zipCode);
     boxes_[CoAddr1]->setText(address);
     focusBox(CoAddr2);

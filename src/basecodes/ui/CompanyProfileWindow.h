@@ -7,7 +7,7 @@
 //
 // Keys: Up and Down (or Enter) walk the boxes, round from the e-mail box to the registration
 // number; F1 in the postal code box opens the postal look-up, which alone fills the postal code
-// and the address.
+// and fills in the address, which can as well be typed.
 #include "basecodes/CompanyProfile.h"
 
 #include <QDialog>
@@ -25,7 +25,8 @@ class FrmCom : public QDialog {
 public:
     explicit FrmCom(QWidget* parent = nullptr);
 
-    // The postal look-up: the picked postal code and address, both "" when closed without a pick.
+    // The postal look-up: the picked postal code and address, both "" when closed without a pick
+    // (the boxes then keep what they hold).
     // Set to the look-up window HELP_ZIP; a test may put its own.
     std::function<void(QString& zipCode, QString& address)> openZipLookup;
 

@@ -123,6 +123,11 @@ FrmBf::FrmBf(QWidget* parent) : QWidget(parent)
     combo1_->setEditText(QString::number(year) + QStringLiteral(" 년"));
     reloadList();
     tabs_->setCurrentIndex(0);
+    // A bulk tab shows the stored balances whenever it comes to the front.
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index > 0 && levelAllowsChanges())
+            showBulk(index - 1);
+    });
 }
 
 QWidget* FrmBf::makeEntryPage()
@@ -444,6 +449,11 @@ void FrmBf::refreshBulk(int tab)
 {
     if (!levelOk())
         return;
+    showBulk(tab);
+}
+
+void FrmBf::showBulk(int tab)
+{
     loadBulk(tab, yearOf(combo1_->currentText()));
     bulkGrid(1 - tab).clearData();
     bulkYear_[1 - tab].clear();

@@ -2,8 +2,9 @@
 // The opening balance window "FRM_BF" ("이월잔액 관리"): the opening balances of the start year
 // entered one row at a time (account, the person and linked code the account asks for, memo,
 // amount) beside the list of the year's rows with the totals of assets, liabilities and capital;
-// two more tabs hold the bulk grids of receivables and payables by customer. Changes need level
-// "0"; only the start year is written (the rules refuse any other year on every write path).
+// two more tabs hold the bulk grids of receivables and payables by customer, loaded when shown.
+// Changes need level "0"; only the start year is written (the rules refuse any other year on
+// every write path).
 #include <QString>
 #include <QWidget>
 
@@ -62,6 +63,7 @@ private:
     QWidget* makeBulkPage(int tab);
     void setCaption(int box, const QString& caption);
     void setLocked(bool locked);
+    void showBulk(int tab);  // loads the tab's grid and empties the other; also when the tab is shown
     void loadBulk(int tab, const QString& year);
     bool levelOk();
     void status(const QString& text);

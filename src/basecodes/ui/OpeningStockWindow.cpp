@@ -11,6 +11,8 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
 #include "widgets/BusyCursor.h"
+#include "widgets/CellKeyDelegate.h"
+#include "widgets/EntryWindow.h"
 #include "widgets/FormInit.h"
 #include "widgets/GridColumns.h"
 #include "widgets/GridExport.h"
@@ -142,21 +144,10 @@ QWidget* FrmBiv::makeRowsPage()
     bar->addWidget(amount_);
     v->addLayout(bar);
     rows_ = new hv::GridView(page);
+    rows_->setItemDelegate(new CellKeyDelegate(rows_, {}, [this](bool open) { editorOpen_ = open; }));
     setStockColumns(rowsGrid());
     connect(rows_, &hv::GridView::cellEdited, this, &FrmBiv::rowEdited);
-    connect(rows_, &hv::GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers) {
-        const hv::Grid& g = rowsGrid();
-        if (key == Qt::Key_F4 || ((key == Qt::Key_Return || key == Qt::Key_Enter) && g.col() == kMemo)) {
-            rows_->consumeKey();
-            saveRow(g.row());
-        } else if (key == Qt::Key_Delete) {
-            rows_->consumeKey();
-            deleteRow(g.row());
-        } else if (key == Qt::Key_F12) {
-            BusyCursor busy;
-            GRID_TO_EXCEL(rowsGrid(), QString(), QString());
-        }
-    });
+    connect(rows_, &hv::GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers) { rowsKey(key); });
     v->addWidget(rows_, 1);
     return page;
 }
@@ -264,21 +255,90 @@ void FrmBiv::loadRows()
     status(FoundText(loaded));
 }
 
+namespace {
+
+// Where the cursor goes from a finished cell: the unit is passed over after the quantity; 0
+// where it stays (the memo saves the row instead).
+int nextCol(int col)
+{
+    switch (col) {
+    case kQty:
+    case kUnit: return kPrice;
+    case kPrice: return kMemo;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
 void FrmBiv::rowEdited(int row, int col)
 {
     hv::Grid& g = rowsGrid();
-    if (row < 1 || !isZeroAmount(g.text(row, kQty)))
+    if (row < 1 || committing_)
         return;
-    if (col == kName && !g.text(row, kName).isEmpty()) {
-        lookUpProduct(row);
+    if (col == kName) {
+        // A row that has its quantity keeps its product: only a new row looks the name up.
+        if (isZeroAmount(g.text(row, kQty)) && !g.text(row, kName).isEmpty())
+            lookUpProduct(row);
         return;
     }
-    if (col == kQty)
-        g.setCurrent(row, kPrice);
-    else if (col == kUnit || col == kPrice)
-        g.setCurrent(row, col + 1);
+    if (const int next = nextCol(col))
+        moveOn(row, next);
     else if (col == kMemo)
-        saveRow(row);
+        afterEdit([this, row] { saveRow(row); });
+}
+
+// An edit ended in the cell editor: the view is still closing it, and what moves the cursor
+// waits until it is closed.
+void FrmBiv::afterEdit(const std::function<void()>& step)
+{
+    if (editorOpen_)
+        QTimer::singleShot(0, this, step);
+    else
+        step();
+}
+
+void FrmBiv::moveOn(int row, int col)
+{
+    afterEdit([this, row, col] { MoveCursorTo(rowsGrid(), row, col); });
+}
+
+void FrmBiv::rowsKey(int key)
+{
+    const hv::Grid& g = rowsGrid();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (key == Qt::Key_F4) {
+        rows_->consumeKey();
+        commitOpenCell();
+        saveRow(g.row());
+    } else if (key == Qt::Key_F12) {
+        BusyCursor busy;
+        GRID_TO_EXCEL(rowsGrid(), QString(), QString());
+    } else if (editorOpen_) {
+        // Enter in an open cell ends its edit, and the edit moves on (rowEdited).
+        return;
+    } else if (enter) {
+        rows_->consumeKey();
+        if (g.col() == kMemo)
+            saveRow(g.row());
+        else if (const int next = nextCol(g.col()))
+            moveOn(g.row(), next);
+    } else if (key == Qt::Key_Delete) {
+        rows_->consumeKey();
+        deleteRow(g.row());
+    }
+}
+
+// F4 while a cell is being typed in: the typed text goes into the grid before the row is saved.
+void FrmBiv::commitOpenCell()
+{
+    QWidget* editor = editorOpen_ ? rows_->indexWidget(rows_->currentIndex()) : nullptr;
+    if (!editor)
+        return;
+    committing_ = true;
+    emit rows_->itemDelegate()->commitData(editor);
+    emit rows_->itemDelegate()->closeEditor(editor);
+    committing_ = false;
 }
 
 void FrmBiv::lookUpProduct(int row)
@@ -307,7 +367,7 @@ void FrmBiv::lookUpProduct(int row)
         g.setText(row, kStd, help.PRSTD);
         g.setText(row, kUnit, help.PRUNT);
     }
-    g.setCurrent(row, kQty);
+    moveOn(row, kQty);
 }
 
 void FrmBiv::saveRow(int row)

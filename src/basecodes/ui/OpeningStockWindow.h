@@ -1,12 +1,14 @@
 #pragma once
 // The opening stock window "FRM_BIV" ("기초재고관리"): the depots on the left; on the page "정보"
 // the opening stock rows of one year and depot, each saved (F4, or Enter in the memo column) or
-// deleted (Delete) on its own; on the page "일괄등록" the products of one class with their
-// opening quantity and unit price, replaced at once by "적용" in the depot whose list is shown.
+// deleted (Delete) on its own, Enter moving on from the quantity to the unit price and the memo;
+// on the page "일괄등록" the products of one class with their opening quantity and unit price,
+// replaced at once by "적용" in the depot whose list is shown.
 // The rows grid opens read-only for everyone and becomes editable when rows of the start year
 // are loaded for a user of level "0"; every write needs level "0" and the start year.
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -54,6 +56,10 @@ private:
     QWidget* makeClassPage();
     void setRowsEditable(bool on);
     void lookUpProduct(int row);
+    void rowsKey(int key);
+    void afterEdit(const std::function<void()>& step);
+    void moveOn(int row, int col);
+    void commitOpenCell();
     void status(const QString& text);
     void removeGridRow(int row);
 
@@ -77,4 +83,6 @@ private:
     QTabWidget* tabs_ = nullptr;
     QLabel* msg_ = nullptr;
     QTimer* timer_ = nullptr;
+    bool editorOpen_ = false;  // a cell of the rows grid is being typed in
+    bool committing_ = false;  // F4 is putting the open cell's text into the grid
 };

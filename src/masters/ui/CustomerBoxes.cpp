@@ -68,6 +68,17 @@ bool PickZip(QWidget* parent, QString& zip, QString& address)
     return !zip.isEmpty();
 }
 
+void LookUpAddress(QLineEdit* const* boxes, int zipBox, const std::function<bool(QString& zip, QString& address)>& pick)
+{
+    QString zip, address;
+    const bool picked = pick && pick(zip, address);
+    if (picked) {
+        boxes[zipBox]->setText(zip);
+        boxes[zipBox + 1]->setText(address);
+    }
+    boxes[zipBox + (picked ? 2 : 1)]->setFocus();
+}
+
 bool PickStaff(QWidget* parent, QString& code, QString& name, QString& phone)
 {
     HelpSt help(parent);

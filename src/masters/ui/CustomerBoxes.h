@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <utility>
 
 class QLineEdit;
@@ -33,6 +34,12 @@ bool RecordBoxKey(QLineEdit* const* boxes, int count, int box, int key, bool new
 
 // The postal-code and staff look-ups; false when closed without a pick (the outputs then empty).
 bool PickZip(QWidget* parent, QString& zip, QString& address);
+
+// The postal look-up of the record boxes from `zipBox` (6, or 17 for the mailing address): a pick
+// fills the postal code and the first address line and puts the focus on the second; nothing
+// picked (a new company's postal table is empty) leaves both and puts the focus on the first
+// line, where the address is typed.
+void LookUpAddress(QLineEdit* const* boxes, int zipBox, const std::function<bool(QString& zip, QString& address)>& pick);
 bool PickStaff(QWidget* parent, QString& code, QString& name, QString& phone);
 
 }  // namespace customer

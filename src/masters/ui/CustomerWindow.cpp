@@ -865,12 +865,7 @@ void FrmCt::lookup(int which)
     switch (which) {
     case 0:
     case 1: {
-        const int zip = which == 0 ? 6 : 17;
-        if (pickZip && pickZip(a, b)) {
-            boxes_[static_cast<size_t>(zip)]->setText(a);
-            boxes_[static_cast<size_t>(zip + 1)]->setText(b);
-        }
-        boxes_[static_cast<size_t>(zip + 2)]->setFocus();
+        LookUpAddress(boxes_.data(), which == 0 ? 6 : 17, pickZip);
         break;
     }
     case 2:

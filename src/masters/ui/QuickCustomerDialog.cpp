@@ -254,12 +254,7 @@ void NewCt::lookup(int which)
 {
     QString a, b, c;
     if (which < 2) {
-        const int zip = which == 0 ? 6 : 17;
-        if (pickZip && pickZip(a, b)) {
-            boxes_[static_cast<size_t>(zip)]->setText(a);
-            boxes_[static_cast<size_t>(zip + 1)]->setText(b);
-        }
-        boxes_[static_cast<size_t>(zip + 2)]->setFocus();
+        LookUpAddress(boxes_.data(), which == 0 ? 6 : 17, pickZip);
         return;
     }
     if (pickStaff) {

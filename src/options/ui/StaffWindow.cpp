@@ -74,7 +74,7 @@ FrmCtm::FrmCtm(QWidget* parent)
         help.showModal();
         zip = help.ZIPCODE;
         address = help.ZIPADDR;
-        return true;  // closed without a pick empties both boxes
+        return !zip.isEmpty();  // closed without a pick: the boxes keep what they hold
     };
     pickDepartment = [this](QString& code, QString& name) {
         HelpBas help(this);
@@ -177,7 +177,8 @@ QWidget* FrmCtm::buildDetails()
     boxes_[13]->setMinimumWidth(hv::px(1500));
     boxes_[16]->setMaxLength(1);
     boxes_[16]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]?")), this));
-    for (int i : {6, 8, 9})
+    // The address is typed; the postal code comes from the look-up, which fills in the address too.
+    for (int i : {6, 8})
         boxes_[static_cast<size_t>(i)]->setReadOnly(true);
     for (int i = 0; i < 2; ++i) {
         lookups_[static_cast<size_t>(i)] = new QPushButton(QStringLiteral("..."), page);
@@ -560,10 +561,12 @@ void FrmCtm::departmentMenu()
 void FrmCtm::lookupZip()
 {
     QString zip, address;
-    if (pickZip && pickZip(zip, address)) {
-        boxes_[8]->setText(zip);
-        boxes_[9]->setText(address);
+    if (!pickZip || !pickZip(zip, address)) {
+        boxes_[9]->setFocus();
+        return;
     }
+    boxes_[8]->setText(zip);
+    boxes_[9]->setText(address);
     boxes_[10]->setFocus();
 }
 

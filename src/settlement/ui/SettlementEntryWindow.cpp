@@ -380,10 +380,35 @@ void FrmPyUnit::CLEAR_AC_INPUT()
             e->clear();
         head_ = AcLine();
     }
+    clearLineBoxes();
+}
+
+void FrmPyUnit::clearLineBoxes()
+{
     for (auto& arr : boxes_)
         for (auto* e : arr)
             e->clear();
     setLineLock(false);
+}
+
+QStringList FrmPyUnit::lineBoxTexts(int tab) const
+{
+    QStringList texts;
+    if (tab >= 0 && tab < static_cast<int>(boxes_.size()))
+        for (const QLineEdit* e : boxes_[static_cast<size_t>(tab)])
+            texts << e->text();
+    return texts;
+}
+
+bool FrmPyUnit::lineTyped() const
+{
+    if (!kACNO_.isEmpty())
+        return lineBoxTexts(currentTab_) != loadedLine_;
+    for (const auto& arr : boxes_)
+        for (const QLineEdit* e : arr)
+            if (!e->text().trimmed().isEmpty())
+                return true;
+    return false;
 }
 
 void FrmPyUnit::setLineLock(bool automatic)
@@ -414,8 +439,19 @@ void FrmPyUnit::addLine()
         hv::MessageService::show(text::kClosedChange, text::kClosedTitle, hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
         return;
     }
+    // A line typed but not saved is cleared only when the user says so.
+    if (lineTyped() && hv::MessageService::show(text::kUnsavedLine, text::kAddLineTitle, hv::MsgIcon::Question,
+                                                hv::MsgButtons::YesNo, this) != hv::MsgAnswer::Yes)
+        return;
+    prepareNewLine();
+}
+
+// The voucher's header (number, customer, person in charge) and its balances stay: a new line
+// belongs to the voucher shown, saved or not.
+void FrmPyUnit::prepareNewLine()
+{
     kACNO_.clear();
-    CLEAR_AC_INPUT();
+    clearLineBoxes();
     guard_ = true;
     tabs_->setCurrentIndex(0);
     currentTab_ = 0;
@@ -462,7 +498,7 @@ void FrmPyUnit::saveLine()
     }
     kACID = out.id;
     NEW_AC_VOUCHER();
-    addLine();
+    prepareNewLine();
     setStatusLine(text::kSaved);
 }
 
@@ -530,6 +566,7 @@ void FrmPyUnit::LOAD_AC_LINE(int row)
         peid_->setText(line->peid);
     }
     kACNO_ = QString::number(line->no);
+    loadedLine_ = lineBoxTexts(currentTab_);
     setLineLock(line->automatic());
 }
 

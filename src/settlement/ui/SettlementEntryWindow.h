@@ -11,6 +11,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -52,7 +53,7 @@ public:
     // --- commands ---
     void newVoucher();  // "새  전표"
     void saveLine();    // "저장"
-    void addLine();     // "순번추가"
+    void addLine();     // "순번추가": asks before it clears a line typed and not saved
     void chooseCustomer();     // "..." and F1 in the customer box
     void confirmCustomer();    // Enter in the customer box
     void chooseBillKind();     // "..." of the bill tab
@@ -96,6 +97,12 @@ private:
     void boxKey(int tab, int i, int key);
     void onTabChanging(int index);
     void setLineLock(bool automatic);
+    void clearLineBoxes();
+    void prepareNewLine();
+    QStringList lineBoxTexts(int tab) const;
+    // The line boxes hold what no save has stored: text typed into a new line, or a line loaded
+    // for change whose boxes now differ from what was loaded.
+    bool lineTyped() const;
     QString dateText() const;
 
     std::vector<QLineEdit*> tx_;
@@ -113,6 +120,7 @@ private:
     QTimer* timer_ = nullptr;
 
     QString kACNO_;
+    QStringList loadedLine_;   // the boxes of the line loaded for change, as loaded
     settlement::AcLine head_;  // the header last loaded: AC_PDATE, AC_CTCODE, AC_CTNAME, AC_CTMAN
     QString builtFor_;         // the kind the tabs were built for
     int currentTab_ = 0;

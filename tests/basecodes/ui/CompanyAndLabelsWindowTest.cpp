@@ -54,7 +54,7 @@ TEST_F(CompanyWindowTest, ShowsTheRowAndSavesItIntoTheRunningProgram)
     EXPECT_EQ(window.Txbox(1)->maxLength(), 13);
     EXPECT_EQ(window.Txbox(3)->maxLength(), 7);
     EXPECT_TRUE(window.Txbox(3)->isReadOnly());
-    EXPECT_TRUE(window.Txbox(4)->isReadOnly());
+    EXPECT_FALSE(window.Txbox(4)->isReadOnly());
     EXPECT_TRUE(window.grab().save(shotsFolder() + QStringLiteral("/company_profile.png")));
 
     window.Txbox(0)->setText(QStringLiteral("한빛상사 (주)"));
@@ -79,7 +79,7 @@ TEST_F(CompanyWindowTest, AFailedSaveStaysOpenWithTheReason)
     EXPECT_EQ(gComName, QStringLiteral("한빛상사"));
 }
 
-TEST_F(CompanyWindowTest, PostalLookUpFillsOrEmptiesTheAddress)
+TEST_F(CompanyWindowTest, PostalLookUpFillsTheAddressOrLeavesIt)
 {
     FrmCom window;
     QString zip = QStringLiteral("04524"), address = QStringLiteral("서울 중구 남대문로");
@@ -92,12 +92,37 @@ TEST_F(CompanyWindowTest, PostalLookUpFillsOrEmptiesTheAddress)
     EXPECT_EQ(window.Txbox(3)->text(), QStringLiteral("04524"));
     EXPECT_EQ(window.Txbox(4)->text(), QStringLiteral("서울 중구 남대문로"));
     EXPECT_EQ(window.focusWidget(), window.Txbox(5));
-    // Closed without a pick: both boxes are emptied.
+    // Closed without a pick: the boxes keep what they hold.
     zip.clear();
     address.clear();
     window.Command2()->click();
-    EXPECT_TRUE(window.Txbox(3)->text().isEmpty());
-    EXPECT_TRUE(window.Txbox(4)->text().isEmpty());
+    EXPECT_EQ(window.Txbox(3)->text(), QStringLiteral("04524"));
+    EXPECT_EQ(window.Txbox(4)->text(), QStringLiteral("서울 중구 남대문로"));
+}
+
+// A new company's postal table is empty: the address is typed, and the look-up only helps.
+TEST_F(CompanyWindowTest, TheAddressIsTypedStoredAndShownAgain)
+{
+    run({"DELETE FROM ZIP", "UPDATE CT SET CT_ZIP = NULL, CT_ADDR1 = NULL, CT_ADDR2 = NULL WHERE CT_CODE = '1000'"});
+    {
+        FrmCom window;
+        window.openZipLookup = [](QString& z, QString& a) {
+            z.clear();
+            a.clear();
+        };
+        window.show();
+        pressKey(window.Txbox(3), Qt::Key_F1);  // nothing to pick
+        EXPECT_EQ(window.focusWidget(), window.Txbox(4));
+        typeText(window.Txbox(4), QStringLiteral("서울 종로구 종로 1"));
+        typeText(window.Txbox(5), QStringLiteral(" 2층"));
+        window.Command1(0)->click();
+        EXPECT_EQ(window.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(company.scalar("SELECT CT_ADDR1 || '|' || CT_ADDR2 FROM CT WHERE CT_CODE = '1000'"),
+              QStringLiteral("서울 종로구 종로 1| 2층"));
+    FrmCom again;
+    again.show();
+    EXPECT_EQ(again.Txbox(4)->text(), QStringLiteral("서울 종로구 종로 1"));
 }
 
 TEST_F(CompanyWindowTest, EnterRunsRoundFromTheLastBoxToTheRegistrationNumber)

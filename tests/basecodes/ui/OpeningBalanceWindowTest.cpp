@@ -202,6 +202,25 @@ TEST_F(OpeningBalanceWindowTest, TheBulkGridWritesEachRowByItsOwnKey)
     EXPECT_EQ(w.grid().rows(), 2);  // the list was reloaded
 }
 
+// A bulk tab shows what the table holds each time it is shown, without "새로고침".
+TEST_F(OpeningBalanceWindowTest, ABulkTabShowsTheStoredBalancesEachTimeItIsShown)
+{
+    run({"INSERT INTO BF (BF_YYYY, BF_FNKEY, BF_FNNAME, BF_GUBUN, BF_AMT, BF_CUSTCODE, BF_MA, BF_KEY, BF_FN1) VALUES "
+         "('2024', '11105001', '내수', 'D', 3000, '0001', '', '2024111050010001', '111050')"});
+    FrmBf w;
+    w.TabOne1()->setCurrentIndex(1);
+    const int row = rowOf(w.bulkGrid(0), "0001");
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(w.bulkGrid(0).text(row, 3), "2024111050010001");
+    EXPECT_EQ(w.bulkGrid(0).rowData(row).toString(), "3000");
+    // Changed meanwhile (the entry tab, another user): shown again, the tab shows the change.
+    run({"UPDATE BF SET BF_AMT = 4500"});
+    w.TabOne1()->setCurrentIndex(2);
+    EXPECT_EQ(w.bulkGrid(0).rows(), 1);
+    w.TabOne1()->setCurrentIndex(1);
+    EXPECT_EQ(w.bulkGrid(0).rowData(row).toString(), "4500");
+}
+
 TEST_F(OpeningBalanceWindowTest, AUserOfAnotherLevelBrowsesButChangesNothing)
 {
     run({"INSERT INTO BF (BF_YYYY, BF_FNKEY, BF_FNNAME, BF_GUBUN, BF_AMT, BF_CUSTCODE, BF_MA, BF_KEY, BF_FN1) VALUES "

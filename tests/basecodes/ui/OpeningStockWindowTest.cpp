@@ -3,6 +3,7 @@
 // write, and the class page writing its list into the depot it shows, memos included.
 #include "basecodes/ui/OpeningStockWindow.h"
 #include "basecodes/OpeningCompanyTest.h"
+#include "basecodes/OpeningStockEntry.h"
 
 #include "data/Clock.h"
 #include "data/Globals.h"
@@ -11,6 +12,7 @@
 #include "platform/Grid.h"
 #include "platform/GridModel.h"
 #include "platform/ui/GridView.h"
+#include "support/GridTyping.h"
 #include "support/KeyInput.h"
 
 #include <QComboBox>
@@ -18,6 +20,12 @@
 #include <QPushButton>
 
 namespace {
+
+using opening::kKey;
+using opening::kMemo;
+using opening::kName;
+using opening::kPrice;
+using opening::kQty;
 
 class OpeningStockWindowTest : public OpeningCompanyTest {
 protected:
@@ -110,6 +118,45 @@ TEST_F(OpeningStockWindowTest, KeysOfTheRowsGridSaveAndDelete)
     pressKey(w.IVFLEX(), Qt::Key_Delete);
     EXPECT_EQ(lastMessage().title, "삭제확인");
     EXPECT_EQ(rows(), "");
+}
+
+// A row typed as a person types it, each value where the cursor stands after Enter: the cursor
+// goes from the found product to the quantity, the unit price and the memo, and the memo saves.
+TEST_F(OpeningStockWindowTest, EnterMovesOnSoThatEachValueLandsInItsOwnCell)
+{
+    FrmBiv w;
+    w.show();
+    emit w.FLEX()->cellClicked(1, 0);
+    hv::Grid& g = w.rowsGrid();
+    typeIntoCell(w.IVFLEX(), 1, kName, "볼트");
+    for (const char* value : {"5", "3", "선반 A"})
+        typeIntoCell(w.IVFLEX(), g.row(), g.col(), QString::fromUtf8(value));
+    EXPECT_EQ(company.scalar("SELECT BIV_QTY || '|' || BIV_UP || '|' || BIV_MEMO FROM BIV"), "5.0|3.0|선반 A");
+    EXPECT_EQ(g.row(), 2);
+    EXPECT_EQ(g.col(), kName);
+    // Enter on a cell not being typed in moves on as well.
+    g.setCurrent(1, kQty);
+    pressKey(w.IVFLEX(), Qt::Key_Return);
+    EXPECT_EQ(g.col(), kPrice);
+    pressKey(w.IVFLEX(), Qt::Key_Return);
+    EXPECT_EQ(g.col(), kMemo);
+}
+
+// The memo typed into its cell is stored, whether Enter or F4 ends the typing.
+TEST_F(OpeningStockWindowTest, TheMemoTypedIsTheMemoStored)
+{
+    for (const int key : {int(Qt::Key_Return), int(Qt::Key_F4)}) {
+        run({"DELETE FROM BIV"});
+        FrmBiv w;
+        w.show();
+        emit w.FLEX()->cellClicked(1, 0);
+        ASSERT_TRUE(typeCell(w.IVFLEX(), 1, kName, "볼트"));
+        ASSERT_TRUE(typeCell(w.IVFLEX(), 1, kQty, "5"));
+        typeIntoCell(w.IVFLEX(), 1, kMemo, "선반 B", key);
+        EXPECT_EQ(rows(), "202410001000P1|5.0|선반 B") << key;
+        EXPECT_EQ(w.rowsGrid().text(1, kMemo), "선반 B") << key;
+        EXPECT_EQ(w.rowsGrid().text(1, kKey), "202410001000P1") << key;
+    }
 }
 
 TEST_F(OpeningStockWindowTest, TheStartYearLockHoldsOnEveryWrite)

@@ -8,6 +8,7 @@
 #include "platform/ui/MessageService.h"
 #include "widgets/GridExport.h"
 #include "support/CustomerBook.h"
+#include "support/KeyInput.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -140,6 +141,29 @@ TEST_F(CustomerWindowTest, AddsEditsAndDeletesACustomerAsAPersonWould)
     EXPECT_EQ(listRow(QStringLiteral("1001")), -1);
     EXPECT_EQ(window->txBox(1)->text(), "");
     EXPECT_EQ(window->LBL_MSG()->text(), "저장이 완료되었습니다.");
+}
+
+// A new company's postal table is empty: the look-up picks nothing, and the address is typed.
+TEST_F(CustomerWindowTest, TheAddressIsTypedStoredAndShownAgain)
+{
+    open();
+    clickGroup(QStringLiteral("A002"));
+    window->Command1(0)->click();
+    type(1, QStringLiteral("주소상사"));
+    window->pickZip = [](QString& zip, QString& address) {
+        zip.clear();
+        address.clear();
+        return false;
+    };
+    window->Command2(0)->click();
+    EXPECT_EQ(QApplication::focusWidget(), window->txBox(7));
+    typeText(window->txBox(7), QStringLiteral("부산 중구 중앙대로 2"));
+    typeText(window->txBox(8), QStringLiteral("3층"));
+    window->Command1(1)->click();
+    EXPECT_EQ(company.scalar("SELECT CT_ADDR1 || '|' || CT_ADDR2 FROM CT WHERE CT_CODE = '1001'"), "부산 중구 중앙대로 2|3층");
+    window->Command1(0)->click();
+    window->selectCustomer(listRow(QStringLiteral("1001")));
+    EXPECT_EQ(window->txBox(7)->text(), "부산 중구 중앙대로 2");
 }
 
 TEST_F(CustomerWindowTest, ARefusedDeleteSaysSoAndLeavesTheForm)

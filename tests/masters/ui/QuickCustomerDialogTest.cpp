@@ -4,6 +4,7 @@
 #include "masters/ui/QuickCustomerDialog.h"
 #include "platform/ui/MessageService.h"
 #include "support/CustomerBook.h"
+#include "support/KeyInput.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -122,6 +123,24 @@ TEST_F(QuickCustomerDialogTest, EditingKeepsTheColumnsTheDialogDoesNotShow)
     EXPECT_EQ(company.scalar("SELECT CT_NAME || CT_JN || CT_LINK || CT_HCT || CT_DATE || CT_CK || CT_DANCK || CT_DANLE "
                              "FROM CT WHERE CT_CODE = '2001'"),
               "고친이름JNL1H12024-01-02123");
+}
+
+// A new company's postal table is empty: the look-up picks nothing, and the address is typed.
+TEST_F(QuickCustomerDialogTest, TheAddressIsTypedAndStored)
+{
+    run(NewCt::kNewCustomer, [](NewCt& d) {
+        type(d, 1, QStringLiteral("주소상사"));
+        d.pickZip = [](QString& zip, QString& address) {
+            zip.clear();
+            address.clear();
+            return false;
+        };
+        d.Command2(0)->click();
+        EXPECT_EQ(QApplication::focusWidget(), d.txBox(7));
+        typeText(d.txBox(7), QStringLiteral("부산 중구 중앙대로 2"));
+        d.Command1(0)->click();
+    });
+    EXPECT_EQ(company.scalar("SELECT CT_ADDR1 FROM CT WHERE CT_CODE = '1001'"), "부산 중구 중앙대로 2");
 }
 
 TEST_F(QuickCustomerDialogTest, ACustomerFoundByTelephoneIsEditedNotCopied)

@@ -10,6 +10,7 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
 #include "support/CompanyTest.h"
+#include "support/KeyInput.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -160,6 +161,26 @@ TEST_F(StaffWindowTest, ASavedMemberKeepsTheOwnDepartmentUntilMoved)
     EXPECT_EQ(window->txBox(6)->text(), "C503 구매부");
     window->save();
     EXPECT_EQ(column("26010101", "ST_POST"), "C503");
+}
+
+// The postal table of a new company is empty: the address is typed, and the look-up only helps.
+TEST_F(StaffWindowTest, TheAddressIsTypedStoredAndShownAgain)
+{
+    open();
+    window->selectStaff(rowOf(1, "26010101"));
+    window->pickZip = [](QString& zip, QString& address) {
+        zip.clear();
+        address.clear();
+        return false;
+    };
+    window->Command2(1)->click();  // nothing to pick
+    EXPECT_EQ(window->focusWidget(), window->txBox(9));
+    typeText(window->txBox(9), QStringLiteral("서울 종로구 종로 1"));
+    typeText(window->txBox(10), QStringLiteral("2층"));
+    window->save();
+    EXPECT_EQ(column("26010101", "ST_ADDR1") + "|" + column("26010101", "ST_ADDR2"), "서울 종로구 종로 1|2층");
+    window->selectStaff(rowOf(1, "26010101"));
+    EXPECT_EQ(window->txBox(9)->text(), "서울 종로구 종로 1");
 }
 
 TEST_F(StaffWindowTest, RefusedDeletesSaySoAndKeepTheRow)

@@ -127,6 +127,56 @@ TEST_F(SettlementEntryWindowTest, AReceiptEnteredAsAPersonEntersIt)
     EXPECT_EQ(company.scalar(QStringLiteral("SELECT GROUP_CONCAT(AC_NO || '/' || AC_AMT) FROM AC")), QStringLiteral("2/6000.0"));
 }
 
+// "순번추가" keeps the voucher's number, customer and balance before, saved or not; a line typed
+// and not saved is cleared only when the user says so.
+TEST_F(SettlementEntryWindowTest, AddingALineLosesNothingTyped)
+{
+    const struct {
+        const char* name;
+        bool saved;          // the voucher holds a stored line, loaded for change
+        const char* amount;  // typed into the cash box ("" types nothing)
+        hv::MsgAnswer answer;
+        bool asked;
+        const char* left;  // in the cash box afterwards
+    } cases[] = {
+        {"new, nothing typed", false, "", hv::MsgAnswer::Yes, false, ""},
+        {"new, kept", false, "10000", hv::MsgAnswer::No, true, "10000"},
+        {"new, cleared", false, "10000", hv::MsgAnswer::Yes, true, ""},
+        {"loaded, unchanged", true, "", hv::MsgAnswer::No, false, ""},
+        {"loaded, changed and kept", true, "7000", hv::MsgAnswer::No, true, "7000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        run({"DELETE FROM AC"});
+        hv::MessageService::setResponder([&](const hv::MessageRecord&) { return c.answer; });
+        auto w = open(kReceipt);
+        typeText(w->txBox(1), QStringLiteral("가나"));
+        pressKey(w->txBox(1), Qt::Key_Return);
+        if (c.saved) {
+            typeText(w->SuBox(0, 0), QStringLiteral("5000"));
+            w->Command1(1)->click();
+            w->LOAD_AC_LINE(1);
+            ASSERT_EQ(w->SuBox(0, 0)->text(), QStringLiteral("5000"));
+            if (*c.amount)
+                w->SuBox(0, 0)->clear();
+        }
+        typeText(w->SuBox(0, 0), QString::fromUtf8(c.amount));
+        const QString number = w->txBox(0)->text();
+        hv::MessageService::clearShown();
+        w->Command1(2)->click();
+        EXPECT_EQ(hv::MessageService::shown().size(), c.asked ? 1U : 0U);
+        if (c.asked) {
+            EXPECT_EQ(lastMessage().title, QStringLiteral("순번추가"));
+        }
+        EXPECT_EQ(w->txBox(0)->text(), number);
+        EXPECT_EQ(w->txBox(1)->text(), QStringLiteral("가나상사"));
+        EXPECT_EQ(BoxTag(w->txBox(1)), QStringLiteral("C001"));
+        EXPECT_EQ(w->PanAmt(0)->text(), QStringLiteral("100,000 "));
+        EXPECT_EQ(w->SuBox(0, 0)->text(), QString::fromUtf8(c.left));
+    }
+    hv::MessageService::setResponder(hv::answerDefault);
+}
+
 TEST_F(SettlementEntryWindowTest, HeaderChangesAskAndWriteOrPutTheSavedValueBack)
 {
     auto w = open(kReceipt);
