@@ -107,6 +107,15 @@ bool IsBoxNumber(const QString& text)
     return number.match(plain).hasMatch();
 }
 
+QString PriceRefusal(const QString& text)
+{
+    if (!IsBoxNumber(text))
+        return QStringLiteral("숫자만 입력가능합니다.");
+    if (ReadBoxNumber(text).startsWith(QLatin1Char('-')))
+        return QStringLiteral("음수는 입력할 수 없습니다.");
+    return QString();
+}
+
 bool InsertProductIn(Transaction& tx, const QStringList& values, const QString& code, bool autoBarcode)
 {
     const int count = qMin<int>(static_cast<int>(values.size()), kPrColumnCount);
