@@ -107,10 +107,15 @@ bool IsBoxNumber(const QString& text)
     return number.match(plain).hasMatch();
 }
 
+QString NumberRefusal(const QString& text)
+{
+    return IsBoxNumber(text) ? QString() : QStringLiteral("숫자만 입력가능합니다.");
+}
+
 QString PriceRefusal(const QString& text)
 {
     if (!IsBoxNumber(text))
-        return QStringLiteral("숫자만 입력가능합니다.");
+        return NumberRefusal(text);
     if (ReadBoxNumber(text).startsWith(QLatin1Char('-')))
         return QStringLiteral("음수는 입력할 수 없습니다.");
     return QString();

@@ -237,8 +237,7 @@ UploadCheck CheckUploadRows(UploadKind kind, std::vector<QStringList>& rows, con
             mark(r, 12, QStringLiteral("M 또는 T 입니다."));
         row[13].clear();
         for (int c : {9, 14, 15, 16}) {
-            const QString refusal = c == 9 ? (IsBoxNumber(row[c]) ? QString() : QStringLiteral("숫자만 입력가능합니다."))
-                                           : PriceRefusal(row[c]);
+            const QString refusal = c == 9 ? NumberRefusal(row[c]) : PriceRefusal(row[c]);
             if (!refusal.isEmpty())
                 mark(r, c, refusal);
             else

@@ -187,6 +187,11 @@ struct ShortSheet {
     const char* expected;  // the stored name|group|limit|price type|grade|status|memo
 };
 
+void PrintTo(const ShortSheet& s, std::ostream* os)
+{
+    *os << s.columns << " titles";
+}
+
 class ShortSheetTest : public CustomerUploadTest, public ::testing::WithParamInterface<ShortSheet> {};
 
 TEST_P(ShortSheetTest, TitlesMatchingFromTheLeftAreReadAndTheRestTakeTheirDefaults)

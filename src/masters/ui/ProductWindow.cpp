@@ -864,8 +864,7 @@ void FrmPr::priceBoxLeft(QLineEdit* box)
 {
     const QString text = box->text();
     // The margin rate (box 10) is a number like the prices, but may fall below zero.
-    const QString refusal = box == txBox(10) ? (IsBoxNumber(text) ? QString() : QStringLiteral("숫자만 입력가능합니다."))
-                                             : PriceRefusal(text);
+    const QString refusal = box == txBox(10) ? NumberRefusal(text) : PriceRefusal(text);
     if (!refusal.isEmpty()) {
         checkingPrice_ = true;
         hv::MessageService::show(refusal + blanks(22), QStringLiteral("입력오류"), hv::MsgIcon::Critical,
