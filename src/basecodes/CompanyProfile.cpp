@@ -1,6 +1,7 @@
 #include "basecodes/CompanyProfile.h"
 
 #include "common/DbRead.h"
+#include "common/RegNo.h"
 #include "data/VornDBPro.h"
 
 #include <QStringList>
@@ -40,8 +41,19 @@ std::optional<CompanyProfile> readCompanyProfile(const QString& comCode)
     return profile;
 }
 
-WriteOutcome saveCompanyProfile(const CompanyProfile& profile, const QString& comCode)
+std::optional<hv::Notice> checkCompanyProfile(CompanyProfile& profile)
 {
+    const std::optional<QString> regNo = FormatRegNo(profile[CoRegNo]);
+    if (!regNo)
+        return RegNoInvalidNotice();
+    profile[CoRegNo] = *regNo;
+    return std::nullopt;
+}
+
+WriteOutcome saveCompanyProfile(CompanyProfile profile, const QString& comCode)
+{
+    if (const std::optional<hv::Notice> refused = checkCompanyProfile(profile))
+        return {false, refused->text};
     QStringList sets;
     QVariantList values;
     for (const int b : kUpdateOrder) {

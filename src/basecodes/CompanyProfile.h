@@ -2,8 +2,10 @@
 // The own company: the one customer row whose CT_FIX is '1', read at start-up into gComCode,
 // gComName, gComRegNo, gComPhone and gComFax (LOAD_OWN_COMPANY). The profile window changes
 // twelve of its columns; the row itself comes with the database and is never created here.
-// Nothing is checked: the marked boxes are information only, and every value is stored as typed.
+// The business number is checked and stored as the customer window stores it ("000-00-00000"),
+// since the tax invoice finds its parties by that form; every other value is stored as typed.
 #include "basecodes/CodeBook.h"
+#include "platform/Notice.h"
 
 #include <QString>
 #include <array>
@@ -36,10 +38,14 @@ const char* companyColumn(int box);
 // The row of `comCode`; nothing when there is none (or it cannot be read).
 std::optional<CompanyProfile> readCompanyProfile(const QString& comCode);
 
-// Writes all twelve columns of the row `comCode` in one statement, also the empty ones. A code
-// that names no row writes nothing and is no failure: the reload that follows reports the
-// missing own company.
-WriteOutcome saveCompanyProfile(const CompanyProfile& profile, const QString& comCode);
+// The check before a save: the business number written in its stored form, or the notice that
+// refuses it (the number box is the one to correct). An empty number passes.
+std::optional<hv::Notice> checkCompanyProfile(CompanyProfile& profile);
+
+// Writes all twelve columns of the row `comCode` in one statement, also the empty ones, after
+// the check (refused with the check's text). A code that names no row writes nothing and is no
+// failure: the reload that follows reports the missing own company.
+WriteOutcome saveCompanyProfile(CompanyProfile profile, const QString& comCode);
 
 // The status-line text of a failed save: "저장이 실패하였습니다.", a carriage return, " MSG: "
 // and the database's reason.

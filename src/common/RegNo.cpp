@@ -43,3 +43,18 @@ bool CHECK_REG_NO(QString& number, const QString& kind)
     number = digits;
     return kind == kRegKindResident ? residentNumberOk(digits) : businessNumberOk(digits);
 }
+
+std::optional<QString> FormatRegNo(const QString& typed)
+{
+    if (typed.trimmed().isEmpty())
+        return QString();
+    QString digits = typed;
+    if (!CHECK_REG_NO(digits, QString()))
+        return std::nullopt;
+    return digits.left(3) + QLatin1Char('-') + digits.mid(3, 2) + QLatin1Char('-') + digits.mid(5);
+}
+
+hv::Notice RegNoInvalidNotice()
+{
+    return {QStringLiteral("사업자등록번호가 올바르지 않습니다."), QStringLiteral("등록번호오류"), hv::MsgIcon::Critical};
+}

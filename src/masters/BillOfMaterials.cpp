@@ -3,6 +3,7 @@
 #include "common/DbRead.h"
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
+#include "lookup/LookupQueries.h"
 #include "masters/ProductTable.h"
 #include "platform/NumberText.h"
 
@@ -53,6 +54,36 @@ Sql BomListSql(const QString& prCode)
 {
     return Sql(QStringLiteral("SELECT PR_CODE || PT_PRCODE, PT_PRPTNO, PT_PRNAME, PT_PRSTD, PT_PRUNT, PT_QTY "
                               "FROM PT WHERE PR_CODE = ? ORDER BY PT_PRNAME"),
+               {prCode});
+}
+
+Sql BomLineSql(const QString& lineKey)
+{
+    return Sql(QStringLiteral("SELECT PR_CODE, PT_PRPTNO, PT_PRCODE, PT_PRNAME, PT_PRSTD, PT_PRUNT, PT_QTY FROM PT "
+                              "WHERE PR_CODE || PT_PRCODE = ?"),
+               {lineKey});
+}
+
+Sql BomComponentSearchSql(const QString& text, bool byPartNumber)
+{
+    const QString select = QStringLiteral("SELECT PR_CODE, PR_NAME, PR_STD, PR_UNT, PR_TAX, PR_PTNO FROM PR ");
+    if (byPartNumber)
+        return Sql(select + QStringLiteral("WHERE PR_PTNO LIKE ? ESCAPE '\\' ORDER BY PR_PTNO"),
+                   {LookupQueries::likeContains(text)});
+    return Sql(select + QStringLiteral("WHERE PR_NAME LIKE ? ESCAPE '\\' ORDER BY PR_NAME"),
+               {LookupQueries::likeStartsWith(text)});
+}
+
+Sql BomRequirementSql(const QString& prCode)
+{
+    return Sql(QStringLiteral(
+                   "SELECT PT.PT_PRCODE AS COL0, PT.PT_PRPTNO AS COL1, PT.PT_PRNAME AS COL2, PT.PT_PRSTD AS COL3, "
+                   "PT.PT_QTY * 1 AS COL4, IVA.IVA_QTY1 AS COL5, IFNULL(IVA.IVA_QTY1, 0) - PT.PT_QTY * 1 AS COL6, "
+                   "PR.PR_STD, PR.PR_UNT, PR.PR_CODE || ' ' || PR.PR_NAME AS PRNAME, "
+                   "(SELECT PRU.PR_OP0 * PT.PT_QTY * 1 FROM PR AS PRU WHERE PRU.PR_CODE = PT.PT_PRCODE) AS COL7 "
+                   "FROM PT INNER JOIN PR ON PT.PR_CODE = PR.PR_CODE "
+                   "LEFT JOIN (SELECT IVA_PRCODE, SUM(IVA_QTY) AS IVA_QTY1 FROM IVA GROUP BY IVA_PRCODE) AS IVA "
+                   "ON PT.PT_PRCODE = IVA.IVA_PRCODE WHERE PR.PR_CODE = ? ORDER BY PT.PT_PRNAME"),
                {prCode});
 }
 

@@ -24,6 +24,15 @@ struct BomWrite {
 
 // The list of a product's lines: key, part number, name, specification, unit, quantity, by name.
 Sql BomListSql(const QString& prCode);
+// One line by its key: product, part number, component, name, specification, unit, quantity.
+Sql BomLineSql(const QString& lineKey);
+// The products a typed component text finds: by a part number that contains it, or by a name
+// that begins with it (the text matched literally); code, name, specification, unit, tax class,
+// part number.
+Sql BomComponentSearchSql(const QString& text, bool byPartNumber);
+// The requirement print of a product's bill: per component its stock over all depots and what
+// is left after one unit (COL0 to COL7, the product's specification, unit and "code name").
+Sql BomRequirementSql(const QString& prCode);
 
 // True when `component` is `product` or holds `product` somewhere in its bill of materials.
 bool BomWouldContainItself(const QString& product, const QString& component);

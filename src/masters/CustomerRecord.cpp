@@ -146,21 +146,6 @@ std::optional<Refusal> CheckCode(const QString& code)
     return std::nullopt;
 }
 
-std::optional<QString> FormatRegNo(const QString& typed)
-{
-    if (typed.trimmed().isEmpty())
-        return QString();
-    QString digits = typed;
-    if (!CHECK_REG_NO(digits, QString()))
-        return std::nullopt;
-    return digits.left(3) + QLatin1Char('-') + digits.mid(3, 2) + QLatin1Char('-') + digits.mid(5);
-}
-
-hv::Notice RegNoInvalidNotice()
-{
-    return {QStringLiteral("사업자등록번호가 올바르지 않습니다."), QStringLiteral("등록번호오류"), hv::MsgIcon::Critical};
-}
-
 std::optional<hv::Notice> RegNoDuplicateNotice(const QString& formatted)
 {
     const hv::ReadRows r = hv::readRows(Sql(

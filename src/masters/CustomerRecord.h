@@ -6,6 +6,7 @@
 // the guarded delete that takes the customer's contracts, accounts, memo and caller numbers with
 // it in one transaction, refused while any document, balance or stock row uses the customer.
 // Failures come back as notices for the window to show; nothing here shows anything.
+#include "common/RegNo.h"
 #include "platform/Notice.h"
 
 #include <QString>
@@ -59,10 +60,6 @@ struct Refusal {
 // A failed read refuses too.
 std::optional<Refusal> CheckCode(const QString& code);
 
-// The business number's only-digits form when it passes CHECK_REG_NO (ten digits with the right
-// check digit, or ten nines): "000-00-00000". An empty (blank) number gives "". nullopt: invalid.
-std::optional<QString> FormatRegNo(const QString& typed);
-hv::Notice RegNoInvalidNotice();  // "사업자등록번호가 올바르지 않습니다."
 // CT_REGNO_DUP_WARN: the information notice when another customer already has the number
 // (in the "000-00-00000" form); nullopt when none has it.
 std::optional<hv::Notice> RegNoDuplicateNotice(const QString& formatted);

@@ -78,6 +78,23 @@ const QString& insertOf(int n)
     return *it;
 }
 
+// The sheet row of data row i (the titles are row 1): as read, or counted when not known.
+int sheetRowOf(const std::vector<int>& sheetRows, int i)
+{
+    return i < static_cast<int>(sheetRows.size()) ? sheetRows[static_cast<size_t>(i)] : i + 2;
+}
+
+// A row before the sheet's cells are read: the columns a short sheet lacks keep these values,
+// the ones the check would fill in for an empty cell (a sheet cannot mean otherwise by leaving
+// the column out).
+Row missingColumnDefaults()
+{
+    Row row;
+    for (const int c : {CreditLimit, PriceType, Grade, Status})
+        row[static_cast<size_t>(c)] = QStringLiteral("0");
+    return row;
+}
+
 }  // namespace
 
 const QStringList& Titles()
@@ -122,20 +139,23 @@ ReadResult ReadWorkbook(const QString& path)
         out.notice = error(QStringLiteral("엑셀파일에 [%1] 시트가 없습니다.").arg(kSheetName));
         return out;
     }
-    // The title row must be the template's: every title in its column, nothing after them.
-    bool titlesOk = reader.rowCount() > 0;
-    for (int c = 0; titlesOk && c < kColumns; ++c)
-        titlesOk = reader.text(0, c).trimmed() == Titles().at(c);
-    for (int c = kColumns; titlesOk && c < reader.columnCount(); ++c)
+    // The title row must be the template's from the left: a sheet made from an older or shortened
+    // template may stop early, but may neither skip, rename nor add a column.
+    int present = 0;
+    const bool hasTitles = reader.rowCount() > 0;
+    while (hasTitles && present < kColumns && reader.text(0, present).trimmed() == Titles().at(present))
+        ++present;
+    bool titlesOk = present > 0;
+    for (int c = present; titlesOk && c < qMax(kColumns, reader.columnCount()); ++c)
         titlesOk = reader.text(0, c).trimmed().isEmpty();
     if (!titlesOk) {
         out.notice = error(QStringLiteral("엑셀 Title이 부적절합니다."));
         return out;
     }
     for (int r = 1; r < reader.rowCount(); ++r) {
-        Row row;
+        Row row = missingColumnDefaults();
         bool blank = true;
-        for (int c = 0; c < kColumns; ++c) {
+        for (int c = 0; c < present; ++c) {
             row[static_cast<size_t>(c)] = reader.text(r, c).trimmed();
             blank = blank && row[static_cast<size_t>(c)].isEmpty();
         }
@@ -148,7 +168,7 @@ ReadResult ReadWorkbook(const QString& path)
     return out;
 }
 
-std::vector<Mark> Check(std::vector<Row>& rows)
+std::vector<Mark> Check(std::vector<Row>& rows, const std::vector<int>& sheetRows)
 {
     std::vector<Mark> marks;
     const bool manual = !IsAutoMode();
@@ -170,7 +190,7 @@ std::vector<Mark> Check(std::vector<Row>& rows)
             else if (stored.contains(code))
                 mark(Code, QStringLiteral("이미 등록된 코드입니다"));
             else if (firstRowOfCode.contains(code))
-                mark(Code, QStringLiteral("코드 중복(%1번째 자료와 같음)").arg(firstRowOfCode.value(code) + 1));
+                mark(Code, QStringLiteral("코드 중복(%1행과 같음)").arg(sheetRowOf(sheetRows, firstRowOfCode.value(code))));
             else
                 firstRowOfCode.insert(code, i);
         }
@@ -178,8 +198,11 @@ std::vector<Mark> Check(std::vector<Row>& rows)
             mark(Name, QStringLiteral("거래처명은 필수입력입니다"));
         if (row[Group].size() != 4 || !row[Group].startsWith(QStringLiteral("A0")) || !groups.contains(row[Group]))
             mark(Group, QStringLiteral("거래처그룹 코드가 없습니다"));
-        QString regNo = row[RegNo];
-        if (!regNo.isEmpty() && !CHECK_REG_NO(regNo, QString()))
+        // Stored in the customer window's form, which the duplicate notice and the tax invoice
+        // look for.
+        if (const std::optional<QString> regNo = FormatRegNo(row[RegNo]))
+            row[RegNo] = *regNo;
+        else
             mark(RegNo, QStringLiteral("사업자번호가 올바르지 않습니다"));
         if (row[CreditLimit].isEmpty())
             row[CreditLimit] = QStringLiteral("0");
@@ -214,8 +237,7 @@ QString DescribeMarks(const std::vector<Mark>& marks, const std::vector<int>& sh
             lines << QStringLiteral("... 외 %1건").arg(static_cast<int>(marks.size()) - max);
             break;
         }
-        const int sheetRow = m.row < static_cast<int>(sheetRows.size()) ? sheetRows[static_cast<size_t>(m.row)] : m.row + 2;
-        lines << QStringLiteral("%1행 %2: %3").arg(sheetRow).arg(Titles().at(m.col), m.reason);
+        lines << QStringLiteral("%1행 %2: %3").arg(sheetRowOf(sheetRows, m.row)).arg(Titles().at(m.col), m.reason);
     }
     return lines.join(QLatin1Char('\r'));
 }
@@ -244,7 +266,7 @@ UploadResult Upload(std::vector<Row> rows, const std::vector<int>& sheetRows, co
         out.notice = error(QStringLiteral("업로드할 자료가 없습니다."));
         return out;
     }
-    const std::vector<Mark> marks = Check(rows);
+    const std::vector<Mark> marks = Check(rows, sheetRows);
     if (!marks.empty()) {
         out.outcome = UploadResult::Outcome::Refused;
         out.notice = error(QStringLiteral("오류로 표시된 자료가 있어 업로드하지 않았습니다.\r\r") +
@@ -285,11 +307,10 @@ UploadResult Upload(std::vector<Row> rows, const std::vector<int>& sheetRows, co
         if (!tx.exec(Sql(insertOf(n), values))) {
             // The check has already named every duplicate and broken cell; what the database
             // still refuses is named by the sheet rows of the refused statement.
-            const auto sheetRow = [&](int i) {
-                return i < static_cast<int>(sheetRows.size()) ? sheetRows[static_cast<size_t>(i)] : i + 2;
-            };
             out.notice = error(QStringLiteral("저장이 실패하였습니다.\r %1~%2행 MSG: %3")
-                                   .arg(sheetRow(first)).arg(sheetRow(first + n - 1)).arg(tx.errorText()));
+                                   .arg(sheetRowOf(sheetRows, first))
+                                   .arg(sheetRowOf(sheetRows, first + n - 1))
+                                   .arg(tx.errorText()));
         }
     }
     out.codes = codes;

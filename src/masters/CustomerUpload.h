@@ -37,9 +37,11 @@ struct ReadResult {
     std::vector<Row> rows;  // the data rows, cells trimmed
     std::vector<int> sheetRows;  // each row's row number in the sheet (the titles are row 1)
 };
-// Reads the workbook; blank rows and the example row are skipped. Refused (with a Korean notice,
-// nothing read): a file that is no workbook, no sheet "Sheet4", or a title row that is not the
-// template's (a missing, renamed or extra column).
+// Reads the workbook; blank rows and the example row are skipped. A sheet may hold fewer columns
+// than the template when its titles match from the left: the columns it lacks are read empty, the
+// credit limit, price type, grade and status "0". Refused (with a Korean notice, nothing read): a
+// file that is no workbook, no sheet "Sheet4", or a title row that is not the template's from the
+// left (a skipped, renamed or extra column).
 ReadResult ReadWorkbook(const QString& path);
 
 // A failing cell: its data row (from 0), its column and why.
@@ -49,10 +51,12 @@ struct Mark {
     QString reason;
 };
 // The check: marks the cells that break the rules and fills the defaults (an empty credit limit
-// "0", an empty price type, grade or status "0", a numeric staff code padded to eight digits).
+// "0", an empty price type, grade or status "0", a numeric staff code padded to eight digits);
+// a valid business number is written in the customer window's form "000-00-00000".
 // Codes are compared with the other rows and with the stored customers; group, staff, price
-// type, grade and status must exist.
-std::vector<Mark> Check(std::vector<Row>& rows);
+// type, grade and status must exist. sheetRows name the rows in the reasons (row index + 2 when
+// missing).
+std::vector<Mark> Check(std::vector<Row>& rows, const std::vector<int>& sheetRows = {});
 // The sheet rows and reasons of the marks, one line each ("3행 거래처명: 필수입력"), at most `max`.
 QString DescribeMarks(const std::vector<Mark>& marks, const std::vector<int>& sheetRows, int max = 10);
 

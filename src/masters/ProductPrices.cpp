@@ -2,6 +2,7 @@
 
 #include "data/Clock.h"
 #include "data/VornDBPro.h"
+#include "lookup/LookupQueries.h"
 #include "masters/ProductTable.h"
 #include "platform/NumberText.h"
 
@@ -32,18 +33,19 @@ Sql PriceGridSql(const QString& column, const QString& text)
     return Sql(QStringLiteral("SELECT PR_CODE,PR_NAME,PR_STD,PR_PTNO,PR_BCODE,PR_UNT,PR_CTCODE,PR_CK,PR_TAX,PR_DATE,"
                               "KIND_CODE || ' ' || IFNULL(BAS.BS_NAME1,''),PR_OP0,PR_OP1,PR_OP2,PR_LINK "
                               "FROM PR LEFT JOIN BAS ON PR.KIND_CODE = BAS.BAS_CODE "
-                              "WHERE %1 LIKE '%' || ? || '%' ORDER BY PR_NAME")
+                              "WHERE %1 LIKE ? ESCAPE '\\' ORDER BY PR_NAME")
                    .arg(column),
-               {text});
+               {LookupQueries::likeContains(text)});
 }
 
 PriceWrite SavePrice(const QString& prCode, int gridCol, const QString& cellText)
 {
     if (gridCol < kPriceColFirst || gridCol > kPriceColLast)
         return {};
-    if (!IsBoxNumber(cellText)) {
+    if (const QString refusal = PriceRefusal(cellText); !refusal.isEmpty()) {
         PriceWrite out;
         out.refused = true;
+        out.description = refusal;
         return out;
     }
     const double value = hv::numberValue(ReadBoxNumber(cellText));

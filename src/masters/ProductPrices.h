@@ -1,7 +1,8 @@
 #pragma once
 // The price grid of the product window: the search over one column of PR and the in-place
 // writes of a list price or a product's group. A price cell is stored as the number it shows
-// ("1,500" is 1500; an empty cell 0); a cell that holds no number is refused, nothing written.
+// ("1,500" is 1500; an empty cell 0); a cell that holds no number or one below zero is refused,
+// nothing written.
 // A sales-price change also stamps PR_DATEOP1 with the time, which the unit-price rules read.
 #include "data/Sql.h"
 
@@ -18,7 +19,7 @@ Sql PriceGridSql(const QString& column, const QString& text);
 
 struct PriceWrite {
     bool ok = false;
-    bool refused = false;  // the cell held no number: nothing was written
+    bool refused = false;  // the cell held no price: nothing was written, `description` says why
     QString description;
 };
 

@@ -107,6 +107,20 @@ bool IsBoxNumber(const QString& text)
     return number.match(plain).hasMatch();
 }
 
+QString NumberRefusal(const QString& text)
+{
+    return IsBoxNumber(text) ? QString() : QStringLiteral("숫자만 입력가능합니다.");
+}
+
+QString PriceRefusal(const QString& text)
+{
+    if (!IsBoxNumber(text))
+        return NumberRefusal(text);
+    if (ReadBoxNumber(text).startsWith(QLatin1Char('-')))
+        return QStringLiteral("음수는 입력할 수 없습니다.");
+    return QString();
+}
+
 bool InsertProductIn(Transaction& tx, const QStringList& values, const QString& code, bool autoBarcode)
 {
     const int count = qMin<int>(static_cast<int>(values.size()), kPrColumnCount);

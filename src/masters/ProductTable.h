@@ -36,6 +36,11 @@ bool PrAutomaticCodes();  // gPRCodeMode is "자동"
 QString ReadBoxNumber(const QString& text);
 // True when the text is empty, a lone ".", or a number once thousands separators are dropped.
 bool IsBoxNumber(const QString& text);
+// Why a number box is refused: "" when it holds a box number, else "숫자만 입력가능합니다.".
+QString NumberRefusal(const QString& text);
+// Why a list price (a price box of the product window, a price cell of its grid, a price column
+// of the upload) is refused: "" when it is taken, a box number not below zero.
+QString PriceRefusal(const QString& text);
 
 // The outcome of a write. ok false: `description` holds the database's or the rule's reason
 // (the windows show it after "저장이 실패하였습니다." and " MSG: ").

@@ -11,6 +11,8 @@
 #include <QDate>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 const QString kSheet = QStringLiteral("Sheet4");
@@ -42,6 +44,14 @@ bool codeInUse(const QString& table, const QString& column, const QString& code)
     const hv::ReadRows r =
         hv::readRows(Sql(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(table, column), {code}));
     return r.ok && r.rows > 0;
+}
+
+// The word with its subject particle: "이" after a closed Hangul syllable, "가" otherwise.
+QString withSubjectMark(const QString& word)
+{
+    const char16_t last = word.isEmpty() ? u' ' : word.back().unicode();
+    const bool closed = last >= 0xAC00 && last <= 0xD7A3 && (last - 0xAC00) % 28 != 0;
+    return word + (closed ? QStringLiteral("이") : QStringLiteral("가"));
 }
 
 // A date cell as "yyyy-MM-dd": with or without hyphens; "" when it names no day.
@@ -116,8 +126,9 @@ UploadRead ReadUploadSheet(UploadKind kind, const QString& path)
         if (reader.text(0, c).trimmed() != titles[c])
             return out;
     }
-    // The name (the product's, or the group's short name) makes a row.
-    const int keyCol = 1;
+    // The name (the product's, or the group's short name) makes a row; a group also needs its
+    // code, which the template's own sample row leaves empty.
+    const QList<int> keyCols = kind == UploadKind::Groups ? QList<int>{0, 1} : QList<int>{1};
     for (int r = 1; r < reader.rowCount(); ++r) {
         QStringList row;
         bool any = false;
@@ -127,8 +138,10 @@ UploadRead ReadUploadSheet(UploadKind kind, const QString& path)
         }
         if (!any)
             continue;
-        if (row[keyCol].isEmpty()) {
-            out.skipped << QString::number(r + 1) + QStringLiteral("행: ") + titles[keyCol] + QStringLiteral("이(가) 없어 읽지 않았습니다.");
+        const auto missing = std::find_if(keyCols.begin(), keyCols.end(), [&row](int c) { return row[c].isEmpty(); });
+        if (missing != keyCols.end()) {
+            out.skipped << QString::number(r + 1) + QStringLiteral("행: ") + withSubjectMark(titles[*missing])
+                               + QStringLiteral(" 없어 읽지 않았습니다.");
             continue;
         }
         out.rows.push_back(row);
@@ -137,6 +150,16 @@ UploadRead ReadUploadSheet(UploadKind kind, const QString& path)
     out.ok = true;
     out.notice = {};
     return out;
+}
+
+QString SkippedRowsText(const UploadRead& read, int max)
+{
+    if (read.skipped.isEmpty())
+        return QString();
+    QStringList lines = read.skipped.mid(0, max);
+    if (read.skipped.size() > max)
+        lines << QStringLiteral("... 외 %1건").arg(read.skipped.size() - max);
+    return QStringLiteral("%1개 행을 읽지 않았습니다.\n").arg(read.skipped.size()) + lines.join(QLatin1Char('\n'));
 }
 
 UploadCheck CheckUploadRows(UploadKind kind, std::vector<QStringList>& rows, const std::vector<int>& sheetRows)
@@ -214,8 +237,9 @@ UploadCheck CheckUploadRows(UploadKind kind, std::vector<QStringList>& rows, con
             mark(r, 12, QStringLiteral("M 또는 T 입니다."));
         row[13].clear();
         for (int c : {9, 14, 15, 16}) {
-            if (!IsBoxNumber(row[c]))
-                mark(r, c, QStringLiteral("숫자만 입력가능합니다."));
+            const QString refusal = c == 9 ? NumberRefusal(row[c]) : PriceRefusal(row[c]);
+            if (!refusal.isEmpty())
+                mark(r, c, refusal);
             else
                 row[c] = ReadBoxNumber(row[c]);
         }

@@ -5,7 +5,7 @@
 //
 // The check applies the product window's own rules to every row (a name; a group that exists;
 // the stock kind, handling, tax and valuation letters; a date that exists; numbers, "1,500"
-// read as 1500; under manual codes a code of the configured length from the lowest code, used
+// read as 1500, and prices not below zero; under manual codes a code of the configured length from the lowest code, used
 // by no product and by no other row) and names each problem with its sheet row. The upload runs
 // the check first and writes nothing while any problem is left; otherwise every row goes in one
 // transaction, automatic codes counting up in row order.
@@ -32,11 +32,15 @@ struct UploadRead {
     hv::Notice notice;               // why the file was refused (ok false)
     std::vector<QStringList> rows;   // the data rows, every cell trimmed
     std::vector<int> sheetRows;      // the sheet row (1 = the titles) of each data row
-    QStringList skipped;             // rows with data but without a name, by sheet row
+    QStringList skipped;             // rows with data but not read, one line each naming the sheet row
 };
 
 // Reads a .xls or .xlsx template. Cells are read as text: leading zeros and empty texts stay.
+// A row with data is passed over without a name (products), or without a code or a short name
+// (groups, whose template's sample row has no code).
 UploadRead ReadUploadSheet(UploadKind kind, const QString& path);
+// What the read passed over: how many rows and, at most `max`, which ("" when none).
+QString SkippedRowsText(const UploadRead& read, int max = 15);
 
 struct UploadCheck {
     std::vector<std::pair<int, int>> marks;  // (row index in rows, column) of each cell that breaks a rule

@@ -287,10 +287,15 @@ CheckResult TaxInvoiceForm::check(Record& record)
         return out;
     }
 
-    const hv::Notice regNo =
-        critical(QStringLiteral("사업자번호 오류입니다.") + QString(12, QLatin1Char(' ')), QStringLiteral("입력오류"));
+    // Named by the form's captions: the own side supplies on a sales invoice and receives on a
+    // purchase invoice.
+    const auto regNo = [this](bool own) {
+        const QString party = own == sales_ ? QStringLiteral("공급자") : QStringLiteral("공급받는자");
+        return critical(party + QStringLiteral(" 사업자번호 오류입니다.") + QString(12, QLatin1Char(' ')),
+                        QStringLiteral("입력오류"));
+    };
     if (!RegNoKnown(text(B_OWN), sales_)) {
-        out.notice = regNo;
+        out.notice = regNo(true);
         out.focusBox = B_OWN;
         return out;
     }
@@ -298,7 +303,7 @@ CheckResult TaxInvoiceForm::check(Record& record)
         QString number = text(B_REMARK);
         number.remove(QLatin1Char('-'));
         if (!sales_ || !CHECK_REG_NO(number, kRegKindResident)) {
-            out.notice = regNo;
+            out.notice = regNo(false);
             out.focusBox = B_OTHER;
             return out;
         }

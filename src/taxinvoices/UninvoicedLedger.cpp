@@ -2,6 +2,7 @@
 
 #include "data/Globals.h"
 #include "data/SchemaViews.h"
+#include "lookup/LookupQueries.h"
 #include "platform/ExactAmount.h"
 #include "platform/Grid.h"
 #include "vouchers/VoucherMath.h"
@@ -44,8 +45,8 @@ bool uninvoicedCustomers(const QString& kind, const QString& searchHeading, cons
                                                     {QStringLiteral("거래처"), QStringLiteral("CT.CT_NAME")},
                                                     {QStringLiteral("금액"), QStringLiteral("T.TOT")}};
     if (columns.contains(searchHeading)) {
-        where << columns.value(searchHeading) + QStringLiteral(" LIKE ?");
-        params << QLatin1Char('%') + searchText + QLatin1Char('%');
+        where << columns.value(searchHeading) + QStringLiteral(" LIKE ? ESCAPE '\\'");
+        params << LookupQueries::likeContains(searchText);
     }
     if (!groupCode.isEmpty()) {
         where << QStringLiteral("CT.GP_CODE = ?");

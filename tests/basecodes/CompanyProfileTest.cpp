@@ -32,7 +32,7 @@ TEST_F(CompanyProfileTest, SavedProfileIsReloadedIntoTheCompanyValues)
     for (int b = 0; b < CompanyBoxCount; ++b)
         profile[static_cast<size_t>(b)] = QStringLiteral("값%1").arg(b);
     profile[CoName] = QStringLiteral("한빛상사 (주)");
-    profile[CoRegNo] = QStringLiteral("123-45-67890");  // stored with its hyphens, unchecked
+    profile[CoRegNo] = QStringLiteral("220-81-12341");
     profile[CoPhone] = QStringLiteral("02-555-1234");
     profile[CoFax] = QStringLiteral("02-555-1235");
     profile[CoMail] = QStringLiteral("o'neil@hanbit.kr");
@@ -48,12 +48,45 @@ TEST_F(CompanyProfileTest, SavedProfileIsReloadedIntoTheCompanyValues)
     EXPECT_FALSE(LOAD_OWN_COMPANY().has_value());
     EXPECT_EQ(gComCode, QStringLiteral("1000"));
     EXPECT_EQ(gComName, QStringLiteral("한빛상사 (주)"));
-    EXPECT_EQ(gComRegNo, QStringLiteral("123-45-67890"));
+    EXPECT_EQ(gComRegNo, QStringLiteral("220-81-12341"));
     EXPECT_EQ(gComPhone, QStringLiteral("02-555-1234"));
     EXPECT_EQ(gComFax, QStringLiteral("02-555-1235"));
     // Columns the window does not show stay as they were.
     EXPECT_EQ(column("GP_CODE"), QStringLiteral("A001"));
     EXPECT_EQ(column("CT_FIX"), QStringLiteral("1"));
+}
+
+TEST_F(CompanyProfileTest, TheBusinessNumberIsCheckedAndStoredAsTheCustomerWindowStoresIt)
+{
+    const struct {
+        const char* typed;
+        const char* stored;  // nullptr: refused, nothing written
+    } cases[] = {
+        {"2208112341", "220-81-12341"}, {"220-81-12341", "220-81-12341"}, {"", ""},
+        {"123-45-67890", nullptr},      {"22081123", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        run({"UPDATE CT SET CT_NO = 'before', CT_NAME = '우리회사' WHERE CT_CODE = '1000'"});
+        CompanyProfile profile;
+        profile[CoName] = QStringLiteral("새이름");
+        profile[CoRegNo] = QString::fromUtf8(c.typed);
+        CompanyProfile checked = profile;
+        const std::optional<hv::Notice> refused = checkCompanyProfile(checked);
+        const WriteOutcome outcome = saveCompanyProfile(profile, gComCode);
+        if (!c.stored) {
+            ASSERT_TRUE(refused.has_value());
+            EXPECT_EQ(refused->text, QStringLiteral("사업자등록번호가 올바르지 않습니다."));
+            EXPECT_FALSE(outcome.ok);
+            EXPECT_EQ(column("CT_NO"), QStringLiteral("before"));
+            EXPECT_EQ(column("CT_NAME"), QStringLiteral("우리회사"));
+            continue;
+        }
+        EXPECT_FALSE(refused.has_value());
+        EXPECT_EQ(checked[CoRegNo], QString::fromUtf8(c.stored));
+        EXPECT_TRUE(outcome.ok);
+        EXPECT_EQ(column("CT_NO"), QString::fromUtf8(c.stored));
+    }
 }
 
 TEST_F(CompanyProfileTest, EmptyBoxesAreWrittenAsEmptyTexts)

@@ -1,6 +1,7 @@
 // The customer upload on workbooks the tests write: good, duplicate, broken, blank and example
 // rows in .xlsx and .xls; refused files; one transaction; codes kept as text; status mapping.
 #include "data/Globals.h"
+#include "masters/CustomerRecord.h"
 #include "masters/CustomerUpload.h"
 #include "platform/Spreadsheet.h"
 #include "support/CustomerBook.h"
@@ -170,12 +171,101 @@ TEST_F(CustomerUploadTest, FilesThatAreNotTheTemplateAreRefusedWithAClearMessage
     QStringList renamed = Titles();
     renamed[2] = QStringLiteral("거래처그룹");
     EXPECT_EQ(ReadWorkbook(writeXlsx(one, renamed)).notice.text, "엑셀 Title이 부적절합니다.");
-    EXPECT_EQ(ReadWorkbook(writeXlsx(one, Titles().mid(0, 16))).notice.text, "엑셀 Title이 부적절합니다.");
+    QStringList gap = Titles().mid(0, 16);
+    gap[3].clear();  // a skipped column: the titles after it no longer match from the left
+    EXPECT_EQ(ReadWorkbook(writeXlsx(one, gap)).notice.text, "엑셀 Title이 부적절합니다.");
     const ReadResult noRows = ReadWorkbook(writeXlsx({}));
     EXPECT_TRUE(noRows.ok);
     EXPECT_TRUE(noRows.rows.empty());
     EXPECT_EQ(Upload(noRows.rows, noRows.sheetRows).outcome, UploadResult::Outcome::Refused);
     EXPECT_EQ(codes(), "");
+}
+
+// A sheet from a shortened template: the first `columns` titles and one customer under them.
+struct ShortSheet {
+    int columns;
+    const char* expected;  // the stored name|group|limit|price type|grade|status|memo
+};
+
+void PrintTo(const ShortSheet& s, std::ostream* os)
+{
+    *os << s.columns << " titles";
+}
+
+class ShortSheetTest : public CustomerUploadTest, public ::testing::WithParamInterface<ShortSheet> {};
+
+TEST_P(ShortSheetTest, TitlesMatchingFromTheLeftAreReadAndTheRestTakeTheirDefaults)
+{
+    const QStringList full = {"00300", "짧은상사", "A002", "", "", "", "", "", "", "", "", "", "", "", "", "",
+                              "2500", "", "", "", "", "1", "2", "", "", "", "2", "메모"};
+    const int n = GetParam().columns;
+    const QString file = company.folder() + QStringLiteral("/short.xls");
+    ASSERT_TRUE(writeTextXls(file, kSheetName, {Titles().mid(0, n), full.mid(0, n)}));
+
+    const ReadResult read = ReadWorkbook(file);
+    ASSERT_TRUE(read.ok) << read.notice.text.toStdString();
+    ASSERT_EQ(read.rows.size(), 1u);
+    const UploadResult r = Upload(read.rows, read.sheetRows);
+    ASSERT_EQ(r.outcome, UploadResult::Outcome::Done) << r.notice.text.toStdString();
+    EXPECT_EQ(company.scalar("SELECT CT_NAME || '|' || GP_CODE || '|' || CT_CL || '|' || CT_DANCK || '|' || "
+                             "CT_DANLE || '|' || CT_CK || '|' || CT_MSG FROM CT WHERE CT_CODE = '00300'"),
+              GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, ShortSheetTest,
+                         ::testing::Values(ShortSheet{3, "짧은상사|A002|0.0|0|0|1|"},
+                                           ShortSheet{16, "짧은상사|A002|0.0|0|0|1|"},
+                                           ShortSheet{17, "짧은상사|A002|2500.0|0|0|1|"},
+                                           ShortSheet{28, "짧은상사|A002|2500.0|1|2|3|메모"}),
+                         [](const ::testing::TestParamInfo<ShortSheet>& info) {
+                             return "Titles" + std::to_string(info.param.columns);
+                         });
+
+TEST_F(CustomerUploadTest, BusinessNumbersAreStoredInTheWindowsFormOrMarked)
+{
+    const struct {
+        const char* typed;
+        const char* stored;  // nullptr: the cell is marked
+    } cases[] = {
+        {"4098177267", "409-81-77267"}, {"409-81-77267", "409-81-77267"}, {"409 81 77267", "409-81-77267"},
+        {"", ""},                       {"4098177268", nullptr},          {"40981772", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(company.exec("DELETE FROM CT WHERE CT_CODE <> '1000'"));
+        Row r = row(QStringLiteral("00600"), QStringLiteral("번호상사"));
+        r[RegNo] = QString::fromUtf8(c.typed);
+        const ReadResult read = ReadWorkbook(writeXlsx({r}));
+        ASSERT_TRUE(read.ok);
+        std::vector<Row> checked = read.rows;
+        const std::vector<Mark> marks = Check(checked, read.sheetRows);
+        const UploadResult up = Upload(read.rows, read.sheetRows);
+        if (!c.stored) {
+            ASSERT_EQ(marks.size(), 1u);
+            EXPECT_EQ(marks[0].col, RegNo);
+            EXPECT_EQ(up.outcome, UploadResult::Outcome::Refused);
+            EXPECT_TRUE(up.notice.text.contains(QStringLiteral("2행 사업자번호"))) << up.notice.text.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(marks.empty());
+        ASSERT_EQ(up.outcome, UploadResult::Outcome::Done) << up.notice.text.toStdString();
+        EXPECT_EQ(company.scalar("SELECT CT_NO FROM CT WHERE CT_CODE = '00600'"), c.stored);
+        // The customer window's duplicate notice finds the uploaded number.
+        if (*c.stored) {
+            EXPECT_TRUE(customer::RegNoDuplicateNotice(QString::fromUtf8(c.stored)).has_value());
+        }
+    }
+}
+
+TEST_F(CustomerUploadTest, ADuplicateCodeNamesTheSheetRowOfTheFirst)
+{
+    const ReadResult read = ReadWorkbook(writeXlsx({SampleRow(), row(QStringLiteral("00700"), QStringLiteral("처음")), Row{},
+                                                    row(QStringLiteral("00700"), QStringLiteral("다시"))}));
+    ASSERT_TRUE(read.ok);
+    ASSERT_EQ(read.sheetRows, (std::vector<int>{3, 5}));
+    std::vector<Row> rows = read.rows;
+    const QString described = DescribeMarks(Check(rows, read.sheetRows), read.sheetRows);
+    EXPECT_EQ(described, QStringLiteral("5행 코드자동생성: 코드 중복(3행과 같음)"));
 }
 
 TEST_F(CustomerUploadTest, OnlyLevelZeroUploadsAndACancelWritesNothing)

@@ -1,9 +1,11 @@
 // The record checks shared by the product window and the quick dialog, bills of materials that
 // never contain their own product, and the price grid's writes with their use by GET_PRICE.
+#include "common/DbRead.h"
 #include "data/Clock.h"
 #include "data/Globals.h"
 #include "lookup/Prices.h"
 #include "masters/BillOfMaterials.h"
+#include "masters/ProductLists.h"
 #include "masters/ProductPrices.h"
 #include "masters/ProductRecord.h"
 #include "masters/ProductTable.h"
@@ -132,6 +134,35 @@ TEST_F(ProductRulesTest, PriceGridStoresTheNumberShownOrRefusesTheCell)
     ASSERT_TRUE(SaveGroup("1001", "B002 제품").ok);
     EXPECT_EQ(company.scalar("SELECT KIND_CODE FROM PR WHERE PR_CODE = '1001'"), "B002");
     EXPECT_TRUE(PriceGridSql("PR_DROP", "x").isEmpty());
+}
+
+TEST_F(ProductRulesTest, SearchTextsAreMatchedLiterally)
+{
+    run({"INSERT INTO PR (PR_CODE, PR_NAME, PR_PTNO, KIND_CODE) VALUES ('2001', '50%할인', '10%', 'B001'), "
+         "('2002', 'A_B', 'X_1', 'B001'), ('2003', 'AB볼트', 'XY1', 'B001')",
+         "INSERT INTO BAS (BAS_CODE, BS_NAME1) VALUES ('B050', '10%할인품')"});
+    const struct {
+        const char* what;
+        Sql sql;
+        const char* found;  // the first column of the rows, in order
+    } cases[] = {
+        {"price grid %", PriceGridSql("PR_NAME", "%"), "2001"},
+        {"price grid _", PriceGridSql("PR_NAME", "A_"), "2002"},
+        {"group products %", ProductListSearchSql(1, "%", "B001"), "2001"},
+        {"group products _", ProductListSearchSql(1, "_", "B001"), "2002"},
+        {"groups %", ProductGroupSearchSql("%"), "B050"},
+        {"component part number %", BomComponentSearchSql("%", true), "2001"},
+        {"component part number _", BomComponentSearchSql("X_", true), "2002"},
+        {"component name _", BomComponentSearchSql("A_", false), "2002"},
+    };
+    for (const auto& c : cases) {
+        const hv::ReadRows r = hv::readRows(c.sql);
+        ASSERT_TRUE(r.ok) << c.what << " " << r.error.toStdString();
+        QStringList found;
+        for (int i = 1; i <= r.rows; ++i)
+            found << r.at(i, 0);
+        EXPECT_EQ(found.join(','), c.found) << c.what;
+    }
 }
 
 }  // namespace

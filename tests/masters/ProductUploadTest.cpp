@@ -145,6 +145,60 @@ TEST_F(ProductUploadTest, ValidationNormalisesTheCellsAsTheWindowWould)
     EXPECT_EQ(again.marks[0], std::make_pair(0, 3));
 }
 
+TEST_F(ProductUploadTest, PricesBelowZeroAreMarkedAsTheWindowRefusesThem)
+{
+    const struct {
+        int col;
+        const char* cell;
+        const char* problem;  // nullptr: taken, written back as `read`
+        const char* read;
+    } cases[] = {
+        {14, "-1", "2행 [입고가] 음수는 입력할 수 없습니다.", nullptr},
+        {15, "-1,500", "2행 [소비자가] 음수는 입력할 수 없습니다.", nullptr},
+        {16, "-0.5", "2행 [출고가] 음수는 입력할 수 없습니다.", nullptr},
+        {16, "abc", "2행 [출고가] 숫자만 입력가능합니다.", nullptr},
+        {16, "1,500", nullptr, "1500"},
+        {14, "0", nullptr, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        QStringList r = product("", "펜");
+        r[c.col] = c.cell;
+        std::vector<QStringList> rows = {r};
+        const UploadCheck check = CheckUploadRows(UploadKind::Products, rows);
+        if (c.problem) {
+            EXPECT_EQ(check.problems, QStringList{c.problem});
+            EXPECT_FALSE(UploadRows(UploadKind::Products, {r}).ok);
+        } else {
+            EXPECT_TRUE(check.clean()) << check.problems.join('\n').toStdString();
+            EXPECT_EQ(rows[0][c.col], c.read);
+        }
+    }
+    EXPECT_EQ(count(), "0");
+}
+
+TEST_F(ProductUploadTest, GroupRowsWithoutACodeArePassedOverAndCounted)
+{
+    // The template as downloaded: its sample row (no code) above the rows the user filled in.
+    const std::vector<QStringList> rows = {UploadSampleRow(UploadKind::Groups), {"B010", "문구", "문구류", ""},
+                                           {"", "", "", "비고만"}, {"B011", "", "표준", ""}};
+    ASSERT_TRUE(WriteUploadTemplate(UploadKind::Groups, path("groups.xlsx"), rows, nullptr));
+    const UploadRead read = ReadUploadSheet(UploadKind::Groups, path("groups.xlsx"));
+    ASSERT_TRUE(read.ok);
+    ASSERT_EQ(read.rows.size(), 1u);
+    EXPECT_EQ(read.sheetRows, std::vector<int>{3});
+    EXPECT_EQ(SkippedRowsText(read), "3개 행을 읽지 않았습니다.\n"
+                                     "2행: 분류코드가 없어 읽지 않았습니다.\n"
+                                     "4행: 분류코드가 없어 읽지 않았습니다.\n"
+                                     "5행: 분류약명이 없어 읽지 않았습니다.");
+    EXPECT_EQ(SkippedRowsText(read, 1), "3개 행을 읽지 않았습니다.\n"
+                                        "2행: 분류코드가 없어 읽지 않았습니다.\n"
+                                        "... 외 2건");
+    const UploadResult up = UploadRows(UploadKind::Groups, read.rows, read.sheetRows);
+    ASSERT_TRUE(up.ok) << up.notice.text.toStdString();
+    EXPECT_EQ(company.scalar("SELECT BS_NAME1 || BS_NAME2 FROM BAS WHERE BAS_CODE = 'B010'"), "문구문구류");
+}
+
 TEST_F(ProductUploadTest, GroupsAndTheLevelRule)
 {
     std::vector<QStringList> rows = {{"B010", "문구", "문구류", ""}, {"B010", "중복", "중복", ""},

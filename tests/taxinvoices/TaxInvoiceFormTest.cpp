@@ -169,15 +169,19 @@ TEST_F(TaxInvoiceFormTest, RegistrationNumbersAndDateAreChecked)
         bool ok;
         int focus;
         const char* title;
+        const char* party = "";  // whose number a refusal names
     };
     const Case cases[] = {
         {"both known", true, "123-45-67890", "1234567890", "", "2026-12-05", true, -1, ""},
-        {"own unknown", true, "999-99-99999", "123-45-67890", "", "2026-12-05", false, 0, "입력오류"},
-        {"own blank in sales", true, "", "123-45-67890", "", "2026-12-05", false, 0, "입력오류"},
+        {"own unknown", true, "999-99-99999", "123-45-67890", "", "2026-12-05", false, 0, "입력오류", "공급자"},
+        {"own blank in sales", true, "", "123-45-67890", "", "2026-12-05", false, 0, "입력오류", "공급자"},
+        {"own unknown in purchase", false, "999-99-99999", "123-45-67890", "", "2026-12-05", false, 0, "입력오류",
+         "공급받는자"},
         {"buyer by resident number", true, "123-45-67890", "", "8001011234560", "2026-12-05", true, -1, ""},
-        {"wrong resident number", true, "123-45-67890", "", "8001011234561", "2026-12-05", false, 6, "입력오류"},
+        {"wrong resident number", true, "123-45-67890", "", "8001011234561", "2026-12-05", false, 6, "입력오류",
+         "공급받는자"},
         {"purchase without a known number", false, "123-45-67890", "", "8001011234560", "2026-12-05", false, 6,
-         "입력오류"},
+         "입력오류", "공급자"},
         {"short date", true, "123-45-67890", "123-45-67890", "", "2024-1-5", false, 12, "확인"},
         {"no date", true, "123-45-67890", "123-45-67890", "", "2024-02-30", false, 12, "확인"},
     };
@@ -193,6 +197,9 @@ TEST_F(TaxInvoiceFormTest, RegistrationNumbersAndDateAreChecked)
         EXPECT_EQ(res.ok, c.ok) << res.notice.text.toStdString();
         EXPECT_EQ(res.focusBox, c.focus);
         EXPECT_EQ(res.notice.title, QString::fromUtf8(c.title));
+        if (*c.party) {
+            EXPECT_EQ(res.notice.text, QString::fromUtf8(c.party) + " 사업자번호 오류입니다." + QString(12, ' '));
+        }
         if (QString::fromUtf8(c.what) == QLatin1String("buyer by resident number")) {
             EXPECT_EQ(r[TMB_NO], "000-00-00000");
             EXPECT_EQ(r[TMA_M1], "800101-1234560");

@@ -59,6 +59,19 @@ TEST_F(UninvoicedLedgerTest, ASearchTextWithAQuoteIsOnlyText)
     EXPECT_TRUE(rows.empty());
 }
 
+TEST_F(UninvoicedLedgerTest, WildcardsInASearchTextAreOnlyText)
+{
+    for (const char* typed : {"%", "_", "0%"}) {
+        LedgerRows rows;
+        ASSERT_TRUE(uninvoicedCustomers(QStringLiteral("13"), QStringLiteral("거래처"), QString::fromUtf8(typed), {},
+                                        &rows));
+        EXPECT_TRUE(rows.empty()) << typed;
+        ASSERT_TRUE(uninvoicedCustomers(QStringLiteral("13"), QStringLiteral("금액"), QString::fromUtf8(typed), {},
+                                        &rows));
+        EXPECT_TRUE(rows.empty()) << typed;
+    }
+}
+
 TEST_F(UninvoicedLedgerTest, TickedLinesAreSummedAndHandedOverExactly)
 {
     LedgerRows rows = lines(QStringLiteral("C001"));

@@ -3,6 +3,7 @@
 #include "basecodes/ui/CodeDialogParts.h"
 
 #include "common/Loaders.h"
+#include "common/RegNo.h"
 #include "data/Globals.h"
 #include "lookup/ui/PostalCodePicker.h"
 #include "platform/Twips.h"
@@ -178,6 +179,12 @@ void FrmCom::save()
     CompanyProfile profile;
     for (int i = 0; i < CompanyBoxCount; ++i)
         profile[static_cast<size_t>(i)] = boxes_[static_cast<size_t>(i)]->text();
+    if (const std::optional<hv::Notice> refused = checkCompanyProfile(profile)) {
+        hv::MessageService::show(*refused, this);
+        focusBox(CoRegNo);
+        return;
+    }
+    boxes_[CoRegNo]->setText(profile[CoRegNo]);
     const WriteOutcome outcome = saveCompanyProfile(profile, gComCode);
     if (!outcome.ok) {
         msg_->setText(companySaveFailure(outcome.description).replace(QLatin1Char('\r'), QLatin1Char('\n')));
@@ -187,6 +194,17 @@ void FrmCom::save()
     if (const std::optional<hv::Notice> missing = LOAD_OWN_COMPANY())
         hv::MessageService::show(*missing, this);
     accept();
+}
+
+bool FrmCom::regNoAccepted()
+{
+    const std::optional<QString> formatted = FormatRegNo(boxes_[CoRegNo]->text());
+    if (!formatted) {
+        hv::MessageService::show(RegNoInvalidNotice(), this);
+        return false;
+    }
+    boxes_[CoRegNo]->setText(*formatted);
+    return true;
 }
 
 bool FrmCom::eventFilter(QObject* watched, QEvent* event)
@@ -205,9 +223,12 @@ bool FrmCom::eventFilter(QObject* watched, QEvent* event)
         case Qt::Key_Up:
             focusBox(index <= CoRegNo ? last : index - 1);
             return true;
-        case Qt::Key_Down:
         case Qt::Key_Return:
         case Qt::Key_Enter:
+            if (index == CoRegNo && !regNoAccepted())
+                return true;
+            [[fallthrough]];
+        case Qt::Key_Down:
             focusBox(index == last ? CoRegNo : index + 1);
             return true;
         case Qt::Key_F1:

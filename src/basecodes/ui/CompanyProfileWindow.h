@@ -3,7 +3,8 @@
 // company's row (gComCode) in twelve boxes and writes them back with "적용 &S"; after a
 // successful save the company values are loaded again (LOAD_OWN_COMPANY), so the running program
 // prints the new name at once, and the window closes. A failed save stays open with the reason
-// in the status line. Nothing is checked: the red marks are information only.
+// in the status line. The business number is checked and formatted as in the customer window
+// (Enter in its box, and the save, refuse a wrong one); the other red marks are information only.
 //
 // Keys: Up and Down (or Enter) walk the boxes, round from the e-mail box to the registration
 // number; F1 in the postal code box opens the postal look-up, which alone fills the postal code
@@ -45,6 +46,8 @@ protected:
 private:
     void load();
     void focusBox(int i);
+    // Enter in the number box: a wrong number is refused with the box kept, a right one formatted.
+    bool regNoAccepted();
 
     std::array<QLineEdit*, basecodes::CompanyBoxCount> boxes_{};
     QPushButton* zip_ = nullptr;

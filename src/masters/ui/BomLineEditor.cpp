@@ -104,9 +104,7 @@ void FrmPtUnit::load(const QString& titleText)
     Text1(0)->setText(titleText);
     if (iPTID.isEmpty())
         return;
-    const hv::ReadRows r = hv::readRows(Sql(QStringLiteral("SELECT PR_CODE, PT_PRPTNO, PT_PRCODE, PT_PRNAME, PT_PRSTD, "
-                                                           "PT_PRUNT, PT_QTY FROM PT WHERE PR_CODE || PT_PRCODE = ?"),
-                                            {iPTID}));
+    const hv::ReadRows r = hv::readRows(BomLineSql(iPTID));
     if (!r.ok || r.rows == 0)
         return;
     Text1(1)->setText(r.at(1, 1));
@@ -134,14 +132,7 @@ void FrmPtUnit::clearLine()
 
 void FrmPtUnit::findComponent(const QString& text, bool byPartNumber)
 {
-    const Sql sql = byPartNumber
-        ? Sql(QStringLiteral("SELECT PR_CODE, PR_NAME, PR_STD, PR_UNT, PR_TAX, PR_PTNO FROM PR "
-                             "WHERE PR_PTNO LIKE '%' || ? || '%' ORDER BY PR_PTNO"),
-              {text})
-        : Sql(QStringLiteral("SELECT PR_CODE, PR_NAME, PR_STD, PR_UNT, PR_TAX, PR_PTNO FROM PR "
-                             "WHERE PR_NAME LIKE ? || '%' ORDER BY PR_NAME"),
-              {text});
-    const hv::ReadRows r = hv::readRows(sql);
+    const hv::ReadRows r = hv::readRows(BomComponentSearchSql(text, byPartNumber));
     if (!r.ok || r.rows == 0) {
         hv::MessageService::show(QStringLiteral("입력품목이 존재하지 않습니다.       "), QStringLiteral("품목입력오류"),
                                  hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);

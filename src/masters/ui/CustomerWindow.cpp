@@ -817,7 +817,7 @@ void FrmCt::readUploadFile(const QString& path)
 
 void FrmCt::checkUpload()
 {
-    const std::vector<upload::Mark> marks = upload::Check(uploadRows_);
+    const std::vector<upload::Mark> marks = upload::Check(uploadRows_, uploadSheetRows_);
     hv::Grid& g = grid(5);
     g.setRedraw(false);
     for (int r = 0; r < static_cast<int>(uploadRows_.size()); ++r) {

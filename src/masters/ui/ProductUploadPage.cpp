@@ -127,7 +127,7 @@ void ProductUploadPage::read(const QString& file)
         return;
     }
     if (!result.skipped.isEmpty())
-        hv::MessageService::show(result.skipped.join(QLatin1Char('\n')), QStringLiteral("자료가져오기"),
+        hv::MessageService::show(SkippedRowsText(result), QStringLiteral("자료가져오기"),
                                  hv::MsgIcon::Exclamation, hv::MsgButtons::Ok, this);
 }
 

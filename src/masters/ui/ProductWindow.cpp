@@ -9,6 +9,7 @@
 #include "data/Clock.h"
 #include "data/Globals.h"
 #include "data/VornDBPro.h"
+#include "lookup/CodeNames.h"
 #include "lookup/ui/CodeCombos.h"
 #include "lookup/ui/CodePicker.h"
 #include "lookup/ui/CustomerPicker.h"
@@ -18,6 +19,7 @@
 #include "lookup/ui/TextSearch.h"
 #include "lookup/ui/WindowOpeners.h"
 #include "masters/BillOfMaterials.h"
+#include "masters/ProductLists.h"
 #include "masters/ProductPrices.h"
 #include "masters/ProductRecord.h"
 #include "masters/ProductTable.h"
@@ -549,9 +551,7 @@ void FrmPr::showStatus(const QString& text)
 void FrmPr::FILL_GROUP_LIST(const QString& prefix)
 {
     lblMsg_->clear();
-    GET_GRID(Sql(QStringLiteral("SELECT BAS_CODE, BS_NAME1 FROM BAS WHERE SUBSTR(BAS_CODE, 1, 2) = ? ORDER BY BAS_CODE"),
-                 {prefix}),
-             grid(0), true, true);
+    GET_GRID(ProductGroupListSql(prefix), grid(0), true, true);
     showStatus(countText(grid(0)));
 }
 
@@ -561,21 +561,13 @@ void FrmPr::LIST_GROUP_PRODUCTS()
     if (row < 1 || row >= grid(0).rows())
         return;
     SelKindCode = grid(0).text(row, 0);
-    GET_GRID(Sql(QStringLiteral("SELECT PR_CODE, PR_NAME, PR_STD, PR_BCODE FROM PR WHERE KIND_CODE = ? ORDER BY PR_NAME"),
-                 {SelKindCode}),
-             grid(1), false, true);
+    GET_GRID(GroupProductListSql(SelKindCode), grid(1), false, true);
     showStatus(countText(grid(1)));
 }
 
 void FrmPr::searchProducts(int col, const QString& text)
 {
-    static const char* const columns[4] = {"PR_CODE", "PR_NAME", "PR_STD", "PR_BCODE"};
-    const QString column = QString::fromLatin1(columns[qBound(0, col, 3)]);
-    GET_GRID(Sql(QStringLiteral("SELECT PR_CODE, PR_NAME, PR_STD, PR_BCODE FROM PR WHERE %1 LIKE '%' || ? || '%' "
-                                "AND KIND_CODE = ? ORDER BY PR_NAME")
-                     .arg(column),
-                 {text, SelKindCode}),
-             grid(1), false, true);
+    GET_GRID(ProductListSearchSql(col, text, SelKindCode), grid(1), false, true);
     showStatus(countText(grid(1)));
     serchWhere_->hide();
     FLEX(1)->setFocus();
@@ -583,10 +575,7 @@ void FrmPr::searchProducts(int col, const QString& text)
 
 void FrmPr::searchGroups(const QString& text)
 {
-    GET_GRID(Sql(QStringLiteral("SELECT BAS_CODE, BS_NAME1 FROM BAS WHERE SUBSTR(BAS_CODE, 1, 2) = 'B0' "
-                                "AND BS_NAME1 LIKE '%' || ? || '%' ORDER BY BAS_CODE"),
-                 {text}),
-             grid(0), false, false);
+    GET_GRID(ProductGroupSearchSql(text), grid(0), false, false);
     showStatus(countText(grid(0)));
     serchWhere1_->hide();
     FLEX(0)->setFocus();
@@ -644,8 +633,7 @@ void FrmPr::LOAD_PRODUCT(const QString& code)
 {
     CLEAR_RECORD(0);
     image1_->clear();
-    const hv::ReadRows r = hv::readRows(Sql(
-        QStringLiteral("SELECT %1 FROM PR WHERE PR_CODE = ?").arg(PrColumnNames().join(QLatin1Char(','))), {code}));
+    const hv::ReadRows r = hv::readRows(ProductRowSql(code));
     if (!r.ok || r.rows == 0)
         return;
     auto v = [&r](int c) { return r.at(1, c); };
@@ -672,9 +660,7 @@ void FrmPr::LOAD_PRODUCT(const QString& code)
     txBox(4)->setText(v(kPrBcode));
     txBox(5)->setText(v(kPrMin));
     const QString ctCode = v(kPrCtcode);
-    const QString ctName = ctCode.isEmpty() ? QString()
-                                            : hv::firstValue(Sql(QStringLiteral("SELECT CT_NAME FROM CT WHERE CT_CODE = ?"),
-                                                                 {ctCode}));
+    const QString ctName = ctCode.isEmpty() ? QString() : FIND_CT_NAME(ctCode);
     txBox(6)->setText(ctCode + QLatin1Char(' ') + ctName);
     const int prices[4] = {kPrOp0, kPrOp1, kPrOp2, kPrMarjin};
     for (int i = 0; i < 4; ++i)
@@ -867,21 +853,22 @@ void FrmPr::checkBarcode()
     const QString barcode = txBox(4)->text();
     if (barcode.trimmed().isEmpty())
         return;
-    const hv::ReadRows r =
-        hv::readRows(Sql(QStringLiteral("SELECT PR_CODE FROM PR WHERE PR_BCODE = ?"), {barcode}));
-    if (r.ok && r.rows > 0 && txBox(0)->text().startsWith(QStringLiteral("**")))
+    const int uses = BarcodeUses(barcode);
+    if (uses > 0 && txBox(0)->text().startsWith(QStringLiteral("**")))
         hv::MessageService::show(QStringLiteral("[") + barcode + QStringLiteral("] 로등록된 바코드가 [")
-                                     + QString::number(r.rows) + QStringLiteral("]개 있습니다."),
+                                     + QString::number(uses) + QStringLiteral("]개 있습니다."),
                                  QStringLiteral("바코드 중복"), hv::MsgIcon::Question, hv::MsgButtons::Ok, this);
 }
 
 void FrmPr::priceBoxLeft(QLineEdit* box)
 {
     const QString text = box->text();
-    if (!IsBoxNumber(text)) {
+    // The margin rate (box 10) is a number like the prices, but may fall below zero.
+    const QString refusal = box == txBox(10) ? NumberRefusal(text) : PriceRefusal(text);
+    if (!refusal.isEmpty()) {
         checkingPrice_ = true;
-        hv::MessageService::show(QStringLiteral("숫자만 입력가능합니다.") + blanks(22), QStringLiteral("입력오류"),
-                                 hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
+        hv::MessageService::show(refusal + blanks(22), QStringLiteral("입력오류"), hv::MsgIcon::Critical,
+                                 hv::MsgButtons::Ok, this);
         box->setFocus();
         checkingPrice_ = false;
         return;
@@ -1023,16 +1010,7 @@ void FrmPr::copyBom()
 
 void FrmPr::printRequirement()
 {
-    const Sql sql(QStringLiteral(
-                      "SELECT PT.PT_PRCODE AS COL0, PT.PT_PRPTNO AS COL1, PT.PT_PRNAME AS COL2, PT.PT_PRSTD AS COL3, "
-                      "PT.PT_QTY * 1 AS COL4, IVA.IVA_QTY1 AS COL5, IFNULL(IVA.IVA_QTY1, 0) - PT.PT_QTY * 1 AS COL6, "
-                      "PR.PR_STD, PR.PR_UNT, PR.PR_CODE || ' ' || PR.PR_NAME AS PRNAME, "
-                      "(SELECT PRU.PR_OP0 * PT.PT_QTY * 1 FROM PR AS PRU WHERE PRU.PR_CODE = PT.PT_PRCODE) AS COL7 "
-                      "FROM PT INNER JOIN PR ON PT.PR_CODE = PR.PR_CODE "
-                      "LEFT JOIN (SELECT IVA_PRCODE, SUM(IVA_QTY) AS IVA_QTY1 FROM IVA GROUP BY IVA_PRCODE) AS IVA "
-                      "ON PT.PT_PRCODE = IVA.IVA_PRCODE WHERE PR.PR_CODE = ? ORDER BY PT.PT_PRNAME"),
-                  {CurPRCode});
-    Recordset rs = gDBPro->GET_RS(sql);
+    Recordset rs = gDBPro->GET_RS(BomRequirementSql(CurPRCode));
     if (!rs.isOpen() || rs.eof()) {
         hv::MessageService::show(QStringLiteral("인쇄할 내용이 없습니다.") + blanks(10), QStringLiteral("인쇄정보"),
                                  hv::MsgIcon::Information, hv::MsgButtons::Ok, this);
@@ -1097,8 +1075,8 @@ void FrmPr::priceEdited(int row, int col)
     BusyCursor busy;
     const PriceWrite w = SavePrice(grid(3).text(row, 0), col, grid(3).text(row, col));
     if (w.refused) {
-        hv::MessageService::show(QStringLiteral("숫자만 입력가능합니다.") + blanks(22), QStringLiteral("입력오류"),
-                                 hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
+        hv::MessageService::show(w.description + blanks(22), QStringLiteral("입력오류"), hv::MsgIcon::Critical,
+                                 hv::MsgButtons::Ok, this);
         return;
     }
     if (w.ok) {

@@ -3,8 +3,9 @@
 // selected group at the left; at the right the tabs "상세정보" (the product record),
 // "BOM구성" (its bill of materials), "품목현황" (the price grid) and the two spreadsheet
 // uploads; the record buttons along the bottom. One child window of the main window.
-// The rules live in masters/ (ProductTable, ProductRecord, BillOfMaterials, ProductPrices,
-// ProductUpload); this window binds its controls to them and shows their outcomes.
+// The rules and reads live in masters/ (ProductTable, ProductRecord, ProductLists,
+// BillOfMaterials, ProductPrices, ProductUpload); this window binds its controls to them and
+// shows their outcomes.
 #include <QString>
 #include <QWidget>
 #include <array>

@@ -34,7 +34,7 @@ protected:
     void SetUpCompany() override
     {
         EnsureTestApplication();
-        run({"UPDATE CT SET CT_NAME = '한빛상사', CT_NO = '123-45-67890', CT_CEO = '홍길동', CT_ZIP = '06236', "
+        run({"UPDATE CT SET CT_NAME = '한빛상사', CT_NO = '220-81-12341', CT_CEO = '홍길동', CT_ZIP = '06236', "
              "CT_ADDR1 = '서울 강남구 역삼동', CT_ADDR2 = '152 강남빌딩 21층', CT_ST = '도소매', CT_KD = '사무용품', "
              "CT_PHONE = '02-555-1234', CT_FAX = '02-555-1235', CT_WEB = 'www.hanbit.kr', CT_MAIL = 'info@hanbit.kr' "
              "WHERE CT_CODE = '1000'"});
@@ -135,6 +135,35 @@ TEST_F(CompanyWindowTest, EnterRunsRoundFromTheLastBoxToTheRegistrationNumber)
     EXPECT_EQ(window.focusWidget(), window.Txbox(11));
     pressKey(window.Txbox(5), Qt::Key_Down);
     EXPECT_EQ(window.focusWidget(), window.Txbox(6));
+}
+
+TEST_F(CompanyWindowTest, TheBusinessNumberIsCheckedAndFormattedAsInTheCustomerWindow)
+{
+    FrmCom window;
+    window.show();
+    window.Txbox(1)->setFocus();
+    window.Txbox(1)->setText(QStringLiteral("1234567890"));
+    pressKey(window.Txbox(1), Qt::Key_Return);
+    ASSERT_EQ(MessageService::shown().size(), 1u);
+    EXPECT_EQ(MessageService::shown().back().text, QStringLiteral("사업자등록번호가 올바르지 않습니다."));
+    EXPECT_EQ(window.focusWidget(), window.Txbox(1));
+
+    // Saved with the wrong number: refused, the window stays and nothing is written.
+    window.save();
+    EXPECT_EQ(MessageService::shown().size(), 2u);
+    EXPECT_NE(window.result(), QDialog::Accepted);
+    EXPECT_EQ(window.focusWidget(), window.Txbox(1));
+    EXPECT_EQ(gComRegNo, QStringLiteral("220-81-12341"));
+
+    window.Txbox(1)->setText(QStringLiteral("4098177267"));
+    pressKey(window.Txbox(1), Qt::Key_Return);
+    EXPECT_EQ(window.Txbox(1)->text(), QStringLiteral("409-81-77267"));
+    EXPECT_EQ(window.focusWidget(), window.Txbox(2));
+    window.Txbox(1)->setText(QStringLiteral("4098177267"));
+    window.Command1(0)->click();
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_EQ(MessageService::shown().size(), 2u);
+    EXPECT_EQ(gComRegNo, QStringLiteral("409-81-77267"));
 }
 
 class LabelsWindowTest : public CompanyTest {

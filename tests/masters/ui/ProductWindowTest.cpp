@@ -163,6 +163,27 @@ TEST_F(ProductWindowTest, APriceBoxTakesOnlyNumbers)
     type(window->txBox(7), ".");
     leave(window->txBox(7));
     EXPECT_EQ(window->txBox(7)->text(), "");
+
+    // A price below zero is refused as the upload refuses it; the margin rate may fall below zero.
+    const struct {
+        int box;
+        const char* text;
+        const char* refusal;  // nullptr: taken
+    } cases[] = {{7, "-1,500", "음수는 입력할 수 없습니다."}, {9, "-0.5", "음수는 입력할 수 없습니다."}, {8, "0", nullptr},
+                 {10, "-5", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        hv::MessageService::clearShown();
+        type(window->txBox(c.box), c.text);
+        leave(window->txBox(c.box));
+        if (c.refusal) {
+            EXPECT_EQ(lastMessage().text, QString::fromUtf8(c.refusal) + QString(22, ' '));
+            EXPECT_EQ(window->txBox(c.box)->text(), c.text);
+            window->txBox(c.box)->clear();  // corrected before the focus moves on
+        } else {
+            EXPECT_TRUE(hv::MessageService::shown().empty());
+        }
+    }
 }
 
 TEST_F(ProductWindowTest, ManualCodesAreCheckedBeforeTheSave)
@@ -324,6 +345,10 @@ TEST_F(ProductWindowTest, PriceGridSavesTheNumberShownOrRefusesTheCell)
     window->grid(3).setText(1, 13, "1.5O0");
     window->priceEdited(1, 13);
     EXPECT_EQ(lastMessage().title, "입력오류");
+    EXPECT_EQ(value("SELECT PR_OP2 FROM PR WHERE PR_CODE = '10000'"), "1500");
+    window->grid(3).setText(1, 13, "-1,500");
+    window->priceEdited(1, 13);
+    EXPECT_TRUE(lastMessage().text.startsWith("음수는 입력할 수 없습니다.")) << lastMessage().text.toStdString();
     EXPECT_EQ(value("SELECT PR_OP2 FROM PR WHERE PR_CODE = '10000'"), "1500");
 }
 
