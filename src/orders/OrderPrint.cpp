@@ -4,6 +4,7 @@
 #include "common/DbRead.h"
 #include "common/Formats.h"
 #include "data/Globals.h"
+#include "platform/Grid.h"
 #include "platform/NumberText.h"
 #include "preview/BandedLayouts.h"
 #include "vouchers/TradeVoucher.h"
@@ -235,7 +236,8 @@ OrderPrint BuildOrderPrint(const OrderPrintInput& in)
     }
     set("lblTxBox6", in.reference);
     const QString total = in.totalText.trimmed();
-    set("lblTot", AMOUNT_IN_KOREAN(total, QStringLiteral("-")) + QStringLiteral("원정(\\") + total + QStringLiteral(")"));
+    set("lblTot", AMOUNT_IN_KOREAN(total, QStringLiteral("-")) + QStringLiteral("원정(") + hv::kWonSign + total +
+                      QStringLiteral(")"));
     set(issuerRight ? "lblVat" : "lblVAT", QStringLiteral("(V.A.T 포함)"));
     for (int i = 0; i < 4; ++i)
         r.setCaption(kFoot, QStringLiteral("lblMemo%1").arg(i + 1), footer.value(i));

@@ -352,11 +352,10 @@ QString BandedReport::controlText(const ReportControl& c, const Placed& placed, 
         const ReportRecord* r = c.level >= 0 && c.level < 3 ? placed.path[static_cast<size_t>(c.level)] : nullptr;
         if (!r)
             return QString();
-        const QString text = FormatReportValue(r->value(c.field), c.format);
-        return text.isEmpty() ? text : c.prefix + text;
+        return FormatReportValue(r->value(c.field), c.format);
     }
     case ControlKind::Sum:
-        return c.prefix + sumOf(c, placed.scope, placed.scopeDepth);
+        return sumOf(c, placed.scope, placed.scopeDepth);
     default:
         return QString();
     }

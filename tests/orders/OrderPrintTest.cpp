@@ -81,14 +81,14 @@ TEST_F(OrderPrintTest, TitleWordsDatesAndFooterFollowTheirRules)
     EXPECT_EQ(r.captionOf("Section2", "lblContents"), QStringLiteral("검토 바랍니다."));
     EXPECT_EQ(r.captionOf("Section2", "lblDate0"), QStringLiteral("    -  -  "));
     EXPECT_EQ(r.captionOf("Section2", "lblDate1"), QStringLiteral("    -  -  "));
-    EXPECT_EQ(r.captionOf("Section2", "lblTot"), QStringLiteral("-일천이백삼십사원정(\\-1,234.5)"));
+    EXPECT_EQ(r.captionOf("Section2", "lblTot"), QStringLiteral("-일천이백삼십사원정(\u20a9-1,234.5)"));
     EXPECT_EQ(r.captionOf("Section2", "lblDocNo"), QStringLiteral("No:") + id);
     EXPECT_EQ(r.captionOf("Section3", "lblMemo1"), QStringLiteral("납기는 협의 후 확정합니다."));
     EXPECT_EQ(r.captionOf("Section3", "lblMemo4"), QString());
 
     in.totalText = QStringLiteral("0 ");
     p = orders::BuildOrderPrint(in);
-    EXPECT_EQ(p.report.captionOf("Section2", "lblTot"), QStringLiteral("원정(\\0)"));
+    EXPECT_EQ(p.report.captionOf("Section2", "lblTot"), QStringLiteral("원정(\u20a90)"));
 }
 
 TEST_F(OrderPrintTest, MissingPartiesAndStaffPrintBlank)
