@@ -54,7 +54,7 @@ TEST_F(OrderPrintTest, EachKindPrintsItsLayout)
                                        {QStringLiteral("*P002"), QStringLiteral("품목P002"), QStringLiteral("2.5"),
                                         QStringLiteral("100,000")}});
         ASSERT_FALSE(id.isEmpty());
-        orders::OrderPrint p = orders::BuildOrderPrint(printInput(k, id));
+        hv::ReportPrint p = orders::BuildOrderPrint(printInput(k, id));
         ASSERT_FALSE(p.empty) << kind;
         expectMatchesReference(QStringLiteral("order_") + k + QStringLiteral(".txt"), recorded(p.report));
     }
@@ -73,7 +73,7 @@ TEST_F(OrderPrintTest, TitleWordsDatesAndFooterFollowTheirRules)
     for (const char* code : {"P105", "P106", "P107"})
         ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO BAS (BAS_CODE, BS_M1) VALUES (?, '넘치는 줄')"),
                                  {QString::fromLatin1(code)}));
-    orders::OrderPrint p = orders::BuildOrderPrint(in);
+    hv::ReportPrint p = orders::BuildOrderPrint(in);
     ASSERT_FALSE(p.empty);
     const hv::BandedReport& r = p.report;
     EXPECT_EQ(r.title, QStringLiteral("견 적 서(안)"));
@@ -98,7 +98,7 @@ TEST_F(OrderPrintTest, MissingPartiesAndStaffPrintBlank)
     ASSERT_TRUE(company.exec(QStringLiteral("UPDATE mPE SET PE_CTCODE = 'C999', PE_RCTCODE = '' WHERE PE_ID = ?"), {id}));
     orders::OrderPrintInput in = printInput(QStringLiteral("12"), id);
     in.staffBox = QStringLiteral(" ");
-    orders::OrderPrint p = orders::BuildOrderPrint(in);
+    hv::ReportPrint p = orders::BuildOrderPrint(in);
     ASSERT_FALSE(p.empty);
     for (const char* label : {"lblRctName", "lblCTName", "lblCTCEO", "lblCTAddr1", "lblRctFMan", "lblRctFManPhone1"})
         EXPECT_EQ(p.report.captionOf("Section2", QString::fromLatin1(label)), QString()) << label;
