@@ -1,16 +1,16 @@
 #include "app/ReportHooks.h"
 
-#include "preview/BandedLayouts.h"
 #include "preview/ui/ReportViewer.h"
 
-std::optional<hv::BandedReport> BandedReportOf(MnuPopReport&& filled)
+hv::ReportPrint ReportPrintOf(MnuPopReport&& filled)
 {
-    std::optional<hv::ReportLayout> layout = hv::FindReportLayout(filled.layout);
-    if (!layout)
-        return std::nullopt;
-    hv::BandedReport report(std::move(*layout));
-    report.title = filled.title;
-    report.caption = filled.caption;
+    hv::ReportPrint p = hv::StartReportPrint(filled.layout, filled.title, filled.caption);
+    if (!p.missingLayout.isEmpty()) {
+        filled.data.Close();
+        return p;
+    }
+    p.empty = false;
+    hv::BandedReport& report = p.report;
     report.landscape = report.landscape || filled.landscape;
     report.setRecords(hv::RecordsOf(filled.data));
     filled.data.Close();
@@ -18,11 +18,7 @@ std::optional<hv::BandedReport> BandedReportOf(MnuPopReport&& filled)
         report.setCaption(l.section, l.name, l.text);
     for (const QString& section : filled.hiddenSections)
         report.setBandVisible(section, false);
-    return report;
+    return p;
 }
 
-void ShowFilledReport(MnuPopReport&& filled)
-{
-    if (std::optional<hv::BandedReport> report = BandedReportOf(std::move(filled)))
-        hv::ReportViewer::showReport(std::move(*report));
-}
+void ShowFilledReport(MnuPopReport&& filled) { hv::ReportViewer::showPrint(ReportPrintOf(std::move(filled))); }

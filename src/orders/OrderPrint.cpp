@@ -4,8 +4,8 @@
 #include "common/DbRead.h"
 #include "common/Formats.h"
 #include "data/Globals.h"
+#include "platform/Grid.h"
 #include "platform/NumberText.h"
-#include "preview/BandedLayouts.h"
 #include "vouchers/TradeVoucher.h"
 #include "vouchers/VoucherMath.h"
 
@@ -143,11 +143,14 @@ bool StoredPrintInput(const QString& kind, const QString& id, OrderPrintInput* o
     return true;
 }
 
-OrderPrint BuildOrderPrint(const OrderPrintInput& in)
+hv::ReportPrint BuildOrderPrint(const OrderPrintInput& in)
 {
-    OrderPrint p;
     const KindPrint* k = kindPrint(in.kind);
-    if (!k || in.id.trimmed().isEmpty())
+    hv::ReportPrint p;
+    if (k)
+        p = hv::StartReportPrint(QString::fromLatin1(k->layout), QString::fromUtf8(k->title));
+    p.whenEmpty = {};  // a document with no stored line prints nothing and says nothing
+    if (!k || in.id.trimmed().isEmpty() || !p.missingLayout.isEmpty())
         return p;
     const hv::ReadRows lines = hv::readRows(
         Sql(QStringLiteral("SELECT mPS.PR_NAME, mPS.PR_STD, mPS.PS_SQTY, mPS.PR_UNT, mPS.PS_UP, mPS.PS_AMT, "
@@ -161,12 +164,8 @@ OrderPrint BuildOrderPrint(const OrderPrintInput& in)
     }
     if (lines.rows < 1)
         return p;
-    std::optional<hv::ReportLayout> layout = hv::FindReportLayout(QString::fromLatin1(k->layout));
-    if (!layout)
-        return p;
     p.empty = false;
     hv::BandedReport& r = p.report;
-    r = hv::BandedReport(std::move(*layout));
 
     std::vector<hv::ReportRecord> records;
     for (int row = 1; row <= lines.rows; ++row) {
@@ -190,14 +189,10 @@ OrderPrint BuildOrderPrint(const OrderPrintInput& in)
         footer << QString();
     GET_BAS_GROUP(QString::fromLatin1(k->group), footer);
 
-    const QString fixedTitle = QString::fromUtf8(k->title);
-    r.tag = fixedTitle;
     r.setRecords(std::move(records));
     if (!footer.value(4).isEmpty()) {
         r.title = footer.value(4);
         r.setCaption(kHead, QStringLiteral("lblContents"), footer.value(5));
-    } else {
-        r.title = fixedTitle;
     }
     applyFonts(r, in.kind.trimmed());
 
@@ -235,7 +230,8 @@ OrderPrint BuildOrderPrint(const OrderPrintInput& in)
     }
     set("lblTxBox6", in.reference);
     const QString total = in.totalText.trimmed();
-    set("lblTot", AMOUNT_IN_KOREAN(total, QStringLiteral("-")) + QStringLiteral("원정(\\") + total + QStringLiteral(")"));
+    set("lblTot", AMOUNT_IN_KOREAN(total, QStringLiteral("-")) + QStringLiteral("원정(") + hv::kWonSign + total +
+                      QStringLiteral(")"));
     set(issuerRight ? "lblVat" : "lblVAT", QStringLiteral("(V.A.T 포함)"));
     for (int i = 0; i < 4; ++i)
         r.setCaption(kFoot, QStringLiteral("lblMemo%1").arg(i + 1), footer.value(i));

@@ -8,7 +8,7 @@
 // unmodified document prints entirely from its stored rows (StoredPrintInput). Only a stored
 // document prints: its id is the one the window loaded, never the number box of a copy or a
 // link that is not saved yet.
-#include "preview/BandedReport.h"
+#include "preview/ReportPrint.h"
 
 #include <QDateTime>
 #include <QString>
@@ -38,14 +38,9 @@ QString PrintDateText(const QDateTime& t);
 // gAmtFormat); false when the document is not stored.
 bool StoredPrintInput(const QString& kind, const QString& id, OrderPrintInput* out);
 
-struct OrderPrint {
-    bool empty = true;  // nothing to print: no stored line for the id and kind, or not a kind
-    QString error;      // a failed read
-    hv::BandedReport report;
-};
-
 // The filled report. A party or staff row that is missing prints its labels blank; footer rows
-// beyond the fourth phrase are not printed.
-OrderPrint BuildOrderPrint(const OrderPrintInput& in);
+// beyond the fourth phrase are not printed. Nothing to print (no stored line for the id and
+// kind, or not a kind) is empty and says nothing.
+hv::ReportPrint BuildOrderPrint(const OrderPrintInput& in);
 
 }  // namespace orders

@@ -6,6 +6,7 @@
 // always shown, the "#" places beyond it only as far as they are not trailing zeros.
 // A zero shows as nothing only under a whole-number format of "#" places ("#,###");
 // a format with decimal places gives at least "0", so that read-back number texts stay numbers.
+// A leading "\" is the won sign of the old platform's formats.
 #include "platform/Grid.h"
 
 #include <algorithm>
@@ -179,11 +180,15 @@ QString formatDecimal(const Decimal& num, const Pattern& p)
 
 QString formatNumber(const QString& numberText, const QString& format)
 {
-    const Pattern p = parsePattern(format);
+    const bool won = format.startsWith(QLatin1Char('\\'));
+    const Pattern p = parsePattern(won ? format.mid(1) : format);
     Decimal num;
     if (!p.valid || !parseDecimal(numberText, num))
         return numberText;
-    return formatDecimal(num, p);
+    QString out = formatDecimal(num, p);
+    if (won && !out.isEmpty())
+        out.insert(out.startsWith(QLatin1Char('-')) ? 1 : 0, kWonSign);
+    return out;
 }
 
 QString formatNumber(double value, const QString& format)

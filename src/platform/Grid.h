@@ -119,8 +119,14 @@ private:
 // Formats a number text with a display format of the programs ("###,##0", "#,###",
 // "###,###.#0", "######.####"): digit grouping where the format has a comma, the
 // decimals the format asks for ("0" places always shown, "#" places only when not 0),
-// "#,###" shows 0 as "". A text that is not a number is returned unchanged.
+// "#,###" shows 0 as "". A format may begin with "\", which the formats of the old platform
+// write for the won sign (its Korean fonts drew that code as ₩): the figure then follows
+// kWonSign, after the minus of a negative figure ("\#,##0" gives "₩250,000", "-₩5,074").
+// A text that is not a number is returned unchanged. Every print path formats its figures here.
 QString formatNumber(const QString& numberText, const QString& format);
 QString formatNumber(double value, const QString& format);
+
+// The won sign as the program prints and shows it.
+inline constexpr QChar kWonSign{u'\u20a9'};
 
 }  // namespace hv

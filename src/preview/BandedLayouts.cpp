@@ -26,6 +26,8 @@ constexpr ControlKind Bx = ControlKind::Box;
 constexpr ControlKind Fl = ControlKind::Fill;
 
 const char* const N = "#,##0";
+// The grand totals of the statements: the won sign before the figure, as the old formats write it.
+const char* const W = "\\#,##0";
 
 struct Col {
     const char* heading;
@@ -45,7 +47,6 @@ struct Sum {
     int col;
     const char* caption;  // printed right before the sum; "" none
     const char* format;
-    const char* prefix;
 };
 
 // A placed control. `text` is the caption of a label and the field of a field or sum.
@@ -239,7 +240,7 @@ const std::vector<LayoutTable>& layoutTables()
           {"부족재고", -1, 1300, R, "", "", "COL7", N, ""},
           {"하치장", -1, 2400, L, "", "", "COL8", "", ""},
           {"재고금액(입고가)", -1, 2200, R, "COL20", "", "COL9", N, ""}},
-         "", {{"COL3", 0, 3, "전체재고: ", N, ""}, {"COL20", 0, 8, "전체금액: ", N, ""}}, 0, {}, {}},
+         "", {{"COL3", 0, 3, "전체재고: ", N}, {"COL20", 0, 8, "전체금액: ", N}}, 0, {}, {}},
         {"DR_FRM_IV_02", 15615, true, "P2:1830 D1:315 F3:360", "lblPR", "", "",
          {{"품목코드", -1, 1500, C, "", "", "COL0", "", ""},
           {"품명", -1, 3300, L, "", "", "COL1", "", ""},
@@ -330,7 +331,7 @@ const std::vector<LayoutTable>& layoutTables()
           {"담당자", -1, 1200, L, "", "", "COL3", "", ""},
           {"금액", -1, 1600, R, "", "", "COL4", N, ""},
           {"비고", -1, 2060, L, "", "", "COL5", "", ""}},
-         "", {{"COL4", 0, 4, "합   계: ", N, ""}}, FramedTotal, {}, {}},
+         "", {{"COL4", 0, 4, "합   계: ", N}}, FramedTotal, {}, {}},
         {"DR_REP_AC_01", 15495, true, "R4:0 P2:1845 G6:330 D1:285 g7:0 F3:465 T5:510", "lblCT", "", "",
          {{"일자", 45, 1110, C, "DATE01", "", "", "", ""},
           {"거래처", 1170, 2880, L, "AC_CTNAME", "", "", "", ""},
@@ -341,7 +342,7 @@ const std::vector<LayoutTable>& layoutTables()
           {"금액", 11445, 1410, R, "AC_AMT01", "", "COL6", N, ""},
           {"만기일자", 12870, 1110, C, "", "", "COL7", "", ""},
           {"지급장소", 13995, 1470, L, "", "", "COL8", "", ""}},
-         "", {{"AC_AMT01", 0, 6, "전체합계: ", N, "\\"}}, GroupRuleTop | FramedTotal, {}, {}},
+         "", {{"AC_AMT01", 0, 6, "전체합계: ", W}}, GroupRuleTop | FramedTotal, {}, {}},
         {"DR_REP_AC_02", 15495, true, "R4:0 P2:1845 G6:330 D1:285 g7:0 F3:465 T5:510", "lblCT", "", "",
          {{"정산구분", 45, 1800, C, "FN_NAME", "", "", "", ""},
           {"일자", 1875, 1110, C, "", "", "COL0", "", ""},
@@ -352,7 +353,7 @@ const std::vector<LayoutTable>& layoutTables()
           {"금액", 11445, 1410, R, "pCOL2", "", "COL5", N, ""},
           {"만기일자", 12870, 1110, C, "", "", "COL6", "", ""},
           {"지급장소", 13995, 1470, L, "", "", "COL7", "", ""}},
-         "", {{"pCOL2", 0, 6, "전체합계: ", N, "\\"}}, GroupRuleTop | FramedTotal,
+         "", {{"pCOL2", 0, 6, "전체합계: ", W}}, GroupRuleTop | FramedTotal,
          {
              {"Section6", Lbl, "", "[ ", 1875, 45, 300, 270},
              {"Section6", Fld, "", "pCOL1", 2175, 45, 600, 270, C},
@@ -372,7 +373,7 @@ const std::vector<LayoutTable>& layoutTables()
           {"지급은행", 11610, 1065, L, "", "", "COL9", "", ""},
           {"거래처", 12705, 1890, L, "", "", "COL10", "", ""},
           {"적요", 14625, 1275, L, "", "", "COL11", "", ""}},
-         "전체합계: ", {{"COL4", 0, 4, "", N, ""}, {"COL5", 0, 5, "", N, ""}}, TotalRules, {}, {}},
+         "전체합계: ", {{"COL4", 0, 4, "", N}, {"COL5", 0, 5, "", N}}, TotalRules, {}, {}},
 
         // Tax invoices.
         {"DR_TM1", 15315, true, "R4:0 P2:1785 D1:285 F3:554 T5:526", "lblCTName1", "거래처 :", "",
@@ -385,7 +386,7 @@ const std::vector<LayoutTable>& layoutTables()
           {"합계", -1, 1700, R, "", "", "COL7", N, ""},
           // Set off from the right-aligned total, so that the two never run together.
           {"비고", 13100, 2215, L, "", "", "COL8", "", ""}},
-         "", {{"COL7", 0, 6, "전체합계: ", N, "\\"}}, 0,
+         "", {{"COL7", 0, 6, "전체합계: ", W}}, 0,
          {
              {"Section1", Fld, "", "COL3", 3700, 30, 1500, 255},
              {"Section1", Fld, "", "COL4", 5250, 30, 2750, 255},
@@ -401,7 +402,7 @@ const std::vector<LayoutTable>& layoutTables()
           {"공급가액", -1, 1800, R, "", "", "COL6", N, ""},
           {"부가세액", -1, 1600, R, "", "", "COL7", N, ""},
           {"합계", -1, 1805, R, "", "", "COL8", N, ""}},
-         "전체합계", {{"COL6", 0, 6, "", N, ""}, {"COL7", 0, 7, "", N, ""}, {"COL8", 0, 8, "", N, ""}}, TotalRules,
+         "전체합계", {{"COL6", 0, 6, "", N}, {"COL7", 0, 7, "", N}, {"COL8", 0, 8, "", N}}, TotalRules,
          {}, {}},
 
         // The purchase tax invoice: two copies of the statutory form's data on one sheet of
@@ -802,8 +803,8 @@ const std::vector<LayoutTable>& layoutTables()
           {"지불", 8160, 1410, R, "", "", "COL5", N, ""},
           {"잔액", 9570, 1425, R, "", "", "COL6", N, ""}},
          "Total : ",
-         {{"COL1", 0, 1, "", N, ""}, {"COL2", 0, 2, "", N, ""}, {"COL3", 0, 3, "", N, ""},
-          {"COL4", 0, 4, "", N, ""}, {"COL5", 0, 5, "", N, ""}, {"COL6", 0, 6, "", N, ""}},
+         {{"COL1", 0, 1, "", N}, {"COL2", 0, 2, "", N}, {"COL3", 0, 3, "", N},
+          {"COL4", 0, 4, "", N}, {"COL5", 0, 5, "", N}, {"COL6", 0, 6, "", N}},
          GreyHeadings | VerticalRules | FooterRuleBottom, {}, {}},
 
         // Monthly totals.
@@ -821,10 +822,10 @@ const std::vector<LayoutTable>& layoutTables()
           {"부가세액", -1, 1264, R, "", "", "COL22", N, ""},
           {"합계 ", -1, 1264, R, "", "", "COL23", N, ""}},
          "전체합계",
-         {{"COL14", 0, 2, "", N, ""}, {"COL15", 0, 3, "", N, ""}, {"COL16", 0, 4, "", N, ""},
-          {"COL17", 0, 5, "", N, ""}, {"COL18", 0, 6, "", N, ""}, {"COL19", 0, 7, "", N, ""},
-          {"COL20", 0, 8, "", N, ""}, {"COL21", 0, 9, "", N, ""}, {"COL22", 0, 10, "", N, ""},
-          {"COL23", 0, 11, "", N, ""}},
+         {{"COL14", 0, 2, "", N}, {"COL15", 0, 3, "", N}, {"COL16", 0, 4, "", N},
+          {"COL17", 0, 5, "", N}, {"COL18", 0, 6, "", N}, {"COL19", 0, 7, "", N},
+          {"COL20", 0, 8, "", N}, {"COL21", 0, 9, "", N}, {"COL22", 0, 10, "", N},
+          {"COL23", 0, 11, "", N}},
          TotalRules, {}, {{"누계", 2, 6, ""}, {"당월", 7, 11, ""}}},
         {"DR_REP_PE_02", 15765, true, "R4:0 P2:2085 D1:315 F3:480 T5:375", "lblPRG", "", "",
          {{"품목명", -1, 2200, L, "", "", "sCOL0", "", ""},
@@ -840,10 +841,10 @@ const std::vector<LayoutTable>& layoutTables()
           {"부가세액", -1, 1264, R, "", "", "sCOL10", N, ""},
           {"합계 ", -1, 1264, R, "", "", "sCOL11", N, ""}},
          "전체합계",
-         {{"sCOL2", 0, 2, "", N, ""}, {"sCOL3", 0, 3, "", N, ""}, {"sCOL4", 0, 4, "", N, ""},
-          {"sCOL5", 0, 5, "", N, ""}, {"sCOL6", 0, 6, "", N, ""}, {"sCOL7", 0, 7, "", N, ""},
-          {"sCOL8", 0, 8, "", N, ""}, {"sCOL9", 0, 9, "", N, ""}, {"sCOL10", 0, 10, "", N, ""},
-          {"sCOL11", 0, 11, "", N, ""}},
+         {{"sCOL2", 0, 2, "", N}, {"sCOL3", 0, 3, "", N}, {"sCOL4", 0, 4, "", N},
+          {"sCOL5", 0, 5, "", N}, {"sCOL6", 0, 6, "", N}, {"sCOL7", 0, 7, "", N},
+          {"sCOL8", 0, 8, "", N}, {"sCOL9", 0, 9, "", N}, {"sCOL10", 0, 10, "", N},
+          {"sCOL11", 0, 11, "", N}},
          TotalRules, {}, {{"누계", 2, 6, ""}, {"당월", 7, 11, ""}}},
 
         // Six-way summary (portrait).
@@ -854,7 +855,7 @@ const std::vector<LayoutTable>& layoutTables()
           {"수량", -1, 1200, R, "pCOL2", "", "COL2", N, ""},
           {"금액", -1, 1500, R, "pCOL3", "", "COL3", N, ""},
           {"평균단가", -1, 1395, R, "", "", "COL4", N, ""}},
-         "[ 합      계]", {{"pCOL2", 0, 3, "", N, ""}, {"pCOL3", 0, 4, "", N, ""}},
+         "[ 합      계]", {{"pCOL2", 0, 3, "", N}, {"pCOL3", 0, 4, "", N}},
          DetailRule | ShadeGroup | ShadeFooter, {}, {}},
         {"DR_REP_PE_03_02", 11010, false, "R4:0 P2:2040 D1:405 F3:450 T5:450", "lblKind", "", "",
          {{"담당자", -1, 3010, L, "", "", "COL0", "", ""},
@@ -863,7 +864,7 @@ const std::vector<LayoutTable>& layoutTables()
           {"부가세액", -1, 2100, R, "", "", "COL3", N, ""},
           {"합계", -1, 2200, R, "", "", "COL4", N, ""}},
          "[ 합      계]",
-         {{"COL1", 0, 1, "", N, ""}, {"COL2", 0, 2, "", N, ""}, {"COL3", 0, 3, "", N, ""}, {"COL4", 0, 4, "", N, ""}},
+         {{"COL1", 0, 1, "", N}, {"COL2", 0, 2, "", N}, {"COL3", 0, 3, "", N}, {"COL4", 0, 4, "", N}},
          DetailRule | ShadeFooter, {}, {}},
         {"DR_REP_PE_03_03", 10995, false, "R4:0 P2:1995 G6:390 D1:330 g7:0 F3:417 T5:531", "lblKind", "", "",
          {{"분류", 165, 1740, L, "", "", "", "", "Label2"},
@@ -871,7 +872,7 @@ const std::vector<LayoutTable>& layoutTables()
           {"공급가액", 5685, 1735, R, "pCOL2", "", "COL2", N, "Label3"},
           {"부가세액", 7470, 1670, R, "pCOL3", "", "COL3", N, ""},
           {"합계금액", 9180, 1700, R, "pCOL4", "", "COL4", N, ""}},
-         "[ 합      계]", {{"pCOL2", 0, 2, "", N, ""}, {"pCOL3", 0, 3, "", N, ""}, {"pCOL4", 0, 4, "", N, ""}},
+         "[ 합      계]", {{"pCOL2", 0, 2, "", N}, {"pCOL3", 0, 3, "", N}, {"pCOL4", 0, 4, "", N}},
          DetailRule | ShadeGroup | ShadeFooter,
          {
              {"Section6", Fld, "", "pCOL1", 165, 45, 3615, 300},
@@ -892,7 +893,7 @@ const std::vector<LayoutTable>& layoutTables()
           {"합계", 10920, 1410, R, "COL6", "", "COL19", N, ""},
           {"문서상태", 12405, 945, L, "COL9@C", "", "", "", ""},
           {"비고", 13410, 2010, L, "COL10", "", "COL20", "", ""}},
-         "", {{"COL4", 0, 5, "", N, ""}, {"COL5", 0, 6, "", N, ""}, {"COL6", 0, 7, "", N, ""}},
+         "", {{"COL4", 0, 5, "", N}, {"COL5", 0, 6, "", N}, {"COL6", 0, 7, "", N}},
          GroupRuleBottom | FooterRuleBottom,
          {
              {"Section2", Lbl, "", "거 래 처:", 0, 1060, 900, 270},
@@ -922,7 +923,7 @@ const std::vector<LayoutTable>& layoutTables()
           {"공급가액", -1, 1700, R, "", "", "COL7", N, ""},
           {"부가세액", -1, 1500, R, "", "", "COL8", N, ""},
           {"합계", -1, 1660, R, "", "", "COL9", N, ""}},
-         "[ 합    계 ]", {{"COL3", 0, 3, "", N, ""}, {"COL4", 0, 4, "", N, ""}, {"COL5", 0, 5, "", N, ""}},
+         "[ 합    계 ]", {{"COL3", 0, 3, "", N}, {"COL4", 0, 4, "", N}, {"COL5", 0, 5, "", N}},
          TotalRules, {}, {}},
         {"DR_REP_PE_12_02", 15975, true, "R6:0 P2:1935 G4:285 D1:270 g5:30 F3:405 T7:375", "lblCtname", "", "",
          {{"전표번호 / 품목번호", -1, 1700, C, "COL10", "", "COL0", "", ""},
@@ -935,7 +936,7 @@ const std::vector<LayoutTable>& layoutTables()
           {"공급가액", -1, 1650, R, "", "", "COL7", N, ""},
           {"부가세액", -1, 1500, R, "", "", "COL8", N, ""},
           {"합계", -1, 1525, R, "", "", "COL9", N, ""}},
-         "[ 합    계 ]", {{"COL13", 0, 3, "", N, ""}, {"COL14", 0, 4, "", N, ""}, {"COL15", 0, 5, "", N, ""}},
+         "[ 합    계 ]", {{"COL13", 0, 3, "", N}, {"COL14", 0, 4, "", N}, {"COL15", 0, 5, "", N}},
          TotalRules, {}, {}},
 
         // Payment due dates (portrait).
@@ -946,7 +947,7 @@ const std::vector<LayoutTable>& layoutTables()
           {"담당자", -1, 1200, L, "", "", "COL3", "", ""},
           {"금액", -1, 1800, R, "COL1", "", "COL5", N, ""},
           {"비고", -1, 2085, L, "", "", "COL7", "", ""}},
-         "", {{"COL1", 0, 4, "전체합계: ", N, ""}}, FramedTotal, {}, {}},
+         "", {{"COL1", 0, 4, "전체합계: ", N}}, FramedTotal, {}, {}},
         {"DR_REP_PE_21_02", 11100, false, "R4:0 P2:1845 G6:300 D1:255 g7:45 F3:402 T5:393", "lblCT", "", "",
          {{"결제예정일", -1, 1500, C, "PE_ACCK", "", "", "", ""},
           {"거래처", -1, 3000, L, "", "", "PE_CTNAME", "", ""},
@@ -954,7 +955,7 @@ const std::vector<LayoutTable>& layoutTables()
           {"담당자", -1, 1200, L, "", "", "PE_CTMAN", "", ""},
           {"전화", -1, 1600, L, "", "", "CT_PHONE", "", ""},
           {"비고", -1, 2000, L, "", "", "PE_MEMO", "", ""}},
-         "", {{"COL1", 0, 2, "전체합계: ", N, ""}}, 0, {}, {}},
+         "", {{"COL1", 0, 2, "전체합계: ", N}}, 0, {}, {}},
 
         // Customer bills (portrait, modal).
         {"DR_REP_PE_22", 11070, false, "R4:6615 P2:465 D1:315 F3:465 T5:195", "", "", "",
@@ -1067,7 +1068,7 @@ const std::vector<LayoutTable>& layoutTables()
           {"입고단가", 11040, 1400, R, "", "", "cCOL3", N, ""},
           {"출고단가", 12480, 1395, R, "", "", "cCOL5", N, ""},
           {"이익", 13935, 1565, R, "p1COL2", "p2COL3", "cCOL6", N, ""}},
-         "전체합계", {{"p1COL1", 0, 6, "", N, ""}, {"p1COL2", 0, 9, "", N, ""}}, ShadeGroupGrey | TotalRules,
+         "전체합계", {{"p1COL1", 0, 6, "", N}, {"p1COL2", 0, 9, "", N}}, ShadeGroupGrey | TotalRules,
          {
              {"Section6", Fld, "", "p1COL0", 60, 45, 3885, 270},
              {"Section8", Ln, "", "", 1470, 0, 14130, 0},
@@ -1084,7 +1085,7 @@ const std::vector<LayoutTable>& layoutTables()
           {"입고단가", 11040, 1400, R, "", "", "cCOL4", N, ""},
           {"출고단가", 12480, 1395, R, "", "", "cCOL6", N, ""},
           {"이익", 13935, 1565, R, "p1COL2", "p2COL2", "cCOL7", N, ""}},
-         "전체합계", {{"p1COL1", 0, 6, "", N, ""}, {"p1COL2", 0, 9, "", N, ""}}, ShadeGroupGrey | TotalRules,
+         "전체합계", {{"p1COL1", 0, 6, "", N}, {"p1COL2", 0, 9, "", N}}, ShadeGroupGrey | TotalRules,
          {
              {"Section6", Fld, "", "p1COL0", 60, 45, 3885, 270},
              {"Section8", Ln, "", "", 1470, 0, 14145, 0},
@@ -1103,8 +1104,8 @@ const std::vector<LayoutTable>& layoutTables()
           {"6/12월", -1, 1750, R, "", "", "RCOL6", N, ""},
           {"합계", -1, 2085, R, "", "", "", N, ""}},
          "[ 합계 ]",
-         {{"RCOL1", 0, 1, "", N, ""}, {"RCOL2", 0, 2, "", N, ""}, {"RCOL3", 0, 3, "", N, ""},
-          {"RCOL4", 0, 4, "", N, ""}, {"RCOL5", 0, 5, "", N, ""}, {"RCOL6", 0, 6, "", N, ""}},
+         {{"RCOL1", 0, 1, "", N}, {"RCOL2", 0, 2, "", N}, {"RCOL3", 0, 3, "", N},
+          {"RCOL4", 0, 4, "", N}, {"RCOL5", 0, 5, "", N}, {"RCOL6", 0, 6, "", N}},
          TotalRules | DetailRule,
          {
              {"Section1", Fld, "", "RCOL0", 0, 165, 3000, 270},
@@ -1134,8 +1135,8 @@ const std::vector<LayoutTable>& layoutTables()
           {"6/12월", -1, 1750, R, "", "", "RCOL6", N, ""},
           {"합계", -1, 2085, R, "", "", "", N, ""}},
          "[ 합계 ]",
-         {{"RCOL1", 0, 1, "", N, ""}, {"RCOL2", 0, 2, "", N, ""}, {"RCOL3", 0, 3, "", N, ""},
-          {"RCOL4", 0, 4, "", N, ""}, {"RCOL5", 0, 5, "", N, ""}, {"RCOL6", 0, 6, "", N, ""}},
+         {{"RCOL1", 0, 1, "", N}, {"RCOL2", 0, 2, "", N}, {"RCOL3", 0, 3, "", N},
+          {"RCOL4", 0, 4, "", N}, {"RCOL5", 0, 5, "", N}, {"RCOL6", 0, 6, "", N}},
          TotalRules | DetailRule,
          {
              {"Section1", Fld, "", "RCOL14", 0, 330, 3000, 270},
@@ -1409,8 +1410,8 @@ ReportLayout build(const LayoutTable& s)
             for (const Sum& sm : s.sums) {
                 const size_t i = static_cast<size_t>(sm.col);
                 const Col& c = s.cols[i];
-                ReportControl sc = field(Sm, u(sm.field), sm.level, lefts[i] + 30, top, c.width - 60, 270, R, u(sm.format), true);
-                sc.prefix = u(sm.prefix);
+                const ReportControl sc =
+                    field(Sm, u(sm.field), sm.level, lefts[i] + 30, top, c.width - 60, 270, R, u(sm.format), true);
                 if (*sm.caption) {
                     fc.push_back(label(QString(), u(sm.caption), lefts[i] - 1600, top, 1600, 270, R, 9.75, true));
                     if (s.flags & FramedTotal) {

@@ -5,6 +5,7 @@
 #include "platform/NumberText.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace hv {
 namespace {
@@ -52,6 +53,36 @@ void collectSum(const std::vector<ReportRecord>& records, int depth, int level, 
 }
 
 bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// A text wider than its control prints smaller, in quarter points, until it fits: a number, code
+// or name cut short would read as another one. Below kSmallestFit a text would no longer read;
+// there it is cut, and the ellipsis at its end shows that it was. Leaves the device at the size
+// printed and returns the text's width.
+constexpr double kSmallestFit = 6.0;
+
+int fitToWidth(PrinterDevice& device, QString& text, int width)
+{
+    int textWidth = device.textWidth(text);
+    if (textWidth <= width)
+        return textWidth;
+    // The width grows with the size: start from the size in proportion and step down from there.
+    const double smallest = std::min(kSmallestFit, device.fontSize());
+    double size = std::max(smallest, std::floor(device.fontSize() * width / textWidth * 4) / 4);
+    for (;;) {
+        device.setFontSize(size);
+        textWidth = device.textWidth(text);
+        if (textWidth <= width)
+            return textWidth;
+        if (size <= smallest)
+            break;
+        size = std::max(smallest, size - 0.25);
+    }
+    const QString ellipsis(QChar(0x2026));
+    while (!text.isEmpty() && device.textWidth(text + ellipsis) > width)
+        text.chop(1);
+    text += ellipsis;
+    return device.textWidth(text);
+}
 
 }  // namespace
 
@@ -352,11 +383,10 @@ QString BandedReport::controlText(const ReportControl& c, const Placed& placed, 
         const ReportRecord* r = c.level >= 0 && c.level < 3 ? placed.path[static_cast<size_t>(c.level)] : nullptr;
         if (!r)
             return QString();
-        const QString text = FormatReportValue(r->value(c.field), c.format);
-        return text.isEmpty() ? text : c.prefix + text;
+        return FormatReportValue(r->value(c.field), c.format);
     }
     case ControlKind::Sum:
-        return c.prefix + sumOf(c, placed.scope, placed.scopeDepth);
+        return sumOf(c, placed.scope, placed.scopeDepth);
     default:
         return QString();
     }
@@ -390,19 +420,16 @@ void BandedReport::drawPlaced(PrinterDevice& device, const Placed& placed, int p
             device.setFontBold(c.bold);
             device.setFontItalic(false);
             device.setFontUnderline(false);
-            // A text wider than its control is cut, as the control's box clips it.
-            int width = device.textWidth(text);
-            while (width > c.width && !text.isEmpty()) {
-                text.chop(1);
-                width = device.textWidth(text);
-            }
+            const int lineHeight = device.textHeight();
+            const int width = fitToWidth(device, text, c.width);
             int tx = x;
             if (c.align == Align::Right)
                 tx = x + c.width - width;
             else if (c.align == Align::Centre)
                 tx = x + (c.width - width) / 2;
             device.setCurrentX(tx);
-            device.setCurrentY(y);
+            // A smaller text keeps the middle of the line laid out for it.
+            device.setCurrentY(y + (lineHeight - device.textHeight()) / 2);
             device.print(text);
             break;
         }

@@ -39,8 +39,7 @@ struct ReportControl {
     int width = 0;
     int height = 0;
     Align align = Align::Left;
-    QString format;   // "#,##0", "0", ...; "" prints the value as delivered
-    QString prefix;   // printed before a formatted number (the won sign of the grand totals)
+    QString format;   // "#,##0", "0", "\#,##0" (the won sign first), ...; "" prints the value as delivered
     QString fontName;  // "" the layout's font
     double fontSize = 9.75;
     bool bold = false;

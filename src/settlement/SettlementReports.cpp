@@ -2,7 +2,6 @@
 
 #include "common/DbRead.h"
 #include "data/Globals.h"
-#include "preview/BandedLayouts.h"
 #include "settlement/SettlementEntry.h"
 #include "settlement/SettlementList.h"
 
@@ -153,19 +152,6 @@ QString tradeVoucherOfRow(const QString& kind, const QStringList& row)
 
 namespace {
 
-ReportPrint startPrint(const QString& layout, const QString& caption)
-{
-    ReportPrint p;
-    if (std::optional<hv::ReportLayout> l = hv::FindReportLayout(layout))
-        p.report = hv::BandedReport(std::move(*l));
-    else
-        p.error = layout;
-    p.report.title = caption;
-    p.report.caption = caption;
-    p.report.tag = caption;
-    return p;
-}
-
 hv::ReportRecord record(std::initializer_list<std::pair<const char*, QVariant>> fields)
 {
     hv::ReportRecord r;
@@ -181,7 +167,7 @@ QString customerLabel(const QString& filterText)
     return QStringLiteral("거래처: ") + (t.isEmpty() ? QStringLiteral("전체") : t.section(QLatin1Char(' '), 1).trimmed());
 }
 
-void finishStatement(ReportPrint& p, const ReportFilter& f, const QString& pgid, const QString& ctLabel)
+void finishStatement(hv::ReportPrint& p, const ReportFilter& f, const QString& pgid, const QString& ctLabel)
 {
     p.report.landscape = true;
     p.report.setCaption(QStringLiteral("Section2"), QStringLiteral("lblDate"),
@@ -193,11 +179,11 @@ void finishStatement(ReportPrint& p, const ReportFilter& f, const QString& pgid,
 
 }  // namespace
 
-ReportPrint listPrint(const ReportFilter& f, const QString& caption)
+hv::ReportPrint listPrint(const ReportFilter& f, const QString& caption)
 {
-    ReportPrint p = startPrint(QStringLiteral("DR_FRM_PY"), caption);
+    hv::ReportPrint p = hv::StartReportPrint(QStringLiteral("DR_FRM_PY"), caption, caption);
     hv::ReadRows r;
-    if (!p.error.isEmpty() || !read(listQuery(f.kind, f.from, f.to, f.customerCode), &r, &p.error))
+    if (!p.missingLayout.isEmpty() || !read(listQuery(f.kind, f.from, f.to, f.customerCode), &r, &p.error))
         return p;
     std::vector<hv::ReportRecord> recs;
     for (int i = 1; i <= r.rows; ++i)
@@ -212,11 +198,11 @@ ReportPrint listPrint(const ReportFilter& f, const QString& caption)
     return p;
 }
 
-ReportPrint voucherStatementPrint(const ReportFilter& f, const QString& caption, const QString& filterText)
+hv::ReportPrint voucherStatementPrint(const ReportFilter& f, const QString& caption, const QString& filterText)
 {
-    ReportPrint p = startPrint(QStringLiteral("DR_REP_AC_01"), caption);
+    hv::ReportPrint p = hv::StartReportPrint(QStringLiteral("DR_REP_AC_01"), caption, caption);
     hv::ReadRows r;
-    if (!p.error.isEmpty() ||
+    if (!p.missingLayout.isEmpty() ||
         !read(statementLines(f, QStringLiteral("SUBSTR(AC.AC_PDATE,1,10), AC.AC_ID, AC.AC_NO")), &r, &p.error))
         return p;
     const QString normal = normalSide(f.kind);
@@ -242,11 +228,11 @@ ReportPrint voucherStatementPrint(const ReportFilter& f, const QString& caption,
     return p;
 }
 
-ReportPrint accountStatementPrint(const ReportFilter& f, const QString& caption, const QString& filterText)
+hv::ReportPrint accountStatementPrint(const ReportFilter& f, const QString& caption, const QString& filterText)
 {
-    ReportPrint p = startPrint(QStringLiteral("DR_REP_AC_02"), caption);
+    hv::ReportPrint p = hv::StartReportPrint(QStringLiteral("DR_REP_AC_02"), caption, caption);
     hv::ReadRows r;
-    if (!p.error.isEmpty() ||
+    if (!p.missingLayout.isEmpty() ||
         !read(statementLines(f, QStringLiteral("+AC.AC_FNCD1, +AC.AC_FNCD2, AC.AC_PDATE, AC.AC_CTNAME, AC.AC_ID, AC.AC_NO")),
               &r, &p.error))
         return p;
@@ -275,11 +261,11 @@ ReportPrint accountStatementPrint(const ReportFilter& f, const QString& caption,
     return p;
 }
 
-ReportPrint billRegisterPrint(const ReportFilter& f, const QString& caption, const QString& filterText)
+hv::ReportPrint billRegisterPrint(const ReportFilter& f, const QString& caption, const QString& filterText)
 {
-    ReportPrint p = startPrint(QStringLiteral("DR_REP_AC_10"), caption);
+    hv::ReportPrint p = hv::StartReportPrint(QStringLiteral("DR_REP_AC_10"), caption, caption);
     ReportRows rows;
-    if (!p.error.isEmpty() || !billRegister(f, &rows, &p.error))
+    if (!p.missingLayout.isEmpty() || !billRegister(f, &rows, &p.error))
         return p;
     rows.pop_back();  // the grid's total row; the layout sums for itself
     std::vector<hv::ReportRecord> recs;

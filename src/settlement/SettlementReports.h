@@ -6,7 +6,7 @@
 // settled amount signs its lines by their side AC_DC. A line whose account has no row in the
 // accounts table still shows (with an empty account name) and counts in its subtotal, and a bill
 // line whose kind is not in the code book still shows in the register (with an empty kind).
-#include "preview/BandedReport.h"
+#include "preview/ReportPrint.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,23 +36,13 @@ bool billRegister(const ReportFilter& f, ReportRows* rows, QString* error = null
 // as the automatic entry of a cash sale or purchase does; else "".
 QString tradeVoucherOfRow(const QString& kind, const QStringList& row);
 
-// The banded prints of the list and the three reports, fed as the windows hand them over: the
-// report, or nothing to print (empty) or a failed read (error set).
-struct ReportPrint {
-    bool empty = true;
-    QString error;
-    hv::BandedReport report;
-};
+// The banded prints of the list and the three reports, fed as the windows hand them over.
 // The settlement voucher list "DR_FRM_PY".
-ReportPrint listPrint(const ReportFilter& f, const QString& caption);
+hv::ReportPrint listPrint(const ReportFilter& f, const QString& caption);
 // The statement by voucher "DR_REP_AC_01", by account "DR_REP_AC_02" and the bill register
 // "DR_REP_AC_10". filterText is the filter box as typed.
-ReportPrint voucherStatementPrint(const ReportFilter& f, const QString& caption, const QString& filterText);
-ReportPrint accountStatementPrint(const ReportFilter& f, const QString& caption, const QString& filterText);
-ReportPrint billRegisterPrint(const ReportFilter& f, const QString& caption, const QString& filterText);
-
-// The message of a print that finds nothing.
-inline const QString kNothingToPrint = QStringLiteral("인쇄할 내용이 없습니다.          ");
-inline const QString kNothingToPrintTitle = QStringLiteral("인쇄정보");
+hv::ReportPrint voucherStatementPrint(const ReportFilter& f, const QString& caption, const QString& filterText);
+hv::ReportPrint accountStatementPrint(const ReportFilter& f, const QString& caption, const QString& filterText);
+hv::ReportPrint billRegisterPrint(const ReportFilter& f, const QString& caption, const QString& filterText);
 
 }  // namespace settlement

@@ -111,10 +111,11 @@ bool deleteInvoice(const QString& tmId, QString* error)
     return false;
 }
 
-LedgerPrint issueLedgerPrint(const IssueFilter& f, const QString& boxText)
+hv::ReportPrint issueLedgerPrint(const IssueFilter& f, const QString& boxText)
 {
-    LedgerPrint p = startLedgerPrint(QStringLiteral("DR_TM1"), QStringLiteral("계산서 발행 대장"));
-    if (!p.error.isEmpty())
+    const QString title = QStringLiteral("계산서 발행 대장");
+    hv::ReportPrint p = hv::StartReportPrint(QStringLiteral("DR_TM1"), title, title);
+    if (!p.missingLayout.isEmpty())
         return p;
     const hv::ReadRows r = hv::readRows(invoicesQuery(f, QStringLiteral("TM_PDATE, TM_ID")));
     if (!r.ok) {

@@ -2,27 +2,12 @@
 
 #include "common/DbRead.h"
 #include "data/Globals.h"
-#include "preview/BandedLayouts.h"
 
 #include <QDate>
 
 namespace taxinvoices {
 
-LedgerPrint startLedgerPrint(const QString& layout, const QString& title)
-{
-    LedgerPrint p;
-    if (std::optional<hv::ReportLayout> l = hv::FindReportLayout(layout))
-        p.report = hv::BandedReport(std::move(*l));
-    else
-        p.error = layout;
-    p.report.title = title;
-    p.report.caption = title;
-    p.report.tag = title;
-    p.report.landscape = true;
-    return p;
-}
-
-void finishLedgerPrint(LedgerPrint& p, const QString& boxText, const QString& from, const QString& to)
+void finishLedgerPrint(hv::ReportPrint& p, const QString& boxText, const QString& from, const QString& to)
 {
     p.report.setCaption(QStringLiteral("Section2"), QStringLiteral("lblCTName1"),
                         boxText.trimmed().isEmpty() ? QStringLiteral("전체") : boxText);

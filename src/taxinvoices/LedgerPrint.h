@@ -1,9 +1,9 @@
 #pragma once
 // What the uninvoiced-line report and the two invoicing ledgers share: the rows they hand a
-// grid, their banded print as a window shows it, the customer code of a filter box and the day
+// grid, the page labels of their banded prints, the customer code of a filter box and the day
 // after a period's last day.
 #include "data/Sql.h"
-#include "preview/BandedReport.h"
+#include "preview/ReportPrint.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,25 +13,10 @@ namespace taxinvoices {
 
 using LedgerRows = std::vector<QStringList>;
 
-// A banded print as a window hands it over: the report, or nothing to print (empty) or a failed
-// read (error set).
-struct LedgerPrint {
-    bool empty = true;
-    QString error;
-    hv::BandedReport report;
-};
-
-// The layout of that name with its title set; error set when the program has no such layout.
-LedgerPrint startLedgerPrint(const QString& layout, const QString& title);
-
 // Sets the page labels of the two ledger prints: the customer label (the box as typed, "전체"
 // when empty), "PGID : " and the layout's name, the period "(발행일자 :from ~ to)" and the own
 // company's name.
-void finishLedgerPrint(LedgerPrint& p, const QString& boxText, const QString& from, const QString& to);
-
-// The message of a print that finds nothing.
-inline const QString kNothingToPrint = QStringLiteral("인쇄할 내용이 없습니다.          ");
-inline const QString kNothingToPrintTitle = QStringLiteral("인쇄정보");
+void finishLedgerPrint(hv::ReportPrint& p, const QString& boxText, const QString& from, const QString& to);
 
 // The customer code of a box holding "code name": its first gCTCodeLen characters (the text
 // before the first blank when no length is set).

@@ -72,11 +72,12 @@ bool uninvoicedReportRows(const UninvoicedFilter& f, LedgerRows* rows, QString* 
     return true;
 }
 
-LedgerPrint uninvoicedReportPrint(const UninvoicedFilter& f, const QString& boxText)
+hv::ReportPrint uninvoicedReportPrint(const UninvoicedFilter& f, const QString& boxText)
 {
-    LedgerPrint p = startLedgerPrint(QStringLiteral("DR_TM2"), QStringLiteral("계산서 미처리 보고서"));
+    const QString title = QStringLiteral("계산서 미처리 보고서");
+    hv::ReportPrint p = hv::StartReportPrint(QStringLiteral("DR_TM2"), title, title);
     LedgerRows rows;
-    if (!p.error.isEmpty() || !readLines(f, &rows, &p.error))
+    if (!p.missingLayout.isEmpty() || !readLines(f, &rows, &p.error))
         return p;
     std::vector<hv::ReportRecord> recs;
     for (const QStringList& row : rows) {

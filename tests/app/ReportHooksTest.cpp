@@ -121,9 +121,17 @@ TEST_F(ReportHooksTest, CardAndProductList)
     EXPECT_TRUE(products.contains(QStringLiteral("'1,200'")));
 }
 
-TEST_F(ReportHooksTest, AnUnknownLayoutShowsNothing)
+// A layout name that no table holds is said to the user, never passed over.
+TEST_F(ReportHooksTest, AnUnknownLayoutIsShownAsAnError)
 {
+    hv::MessageService::setResponder(hv::answerDefault);
+    hv::MessageService::clearShown();
     MnuPopReport r;
     r.layout = QStringLiteral("DR_NONE");
-    EXPECT_FALSE(BandedReportOf(std::move(r)));
+    ShowFilledReport(std::move(r));
+    EXPECT_FALSE(hv::ReportViewer::openWindow(QStringLiteral("DR_NONE")));
+    ASSERT_EQ(hv::MessageService::shown().size(), 1u);
+    EXPECT_EQ(hv::MessageService::shown().front().text, QStringLiteral("인쇄 양식 [DR_NONE] 을(를) 찾을 수 없습니다."));
+    EXPECT_EQ(hv::MessageService::shown().front().icon, hv::MsgIcon::Critical);
+    hv::MessageService::clearResponder();
 }

@@ -2,6 +2,7 @@
 
 #include "data/Globals.h"
 #include "platform/ui/MessageService.h"
+#include "support/PdfText.h"
 #include "support/PrintDialogAnswer.h"
 #include "support/StoredVouchers.h"
 #include "vouchers/ShortStatementData.h"
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -46,6 +46,15 @@ protected:
     int copiesBefore = 0;
 };
 
+// The file is the voucher's statement: one page with its line and its figures.
+void expectStatementOfTheSale(const QString& file)
+{
+    const QStringList pages = pdfPageTexts(file);
+    ASSERT_EQ(pages.size(), 1);
+    for (const char* said : {"볼펜", "0.5mm", "1,000", "2,000", "-1/1-"})
+        EXPECT_TRUE(pages.first().contains(QString::fromUtf8(said))) << said << " in " << pages.first().toStdString();
+}
+
 }  // namespace
 
 TEST_F(StatementPrintersTest, TheVoucherStatementPrintsThroughLayoutAIntoTheChosenFile)
@@ -63,8 +72,7 @@ TEST_F(StatementPrintersTest, TheVoucherStatementPrintsThroughLayoutAIntoTheChos
         const StatementPrintOutcome out =
             PE_PRINT_STATEMENT(QStringLiteral("20261201-13-0001-ADM"), QDate(2026, 12, 1), QStringLiteral("13"));
         EXPECT_EQ(out.result, StatementPrintOutcome::Result::Printed);
-        EXPECT_TRUE(QFile::exists(file));
-        EXPECT_GT(QFileInfo(file).size(), 1000);
+        expectStatementOfTheSale(file);
     }
     EXPECT_TRUE(hv::MessageService::shown().empty());
 }
@@ -97,8 +105,7 @@ TEST_F(StatementPrintersTest, TheReducedWindowPrintsTheShortStatementIntoTheChos
     setStatementPrinter(QStringLiteral("Print_PE_1993"), {});
     gStmtFormNo = QStringLiteral("1-993");  // any code but "1-001" prints on plain paper
     w.printStatement();
-    EXPECT_TRUE(QFile::exists(file));
-    EXPECT_GT(QFileInfo(file).size(), 1000);
+    expectStatementOfTheSale(file);
     EXPECT_TRUE(hv::MessageService::shown().empty());
 
     QFile::remove(file);

@@ -54,7 +54,7 @@ TEST_F(OrderPrintTest, EachKindPrintsItsLayout)
                                        {QStringLiteral("*P002"), QStringLiteral("품목P002"), QStringLiteral("2.5"),
                                         QStringLiteral("100,000")}});
         ASSERT_FALSE(id.isEmpty());
-        orders::OrderPrint p = orders::BuildOrderPrint(printInput(k, id));
+        hv::ReportPrint p = orders::BuildOrderPrint(printInput(k, id));
         ASSERT_FALSE(p.empty) << kind;
         expectMatchesReference(QStringLiteral("order_") + k + QStringLiteral(".txt"), recorded(p.report));
     }
@@ -73,7 +73,7 @@ TEST_F(OrderPrintTest, TitleWordsDatesAndFooterFollowTheirRules)
     for (const char* code : {"P105", "P106", "P107"})
         ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO BAS (BAS_CODE, BS_M1) VALUES (?, '넘치는 줄')"),
                                  {QString::fromLatin1(code)}));
-    orders::OrderPrint p = orders::BuildOrderPrint(in);
+    hv::ReportPrint p = orders::BuildOrderPrint(in);
     ASSERT_FALSE(p.empty);
     const hv::BandedReport& r = p.report;
     EXPECT_EQ(r.title, QStringLiteral("견 적 서(안)"));
@@ -81,14 +81,14 @@ TEST_F(OrderPrintTest, TitleWordsDatesAndFooterFollowTheirRules)
     EXPECT_EQ(r.captionOf("Section2", "lblContents"), QStringLiteral("검토 바랍니다."));
     EXPECT_EQ(r.captionOf("Section2", "lblDate0"), QStringLiteral("    -  -  "));
     EXPECT_EQ(r.captionOf("Section2", "lblDate1"), QStringLiteral("    -  -  "));
-    EXPECT_EQ(r.captionOf("Section2", "lblTot"), QStringLiteral("-일천이백삼십사원정(\\-1,234.5)"));
+    EXPECT_EQ(r.captionOf("Section2", "lblTot"), QStringLiteral("-일천이백삼십사원정(\u20a9-1,234.5)"));
     EXPECT_EQ(r.captionOf("Section2", "lblDocNo"), QStringLiteral("No:") + id);
     EXPECT_EQ(r.captionOf("Section3", "lblMemo1"), QStringLiteral("납기는 협의 후 확정합니다."));
     EXPECT_EQ(r.captionOf("Section3", "lblMemo4"), QString());
 
     in.totalText = QStringLiteral("0 ");
     p = orders::BuildOrderPrint(in);
-    EXPECT_EQ(p.report.captionOf("Section2", "lblTot"), QStringLiteral("원정(\\0)"));
+    EXPECT_EQ(p.report.captionOf("Section2", "lblTot"), QStringLiteral("원정(\u20a90)"));
 }
 
 TEST_F(OrderPrintTest, MissingPartiesAndStaffPrintBlank)
@@ -98,7 +98,7 @@ TEST_F(OrderPrintTest, MissingPartiesAndStaffPrintBlank)
     ASSERT_TRUE(company.exec(QStringLiteral("UPDATE mPE SET PE_CTCODE = 'C999', PE_RCTCODE = '' WHERE PE_ID = ?"), {id}));
     orders::OrderPrintInput in = printInput(QStringLiteral("12"), id);
     in.staffBox = QStringLiteral(" ");
-    orders::OrderPrint p = orders::BuildOrderPrint(in);
+    hv::ReportPrint p = orders::BuildOrderPrint(in);
     ASSERT_FALSE(p.empty);
     for (const char* label : {"lblRctName", "lblCTName", "lblCTCEO", "lblCTAddr1", "lblRctFMan", "lblRctFManPhone1"})
         EXPECT_EQ(p.report.captionOf("Section2", QString::fromLatin1(label)), QString()) << label;

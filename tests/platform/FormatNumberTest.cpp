@@ -60,6 +60,13 @@ TEST(FormatNumber, FormatsNumberTexts)
         {"12", "0000", "0012"},
         {"12345", "0000", "12345"},
         {"0", "0", "0"},
+        // the won sign, written "\\" as the old formats write it, before the figure
+        {"250000", "\\#,##0", "\u20a9250,000"},
+        {"-5074", "\\#,##0", "-\u20a95,074"},
+        {"0", "\\#,###", ""},
+        {"12.5", "\\###,###.#0", "\u20a912.50"},
+        {"abc", "\\#,##0", "abc"},
+        {"1234", "\\", "1234"},
         // not a number, or no number format: unchanged
         {"", "#,###", ""},
         {"abc", "#,###", "abc"},

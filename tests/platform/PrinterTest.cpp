@@ -1,13 +1,11 @@
 #include "platform/CodePage.h"
 #include "platform/Printer.h"
 #include "platform/ui/QtPrinterDevice.h"
+#include "support/PdfText.h"
 #include "support/ReferenceFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -126,15 +124,6 @@ TEST(RecordingPrinterTest, PaperSizesInTwips)
 
 // ---- the Qt device
 
-QString runTool(const QString& tool, const QStringList& args)
-{
-    QProcess process;
-    process.start(tool, args);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 TEST(QtPrinterDeviceTest, SubstitutesMissingKoreanFonts)
 {
     const struct {
@@ -185,14 +174,9 @@ TEST(QtPrinterDeviceTest, WritesATwoPagePdfWithKoreanText)
                   bytes.count("/Type /Page "),
               2);
 
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-    const QString info = runTool(QStringLiteral("pdfinfo"), {file});
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << info.toStdString();
-    // Blanks come back from the PDF as gaps or as control characters (the font
-    // shares its blank glyph with them); compare without them.
-    QString text = runTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
-    text.remove(QRegularExpression(QStringLiteral("[\\s\\x{0}-\\x{1f}]")));
+    const QStringList pages = pdfPageTexts(file);
+    EXPECT_EQ(pages.size(), 2);
+    const QString text = pages.join(QString());
     EXPECT_TRUE(text.contains(QStringLiteral("거래명세서"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("A4복사지500매|1,000"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("합계2,000"))) << text.toStdString();

@@ -188,3 +188,43 @@ TEST(BandedReportTest, ACopyPlansItsOwnPages)
     ASSERT_TRUE(copy.print(second));
     EXPECT_EQ(second.text(), first.text());
 }
+
+// A text wider than its control prints whole in a smaller size that fits; only below the
+// smallest size that still reads is it cut, and then with an ellipsis that shows it.
+TEST(BandedReportTest, ATextWiderThanItsControlPrintsSmallerNotCut)
+{
+    struct Case {
+        const char* text;
+        int width;
+        const char* font;     // the FONT line before the text
+        const char* printed;  // the TEXT line
+    };
+    const Case cases[] = {
+        {"B-1", 1140, "FONT 굴림체 9.75", "TEXT 1847,100 'B-1'"},
+        {"자가1234567", 1140, "FONT 굴림체 9.75", "TEXT 1067,100 '자가1234567'"},
+        {"자가12345678", 1140, "FONT 굴림체 9.5", "TEXT 1000,103 '자가12345678'"},
+        {"국민은행 종로지점", 1470, "FONT 굴림체 8.5", "TEXT 1025,115 '국민은행 종로지점'"},
+        {"1,234,567,890,123", 1140, "FONT 굴림체 6.5", "TEXT 1035,139 '1,234,567,890,123'"},
+        {"가나다라마바사아자차카타파하가나다라마바사", 700, "FONT 굴림체 6", "TEXT 1100,145 '가나다라…'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ReportControl field = text(ControlKind::Field, QStringLiteral("V"));
+        field.left = 1000;
+        field.top = 100;
+        field.width = c.width;
+        field.align = Align::Right;
+        ReportLayout l;
+        l.name = QStringLiteral("FIT");
+        l.width = 5000;
+        l.marginLeft = l.marginRight = l.marginTop = l.marginBottom = 0;
+        l.bands.push_back(band(BandKind::Detail, QStringLiteral("Section1"), 500, {field}));
+        BandedReport report(l);
+        report.setRecords({row({{"V", QString::fromUtf8(c.text)}})});
+        RecordingPrinter p;
+        ASSERT_TRUE(report.print(p));
+        const qsizetype at = p.lines().indexOf(QString::fromUtf8(c.printed));
+        ASSERT_GT(at, 0) << p.text().toStdString();
+        EXPECT_EQ(p.lines().at(at - 1), QString::fromUtf8(c.font));
+    }
+}

@@ -4,6 +4,7 @@
 #include "settlement/SettlementEntry.h"
 
 #include "data/Globals.h"
+#include "platform/RecordingPrinter.h"
 #include "support/CompanyTest.h"
 #include "support/ReferenceFile.h"
 
@@ -119,7 +120,7 @@ TEST_F(SettlementReportsTest, OnlyTheAutomaticEntryOpensItsTradeVoucher)
 TEST_F(SettlementReportsTest, PrintsCarryTheSameSelectionGroupedForTheirLayouts)
 {
     gComName = QStringLiteral("한빛상사");
-    ReportPrint byVoucher = voucherStatementPrint(period(kReceipt), QStringLiteral("정산전표별 명세서(수금)"), QString());
+    hv::ReportPrint byVoucher = voucherStatementPrint(period(kReceipt), QStringLiteral("정산전표별 명세서(수금)"), QString());
     ASSERT_TRUE(byVoucher.error.isEmpty()) << byVoucher.error.toStdString();
     ASSERT_FALSE(byVoucher.empty);
     QStringList vouchers;
@@ -135,7 +136,7 @@ TEST_F(SettlementReportsTest, PrintsCarryTheSameSelectionGroupedForTheirLayouts)
               QStringLiteral("PGID :DR_REP_AC_01"));
     EXPECT_EQ(byVoucher.report.captionOf(QStringLiteral("Section3"), QStringLiteral("lblRctname")), QStringLiteral("한빛상사"));
 
-    ReportPrint byAccount = accountStatementPrint(period(kPayment), QStringLiteral("정산구분별 명세서(지불)"),
+    hv::ReportPrint byAccount = accountStatementPrint(period(kPayment), QStringLiteral("정산구분별 명세서(지불)"),
                                                   QStringLiteral("C002 오'닐 상회"));
     QStringList accounts;
     for (const auto& a : byAccount.report.records())
@@ -148,7 +149,7 @@ TEST_F(SettlementReportsTest, PrintsCarryTheSameSelectionGroupedForTheirLayouts)
 
     ReportFilter bills = period(QString());
     bills.account = QStringLiteral("111060");
-    ReportPrint reg = billRegisterPrint(bills, QStringLiteral("정산 어음별 기입장(받을어음)"), QString());
+    hv::ReportPrint reg = billRegisterPrint(bills, QStringLiteral("정산 어음별 기입장(받을어음)"), QString());
     EXPECT_EQ(reg.report.records().size(), 2u);
     EXPECT_EQ(reg.report.captionOf(QStringLiteral("Section2"), QStringLiteral("lblBILL")), QStringLiteral("어음번호 : 전체"));
 
@@ -160,6 +161,26 @@ TEST_F(SettlementReportsTest, PrintsCarryTheSameSelectionGroupedForTheirLayouts)
     bills.to = none.to;
     EXPECT_TRUE(billRegisterPrint(bills, QString(), QString()).empty);
     EXPECT_TRUE(listPrint(none, QString()).empty);
+}
+
+// The statement prints a bill number and a paying bank whole, smaller where its column is
+// narrow, and its grand total after the won sign.
+TEST_F(SettlementReportsTest, TheStatementPrintsLongNumbersAndNamesWholeAndTheWonSign)
+{
+    run({"INSERT INTO AC (AC_ID, AC_NO, AC_CK, AC_GU, AC_DC, AC_PDATE, AC_CTCODE, AC_CTNAME, AC_FNCD1, AC_FNCD2, "
+         "AC_AMT, AC_REM1, AC_REM3, AC_REM4, AC_LINK) VALUES ('20260303150003ADM', 1, '1', '15', 'D', '2026-03-03', "
+         "'C001', '가나상사', '111060', '00', 250000, '어음', '국민은행 종로지점', '2026-06-30', '자가12345678')"});
+    ReportFilter f = period(kReceipt);
+    f.customerCode = QStringLiteral("C001");
+    const auto print = voucherStatementPrint(f, QStringLiteral("정산전표별 명세서(수금)"), QString());
+    ASSERT_FALSE(print.empty);
+    hv::RecordingPrinter p;
+    ASSERT_TRUE(print.report.print(p));
+    const QString out = p.text();
+    EXPECT_TRUE(out.contains(QStringLiteral("'자가12345678'"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("'국민은행 종로지점'"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("'\u20a9402,000'"))) << out.toStdString();
+    EXPECT_FALSE(out.contains(QLatin1Char('\\'))) << out.toStdString();
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST_F(IssueLedgerTest, ListsTheOwnCompanysInvoicesWithResidentNumbersMasked)
     out += QStringLiteral("== sales C003\n") + text(rows);
     ASSERT_TRUE(issueLedgerRows(period(QStringLiteral("23")), &rows));
     out += QStringLiteral("== purchases\n") + text(rows);
-    const LedgerPrint p = issueLedgerPrint(period(QStringLiteral("13")), QString());
+    const hv::ReportPrint p = issueLedgerPrint(period(QStringLiteral("13")), QString());
     ASSERT_TRUE(p.error.isEmpty()) << p.error.toStdString();
     out += QStringLiteral("== print\n");
     for (const hv::ReportRecord& r : p.report.records()) {

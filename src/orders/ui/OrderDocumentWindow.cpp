@@ -412,14 +412,7 @@ void FrmMPE::printDocument()
         in.totalText = totalAmt_->text();
     }
     in.hideDates = rPEGU == QLatin1String("11") && check1_->isChecked();
-    orders::OrderPrint print = orders::BuildOrderPrint(in);
-    if (!print.error.isEmpty()) {
-        showNotice({orders::FailedText(print.error), QStringLiteral("오류"), MsgIcon::Critical});
-        return;
-    }
-    if (print.empty)
-        return;
-    hv::ReportViewer::showReport(std::move(print.report), true);
+    hv::ReportViewer::showPrint(orders::BuildOrderPrint(in), this, true);
 }
 
 void FrmMPE::linkSource()

@@ -165,6 +165,16 @@ ReportViewer* ReportViewer::showReport(BandedReport report, bool modal)
     return w;
 }
 
+ReportViewer* ReportViewer::showPrint(ReportPrint&& print, QWidget* parent, bool modal)
+{
+    if (!print.ready()) {
+        if (const Notice notice = print.notice(); !notice.text.isEmpty())
+            MessageService::show(notice, parent);
+        return nullptr;
+    }
+    return showReport(std::move(print.report), modal);
+}
+
 ReportViewer* ReportViewer::openWindow(const QString& layout) { return openWindows().value(windowKey(layout)); }
 
 void ReportViewer::refill(BandedReport report)

@@ -4,6 +4,7 @@
 // print dialog and saving as PDF. Each layout has one window at a time: filling a layout
 // whose window is open refills that window; closing it releases the report and its data.
 #include "preview/BandedReport.h"
+#include "preview/ReportPrint.h"
 
 #include <QString>
 #include <QWidget>
@@ -23,6 +24,9 @@ public:
     // Shows the report in its layout's window (made, or refilled when open); modal windows
     // block the other windows while they are open.
     static ReportViewer* showReport(BandedReport report, bool modal = false);
+    // Shows a started print in its layout's window, or says why there is nothing to show (its
+    // notice); null then.
+    static ReportViewer* showPrint(ReportPrint&& print, QWidget* parent = nullptr, bool modal = false);
     // The open window of a layout, or null.
     static ReportViewer* openWindow(const QString& layout);
     // Prints every page on the printer chosen in the print dialog (no window), or into the PDF

@@ -8,6 +8,7 @@
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
+#include "preview/ui/ReportViewer.h"
 #include "settlement/SettlementEntry.h"
 #include "settlement/SettlementList.h"
 #include "settlement/ui/GridColumns.h"
@@ -129,7 +130,7 @@ void FrmPy::AC_LIST_VIEW(int index)
         filter.from = from_->date().toString(f);
         filter.to = to_->date().toString(f);
         filter.customerCode = code;
-        ShowSettlementPrint(settlement::listPrint(filter, windowTitle()), this);
+        hv::ReportViewer::showPrint(settlement::listPrint(filter, windowTitle()), this);
         return;
     }
     hv::Grid& g = grid();

@@ -6,7 +6,6 @@
 #include "lookup/ui/TextSearch.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
-#include "platform/ui/MessageService.h"
 #include "preview/ui/ReportViewer.h"
 #include "settlement/SettlementEntry.h"
 #include "settlement/SettlementList.h"
@@ -173,31 +172,16 @@ void FrmSettlementReport::FILL_REPORT_GRID()
     g.setRedraw(true);
 }
 
-void ShowSettlementPrint(settlement::ReportPrint&& print, QWidget* parent)
-{
-    if (!print.error.isEmpty()) {
-        hv::MessageService::show(QStringLiteral("인쇄할 자료를 읽지 못했습니다.\r\r") + print.error, QStringLiteral("인쇄정보"),
-                                 hv::MsgIcon::Critical, hv::MsgButtons::Ok, parent);
-        return;
-    }
-    if (print.empty) {
-        hv::MessageService::show(settlement::kNothingToPrint, settlement::kNothingToPrintTitle,
-                                 hv::MsgIcon::Information, hv::MsgButtons::Ok, parent);
-        return;
-    }
-    hv::ReportViewer::showReport(std::move(print.report));
-}
-
 void FrmSettlementReport::printReport()
 {
     const settlement::ReportFilter f = filter();
     const QString caption = windowTitle();
     if (report_ == Report::ByVoucher)
-        ShowSettlementPrint(settlement::voucherStatementPrint(f, caption, box_->text()), this);
+        hv::ReportViewer::showPrint(settlement::voucherStatementPrint(f, caption, box_->text()), this);
     else if (report_ == Report::ByAccount)
-        ShowSettlementPrint(settlement::accountStatementPrint(f, caption, box_->text()), this);
+        hv::ReportViewer::showPrint(settlement::accountStatementPrint(f, caption, box_->text()), this);
     else
-        ShowSettlementPrint(settlement::billRegisterPrint(f, caption, box_->text()), this);
+        hv::ReportViewer::showPrint(settlement::billRegisterPrint(f, caption, box_->text()), this);
 }
 
 void FrmSettlementReport::searchCustomer()

@@ -22,9 +22,6 @@ class Grid;
 class GridView;
 }  // namespace hv
 
-// Shows a settlement print in its report window, or says why there is nothing to show.
-void ShowSettlementPrint(settlement::ReportPrint&& print, QWidget* parent);
-
 class FrmSettlementReport : public QWidget {
     Q_OBJECT
 public:

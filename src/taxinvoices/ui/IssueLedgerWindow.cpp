@@ -8,6 +8,7 @@
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
+#include "preview/ui/ReportViewer.h"
 #include "taxinvoices/IssueLedger.h"
 #include "taxinvoices/ui/LedgerWindowParts.h"
 #include "widgets/ButtonRow.h"
@@ -173,7 +174,7 @@ void FrmIssueLedger::deleteSelected()
 
 void FrmIssueLedger::printLedger()
 {
-    ledgerparts::showLedgerPrint(issueLedgerPrint(filterOf(rPEGU, from_, to_, box_), box_->text()), this);
+    hv::ReportViewer::showPrint(issueLedgerPrint(filterOf(rPEGU, from_, to_, box_), box_->text()), this);
 }
 
 QStringList FrmIssueLedger::tickedIds() const

@@ -3,8 +3,6 @@
 #include "data/Globals.h"
 #include "platform/NumberText.h"
 #include "platform/ui/GridView.h"
-#include "platform/ui/MessageService.h"
-#include "preview/ui/ReportViewer.h"
 #include "widgets/ColorNumber.h"
 #include "widgets/GridFill.h"
 
@@ -123,21 +121,6 @@ QDateEdit* datePicker(QWidget* parent)
 QString dateText(const QDateEdit* picker)
 {
     return picker->date().toString(QStringLiteral("yyyy-MM-dd"));
-}
-
-void showLedgerPrint(taxinvoices::LedgerPrint&& print, QWidget* parent)
-{
-    if (!print.error.isEmpty()) {
-        hv::MessageService::show(QStringLiteral("인쇄할 자료를 읽지 못했습니다.\r\r") + print.error,
-                                 taxinvoices::kNothingToPrintTitle, hv::MsgIcon::Critical, hv::MsgButtons::Ok, parent);
-        return;
-    }
-    if (print.empty) {
-        hv::MessageService::show(taxinvoices::kNothingToPrint, taxinvoices::kNothingToPrintTitle,
-                                 hv::MsgIcon::Information, hv::MsgButtons::Ok, parent);
-        return;
-    }
-    hv::ReportViewer::showReport(std::move(print.report));
 }
 
 }  // namespace ledgerparts

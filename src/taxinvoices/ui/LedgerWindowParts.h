@@ -56,8 +56,4 @@ FilterRow filterRow(QWidget* window, bool dateButton);
 QDateEdit* datePicker(QWidget* parent);
 QString dateText(const QDateEdit* picker);
 
-// Shows the print in its report window, or says that there is nothing to print (or why it
-// could not be read).
-void showLedgerPrint(taxinvoices::LedgerPrint&& print, QWidget* parent);
-
 }  // namespace ledgerparts

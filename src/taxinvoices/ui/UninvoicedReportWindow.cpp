@@ -5,7 +5,7 @@
 #include "lookup/ui/TextSearch.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
-#include "platform/ui/MessageService.h"
+#include "preview/ui/ReportViewer.h"
 #include "taxinvoices/UninvoicedReport.h"
 #include "taxinvoices/ui/LedgerWindowParts.h"
 #include "widgets/ButtonRow.h"
@@ -90,8 +90,8 @@ void FrmUninvoicedReport::listLines()
 
 void FrmUninvoicedReport::printReport()
 {
-    ledgerparts::showLedgerPrint(taxinvoices::uninvoicedReportPrint(filterOf(rPEGU, from_, to_, box_), box_->text()),
-                                 this);
+    hv::ReportViewer::showPrint(taxinvoices::uninvoicedReportPrint(filterOf(rPEGU, from_, to_, box_), box_->text()),
+                                this);
 }
 
 void FrmUninvoicedReport::setCurrentMonth()

@@ -319,7 +319,7 @@ TEST_F(OrderDocumentWindowTest, AnUnmodifiedDocumentPrintsFromItsStoredRows)
     const hv::BandedReport* r = shownReport("DR_REP_mPE_01");
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->captionOf("Section2", "lblTxBox3"), QStringLiteral("선결제"));
-    EXPECT_EQ(r->captionOf("Section2", "lblTot"), QStringLiteral("일만일천원정(\\11,000)"));
+    EXPECT_EQ(r->captionOf("Section2", "lblTot"), QStringLiteral("일만일천원정(\u20a911,000)"));
     EXPECT_EQ(r->captionOf("Section2", "lblDate0"), QStringLiteral("2026-03-02"));
     EXPECT_EQ(r->captionOf("Section2", "lblRctFMan"), QStringLiteral("이영업"));
 

@@ -2,11 +2,11 @@
 
 #include "platform/ui/MessageService.h"
 #include "preview/BandedLayouts.h"
+#include "support/PdfText.h"
 #include "support/PrintDialogAnswer.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -61,12 +61,44 @@ TEST(ReportViewerTest, PagesZoomAndTheSharedWindow)
     EXPECT_FALSE(ReportViewer::openWindow(QStringLiteral("DR_CT1")));
 }
 
+// The file holds every page with what it says: title, rows, figures and the page count.
 TEST(ReportViewerTest, WritesPdf)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ct1.pdf"));
     EXPECT_TRUE(ReportViewer::printToPdf(contracts(60), path));
-    EXPECT_GT(QFileInfo(path).size(), 1000);
+    const QStringList pages = pdfPageTexts(path);
+    ASSERT_GE(pages.size(), 2);
+    const QString count = QString::number(pages.size());
+    EXPECT_TRUE(pages.first().contains(QStringLiteral("거래처계약현황"))) << pages.first().toStdString();
+    EXPECT_TRUE(pages.first().contains(QStringLiteral("거래처0"))) << pages.first().toStdString();
+    EXPECT_TRUE(pages.first().contains(QStringLiteral("1,000"))) << pages.first().toStdString();
+    EXPECT_TRUE(pages.first().contains(QStringLiteral("-1/") + count + QLatin1Char('-'))) << pages.first().toStdString();
+    EXPECT_TRUE(pages.last().contains(QStringLiteral("거래처59"))) << pages.last().toStdString();
+    EXPECT_TRUE(pages.last().contains(QStringLiteral("1,059"))) << pages.last().toStdString();
+    EXPECT_TRUE(pages.last().contains(QLatin1Char('-') + count + QLatin1Char('/') + count + QLatin1Char('-')))
+        << pages.last().toStdString();
+}
+
+// On paper, too, a number too long for its column prints whole and the won sign prints as such.
+TEST(ReportViewerTest, PrintsTheWonSignAndLongNumbersWhole)
+{
+    BandedReport r(*FindReportLayout(QStringLiteral("DR_REP_AC_01")));
+    ReportRecord voucher;
+    voucher.set(QStringLiteral("AC_AMT01"), QStringLiteral("250000"));
+    ReportRecord line;
+    line.set(QStringLiteral("COL5"), QStringLiteral("자가12345678"));
+    line.set(QStringLiteral("COL8"), QStringLiteral("국민은행 종로지점"));
+    voucher.children.push_back(std::move(line));
+    r.setRecords({voucher});
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ac01.pdf"));
+    EXPECT_TRUE(ReportViewer::printToPdf(r, path));
+    const QStringList pages = pdfPageTexts(path);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages.first().contains(QStringLiteral("자가12345678"))) << pages.first().toStdString();
+    EXPECT_TRUE(pages.first().contains(QStringLiteral("국민은행종로지점"))) << pages.first().toStdString();
+    EXPECT_TRUE(pages.first().contains(QStringLiteral("\u20a9250,000"))) << pages.first().toStdString();
 }
 
 // Printing into a file in the print dialog gives the file, not a page on the default printer.
@@ -77,7 +109,11 @@ TEST(ReportViewerTest, PrintDialogIntoAFileWritesPdf)
     answerPrintDialogsWithFile(path);
     EXPECT_TRUE(ReportViewer::printWithDialog(contracts(3)));
     MessageService::clearDialogHandler();
-    EXPECT_GT(QFileInfo(path).size(), 1000);
+    const QStringList pages = pdfPageTexts(path);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages.first().contains(QStringLiteral("거래처계약현황"))) << pages.first().toStdString();
+    EXPECT_TRUE(pages.first().contains(QStringLiteral("거래처2"))) << pages.first().toStdString();
+    EXPECT_TRUE(pages.first().contains(QStringLiteral("1,002"))) << pages.first().toStdString();
 }
 
 TEST(ReportViewerTest, APrinterFailureIsReported)

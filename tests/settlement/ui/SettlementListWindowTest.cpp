@@ -80,8 +80,8 @@ TEST_F(SettlementListWindowTest, ListsOneRowPerVoucherSignedBySideWithATotal)
     w.Command1(0)->click();
     EXPECT_TRUE(rows(w).isEmpty());
     w.Command1(5)->click();
-    EXPECT_EQ(lastMessage().text, kNothingToPrint);
-    EXPECT_EQ(lastMessage().title, kNothingToPrintTitle);
+    EXPECT_EQ(lastMessage().text, hv::kNothingToPrint);
+    EXPECT_EQ(lastMessage().title, hv::kPrintInfoTitle);
 
     w.RDATE(0)->setDate(QDate(2026, 3, 1));
     w.setWindowTitle(QStringLiteral("매출정산(수금) "));

@@ -1,0 +1,32 @@
+#include "preview/ReportPrint.h"
+
+#include "preview/BandedLayouts.h"
+
+namespace hv {
+
+Notice ReportPrint::notice() const
+{
+    if (!missingLayout.isEmpty())
+        return {QStringLiteral("인쇄 양식 [%1] 을(를) 찾을 수 없습니다.").arg(missingLayout), kPrintInfoTitle,
+                MsgIcon::Critical};
+    if (!error.isEmpty())
+        return {QStringLiteral("인쇄할 자료를 읽지 못했습니다.\r\r") + error, kPrintInfoTitle, MsgIcon::Critical};
+    if (empty)
+        return whenEmpty;
+    return {};
+}
+
+ReportPrint StartReportPrint(const QString& layout, const QString& title, const QString& caption)
+{
+    ReportPrint p;
+    if (std::optional<ReportLayout> l = FindReportLayout(layout))
+        p.report = BandedReport(std::move(*l));
+    else
+        p.missingLayout = layout;
+    p.report.title = title;
+    p.report.tag = title;
+    p.report.caption = caption;
+    return p;
+}
+
+}  // namespace hv
