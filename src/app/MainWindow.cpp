@@ -123,6 +123,14 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::ApplicationDeactivate) {
+            altDown_ = altAlone_ = false;  // the release may go to another program
+            return false;
+        }
+        // A key reaches the platform window first and is then handed to the widget with the focus:
+        // only the widgets count.
+        if (!watched->isWidgetType())
+            return false;
         switch (event->type()) {
         case QEvent::ShortcutOverride:
             // A key pressed with Alt held (Alt and an access letter) may be taken as a shortcut
@@ -161,7 +169,6 @@ protected:
             }
             return false;
         case QEvent::MouseButtonPress:
-        case QEvent::ApplicationDeactivate:
             altAlone_ = false;
             return false;
         default:

@@ -46,6 +46,7 @@
 #include <QRegularExpression>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -1131,7 +1132,8 @@ TEST_F(FrmMainTest, CloseButtonOfAWindowClosesItsFrame)
     }
 }
 
-// A key as the platform hands it over: the shortcut query, then the press or the release.
+// A key as the platform hands it over to the widget `to` that has the focus: the shortcut query to
+// the widget, then the press or the release to its window, which passes it on to the widget.
 void sendKey(QWidget* to, QEvent::Type type, int key, Qt::KeyboardModifiers mods)
 {
     if (type == QEvent::KeyPress) {
@@ -1139,7 +1141,7 @@ void sendKey(QWidget* to, QEvent::Type type, int key, Qt::KeyboardModifiers mods
         QApplication::sendEvent(to, &query);
     }
     QKeyEvent e(type, key, mods);
-    QApplication::sendEvent(to, &e);
+    QApplication::sendEvent(to->window()->windowHandle(), &e);
 }
 
 // F10, or Alt pressed and released alone (whether or not the platform reports Alt as held with

@@ -42,7 +42,8 @@ protected:
         ASSERT_TRUE(company.ok()) << company.error().toStdString();
         hv::MessageService::clearShown();
         hv::MessageService::setResponder(hv::answerDefault);
-        saved = {gUserCode, gUserName, gComCode, gComName, gVATRate, gPayTypeSales, gCreditLimitMode, gWorkLevel};
+        saved = {gUserCode,     gUserName,        gComCode,   gComName,    gVATRate,
+                 gPayTypeSales, gCreditLimitMode, gWorkLevel, gLineMemoUse};
         savedInts = {gCTCodeLen, gGridRows, gStockShortMsg, gGridMinusKey, gGridFocusNext};
         gUserCode = QStringLiteral("ADM");
         gUserName = QStringLiteral("관리자");
@@ -82,6 +83,7 @@ protected:
         gPayTypeSales = saved[5];
         gCreditLimitMode = saved[6];
         gWorkLevel = saved[7];
+        gLineMemoUse = saved[8];
         gCTCodeLen = savedInts[0];
         gGridRows = savedInts[1];
         gStockShortMsg = savedInts[2];
@@ -518,7 +520,6 @@ TEST_F(TradeVoucherWindowTest, NewProductAndPriceHistoryGoThroughTheWindowOpener
 // line's memo names the quantity still open in brackets.
 TEST_F(TradeVoucherWindowTest, APulledEstimateShowsWhatTheSaveStores)
 {
-    const QString savedMemoUse = gLineMemoUse;
     gLineMemoUse = QStringLiteral("수주잔량");
     const PE_HEAD_ARR estimate = storeOrder(QStringLiteral("11"), QStringLiteral("1"));
     ASSERT_FALSE(HasFailure());
@@ -547,7 +548,6 @@ TEST_F(TradeVoucherWindowTest, APulledEstimateShowsWhatTheSaveStores)
         EXPECT_EQ(hv::Money::value(stored).format(gAmtFormat) + QLatin1Char(' '), QString::fromLatin1(c.received));
         EXPECT_EQ(w.PanAmt(3)->text(), QString::fromLatin1(c.received));
     }
-    gLineMemoUse = savedMemoUse;
 }
 
 // "전 잔 액" and "현 잔 액" follow one rule whichever way a voucher comes on screen: after a confirm
