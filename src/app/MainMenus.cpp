@@ -18,6 +18,16 @@ MainMenuEntry menu(const char* parent, const char* caption, const char* name, in
     return e;
 }
 
+// A menu of the menu bar with its access letter. The letters are not those that the windows inside
+// the main window take for their buttons ("보기 &V" of the lists), which would make Alt and the
+// letter ambiguous there.
+MainMenuEntry topMenu(const char* caption, const char* name, int rightsIndex, char accessKey)
+{
+    MainMenuEntry e = menu("", caption, name, rightsIndex);
+    e.accessKey = QLatin1Char(accessKey);
+    return e;
+}
+
 MainMenuEntry item(const char* parent, const char* caption, const char* name, const char* shortcut = "")
 {
     MainMenuEntry e;
@@ -59,7 +69,7 @@ std::vector<MainMenuEntry> buildMenus()
 {
     return {
         // ---- 기초관리 -------------------------------------------------------
-        menu("", "기초관리", "mnuBase", 1),
+        topMenu("기초관리", "mnuBase", 1, 'B'),
         item("mnuBase", "거래처   관리", "mnuBase1_1", "Ctrl+Q"),
         item("mnuBase", "품목      관리", "mnuBase1_2", "Ctrl+W"),
         item("mnuBase", "사원      관리", "mnuBase1_3"),
@@ -73,7 +83,7 @@ std::vector<MainMenuEntry> buildMenus()
         item("mnuBase", "우편번호관리", "mnuBase3_4"),
 
         // ---- 매입관리 -------------------------------------------------------
-        menu("", "매입관리", "mnuPE23", 2),
+        topMenu("매입관리", "mnuPE23", 2, 'P'),
         item("mnuPE23", "매입명세서", "mnuPE23_0_0"),
         item("mnuPE23", "반품명세서", "mnuPE23_0_1"),
         separator("mnuPE23"),
@@ -104,7 +114,7 @@ std::vector<MainMenuEntry> buildMenus()
         hidden(item("mnuPE_REP_2", "미입고 현황", "mnuPE_REP_A")),
 
         // ---- 매출관리 -------------------------------------------------------
-        menu("", "매출관리", "mnuPE13", 3),
+        topMenu("매출관리", "mnuPE13", 3, 'S'),
         item("mnuPE13", "매출명세서", "mnuPE13_0_0"),
         item("mnuPE13", "반품명세서", "mnuPE13_0_1"),
         separator("mnuPE13"),
@@ -143,7 +153,7 @@ std::vector<MainMenuEntry> buildMenus()
         item("mnuMV", "샘플입출고관리", "mnuMV_5"),
 
         // ---- 영업관리 -------------------------------------------------------
-        menu("", "영업관리", "mnuINFO", 4),
+        topMenu("영업관리", "mnuINFO", 4, 'I'),
         item("mnuINFO", "매출 채권현황", "mnuINFO_AR13"),
         item("mnuINFO", "매입 채무현황", "mnuINFO_AP23"),
         item("mnuINFO", "거래처별 잔액", "mnuINFO_CTBAL"),
@@ -174,7 +184,7 @@ std::vector<MainMenuEntry> buildMenus()
         item("mnuINFO", "일일보고서", "mnuINFO_DAY"),
 
         // ---- 보기 -----------------------------------------------------------
-        menu("", "보기", "mnuView"),
+        topMenu("보기", "mnuView", 0, 'O'),
         item("mnuView", "옵션", "mnuViewOptions"),
         item("mnuView", "일일보고서현황", "mnuViewDReport"),
         separator("mnuView"),
@@ -229,6 +239,13 @@ std::vector<MainToolEntry> buildTools()
 }
 
 }  // namespace
+
+QString MenuTitle(const MainMenuEntry& entry)
+{
+    if (entry.accessKey.isNull())
+        return entry.caption;
+    return entry.caption + QStringLiteral("(&") + entry.accessKey + QLatin1Char(')');
+}
 
 const std::vector<MainMenuEntry>& MainMenuTable()
 {

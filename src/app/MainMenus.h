@@ -25,7 +25,11 @@ struct MainMenuEntry {
     bool disabled = false;  // laid out disabled whatever is registered
     MenuGuard guard = MenuGuard::None;
     int rightsIndex = 0;  // top menus: 1-based character of gMenuRights, 0 for none
+    QChar accessKey;      // top menus: the letter that opens the menu with Alt, shown after the caption
 };
+
+// The text a menu shows: its caption, then its access letter as "(&B)" when it has one.
+QString MenuTitle(const MainMenuEntry& entry);
 
 struct MainToolEntry {
     QString parent;      // object name of the button whose drop-down holds it; "" for a button

@@ -14,12 +14,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -94,6 +96,126 @@ void keepInside(QMdiSubWindow* sub)
         sub->move(r.topLeft());
 }
 
+// The menu bar's own handling of a lone Alt is switched off: it reads the key's modifiers, which
+// not every platform reports for the Alt key itself, and MenuKeys below does the same job everywhere.
+class NoAltKeyNavigation : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// The menus open from the keyboard as the desktop's own menus do: F10, or Alt pressed and released
+// with no other key between, drops the first menu down (the arrows, Enter and Esc then work in it);
+// the same key closes the menu again. Keys typed in another window (a modal dialog) are not ours.
+class MenuKeys : public QObject {
+public:
+    MenuKeys(QMainWindow* main, QMenuBar* bar) : QObject(main), main_(main), bar_(bar)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ApplicationDeactivate) {
+            altDown_ = altAlone_ = false;  // the release may go to another program
+            return false;
+        }
+        // A key reaches the platform window first and is then handed to the widget with the focus:
+        // only the widgets count.
+        if (!watched->isWidgetType())
+            return false;
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            // A key pressed with Alt held (Alt and an access letter) may be taken as a shortcut
+            // and never arrive as a key press; it still ends the lone Alt.
+            if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Alt)
+                altAlone_ = false;
+            return false;
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->isAutoRepeat())
+                return false;
+            const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+            if (key->key() == Qt::Key_Alt && (mods & ~Qt::AltModifier) == Qt::NoModifier) {
+                // A key event goes to each widget up the parent chain; the first one decides.
+                if (!altDown_) {
+                    altDown_ = true;
+                    altAlone_ = ours(watched);
+                    openAtAlt_ = menuOpen();
+                }
+                return false;
+            }
+            altAlone_ = false;
+            if (key->key() == Qt::Key_F10 && mods == Qt::NoModifier && ours(watched)) {
+                toggle(menuOpen());
+                return true;
+            }
+            return false;
+        }
+        case QEvent::KeyRelease:
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt && altDown_) {
+                altDown_ = false;
+                if (altAlone_) {
+                    altAlone_ = false;
+                    toggle(openAtAlt_);
+                }
+            }
+            return false;
+        case QEvent::MouseButtonPress:
+            altAlone_ = false;
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    // A widget of the main window, or a menu dropped down from its menu bar.
+    bool ours(QObject* watched) const
+    {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w)
+            return false;
+        if (w->window() == main_)
+            return true;
+        for (QObject* o = w; o; o = o->parent()) {
+            if (o == bar_)
+                return true;
+        }
+        return false;
+    }
+
+    bool menuOpen() const { return bar_->activeAction() != nullptr || ours(QApplication::activePopupWidget()); }
+
+    // Closes the menus when one was open, else drops the first menu that can be used down.
+    void toggle(bool wasOpen)
+    {
+        if (wasOpen) {
+            bar_->setActiveAction(nullptr);
+            return;
+        }
+        for (QAction* a : bar_->actions()) {
+            if (a->menu() && a->isVisible() && a->isEnabled()) {
+                bar_->setActiveAction(a);
+                return;
+            }
+        }
+    }
+
+    QMainWindow* main_;
+    QMenuBar* bar_;
+    bool altDown_ = false;
+    bool altAlone_ = false;
+    bool openAtAlt_ = false;
+};
+
 MenuGuard guardOf(const QString& objectName)
 {
     for (const MainMenuEntry& e : MainMenuTable()) {
@@ -119,6 +241,10 @@ FrmMain::FrmMain(QWidget* parent)
     setCentralWidget(mdi_);
 
     buildMenus();
+    auto* menuStyle = new NoAltKeyNavigation(QApplication::style()->name());
+    menuStyle->setParent(menuBar());
+    menuBar()->setStyle(menuStyle);
+    new MenuKeys(this, menuBar());
     buildToolBar();
     buildStatusBar();
     refreshCommands();
@@ -159,7 +285,7 @@ void FrmMain::buildMenus()
         }
         switch (e.kind) {
         case MenuKind::Menu: {
-            auto* m = new QMenu(e.caption, parentMenu ? static_cast<QWidget*>(parentMenu) : menuBar());
+            auto* m = new QMenu(MenuTitle(e), parentMenu ? static_cast<QWidget*>(parentMenu) : menuBar());
             m->setObjectName(e.objectName);
             m->menuAction()->setObjectName(e.objectName);
             if (parentMenu)
@@ -361,6 +487,9 @@ QWidget* FrmMain::showChild(QWidget* child)
         child->setAttribute(Qt::WA_DeleteOnClose);
         sub->resize(usableFrameSize(sub, child));
         placeInFrame(child);  // the code of the window's FORM_INIT, now with its frame
+        // Its frame follows it ("닫기" as well as the close box), so that no empty frame stays
+        // behind and the main window's title no longer names it.
+        connect(child, &QObject::destroyed, sub, &QWidget::close, Qt::QueuedConnection);
     }
     child->show();
     if (sub->isMinimized())

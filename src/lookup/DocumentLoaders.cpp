@@ -180,7 +180,7 @@ void writeOrderRow(hv::Grid& grid, int r, const PS_LINE& line, bool voucherPull,
     } else if (gLineMemoUse == kOpenQtyMemo) {
         const double open = hv::numberValue(line[PsLine::PS_SQTY]) - hv::numberValue(line[PsLine::PS_EQTY]);
         grid.setText(r, TradeGrid::Memo,
-                     QStringLiteral("Qty:") + hv::formatNumber(open, gQtyFormat) + QLatin1Char(')') +
+                     QStringLiteral("(Qty:") + hv::formatNumber(open, gQtyFormat) + QLatin1Char(')') +
                          line[PsLine::PS_MEMO]);
     }
 }

@@ -58,7 +58,7 @@ inline constexpr int kShowDeliveredQty = TradeGrid::kDeliveredQty;
 // voucher grid: columns Code to Depot as GET_PS_LINES writes them; with `deliveredSwitch`
 // kShowDeliveredQty also column TradeGrid::kDeliveredQty PS_EQTY (quantity). Column Memo:
 // - caller kind neither "13" nor "23" (the order window passes ""): PS_MEMO;
-// - kind "13" or "23" and gLineMemoUse "수주잔량": "Qty:", PS_SQTY - PS_EQTY in the quantity
+// - kind "13" or "23" and gLineMemoUse "수주잔량": "(Qty:", PS_SQTY - PS_EQTY in the quantity
 //   format, ")" and PS_MEMO, an empty quantity counting as 0;
 // - kind "13" or "23" and any other setting: not written.
 // `invoiced` as in GET_PS_LINES.

@@ -1,5 +1,6 @@
 #include "vouchers/TradeVoucher.h"
 
+#include "common/Balances.h"
 #include "common/DbRead.h"
 #include "common/NextNumbers.h"
 #include "common/VoucherGridLayout.h"
@@ -364,6 +365,41 @@ FillOutcome FILL_HEAD_ARR(const HeadInput& in, const hv::Grid& grid, PE_HEAD_ARR
         return out;
     }
     out.ok = true;
+    return out;
+}
+
+void TakeOverOrderHead(PE_HEAD_ARR& head, const QString& orderId, bool keepDiscount)
+{
+    head[PeHead::PE_CK] = QStringLiteral("0");
+    head[PeHead::PE_PDATE] = dateTimeText(Now());
+    if (!keepDiscount)
+        head[PeHead::PE_DC] = QStringLiteral("0");
+    head[PeHead::PE_LINK] = orderId;
+    // An order document stores its whole total as the cash part whatever its payment type.
+    const hv::PaymentSplit split = hv::SplitPayment(Money::value(head[PeHead::PE_TOT]),
+                                                    Money::value(head[PeHead::PE_DC]), head[PeHead::PE_PAYGU]);
+    head[PeHead::PE_MISU] = split.credit.toText();
+    head[PeHead::PE_EC] = split.cash.toText();
+}
+
+QString BalanceSide(const QString& kind, bool reduced)
+{
+    return gBalanceAllKinds == 1 && !reduced ? QString() : kind;
+}
+
+VoucherBalances BalancesOfVoucher(const QDate& voucherDate, const QString& customerCode, const QString& side,
+                                  bool stored)
+{
+    VoucherBalances out;
+    if (customerCode.trimmed().isEmpty())
+        return out;
+    const QString balance =
+        CT_BALANCE_AT(voucherDate.toString(QStringLiteral("yyyy-MM-dd")), customerCode, side, &out.ok);
+    if (!out.ok)
+        return out;
+    out.previous = Money::value(balance);
+    if (stored)
+        out.current = out.previous;
     return out;
 }
 

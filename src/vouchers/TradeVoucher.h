@@ -124,6 +124,32 @@ FillOutcome FILL_HEAD_ARR(const HeadInput& in, const hv::Grid& grid, PE_HEAD_ARR
 // read, which also sets *readFailed).
 bool CheckCustomer(const QString& code, const QString& name, hv::Notice* refusal, bool* readFailed = nullptr);
 
+// A voucher made from an order document pulled with F2: the order's header read into `head`
+// becomes that of a new voucher in the editing state, dated now and linked to the order; its
+// discount is 0 unless keepDiscount (the reduced window keeps the order's), and its cash and
+// credit parts are those the save stores for the order's total and payment type, so that "입 금 액"
+// shows before the save what the save writes.
+void TakeOverOrderHead(PE_HEAD_ARR& head, const QString& orderId, bool keepDiscount);
+
+// --- the customer's balance ---
+// The side the voucher window's balances are taken on: both sides ("") when gBalanceAllKinds is
+// 1, except in the reduced window, which keeps to the voucher's kind.
+QString BalanceSide(const QString& kind, bool reduced);
+
+// What the panels "전 잔 액" and "현 잔 액" show, by one rule whichever way the voucher came on
+// screen (a customer chosen, opened from a list or a ledger, found with F3, pulled from an order
+// with F2, saved, confirmed, unconfirmed): "전 잔 액" the customer's balance at the end of the
+// voucher date (CT_BALANCE_AT on `side`), and "현 잔 액" the same balance once the voucher is
+// stored (a confirmed voucher counts in it); a voucher not stored has no "현 잔 액" yet. Neither
+// is shown without a customer; `ok` is false when the balance could not be read.
+struct VoucherBalances {
+    bool ok = true;
+    std::optional<hv::Money> previous;  // "전 잔 액"
+    std::optional<hv::Money> current;   // "현 잔 액"
+};
+VoucherBalances BalancesOfVoucher(const QDate& voucherDate, const QString& customerCode, const QString& side,
+                                  bool stored);
+
 // The dates and the owner every saved document head carries alike: PE_PDATE the document's date
 // and time ("yyyy-MM-dd HH:mm:ss"), PE_SDATE the day it is saved ("yyyy-MM-dd" of `savedAt`),
 // no project, and the own company (gComCode, gComName) as the keeping party.

@@ -28,20 +28,25 @@
 #include "platform/Grid.h"
 #include "support/TestCompany.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -53,11 +58,12 @@ using hv::MessageService;
 using hv::MsgAnswer;
 using hv::MsgIcon;
 
+// The caption of the menu that holds the action, without the access letter of a top menu.
 QString parentCaption(QAction* action)
 {
     for (QObject* o : action->associatedObjects()) {
         if (auto* m = qobject_cast<QMenu*>(o); m && m != action->menu())
-            return m->title();
+            return m->title().remove(QRegularExpression(QStringLiteral("\\(&.\\)$")));
     }
     return QString();
 }
@@ -126,7 +132,7 @@ TEST_F(FrmMainTest, TopMenusAndToolButtonsCarryTheirCaptions)
 {
     FrmMain main;
     EXPECT_EQ(captions(main.menuBar()->actions()),
-              QStringList({"기초관리", "매입관리", "매출관리", "영업관리", "보기"}));
+              QStringList({"기초관리(&B)", "매입관리(&P)", "매출관리(&S)", "영업관리(&I)", "보기(&O)"}));
 
     QStringList buttonCaptions;
     for (const QString& name : kToolButtons) {
@@ -673,6 +679,9 @@ TEST_F(FrmMainTest, OrderListsAndLineListingsOpenFromTheirMenus)
     ASSERT_NE(byCustomer, nullptr);
     EXPECT_EQ(byCustomer->windowTitle(), "거래처별 매출");
     EXPECT_EQ(byCustomer->rPEGU, "13");
+    QApplication::processEvents();
+    EXPECT_FALSE(byCustomer->Combo1()->isVisible());  // the stock-move kind box is not a sales one
+    EXPECT_EQ(byCustomer->rPEGU, "13");
     main.commandAction("mnuPE_REP_23_0")->trigger();
     EXPECT_EQ(main.mdiArea()->activeSubWindow()->widget(), byCustomer);
     EXPECT_EQ(byCustomer->windowTitle(), "거래처별 매입");
@@ -848,9 +857,9 @@ TEST_F(FrmMainTest, SingleInstanceChildComesToTheFrontInsteadOfASecondOne)
 namespace {
 
 // The day's main road through the windows: 매출관리 > 매출명세서, "신규", the voucher window
-// (modal, over the list) with a customer and two products, "확정", closed; the list shows the
-// voucher once it is listed again.
-TEST_F(FrmMainTest, SalesVoucherEnteredFromTheListAppearsInTheListAfterListing)
+// (modal, over the list) with a customer and two products, "확정", closed; the list, listed
+// before, shows the voucher as soon as the voucher window has closed.
+TEST_F(FrmMainTest, SalesVoucherEnteredFromTheListAppearsInTheListWhenItsWindowCloses)
 {
     ASSERT_TRUE(company_.exec(QStringLiteral(
         "INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE, CT_CK, CT_PHONE, CT_DANCK, CT_DANLE, CT_CL) VALUES "
@@ -914,9 +923,7 @@ TEST_F(FrmMainTest, SalesVoucherEnteredFromTheListAppearsInTheListAfterListing)
     EXPECT_EQ(shown, 1);
     ASSERT_EQ(savedId, QStringLiteral("20260302130001ADM"));
 
-    // Closing the voucher window leaves the list as it was; listing again shows the voucher.
-    EXPECT_EQ(list->grid().rows(), 1);
-    list->Command1(0)->click();  // "보기"
+    // Closing the voucher window lists the list again.
     ASSERT_EQ(list->grid().rows(), 3);  // header, the voucher, the total row
     EXPECT_EQ(list->grid().text(1, 2), savedId);
     EXPECT_EQ(list->grid().text(1, 3), QStringLiteral("가나상사"));
@@ -1075,6 +1082,130 @@ TEST_F(FrmMainTest, BasicsItemsOpenTheCodeBookTheCompanyAndTheLabels)
     windowOpeners().codeDialog(CodeDialogRequest{"B0", "", "품목 분류", "분류코드", "분류명칭"});
     EXPECT_EQ(seen, QStringList({"B0품목 분류"}));
     gComCode.clear();
+}
+
+}  // namespace
+
+namespace {
+
+// Lets the deletions and the queued calls that follow a close run.
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// "닫기" of a window in the main window closes its frame with it, and the main window's title no
+// longer names it.
+TEST_F(FrmMainTest, CloseButtonOfAWindowClosesItsFrame)
+{
+    const struct {
+        const char* item;
+        const char* caption;
+    } windows[] = {{"mnuBase1_3", "사원 관리"},
+                   {"mnuBase1_1", "거래처관리"},
+                   {"mnuPE13_0_0", "매출명세서 ( 일반 )"},
+                   {"mnuAC15", "매출정산(수금) "},
+                   {"mnuPE_REP_13_0", "거래처별 매출"}};
+    gCTCodeLen = 4;
+    FrmMain main;
+    main.show();
+    const QString title = main.windowTitle();
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.item);
+        main.runCommand(QString::fromLatin1(w.item));
+        settle();
+        QMdiSubWindow* sub = main.mdiArea()->activeSubWindow();
+        ASSERT_NE(sub, nullptr);
+        EXPECT_TRUE(main.windowTitle().contains(QString::fromUtf8(w.caption))) << main.windowTitle().toStdString();
+        QPushButton* close = nullptr;
+        for (QPushButton* b : sub->widget()->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("닫기"))
+                close = b;
+        ASSERT_NE(close, nullptr);
+        close->click();
+        settle();
+        EXPECT_TRUE(main.mdiArea()->subWindowList().isEmpty());
+        EXPECT_EQ(main.windowTitle(), title);
+    }
+}
+
+// A key as the platform hands it over to the widget `to` that has the focus: the shortcut query to
+// the widget, then the press or the release to its window, which passes it on to the widget.
+void sendKey(QWidget* to, QEvent::Type type, int key, Qt::KeyboardModifiers mods)
+{
+    if (type == QEvent::KeyPress) {
+        QKeyEvent query(QEvent::ShortcutOverride, key, mods);
+        QApplication::sendEvent(to, &query);
+    }
+    QKeyEvent e(type, key, mods);
+    QApplication::sendEvent(to->window()->windowHandle(), &e);
+}
+
+// F10, or Alt pressed and released alone (whether or not the platform reports Alt as held with
+// it), drops the first menu down wherever the focus stands in the main window; the arrows move on
+// to the next menu; the same key closes the menu again. Alt with another key opens nothing.
+TEST_F(FrmMainTest, F10AndALoneAltOpenTheMenusFromTheKeyboard)
+{
+    const struct {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers pressed;
+    } keys[] = {{"F10", Qt::Key_F10, Qt::NoModifier},
+                {"Alt", Qt::Key_Alt, Qt::AltModifier},
+                {"Alt without its modifier", Qt::Key_Alt, Qt::NoModifier}};
+    gCTCodeLen = 4;
+    FrmMain main;
+    main.show();
+    QApplication::setActiveWindow(&main);
+    main.runCommand(QStringLiteral("mnuBase1_1"));
+    settle();
+    auto* box = main.mdiArea()->activeSubWindow()->widget()->findChild<QLineEdit*>();
+    ASSERT_NE(box, nullptr);
+    const auto press = [](QWidget* to, int key, Qt::KeyboardModifiers mods) {
+        sendKey(to, QEvent::KeyPress, key, mods);
+        sendKey(to, QEvent::KeyRelease, key, Qt::NoModifier);
+    };
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.name);
+        box->setFocus();
+        press(box, k.key, k.pressed);
+        EXPECT_EQ(main.menuBar()->activeAction(), main.commandAction(QStringLiteral("mnuBase")));
+        ASSERT_EQ(QApplication::activePopupWidget(), main.menu(QStringLiteral("mnuBase")));
+        press(QApplication::activePopupWidget(), Qt::Key_Right, Qt::NoModifier);
+        ASSERT_EQ(QApplication::activePopupWidget(), main.menu(QStringLiteral("mnuPE23")));
+        press(QApplication::activePopupWidget(), k.key, k.pressed);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(main.menuBar()->activeAction(), nullptr);
+    }
+    box->setFocus();
+    sendKey(box, QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    press(box, Qt::Key_X, Qt::AltModifier);
+    sendKey(box, QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// Each menu of the menu bar has an access letter of its own, and no button of the windows the
+// main window holds takes one of those letters.
+TEST_F(FrmMainTest, TopMenusHaveAccessLettersNoWindowTakes)
+{
+    FrmMain main;
+    main.show();
+    QSet<QKeySequence> letters;
+    for (QAction* a : main.menuBar()->actions()) {
+        const QKeySequence letter = QKeySequence::mnemonic(a->text());
+        EXPECT_FALSE(letter.isEmpty()) << a->text().toStdString();
+        EXPECT_FALSE(letters.contains(letter)) << a->text().toStdString();
+        letters.insert(letter);
+    }
+    for (const char* item : {"mnuPE13_0_0", "mnuAC15", "mnuPE_REP_13_0", "mnuTM13_1"}) {
+        main.runCommand(QString::fromLatin1(item));
+        settle();
+        for (QAbstractButton* b : main.mdiArea()->activeSubWindow()->widget()->findChildren<QAbstractButton*>())
+            EXPECT_FALSE(letters.contains(QKeySequence::mnemonic(b->text()))) << item << " " << b->text().toStdString();
+    }
 }
 
 }  // namespace

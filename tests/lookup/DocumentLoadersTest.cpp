@@ -254,8 +254,8 @@ TEST_F(DocLoadersTest, OrderLinesByCallerKindAndSwitch)
     const Case cases[] = {
         {"", "", kShowDeliveredQty, "급송", "빈수량", "4"},
         {"", "수주잔량", 0, "급송", "빈수량", kNotWritten},
-        {"13", "수주잔량", 0, "Qty:6)급송", "Qty:-4)빈수량", kNotWritten},
-        {"23", "수주잔량", 0, "Qty:6)급송", "Qty:-4)빈수량", kNotWritten},
+        {"13", "수주잔량", 0, "(Qty:6)급송", "(Qty:-4)빈수량", kNotWritten},
+        {"23", "수주잔량", 0, "(Qty:6)급송", "(Qty:-4)빈수량", kNotWritten},
         {"13", "", 0, kNotWritten, kNotWritten, kNotWritten},
         {"11", "수주잔량", 0, "급송", "빈수량", kNotWritten},
     };
@@ -447,7 +447,7 @@ TEST_F(DocLoadersTest, PostedOrderRoundTrip)
     PS_LINE_ARR saleLines(gGridRows);
     ASSERT_EQ(GET_MPS_LINES(head[PeHead::PE_ID], saleLines, invoiced, saleGrid, QStringLiteral("13"), 0),
               DocLoadResult::Loaded);
-    EXPECT_EQ(saleGrid.text(1, 11), QStringLiteral("Qty:6)급송"));
+    EXPECT_EQ(saleGrid.text(1, 11), QStringLiteral("(Qty:6)급송"));
     EXPECT_EQ(saleGrid.text(1, 14), kNotWritten);
 }
 

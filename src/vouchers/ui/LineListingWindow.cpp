@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 std::function<QDate()> FrmLineListing::today = [] { return QDate::currentDate(); };
 
@@ -261,7 +262,14 @@ void FrmLineListing::showEvent(QShowEvent* event)
         if (voucherTotals_)
             voucherTotals_->setPalette(palette());
     }
-    firstActivation();
+    // The menus give the window its kind just after showing it (an open window is reused and only
+    // comes to the front), so the kind is read once the event loop runs again, as an activation
+    // would come after the show.
+    if (!activated_)
+        QTimer::singleShot(0, this, [this] {
+            firstActivation();
+            layOut();
+        });
     layOut();
 }
 

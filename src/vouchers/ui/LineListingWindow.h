@@ -5,8 +5,9 @@
 // total; F12 exports the grid, "인쇄" hands the grid to the print preview under the window's
 // report key. One instance each: the opener reuses the open window and sets its values again.
 //
-// The first activation with an empty rPEGU makes the window the stock-move variant: its kind box
-// chooses "81" to "86".
+// The first activation (once the event loop runs after the first show, when the opener has set
+// its values) with an empty rPEGU makes the window the stock-move variant: its kind box chooses
+// "81" to "86"; any other window keeps the box hidden.
 #include <QDate>
 #include <QString>
 #include <QStringList>

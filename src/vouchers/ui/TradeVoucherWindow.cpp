@@ -55,9 +55,6 @@ const QString kConfirmed = QStringLiteral("확정");
 const QString kClosed = QStringLiteral("회계");
 const QString kStateTitle = QStringLiteral("상태오류");
 const QString kPrintRefusal = QStringLiteral("확정상태에서만 거래명세서 인쇄가능합니다");
-// The tax-invoice window is not in the program yet; until it is, the button
-// says so instead of pretending that something was handed over.
-const QString kNoInvoiceWindow = QStringLiteral("세금계산서 작성 창이 아직 준비되지 않았습니다.");
 
 bool isNumberCol(int col)
 {
@@ -233,6 +230,16 @@ void FrmPE::buildControls()
     }
     AddLineKeys(this, txBox(1), *flex_, TG::Name);
 
+    // The header is typed from top to bottom, then the lines, the memo and the discount; Tab (and
+    // Enter, which moves on as Tab does) follows that order, not the order the controls were made
+    // in. Tab leaves the grid for the memo as it leaves any other control.
+    flex_->setTabKeyNavigation(false);
+    const std::array<QWidget*, 17> tabOrder{txBox(0), DTPicker1(0), txBox(1), txBox(2), combo_, DTPicker1(1),
+                                            flex_, txBox(3), txBox(4), Command1(0), Command1(1), Command1(2),
+                                            Command1(3), Command1(4), Command1(5), Command1(6), ctButton_};
+    for (size_t i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
     txBox(1)->setMaxLength(reduced_ ? 32 : 64);
     if (reduced_) {
         totalQty_->hide();
@@ -274,13 +281,15 @@ QString FrmPE::voucherDateText() const
     return DTPicker1(0)->dateTime().toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-void FrmPE::showBalance(int panel)
+void FrmPE::showBalances()
 {
-    const QString side = gBalanceAllKinds == 1 && !reduced_ ? QString() : rPEGU;
-    bool ok = true;
-    const QString balance = CT_BALANCE_AT(voucherDateText(), BoxTag(txBox(1)), side, &ok);
-    if (ok)
-        PanAmt(panel)->setText(PanelText(balance, gAmtFormat));
+    const trade::VoucherBalances b = trade::BalancesOfVoucher(
+        DTPicker1(0)->date(), BoxTag(txBox(1)), trade::BalanceSide(rPEGU, reduced_), !kPEID.trimmed().isEmpty());
+    const auto shown = [](const std::optional<Money>& v) {
+        return v ? v->format(gAmtFormat) + QLatin1Char(' ') : QString();
+    };
+    PanAmt(0)->setText(shown(b.previous));
+    PanAmt(4)->setText(shown(b.current));
 }
 
 void FrmPE::setStatusLine(const QString& text)
@@ -371,8 +380,6 @@ void FrmPE::PE_INIT_VOUCHER()
         GET_PS_LINES(kPEID, lines_, invoiced_, grid());
     }
     PE_SHOW_HEAD();
-    if (!isNew)
-        showBalance(4);
     txBox(0)->setText(trade::MaskedVoucherId(head_[PeHead::PE_ID]));
     txBox(1)->setFocus();
 }
@@ -411,8 +418,8 @@ void FrmPE::PE_SHOW_HEAD()
         if (due.isValid())
             DTPicker1(1)->setDateTime(due);
     }
-    PanAmt(0)->clear();
-    PanAmt(4)->clear();
+    // Every way a voucher comes on screen passes here, so its balances follow one rule.
+    showBalances();
     ShowHeadAmounts(head_, PanAmt(1), PanAmt(2), totalAmt_);
     PanAmt(3)->setText(PanelText(head_[PeHead::PE_EC], gAmtFormat));
     totalQty_->setText(trade::SumLines(grid()).qty.format(gQtyFormat));
@@ -448,7 +455,7 @@ bool FrmPE::FRM_CT_FIND(QLineEdit* box)
     }
     if (box->text().isEmpty() || BoxTag(box).isEmpty())
         return false;
-    showBalance(0);
+    showBalances();
     return true;
 }
 
@@ -892,6 +899,15 @@ bool FrmPE::eventFilter(QObject* watched, QEvent* event)
         openEditorAt(1, TG::Name);
         return true;
     }
+    // A date picker walks its year, month and day with the arrows; Tab leaves it.
+    if ((watched == DTPicker1(0) || watched == DTPicker1(1)) && (key == Qt::Key_Tab || key == Qt::Key_Backtab)) {
+        const auto mods = static_cast<QKeyEvent*>(event)->modifiers();
+        if (key == Qt::Key_Backtab || (mods & Qt::ShiftModifier))
+            focusPreviousChild();
+        else
+            focusNextChild();
+        return true;
+    }
     if (watched == combo_ && enter) {
         if (reduced_) {
             focusNextChild();
@@ -993,7 +1009,7 @@ void FrmPE::confirmVoucher()
         bool ok = limit.has_value();
         QString balance;
         if (ok && *limit > 0)
-            balance = CT_BALANCE_AT(voucherDateText(), code, gBalanceAllKinds == 1 ? QString() : rPEGU, &ok);
+            balance = CT_BALANCE_AT(voucherDateText(), code, trade::BalanceSide(rPEGU, reduced_), &ok);
         if (!ok) {
             // A check that could not be made is no pass.
             hv::MessageService::show(trade::FailedText(gDBPro->Description()), QStringLiteral("오류"),
@@ -1083,10 +1099,8 @@ void FrmPE::handToTaxInvoice()
         return;
     }
     const auto& openInvoice = windowOpeners().taxInvoiceWindow;
-    if (!openInvoice) {
-        hv::MessageService::show(kNoInvoiceWindow, QStringLiteral("계산서"), MsgIcon::Information, MsgButtons::Ok, this);
+    if (!openInvoice)
         return;
-    }
     if (hv::MessageService::show(ItemNameQuestion().text, ItemNameQuestion().title, ItemNameQuestion().icon,
                                  MsgButtons::YesNo, this) != MsgAnswer::Yes) {
         QString error;
@@ -1136,7 +1150,6 @@ void FrmPE::searchVoucher()
     GET_PE_HEAD(kPEID, head_);
     GET_PS_LINES(kPEID, lines_, invoiced_, grid());
     PE_SHOW_HEAD();
-    showBalance(0);
 }
 
 void FrmPE::pullOrderFromFinder()
@@ -1167,11 +1180,6 @@ void FrmPE::pullOrder(const QString& orderId)
     GET_MPE_HEAD(orderId, head_);
     bool orderInvoiced = false;
     GET_MPS_LINES(orderId, lines_, orderInvoiced, grid(), rPEGU, 0);
-    head_[PeHead::PE_CK] = QStringLiteral("0");
-    head_[PeHead::PE_PDATE] = trade::Now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!reduced_)
-        head_[PeHead::PE_DC] = QStringLiteral("0");
-    head_[PeHead::PE_LINK] = orderId;
+    trade::TakeOverOrderHead(head_, orderId, reduced_);
     PE_SHOW_HEAD();
-    showBalance(0);
 }

@@ -41,10 +41,9 @@ public:
     // The windows of other subsystems that this one opens (the voucher finder of F3 and F2, the
     // price history of F1 in "단가" of a sale, the quick product dialog when nothing matches, the
     // tax-invoice window of "계산서") are entries of windowOpeners() (lookup/ui/WindowOpeners.h),
-    // filled by the app layer; an entry not set makes its key or button do nothing visible (the
-    // tax-invoice button says that its window is not available yet). "명세서" prints through the
-    // statement printers of vouchers/StatementData.h; the reduced window through the two short
-    // ones of vouchers/ShortStatementData.h.
+    // filled by the app layer; an entry not set makes its key or button do nothing visible.
+    // "명세서" prints through the statement printers of vouchers/StatementData.h; the reduced
+    // window through the two short ones of vouchers/ShortStatementData.h.
 
     // --- routines of the window ---
     void firstActivation();
@@ -110,7 +109,7 @@ private:
     void applyEditLock();
     void showNotice(const hv::Notice& notice);
     void refuseOnStoredVoucher();
-    void showBalance(int panel);
+    void showBalances();
     QString voucherDateText() const;
     bool post(const QString& state, bool boxOnSuccess);
     void setStatusLine(const QString& text);

@@ -78,6 +78,7 @@ void FrmPeList::listVouchers()
     const int count = g.rows() - g.fixedRows();
     addTotalRow(VoucherListTotalRow(g), count);
     timer_->start(kStatusDelay);
+    listed_ = true;
 }
 
 void FrmPeList::openRow(int row)
@@ -93,6 +94,9 @@ void FrmPeList::openSelected(bool newVoucher)
     if (caption.isEmpty() || !openVoucher)
         return;
     openVoucher(caption, rPEGU, rPEJR, newVoucher ? QString() : selectedId_);
+    // What was saved, confirmed or unconfirmed there changes the rows and the totals.
+    if (listed_)
+        listVouchers();
 }
 
 void FrmPeList::deleteSelected()

@@ -8,8 +8,8 @@
 // The voucher window is reached through openVoucher, which the program hands in:
 //   openVoucher(caption, peGu, peJr, peId) shows the trade voucher window modally with that
 //   caption, kind and variant, on the stored voucher peId or, for an empty peId, on a new one.
-// While it is unset, "신규", "변경" and a double-click do nothing. The list reads nothing back
-// and is not refreshed when the voucher window closes.
+// While it is unset, "신규", "변경" and a double-click do nothing. When the voucher window has
+// closed, a list that was listed is listed again, so that its rows and totals are those stored.
 #include "vouchers/ui/ListWindowParts.h"
 
 #include <QDate>
@@ -44,4 +44,6 @@ public:
 private:
     void showStatus(const QString& text);
     void layOut() override;
+
+    bool listed_ = false;  // "보기" has run: the rows on screen are a listing
 };

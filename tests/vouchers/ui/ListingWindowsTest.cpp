@@ -161,6 +161,34 @@ TEST_F(ListingWindowsTest, LineListingListsPrintsAndShowsTheVoucherColumnWithVou
     FrmLineListing::today = [] { return QDate::currentDate(); };
 }
 
+// The menus show a listing and then give it its kind, as the main window's single-instance opening
+// does: a sales or purchase listing keeps its kind and no stock-move kind box; only a listing
+// opened without a kind becomes the stock-move variant.
+TEST_F(ListingWindowsTest, LineListingShowsTheKindBoxOnlyWithoutAKind)
+{
+    using By = FrmLineListing::By;
+    const struct {
+        By by;
+        const char* kind;
+        bool boxShown;
+        const char* kindListed;
+    } cases[] = {{By::Customer, "13", false, "13"},
+                 {By::Product, "23", false, "23"},
+                 {By::Customer, "", true, "81"},
+                 {By::Product, "", true, "81"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.by == By::Customer ? "by customer " : "by product ") + c.kind);
+        QPointer<FrmLineListing> w = new FrmLineListing(c.by);
+        w->show();
+        w->rPEGU = QString::fromLatin1(c.kind);
+        w->rPEJR = QStringLiteral("J");
+        QApplication::processEvents();
+        EXPECT_EQ(w->Combo1()->isVisible(), c.boxShown);
+        EXPECT_EQ(w->rPEGU, QString::fromLatin1(c.kindListed));
+        delete w.data();
+    }
+}
+
 TEST_F(ListingWindowsTest, FinderSearchesAtOnceForAGivenCustomerAndPicksOrCopies)
 {
     {

@@ -20,12 +20,15 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using TG = TradeGrid::Col;
 
@@ -39,7 +42,8 @@ protected:
         ASSERT_TRUE(company.ok()) << company.error().toStdString();
         hv::MessageService::clearShown();
         hv::MessageService::setResponder(hv::answerDefault);
-        saved = {gUserCode, gUserName, gComCode, gComName, gVATRate, gPayTypeSales, gCreditLimitMode, gWorkLevel};
+        saved = {gUserCode,     gUserName,        gComCode,   gComName,    gVATRate,
+                 gPayTypeSales, gCreditLimitMode, gWorkLevel, gLineMemoUse};
         savedInts = {gCTCodeLen, gGridRows, gStockShortMsg, gGridMinusKey, gGridFocusNext};
         gUserCode = QStringLiteral("ADM");
         gUserName = QStringLiteral("관리자");
@@ -79,6 +83,7 @@ protected:
         gPayTypeSales = saved[5];
         gCreditLimitMode = saved[6];
         gWorkLevel = saved[7];
+        gLineMemoUse = saved[8];
         gCTCodeLen = savedInts[0];
         gGridRows = savedInts[1];
         gStockShortMsg = savedInts[2];
@@ -348,11 +353,14 @@ TEST_F(TradeVoucherWindowTest, UnknownDepotIsRefusedAndAClearedLineCountsForNoth
 
 namespace {
 
-TEST_F(TradeVoucherWindowTest, PullsAnOrderIntoANewVoucher)
+// An order document of `kind` (an estimate "11", a sales order "12") stored as the order window
+// stores it: 4 apples at 1,500 (6,000 and VAT 600), the whole total as its cash part whatever
+// its payment type, and a discount of 500.
+PE_HEAD_ARR storeOrder(const QString& kind, const QString& payType)
 {
     PE_HEAD_ARR order;
-    order[PeHead::PE_ID] = QStringLiteral("20260301120001ADM");
-    order[PeHead::PE_GU] = QStringLiteral("12");
+    order[PeHead::PE_ID] = QStringLiteral("20260301") + kind + QStringLiteral("0001ADM");
+    order[PeHead::PE_GU] = kind;
     order[PeHead::PE_JR] = QStringLiteral("J");
     order[PeHead::PE_CK] = QStringLiteral("0");
     order[PeHead::PE_PDATE] = QStringLiteral("2026-03-01");
@@ -360,10 +368,14 @@ TEST_F(TradeVoucherWindowTest, PullsAnOrderIntoANewVoucher)
     order[PeHead::PE_CTCODE] = QStringLiteral("C001");
     order[PeHead::PE_CTNAME] = QStringLiteral("가나상사");
     order[PeHead::PE_CTMAN] = QStringLiteral("김담당");
-    order[PeHead::PE_PAYGU] = QStringLiteral("0");
+    order[PeHead::PE_PAYGU] = payType;
+    order[PeHead::PE_NO] = QStringLiteral("1");
+    order[PeHead::PE_AMT] = QStringLiteral("6000");
+    order[PeHead::PE_TAX] = QStringLiteral("600");
+    order[PeHead::PE_TOT] = QStringLiteral("6600");
+    order[PeHead::PE_MISU] = QStringLiteral("0");
+    order[PeHead::PE_EC] = QStringLiteral("6600");
     order[PeHead::PE_DC] = QStringLiteral("500");
-    for (int i : {PeHead::PE_NO, PeHead::PE_AMT, PeHead::PE_TAX, PeHead::PE_TOT, PeHead::PE_MISU, PeHead::PE_EC})
-        order[i] = QStringLiteral("0");
     PS_LINE_ARR lines(1);
     PS_LINE& L = lines[1];
     L[PsLine::IV_ID] = order[PeHead::PE_ID] + QStringLiteral("1");
@@ -382,7 +394,14 @@ TEST_F(TradeVoucherWindowTest, PullsAnOrderIntoANewVoucher)
     mPM_TERM_ARR terms;
     terms[MpmTerm::PE_ID] = order[PeHead::PE_ID];
     gDBPro->mPE_INS(order, terms, lines);
-    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    EXPECT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    return order;
+}
+
+TEST_F(TradeVoucherWindowTest, PullsAnOrderIntoANewVoucher)
+{
+    const PE_HEAD_ARR order = storeOrder(QStringLiteral("12"), QStringLiteral("0"));
+    ASSERT_FALSE(HasFailure());
 
     FrmPE w;
     open(w, QStringLiteral("13"), QStringLiteral("J"));
@@ -414,8 +433,7 @@ TEST_F(TradeVoucherWindowTest, PullsAnOrderIntoANewVoucher)
 }
 
 // "명세서" and "계산서" of a confirmed voucher: the statement goes to the printer of the layout,
-// or says that it is not ready; the tax-invoice window gets the stored values, or the button says
-// that the window is not there.
+// or says that it is not ready; the tax-invoice window gets the stored values.
 TEST_F(TradeVoucherWindowTest, StatementAndTaxInvoiceButtonsHandOverOrSayTheyCannot)
 {
     FrmPE w;
@@ -440,11 +458,6 @@ TEST_F(TradeVoucherWindowTest, StatementAndTaxInvoiceButtonsHandOverOrSayTheyCan
     EXPECT_EQ(printed.back().numberText, QStringLiteral("[ 20260302-13-0001-ADM ]"));
     EXPECT_EQ(printed.back().rows.upperBound(), 2);
     EXPECT_TRUE(hv::MessageService::shown().empty());
-
-    hv::MessageService::clearShown();
-    w.handToTaxInvoice();
-    ASSERT_EQ(hv::MessageService::shown().size(), 1u);
-    EXPECT_EQ(hv::MessageService::shown().front().text, QStringLiteral("세금계산서 작성 창이 아직 준비되지 않았습니다."));
 
     std::vector<TaxInvoiceRequest> opened;
     windowOpeners().taxInvoiceWindow = [&](QWidget*, const TaxInvoiceRequest& r) { opened.push_back(r); };
@@ -500,6 +513,133 @@ TEST_F(TradeVoucherWindowTest, NewProductAndPriceHistoryGoThroughTheWindowOpener
     EXPECT_EQ(asked, QStringLiteral("C001/-P001/13"));
     EXPECT_EQ(w.grid().text(1, TG::Price), QStringLiteral("1,800"));
     gPRNewLock = savedLock;
+}
+
+// A voucher pulled from an estimate shows in "입 금 액", before the save, the cash part the save
+// stores (none on a credit sale, though the estimate stores its whole total as cash), and each
+// line's memo names the quantity still open in brackets.
+TEST_F(TradeVoucherWindowTest, APulledEstimateShowsWhatTheSaveStores)
+{
+    gLineMemoUse = QStringLiteral("수주잔량");
+    const PE_HEAD_ARR estimate = storeOrder(QStringLiteral("11"), QStringLiteral("1"));
+    ASSERT_FALSE(HasFailure());
+    const struct {
+        const char* payment;
+        const char* payType;
+        const char* received;
+    } cases[] = {{"credit", "1", "0 "}, {"cash", "0", "6,600 "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.payment);
+        ASSERT_TRUE(company.exec(QStringLiteral("UPDATE mPE SET PE_PAYGU = ?, PE_CK = '0'"), {c.payType}));
+        ASSERT_TRUE(company.exec(QStringLiteral("UPDATE mPS SET PS_EQTY = 0")));
+        FrmPE w;
+        open(w, QStringLiteral("13"), QStringLiteral("J"));
+        windowOpeners().finder = [&](const DocumentFinderRequest&, QWidget*) {
+            return DocumentFinderPick{estimate[PeHead::PE_ID], false};
+        };
+        pressKey(w.txBox(1), Qt::Key_F2);
+        windowOpeners() = {};
+        EXPECT_EQ(w.Combo1()->currentIndex(), QString::fromLatin1(c.payType).toInt());
+        EXPECT_EQ(w.PanAmt(3)->text(), QString::fromLatin1(c.received));
+        EXPECT_EQ(w.grid().text(1, TG::Memo), QStringLiteral("(Qty:4)"));
+        w.saveEditing();
+        ASSERT_FALSE(w.kPEID.isEmpty());
+        const QString stored = company.scalar(QStringLiteral("SELECT PE_EC FROM PE WHERE PE_ID = ?"), {w.kPEID});
+        EXPECT_EQ(hv::Money::value(stored).format(gAmtFormat) + QLatin1Char(' '), QString::fromLatin1(c.received));
+        EXPECT_EQ(w.PanAmt(3)->text(), QString::fromLatin1(c.received));
+    }
+}
+
+// "전 잔 액" and "현 잔 액" follow one rule whichever way a voucher comes on screen: after a confirm
+// they show the stored balance at the voucher date, and the same stored voucher opened as the list
+// opens it, or found with F3, shows the same; a new voucher shows the balance once its customer
+// is found, and has no current balance until it is stored.
+TEST_F(TradeVoucherWindowTest, BalancePanelsFollowOneRuleWhicheverWayTheVoucherComesIn)
+{
+    FrmPE w;
+    open(w, QStringLiteral("13"), QStringLiteral("J"));
+    w.Combo1()->setCurrentIndex(1);  // credit: the whole total stays owed
+    enterTwoLines(w);
+    EXPECT_EQ(w.PanAmt(0)->text(), QStringLiteral("0 "));
+    EXPECT_EQ(w.PanAmt(4)->text(), QString());
+    w.confirmVoucher();
+    const QString id = w.kPEID;
+    ASSERT_FALSE(id.isEmpty());
+
+    const struct {
+        const char* way;
+        std::function<void(FrmPE&)> bringIn;
+        const char* previous;
+        const char* current;
+    } ways[] = {
+        {"opened from the list",
+         [&](FrmPE& v) {
+             v.kPEID = id;
+             open(v, QStringLiteral("13"), QStringLiteral("J"));
+         },
+         "7,700 ", "7,700 "},
+        {"found with F3",
+         [&](FrmPE& v) {
+             open(v, QStringLiteral("13"), QStringLiteral("J"));
+             windowOpeners().finder = [&](const DocumentFinderRequest&, QWidget*) { return DocumentFinderPick{id, false}; };
+             v.searchVoucher();  // F3
+             windowOpeners() = {};
+         },
+         "7,700 ", "7,700 "},
+        {"a new voucher for the customer",
+         [&](FrmPE& v) {
+             open(v, QStringLiteral("13"), QStringLiteral("J"));
+             typeCustomer(v, QStringLiteral("가나"));
+         },
+         "7,700 ", ""},
+    };
+    EXPECT_EQ(w.PanAmt(0)->text(), QStringLiteral("7,700 ")) << "confirmed in the window";
+    EXPECT_EQ(w.PanAmt(4)->text(), QStringLiteral("7,700 ")) << "confirmed in the window";
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        FrmPE v;
+        way.bringIn(v);
+        EXPECT_EQ(v.PanAmt(0)->text(), QString::fromUtf8(way.previous));
+        EXPECT_EQ(v.PanAmt(4)->text(), QString::fromUtf8(way.current));
+    }
+
+    // Unconfirmed, the voucher no longer counts in the balance.
+    w.unconfirmVoucher();
+    EXPECT_EQ(w.PanAmt(0)->text(), QStringLiteral("0 "));
+    EXPECT_EQ(w.PanAmt(4)->text(), QStringLiteral("0 "));
+}
+
+// Tab runs through the header from top to bottom, then the lines, the memo and the discount, and
+// on to the buttons; the due date takes its turn on a credit voucher only. Enter in the person box
+// moves on to the payment type.
+TEST_F(TradeVoucherWindowTest, TabRunsThroughTheHeaderLinesMemoAndDiscount)
+{
+    FrmPE w;
+    open(w, QStringLiteral("13"), QStringLiteral("J"));
+    const auto name = [](QWidget* widget) {
+        return widget ? (widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                                        : widget->objectName())
+                      : QStringLiteral("(none)");
+    };
+    for (int credit : {1, 0}) {
+        SCOPED_TRACE(credit ? "credit" : "cash");
+        w.Combo1()->setCurrentIndex(credit);
+        std::vector<QWidget*> order{w.DTPicker1(0), w.txBox(1), w.txBox(2), w.Combo1()};
+        if (credit)
+            order.push_back(w.DTPicker1(1));
+        order.insert(order.end(), {w.FLEX(), w.txBox(3), w.txBox(4), w.Command1(0)});
+        QStringList expected, seen;
+        w.txBox(0)->setFocus();
+        for (QWidget* next : order) {
+            pressKey(w.focusWidget(), Qt::Key_Tab);
+            expected << name(next);
+            seen << name(w.focusWidget());
+        }
+        EXPECT_EQ(seen, expected);
+    }
+    w.txBox(2)->setFocus();
+    pressKey(w.txBox(2), Qt::Key_Return);
+    EXPECT_EQ(name(w.focusWidget()), name(w.Combo1()));
 }
 
 TEST_F(TradeVoucherWindowTest, FinderClosedWithoutAPickLeavesWhatWasTyped)

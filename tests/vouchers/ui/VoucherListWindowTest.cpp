@@ -196,6 +196,31 @@ TEST_F(FrmPeListTest, NewAndOpenGoThroughTheOpenerHandedIn)
     EXPECT_TRUE(opened.isEmpty());
 }
 
+// What was stored in the voucher window shows in the list as soon as that window closes: a list
+// that was listed is listed again, rows and totals; one not listed yet stays empty until "보기".
+TEST_F(FrmPeListTest, ClosingTheVoucherWindowListsAgain)
+{
+    const QString added = QStringLiteral("20261203130001ADM");
+    int opened = 0;
+    window->openVoucher = [&](const QString&, const QString&, const QString&, const QString&) {
+        if (++opened == 1)
+            EXPECT_TRUE(company.exec("UPDATE PE SET PE_CK = '1' WHERE PE_ID = ?", {kEditing}));
+        else
+            store(added, "1", "2026-12-03");
+    };
+    window->setCurrentMonth();
+    window->Command1(2)->click();
+    EXPECT_EQ(window->grid().rows(), 1);
+
+    window->listVouchers();
+    EXPECT_EQ(rows(), QStringList({kEditing + "|확정", kConfirmed + "|확정", "|"}));
+    window->Command1(2)->click();
+    EXPECT_EQ(rows(), QStringList({kEditing + "|확정", kConfirmed + "|확정", added + "|확정", "|"}));
+    const hv::Grid& g = window->grid();
+    EXPECT_EQ(g.text(g.rows() - 1, 3), "*3 건*");
+    EXPECT_EQ(g.text(g.rows() - 1, 4), "21,000");
+}
+
 TEST_F(FrmPeListTest, WindowLaysItsControlsOutWithoutOverlap)
 {
     window->setCurrentMonth();
