@@ -30,6 +30,27 @@ protected:
         return out.file;
     }
 
+    // A file of the given bytes in the test's folder.
+    QString writeFile(const char* name, const QByteArray& content)
+    {
+        QFile f(saveDir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        return f.fileName();
+    }
+
+    // Another program's database in the test's folder.
+    QString foreignDatabase(const char* name)
+    {
+        const QString file = saveDir.filePath(name);
+        VornDBPro other;
+        EXPECT_TRUE(other.DBOpen(file, true));
+        StatementList l;
+        l.add(Sql("CREATE TABLE T (A TEXT)"));
+        other.PUT_DATA(l);
+        return file;
+    }
+
     void change()
     {
         ASSERT_TRUE(company.exec(QStringLiteral("DELETE FROM PE WHERE PE_ID LIKE '%0001ADM'")));
@@ -140,19 +161,8 @@ TEST_F(DatabaseFilesTest, BackupFailuresAreReportedAndRememberNothing)
 TEST_F(DatabaseFilesTest, RestoreRefusesWhatIsNoSoundDatabaseOfOurs)
 {
     const QString bak = backupNow();
-    const QString text = saveDir.filePath("text.BAK");
-    QFile f(text);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("SQLite format 3 - not really");
-    f.close();
-    const QString foreign = saveDir.filePath("foreign.BAK");
-    {
-        VornDBPro other;
-        ASSERT_TRUE(other.DBOpen(foreign, true));
-        StatementList l;
-        l.add(Sql("CREATE TABLE T (A TEXT)"));
-        other.PUT_DATA(l);
-    }
+    const QString text = writeFile("text.BAK", "SQLite format 3 - not really");
+    const QString foreign = foreignDatabase("foreign.BAK");
     const QString damaged = saveDir.filePath("damaged.BAK");
     ASSERT_TRUE(QFile::copy(bak, damaged));
     {
@@ -259,22 +269,9 @@ TEST_F(DatabaseFilesTest, RepairRebuildsADamagedIndexAndKeepsTheOriginal)
 // database) is said to be none, not to be in use, and is left as it was.
 TEST_F(DatabaseFilesTest, CompactAndRepairOfWhatIsNoDatabaseTouchNothing)
 {
-    auto write = [&](const char* name, const QByteArray& content) {
-        QFile f(saveDir.filePath(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
-        return f.fileName();
-    };
-    const QString text = write("memo.txt", "keep me");
-    const QString empty = write("empty.MDB", QByteArray());
-    const QString foreign = saveDir.filePath("foreign.db");
-    {
-        VornDBPro other;
-        ASSERT_TRUE(other.DBOpen(foreign, true));
-        StatementList l;
-        l.add(Sql("CREATE TABLE T (A TEXT)"));
-        other.PUT_DATA(l);
-    }
+    const QString text = writeFile("memo.txt", "keep me");
+    const QString empty = writeFile("empty.MDB", QByteArray());
+    const QString foreign = foreignDatabase("foreign.db");
     auto contents = [&] {
         QStringList out;
         for (const QFileInfo& fi : QDir(saveDir.path()).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
