@@ -51,8 +51,10 @@ bool CreateCompanyDatabase(const QString& folder, const QString& adminId, const 
             list.add(Sql(s));
         for (const Sql& s : Schema::seedRows())
             list.add(s);
-        list.add(Sql(QStringLiteral("INSERT INTO ST (ST_CODE, ST_ID, ST_PWD, ST_NAME, ST_LVL, ST_MENU, ST_TOOL) "
-                                    "VALUES (?, ?, ?, ?, '0', '1111111111', '1111111111')"),
+        // The administrator belongs to the seeded department 관리부 (C502): the staff window lists
+        // staff by department, and a member of none could not be found there to be changed.
+        list.add(Sql(QStringLiteral("INSERT INTO ST (ST_CODE, ST_ID, ST_PWD, ST_NAME, ST_POST, ST_LVL, ST_MENU, "
+                                    "ST_TOOL) VALUES (?, ?, ?, ?, 'C502', '0', '1111111111', '1111111111')"),
                      {QStringLiteral("00000001"), id, PasswordHash::hash(adminPassword),
                       adminName.trimmed().isEmpty() ? QStringLiteral("관리자") : adminName.trimmed()}));
         list.add(Sql(QStringLiteral("PRAGMA user_version = %1").arg(Schema::kVersion)));

@@ -29,6 +29,11 @@ QString invoicedText()
     return QStringLiteral("이미계산서처리된 순번이 있습니다.");
 }
 
+QString sameDepotText()
+{
+    return QStringLiteral("상대하치장은 품목의 하치장과 다른 하치장이어야 합니다.");
+}
+
 bool readNumber(const QString& text, double* value)
 {
     static const QRegularExpression shape(QStringLiteral(

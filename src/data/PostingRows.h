@@ -22,6 +22,9 @@ QString notConfirmedText();
 // The refusal of an unconfirm or a replace while a line of the voucher is on a tax invoice.
 QString invoicedText();
 
+// The refusal of a transfer whose counterpart depot is a line's own depot.
+QString sameDepotText();
+
 // The number a text shows: blanks around it, thousands separators and an exponent are read;
 // an empty text is 0. False when the text is not a number.
 bool readNumber(const QString& text, double* value);

@@ -7,8 +7,31 @@ using namespace posting;
 
 namespace {
 
+bool isTransfer(const PE_HEAD_ARR& FD)
+{
+    return FD[PeHead::PE_GU] == QLatin1String("81");
+}
+
+// A transfer moves each line out of its depot into the counterpart depot: into its own depot the
+// two stock rows would cancel out and collide on the stock key, so it is refused before anything
+// is written, naming the line.
+bool refuseTransferToOwnDepot(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
+{
+    if (!isTransfer(FD))
+        return false;
+    for (int i = 1; i <= PD.upperBound(); ++i) {
+        if (hasProduct(PD[i]) && PD[i][PsLine::PS_HCTCODE].trimmed() == FD[PeHead::PE_CTCODE].trimmed()) {
+            tx.refuse(sameDepotText() + QStringLiteral(" (%1행 %2)").arg(i).arg(FD[PeHead::PE_CTCODE].trimmed()));
+            return true;
+        }
+    }
+    return false;
+}
+
 void writeStockMove(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
 {
+    if (refuseTransferToOwnDepot(tx, FD, PD))
+        return;
     tx.exec(headerInsert("PE", FD));
     for (int i = 1; i <= PD.upperBound() && tx.ok(); ++i)
         if (hasProduct(PD[i]))
@@ -17,7 +40,7 @@ void writeStockMove(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& P
         return;
 
     const bool incoming = FD[PeHead::PE_JR] == QLatin1String("I");
-    const bool transfer = FD[PeHead::PE_GU] == QLatin1String("81");
+    const bool transfer = isTransfer(FD);
     for (int i = 1; i <= PD.upperBound() && tx.ok(); ++i) {
         const PS_LINE& L = PD[i];
         if (!hasProduct(L))

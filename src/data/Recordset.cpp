@@ -1,5 +1,7 @@
 #include "data/Recordset.h"
 
+#include "platform/NumberText.h"
+
 void Recordset::setup(QStringList names, std::vector<bool> numeric, std::vector<std::vector<QVariant>> rows,
                       bool updatable)
 {
@@ -58,7 +60,12 @@ QVariant Recordset::value(const QString& field) const
 QString Recordset::text(int field) const
 {
     const QVariant v = value(field);
-    return v.isNull() ? QString() : v.toString();
+    if (v.isNull())
+        return QString();
+    // A real's own text would be the shortest one, which writes 300000 as "3e+05".
+    if (v.typeId() == QMetaType::Double)
+        return hv::plainNumber(v.toDouble());
+    return v.toString();
 }
 
 QString Recordset::text(const QString& field) const

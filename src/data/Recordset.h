@@ -31,7 +31,7 @@ public:
     // Value of the current record; an invalid QVariant for NULL or when past the end.
     QVariant value(int field) const;
     QVariant value(const QString& field) const;
-    // Text of the current record's field, NULL as "".
+    // Text of the current record's field, NULL as "", a real as plain decimal text (never "3e+05").
     QString text(int field) const;
     QString text(const QString& field) const;
 

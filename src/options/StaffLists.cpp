@@ -13,7 +13,7 @@ const QString kStaffColumns = QStringLiteral("SELECT ST_CODE, ST_NAME, ST_PHONE 
 
 const QString kOverviewColumns =
     QStringLiteral("SELECT ST_NAME, ST_DUTY, ST_NO, ST_PHONE, ST_CP, ST_INDATE, ST_BIRTH, ST_LVL, "
-                   "IFNULL(ST_ADDR1, '') || ' ' || IFNULL(ST_ADDR2, '') FROM ST ");
+                   "IFNULL(ST_ADDR1, '') || ' ' || IFNULL(ST_ADDR2, ''), ST_CODE FROM ST ");
 
 }  // namespace
 

@@ -26,7 +26,8 @@ struct OverviewField {
 };
 const std::vector<OverviewField>& OverviewFields();
 // Every staff member by name: name, position, resident number, telephone, mobile, date joined,
-// birth date, level, address (both parts joined by a blank). With a column of OverviewFields,
+// birth date, level, address (both parts joined by a blank) and, last, the staff code that opens
+// the member (a member of no department included). With a column of OverviewFields,
 // only the rows whose column contains the text; with any other column, no row.
 Sql OverviewSql(const QString& column = QString(), const QString& text = QString());
 

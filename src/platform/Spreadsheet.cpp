@@ -26,6 +26,7 @@ struct SpreadsheetWriter::Impl {
     QString path;
     lxw_workbook* workbook = nullptr;
     lxw_worksheet* sheet = nullptr;
+    QHash<QString, lxw_format*> numberFormats;  // owned by the workbook
     QString error;
     bool closed = false;
 
@@ -84,10 +85,25 @@ void SpreadsheetWriter::writeText(int row, int col, const QString& text)
 
 void SpreadsheetWriter::writeNumber(int row, int col, double value)
 {
+    writeNumber(row, col, value, QString());
+}
+
+void SpreadsheetWriter::writeNumber(int row, int col, double value, const QString& format)
+{
     if (!d->sheet && !addSheet())
         return;
+    lxw_format* shown = nullptr;
+    if (!format.isEmpty()) {
+        shown = d->numberFormats.value(format);
+        if (!shown) {
+            shown = workbook_add_format(d->workbook);
+            if (shown)
+                format_set_num_format(shown, format.toUtf8().constData());
+            d->numberFormats.insert(format, shown);
+        }
+    }
     const lxw_error err =
-        worksheet_write_number(d->sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col), value, nullptr);
+        worksheet_write_number(d->sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col), value, shown);
     if (err != LXW_NO_ERROR)
         d->fail(QStringLiteral("셀(%1,%2)에 쓸 수 없습니다: %3").arg(row).arg(col).arg(QString::fromUtf8(lxw_strerror(err))));
 }
@@ -204,6 +220,18 @@ NumberKind kindOfBuiltinFormat(int id)
     if ((id >= 18 && id <= 21) || (id >= 32 && id <= 33) || (id >= 45 && id <= 47))
         return NumberKind::Time;
     return NumberKind::Plain;
+}
+
+// The code of a built-in number format that a workbook names by its id alone.
+QString builtinNumberFormat(int id)
+{
+    switch (id) {
+    case 1: return QStringLiteral("0");
+    case 2: return QStringLiteral("0.00");
+    case 3: return QStringLiteral("#,##0");
+    case 4: return QStringLiteral("#,##0.00");
+    default: return QString();
+    }
 }
 
 NumberKind kindOfFormatCode(const QString& code)
@@ -362,6 +390,8 @@ struct SpreadsheetReader::Impl {
     QStringList sheetParts;
     QStringList sharedStrings;
     std::vector<NumberKind> styleKinds;  // by cell style index
+    QStringList styleFormats;            // by cell style index: the number format's code
+    QHash<quint64, int> cellStyles;      // the style of a number cell that has one
     bool base1904 = false;
     QHash<quint64, QVariant> cells;
     int rows = 0;
@@ -491,16 +521,17 @@ bool SpreadsheetReader::Impl::openXlsx()
 
     if (readZipEntry(zip, stylesPart, data) && parseXml(data, doc)) {
         const pugi::xml_node styleRoot = doc.document_element();
-        QHash<int, NumberKind> custom;
+        QHash<int, QString> custom;
         for (pugi::xml_node f = child(styleRoot, "numFmts").first_child(); f; f = f.next_sibling()) {
             if (isNamed(f, "numFmt"))
-                custom.insert(f.attribute("numFmtId").as_int(), kindOfFormatCode(QString::fromUtf8(f.attribute("formatCode").value())));
+                custom.insert(f.attribute("numFmtId").as_int(), QString::fromUtf8(f.attribute("formatCode").value()));
         }
         for (pugi::xml_node xf = child(styleRoot, "cellXfs").first_child(); xf; xf = xf.next_sibling()) {
             if (!isNamed(xf, "xf"))
                 continue;
             const int id = xf.attribute("numFmtId").as_int();
-            styleKinds.push_back(custom.contains(id) ? custom.value(id) : kindOfBuiltinFormat(id));
+            styleKinds.push_back(custom.contains(id) ? kindOfFormatCode(custom.value(id)) : kindOfBuiltinFormat(id));
+            styleFormats << (custom.contains(id) ? custom.value(id) : builtinNumberFormat(id));
         }
     }
     unzClose(zip);
@@ -511,6 +542,7 @@ bool SpreadsheetReader::Impl::openXlsx()
 bool SpreadsheetReader::Impl::loadXlsxSheet(int index)
 {
     cells.clear();
+    cellStyles.clear();
     rows = cols = 0;
     const QString part = sheetParts.value(index);
     if (part.isEmpty()) {
@@ -562,10 +594,13 @@ bool SpreadsheetReader::Impl::loadXlsxSheet(int index)
                 const double number = v.text().as_double();
                 const auto style = static_cast<size_t>(c.attribute("s").as_int(0));
                 const NumberKind numberKind = style < styleKinds.size() ? styleKinds[style] : NumberKind::Plain;
-                if (numberKind != NumberKind::Plain && type != QLatin1String("b"))
+                if (numberKind != NumberKind::Plain && type != QLatin1String("b")) {
                     value = serialToText(number, numberKind, base1904);
-                else
+                } else {
                     value = number;
+                    if (style > 0)
+                        cellStyles.insert(cellKey(rowIndex, colIndex), static_cast<int>(style));
+                }
             }
             cells.insert(cellKey(rowIndex, colIndex), value);
             rows = std::max(rows, rowIndex + 1);
@@ -662,6 +697,13 @@ QString SpreadsheetReader::text(int row, int col) const
     if (v.typeId() == QMetaType::Double)
         return numberText(v.toDouble());
     return v.toString();
+}
+
+QString SpreadsheetReader::numberFormat(int row, int col) const
+{
+    if (d->current < 0 || d->kind != Impl::Kind::Xlsx || !d->cellStyles.contains(cellKey(row, col)))
+        return QString();
+    return d->styleFormats.value(d->cellStyles.value(cellKey(row, col)));
 }
 
 QString SpreadsheetReader::errorText() const { return d->error; }

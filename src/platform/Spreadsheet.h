@@ -17,6 +17,9 @@ public:
     // Row and column from 0.
     void writeText(int row, int col, const QString& text);
     void writeNumber(int row, int col, double value);
+    // A number shown with a number format of the workbook ("#,##0", "#,##0.00", "#,###"); an
+    // empty format is the general one.
+    void writeNumber(int row, int col, double value, const QString& format);
     // Writes the whole file; false with errorText() on failure.
     bool close();
     QString errorText() const;
@@ -39,6 +42,9 @@ public:
     // Cell value of the current sheet, row and column from 0: a QString, a double, or invalid when empty.
     QVariant value(int row, int col) const;
     QString text(int row, int col) const;  // numbers written without trailing zeros
+    // The number format of a number cell of an .xlsx sheet ("#,##0"; "" for the general format,
+    // for a text or empty cell and for every cell of an .xls file).
+    QString numberFormat(int row, int col) const;
     QString errorText() const;
 
     SpreadsheetReader();

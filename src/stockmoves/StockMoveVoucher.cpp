@@ -5,6 +5,7 @@
 #include "common/NextNumbers.h"
 #include "common/VoucherGridLayout.h"
 #include "data/Globals.h"
+#include "data/PostingRows.h"
 #include "data/VornDBPro.h"
 #include "lookup/CodeNames.h"
 #include "lookup/LookupQueries.h"
@@ -141,8 +142,7 @@ hv::Notice NoLinesNotice()
 
 hv::Notice SameDepotNotice()
 {
-    return {QStringLiteral("상대하치장은 품목의 하치장과 다른 하치장이어야 합니다."), QStringLiteral("하치장이동"),
-            hv::MsgIcon::Critical};
+    return {posting::sameDepotText(), QStringLiteral("하치장이동"), hv::MsgIcon::Critical};
 }
 
 bool IsLotMemo(const QString& memo)

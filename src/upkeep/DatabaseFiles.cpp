@@ -59,6 +59,8 @@ public:
     sqlite3* handle() const { return h_; }
     QString error() const { return error_; }
     bool busy() const { return busy_; }
+    // The last failure found a file that SQLite cannot read as a database at all.
+    bool notADatabase() const { return notADatabase_; }
 
     // Runs one statement with its bound texts; the rows' first columns land in `rows`.
     bool exec(const QString& sql, const QStringList& params = {}, QStringList* rows = nullptr)
@@ -85,6 +87,7 @@ public:
         const bool ok = rc == SQLITE_DONE || rc == SQLITE_OK;
         if (!ok) {
             busy_ = rc == SQLITE_BUSY || rc == SQLITE_LOCKED || sqlite3_errcode(h_) == SQLITE_BUSY;
+            notADatabase_ = rc == SQLITE_NOTADB || sqlite3_errcode(h_) == SQLITE_NOTADB;
             error_ = QString::fromUtf8(sqlite3_errmsg(h_));
         }
         sqlite3_finalize(st);
@@ -100,11 +103,25 @@ private:
     sqlite3* h_ = nullptr;
     QString error_;
     bool busy_ = false;
+    bool notADatabase_ = false;
 };
 
 hv::Notice notice(const QString& text, const QString& title, hv::MsgIcon icon)
 {
     return hv::Notice{text, title, icon};
+}
+
+// The tables every company database holds.
+const char* const kMainTables[] = {"PE", "PS", "IV", "AC", "CT", "PR", "BAS", "ST"};
+
+// The first main table missing from the names; "" when none is.
+QString missingMainTable(const QStringList& tables)
+{
+    for (const char* t : kMainTables) {
+        if (!tables.contains(QString::fromLatin1(t), Qt::CaseInsensitive))
+            return QString::fromLatin1(t);
+    }
+    return QString();
 }
 
 // The tables of the file (sqlite's own left out), in the order they were made.
@@ -241,9 +258,15 @@ bool takeAlone(Conn& db, const QString& file, bool exclusive, QString* error, bo
         return false;
     }
     QStringList mode;
-    if (!db.exec(QStringLiteral("PRAGMA journal_mode=DELETE"), {}, &mode) || mode.value(0) != QLatin1String("delete")) {
+    if (!db.exec(QStringLiteral("PRAGMA journal_mode=DELETE"), {}, &mode)) {
+        // A file that is no database fails here too: only a lock held by another is "in use".
+        *inUse = db.busy();
+        *error = db.error();
+        return false;
+    }
+    if (mode.value(0) != QLatin1String("delete")) {
         *inUse = true;
-        *error = db.error().isEmpty() ? QStringLiteral("database is in use") : db.error();
+        *error = QStringLiteral("database is in use");
         return false;
     }
     const bool ok = exclusive ? db.exec(QStringLiteral("BEGIN EXCLUSIVE"))
@@ -274,14 +297,33 @@ UpkeepOutcome failedInPlace(UpkeepOutcome& out, const QString& text, const QStri
 }
 
 // The database for a compact or repair: others may still read while it is copied, none may write.
-bool takeForJob(Conn& db, const QString& file, QString* why)
+// A file that is no database of this program (SQLite cannot read it, or its main tables are
+// missing) is not touched at all: notOurs then. A damaged database whose table list cannot be
+// read is still taken, so that the repair can save what is left.
+bool takeForJob(Conn& db, const QString& file, QString* why, bool* notOurs)
 {
+    QStringList tables;
+    const QString tableNames = QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'");
+    if (db.open(file, false) && db.exec(tableNames, {}, &tables))
+        *notOurs = !missingMainTable(tables).isEmpty();
+    else
+        *notOurs = db.notADatabase();
+    if (*notOurs)
+        return false;
     bool inUse = false;
     if (takeAlone(db, file, false, why, &inUse))
         return true;
     if (inUse)
         *why = kBackupInUse;
     return false;
+}
+
+// A compact or repair of a file that is no company database: said so, the file left alone.
+UpkeepOutcome notOursRefused(UpkeepOutcome& out, const QString& file, const QString& title, const QString& label)
+{
+    out.notices.push_back(notice(NotCompanyDatabaseText(file), title, hv::MsgIcon::Exclamation));
+    out.label = label;
+    return out;
 }
 
 QString stamp()
@@ -293,6 +335,23 @@ QString beside(const QString& file, const QString& suffix)
 {
     const QFileInfo fi(file);
     return fi.absoluteDir().filePath(QLatin1Char('.') + fi.fileName() + suffix);
+}
+
+bool writableFolder(const QString& folder)
+{
+    const QFileInfo fi(folder);
+    return fi.isDir() && fi.isWritable();
+}
+
+// The backup file of the moment in the folder that no file holds yet.
+QString freeBackupPath(const QDir& folder, const QDateTime& moment)
+{
+    const QString name = BackupFileName(moment);
+    QString path = folder.filePath(name);
+    const QString stem = QFileInfo(name).completeBaseName();
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = folder.filePath(QStringLiteral("%1_%2.BAK").arg(stem).arg(n));
+    return path;
 }
 
 }  // namespace
@@ -325,6 +384,38 @@ QString BackupFileName(const QDateTime& moment)
     return moment.toString(QStringLiteral("yyMMddhh")) + QStringLiteral(".BAK");
 }
 
+QString BesideBackupFolder(const QString& dbFolder)
+{
+    const QDir company(QDir(dbFolder).absolutePath());
+    QDir parent(company);
+    if (company.isRoot() || !parent.cdUp())
+        return company.filePath(QStringLiteral("백업"));
+    return parent.filePath(company.dirName() + QStringLiteral("_백업"));
+}
+
+QString StartBackupFolder(const QString& dbFolder)
+{
+    // The root folder was the old default when nothing was remembered, not a choice to keep.
+    const QString last = hv::Settings::get(BackupPaths::kBackupTo, BackupPaths::kKey);
+    if (!last.trimmed().isEmpty() && !QDir(last).isRoot() && writableFolder(last))
+        return last;
+    const QString beside = BesideBackupFolder(dbFolder);
+    if (QFileInfo(beside).exists() ? writableFolder(beside) : writableFolder(QFileInfo(beside).absolutePath()))
+        return beside;
+    return QDir(dbFolder).absolutePath();
+}
+
+hv::Notice BackupWrittenNotice(const QString& file)
+{
+    return {QStringLiteral("백업이 완료되었습니다.\r\n") + QDir::toNativeSeparators(file), QStringLiteral("백업"),
+            hv::MsgIcon::Information};
+}
+
+QString NotCompanyDatabaseText(const QString& file)
+{
+    return QStringLiteral("회사 데이터베이스 파일이 아닙니다.\r\n") + QDir::toNativeSeparators(file);
+}
+
 bool IsCompanyDatabase(const QString& file, QString* reason)
 {
     auto no = [reason](const QString& why) {
@@ -344,11 +435,8 @@ bool IsCompanyDatabase(const QString& file, QString* reason)
     if (!problems.isEmpty())
         return no(QStringLiteral("손상된 데이터베이스입니다 (") + problems.mid(0, 3).join(QStringLiteral("; ")) +
                   QLatin1Char(')'));
-    for (const char* t : {"PE", "PS", "IV", "AC", "CT", "PR", "BAS", "ST"}) {
-        if (!tables.contains(QString::fromLatin1(t), Qt::CaseInsensitive))
-            return no(QStringLiteral("이 프로그램의 데이터베이스가 아닙니다 (") + QString::fromLatin1(t) +
-                      QStringLiteral(" 테이블이 없습니다)"));
-    }
+    if (const QString missing = missingMainTable(tables); !missing.isEmpty())
+        return no(QStringLiteral("이 프로그램의 데이터베이스가 아닙니다 (") + missing + QStringLiteral(" 테이블이 없습니다)"));
     return true;
 }
 
@@ -362,9 +450,16 @@ UpkeepOutcome BACKUP_DB(const QString& source, const QString& targetFolder)
     };
     if (!QFileInfo(source).isFile())
         return fail(QStringLiteral("백업할 데이터베이스 파일이 없습니다: ") + source);
+    // Only the folder beside the company's is made: any other must be there, so that a mistyped
+    // folder is reported rather than made.
+    const bool besideCompany = !targetFolder.trimmed().isEmpty() &&
+                               QDir::cleanPath(QDir(targetFolder).absolutePath()) ==
+                                   QDir::cleanPath(BesideBackupFolder(QFileInfo(source).absolutePath()));
+    if (besideCompany && !QFileInfo::exists(targetFolder) && !QDir().mkpath(targetFolder))
+        return fail(QStringLiteral("백업위치를 만들 수 없습니다: ") + targetFolder);
     if (targetFolder.trimmed().isEmpty() || !QFileInfo(targetFolder).isDir())
         return fail(QStringLiteral("백업위치가 없습니다: ") + targetFolder);
-    const QString dest = QDir(targetFolder).filePath(BackupFileName(hv::clock::now()));
+    QString dest = freeBackupPath(QDir(targetFolder), hv::clock::now());
     const QString temp = beside(dest, QStringLiteral(".part"));
     bool busy = false;
     QString error;
@@ -375,6 +470,9 @@ UpkeepOutcome BACKUP_DB(const QString& source, const QString& targetFolder)
         }
         return fail(error);
     }
+    // The name was free when it was chosen: a backup written under it meanwhile is not replaced.
+    if (QFileInfo::exists(dest))
+        dest = freeBackupPath(QDir(targetFolder), hv::clock::now());
     if (!swapIn(temp, dest, &error)) {
         QFile::remove(temp);
         return fail(error);
@@ -462,13 +560,15 @@ UpkeepOutcome COMPACT_DB(const QString& source)
             notice(QStringLiteral("Invalid Database, Please select again"), kCompactTitle, hv::MsgIcon::Exclamation));
         return out;
     }
-    auto fail = [&out](const QString& why) {
-        return failedInPlace(out, kCompactFailed, kCompactFailedTitle, QStringLiteral("Restore the database"), why);
+    const QString failedLabel = QStringLiteral("Restore the database");
+    auto fail = [&out, &failedLabel](const QString& why) {
+        return failedInPlace(out, kCompactFailed, kCompactFailedTitle, failedLabel, why);
     };
     Conn db;
     QString why;
-    if (!takeForJob(db, source, &why))
-        return fail(why);
+    bool notOurs = false;
+    if (!takeForJob(db, source, &why, &notOurs))
+        return notOurs ? notOursRefused(out, source, kCompactTitle, failedLabel) : fail(why);
     std::map<QString, QString> before;
     if (!rowCounts(db, before, &why))
         return fail(why);
@@ -559,13 +659,15 @@ UpkeepOutcome REPAIR_DB(const QString& source)
         out.notices.push_back(notice(QStringLiteral("Invalid Database!"), kRepairTitle, hv::MsgIcon::Exclamation));
         return out;
     }
-    auto fail = [&out](const QString& why) {
-        return failedInPlace(out, kRepairFailed, kRepairTitle, QStringLiteral("Repair Database Failed"), why);
+    const QString failedLabel = QStringLiteral("Repair Database Failed");
+    auto fail = [&out, &failedLabel](const QString& why) {
+        return failedInPlace(out, kRepairFailed, kRepairTitle, failedLabel, why);
     };
     Conn db;
     QString why;
-    if (!takeForJob(db, source, &why))
-        return fail(why);
+    bool notOurs = false;
+    if (!takeForJob(db, source, &why, &notOurs))
+        return notOurs ? notOursRefused(out, source, kRepairTitle, failedLabel) : fail(why);
     const QStringList problems = integrityProblems(db);
     const QString staged = beside(source, QStringLiteral(".repair"));
     QFile::remove(staged);

@@ -47,17 +47,35 @@ inline const QString kRestoreQuestion = QStringLiteral("선택한 백업파일�
 inline const QString kRestoreTitle = QStringLiteral("백업복원");
 inline const QString kRestoreUntouched = QStringLiteral("현재 데이터베이스는 그대로입니다.");
 
-// "yymmddhh" of the moment followed by ".BAK": the name of a backup made then.
+// "yymmddhh" of the moment followed by ".BAK": the name of a backup made then. A backup never
+// replaces another: when that name is taken in the folder, the backup is "yymmddhh_2.BAK",
+// "yymmddhh_3.BAK" and so on.
 QString BackupFileName(const QDateTime& moment);
+
+// The folder beside the company's database folder that backups go to unless the user picks
+// another: "<company folder>_백업" in the same parent folder. The first backup into it makes it.
+QString BesideBackupFolder(const QString& dbFolder);
+
+// The folder the backup page starts from: the folder of the last backup when it is still a
+// folder that can be written, never the root folder; else the folder beside the company's when
+// it (or, while it is not there yet, its parent) can be written; else the company's own folder.
+QString StartBackupFolder(const QString& dbFolder);
+
+// What the window says after a backup: where it was written.
+hv::Notice BackupWrittenNotice(const QString& file);
+
+// The refusal of a compact or repair of a file that is no company database.
+QString NotCompanyDatabaseText(const QString& file);
 
 // True when the file is a sound database of this program: it opens, integrity_check says "ok"
 // and it holds the program's main tables. reason (when given) says why not.
 bool IsCompanyDatabase(const QString& file, QString* reason = nullptr);
 
 // BACKUP_DB: an online backup of the database file `source` (its WAL included) into
-// targetFolder + "/" + BackupFileName(now), written under a temporary name, checked with
-// integrity_check and then renamed into place (an older backup of the same hour is replaced only
-// by a whole new one). A database held by a writer that does not let go gets the in-use message.
+// targetFolder + "/" + BackupFileName(now), or the next free name after it, written under a
+// temporary name, checked with integrity_check and then renamed into place; `file` of the
+// outcome names it. The target folder must exist, except the folder beside the source's company
+// folder, which is made. A database held by a writer that does not let go gets the in-use message.
 UpkeepOutcome BACKUP_DB(const QString& source, const QString& targetFolder);
 
 // RESTORE_DB: puts the backup file in place of targetFolder's "Halvane.MDB". Refused, with the

@@ -13,6 +13,9 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 const QString kPad = QString(14, QLatin1Char(' '));
@@ -59,21 +62,64 @@ QString newFilePath(const QString& sheetName)
     return path;
 }
 
-bool isPlainNumber(const QString& text)
+// A figure of the grid: its value and the workbook format that shows it as the grid does.
+struct Figure {
+    double value = 0;
+    QString format;  // "" the general format
+};
+
+// The figure a cell holds, when it holds one: a number as the grid keeps it ("1234.5", "-3"),
+// as a window writes it shown ("1,935,600") or as a real's shortest text ("3e+05"), with at
+// most 15 digits, which the workbook keeps exactly. A leading zero ("0012") makes a code.
+std::optional<Figure> figureOf(const hv::Grid& grid, int row, int col)
 {
-    static const QRegularExpression kNumber(QStringLiteral(R"(^-?(0|[1-9][0-9]*)(\.[0-9]+)?$)"));
-    if (!kNumber.match(text).hasMatch())
-        return false;
-    int digits = 0;
-    for (QChar ch : text)
-        digits += ch.isDigit() ? 1 : 0;
-    return digits <= 15;
+    static const QRegularExpression kPlain(QStringLiteral(R"(^-?(0|[1-9][0-9]*)(\.[0-9]+)?$)"));
+    static const QRegularExpression kGrouped(QStringLiteral(R"(^-?[1-9][0-9]{0,2}(,[0-9]{3})+(\.[0-9]+)?$)"));
+    static const QRegularExpression kExponent(QStringLiteral(R"(^-?[1-9](\.[0-9]+)?e[+-][0-9]{2,3}$)"));
+    const QString text = grid.text(row, col).trimmed();
+    const bool exponent = kExponent.match(text).hasMatch();
+    if (!exponent && !kPlain.match(text).hasMatch() && !kGrouped.match(text).hasMatch())
+        return std::nullopt;
+    const QString mantissa = exponent ? text.left(text.indexOf(QLatin1Char('e'))) : text;
+    if (std::count_if(mantissa.begin(), mantissa.end(), [](QChar ch) { return ch.isDigit(); }) > 15)
+        return std::nullopt;
+    bool ok = false;
+    Figure f;
+    f.value = QString(text).remove(QLatin1Char(',')).toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+
+    // The format that shows the figure as the grid shows it: grouped or not, with the decimals shown.
+    const QString shown = grid.displayText(row, col).trimmed();
+    if (shown.isEmpty()) {
+        f.format = QStringLiteral("#,###");  // a zero the grid's format leaves blank
+        return f;
+    }
+    const bool grouped = shown.contains(QLatin1Char(',')) ||
+                         (row >= grid.fixedRows() && grid.colFormat(col).contains(QLatin1Char(',')));
+    if ((shown == text && !grouped) || shown.contains(QLatin1Char('e')))
+        return f;
+    const qsizetype point = shown.indexOf(QLatin1Char('.'));
+    const int decimals = point < 0 ? 0 : static_cast<int>(shown.size() - point - 1);
+    f.format = grouped ? QStringLiteral("#,##0") : QStringLiteral("0");
+    if (decimals > 0)
+        f.format += QLatin1Char('.') + QString(decimals, QLatin1Char('0'));
+    return f;
 }
 
 void showCannotWrite()
 {
     hv::MessageService::show(QStringLiteral("호환가능한 엑셀이 설치되어있지 않거나 다른오류가 발생했습니다.") + kPad,
                              QStringLiteral("엑셀호환오류"), hv::MsgIcon::Critical);
+}
+
+// The workbook is there, but nothing on this desktop opens it: where it lies, so that the user
+// can open it elsewhere.
+void showWrittenNotOpened(const QString& path)
+{
+    hv::MessageService::show(QStringLiteral("엑셀 파일을 저장했습니다.\r\n") + QDir::toNativeSeparators(path) +
+                                 QStringLiteral("\r\n\r\n이 파일을 열 수 있는 프로그램이 없어 열지 못했습니다."),
+                             QStringLiteral("엑셀저장"), hv::MsgIcon::Information);
 }
 
 void showCancelled()
@@ -115,8 +161,10 @@ void GRID_TO_EXCEL(hv::Grid& grid, const QString& textCol, const QString& sheetN
                     const QString text = grid.text(r, c);
                     if (text.isEmpty())
                         continue;
-                    if (!(hasTextCol && c == textColumn) && isPlainNumber(text))
-                        writer.writeNumber(r, c, text.toDouble());
+                    const std::optional<Figure> figure =
+                        hasTextCol && c == textColumn ? std::nullopt : figureOf(grid, r, c);
+                    if (figure)
+                        writer.writeNumber(r, c, figure->value, figure->format);
                     else
                         writer.writeText(r, c, text);
                 }
@@ -131,7 +179,7 @@ void GRID_TO_EXCEL(hv::Grid& grid, const QString& textCol, const QString& sheetN
         const QUrl url = QUrl::fromLocalFile(path);
         const bool opened = opener() ? opener()(url) : QDesktopServices::openUrl(url);
         if (!opened)
-            failure = Failure::CannotWrite;
+            showWrittenNotOpened(path);
     }
     if (failure == Failure::CannotWrite)
         showCannotWrite();

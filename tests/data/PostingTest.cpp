@@ -653,15 +653,6 @@ TEST_F(PostingTest, StockMoveReplaceAndUnconfirm)
     ASSERT_EQ(gDBPro->Status(), 1);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM IV"), "0");
 
-    // Completing by replace; the counter depot equal to the line's depot collides.
-    PE_HEAD_ARR t = head(id, "81", "O", "1");
-    t[PeHead::PE_CTCODE] = QStringLiteral("D001");
-    const QStringList before = snapshot();
-    gDBPro->PE_UPT80(t, lines(id, {{"P001", 4, 10}}));
-    EXPECT_EQ(gDBPro->Status(), 0);
-    EXPECT_EQ(gDBPro->Description(), kDup);
-    EXPECT_EQ(snapshot(), before);
-
     gDBPro->PE_UPT80(head(id, "82", "O", "1"), lines(id, {{"P003", 2, 10}}));
     ASSERT_EQ(gDBPro->Status(), 1);
     EXPECT_EQ(scalar("SELECT GROUP_CONCAT(IV_PRCODE) FROM IV"), "P003");
@@ -670,6 +661,35 @@ TEST_F(PostingTest, StockMoveReplaceAndUnconfirm)
     ASSERT_EQ(gDBPro->Status(), 1);
     EXPECT_EQ(scalar("SELECT PE_CK FROM PE WHERE PE_ID = ?", {id}), "0");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM IV"), "0");
+}
+
+TEST_F(PostingTest, ATransferIntoALinesOwnDepotIsRefusedBeforeAnythingIsWritten)
+{
+    const QString stored = QStringLiteral("M1");
+    gDBPro->PE_INS80(head(stored, "81", "O", "0"), lines(stored, {{"P001", 4, 10}}));
+    ASSERT_EQ(gDBPro->Status(), 1);
+    const QString refusal = QStringLiteral("상대하치장은 품목의 하치장과 다른 하치장이어야 합니다. (2행 D001)");
+    struct Case {
+        const char* name;
+        const char* ck;
+        bool replace;
+    } cases[] = {
+        {"a new completed transfer", "1", false},
+        {"a new transfer kept editing", "0", false},
+        {"completing a stored one", "1", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString id = c.replace ? stored : QStringLiteral("M2");
+        PE_HEAD_ARR h = head(id, "81", "I", c.ck);
+        h[PeHead::PE_CTCODE] = QStringLiteral("D001");
+        const PS_LINE_ARR l = lines(id, {{"P002", 1, 10, "D002"}, {"P001", 4, 10}});
+        const QStringList before = snapshot();
+        c.replace ? gDBPro->PE_UPT80(h, l) : gDBPro->PE_INS80(h, l);
+        EXPECT_EQ(gDBPro->Status(), 0);
+        EXPECT_EQ(gDBPro->Description(), refusal);
+        EXPECT_EQ(snapshot(), before);
+    }
 }
 
 // ---- order documents ----

@@ -238,13 +238,14 @@ TEST(VornDBProOpen, MissingOrForeignFileIsRefused)
 
 namespace {
 
+// The text arrays and the recordsets (which the grids are filled from) alike.
 TEST_F(VornDBProTest, GetDataWritesRealNumbersAsPlainDecimalText)
 {
     const struct {
         double value;
         const char* text;
     } cases[] = {{1000000.0, "1000000"}, {-250000.0, "-250000"}, {123456789012.5, "123456789012.5"},
-                 {0.0000125, "0.0000125"}, {12.25, "12.25"}};
+                 {0.0000125, "0.0000125"}, {12.25, "12.25"}, {300000.0, "300000"}};
     for (const auto& c : cases) {
         StatementList l;
         l.add(Sql("DELETE FROM T"));
@@ -255,6 +256,9 @@ TEST_F(VornDBProTest, GetDataWritesRealNumbersAsPlainDecimalText)
         db.GET_DATA(Sql("SELECT N FROM T"), a, rows, cols);
         ASSERT_EQ(rows, 1);
         EXPECT_EQ(a(1, 0), QString::fromLatin1(c.text));
+        const Recordset rs = db.GET_RS(Sql("SELECT N FROM T"));
+        ASSERT_FALSE(rs.eof());
+        EXPECT_EQ(rs.text(0), QString::fromLatin1(c.text));
     }
 }
 

@@ -212,7 +212,7 @@ TEST_F(StaffRecordTest, SearchesBindTheirTextAgainstFixedColumns)
     a.record[ST_PHONE] = QStringLiteral("02-100-2000");
     saved(a);
     Entry b = entry("O'Neil 100%");
-    b.record[ST_POST] = QStringLiteral("C502");
+    b.record[ST_POST] = QStringLiteral("C504");
     saved(b);
     const auto count = [](const Sql& sql) { return hv::readRows(sql).rows; };
     EXPECT_EQ(count(StaffSearchSql("전화", "100")), 1);
@@ -223,7 +223,7 @@ TEST_F(StaffRecordTest, SearchesBindTheirTextAgainstFixedColumns)
     EXPECT_EQ(count(OverviewSql("ST_NAME", "길")), 1);
     EXPECT_EQ(count(OverviewSql("ST_PWD", "")), 0);
     EXPECT_EQ(count(OverviewSql()), 3);
-    EXPECT_EQ(count(DepartmentStaffSql("C502")), 1);
+    EXPECT_EQ(count(DepartmentStaffSql("C504")), 1);
 }
 
 TEST_F(StaffRecordTest, BirthdaysOfTheYearWithLunarDatesMoved)

@@ -98,7 +98,17 @@ TEST_F(CommandLineRunTest, SwitchesAsATableWithTheirExitCodes)
         EXPECT_EQ(readFile(saveDir.filePath("memo.txt")), "keep me");
         EXPECT_EQ(everyRow(company.file()), before);
     }
-    EXPECT_TRUE(QDir(saveDir.path()).entryList({"*.BAK"}, QDir::Files).size() == 1);
+    // The three backups that ran, none replacing another.
+    EXPECT_EQ(QDir(saveDir.path()).entryList({"*.BAK"}, QDir::Files).size(), 3);
+
+    // A file that is no database is said to be none, not to be in use.
+    for (const char* sw : {"-C", "-R"}) {
+        SCOPED_TRACE(sw);
+        const std::optional<UnattendedRun> run = RUN_BACKUP_CMDLINE({sw, memo});
+        ASSERT_TRUE(run.has_value());
+        ASSERT_EQ(run->notices.size(), 1u);
+        EXPECT_EQ(run->notices[0].text, NotCompanyDatabaseText(saveDir.filePath("memo.txt")));
+    }
 }
 
 }  // namespace

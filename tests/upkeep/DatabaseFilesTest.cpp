@@ -32,6 +32,27 @@ protected:
         return out.file;
     }
 
+    // A file of the given bytes in the test's folder.
+    QString writeFile(const char* name, const QByteArray& content)
+    {
+        QFile f(saveDir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        return f.fileName();
+    }
+
+    // Another program's database in the test's folder.
+    QString foreignDatabase(const char* name)
+    {
+        const QString file = saveDir.filePath(name);
+        VornDBPro other;
+        EXPECT_TRUE(other.DBOpen(file, true));
+        StatementList l;
+        l.add(Sql("CREATE TABLE T (A TEXT)"));
+        other.PUT_DATA(l);
+        return file;
+    }
+
     void change()
     {
         ASSERT_TRUE(company.exec(QStringLiteral("DELETE FROM PE WHERE PE_ID LIKE '%0001ADM'")));
@@ -64,15 +85,63 @@ TEST_F(DatabaseFilesTest, BackupChangeRestoreGivesEveryRowBack)
     EXPECT_EQ(company.scalar("SELECT CT_NAME FROM CT WHERE CT_CODE = 'C001'"), "가나상사");
 }
 
-TEST_F(DatabaseFilesTest, SecondBackupOfTheHourReplacesTheFirstWhole)
+TEST_F(DatabaseFilesTest, ABackupNeverReplacesAnotherOfTheSameHour)
 {
     const hv::clock::Fixed at(QDateTime(QDate(2026, 12, 1), QTime(9, 5)));
+    const QStringList before = everyRow(company.file());
     const QString first = backupNow();
     change();
     const QString second = backupNow();
-    EXPECT_EQ(first, second);
+    const QString third = backupNow();
+    EXPECT_EQ(QFileInfo(first).fileName(), "26120109.BAK");
+    EXPECT_EQ(QFileInfo(second).fileName(), "26120109_2.BAK");
+    EXPECT_EQ(QFileInfo(third).fileName(), "26120109_3.BAK");
+    EXPECT_EQ(everyRow(first), before);
     EXPECT_EQ(everyRow(second), everyRow(company.file()));
-    EXPECT_EQ(QDir(saveDir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_EQ(QDir(saveDir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+}
+
+// Without a folder remembered (or with the root folder, the old default) the backups go into a
+// folder beside the company's, made by the first backup; a remembered folder that can still be
+// written is kept. No other missing folder is made.
+TEST_F(DatabaseFilesTest, BackupsStartBesideTheCompanyFolder)
+{
+    const hv::clock::Fixed at(QDateTime(QDate(2026, 12, 3), QTime(13, 0)));
+    // A company of its own inside this test's folder, so that "beside" is inside it too.
+    const QString companyFolder = saveDir.filePath("회사");
+    ASSERT_TRUE(QDir().mkpath(companyFolder));
+    ASSERT_TRUE(QFile::rename(backupNow(), MainDbFile(companyFolder)));
+    const QString beside = saveDir.filePath("회사_백업");
+    EXPECT_EQ(BesideBackupFolder(companyFolder), beside);
+    const QString other = saveDir.filePath("다른곳");
+    ASSERT_TRUE(QDir().mkpath(other));
+
+    const struct {
+        const char* what;
+        QString remembered;
+        QString start;
+    } cases[] = {
+        {"nothing remembered", "", beside},
+        {"the root folder remembered", QDir::rootPath(), beside},
+        {"a folder that is gone", saveDir.filePath("없어진곳"), beside},
+        {"a folder that can be written", other, other},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        hv::Settings::put(kBackupTo, kKey, c.remembered);
+        EXPECT_EQ(StartBackupFolder(companyFolder), c.start);
+    }
+    EXPECT_FALSE(QFileInfo::exists(beside)) << "only proposed, not made yet";
+
+    const UpkeepOutcome out = BACKUP_DB(MainDbFile(companyFolder), beside);
+    ASSERT_TRUE(out.ok) << (out.notices.empty() ? "" : out.notices[0].text.toStdString());
+    EXPECT_EQ(out.file, QDir(beside).filePath("26120313.BAK"));
+    EXPECT_TRUE(IsCompanyDatabase(out.file));
+    EXPECT_EQ(BackupWrittenNotice(out.file).text, "백업이 완료되었습니다.\r\n" + QDir::toNativeSeparators(out.file));
+
+    const UpkeepOutcome elsewhere = BACKUP_DB(MainDbFile(companyFolder), saveDir.filePath("오타"));
+    EXPECT_FALSE(elsewhere.ok);
+    EXPECT_FALSE(QFileInfo::exists(saveDir.filePath("오타")));
 }
 
 TEST_F(DatabaseFilesTest, BackupFailuresAreReportedAndRememberNothing)
@@ -94,19 +163,8 @@ TEST_F(DatabaseFilesTest, BackupFailuresAreReportedAndRememberNothing)
 TEST_F(DatabaseFilesTest, RestoreRefusesWhatIsNoSoundDatabaseOfOurs)
 {
     const QString bak = backupNow();
-    const QString text = saveDir.filePath("text.BAK");
-    QFile f(text);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("SQLite format 3 - not really");
-    f.close();
-    const QString foreign = saveDir.filePath("foreign.BAK");
-    {
-        VornDBPro other;
-        ASSERT_TRUE(other.DBOpen(foreign, true));
-        StatementList l;
-        l.add(Sql("CREATE TABLE T (A TEXT)"));
-        other.PUT_DATA(l);
-    }
+    const QString text = writeFile("text.BAK", "SQLite format 3 - not really");
+    const QString foreign = foreignDatabase("foreign.BAK");
     const QString damaged = saveDir.filePath("damaged.BAK");
     ASSERT_TRUE(QFile::copy(bak, damaged));
     {
@@ -209,13 +267,22 @@ TEST_F(DatabaseFilesTest, RepairRebuildsADamagedIndexAndKeepsTheOriginal)
     reopen();
 }
 
+// A file that is no company database (no database at all, an empty file, another program's
+// database) is said to be none, not to be in use, and is left as it was.
 TEST_F(DatabaseFilesTest, CompactAndRepairOfWhatIsNoDatabaseTouchNothing)
 {
-    const QString text = saveDir.filePath("memo.txt");
-    QFile f(text);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("keep me");
-    f.close();
+    const QString text = writeFile("memo.txt", "keep me");
+    const QString empty = writeFile("empty.MDB", QByteArray());
+    const QString foreign = foreignDatabase("foreign.db");
+    auto contents = [&] {
+        QStringList out;
+        for (const QFileInfo& fi : QDir(saveDir.path()).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
+            QFile f(fi.absoluteFilePath());
+            out << fi.fileName() + ":" + (f.open(QIODevice::ReadOnly) ? f.readAll().toHex() : "<unreadable>");
+        }
+        return out;
+    };
+    const QStringList before = contents();
     const struct {
         QString file;
         bool repair;
@@ -224,20 +291,22 @@ TEST_F(DatabaseFilesTest, CompactAndRepairOfWhatIsNoDatabaseTouchNothing)
         {QString(), false, "Please select the database for compact"},
         {saveDir.filePath("none.MDB"), false, "Invalid Database, Please select again"},
         {saveDir.filePath("none.MDB"), true, "Invalid Database!"},
-        {text, false, "Compart database failed, Please try again"},
-        {text, true, "Repair database failed, Please try again"},
+        {text, false, NotCompanyDatabaseText(text)},
+        {text, true, NotCompanyDatabaseText(text)},
+        {empty, false, NotCompanyDatabaseText(empty)},
+        {empty, true, NotCompanyDatabaseText(empty)},
+        {foreign, false, NotCompanyDatabaseText(foreign)},
+        {foreign, true, NotCompanyDatabaseText(foreign)},
         {saveDir.path(), false, "Invalid Database, Please select again"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.first.toStdString());
+        SCOPED_TRACE((c.first + (c.repair ? " repair" : " compact")).toStdString());
         const UpkeepOutcome out = c.repair ? REPAIR_DB(c.file) : COMPACT_DB(c.file);
         EXPECT_FALSE(out.ok);
-        ASSERT_FALSE(out.notices.empty());
+        ASSERT_EQ(out.notices.size(), 1u);
         EXPECT_EQ(out.notices[0].text, c.first);
+        EXPECT_EQ(contents(), before);
     }
-    QFile again(text);
-    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
-    EXPECT_EQ(again.readAll(), "keep me");
     EXPECT_EQ(hv::Settings::get(kRepairCompact, kKey), QString());
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/MessageService.h"
 #include "platform/Spreadsheet.h"
 #include "support/TestCompany.h"
+#include "widgets/GridFill.h"
 
 #include <QDir>
 #include <QFile>
@@ -108,7 +109,7 @@ TEST_F(GridExportTest, WritesEveryCellOfEveryColumn)
     EXPECT_DOUBLE_EQ(reader.value(1, 99).toDouble(), 99000.5);
     EXPECT_DOUBLE_EQ(reader.value(1, 5).toDouble(), -3.25);
     // Texts that a number would spoil stay text.
-    for (int c : {4, 6, 7})
+    for (int c : {4, 7})
         EXPECT_EQ(reader.value(1, c).typeId(), QMetaType::QString) << c;
     EXPECT_EQ(reader.text(1, 4), QStringLiteral("0012"));
     EXPECT_EQ(reader.text(1, 7), QStringLiteral("1234567890123456"));
@@ -136,6 +137,83 @@ TEST_F(GridExportTest, TextColumnAndSheetName)
     EXPECT_NE(opened[0], opened[1]);
 }
 
+// Every figure goes into the workbook as a number shown as the grid shows it, whether the grid
+// keeps it plain under a column format, a window wrote it shown (the total row) or a real came
+// as its shortest text.
+TEST_F(GridExportTest, FiguresAreNumbersInTheGridsFormat)
+{
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* format;  // the column's grid format
+        double value;
+        const char* shownAs;  // the workbook's number format
+    };
+    const Case cases[] = {
+        {"plain under the amount format", "1935600", "###,##0", 1935600, "#,##0"},
+        {"the total row as shown", "1,935,600", "###,##0", 1935600, "#,##0"},
+        {"shown without a column format", "1,935,600", "", 1935600, "#,##0"},
+        {"a real's shortest text", "3e+05", "###,##0", 300000, "#,##0"},
+        {"a real's shortest text, no format", "3e+05", "", 300000, ""},
+        {"decimals the format shows", "1234.5", "###,###.#0", 1234.5, "#,##0.00"},
+        {"decimals rounded away by the format", "1234.5678", "###,##0", 1234.5678, "#,##0"},
+        {"a negative total as shown", "-12,345.5", "", -12345.5, "#,##0.0"},
+        {"a zero the format leaves blank", "0", "#,###", 0, "#,###"},
+        {"plain without a format", "42", "", 42, ""},
+    };
+    hv::Grid grid;
+    grid.setCols(static_cast<int>(std::size(cases)));
+    grid.setRows(2);
+    grid.setFixedRows(1);
+    for (int c = 0; c < grid.cols(); ++c) {
+        grid.setText(0, c, QStringLiteral("금액"));
+        grid.setColFormat(c, QString::fromUtf8(cases[c].format));
+        grid.setText(1, c, QString::fromUtf8(cases[c].text));
+    }
+    GRID_TO_EXCEL(grid);
+    ASSERT_EQ(opened.size(), 1);
+    hv::SpreadsheetReader reader;
+    ASSERT_TRUE(reader.open(opened[0])) << reader.errorText().toStdString();
+    for (int c = 0; c < grid.cols(); ++c) {
+        SCOPED_TRACE(cases[c].what);
+        ASSERT_EQ(reader.value(1, c).typeId(), QMetaType::Double) << reader.text(1, c).toStdString();
+        EXPECT_DOUBLE_EQ(reader.value(1, c).toDouble(), cases[c].value);
+        EXPECT_EQ(reader.numberFormat(1, c), QString::fromUtf8(cases[c].shownAs));
+    }
+}
+
+// A purchase list as the window fills it from the book: the reals of the book come into the
+// workbook as the numbers they are.
+TEST_F(GridExportTest, ABookListExportsItsRealsAsNumbers)
+{
+    TestCompany company;
+    ASSERT_TRUE(company.ok()) << company.error().toStdString();
+    hv::Grid grid;
+    grid.setCols(3);
+    grid.setText(0, 0, QStringLiteral("거래처"));
+    grid.setText(0, 1, QStringLiteral("금액"));
+    grid.setText(0, 2, QStringLiteral("수량"));
+    grid.setColAlignment(1, hv::GridAlign::Right);
+    GET_GRID(Sql(QStringLiteral("SELECT '가나상사', CAST(300000 AS REAL), 2.5 UNION ALL "
+                                "SELECT '다라상사', CAST(1234000 AS REAL), 0.1")),
+             grid, false, true);
+    ASSERT_EQ(grid.rows(), 3);
+    GRID_TO_EXCEL(grid);
+    ASSERT_EQ(opened.size(), 1);
+    hv::SpreadsheetReader reader;
+    ASSERT_TRUE(reader.open(opened[0])) << reader.errorText().toStdString();
+    const struct {
+        int row, col;
+        double value;
+    } figures[] = {{1, 1, 300000}, {2, 1, 1234000}, {1, 2, 2.5}, {2, 2, 0.1}};
+    for (const auto& f : figures) {
+        ASSERT_EQ(reader.value(f.row, f.col).typeId(), QMetaType::Double) << reader.text(f.row, f.col).toStdString();
+        EXPECT_DOUBLE_EQ(reader.value(f.row, f.col).toDouble(), f.value);
+    }
+}
+
+// When nothing on the desktop opens the workbook, the user is told where it was written; the
+// failures of writing keep their messages.
 TEST_F(GridExportTest, FailuresShowTheirMessages)
 {
     struct Case {
@@ -148,8 +226,6 @@ TEST_F(GridExportTest, FailuresShowTheirMessages)
     const QString cannot = QStringLiteral("호환가능한 엑셀이 설치되어있지 않거나 다른오류가 발생했습니다.") + kPad;
     const QString cancelled = QStringLiteral("사용자  작업   취소") + kPad;
     const Case cases[] = {
-        {"no program opens the file", [](GridExportTest& t) { t.openResult = false; }, QString(), cannot,
-         QStringLiteral("엑셀호환오류")},
         {"the file cannot be written",
          [](GridExportTest& t) {
              QFile blocker(t.dir.filePath(QStringLiteral("blocker")));
@@ -175,6 +251,22 @@ TEST_F(GridExportTest, FailuresShowTheirMessages)
         EXPECT_EQ(msg.title, cs.title) << cs.what;
         EXPECT_EQ(msg.icon, hv::MsgIcon::Critical) << cs.what;
     }
+
+    setSpreadsheetFolder(dir.path());
+    hv::MessageService::clearShown();
+    opened.clear();
+    openResult = false;
+    hv::Grid grid;
+    fill(grid, 3);
+    GRID_TO_EXCEL(grid, QString(), QStringLiteral("매입현황"));
+    ASSERT_EQ(opened.size(), 1);
+    ASSERT_TRUE(QFileInfo::exists(opened[0]));
+    ASSERT_EQ(hv::MessageService::shown().size(), 1u);
+    const auto& msg = hv::MessageService::shown().front();
+    EXPECT_EQ(msg.title, QStringLiteral("엑셀저장"));
+    EXPECT_EQ(msg.icon, hv::MsgIcon::Information);
+    EXPECT_TRUE(msg.text.contains(QDir::toNativeSeparators(opened[0]))) << msg.text.toStdString();
+    EXPECT_FALSE(msg.text.contains(QStringLiteral("엑셀이 설치되어있지")));
 }
 
 }  // namespace

@@ -51,10 +51,13 @@ const std::array<std::vector<GridColumn>, 4> kColumns = {{
     {{"관리", 900}, {"관련부서", 2400}},
     {{"코드", 1400}, {"사원", 1400}, {"전화", 1800}},
     {{"사원명", 1200}, {"직책", 900}, {"주민번호", 1600}, {"전화", 1400}, {"핸드폰", 1400}, {"입사일", 1100},
-     {"생년월일", 1100}, {"레벨", 500}, {"주소", 3000}},
+     {"생년월일", 1100}, {"레벨", 500}, {"주소", 3000}, {"코드", 0}},
     {{"사원명", 1200}, {"생년월일", 1100}, {"직책", 900}, {"전화", 1400}, {"핸드폰", 1400}, {"입사일", 1100},
      {"레벨", 500}, {"주소", 3000}},
 }};
+
+// The hidden last column of the overview: the code that opens the member.
+constexpr int kOverviewCodeCol = 9;
 
 const char* const kMenuCaptions[] = {"기초관리", "매입관리", "매출관리", "정보관리", "생산관리", "회계관리"};
 const char* const kToolCaptions[] = {"거래처", "품목", "매출", "매입", "계산서", "수금", "지불", "재고"};
@@ -107,6 +110,13 @@ FrmCtm::FrmCtm(QWidget* parent)
     connect(views_[0], &hv::GridView::cellClicked, this, [this](int row, int) { selectDepartment(row); });
     connect(views_[0]->grid(), &hv::Grid::currentChanged, this, [this](int row, int) { selectDepartment(row); });
     connect(views_[1], &hv::GridView::cellClicked, this, [this](int row, int) { selectStaff(row); });
+    connect(views_[2], &hv::GridView::cellDoubleClicked, this, [this](int row, int) { openOverviewRow(row); });
+    connect(views_[2], &hv::GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            openOverviewRow(grid(2).row());
+            views_[2]->consumeKey();
+        }
+    });
 
     auto* left = new QSplitter(Qt::Vertical, this);
     left->addWidget(views_[0]);
@@ -367,20 +377,51 @@ void FrmCtm::listDepartmentStaff()
     showCount(grid(1));
 }
 
+bool FrmCtm::mayLeaveNewEntry()
+{
+    if (boxes_[0]->text().isEmpty() || !curCode_.isEmpty())
+        return true;
+    if (hv::MessageService::show(QStringLiteral("현재등록중인 자료를 취소하시겠습니까?                     "),
+                                 QStringLiteral("확인"), hv::MsgIcon::Question, hv::MsgButtons::YesNo,
+                                 this) == hv::MsgAnswer::Yes)
+        return true;
+    boxes_[1]->setFocus();
+    return false;
+}
+
 void FrmCtm::selectStaff(int row)
 {
-    if (row < 1 || row >= grid(1).rows())
+    if (row < 1 || row >= grid(1).rows() || !mayLeaveNewEntry())
         return;
-    if (!boxes_[0]->text().isEmpty() && curCode_.isEmpty()) {
-        if (hv::MessageService::show(QStringLiteral("현재등록중인 자료를 취소하시겠습니까?                     "),
-                                     QStringLiteral("확인"), hv::MsgIcon::Question, hv::MsgButtons::YesNo,
-                                     this) != hv::MsgAnswer::Yes) {
-            boxes_[1]->setFocus();
-            return;
-        }
-    }
     curCode_ = grid(1).text(row, 0);
     openRow(curCode_);
+}
+
+void FrmCtm::openOverviewRow(int row)
+{
+    const QString code = grid(2).text(row, kOverviewCodeCol);
+    if (row < 1 || row >= grid(2).rows() || code.isEmpty())
+        return;
+    if (!mayLeaveNewEntry()) {
+        tabs_->setCurrentIndex(Details);
+        return;
+    }
+    // The member's department becomes the selected one, so that the staff list beside the
+    // details shows the member among the colleagues; a member of no department (a first
+    // administrator of an older company) is opened all the same.
+    const std::optional<Loaded> loaded = Load(code);
+    if (loaded) {
+        const hv::Grid& departments = grid(0);
+        for (int r = 1; r < departments.rows(); ++r) {
+            if (departments.text(r, 0) == loaded->record[ST_POST]) {
+                grid(0).setCurrent(r, 0);
+                break;
+            }
+        }
+    }
+    curCode_ = code;
+    openRow(code);
+    tabs_->setCurrentIndex(Details);
 }
 
 void FrmCtm::openRow(const QString& code)
@@ -530,7 +571,7 @@ void FrmCtm::listOverview(bool filtered)
         filtered ? (overviewField_->currentIndex() >= 0 ? overviewField_->currentData().toString() : QStringLiteral("-"))
                  : QString();
     GET_GRID(OverviewSql(column, overviewText_->text()), grid(2), false, false);
-    for (int c = 0; c < grid(2).cols(); ++c)
+    for (int c = 0; c < kOverviewCodeCol; ++c)
         grid(2).autoSizeCol(c);
 }
 

@@ -9,7 +9,8 @@
 // The password box is a "new password" box: it never shows a stored password and stays empty
 // when a row is opened; a password typed there replaces the stored one at the save, an empty box
 // keeps it. A staff member keeps the department of the row when it is saved; the "..." beside the
-// department moves the member to another one.
+// department moves the member to another one. A row of 사원현황 opens its member in 상세정보, so
+// that a member of no department can be reached too.
 #include <QDate>
 #include <QString>
 #include <QWidget>
@@ -71,6 +72,8 @@ public:
     void reset();
     void selectDepartment(int row);
     void selectStaff(int row);
+    // A double-click or Enter on a row of 사원현황 opens that member in 상세정보.
+    void openOverviewRow(int row);
     void openRow(const QString& code);
     void newEntry();
     void save();
@@ -89,6 +92,8 @@ private:
     QWidget* buildOverview();
     QWidget* buildBirthdays();
     void clearBoxes();
+    // False, with the focus on the name, when the user keeps a new entry being typed.
+    bool mayLeaveNewEntry();
     void showMessage(const QString& text);
     void showCount(const hv::Grid& grid);
     void listDepartmentStaff();

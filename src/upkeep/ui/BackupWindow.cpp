@@ -10,7 +10,6 @@
 #include "widgets/HeaderStrip.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileDialog>
 #include <QFont>
 #include <QFrame>
@@ -230,8 +229,7 @@ void UtlBackup::loadBackupPaths()
     txtSBF_->setText(hv::Settings::get(kRestore, kKey));
     txtSBL_ = dbFolder_;
     txtShowLocation1_ = dbFile;
-    const QString backupTo = hv::Settings::get(kBackupTo, kKey);
-    txtshowlocaton2_->setText(backupTo.isEmpty() ? QDir::rootPath() : backupTo);
+    txtshowlocaton2_->setText(StartBackupFolder(dbFolder_));
 }
 
 void UtlBackup::onBackup()
@@ -252,8 +250,10 @@ void UtlBackup::onBackup()
     }
     showAll(out.notices, this);
     // A failed backup leaves the window open, so that another folder can be tried.
-    if (out.ok)
+    if (out.ok) {
+        hv::MessageService::show(BackupWrittenNotice(out.file), this);
         accept();
+    }
 }
 
 void UtlBackup::onCompact()

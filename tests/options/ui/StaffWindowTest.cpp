@@ -183,6 +183,63 @@ TEST_F(StaffWindowTest, TheAddressIsTypedStoredAndShownAgain)
     EXPECT_EQ(window->txBox(9)->text(), "서울 종로구 종로 1");
 }
 
+// The administrator a new company starts with belongs to a department, so the staff list shows
+// them; a row of 사원현황 opens its member, one of no department too (the first administrator of
+// an older company), and the password typed there is the one stored.
+TEST_F(StaffWindowTest, TheFirstAdministratorIsListedAndTheOverviewOpensAnyMember)
+{
+    run({"INSERT INTO ST (ST_CODE, ST_NAME, ST_LVL) VALUES ('26010103', '최무소속', '5')"});
+    open();
+    window->grid(0).setCurrent(2, 0);
+    ASSERT_EQ(window->department(), "C502");
+    EXPECT_NE(rowOf(1, "00000001"), -1) << "the administrator made with the company";
+
+    window->TabOne1()->setCurrentIndex(FrmCtm::Overview);
+    const hv::Grid& overview = window->grid(2);
+    const int codeCol = overview.cols() - 1;
+    EXPECT_EQ(overview.colWidth(codeCol), 0) << "the code opens the row but does not show";
+    auto overviewRow = [&](const QString& code) {
+        for (int r = 1; r < overview.rows(); ++r) {
+            if (overview.text(r, codeCol) == code)
+                return r;
+        }
+        return -1;
+    };
+    struct Case {
+        const char* how;
+        const char* code;
+        const char* name;
+        const char* department;  // the one then selected in the list
+    } cases[] = {
+        {"double-click", "26010103", "최무소속", "C502"},
+        {"Enter", "26010101", "김영업", "C501"},
+        {"double-click", "00000001", "관리자", "C502"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        window->TabOne1()->setCurrentIndex(FrmCtm::Overview);
+        const int row = overviewRow(QString::fromLatin1(c.code));
+        ASSERT_NE(row, -1);
+        if (QByteArray(c.how) == "Enter") {
+            window->grid(2).setCurrent(row, 0);
+            pressKey(window->FLEX(2), Qt::Key_Return);
+        } else {
+            emit window->FLEX(2)->cellDoubleClicked(row, 0);
+        }
+        EXPECT_EQ(window->TabOne1()->currentIndex(), FrmCtm::Details);
+        EXPECT_EQ(window->curCode(), c.code);
+        EXPECT_EQ(window->txBox(0)->text(), c.code);
+        EXPECT_EQ(window->txBox(1)->text(), QString::fromUtf8(c.name));
+        EXPECT_EQ(window->department(), c.department);
+    }
+    // The administrator changes the own password.
+    window->txBox(15)->setText("newadm");
+    window->Command1(1)->click();
+    EXPECT_EQ(window->LBL_MSG()->text(), "저장이 완료되었습니다.");
+    EXPECT_TRUE(PasswordHash::verify("newadm", column("00000001", "ST_PWD")));
+    EXPECT_EQ(column("00000001", "ST_POST"), "C502");
+}
+
 TEST_F(StaffWindowTest, RefusedDeletesSaySoAndKeepTheRow)
 {
     run({"INSERT INTO mPE (PE_ID, PE_GU) VALUES ('X', '12')",

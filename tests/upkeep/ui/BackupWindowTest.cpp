@@ -88,23 +88,52 @@ TEST_F(BackupWindowTest, OpensOnTheBackupPageWithTheRememberedFolder)
     EXPECT_FALSE(w.optRepairDB()->isEnabled());
     EXPECT_TRUE(w.txtshowlocaton2()->isReadOnly());
 
-    hv::Settings::put(kBackupTo, kKey, "");
-    UtlBackup fresh(company.folder());
-    EXPECT_EQ(fresh.txtshowlocaton2()->text(), QDir::rootPath());
+    // Nothing remembered, or the root folder that was the old default: beside the company's.
+    for (const QString& remembered : {QString(), QDir::rootPath()}) {
+        hv::Settings::put(kBackupTo, kKey, remembered);
+        UtlBackup fresh(company.folder());
+        EXPECT_EQ(fresh.txtshowlocaton2()->text(), BesideBackupFolder(company.folder())) << remembered.toStdString();
+    }
 }
 
-TEST_F(BackupWindowTest, BackupWritesTheFileOfTheHourAndCloses)
+// Each backup says where it was written; a second one of the same hour gets a name of its own,
+// and a folder picked instead is the one written to.
+TEST_F(BackupWindowTest, BackupSaysWhereItWroteAndNeverReplacesOne)
 {
     const hv::clock::Fixed at(QDateTime(QDate(2006, 2, 28), QTime(14, 35)));
-    UtlBackup w(company.folder());
-    w.setPage(UtlBackup::BackupPage);
-    w.show();
-    w.cmdStartBTClient()->click();
-    EXPECT_TRUE(MessageService::shown().empty());
-    EXPECT_EQ(w.result(), QDialog::Accepted);
-    EXPECT_FALSE(w.isVisible());
-    EXPECT_TRUE(IsCompanyDatabase(QDir(saveDir.path()).filePath("06022814.BAK")));
+    const QString picked = saveDir.filePath("picked");
+    ASSERT_TRUE(QDir().mkpath(picked));
+    const struct {
+        const char* what;
+        QString folder;  // picked with "백업위치"; "" keeps the folder shown
+        QString file;
+    } cases[] = {
+        {"the first of the hour", "", saveDir.filePath("06022814.BAK")},
+        {"the second of the hour", "", saveDir.filePath("06022814_2.BAK")},
+        {"into a folder picked", picked, QDir(picked).filePath("06022814.BAK")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageService::clearShown();
+        UtlBackup w(company.folder());
+        w.setPage(UtlBackup::BackupPage);
+        w.show();
+        if (!c.folder.isEmpty()) {
+            UtlBackup::pickFolder = [&](QWidget*, const QString&, const QString&) { return c.folder; };
+            w.cmdSCL2()->click();
+            EXPECT_EQ(w.txtshowlocaton2()->text(), c.folder);
+        }
+        w.cmdStartBTClient()->click();
+        ASSERT_EQ(MessageService::shown().size(), 1u);
+        EXPECT_EQ(MessageService::shown()[0].title, "백업");
+        EXPECT_EQ(MessageService::shown()[0].text, "백업이 완료되었습니다.\r\n" + QDir::toNativeSeparators(c.file));
+        EXPECT_EQ(w.result(), QDialog::Accepted);
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_TRUE(IsCompanyDatabase(c.file));
+    }
+    EXPECT_TRUE(IsCompanyDatabase(saveDir.filePath("06022814.BAK"))) << "the first is still there";
     EXPECT_EQ(hv::Settings::get(kBackupFrom, kKey), MainDbFile(company.folder()));
+    EXPECT_EQ(hv::Settings::get(kBackupTo, kKey), picked);
 }
 
 TEST_F(BackupWindowTest, BackupWithoutAFolderSaysSoAndStays)
