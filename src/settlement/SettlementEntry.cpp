@@ -127,6 +127,32 @@ bool readState(Transaction& tx, const QString& id, VoucherState* st)
     return true;
 }
 
+// The check of the trade voucher that a receipt line names (AC_PEID): stored, a sale, and of the
+// settlement's customer (the stored voucher's, else the line's). An empty notice when
+// it may be named; false when a read fails.
+bool checkNamedVoucher(Transaction& tx, const QString& id, const AcLine& rec, hv::Notice* refusal)
+{
+    const QString peId = rec.peid.trimmed();
+    if (rec.gu == kPayment || peId.isEmpty())
+        return true;
+    std::vector<QVariantList> voucher, settled;
+    if (!tx.query(Sql(QStringLiteral("SELECT COALESCE(PE_GU, ''), COALESCE(PE_CTCODE, '') FROM PE WHERE PE_ID = ?"),
+                      {peId}),
+                  &voucher) ||
+        !tx.query(Sql(QStringLiteral("SELECT AC_CTCODE FROM AC WHERE AC_ID = ? ORDER BY AC_NO LIMIT 1"), {id}),
+                  &settled))
+        return false;
+    const QString customer = settled.empty() ? rec.ctcode : settled.front().value(0).toString();
+    const QString title = QStringLiteral("전표연결");
+    if (voucher.empty())
+        *refusal = notice(QStringLiteral("연결한 전표가 없습니다: %1").arg(peId), title);
+    else if (voucher.front().value(0).toString().trimmed() != tradeKindOf(rec.gu))
+        *refusal = notice(QStringLiteral("매출전표만 연결할 수 있습니다: %1").arg(peId), title);
+    else if (voucher.front().value(1).toString().trimmed() != customer.trimmed())
+        *refusal = notice(QStringLiteral("다른 거래처의 전표는 연결할 수 없습니다: %1").arg(peId), title);
+    return true;
+}
+
 // Whether one line holds an automatic entry; false when the read fails.
 bool readLineAutomatic(Transaction& tx, const QString& id, int lineNo, bool* automatic)
 {
@@ -419,6 +445,11 @@ WriteOutcome saveLine(const AcLine& rec, int lineNo)
         return failed(describe(tx));
     if (st.closed)
         return refused(notice(text::kClosedChange, text::kClosedTitle));
+    hv::Notice linkRefusal;
+    if (!checkNamedVoucher(tx, id, rec, &linkRefusal))
+        return failed(describe(tx));
+    if (!linkRefusal.text.isEmpty())
+        return refused(linkRefusal);
 
     WriteOutcome out;
     out.id = id;
