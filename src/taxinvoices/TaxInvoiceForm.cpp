@@ -252,10 +252,16 @@ void TaxInvoiceForm::toggleClaim()
     setText(B_CLAIM, text(B_CLAIM) == kClaimWord ? kReceiptWord : kClaimWord);
 }
 
-hv::Notice TaxInvoiceForm::IdNotice()
+hv::Notice TaxInvoiceForm::IdNotice(const QString& userCode)
 {
-    return {QStringLiteral("계산서번호 생성오류.") + QString(12, QLatin1Char(' ')), QStringLiteral("키생성"),
-            hv::MsgIcon::None};
+    QString text = QStringLiteral("계산서번호 생성오류.") + QString(12, QLatin1Char(' '));
+    // The log-in id ends every invoice id: an id of another length can never make one.
+    if (userCode.size() != kUserCodeLength)
+        text += QStringLiteral("\r\r계산서를 발행하려면 로그인 아이디가 %1자리여야 합니다. (현재 아이디: %2, %3자리)")
+                    .arg(kUserCodeLength)
+                    .arg(userCode)
+                    .arg(userCode.size());
+    return {text, QStringLiteral("키생성"), hv::MsgIcon::None};
 }
 
 CheckResult TaxInvoiceForm::check(Record& record)

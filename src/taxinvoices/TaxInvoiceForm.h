@@ -84,8 +84,9 @@ public:
     // remarks) and the date; then every empty text becomes one blank.
     CheckResult check(Record& record);
 
-    // The refusal of an id that is not 18 characters long.
-    static hv::Notice IdNotice();
+    // The refusal of an id that is not 18 characters long; it says so when the log-in id
+    // (userCode), which ends the id, is not four characters long.
+    static hv::Notice IdNotice(const QString& userCode);
 
 private:
     void changed(int box);
