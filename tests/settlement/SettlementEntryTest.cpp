@@ -328,6 +328,12 @@ TEST_F(SettlementEntryTest, TheLinkedVoucherMustBeAStoredSaleOfTheCustomer)
                       before);
         }
     }
+    // Nor may the settlement move to another customer while its lines name this one's sale.
+    const WriteOutcome moved =
+        changeHeader(voucher, QStringLiteral("2026-03-02"), QStringLiteral("C002"), QStringLiteral("오'닐 상회"), QString());
+    EXPECT_EQ(moved.notice.text, QStringLiteral("다른 거래처의 전표는 연결할 수 없습니다: S1"));
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT GROUP_CONCAT(DISTINCT AC_CTCODE) FROM AC WHERE AC_ID = ?"), {voucher}),
+              QStringLiteral("C001"));
 }
 
 TEST_F(SettlementEntryTest, BillDatesAndLoadedBoxes)
