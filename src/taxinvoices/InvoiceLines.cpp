@@ -2,7 +2,7 @@
 
 #include "common/DbRead.h"
 #include "platform/ExactAmount.h"
-#include "taxinvoices/TaxInvoiceRecord.h"
+#include "taxinvoices/TaxInvoiceForm.h"
 
 #include <QHash>
 
@@ -102,6 +102,13 @@ ClassSelection SelectClass(const HandedLines& handed, const QString& taxClass)
                       QStringLiteral("계산서처리"), hv::MsgIcon::Information};
     }
     return out;
+}
+
+void TakeSelection(Record& record, const ClassSelection& taken, bool itemRows)
+{
+    record[TM_AMT] = taken.supply;
+    record[TM_TAX] = taken.vat;
+    PutItemRows(record, itemRows ? &taken.rows : nullptr);
 }
 
 }  // namespace taxinv

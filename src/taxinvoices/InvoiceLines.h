@@ -4,6 +4,7 @@
 // 영세계산서 the taxable ones. From a hand-over of both classes the invoice takes the lines of its
 // class; the others stay uninvoiced for an invoice of their own.
 #include "platform/Notice.h"
+#include "taxinvoices/TaxInvoiceRecord.h"
 #include "vouchers/TaxInvoiceHandOff.h"
 
 #include <QString>
@@ -44,5 +45,9 @@ struct ClassSelection {
     hv::Notice notice;     // with lines left: what the window says; empty otherwise
 };
 ClassSelection SelectClass(const HandedLines& handed, const QString& taxClass);
+
+// A new invoice's record made from the taken lines alone: their supply value and VAT, and their
+// item rows when the hand-over brought item rows (else the one combined row).
+void TakeSelection(Record& record, const ClassSelection& taken, bool itemRows);
 
 }  // namespace taxinv

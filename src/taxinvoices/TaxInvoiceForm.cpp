@@ -330,6 +330,20 @@ CheckResult TaxInvoiceForm::check(Record& record)
     return out;
 }
 
+void PutItemRows(Record& r, const TMItemRowArray* rows)
+{
+    static const int first[] = {TM_CM1, TM_STD1, TM_QTY1, TM_DAN1, TM_AMT1, TM_TAX1};
+    for (int row = 0; row < 4; ++row)
+        for (int f = 0; f < 6; ++f)
+            r[static_cast<size_t>(first[f] + row)] =
+                rows ? (*rows)[static_cast<size_t>(row)][static_cast<size_t>(f)] : QString();
+    if (!rows) {
+        r[TM_CM1] = gTMItemName;
+        r[TM_AMT1] = r[TM_AMT];
+        r[TM_TAX1] = r[TM_TAX];
+    }
+}
+
 Record PrepareNew(const NewInvoiceInput& in)
 {
     Record r{};
@@ -342,14 +356,9 @@ Record PrepareNew(const NewInvoiceInput& in)
     r[TM_AMT] = in.TMAMT;
     r[TM_TAX] = in.TMTAX;
     if (gTMItemRows[0][0].trimmed().isEmpty()) {
-        r[TM_CM1] = gTMItemName;
-        r[TM_AMT1] = r[TM_AMT];
-        r[TM_TAX1] = r[TM_TAX];
+        PutItemRows(r, nullptr);
     } else {
-        static const int first[] = {TM_CM1, TM_STD1, TM_QTY1, TM_DAN1, TM_AMT1, TM_TAX1};
-        for (int row = 0; row < 4; ++row)
-            for (int f = 0; f < 6; ++f)
-                r[static_cast<size_t>(first[f] + row)] = gTMItemRows[static_cast<size_t>(row)][static_cast<size_t>(f)];
+        PutItemRows(r, &gTMItemRows);
         CLEAR_TM_ITEM_ROWS();
     }
     Party own;

@@ -12,6 +12,7 @@
 // whose text a rule changed is reported through onChanged.
 #include "platform/Notice.h"
 #include "taxinvoices/TaxInvoiceRecord.h"
+#include "vouchers/TaxInvoiceHandOff.h"
 #include "vouchers/VoucherMath.h"
 
 #include <QString>
@@ -110,6 +111,10 @@ struct NewInvoiceInput {
     QString TMGU;  // "TMS" / "TMT"
     QString CTCODE, TMAMT, TMTAX, TMCY;
 };
+
+// The four item rows of a new invoice into the record: the rows given, or without rows one row
+// named gTMItemName that carries the record's supply value and VAT.
+void PutItemRows(Record& r, const TMItemRowArray* rows);
 
 // TM_INIT of a new invoice: kind, making, claim or receipt, dates (today), the handed-in totals,
 // the item rows (the rows of gTMItemRows when its first name is not blank, which are then

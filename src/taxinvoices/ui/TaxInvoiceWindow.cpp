@@ -359,18 +359,7 @@ void FrmTm::takeClassLines()
         return;
     const ClassSelection taken = SelectClass(handed_, form_.taxClass);
     lineKeys_ = taken.keys;
-    record_[TM_AMT] = taken.supply;
-    record_[TM_TAX] = taken.vat;
-    static const int first[] = {TM_CM1, TM_STD1, TM_QTY1, TM_DAN1, TM_AMT1, TM_TAX1};
-    for (int row = 0; row < 4; ++row)
-        for (int f = 0; f < 6; ++f)
-            record_[static_cast<size_t>(first[f] + row)] =
-                handedItemRows_ ? taken.rows[static_cast<size_t>(row)][static_cast<size_t>(f)] : QString();
-    if (!handedItemRows_) {
-        record_[TM_CM1] = gTMItemName;
-        record_[TM_AMT1] = taken.supply;
-        record_[TM_TAX1] = taken.vat;
-    }
+    TakeSelection(record_, taken, handedItemRows_);
     // What the user typed into the open boxes stays.
     const int kept[] = {B_DATE, B_REMARK, B_CLAIM};
     QStringList typed;
