@@ -1,7 +1,9 @@
 #include "basecodes/CodeBook.h"
 
 #include "common/DbRead.h"
+#include "data/Transaction.h"
 #include "data/VornDBPro.h"
+#include "lookup/CodeUses.h"
 
 #include <set>
 
@@ -87,9 +89,31 @@ Sql groupCodesSql(const QString& prefix)
                {prefix});
 }
 
-WriteOutcome deleteCode(const QString& code)
+CodeDeleteOutcome deleteCode(const QString& code)
 {
-    return runOne(Sql(QStringLiteral("DELETE FROM BAS WHERE BAS_CODE = ? "), {code}));
+    using Result = CodeDeleteOutcome::Result;
+    CodeDeleteOutcome out;
+    Transaction tx(*gDBPro);
+    std::vector<CodeUseCount> uses;
+    long long held = 0;
+    for (const CodeUseQuery& q : CodeUseQueries(code)) {
+        const int n = tx.firstInt(q.count);
+        uses.push_back({q.holder, q.counter, n});
+        held += n > 0 ? n : 0;
+    }
+    if (tx.ok() && held > 0) {
+        out.result = Result::InUse;
+        out.notice = {QStringLiteral("[%1] 코드는 %2에서 사용하고 있어 삭제할 수 없습니다.").arg(code, CodeUseText(uses)),
+                      QStringLiteral("삭제불가"), hv::MsgIcon::Critical};
+        return out;  // the transaction goes without a commit: nothing was written
+    }
+    tx.exec(Sql(QStringLiteral("DELETE FROM BAS WHERE BAS_CODE = ? "), {code}));
+    if (tx.ok() && tx.commit()) {
+        out.result = Result::Deleted;
+        return out;
+    }
+    out.description = QString::number(tx.errorNumber()) + QStringLiteral(" : ") + tx.errorText();
+    return out;
 }
 
 QString NEXT_GROUP_CODE(const QString& prefix)

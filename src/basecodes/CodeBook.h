@@ -8,8 +8,9 @@
 // pop-up; the settings rows bring other forms ("TMS"), and every reader copes with them. A
 // proposed new code is always four characters: the prefix and a two-character serial.
 //
-// Every write here is one statement in one PUT_DATA batch, values bound as typed (an empty box
-// is stored as "", never NULL). Nothing is shown: the outcome is returned to the window.
+// Every write here is one statement in one PUT_DATA batch (the delete with its use counts in one
+// transaction), values bound as typed (an empty box is stored as "", never NULL). Nothing is
+// shown: the outcome is returned to the window.
 #include "data/Sql.h"
 #include "platform/Notice.h"
 
@@ -65,9 +66,17 @@ std::optional<std::array<QString, 4>> groupCaptions(const QString& headerKey);
 // The codes of one group for the grid, in code order: 코드, 약명, 표준명, 적요A..적요D.
 Sql groupCodesSql(const QString& prefix);
 
-// Deletes one code, whatever group it belongs to and whoever still holds it (the window warns
-// first).
-WriteOutcome deleteCode(const QString& code);
+// Deletes one code in one transaction (the window warns first), unless rows hold it: customers,
+// products, staff members, contract prices, settlement lines or accounts (lookup/CodeUses.h).
+// A code held by them stays, and the notice names how many hold it; a code that is not there is
+// no failure.
+struct CodeDeleteOutcome {
+    enum class Result { Deleted, InUse, Failed };
+    Result result = Result::Failed;
+    hv::Notice notice;    // InUse: what holds the code
+    QString description;  // Failed: the database's reason
+};
+CodeDeleteOutcome deleteCode(const QString& code);
 
 // The proposed next code of a group (NEXT_GROUP_CODE): the highest code of the prefix in text
 // order plus one in its serial. "" when the serial cannot be counted on.

@@ -105,7 +105,12 @@ void VornDBPro::mPE_INS(const PE_HEAD_ARR& FD, const mPM_TERM_ARR& MD, const PS_
 {
     Transaction tx(*this);
     refuseNonNumbers(tx, FD, PD);
-    writeOrder(tx, FD, MD, PD, QVariant());
+    // A new document has delivered nothing: only the vouchers posted against it move PS_EQTY.
+    PS_LINE_ARR lines = PD;
+    for (int i = 1; i <= lines.upperBound(); ++i)
+        if (hasProduct(lines[i]))
+            lines[i][PsLine::PS_EQTY] = QStringLiteral("0");
+    writeOrder(tx, FD, MD, lines, QVariant());
     finishPosting(tx, FailureText::Numbered);
 }
 

@@ -286,6 +286,31 @@ bool refuseInvoiced(Transaction& tx, const QString& peId)
     return true;
 }
 
+QString settledText(const QString& settlementId, int others)
+{
+    QString text = QStringLiteral("정산전표에 연결된 전표는 삭제할 수 없습니다: %1").arg(settlementId.trimmed());
+    if (others > 0)
+        text += QStringLiteral(" 외 %1건").arg(others);
+    return text;
+}
+
+bool refuseHeldVoucher(Transaction& tx, const QString& peId)
+{
+    if (!refuseInvoiced(tx, peId))
+        return false;
+    std::vector<QVariantList> rows;
+    if (!tx.query(Sql(QStringLiteral("SELECT AC_ID FROM AC WHERE AC_PEID = ? AND TRIM(COALESCE(AC_ELINK, '')) <> ? "
+                                     "GROUP BY AC_ID ORDER BY AC_ID"),
+                      {peId, peId}),
+                  &rows))
+        return false;
+    if (!rows.empty()) {
+        tx.refuse(settledText(rows.front().value(0).toString(), static_cast<int>(rows.size()) - 1));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace posting
 
 void VornDBPro::finishPosting(Transaction& tx, FailureText form)

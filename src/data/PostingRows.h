@@ -82,6 +82,16 @@ void unconfirmStock(Transaction& tx, const QString& peId);
 // Refuses (through tx) a stored voucher that has a line on a tax invoice; false then.
 bool refuseInvoiced(Transaction& tx, const QString& peId);
 
+// The refusal of a delete of a voucher that settlement lines name (AC_PEID): the first
+// settlement voucher and how many more there are.
+QString settledText(const QString& settlementId, int others);
+
+// The one rule of every delete of a stored voucher (PE): refuses (through tx) one with a line
+// on a tax invoice, whose invoice would lose its lines, and one that a settlement line names in
+// AC_PEID (the voucher's own automatic cash entry aside), whose link would point nowhere.
+// Unconfirming and replacing keep the voucher's id, so they do not ask it. False then.
+bool refuseHeldVoucher(Transaction& tx, const QString& peId);
+
 // The line is a line of the document (it names a product).
 inline bool hasProduct(const PS_LINE& L) { return !L[PsLine::PR_CODE].isEmpty(); }
 

@@ -29,6 +29,12 @@ QString overReturnText(const QString& orderId, const QString& prCode)
     return QStringLiteral("주문서에 납품된 수량보다 많이 되돌릴 수 없습니다: %1 %2").arg(orderId.trimmed(), prCode);
 }
 
+// The refusal of a voucher linked to an order document that is not stored.
+QString missingOrderText(const QString& orderId)
+{
+    return QStringLiteral("연결된 주문서가 없습니다: %1").arg(orderId.trimmed());
+}
+
 // Moves qty (positive: delivered, negative: given back) onto the order lines of one product.
 // Giving back more than the lines hold is refused (through tx): the delivered quantity of an
 // order never goes below 0, and what the vouchers delivered stays what the lines show.
@@ -105,8 +111,12 @@ void writeVoucher(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
     const bool confirmed = number(FD[PeHead::PE_CK]) != 0;
 
     tx.exec(headerInsert("PE", FD));
-    if (!link.isEmpty())
-        tx.exec(Sql(QStringLiteral("UPDATE mPE SET PE_CK = '2' WHERE PE_ID = ?"), {link}));
+    // A delivery names a stored order: a link to none would move no delivered quantity and
+    // point nowhere.
+    int orders = 0;
+    if (!link.isEmpty() && tx.exec(Sql(QStringLiteral("UPDATE mPE SET PE_CK = '2' WHERE PE_ID = ?"), {link}), &orders) &&
+        orders == 0)
+        tx.refuse(missingOrderText(link));
     if (confirmed && number(FD[PeHead::PE_EC]) != 0 && tx.ok())
         insertCashEntry(tx, FD);
 

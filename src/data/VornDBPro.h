@@ -77,7 +77,8 @@ public:
 
     // Sales and purchase vouchers (kinds "13", "23"; variants "J" normal, "R" return). A
     // confirmed voucher linked to an order moves the order's delivered quantities; giving back
-    // more than the order's lines of a product hold is refused, so no line goes below 0.
+    // more than the order's lines of a product hold is refused, so no line goes below 0. A link
+    // (PE_LINK) to an order document that is not stored is refused.
     void PE_INS(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD);
     // Replaces a stored voucher in the editing state (a stored confirmed voucher is refused).
     // A voucher with a line on a tax invoice (PS_TMID) is refused too ("이미계산서처리된 순번이
@@ -94,7 +95,8 @@ public:
     // Refused, with PE_CNL's text, for a voucher that is missing or not confirmed.
     void PE_CNL80(const PE_HEAD_ARR& FD, const QString& peId);
 
-    // Order documents (kinds "11", "12", "21", "22") with their terms.
+    // Order documents (kinds "11", "12", "21", "22") with their terms. A new document's lines
+    // start with nothing delivered (PS_EQTY 0), whatever the array holds.
     void mPE_INS(const PE_HEAD_ARR& FD, const mPM_TERM_ARR& MD, const PS_LINE_ARR& PD);
     // Replaces a stored order document that is still open (PE_CK "0"; else refused with the
     // order window's text, e.g. "수주상태에서만 저장(처리) 가능합니다"). The delivered quantities

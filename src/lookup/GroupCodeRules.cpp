@@ -1,5 +1,6 @@
 #include "lookup/GroupCodeRules.h"
 
+#include "lookup/CodeUses.h"
 #include "data/VornDBPro.h"
 #include "platform/NumberText.h"
 #include "common/DbRead.h"
@@ -11,17 +12,14 @@ struct GroupRule {
     const char* title;
     const char* codeCaption;
     const char* nameCaption;
-    const char* countSql;   // the holders of a code, bound as the one value
-    const char* inUseText;  // shown when the count is not 0
+    const char* inUseText;  // shown when a customer, product or staff member holds the code
 };
 
+// The holders of a code are those of lookup/CodeUses.h, which the code book window asks too.
 const GroupRule kGroups[] = {
-    {"A0", "거래처 그룹", "그룹코드", "그룹명칭", " SELECT  COUNT(*)  FROM   CT  WHERE  GP_CODE = ? ",
-     "해당그룹에 등록된 거래처가 있습니다."},
-    {"B0", "품목 분류", "분류코드", "분류명칭", " SELECT  COUNT(*)  FROM   PR  WHERE  KIND_CODE = ? ",
-     "해당그룹에 등록된 품목이 있습니다."},
-    {"C5", "부서 분류", "부서코드", "부서명칭", " SELECT  COUNT(*)  FROM   ST  WHERE  ST_POST = ? ",
-     "해당부서에 등록된 사원이 있습니다."},
+    {"A0", "거래처 그룹", "그룹코드", "그룹명칭", "해당그룹에 등록된 거래처가 있습니다."},
+    {"B0", "품목 분류", "분류코드", "분류명칭", "해당그룹에 등록된 품목이 있습니다."},
+    {"C5", "부서 분류", "부서코드", "부서명칭", "해당부서에 등록된 사원이 있습니다."},
 };
 
 const GroupRule* ruleOf(const QString& prefix)
@@ -58,11 +56,13 @@ GroupDeleteResult DeleteGroupCode(const QString& FRMGU, const QString& FRMID)
     if (!rule || FRMID.size() <= FRMGU.size() || !FRMID.startsWith(FRMGU))
         return {GroupDeleteState::NoCode, QString()};
 
-    const hv::ReadRows count = hv::readRows(Sql(QString::fromUtf8(rule->countSql), {FRMID}));
-    if (!count.ok || count.rows < 1)
-        return {GroupDeleteState::CountFailed, count.error};
-    if (hv::numberValue(count.at(1, 0)) != 0)
-        return {GroupDeleteState::InUse, QString()};
+    for (const CodeUseQuery& use : CodeUseQueries(FRMID)) {
+        const hv::ReadRows count = hv::readRows(use.count);
+        if (!count.ok || count.rows < 1)
+            return {GroupDeleteState::CountFailed, count.error};
+        if (hv::numberValue(count.at(1, 0)) != 0)
+            return {GroupDeleteState::InUse, QString()};
+    }
 
     StatementList list;
     list.add(QStringLiteral("DELETE FROM BAS WHERE BAS_CODE = ? "), {FRMID});

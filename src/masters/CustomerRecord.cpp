@@ -50,7 +50,8 @@ const Use kUses[] = {
     {"결제전표(계좌)", "SELECT COUNT(*) FROM AC WHERE AC_LINK IN (SELECT CTB_CODE FROM CTB WHERE CT_CODE = ?)"},
     {"세금계산서", "SELECT COUNT(*) FROM TM WHERE TM_CTCODE = ?"},
     {"기초이월", "SELECT COUNT(*) FROM BF WHERE BF_CUSTCODE = ?"},
-    {"기초재고", "SELECT COUNT(*) FROM BIV WHERE BIV_CTCODE = ?"},
+    // A depot holds its opening stock in BIV_HACT.
+    {"기초재고", "SELECT COUNT(*) FROM BIV WHERE BIV_HACT = ? OR BIV_CTCODE = ?"},
     {"재고", "SELECT COUNT(*) FROM IV WHERE IV_HCTCODE = ? OR IV_CTCODE = ?"},
 };
 

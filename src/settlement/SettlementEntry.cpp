@@ -127,6 +127,38 @@ bool readState(Transaction& tx, const QString& id, VoucherState* st)
     return true;
 }
 
+hv::Notice otherCustomerNotice(const QString& peId)
+{
+    return notice(QStringLiteral("다른 거래처의 전표는 연결할 수 없습니다: %1").arg(peId.trimmed()),
+                  QStringLiteral("전표연결"));
+}
+
+// The check of the trade voucher that a receipt line names (AC_PEID): stored, a sale, and of the
+// settlement's customer (the stored voucher's, else the line's). An empty notice when
+// it may be named; false when a read fails.
+bool checkNamedVoucher(Transaction& tx, const QString& id, const AcLine& rec, hv::Notice* refusal)
+{
+    const QString peId = rec.peid.trimmed();
+    if (rec.gu == kPayment || peId.isEmpty())
+        return true;
+    std::vector<QVariantList> voucher, settled;
+    if (!tx.query(Sql(QStringLiteral("SELECT COALESCE(PE_GU, ''), COALESCE(PE_CTCODE, '') FROM PE WHERE PE_ID = ?"),
+                      {peId}),
+                  &voucher) ||
+        !tx.query(Sql(QStringLiteral("SELECT AC_CTCODE FROM AC WHERE AC_ID = ? ORDER BY AC_NO LIMIT 1"), {id}),
+                  &settled))
+        return false;
+    const QString customer = settled.empty() ? rec.ctcode : settled.front().value(0).toString();
+    const QString title = QStringLiteral("전표연결");
+    if (voucher.empty())
+        *refusal = notice(QStringLiteral("연결한 전표가 없습니다: %1").arg(peId), title);
+    else if (voucher.front().value(0).toString().trimmed() != tradeKindOf(rec.gu))
+        *refusal = notice(QStringLiteral("매출전표만 연결할 수 있습니다: %1").arg(peId), title);
+    else if (voucher.front().value(1).toString().trimmed() != customer.trimmed())
+        *refusal = otherCustomerNotice(peId);
+    return true;
+}
+
 // Whether one line holds an automatic entry; false when the read fails.
 bool readLineAutomatic(Transaction& tx, const QString& id, int lineNo, bool* automatic)
 {
@@ -419,6 +451,11 @@ WriteOutcome saveLine(const AcLine& rec, int lineNo)
         return failed(describe(tx));
     if (st.closed)
         return refused(notice(text::kClosedChange, text::kClosedTitle));
+    hv::Notice linkRefusal;
+    if (!checkNamedVoucher(tx, id, rec, &linkRefusal))
+        return failed(describe(tx));
+    if (!linkRefusal.text.isEmpty())
+        return refused(linkRefusal);
 
     WriteOutcome out;
     out.id = id;
@@ -503,6 +540,16 @@ WriteOutcome changeHeader(const QString& id, const QString& pdate, const QString
         return refused(notice(text::kClosedChange, text::kClosedTitle));
     if (st.automatic)
         return refused(notice(text::kAutomatic, text::kAutomaticTitle));
+    // The sales its lines name belong to the customer: another customer would leave them naming
+    // another's vouchers.
+    std::vector<QVariantList> named;
+    if (!tx.query(Sql(QStringLiteral("SELECT AC.AC_PEID FROM AC INNER JOIN PE ON PE.PE_ID = AC.AC_PEID "
+                                     "WHERE AC.AC_ID = ? AND TRIM(COALESCE(PE.PE_CTCODE, '')) <> ? ORDER BY AC.AC_NO"),
+                      {id, ctcode.trimmed()}),
+                  &named))
+        return failed(describe(tx));
+    if (!named.empty())
+        return refused(otherCustomerNotice(named.front().value(0).toString()));
     int changes = 0;
     if (tx.exec(Sql(QStringLiteral("UPDATE AC SET AC_PDATE = ?, AC_CTCODE = ?, AC_CTNAME = ?, AC_CTMAN = ? "
                                    "WHERE AC_ID = ?"),

@@ -134,15 +134,16 @@ struct WriteOutcome {
 
 // Inserts the line (lineNo 0) under the next number of its voucher, a new voucher taking the
 // next id of today; or updates line lineNo (amount, remarks, management number, bill columns,
-// user and, for receipts, the link). Refused on a closed voucher and for an automatic entry; an
-// update that finds no line fails.
+// user and, for receipts, the link). Refused on a closed voucher, for an automatic entry and for
+// a link (AC_PEID) to a voucher that is not a stored sale of the settlement's customer; an update
+// that finds no line fails.
 WriteOutcome saveLine(const AcLine& rec, int lineNo);
 // Deletes one line. Refused on a closed voucher and for an automatic entry; fails when the line
 // is gone.
 WriteOutcome deleteLine(const QString& id, int lineNo);
 // Writes date, customer and person in charge to every line of a voucher. Refused when the code
-// and name are not a customer's, on a closed voucher and on one that holds an automatic entry;
-// fails when the voucher has no line.
+// and name are not a customer's, on a closed voucher, on one that holds an automatic entry and
+// on one whose lines name a sale of another customer; fails when the voucher has no line.
 WriteOutcome changeHeader(const QString& id, const QString& pdate, const QString& ctcode, const QString& ctname,
                           const QString& ctman);
 

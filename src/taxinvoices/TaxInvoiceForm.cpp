@@ -252,10 +252,16 @@ void TaxInvoiceForm::toggleClaim()
     setText(B_CLAIM, text(B_CLAIM) == kClaimWord ? kReceiptWord : kClaimWord);
 }
 
-hv::Notice TaxInvoiceForm::IdNotice()
+hv::Notice TaxInvoiceForm::IdNotice(const QString& userCode)
 {
-    return {QStringLiteral("계산서번호 생성오류.") + QString(12, QLatin1Char(' ')), QStringLiteral("키생성"),
-            hv::MsgIcon::None};
+    QString text = QStringLiteral("계산서번호 생성오류.") + QString(12, QLatin1Char(' '));
+    // The log-in id ends every invoice id: an id of another length can never make one.
+    if (userCode.size() != kUserCodeLength)
+        text += QStringLiteral("\r\r계산서를 발행하려면 로그인 아이디가 %1자리여야 합니다. (현재 아이디: %2, %3자리)")
+                    .arg(kUserCodeLength)
+                    .arg(userCode)
+                    .arg(userCode.size());
+    return {text, QStringLiteral("키생성"), hv::MsgIcon::None};
 }
 
 CheckResult TaxInvoiceForm::check(Record& record)
@@ -329,6 +335,20 @@ CheckResult TaxInvoiceForm::check(Record& record)
     return out;
 }
 
+void PutItemRows(Record& r, const TMItemRowArray* rows)
+{
+    static const int first[] = {TM_CM1, TM_STD1, TM_QTY1, TM_DAN1, TM_AMT1, TM_TAX1};
+    for (int row = 0; row < 4; ++row)
+        for (int f = 0; f < 6; ++f)
+            r[static_cast<size_t>(first[f] + row)] =
+                rows ? (*rows)[static_cast<size_t>(row)][static_cast<size_t>(f)] : QString();
+    if (!rows) {
+        r[TM_CM1] = gTMItemName;
+        r[TM_AMT1] = r[TM_AMT];
+        r[TM_TAX1] = r[TM_TAX];
+    }
+}
+
 Record PrepareNew(const NewInvoiceInput& in)
 {
     Record r{};
@@ -341,14 +361,9 @@ Record PrepareNew(const NewInvoiceInput& in)
     r[TM_AMT] = in.TMAMT;
     r[TM_TAX] = in.TMTAX;
     if (gTMItemRows[0][0].trimmed().isEmpty()) {
-        r[TM_CM1] = gTMItemName;
-        r[TM_AMT1] = r[TM_AMT];
-        r[TM_TAX1] = r[TM_TAX];
+        PutItemRows(r, nullptr);
     } else {
-        static const int first[] = {TM_CM1, TM_STD1, TM_QTY1, TM_DAN1, TM_AMT1, TM_TAX1};
-        for (int row = 0; row < 4; ++row)
-            for (int f = 0; f < 6; ++f)
-                r[static_cast<size_t>(first[f] + row)] = gTMItemRows[static_cast<size_t>(row)][static_cast<size_t>(f)];
+        PutItemRows(r, &gTMItemRows);
         CLEAR_TM_ITEM_ROWS();
     }
     Party own;

@@ -12,6 +12,7 @@
 // whose text a rule changed is reported through onChanged.
 #include "platform/Notice.h"
 #include "taxinvoices/TaxInvoiceRecord.h"
+#include "vouchers/TaxInvoiceHandOff.h"
 #include "vouchers/VoucherMath.h"
 
 #include <QString>
@@ -84,8 +85,9 @@ public:
     // remarks) and the date; then every empty text becomes one blank.
     CheckResult check(Record& record);
 
-    // The refusal of an id that is not 18 characters long.
-    static hv::Notice IdNotice();
+    // The refusal of an id that is not 18 characters long; it says so when the log-in id
+    // (userCode), which ends the id, is not four characters long.
+    static hv::Notice IdNotice(const QString& userCode);
 
 private:
     void changed(int box);
@@ -109,6 +111,10 @@ struct NewInvoiceInput {
     QString TMGU;  // "TMS" / "TMT"
     QString CTCODE, TMAMT, TMTAX, TMCY;
 };
+
+// The four item rows of a new invoice into the record: the rows given, or without rows one row
+// named gTMItemName that carries the record's supply value and VAT.
+void PutItemRows(Record& r, const TMItemRowArray* rows);
 
 // TM_INIT of a new invoice: kind, making, claim or receipt, dates (today), the handed-in totals,
 // the item rows (the rows of gTMItemRows when its first name is not blank, which are then

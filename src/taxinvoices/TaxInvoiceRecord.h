@@ -53,6 +53,7 @@ QString WindowCaption(const QString& gu);
 // has exactly 18 characters.
 QString MakeId(const QString& isoDate, const QString& gu, int sequence, const QString& userCode);
 constexpr int kIdLength = 18;
+constexpr int kUserCodeLength = 4;
 
 // A party block: registration number, name, representative, address, business type, item.
 using Party = std::array<QString, 6>;

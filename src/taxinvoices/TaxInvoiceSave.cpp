@@ -5,6 +5,8 @@
 #include "data/Clock.h"
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
+#include "taxinvoices/InvoiceLines.h"
+#include "taxinvoices/TaxInvoiceForm.h"
 
 namespace taxinv {
 
@@ -56,6 +58,55 @@ hv::Notice missingLinesNotice()
     return {QStringLiteral("계산서로 처리할 명세서 품목을 찾지 못했습니다.") + QStringLiteral("\r\r") +
                 QStringLiteral("명세서가 변경되었는지 확인하세요. 저장하지 않았습니다."),
             QStringLiteral("처리오류"), hv::MsgIcon::Critical};
+}
+
+// Why the invoice may not take a handed line: its voucher is not confirmed (or not stored), is of
+// the other side or of another customer, or the line is of the other tax class. "" when it may.
+QString lineReason(const Record& r, const QString& state, const QString& side, const QString& customer,
+                   const QString& taxMark)
+{
+    if (state.trimmed().toInt() == 0)
+        return QStringLiteral("확정되지 않은 전표의 품목은 계산서로 처리할 수 없습니다.");
+    if (side.trimmed() != r[TM_GU].trimmed())
+        return r[TM_GU].trimmed() == kPurchase ? QStringLiteral("매입계산서에는 매입전표의 품목만 처리할 수 있습니다.")
+                                               : QStringLiteral("매출계산서에는 매출전표의 품목만 처리할 수 있습니다.");
+    if (customer.trimmed() != r[TM_CTCODE].trimmed())
+        return QStringLiteral("계산서의 거래처와 다른 거래처의 품목은 처리할 수 없습니다.");
+    if (IsExemptMark(taxMark) != TakesExempt(r[TM_CHK])) {
+        if (TakesExempt(r[TM_CHK]))
+            return QStringLiteral("면세계산서에는 면세 품목만 처리할 수 있습니다.");
+        const QString name = r[TM_CHK].trimmed() == kZeroRated ? QStringLiteral("영세계산서") : QStringLiteral("일반계산서");
+        return name + QStringLiteral("에는 과세 품목만 처리할 수 있습니다.");
+    }
+    return QString();
+}
+
+// The refusal of the first handed line that the invoice may not take, read in the save's
+// transaction so that a voucher unconfirmed or changed since the window listed it is seen; an
+// empty notice when every line may go on. A key that names no line is left to the marking.
+hv::Notice lineRefusal(Transaction& tx, const Record& r, const QStringList& keys)
+{
+    std::vector<QVariantList> rows;
+    if (!tx.query(Sql(QStringLiteral("SELECT PS.IV_ID, PS.PE_ID, PS.PS_NO, COALESCE(PE.PE_CK, ''), "
+                                     "COALESCE(PE.PE_GU, ''), COALESCE(PE.PE_CTCODE, ''), COALESCE(PS.PS_taxgu, '') "
+                                     "FROM PS LEFT JOIN PE ON PE.PE_ID = PS.PE_ID WHERE PS.IV_ID IN (") +
+                          marks(static_cast<int>(keys.size())) + QLatin1Char(')'),
+                      values(keys)),
+                  &rows))
+        return {};
+    for (const QString& key : keys) {
+        for (const QVariantList& l : rows) {
+            if (l.value(0).toString() != key)
+                continue;
+            const QString reason = lineReason(r, l.value(3).toString(), l.value(4).toString(), l.value(5).toString(),
+                                              l.value(6).toString());
+            if (!reason.isEmpty())
+                return {reason + QStringLiteral("\r\r전표번호: %1  순번: %2").arg(l.value(1).toString(), l.value(2).toString()) +
+                            QStringLiteral("\r저장하지 않았습니다."),
+                        QStringLiteral("처리오류"), hv::MsgIcon::Critical};
+        }
+    }
+    return {};
 }
 
 // The next daily sequence of the day: over the invoices entered that day and those whose id
@@ -144,13 +195,18 @@ SaveOutcome SaveInvoice(const SaveRequest& request)
                 out.notice = invoicedNotice();
                 return out;
             }
+            const hv::Notice refusal = lineRefusal(tx, r, request.lineKeys);
+            if (tx.ok() && !refusal.text.isEmpty()) {
+                out.result = SaveOutcome::Result::Refused;
+                out.notice = refusal;
+                return out;
+            }
         }
         const int seq = tx.firstInt(sequenceQuery(saveDate));
         const QString id = MakeId(saveDate, r[TM_GU], seq, request.userCode);
         if (tx.ok() && (seq < 1 || id.size() != kIdLength)) {
             out.result = SaveOutcome::Result::Refused;
-            out.notice = {QStringLiteral("계산서번호 생성오류.") + QString(12, QLatin1Char(' ')),
-                          QStringLiteral("키생성"), hv::MsgIcon::None};
+            out.notice = TaxInvoiceForm::IdNotice(request.userCode);
             return out;
         }
         r[TM_ID] = id;

@@ -7,6 +7,9 @@
 // - The guard against double invoicing runs inside the same transaction, for sales and purchase
 //   invoices alike: a handed-over line that already carries an invoice id (PS_TMID not NULL and
 //   not blank) refuses the save.
+// - So does, naming the voucher and line, a handed-over line whose voucher is not confirmed, is
+//   of the other side (a purchase on a sales invoice) or of another customer, or a line of the
+//   other tax class (an exempt line on a taxable invoice, a taxable one on an exempt invoice).
 // - Marking touches only lines that are still uninvoiced (PS_TMID NULL or blank); when fewer lines
 //   change than keys were handed over, nothing is written and the save is refused.
 // - A saved invoice is updated in every column but its id, making, kind, running count and tax

@@ -47,6 +47,39 @@ TMLineKeys PE_TM_LINE_KEYS(const QString& peId)
     return out;
 }
 
+TMItemRowArray TM_ITEM_ROWS_FROM(const std::vector<TMItemRow>& stored)
+{
+    const auto asShown = [](const TMItemRow& l) {
+        return TMItemRow{l[I_NAME],
+                         l[I_STD],
+                         shown(l[I_QTY], gQtyFormat),
+                         shown(l[I_UP], gPriceFormat),
+                         shown(l[I_AMT], gAmtFormat),
+                         shown(l[I_TAX], gVATFormat)};
+    };
+
+    TMItemRowArray out{};
+    for (size_t r = 0; r < 3 && r < stored.size(); ++r)
+        out[r] = asShown(stored[r]);
+
+    int count = 0;
+    ExactAmount amt, tax;
+    for (size_t r = 3; r < stored.size(); ++r) {
+        if (stored[r][I_NAME].trimmed().isEmpty())
+            continue;
+        if (++count == 1)
+            out[3] = asShown(stored[r]);
+        amt += ExactAmount::fromText(stored[r][I_AMT]);
+        tax += ExactAmount::fromText(stored[r][I_TAX]);
+    }
+    if (count > 1) {
+        out[3][I_NAME] += QStringLiteral(" 외 ") + QString::number(count - 1) + QStringLiteral("건 ***");
+        out[3][I_AMT] = amt.toString();
+        out[3][I_TAX] = tax.toString();
+    }
+    return out;
+}
+
 bool TM_ITEM_ROWS_OF(const QString& peId, TMItemRowArray& rows, QString* error)
 {
     const hv::ReadRows read = hv::readRows(
@@ -58,35 +91,11 @@ bool TM_ITEM_ROWS_OF(const QString& peId, TMItemRowArray& rows, QString* error)
             *error = read.error;
         return false;
     }
-    const auto asShown = [&read](int r) {
-        return std::array<QString, 6>{read.at(r, I_NAME),
-                                      read.at(r, I_STD),
-                                      shown(read.at(r, I_QTY), gQtyFormat),
-                                      shown(read.at(r, I_UP), gPriceFormat),
-                                      shown(read.at(r, I_AMT), gAmtFormat),
-                                      shown(read.at(r, I_TAX), gVATFormat)};
-    };
-
-    TMItemRowArray out{};
-    for (int r = 1; r <= 3 && r <= read.rows; ++r)
-        out[static_cast<size_t>(r - 1)] = asShown(r);
-
-    int count = 0;
-    ExactAmount amt, tax;
-    for (int r = 4; r <= read.rows; ++r) {
-        if (read.at(r, I_NAME).trimmed().isEmpty())
-            continue;
-        if (++count == 1)
-            out[3] = asShown(r);
-        amt += ExactAmount::fromText(read.at(r, I_AMT));
-        tax += ExactAmount::fromText(read.at(r, I_TAX));
-    }
-    if (count > 1) {
-        out[3][I_NAME] += QStringLiteral(" 외 ") + QString::number(count - 1) + QStringLiteral("건 ***");
-        out[3][I_AMT] = amt.toString();
-        out[3][I_TAX] = tax.toString();
-    }
-    rows = out;
+    std::vector<TMItemRow> stored;
+    for (int r = 1; r <= read.rows; ++r)
+        stored.push_back({read.at(r, I_NAME), read.at(r, I_STD), read.at(r, I_QTY), read.at(r, I_UP),
+                          read.at(r, I_AMT), read.at(r, I_TAX)});
+    rows = TM_ITEM_ROWS_FROM(stored);
     return true;
 }
 

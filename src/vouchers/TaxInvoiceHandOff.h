@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <vector>
 
 struct TMLineKeys {
     bool ok = false;   // false when the lines could not be read
@@ -24,7 +25,8 @@ struct TMLineKeys {
 // key. A failed read leaves element 0 alone, so that no stale key can be marked.
 TMLineKeys PE_TM_LINE_KEYS(const QString& peId);
 
-using TMItemRowArray = std::array<std::array<QString, 6>, 4>;
+using TMItemRow = std::array<QString, 6>;
+using TMItemRowArray = std::array<TMItemRow, 4>;
 
 // The invoice item rows of the voucher's stored lines as the voucher grid shows them: lines 1 to
 // 3 give item rows 1 to 3 (name, specification, quantity, unit price, supply value, VAT; the
@@ -33,6 +35,9 @@ using TMItemRowArray = std::array<std::array<QString, 6>, 4>;
 // and its name gets " 외 " + (count - 1) + "건 ***". False (the array untouched) when the lines
 // could not be read.
 bool TM_ITEM_ROWS_OF(const QString& peId, TMItemRowArray& rows, QString* error = nullptr);
+// The same rows from stored lines in line order (each its name, specification, quantity, unit
+// price, supply value and VAT as stored).
+TMItemRowArray TM_ITEM_ROWS_FROM(const std::vector<TMItemRow>& stored);
 
 // Empties gTMItemRows and fills it with TM_ITEM_ROWS_OF; false (gTMItemRows left empty) when
 // the lines could not be read.

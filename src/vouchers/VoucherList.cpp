@@ -2,6 +2,7 @@
 
 #include "common/Formats.h"
 #include "data/Globals.h"
+#include "data/PostingRows.h"
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
 #include "platform/ExactAmount.h"
@@ -114,6 +115,11 @@ hv::Notice VoucherDeleteStateNotice()
     return {QStringLiteral("편집상태에서만 저장(처리) 가능합니다"), QStringLiteral("상태오류"), hv::MsgIcon::Critical};
 }
 
+hv::Notice VoucherHeldNotice(const QString& reason)
+{
+    return {reason, QStringLiteral("삭제불가"), hv::MsgIcon::Critical};
+}
+
 hv::Notice VoucherDeleteQuestion(const QString& peId)
 {
     return {QStringLiteral("[") + peId + QStringLiteral("] 을 삭제하시겠습니까?"), QStringLiteral("삭제확인"),
@@ -153,6 +159,14 @@ VoucherDeleteOutcome DeleteOpenDocument(const QString& peId, const OpenDocumentD
         out.result = Result::NothingDeleted;
         out.statusText = nothingDeleted;
         out.notice = how.stateNotice;
+        return out;
+    }
+
+    // A voucher that a tax invoice or a settlement holds stays, whichever list deletes it.
+    if (tx.ok() && table == QLatin1String("PE") && !posting::refuseHeldVoucher(tx, peId) && tx.refused()) {
+        out.result = Result::NothingDeleted;
+        out.statusText = nothingDeleted;
+        out.notice = VoucherHeldNotice(tx.errorText());
         return out;
     }
 

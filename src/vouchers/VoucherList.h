@@ -54,6 +54,8 @@ QString SaveFailedText(const QString& description);
 
 // The refusal of a deletion of a voucher that is not in the editing state (or of no voucher).
 hv::Notice VoucherDeleteStateNotice();
+// The refusal of a deletion of a voucher that a tax invoice or a settlement holds; reason names it.
+hv::Notice VoucherHeldNotice(const QString& reason);
 // The question before a deletion.
 hv::Notice VoucherDeleteQuestion(const QString& peId);
 
@@ -70,7 +72,8 @@ struct VoucherDeleteOutcome {
 
 // How a document still open is deleted: its header table (PE or mPE, whose lines go with the
 // header), the notice when its stored state is not open ('0'), and statements binding the id
-// as ?1 that remove rows left beside it. When it is the only document made from its source
+// as ?1 that remove rows left beside it. A voucher of PE with an invoiced line, or one that a
+// settlement line names, is not deleted (VoucherHeldNotice with the reason). When it is the only document made from its source
 // order document (same PE_LINK in its own table), the source (in mPE) is opened again.
 struct OpenDocumentDeletion {
     QString headTable;
@@ -84,6 +87,7 @@ VoucherDeleteOutcome DeleteOpenDocument(const QString& peId, const OpenDocumentD
 // Deletes a voucher in the editing state in one transaction: its header, its lines (they go
 // with the header), any stock rows and automatic settlement entry left behind, and, when it is
 // the only voucher made from its source order document, the order document is opened again.
+// A voucher with a line on a tax invoice, or one that a settlement line names, is kept.
 // The stored state is tested inside the transaction; a voucher not (or no longer) in the
 // editing state is left as it is and reported as not deleted.
 VoucherDeleteOutcome DELETE_EDITING_VOUCHER(const QString& peId);

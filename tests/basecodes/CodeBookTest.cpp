@@ -160,7 +160,7 @@ TEST_F(CodeBookTest, TreeListsGroupsWithHeaderRowsOnly)
     }
 
     // Deleting the header row hides the group again; its codes stay in the table.
-    ASSERT_TRUE(deleteCode(QStringLiteral("AAQ0")).ok);
+    ASSERT_EQ(deleteCode(QStringLiteral("AAQ0")).result, CodeDeleteOutcome::Result::Deleted);
     tree = readCodeBookTree();
     EXPECT_FALSE(hasGroup(QStringLiteral("AAQ0")));
     EXPECT_EQ(count(QStringLiteral("Q001")), 1);
@@ -176,33 +176,44 @@ TEST_F(CodeBookTest, GridCaptionsComeFromTheHeaderRow)
     EXPECT_EQ(groupPrefixOf(QStringLiteral("AAQ0")), QStringLiteral("Q0"));
 }
 
-TEST_F(CodeBookTest, CodeBookDeletionTakesAnyCodeWhateverHoldsIt)
+TEST_F(CodeBookTest, ACodeThatRowsHoldIsNotDeletedAndTheNoticeCountsThem)
 {
-    // The code book window warns and deletes; unlike the group menus it counts no holders. The
-    // rows that held the code keep it, and its name reads as "".
-    run({"INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE) VALUES ('2001','가나상사','A002')",
-         "INSERT INTO PR (PR_CODE, PR_NAME, KIND_CODE) VALUES ('P1','볼펜','B001')"});
+    addCodes({"WR09", "Q001"});
+    run({"INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE) VALUES ('2001','가나','A002'), ('2002','다라','A002'), "
+         "('2003','마바','A002')",
+         "INSERT INTO CT (CT_CODE, CT_NAME, CT_DANLE, CT_ZONE) VALUES ('2004','사아','2','ZN02')",
+         "INSERT INTO CTP (CT_CODE, CTP_ID, CTP_GU) VALUES ('2004', '2004P', '2')",
+         "INSERT INTO PR (PR_CODE, PR_NAME, KIND_CODE, PR_TAX, PR_UNT) VALUES ('P1','볼펜','B001','1','KG')",
+         "INSERT INTO ST (ST_CODE, ST_NAME, ST_POST) VALUES ('S0000009', '김사원', 'C502')",
+         "INSERT INTO AC (AC_ID, AC_NO, AC_BILLSPC) VALUES ('A1', 1, '2')",
+         "INSERT INTO FN (FN_KEY, FN_NAME, FN_MA) VALUES ('K9', '계정', '09')"});
     const struct {
         const char* code;
-        const char* holderSql;
+        const char* holders;  // as the notice names them
     } cases[] = {
-        {"A002", "SELECT GP_CODE FROM CT WHERE CT_CODE = '2001'"},
-        {"B001", "SELECT KIND_CODE FROM PR WHERE PR_CODE = 'P1'"},
-        {"TMS", ""},
+        {"A002", "거래처 3곳"},       {"B001", "품목 1개"},     {"C502", "사원 1명"},
+        {"C11", "품목 1개"},          {"C304", "품목 1개"},     {"D103", "거래처 1곳, 계약단가 1건"},
+        {"F52", "정산자료(어음) 1건"}, {"WR09", "계정과목 1개"}, {"ZN02", "거래처 1곳"},
     };
     for (const auto& c : cases) {
         const QString code = QString::fromLatin1(c.code);
         SCOPED_TRACE(c.code);
         ASSERT_EQ(count(code), 1);
-        EXPECT_TRUE(deleteCode(code).ok);
-        EXPECT_EQ(count(code), 0);
-        if (*c.holderSql) {
-            EXPECT_EQ(company.scalar(QString::fromLatin1(c.holderSql)), code);
-        }
-        EXPECT_EQ(FIND_BAS_NAME(code), QString());
+        const CodeDeleteOutcome out = deleteCode(code);
+        EXPECT_EQ(out.result, CodeDeleteOutcome::Result::InUse);
+        EXPECT_EQ(out.notice.text, QStringLiteral("[%1] 코드는 %2에서 사용하고 있어 삭제할 수 없습니다.")
+                                       .arg(code, QString::fromUtf8(c.holders)));
+        EXPECT_EQ(out.notice.title, QStringLiteral("삭제불가"));
+        EXPECT_EQ(count(code), 1);
     }
-    // A code that is not there is no failure.
-    EXPECT_TRUE(deleteCode(QStringLiteral("Q999")).ok);
+    // Codes that no row holds go: a code of a group without holders, a settings row, and one that
+    // is not there (no failure).
+    for (const char* code : {"Q001", "TMS", "C303", "Q999"}) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(deleteCode(QString::fromLatin1(code)).result, CodeDeleteOutcome::Result::Deleted);
+        EXPECT_EQ(count(QString::fromLatin1(code)), 0);
+        EXPECT_EQ(FIND_BAS_NAME(QString::fromLatin1(code)), QString());
+    }
 }
 
 TEST_F(CodeBookTest, QuickAddInputChecks)

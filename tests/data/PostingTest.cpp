@@ -472,6 +472,45 @@ TEST_F(PostingTest, AGivenBackQuantityNeverTakesAnOrderBelowZero)
     EXPECT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
 }
 
+TEST_F(PostingTest, AVoucherLinkedToAnOrderThatIsNotStoredIsRefused)
+{
+    storeOrder(QStringLiteral("ORD1"), {{"P001", 10, 100}});
+    const struct {
+        const char* name;
+        std::function<void()> post;
+    } cases[] = {
+        {"new confirmed", [&] { gDBPro->PE_INS(head("V1", "13", "J", "1", 0, "ORD9"), lines("V1", {{"P001", 3, 100}})); }},
+        {"new editing", [&] { gDBPro->PE_INS(head("V1", "13", "J", "0", 0, "ORD9"), lines("V1", {{"P001", 3, 100}})); }},
+        {"replaced", [&] { gDBPro->PE_UPT(head("V2", "13", "J", "0", 0, "ORD9"), lines("V2", {{"P001", 3, 100}})); }},
+    };
+    gDBPro->PE_INS(head("V2", "13", "J", "0"), lines("V2", {{"P001", 3, 100}}));
+    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList before = snapshot();
+        c.post();
+        EXPECT_EQ(gDBPro->Status(), 0);
+        EXPECT_EQ(gDBPro->Description(), "연결된 주문서가 없습니다: ORD9");
+        EXPECT_EQ(snapshot(), before);
+    }
+    // The stored order takes the delivery.
+    gDBPro->PE_INS(head("V1", "13", "J", "1", 0, "ORD1"), lines("V1", {{"P001", 3, 100}}));
+    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    EXPECT_EQ(eqty("ORD1", 1).toDouble(), 3);
+}
+
+TEST_F(PostingTest, ANewOrderDocumentStartsWithNothingDelivered)
+{
+    PS_LINE_ARR l = lines(QStringLiteral("ORD1"), {{"P001", 5, 100}, {"P002", 3, 50}});
+    l[1][PsLine::PS_EQTY] = QStringLiteral("2");
+    l[2][PsLine::PS_EQTY] = QStringLiteral("9");
+    mPM_TERM_ARR t;
+    t[MpmTerm::PE_ID] = QStringLiteral("ORD1");
+    gDBPro->mPE_INS(head(QStringLiteral("ORD1"), "12", "J", "0"), t, l);
+    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    EXPECT_EQ(scalar("SELECT GROUP_CONCAT(PR_CODE || ':' || PS_EQTY) FROM mPS WHERE PE_ID = 'ORD1'"), "P001:0.0,P002:0.0");
+}
+
 TEST_F(PostingTest, AnInvoicedVoucherIsNeitherUnconfirmedNorReplaced)
 {
     const QString invoiced = QStringLiteral("이미계산서처리된 순번이 있습니다.");
@@ -702,9 +741,10 @@ TEST_F(PostingTest, OrderDocumentsCarryTheirSourceAndKeepTheirClosingMark)
     t[MpmTerm::PE_ID] = QStringLiteral("ORD1");
     t[MpmTerm::mPM_COND] = QStringLiteral("현금");
     PS_LINE_ARR l = lines(QStringLiteral("ORD1"), {{"P001", 5, 100}, {"P002", 3, 50}});
-    l[1][PsLine::PS_EQTY] = QStringLiteral("2");
     gDBPro->mPE_INS(h, t, l);
     ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    // Delivered quantities on the order, as a voucher posted against it leaves them.
+    ASSERT_TRUE(co.exec("UPDATE mPS SET PS_EQTY = 2 WHERE PE_ID = 'ORD1' AND PS_NO = 1"));
     EXPECT_EQ(scalar("SELECT PE_CK FROM mPE WHERE PE_ID = 'EST1'"), "1");
     EXPECT_EQ(scalar("SELECT mPM_COND FROM mPM WHERE PE_ID = 'ORD1'"), "현금");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM IV"), "0");

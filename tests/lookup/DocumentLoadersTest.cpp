@@ -423,6 +423,9 @@ TEST_F(DocLoadersTest, PostedOrderRoundTrip)
     posted[1][PsLine::PS_LOTNO].clear();  // order lines carry no lot number
     gDBPro->mPE_INS(head, terms, posted);
     ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    // A new order has delivered nothing; the 4 are what a delivery posted against it leaves.
+    ASSERT_TRUE(company.exec(QStringLiteral("UPDATE mPS SET PS_EQTY = 4 WHERE PE_ID = ?"), {head[PeHead::PE_ID]}))
+        << company.lastError().toStdString();
 
     PE_HEAD_ARR loadedHead;
     mPM_TERM_ARR loadedTerms;

@@ -200,6 +200,7 @@ TEST_F(CustomerRecordTest, DeleteIsRefusedWhileAnythingUsesTheCustomer)
         {"INSERT INTO TM (TM_ID, TM_CTCODE) VALUES ('T1', '3000')", "세금계산서"},
         {"INSERT INTO BF (BF_KEY, BF_CUSTCODE) VALUES ('K1', '3000')", "기초이월"},
         {"INSERT INTO BIV (BIV_ID, BIV_CTCODE) VALUES ('B1', '3000')", "기초재고"},
+        {"INSERT INTO BIV (BIV_ID, BIV_HACT) VALUES ('B2', '3000')", "기초재고"},  // a depot's opening stock
         {"INSERT INTO IV (PE_ID, PS_NO, IV_HCTCODE) VALUES ('V9', 1, '3000')", "재고"},
         {"INSERT INTO CTB (CT_CODE, CTB_CODE) VALUES ('3000', 'BK0001'); "
          "INSERT INTO AC (AC_ID, AC_NO, AC_CTCODE, AC_LINK) VALUES ('A2', 1, '1000', 'BK0001')", "결제전표(계좌)"},

@@ -288,6 +288,54 @@ TEST_F(SettlementEntryTest, TheAutomaticEntryOfACashSaleIsReadOnlyAndLeavesWithI
               QStringLiteral("2"));
 }
 
+// A receipt names a stored sale of its own customer; a refused line writes nothing.
+TEST_F(SettlementEntryTest, TheLinkedVoucherMustBeAStoredSaleOfTheCustomer)
+{
+    run({"INSERT INTO PE (PE_ID, PE_GU, PE_JR, PE_CK, PE_CTCODE) VALUES ('S1', '13', 'J', '1', 'C001')",
+         "INSERT INTO PE (PE_ID, PE_GU, PE_JR, PE_CK, PE_CTCODE) VALUES ('S2', '13', 'J', '0', 'C002')",
+         "INSERT INTO PE (PE_ID, PE_GU, PE_JR, PE_CK, PE_CTCODE) VALUES ('B1', '23', 'J', '1', 'C001')"});
+    const struct {
+        const char* peid;
+        const char* refusal;  // "" when the line is stored
+    } cases[] = {
+        {"S1", ""},
+        {"S9", "연결한 전표가 없습니다: S9"},
+        {"S2", "다른 거래처의 전표는 연결할 수 없습니다: S2"},
+        {"B1", "매출전표만 연결할 수 있습니다: B1"},
+    };
+    const QString voucher = store(input(kReceipt, 0, {QStringLiteral("100"), QString(), QString()}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.peid);
+        for (int lineNo : {0, 1}) {  // a new line, and the first line changed
+            LineInput in = input(kReceipt, 0, {QStringLiteral("500"), QString(), QString()});
+            in.voucherId = voucher;
+            in.peid = QString::fromLatin1(c.peid);
+            AcLine rec;
+            ASSERT_TRUE(buildLine(in, &rec).ok);
+            const QString before = company.scalar(
+                QStringLiteral("SELECT GROUP_CONCAT(AC_NO || ':' || COALESCE(AC_PEID, '')) FROM AC WHERE AC_ID = ?"), {voucher});
+            const WriteOutcome out = saveLine(rec, lineNo);
+            if (!*c.refusal) {
+                EXPECT_TRUE(out.ok) << out.description.toStdString() << out.notice.text.toStdString();
+                continue;
+            }
+            EXPECT_FALSE(out.ok);
+            EXPECT_EQ(out.notice.text, QString::fromUtf8(c.refusal));
+            EXPECT_EQ(out.notice.title, QStringLiteral("전표연결"));
+            EXPECT_EQ(company.scalar(QStringLiteral("SELECT GROUP_CONCAT(AC_NO || ':' || COALESCE(AC_PEID, '')) FROM AC "
+                                                    "WHERE AC_ID = ?"),
+                                     {voucher}),
+                      before);
+        }
+    }
+    // Nor may the settlement move to another customer while its lines name this one's sale.
+    const WriteOutcome moved =
+        changeHeader(voucher, QStringLiteral("2026-03-02"), QStringLiteral("C002"), QStringLiteral("오'닐 상회"), QString());
+    EXPECT_EQ(moved.notice.text, QStringLiteral("다른 거래처의 전표는 연결할 수 없습니다: S1"));
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT GROUP_CONCAT(DISTINCT AC_CTCODE) FROM AC WHERE AC_ID = ?"), {voucher}),
+              QStringLiteral("C001"));
+}
+
 TEST_F(SettlementEntryTest, BillDatesAndLoadedBoxes)
 {
     const struct {

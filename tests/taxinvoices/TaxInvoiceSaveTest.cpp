@@ -96,6 +96,57 @@ TEST_F(TaxInvoiceSaveTest, FewerMarkedLinesThanKeysRollsEverythingBack)
     EXPECT_EQ(TableRows({"TM", "PS"}), before);
 }
 
+// Every handed line must be one the invoice may hold, as stored when it is saved (another user
+// may have unconfirmed or changed the voucher since the window listed its lines).
+TEST_F(TaxInvoiceSaveTest, ALineTheInvoiceMayNotHoldRefusesTheSaveNamingIt)
+{
+    storeVoucher(kVoucher, 2);
+    const struct {
+        const char* name;
+        const char* change;  // binds the voucher id
+        QString gu;
+        QString taxClass;
+        const char* reason;
+        int line;
+    } cases[] = {
+        {"unconfirmed voucher", "UPDATE PE SET PE_CK = '0' WHERE PE_ID = ?", kSales, kTaxable,
+         "확정되지 않은 전표의 품목은 계산서로 처리할 수 없습니다.", 1},
+        {"purchase lines on a sales invoice", "UPDATE PE SET PE_GU = '23' WHERE PE_ID = ?", kSales, kTaxable,
+         "매출계산서에는 매출전표의 품목만 처리할 수 있습니다.", 1},
+        {"sales lines on a purchase invoice", "", kPurchase, kTaxable,
+         "매입계산서에는 매입전표의 품목만 처리할 수 있습니다.", 1},
+        {"another customer's lines", "UPDATE PE SET PE_CTCODE = '1000' WHERE PE_ID = ?", kSales, kTaxable,
+         "계산서의 거래처와 다른 거래처의 품목은 처리할 수 없습니다.", 1},
+        {"an exempt line on a taxable invoice", "UPDATE PS SET PS_taxgu = '*' WHERE PE_ID = ? AND PS_NO = 2", kSales,
+         kZeroRated, "영세계산서에는 과세 품목만 처리할 수 있습니다.", 2},
+        {"taxable lines on an exempt invoice", "", kSales, kExempt, "면세계산서에는 면세 품목만 처리할 수 있습니다.", 1},
+    };
+    const QStringList keys{kVoucher + "1", kVoucher + "2"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(company.exec("UPDATE PE SET PE_CK = '1', PE_GU = '13', PE_CTCODE = 'C001'"));
+        ASSERT_TRUE(company.exec("UPDATE PS SET PS_taxgu = '-'"));
+        if (*c.change) {
+            ASSERT_TRUE(company.exec(QString::fromUtf8(c.change), {kVoucher}));
+        }
+        Record r = checked(c.gu, kLinked);
+        r[TM_CHK] = c.taxClass;
+        const QStringList before = TableRows({"TM", "PS"});
+        const SaveOutcome out = save(r, keys);
+        EXPECT_EQ(out.result, SaveOutcome::Result::Refused);
+        EXPECT_EQ(out.notice.text, QString::fromUtf8(c.reason) + QStringLiteral("\r\r전표번호: ") + kVoucher +
+                                       QStringLiteral("  순번: %1\r저장하지 않았습니다.").arg(c.line));
+        EXPECT_EQ(out.notice.title, "처리오류");
+        EXPECT_EQ(TableRows({"TM", "PS"}), before);
+    }
+    // The same lines as they should be go on the invoice.
+    ASSERT_TRUE(company.exec("UPDATE PE SET PE_CK = '1', PE_GU = '13', PE_CTCODE = 'C001'"));
+    ASSERT_TRUE(company.exec("UPDATE PS SET PS_taxgu = '*'"));
+    Record exempt = checked(kSales, kLinked);
+    exempt[TM_CHK] = kExempt;
+    EXPECT_EQ(save(exempt, keys).result, SaveOutcome::Result::Saved);
+}
+
 TEST_F(TaxInvoiceSaveTest, SavedInvoiceIsUpdatedNotInsertedAgain)
 {
     storeVoucher(kVoucher, 1);
@@ -137,8 +188,15 @@ TEST_F(TaxInvoiceSaveTest, UserCodeOfOtherThanFourCharactersIsRefused)
     const SaveOutcome out = save(checked(kSales, kGeneral));
     EXPECT_EQ(out.result, SaveOutcome::Result::Refused);
     EXPECT_EQ(out.notice.title, "키생성");
+    // The message says what is wrong: the log-in id ends every invoice number.
+    EXPECT_EQ(out.notice.text, QStringLiteral("계산서번호 생성오류.") + QString(12, ' ') +
+                                   QStringLiteral("\r\r계산서를 발행하려면 로그인 아이디가 4자리여야 합니다. "
+                                                  "(현재 아이디: ADM, 3자리)"));
+    EXPECT_EQ(out.notice.text, TaxInvoiceForm::IdNotice(gUserCode).text);
     EXPECT_EQ(company.scalar("SELECT COUNT(*) FROM TM"), "0");
     EXPECT_EQ(ProvisionalId(kSales, gUserCode).size(), 17);
+    // A four-character id that still makes no id (a day of 9,999 invoices) keeps the short text.
+    EXPECT_EQ(TaxInvoiceForm::IdNotice(QStringLiteral("ADM1")).text, QStringLiteral("계산서번호 생성오류.") + QString(12, ' '));
 }
 
 TEST_F(TaxInvoiceSaveTest, HandOverListsWithoutTheMarkGiveNoKeys)

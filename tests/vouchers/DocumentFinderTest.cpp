@@ -33,6 +33,10 @@ protected:
         v.date = date;
         v.dc = QStringLiteral("100");
         v.link = QStringLiteral("20261120110001ADM");
+        // The posting refuses a link to an order that is not stored.
+        ASSERT_TRUE(company.exec(QStringLiteral("INSERT OR IGNORE INTO mPE (PE_ID, PE_GU, PE_JR, PE_CK) "
+                                                "VALUES (?, '11', 'J', '0')"),
+                                 {v.link}));
         v.lines = {{"P001", "볼펜", "0.7", "2", "1000", "2000", "200", "첫줄", "L-1"},
                    {"P002", "공책", "A4", "1", "500", "500", "50"}};
         QString error;

@@ -181,6 +181,51 @@ TEST_F(VoucherListTest, ConfirmedOrMissingVoucherIsNotDeletedAndSaysSo)
     EXPECT_EQ(gone.statusText, "삭제된 자료가 없습니다.");
 }
 
+// An invoice keeps its lines and a settlement its link: such a voucher stays, and the notice
+// says what holds it. The voucher's own automatic entry holds nothing.
+TEST_F(VoucherListTest, VoucherThatAnInvoiceOrASettlementHoldsIsNotDeleted)
+{
+    const QString id = QStringLiteral("20261201130001ADM");
+    const struct {
+        const char* name;
+        std::vector<const char*> holders;  // statements binding the voucher's id
+        const char* notice;                // "" when the voucher is deleted
+    } cases[] = {
+        {"an invoiced line", {"UPDATE PS SET PS_TMID = '20261205130001ADM1' WHERE PE_ID = ? AND PS_NO = 2"},
+         "이미계산서처리된 순번이 있습니다."},
+        {"a settlement line", {"INSERT INTO AC (AC_ID, AC_NO, AC_GU, AC_PEID) VALUES ('20261205150001ADM1', 1, '15', ?)"},
+         "정산전표에 연결된 전표는 삭제할 수 없습니다: 20261205150001ADM1"},
+        {"lines of two settlements",
+         {"INSERT INTO AC (AC_ID, AC_NO, AC_GU, AC_PEID) VALUES ('20261205150002ADM1', 1, '15', ?)",
+          "INSERT INTO AC (AC_ID, AC_NO, AC_GU, AC_PEID) VALUES ('20261205150002ADM1', 2, '15', ?)",
+          "INSERT INTO AC (AC_ID, AC_NO, AC_GU, AC_PEID) VALUES ('20261205150001ADM1', 1, '15', ?)"},
+         "정산전표에 연결된 전표는 삭제할 수 없습니다: 20261205150001ADM1 외 1건"},
+        {"its own automatic entry",
+         {"INSERT INTO AC (AC_ID, AC_NO, AC_GU, AC_LINK, AC_PEID, AC_ELINK) VALUES ('20261205150003ADM1', 1, '15', ?1, ?1, ?1)"},
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* t : {"PE", "AC"})
+            ASSERT_TRUE(company.exec(QStringLiteral("DELETE FROM ") + QLatin1String(t)));
+        store(id, "2026-12-01", "0");
+        for (const char* h : c.holders)
+            ASSERT_TRUE(company.exec(QString::fromUtf8(h), {id})) << company.lastError().toStdString();
+        const QStringList before = TableRows({"PE", "PS", "AC"});
+        const VoucherDeleteOutcome out = DELETE_EDITING_VOUCHER(id);
+        if (!*c.notice) {
+            EXPECT_EQ(out.result, Result::Deleted);
+            EXPECT_EQ(scalar("SELECT COUNT(*) FROM PE") + scalar("SELECT COUNT(*) FROM AC"), "00");
+            continue;
+        }
+        EXPECT_EQ(out.result, Result::NothingDeleted);
+        EXPECT_EQ(out.statusText, "삭제된 자료가 없습니다.");
+        EXPECT_EQ(out.notice.text, QString::fromUtf8(c.notice));
+        EXPECT_EQ(out.notice.title, "삭제불가");
+        EXPECT_EQ(TableRows({"PE", "PS", "AC"}), before);
+    }
+}
+
 TEST_F(VoucherListTest, OnlyVoucherOfAnOrderOpensTheOrderAgain)
 {
     const QString order = QStringLiteral("20261201120001ADM");

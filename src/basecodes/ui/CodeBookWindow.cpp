@@ -227,7 +227,12 @@ void FrmBas::onButton(int index)
                                      this)
             != hv::MsgAnswer::Yes)
             return;
-        if (!basecodes::deleteCode(selected_).ok) {
+        const basecodes::CodeDeleteOutcome deleted = basecodes::deleteCode(selected_);
+        if (deleted.result == basecodes::CodeDeleteOutcome::Result::InUse) {
+            hv::MessageService::show(deleted.notice, this);
+            return;
+        }
+        if (deleted.result != basecodes::CodeDeleteOutcome::Result::Deleted) {
             msg_->setText(QStringLiteral("삭제가 실패하였습니다"));
             return;
         }

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -167,7 +168,7 @@ void FrmTm::build()
     combo_->setStyleSheet(QStringLiteral("QComboBox { background: %1; }").arg(paleOf(sales_)));
     combo_->setMinimumContentsLength(12);
     combo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    connect(combo_, &QComboBox::currentTextChanged, this, [this](const QString& t) { form_.taxClass = TaxClassOf(t); });
+    connect(combo_, &QComboBox::currentTextChanged, this, &FrmTm::classChosen);
     head->addWidget(lblMode_);
     head->addStretch(1);
     head->addWidget(title);
@@ -315,22 +316,61 @@ void FrmTm::firstActivation()
         if (!record_[TM_ID].trimmed().isEmpty())
             lblId_->setText(record_[TM_ID]);
     } else {
+        handedItemRows_ = !gTMItemRows[0][0].trimmed().isEmpty();
         record_ = PrepareNew({sales_ ? kSales : kPurchase, TMGU, CTCODE, TMAMT, TMTAX, TMCY});
         // The lines of a linked invoice are taken once; the list is emptied so that no later
         // window finds them again.
-        if (linked)
+        if (linked) {
             lineKeys_ = HandedLineKeys(gTMLineKeys);
+            handed_ = ReadHandedLines(lineKeys_);
+            // A new invoice starts on the class of its first line.
+            record_[TM_CHK] = handed_.firstClass();
+        }
         gTMLineKeys.clear();
     }
     lblCount_->setText(record_[TM_CTCOUNT].trimmed());
     // The stored class; any other value, the empty one included, leaves the selection.
     const QStringList classes = TaxClassItems();
-    for (int i = 0; i < classes.size(); ++i)
-        if (TaxClassOf(classes[i]) == record_[TM_CHK].trimmed())
-            combo_->setCurrentIndex(i);
+    {
+        const QSignalBlocker quiet(combo_);
+        for (int i = 0; i < classes.size(); ++i)
+            if (TaxClassOf(classes[i]) == record_[TM_CHK].trimmed())
+                combo_->setCurrentIndex(i);
+    }
     form_.taxClass = TaxClassOf(combo_->currentText());
     form_.display(record_);
+    takeClassLines();
     boxes_[B_OTHER]->setFocus();
+}
+
+void FrmTm::classChosen(const QString& item)
+{
+    const bool exemptBefore = TakesExempt(form_.taxClass);
+    form_.taxClass = TaxClassOf(item);
+    if (activated_ && TakesExempt(form_.taxClass) != exemptBefore)
+        takeClassLines();
+}
+
+void FrmTm::takeClassLines()
+{
+    // Only a new invoice whose hand-over mixes both classes chooses among its lines; any other
+    // keeps what was handed over, and the save refuses a line of the other class.
+    if (!handed_.mixed() || !hv::readDecimal(FID).isZero())
+        return;
+    const ClassSelection taken = SelectClass(handed_, form_.taxClass);
+    lineKeys_ = taken.keys;
+    TakeSelection(record_, taken, handedItemRows_);
+    // What the user typed into the open boxes stays.
+    const int kept[] = {B_DATE, B_REMARK, B_CLAIM};
+    QStringList typed;
+    for (int b : kept)
+        typed << form_.text(b);
+    form_.display(record_);
+    for (size_t i = 0; i < std::size(kept); ++i)
+        if (!typed[static_cast<int>(i)].isEmpty())
+            form_.setText(kept[i], typed[static_cast<int>(i)]);
+    if (!taken.notice.text.isEmpty())
+        MessageService::show(taken.notice, this);
 }
 
 void FrmTm::boxKeyPressed(int box, int key, const QString& text, bool* consumed)
@@ -444,7 +484,7 @@ void FrmTm::saveInvoice()
     }
     if (isNew && ProvisionalId(sales_ ? kSales : kPurchase, gUserCode).size() != kIdLength) {
         QApplication::beep();
-        MessageService::show(TaxInvoiceForm::IdNotice(), this);
+        MessageService::show(TaxInvoiceForm::IdNotice(gUserCode), this);
         return;
     }
     Record checked = record_;

@@ -7,10 +7,14 @@
 // The opener sets the public values and shows the window: FID (a saved invoice, "" for a new
 // one), TMGU ("TMS" made from voucher lines, "TMT" general), CTCODE, TMAMT, TMTAX, TMCY. A new
 // linked invoice takes the line keys of gTMLineKeys on its first activation and empties the list,
-// so that a later window never works on keys left from an earlier hand-over.
+// so that a later window never works on keys left from an earlier hand-over. The tax-class box
+// starts on the class of the first handed line; from a hand-over of taxable and exempt lines the
+// invoice takes the lines of the class the box shows (taxinvoices/InvoiceLines.h), its totals and
+// item rows those lines', and says how many of the others stay uninvoiced.
 //
 // The window only binds widgets; the boxes' rules, the check and the save are those of
 // taxinvoices/TaxInvoiceForm.h and taxinvoices/TaxInvoiceSave.h.
+#include "taxinvoices/InvoiceLines.h"
 #include "taxinvoices/TaxInvoiceForm.h"
 #include "taxinvoices/TaxInvoiceRecord.h"
 
@@ -67,6 +71,8 @@ private:
     void boxKeyPressed(int box, int key, const QString& text, bool* consumed);
     void boxKeyReleased(int box, int key);
     void fillCounterparty(const QString& code);
+    void classChosen(const QString& item);
+    void takeClassLines();
     void printPurchase();
 
     bool sales_;
@@ -74,6 +80,8 @@ private:
     taxinv::TaxInvoiceForm form_;
     taxinv::Record record_{};
     QStringList lineKeys_;
+    taxinv::HandedLines handed_;  // a new linked invoice's hand-over, as stored
+    bool handedItemRows_ = false; // the hand-over brought item rows (else one combined row)
     std::array<QLineEdit*, taxinv::kBoxes> boxes_{};
     QComboBox* combo_ = nullptr;
     QLabel* lblId_ = nullptr;

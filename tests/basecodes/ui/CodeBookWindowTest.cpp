@@ -159,6 +159,22 @@ TEST_F(CodeBookWindowTest, DeleteWarnsThenRemovesTheRow)
     EXPECT_EQ(grid().rows(), 1);
 }
 
+TEST_F(CodeBookWindowTest, ACodeInUseStaysAndTheUserIsToldWhy)
+{
+    run({"INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE) VALUES ('2001','가나','A003'), ('2002','다라','A003')"});
+    clickGroup(QStringLiteral("AAA0"));
+    clickRow(3);
+    ASSERT_EQ(window->selectedCode(), QStringLiteral("A003"));
+    MessageService::setResponder([](const hv::MessageRecord&) { return MsgAnswer::Yes; });
+    window->Command1(3)->click();
+    ASSERT_EQ(MessageService::shown().size(), 2u);
+    EXPECT_EQ(MessageService::shown()[1].text, QStringLiteral("[A003] 코드는 거래처 2곳에서 사용하고 있어 삭제할 수 없습니다."));
+    EXPECT_EQ(MessageService::shown()[1].title, QStringLiteral("삭제불가"));
+    EXPECT_EQ(count(QStringLiteral("A003")), 1);
+    EXPECT_TRUE(column(0).contains(QStringLiteral("A003")));
+    EXPECT_EQ(window->selectedCode(), QStringLiteral("A003"));
+}
+
 TEST_F(CodeBookWindowTest, NewCodesInTheEditorShowInTheGroupShown)
 {
     clickGroup(QStringLiteral("AAQ0"));

@@ -209,6 +209,7 @@ TEST_F(SettlementEntryWindowTest, HeaderChangesAskAndWriteOrPutTheSavedValueBack
 TEST_F(SettlementEntryWindowTest, ANewVoucherStartsWithoutThePreviousLink)
 {
     gReceiptNeedsVoucher = 1;
+    run({"INSERT INTO PE (PE_ID, PE_GU, PE_JR, PE_CK, PE_CTCODE) VALUES ('20260301130001ADM', '13', 'J', '1', 'C001')"});
     windowOpeners().finder = [](const DocumentFinderRequest&, QWidget*) {
         return DocumentFinderPick{QStringLiteral("20260301130001ADM"), false};
     };

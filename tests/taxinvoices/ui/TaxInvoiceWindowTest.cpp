@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -158,6 +159,106 @@ TEST_F(TaxInvoiceWindowTest, ReopenedLinkedInvoiceIsSavedAgainWithoutTheGuard)
     EXPECT_EQ(company.scalar("SELECT COUNT(*) || TM_ID || TM_KIND || TM_CTCOUNT || TMA_M1 FROM TM"),
               "1" + id + "TMS1재발행");
     EXPECT_EQ(company.scalar("SELECT COUNT(*) FROM PS WHERE PS_TMID = ?", {id}), "2");
+}
+
+// An invoice holds one tax class: from a voucher of taxable and exempt lines the window takes the
+// lines of the class its box shows (it starts on the first line's class), shows their totals and
+// item rows, and says how many others stay uninvoiced.
+TEST_F(TaxInvoiceWindowTest, AHandOverOfBothTaxClassesTakesTheLinesOfTheChosenClass)
+{
+    const struct {
+        const char* name;
+        const char* exemptLines;  // PS_NO of the exempt lines
+        bool itemRows;            // the hand-over brings item rows (else one combined row)
+        const char* firstBox;     // the class the box starts on
+        const char* firstKeys;    // the line numbers taken
+        const char* otherKeys;    // after the other class is chosen
+    } cases[] = {
+        {"taxable first, combined row", "2", false, "일반계산서", "13", "2"},
+        {"exempt first, item rows", "1,3", true, "면세계산서", "13", "2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* t : {"PE", "IV", "TM"})
+            ASSERT_TRUE(company.exec(QStringLiteral("DELETE FROM ") + QLatin1String(t)));
+        MessageService::clearShown();
+        storeVoucher(kVoucher, 3);
+        ASSERT_TRUE(company.exec(QStringLiteral("UPDATE PS SET PS_taxgu = '*', PS_TAX = 0 WHERE PS_NO IN (%1)")
+                                     .arg(QLatin1String(c.exemptLines))));
+        const TaxInvoiceHandOff handOff = PE_TAX_INVOICE_HANDOFF(kVoucher);
+        ASSERT_EQ(handOff.result, TaxInvoiceHandOff::Result::Ready);
+        if (c.itemRows) {
+            ASSERT_TRUE(PE_TM_ITEM_ROWS(kVoucher));
+        }
+        const auto keysOf = [](const char* numbers) {
+            QStringList keys;
+            for (const QChar n : QString::fromLatin1(numbers))
+                keys << kVoucher + n;
+            return keys;
+        };
+        // Each line i is i units of 1,000: the sums of the taken lines, and their VAT when taxable.
+        const auto sums = [&](const char* numbers, bool exempt) {
+            int amt = 0;
+            for (const QChar n : QString::fromLatin1(numbers))
+                amt += n.digitValue() * 1000;
+            return QStringList{QLocale(QLocale::English).toString(amt),
+                               exempt ? QStringLiteral("0") : QLocale(QLocale::English).toString(amt / 10)};
+        };
+
+        FrmTm w(true);
+        w.CTCODE = handOff.CTCODE;
+        w.TMAMT = handOff.TMAMT;
+        w.TMTAX = handOff.TMTAX;
+        w.TMGU = handOff.TMGU;
+        w.show();
+        const bool exemptFirst = QLatin1String(c.firstBox) == QLatin1String("면세계산서");
+        EXPECT_EQ(w.Combo1()->currentText().section(QLatin1Char(' '), 0, 0), QString::fromUtf8(c.firstBox));
+        EXPECT_EQ(w.lineKeys(), keysOf(c.firstKeys));
+        EXPECT_EQ(QStringList({w.Text1(B_AMT)->text(), w.Text1(B_TAX)->text()}), sums(c.firstKeys, exemptFirst));
+        EXPECT_EQ(w.Text1(B_ROW1)->text(), c.itemRows ? QStringLiteral("품목1") : QStringLiteral("상품대금"));
+        if (c.itemRows) {
+            EXPECT_EQ(w.Text1(RowBox(1, R_NAME))->text(), QStringLiteral("품목3"));
+        }
+        ASSERT_EQ(MessageService::shown().size(), 1u);
+        EXPECT_EQ(MessageService::shown().back().text,
+                  exemptFirst ? QStringLiteral("이 계산서에는 면세 품목만 처리합니다.\r\r과세 품목 1건은 계산서에서 빠지고 "
+                                               "미발행으로 남습니다. 일반계산서로 따로 처리하세요.")
+                              : QStringLiteral("이 계산서에는 과세 품목만 처리합니다.\r\r면세 품목 1건은 계산서에서 빠지고 "
+                                               "미발행으로 남습니다. 면세계산서로 따로 처리하세요."));
+
+        // The other class takes the other lines.
+        enter(w, B_REMARK, QStringLiteral("12월분"));
+        w.Combo1()->setCurrentIndex(exemptFirst ? 0 : 2);
+        EXPECT_EQ(w.lineKeys(), keysOf(c.otherKeys));
+        EXPECT_EQ(QStringList({w.Text1(B_AMT)->text(), w.Text1(B_TAX)->text()}), sums(c.otherKeys, !exemptFirst));
+        EXPECT_EQ(w.Text1(B_REMARK)->text(), QStringLiteral("12월분"));
+        EXPECT_EQ(MessageService::shown().size(), 2u);
+
+        w.saveButton()->click();
+        ASSERT_FALSE(w.LBL_TMID()->text().isEmpty()) << lastMessage().toStdString();
+        EXPECT_EQ(company.scalar("SELECT GROUP_CONCAT(PS_NO) FROM (SELECT PS_NO FROM PS WHERE PS_TMID IS NOT NULL "
+                                 "ORDER BY PS_NO)"),
+                  QStringList(keysOf(c.otherKeys)).replaceInStrings(kVoucher, QString()).join(QLatin1Char(',')));
+        EXPECT_EQ(company.scalar("SELECT TM_CHK || CAST(TM_AMT AS INTEGER) FROM TM"),
+                  (exemptFirst ? QStringLiteral("TMS") : QStringLiteral("TMX")) +
+                      sums(c.otherKeys, false)[0].remove(QLatin1Char(',')));
+    }
+}
+
+TEST_F(TaxInvoiceWindowTest, AUserWhoseIdIsNotFourCharactersIsToldSo)
+{
+    gUserCode = QStringLiteral("ADM");
+    FrmTm w(true);
+    w.CTCODE = QStringLiteral("C001");
+    w.TMAMT = QStringLiteral("1,000 ");
+    w.TMTAX = QStringLiteral("100 ");
+    w.show();
+    w.saveButton()->click();
+    EXPECT_EQ(MessageService::shown().back().title, "키생성");
+    EXPECT_EQ(lastMessage(), QStringLiteral("계산서번호 생성오류.") + QString(12, ' ') +
+                                 QStringLiteral("\r\r계산서를 발행하려면 로그인 아이디가 4자리여야 합니다. "
+                                                "(현재 아이디: ADM, 3자리)"));
+    EXPECT_EQ(company.scalar("SELECT COUNT(*) FROM TM"), "0");
 }
 
 TEST_F(TaxInvoiceWindowTest, FreeEntryWithFourItemRowsAndTheTotalsCheck)
