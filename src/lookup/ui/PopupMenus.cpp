@@ -102,6 +102,12 @@ MnuPop::MnuPop()
     mnuFORMPrintTM->setObjectName(QStringLiteral("mnuFORMPrintTM"));
     connect(mnuFORMPrintTM, &QAction::triggered, this, &MnuPop::mnuFORMPrintTM_Click);
 
+    // A print whose printer is not plugged in is shown disabled, never a click that does nothing.
+    connect(mnuFORMPAC, &QMenu::aboutToShow, this,
+            [this] { mnuFORMPrintAC->setEnabled(static_cast<bool>(windowOpeners().printAC)); });
+    connect(mnuFORMPTM, &QMenu::aboutToShow, this,
+            [this] { mnuFORMPrintTM->setEnabled(static_cast<bool>(windowOpeners().printTM)); });
+
     mnuFORMPDAY = makeMenu("mnuFORMPDAY", QStringLiteral("일일판매/입고 내역 집계"));
     mnuFORMPrintDAY = mnuFORMPDAY->addAction(QStringLiteral("외부용 인쇄"));
     mnuFORMPrintDAY->setObjectName(QStringLiteral("mnuFORMPrintDAY"));

@@ -174,6 +174,19 @@ TEST_F(MnuPopPrintTest, UnsetHooksDoNothing)
     EXPECT_TRUE(hv::MessageService::shown().empty());
 }
 
+TEST_F(MnuPopPrintTest, PrintItemsWithoutAPrinterShowDisabled)
+{
+    MnuPop& m = MNU_POP();
+    windowOpeners().printTM = [](const QStringList&) {};
+    emit m.mnuFORMPTM->aboutToShow();
+    emit m.mnuFORMPAC->aboutToShow();
+    EXPECT_TRUE(m.mnuFORMPrintTM->isEnabled());
+    EXPECT_FALSE(m.mnuFORMPrintAC->isEnabled());
+    windowOpeners().printTM = nullptr;
+    emit m.mnuFORMPTM->aboutToShow();
+    EXPECT_FALSE(m.mnuFORMPrintTM->isEnabled());
+}
+
 TEST_F(MnuPopPrintTest, TaxInvoiceAndVoucherPrintsGetTheIdsTheWindowHandsOver)
 {
     MnuPop& m = MNU_POP();
