@@ -4,6 +4,7 @@
 
 #include "data/Globals.h"
 #include "platform/ui/MessageService.h"
+#include "support/PdfText.h"
 #include "support/StoredVouchers.h"
 #include "taxinvoices/ui/TaxInvoiceWindow.h"
 #include "lookup/ui/WindowOpeners.h"
@@ -89,7 +90,12 @@ TEST_F(TaxInvoiceOpenerTest, PurchaseVoucherBecomesAnInvoicePrintedToAFile)
     EXPECT_EQ(company.scalar("SELECT COUNT(*) FROM PS WHERE PS_TMID = ?", {invoiceId}), "2");
     EXPECT_EQ(company.scalar("SELECT TM_CM2 || TMB_NAME || TMA_NAME FROM TM"), QStringLiteral("복사지가나상사") +
                                                                                   company.scalar("SELECT CT_NAME FROM CT WHERE CT_CODE = '1000'"));
-    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    // Both copies of the form carry the parties and the figures of the invoice.
+    const QStringList pages = pdfPageTexts(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(pages[0].count(QStringLiteral("123-45-67890")), 2) << pages[0].toStdString();
+    EXPECT_EQ(pages[0].count(QStringLiteral("222-33-34445")), 2);
+    EXPECT_EQ(pages[0].count(QStringLiteral("1,357,400")), 2);
     EXPECT_TRUE(gTMLineKeys.isEmpty());
 }
 

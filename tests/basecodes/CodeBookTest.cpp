@@ -184,14 +184,14 @@ TEST_F(CodeBookTest, ACodeThatRowsHoldIsNotDeletedAndTheNoticeCountsThem)
          "INSERT INTO CT (CT_CODE, CT_NAME, CT_DANLE, CT_ZONE) VALUES ('2004','사아','2','ZN02')",
          "INSERT INTO CTP (CT_CODE, CTP_ID, CTP_GU) VALUES ('2004', '2004P', '2')",
          "INSERT INTO PR (PR_CODE, PR_NAME, KIND_CODE, PR_TAX, PR_UNT) VALUES ('P1','볼펜','B001','1','KG')",
-         "INSERT INTO ST (ST_CODE, ST_NAME, ST_POST) VALUES ('S0000009', '김사원', 'C502')",
+         "INSERT INTO ST (ST_CODE, ST_NAME, ST_POST) VALUES ('S0000009', '김사원', 'C503')",
          "INSERT INTO AC (AC_ID, AC_NO, AC_BILLSPC) VALUES ('A1', 1, '2')",
          "INSERT INTO FN (FN_KEY, FN_NAME, FN_MA) VALUES ('K9', '계정', '09')"});
     const struct {
         const char* code;
         const char* holders;  // as the notice names them
     } cases[] = {
-        {"A002", "거래처 3곳"},       {"B001", "품목 1개"},     {"C502", "사원 1명"},
+        {"A002", "거래처 3곳"},       {"B001", "품목 1개"},     {"C503", "사원 1명"},
         {"C11", "품목 1개"},          {"C304", "품목 1개"},     {"D103", "거래처 1곳, 계약단가 1건"},
         {"F52", "정산자료(어음) 1건"}, {"WR09", "계정과목 1개"}, {"ZN02", "거래처 1곳"},
     };

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include "support/PdfText.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -257,7 +259,13 @@ TEST_F(LabelsWindowTest, PrintsToAPdfThroughThePrintDialog)
     QFile::remove(pdf);
     answerPrintDialogsWithFile(pdf);
     EXPECT_EQ(window.print(), 16);
-    EXPECT_GT(QFile(pdf).size(), 1000);
+    // Four labels for each of the three customers, their names and addresses on the sheet.
+    const QStringList pages = pdfPageTexts(pdf);
+    ASSERT_FALSE(pages.isEmpty());
+    const QString all = pages.join(QString());
+    for (const char* name : {"가나상사", "다라상회", "마바산업"})
+        EXPECT_EQ(all.count(QString::fromUtf8(name)), 4) << all.toStdString();
+    EXPECT_EQ(all.count(QStringLiteral("서울특별시강남구테헤란로")), 4);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "platform/ui/MessageService.h"
 #include "support/CompanyTest.h"
 
+#include <QMenu>
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -16,6 +16,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include "support/PdfText.h"
+
 #include <gtest/gtest.h>
 
 using namespace taxinv;
@@ -337,7 +339,9 @@ TEST_F(TaxInvoiceWindowTest, PurchaseInvoicePrintsToAFileOnceSaved)
     const QString pdf = dir.filePath(QStringLiteral("invoice.pdf"));
     answerPrintDialogsWithFile(pdf);
     w.printButton()->click();
-    EXPECT_TRUE(QFileInfo(pdf).size() > 1000);
+    const QStringList pages = pdfPageTexts(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(pages[0].count(QStringLiteral("1,357,400")), 2) << pages[0].toStdString();
 }
 
 }  // namespace
