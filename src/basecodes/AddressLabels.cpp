@@ -1,4 +1,5 @@
 #include "basecodes/AddressLabels.h"
+#include "lookup/LookupQueries.h"
 
 #include "platform/CodePage.h"
 #include "platform/NumberText.h"
@@ -38,8 +39,10 @@ std::optional<int> startIndex(const QString& text, int last)
 Sql addressLabelListSql(const QString& groupCode)
 {
     QString sql = QStringLiteral(
-        " SELECT CT_NAME, CT_CEO, CT_DMZIP, COALESCE(CT_DMADDR1,'') || COALESCE(CT_DMADDR2,''), CT_PHONE, CT_FAX, '' "
-        " FROM   CT ");
+        " SELECT CT_NAME, CT_CEO, CT_DMZIP, ") +
+        LookupQueries::joinedAddressSql(QStringLiteral("CT_DMADDR1"), QStringLiteral("CT_DMADDR2")) +
+        QStringLiteral(", CT_PHONE, CT_FAX, '' "
+                       " FROM   CT ");
     QVariantList params;
     if (!groupCode.isEmpty()) {
         sql += QStringLiteral(" WHERE GP_CODE = ? ");

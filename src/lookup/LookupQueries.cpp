@@ -146,6 +146,22 @@ QString likeStartsWith(const QString& text)
     return escapeLike(text) + QLatin1Char('%');
 }
 
+QString joinAddress(const QString& line1, const QString& line2)
+{
+    const bool blank = !line1.isEmpty() && !line2.isEmpty() && !line1.endsWith(QLatin1Char(' ')) &&
+                       !line2.startsWith(QLatin1Char(' '));
+    return blank ? line1 + QLatin1Char(' ') + line2 : line1 + line2;
+}
+
+QString joinedAddressSql(const QString& line1Column, const QString& line2Column)
+{
+    const QString first = QStringLiteral("COALESCE(%1, '')").arg(line1Column);
+    const QString second = QStringLiteral("COALESCE(%1, '')").arg(line2Column);
+    return QStringLiteral("(%1 || CASE WHEN %1 <> '' AND %2 <> '' AND SUBSTR(%1, -1) <> ' ' AND SUBSTR(%2, 1, 1) <> ' ' "
+                          "THEN ' ' ELSE '' END || %2)")
+        .arg(first, second);
+}
+
 QStringList nameTabCaptions()
 {
     QStringList tabs;
@@ -267,7 +283,8 @@ LookupRows productPicture(const QString& code)
 LookupRows customersByText(const QString& text)
 {
     const QString columns = QStringLiteral(
-        "SELECT CT_CODE, CT_NAME, CT_CEO, CT_PHONE, COALESCE(CT_ADDR1, '') || COALESCE(CT_ADDR2, '') FROM CT WHERE ");
+        "SELECT CT_CODE, CT_NAME, CT_CEO, CT_PHONE, ") + joinedAddressSql(QStringLiteral("CT_ADDR1"), QStringLiteral("CT_ADDR2")) +
+                            QStringLiteral(" FROM CT WHERE ");
     if (startsWithSlash(text))
         return run(Sql(columns + like(QStringLiteral("CT_PHONE")), {likeContains(text.mid(1))}));
     return run(Sql(columns + like(QStringLiteral("CT_NAME")) + QStringLiteral(" OR CT_CODE = ?"),

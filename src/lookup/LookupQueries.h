@@ -26,6 +26,15 @@ QString escapeLike(const QString& text);     // "\" before every "\", "%" and "_
 QString likeContains(const QString& text);   // "%" text "%"
 QString likeStartsWith(const QString& text); // text "%"
 
+// --- addresses ---
+// The two address lines as one text, a blank put between them where neither brings one (and
+// neither is empty): line 1 typed as "세종대로 110" and line 2 "3층" must not print as
+// "세종대로 1103층"; a line 1 filled by the postal look-up ends with its own blank and is joined as
+// before. The SQL form is an expression over two column names of the program's own (never typed
+// text).
+QString joinAddress(const QString& line1, const QString& line2);
+QString joinedAddressSql(const QString& line1Column, const QString& line2Column);
+
 // --- name tabs of the customer and product look-ups ---
 // Tabs "가" .. "하" (0..13) take the names whose first character is a Hangul syllable beginning
 // with the tab's consonant or with its tense twin (ㄲ under "가", ㄸ "다", ㅃ "바", ㅆ "사", ㅉ "자");

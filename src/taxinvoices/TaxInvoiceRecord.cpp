@@ -1,4 +1,5 @@
 #include "taxinvoices/TaxInvoiceRecord.h"
+#include "lookup/LookupQueries.h"
 
 #include "common/DbRead.h"
 #include "platform/NumberText.h"
@@ -55,8 +56,9 @@ QString MakeId(const QString& isoDate, const QString& gu, int sequence, const QS
 bool ReadParty(const QString& ctCode, Party& party)
 {
     const hv::ReadRows read = hv::readRows(
-        Sql(QStringLiteral("SELECT CT_NO, CT_NAME, CT_CEO, COALESCE(CT_ADDR1, '') || COALESCE(CT_ADDR2, ''), "
-                           "CT_ST, CT_KD FROM CT WHERE CT_CODE = ?"),
+        Sql(QStringLiteral("SELECT CT_NO, CT_NAME, CT_CEO, ") +
+                LookupQueries::joinedAddressSql(QStringLiteral("CT_ADDR1"), QStringLiteral("CT_ADDR2")) +
+                QStringLiteral(", CT_ST, CT_KD FROM CT WHERE CT_CODE = ?"),
             {ctCode}));
     if (!read.ok || read.rows < 1)
         return false;

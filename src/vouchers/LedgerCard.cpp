@@ -1,4 +1,5 @@
 #include "vouchers/LedgerCard.h"
+#include "lookup/LookupQueries.h"
 
 #include "common/Balances.h"
 #include "common/DbRead.h"
@@ -63,7 +64,7 @@ CardCustomer LOAD_CARD_CUSTOMER(const QString& code, bool* ok)
     c.phone = r.at(1, 2);
     c.fax = r.at(1, 3);
     c.zip = r.at(1, 4);
-    c.address = r.at(1, 5) + r.at(1, 6);
+    c.address = LookupQueries::joinAddress(r.at(1, 5), r.at(1, 6));
     c.regNo = r.at(1, 7);
     c.zone = r.at(1, 8);
     c.staff = r.at(1, 9);

@@ -1,4 +1,5 @@
 #include "vouchers/ShortStatementData.h"
+#include "lookup/LookupQueries.h"
 
 #include "common/Balances.h"
 #include "common/DbRead.h"
@@ -36,8 +37,9 @@ StatementRead GET_PARTY_ROW(const QString& customerCode, PARTY_SHORT_ARR& party,
 {
     party.clear();
     const hv::ReadRows read = hv::readRows(
-        Sql(QStringLiteral("SELECT CT_CODE, CT_NAME, CT_NO, CT_CEO, COALESCE(CT_ADDR1, '') || COALESCE(CT_ADDR2, ''), "
-                           "CT_ST, CT_KD, CT_PHONE FROM CT WHERE CT_CODE = ?"),
+        Sql(QStringLiteral("SELECT CT_CODE, CT_NAME, CT_NO, CT_CEO, ") +
+                LookupQueries::joinedAddressSql(QStringLiteral("CT_ADDR1"), QStringLiteral("CT_ADDR2")) +
+                QStringLiteral(", CT_ST, CT_KD, CT_PHONE FROM CT WHERE CT_CODE = ?"),
             {customerCode}));
     if (!read.ok) {
         setError(error, read.error);

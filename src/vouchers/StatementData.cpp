@@ -1,4 +1,5 @@
 #include "vouchers/StatementData.h"
+#include "lookup/LookupQueries.h"
 
 #include "common/Balances.h"
 #include "common/DbRead.h"
@@ -60,8 +61,9 @@ StatementRead PE_PARTY_ROW(const QString& customerCode, PARTY_ARR& party, QStrin
 {
     party.clear();
     const hv::ReadRows read = hv::readRows(Sql(
-        QStringLiteral("SELECT CT.CT_CODE, CT.CT_NAME, CT.CT_NO, CT.CT_CEO, "
-                       "COALESCE(CT.CT_ADDR1, '') || COALESCE(CT.CT_ADDR2, ''), CT.CT_ST, CT.CT_KD, CT.CT_PHONE, "
+        QStringLiteral("SELECT CT.CT_CODE, CT.CT_NAME, CT.CT_NO, CT.CT_CEO, ") +
+        LookupQueries::joinedAddressSql(QStringLiteral("CT.CT_ADDR1"), QStringLiteral("CT.CT_ADDR2")) +
+        QStringLiteral(", CT.CT_ST, CT.CT_KD, CT.CT_PHONE, "
                        "CTMEMO.CT_MEMO1, CT.CT_FAX, "
                        "(SELECT COALESCE(ST.ST_NAME, '') || ' ' || COALESCE(ST.ST_CP, '') FROM ST "
                        "WHERE ST.ST_CODE = CT.CT_FMAN), "

@@ -1,5 +1,6 @@
 #include "support/LookupBook.h"
 
+#include "common/DbRead.h"
 #include "data/VornDBPro.h"
 #include "lookup/LookupQueries.h"
 
@@ -174,7 +175,34 @@ TEST_F(Queries, RowsCarryTheColumnsTheWindowsShow)
 
     const LookupRows text = LookupQueries::customersByText(QStringLiteral("가나"));
     ASSERT_EQ(text.count(), 1);
-    EXPECT_EQ(text.at(0, 4), QStringLiteral("서울 강남구역삼동 1"));  // the two lines without a blank
+    EXPECT_EQ(text.at(0, 4), QStringLiteral("서울 강남구 역삼동 1"));  // the two lines, one blank between
+}
+
+// Address line 1 is typed now, not only filled from the postal look-up with its trailing blank:
+// a blank goes between the lines where neither brings one, in C++ and in SQL alike.
+TEST_F(Queries, AddressLinesJoinWithABlankBetween)
+{
+    const struct {
+        const char *line1, *line2, *joined;
+    } cases[] = {
+        {"서울특별시 중구 세종대로 110", "3층", "서울특별시 중구 세종대로 110 3층"},
+        {"서울 강남구 역삼2동 ", "20", "서울 강남구 역삼2동 20"},  // as the postal look-up fills it
+        {"서울 강남구", " 역삼동", "서울 강남구 역삼동"},
+        {"서울 강남구 ", "", "서울 강남구 "},
+        {"", "3층", "3층"},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        const QString line1 = QString::fromUtf8(c.line1), line2 = QString::fromUtf8(c.line2);
+        SCOPED_TRACE(c.joined);
+        EXPECT_EQ(LookupQueries::joinAddress(line1, line2), QString::fromUtf8(c.joined));
+        const hv::ReadRows r = hv::readRows(
+            Sql(QStringLiteral("SELECT ") + LookupQueries::joinedAddressSql(QStringLiteral("a"), QStringLiteral("b")) +
+                    QStringLiteral(" FROM (SELECT ? AS a, ? AS b)"),
+                {line1, line2}));
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_EQ(r.at(1, 0), QString::fromUtf8(c.joined));
+    }
 }
 
 TEST_F(Queries, AFailedReadIsNotAnEmptyResult)
