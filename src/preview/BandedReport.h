@@ -7,6 +7,7 @@
 // recordsets: level 0 are the top rows, level 1 their children (the `ChildCMD` chapter, or
 // `CH` of a three-level layout), level 2 the children of those. Pages are planned in a first
 // pass, so that "%P" knows the page count; any page can then be drawn alone.
+#include "data/Clock.h"
 #include "platform/PrinterDevice.h"
 
 #include <QColor>
@@ -104,7 +105,7 @@ public:
     QString caption;  // the report window's caption; "" gives "TRVK - <name> (DataReport)"
     QString tag;
     bool landscape = false;  // set by the filler for the wide layouts
-    QDateTime printedAt = QDateTime::currentDateTime();
+    QDateTime printedAt = hv::clock::now();
 
     // A control of a band reached by names (letter case ignored); false when the layout lacks it.
     bool setCaption(const QString& band, const QString& control, const QString& text);

@@ -1,5 +1,6 @@
 #include "preview/PreviewInput.h"
 
+#include "data/Clock.h"
 #include "data/Globals.h"
 #include "platform/Grid.h"
 
@@ -51,7 +52,7 @@ PreviewContext PreviewContext::fromGlobals()
     ctx.comName = gComName;
     ctx.comPhone = gComPhone;
     ctx.comFax = gComFax;
-    ctx.printedAt = QDateTime::currentDateTime();
+    ctx.printedAt = hv::clock::now();
     return ctx;
 }
 

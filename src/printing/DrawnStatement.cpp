@@ -1,5 +1,6 @@
 #include "printing/DrawnStatement.h"
 
+#include "data/Clock.h"
 #include "data/Globals.h"
 #include "platform/CodePage.h"
 #include "platform/ExactAmount.h"
@@ -247,7 +248,7 @@ StatementPrintResult printDrawnStatement(PrinterDevice& printer, const Statement
             Print_Cells(printer, cells, 0, 0, page, pageCount);
             if (lineCount > 0) {
                 int nextLine = (page - 1) * perPage + 1;
-                const QDateTime now = settings.clock ? settings.clock() : QDateTime::currentDateTime();
+                const QDateTime now = settings.clock ? settings.clock() : hv::clock::now();
                 printItemLines(printer, layout.itemLines, layout.colX, layout.lineY, p.lines, nextLine, page,
                                pageCount, 0, 0, now);
             }

@@ -1,5 +1,6 @@
 #include "widgets/GridExport.h"
 
+#include "data/Clock.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
@@ -54,7 +55,7 @@ QString newFilePath(const QString& sheetName)
     base.replace(QRegularExpression(QStringLiteral(R"([\\/:*?"<>|\[\]\x00-\x1f])")), QStringLiteral("_"));
     if (base.isEmpty())
         base = QStringLiteral("grid");
-    base += QLatin1Char('_') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+    base += QLatin1Char('_') + hv::clock::now().toString(QStringLiteral("yyyyMMdd_HHmmss"));
     const QDir dir(exportFolder());
     QString path = dir.filePath(base + QStringLiteral(".xlsx"));
     for (int n = 2; QFileInfo::exists(path); ++n)

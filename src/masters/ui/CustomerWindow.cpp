@@ -1,5 +1,6 @@
 #include "masters/ui/CustomerWindow.h"
 
+#include "data/Clock.h"
 #include "common/DbRead.h"
 #include "common/Formats.h"
 #include "data/Globals.h"
@@ -453,7 +454,7 @@ void FrmCt::showEvent(QShowEvent* event)
 void FrmCt::setUp()
 {
     tabs_->setCurrentIndex(Details);
-    date_->setDate(QDate::currentDate());
+    date_->setDate(hv::clock::today());
     boxes_[0]->setMaxLength(qMax(gCTCodeLen, 1));
     codeHint_->setText(CodeHint());
     clearFields();
@@ -554,7 +555,7 @@ void FrmCt::loadRecord(const QString& code)
     if (!r[CT_ZONE].trimmed().isEmpty())
         regionName_->setText(GET_BAS_NAME(r[CT_ZONE]));
     const QDate stored = QDate::fromString(r[CT_DATE], QStringLiteral("yyyy-MM-dd"));
-    date_->setDate(stored.isValid() ? stored : QDate::currentDate());
+    date_->setDate(stored.isValid() ? stored : hv::clock::today());
     QFont f = dateLabel_->font();
     f.setUnderline(stored.isValid());
     dateLabel_->setFont(f);

@@ -1,5 +1,6 @@
 #include "options/ui/StaffWindow.h"
 
+#include "data/Clock.h"
 #include "common/Formats.h"
 #include "common/RegNo.h"
 #include "data/Globals.h"
@@ -88,7 +89,7 @@ FrmCtm::FrmCtm(QWidget* parent)
         name = help.BASNAME;
         return !code.isEmpty();
     };
-    today = [] { return QDate::currentDate(); };
+    today = [] { return hv::clock::today(); };
 
     for (size_t i = 0; i < views_.size(); ++i) {
         views_[i] = new hv::GridView(this);

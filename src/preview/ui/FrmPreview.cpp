@@ -1,5 +1,6 @@
 #include "preview/ui/FrmPreview.h"
 
+#include "data/Clock.h"
 #include "preview/ui/PagePainter.h"
 #include "widgets/FormInit.h"
 #include "platform/Grid.h"
@@ -281,7 +282,7 @@ void FrmPreview::print()
     QtPrinterDevice printer(pdf ? QtPrinterDevice::Target::PdfFile : QtPrinterDevice::Target::SystemPrinter,
                             pdf ? chosen.outputFileName() : chosen.printerName());
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    pages_->setPrintedAt(QDateTime::currentDateTime());  // the paper shows when it was printed
+    pages_->setPrintedAt(hv::clock::now());  // the paper shows when it was printed
     const RunResult result = pages_->print(printer);
     QApplication::restoreOverrideCursor();
     if (!result.ok) {

@@ -1,5 +1,6 @@
 #include "stockmoves/ui/StockMoveListWindow.h"
 
+#include "data/Clock.h"
 #include "data/Globals.h"
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
@@ -18,7 +19,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-std::function<QDate()> FrmMv::today = [] { return QDate::currentDate(); };
+std::function<QDate()> FrmMv::today = [] { return hv::clock::today(); };
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "vouchers/ui/LedgerCardWindow.h"
 
+#include "data/Clock.h"
 #include "data/Globals.h"
 #include "lookup/ui/CustomerPicker.h"
 #include "lookup/ui/TextSearch.h"
@@ -23,7 +24,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-std::function<QDate()> FrmPeCard::today = [] { return QDate::currentDate(); };
+std::function<QDate()> FrmPeCard::today = [] { return hv::clock::today(); };
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "vouchers/ui/LineListingWindow.h"
 
+#include "data/Clock.h"
 #include "data/Globals.h"
 #include "lookup/ui/CustomerPicker.h"
 #include "lookup/ui/ProductPicker.h"
@@ -25,7 +26,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-std::function<QDate()> FrmLineListing::today = [] { return QDate::currentDate(); };
+std::function<QDate()> FrmLineListing::today = [] { return hv::clock::today(); };
 
 namespace {
 

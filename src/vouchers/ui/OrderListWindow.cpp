@@ -1,5 +1,6 @@
 #include "vouchers/ui/OrderListWindow.h"
 
+#include "data/Clock.h"
 #include "data/Globals.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
@@ -18,7 +19,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-std::function<QDate()> FrmMPeList::today = [] { return QDate::currentDate(); };
+std::function<QDate()> FrmMPeList::today = [] { return hv::clock::today(); };
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "vouchers/ui/VoucherListWindow.h"
 
+#include "data/Clock.h"
 #include "vouchers/ui/ListWindowParts.h"
 
 #include "data/Globals.h"
@@ -19,7 +20,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-std::function<QDate()> FrmPeList::today = [] { return QDate::currentDate(); };
+std::function<QDate()> FrmPeList::today = [] { return hv::clock::today(); };
 
 namespace {
 

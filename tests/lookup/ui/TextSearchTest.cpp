@@ -80,7 +80,7 @@ TEST_F(TextSearches, CustomerSearchListsSeveralHitsAsCandidates)
     EXPECT_TRUE(run(QStringLiteral("C001"), HELP_CT_SEARCH));
     EXPECT_EQ(windows, 1);
     candidates.sort();
-    EXPECT_EQ(candidates, QStringList({QStringLiteral("C001\t가나상사\t김대표\t\t02-111-2222\t서울 강남구역삼동 1"),
+    EXPECT_EQ(candidates, QStringList({QStringLiteral("C001\t가나상사\t김대표\t\t02-111-2222\t서울 강남구 역삼동 1"),
                                        QStringLiteral("C009\tC001무역\t\t\t\t")}));
     EXPECT_TRUE(searchText.isEmpty());
     EXPECT_TRUE(box.text().startsWith(QStringLiteral("C00")));
