@@ -32,7 +32,7 @@ QList<int> updatedColumns(Scope scope)
 QVariant boundValue(const Record& rec, int col)
 {
     if (col == CT_CL)
-        return CreditLimitValue(rec[CT_CL]).toDouble();
+        return CreditLimitValue(rec[CT_CL]).value_or(QString()).toDouble();
     return rec[static_cast<size_t>(col)];
 }
 
@@ -166,9 +166,12 @@ std::optional<hv::Notice> RegNoDuplicateNotice(const QString& formatted)
     return hv::Notice{text, QStringLiteral("중복사업자 확인"), hv::MsgIcon::Information};
 }
 
-QString CreditLimitValue(const QString& text)
+std::optional<QString> CreditLimitValue(const QString& text)
 {
-    return hv::readDecimal(text).toString();
+    const std::optional<hv::DecimalText> d = hv::readTypedNumber(text);
+    if (!d)
+        return std::nullopt;
+    return d->toString();
 }
 
 int StatusNumber(const QString& stored)
@@ -194,6 +197,12 @@ std::optional<Refusal> CheckRecord(Record& rec, const QString& curCode)
         return critical(n.text, n.title, Focus::RegNo);
     }
     rec[CT_NO] = *regNo;
+    const std::optional<QString> creditLimit = CreditLimitValue(rec[CT_CL]);
+    if (!creditLimit) {
+        const hv::Notice n = hv::notANumberNotice(QStringLiteral("여신한도"));
+        return critical(n.text, n.title, Focus::CreditLimit);
+    }
+    rec[CT_CL] = *creditLimit;
     const double own = hv::numberValue(gComCode);
     const QString& code = rec[CT_CODE];
     if (own != hv::numberValue(curCode) && !code.startsWith(QLatin1Char('*')) && own >= hv::numberValue(code)) {

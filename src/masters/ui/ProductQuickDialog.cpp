@@ -217,7 +217,11 @@ void NewPr::save()
     const ProductCheck record = CHECK_RECORD(v);
     if (record.refused) {
         hv::MessageService::show(record.notice, this);
-        (record.focus == ProductFocus::Code ? txBox(0) : txBox(1))->setFocus();
+        const int box = record.focus == ProductFocus::Code     ? 0
+                        : record.focus == ProductFocus::Name   ? 1
+                        : record.column == kPrMin              ? 5
+                                                               : record.column - kPrOp0 + 7;
+        txBox(box)->setFocus();
         return;
     }
     PRNAME.clear();

@@ -196,7 +196,7 @@ void NewCt::loadCustomer()
     for (int c = 0; c < CT_LINK; ++c)
         rec[static_cast<size_t>(c)] = r.at(1, c);
     rec[CT_ZONE] = r.at(1, CT_LINK);
-    rec[CT_CL] = CreditLimitValue(rec[CT_CL]);
+    rec[CT_CL] = CreditLimitValue(rec[CT_CL]).value_or(rec[CT_CL]);
     curCode_ = rec[CT_CODE];
     for (const auto& [box, col] : kBoxColumns) {
         if (box < kBoxCount)
@@ -235,7 +235,7 @@ void NewCt::save()
         rec[CT_CODE] = AutoCodePlaceholder();
     if (const auto refusal = CheckRecord(rec, curCode_)) {
         hv::MessageService::show(refusal->notice, this);
-        boxes_[refusal->focus == Focus::Code ? 0 : refusal->focus == Focus::RegNo ? 2 : 1]->setFocus();
+        boxes_[RefusalBox(refusal->focus)]->setFocus();
         return;
     }
     boxes_[2]->setText(rec[CT_NO]);
