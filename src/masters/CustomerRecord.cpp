@@ -32,7 +32,7 @@ QList<int> updatedColumns(Scope scope)
 QVariant boundValue(const Record& rec, int col)
 {
     if (col == CT_CL)
-        return CreditLimitValue(rec[CT_CL]).value_or(QString()).toDouble();
+        return CreditLimitValue(rec[CT_CL]).toDouble();
     return rec[static_cast<size_t>(col)];
 }
 
@@ -166,12 +166,9 @@ std::optional<hv::Notice> RegNoDuplicateNotice(const QString& formatted)
     return hv::Notice{text, QStringLiteral("중복사업자 확인"), hv::MsgIcon::Information};
 }
 
-std::optional<QString> CreditLimitValue(const QString& text)
+QString CreditLimitValue(const QString& text)
 {
-    const std::optional<hv::DecimalText> d = hv::readTypedNumber(text);
-    if (!d)
-        return std::nullopt;
-    return d->toString();
+    return hv::readDecimal(text).toString();
 }
 
 int StatusNumber(const QString& stored)
@@ -197,12 +194,12 @@ std::optional<Refusal> CheckRecord(Record& rec, const QString& curCode)
         return critical(n.text, n.title, Focus::RegNo);
     }
     rec[CT_NO] = *regNo;
-    const std::optional<QString> creditLimit = CreditLimitValue(rec[CT_CL]);
+    const std::optional<hv::DecimalText> creditLimit = hv::readTypedNumber(rec[CT_CL]);
     if (!creditLimit) {
         const hv::Notice n = hv::notANumberNotice(QStringLiteral("여신한도"));
         return critical(n.text, n.title, Focus::CreditLimit);
     }
-    rec[CT_CL] = *creditLimit;
+    rec[CT_CL] = creditLimit->toString();
     const double own = hv::numberValue(gComCode);
     const QString& code = rec[CT_CODE];
     if (own != hv::numberValue(curCode) && !code.startsWith(QLatin1Char('*')) && own >= hv::numberValue(code)) {

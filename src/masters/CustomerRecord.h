@@ -64,9 +64,9 @@ std::optional<Refusal> CheckCode(const QString& code);
 // (in the "000-00-00000" form); nullopt when none has it.
 std::optional<hv::Notice> RegNoDuplicateNotice(const QString& formatted);
 
-// The credit limit as written: the typed number as plain decimal text ("10,000,000" gives
-// "10000000", an empty box "0"); nullopt for a text that is no number.
-std::optional<QString> CreditLimitValue(const QString& text);
+// The credit limit as stored: the leading number of the text, "0" when it begins with none.
+// (A typed credit limit is read by CheckRecord.)
+QString CreditLimitValue(const QString& text);
 // The status of a stored value: a value whose number is 0 (or empty) counts as "1".
 int StatusNumber(const QString& stored);
 

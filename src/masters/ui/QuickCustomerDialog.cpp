@@ -196,7 +196,7 @@ void NewCt::loadCustomer()
     for (int c = 0; c < CT_LINK; ++c)
         rec[static_cast<size_t>(c)] = r.at(1, c);
     rec[CT_ZONE] = r.at(1, CT_LINK);
-    rec[CT_CL] = CreditLimitValue(rec[CT_CL]).value_or(rec[CT_CL]);
+    rec[CT_CL] = CreditLimitValue(rec[CT_CL]);
     curCode_ = rec[CT_CODE];
     for (const auto& [box, col] : kBoxColumns) {
         if (box < kBoxCount)
