@@ -158,6 +158,8 @@ EntryCheck checkEntry(const BalanceEntry& e)
     if (!exempt(account) && e.linkedShown && e.linkedCode.trimmed().isEmpty())
         return problem(e.linkedCaption + QStringLiteral(" 은 필수입력입니다.") + blanks(15), QStringLiteral("입력오류"),
                        EntryField::Linked);
+    if (const auto refusal = numberRefusal(e.amount, QStringLiteral("이월잔액")))
+        return EntryCheck{*refusal, EntryField::Amount};
     if (isZeroAmount(e.amount))
         return problem(QStringLiteral("이월잔액은 필수입력입니다.") + blanks(16), QStringLiteral("이월잔액"),
                        EntryField::Amount);
@@ -245,6 +247,8 @@ WriteResult bulkCellWrite(const QString& account, const QString& yearText, const
     const QString year = rowKey.isEmpty() ? yearText : rowKey.left(4);
     if (const auto refusal = writeRefusal(year))
         return WriteResult::refused(*refusal);
+    if (const auto refusal = numberRefusal(amount, customerName.trimmed() + QStringLiteral(" 잔액")))
+        return WriteResult::refused(*refusal);
     const bool zero = isZeroAmount(amount);
     if (rowKey.isEmpty() && zero)
         return {};
@@ -272,6 +276,10 @@ WriteResult bulkApply(const QString& account, const QString& yearText, const std
         return WriteResult::refused(*refusal);
     if (lines.empty())
         return {};
+    for (const BulkLine& l : lines) {
+        if (const auto refusal = numberRefusal(l.amount, l.customerName.trimmed() + QStringLiteral(" 잔액")))
+            return WriteResult::refused(*refusal);
+    }
     const BulkAccount a = bulkAccount(account);
     Transaction tx(*gDBPro);
     tx.exec(Sql(QStringLiteral("DELETE FROM BF WHERE BF_FNKEY = ? AND BF_YYYY = ?"), {account, yearOf(yearText)}));

@@ -27,6 +27,13 @@ bool isZeroAmount(const QString& text)
     return ExactAmount::fromText(amountShown(text)).isZero();
 }
 
+std::optional<hv::Notice> numberRefusal(const QString& text, const QString& field)
+{
+    if (hv::readTypedNumber(text))
+        return std::nullopt;
+    return hv::notANumberNotice(field);
+}
+
 QString yearOf(const QString& yearText)
 {
     return yearText.left(4);

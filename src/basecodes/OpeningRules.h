@@ -20,6 +20,9 @@ enum class Book { Balances, Stock };  // BF, BIV
 // without a leading number is "0".
 QString amountShown(const QString& text);
 bool isZeroAmount(const QString& text);
+// The refusal of a typed amount, quantity or price that is no number ("12개", "abc"), naming
+// the field; nothing for a number as a box takes it ("1,500", "", "-3.5").
+std::optional<hv::Notice> numberRefusal(const QString& text, const QString& field);
 
 // The first four characters of a year box ("2026 년" gives "2026").
 QString yearOf(const QString& yearText);

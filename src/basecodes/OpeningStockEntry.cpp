@@ -23,6 +23,15 @@ WriteResult afterWriter(const QString& key)
     return r;
 }
 
+// The refusal of a line whose quantity or unit price is no number, naming the product.
+std::optional<hv::Notice> lineNumberRefusal(const StockLine& line)
+{
+    const QString product = line.name.trimmed().isEmpty() ? line.code.trimmed() : line.name.trimmed();
+    if (const auto refusal = numberRefusal(line.qty, product + QStringLiteral(" 수량")))
+        return refusal;
+    return numberRefusal(line.price, product + QStringLiteral(" 단가"));
+}
+
 }  // namespace
 
 Sql depotListQuery()
@@ -146,6 +155,8 @@ WriteResult saveStockLine(const QString& yearText, const QString& depot, const S
         return {};
     if (const auto lock = yearLock(Book::Stock, yearText))
         return WriteResult::refused(*lock);
+    if (const auto refusal = lineNumberRefusal(line))
+        return WriteResult::refused(*refusal);
     const BIV_ROW row = bivRow(yearText, depot, line);
     if (line.key.trimmed().isEmpty())
         gDBPro->BAS_IVINS(row);
@@ -183,6 +194,10 @@ WriteResult applyClass(const QString& yearText, const QString& depot, const QStr
         return WriteResult::refused(noDepotForListNotice());
     if (const auto lock = yearLock(Book::Stock, year))
         return WriteResult::refused(*lock);
+    for (const StockLine& l : lines) {
+        if (const auto refusal = lineNumberRefusal(l))
+            return WriteResult::refused(*refusal);
+    }
     BIV_ROWS rows(static_cast<int>(lines.size()));
     int n = 0;
     for (const StockLine& l : lines)

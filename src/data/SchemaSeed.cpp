@@ -29,7 +29,9 @@ struct BasSeed {
 // Z101 and Z110 carry the current year and are added in seedRows().
 constexpr BasSeed kOptionRows[] = {
     {"Z102", "기본결제방법", "기본결제방법", "", "", "1", "1"},  // M4 sales, M3 purchases: "1" credit
-    {"Z103", "부가세율", "부가세율", "", "10", "", "0"},          // M2 rate in %, M4 "0" cuts the VAT
+    // M2 rate in %; M4 the VAT switch the options window shows: "1" rounds, in step with Z404's
+    // half-up mode "3" below ("0" would cut).
+    {"Z103", "부가세율", "부가세율", "", "10", "", "1"},
     {"Z121", "비고란활용", "비고란활용", "수주잔량", "", "", ""},
     {"Z122", "LOT관리", "LOT관리", "", "", "", ""},              // "LOTNO" turns lot tracking on
     {"Z123", "여신한도MSG", "여신한도MSG", "표기-처리", "", "", ""},

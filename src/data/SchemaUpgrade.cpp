@@ -31,6 +31,9 @@ const QString SchemaUpgrade::kInvoiceCountFailed =
 const QString SchemaUpgrade::kSettingsRowsFailed = QStringLiteral("기초코드 설정자료(BAS) 추가              ");
 const QString SchemaUpgrade::kKeptFiguresFailed =
     QStringLiteral("재고·최근단가 집계테이블(IVK, LPK) 추가 및 색인 재생성              ");
+const QString SchemaUpgrade::kCashEntryMarksFailed =
+    QStringLiteral("자동 현금입금 전표연결 표시(AC_ELINK)              ");
+const QString SchemaUpgrade::kVatSwitchFailed = QStringLiteral("부가세 계산방법 일치(Z103, Z404)              ");
 const QString SchemaUpgrade::kAllRights = QStringLiteral("1111111111");
 const QString SchemaUpgrade::kLotColumnsNotice =
     QStringLiteral("LOT관리를 위하여 명세서(PS)와 재고(IV) 테이블에 필드를 추가합니다.              ");
@@ -128,6 +131,27 @@ std::vector<SeedRow> basSeedRows()
         rows.push_back({s.params.at(0).toString(), s});
     }
     return rows;
+}
+
+// Marks the automatic cash entries that carry no origin mark yet as the posting's own. Only the
+// posting writes a line 1 on account 111010/00 with the remark "물품대" whose management number is
+// a confirmed trade voucher's id and whose kind, dates, customer, amount and user are that
+// voucher's kind plus 2, dates, customer, cash part and user. An entry already marked is left as
+// it is, so the statement may run on any book again.
+Sql markPostingCashEntries()
+{
+    return Sql(QStringLiteral("UPDATE AC SET AC_ELINK = AC_LINK WHERE COALESCE(AC_ELINK, '') = '' AND AC_NO = 1 "
+                              "AND AC_CK = '1' AND AC_FNCD1 = '111010' "
+                              "AND AC_FNCD2 = '00' AND AC_REM1 = ? AND COALESCE(AC_LINK, '') <> '' AND EXISTS ("
+                              "SELECT 1 FROM PE WHERE PE.PE_ID = AC.AC_LINK AND COALESCE(PE.PE_CK, '0') <> '0' "
+                              "AND AC.AC_GU = CASE PE.PE_GU WHEN '13' THEN '15' WHEN '23' THEN '25' END "
+                              "AND COALESCE(AC.AC_PDATE, '') = COALESCE(PE.PE_PDATE, '') "
+                              "AND COALESCE(AC.AC_SDATE, '') = COALESCE(PE.PE_SDATE, '') "
+                              "AND COALESCE(AC.AC_CTCODE, '') = COALESCE(PE.PE_CTCODE, '') "
+                              "AND COALESCE(AC.AC_UCODE, '') = COALESCE(PE.PE_UCODE, '') "
+                              "AND CAST(AC.AC_AMT AS REAL) = CAST(PE.PE_EC AS REAL) "
+                              "AND COALESCE(AC.AC_PEID, '') IN ('', PE.PE_ID))"),
+               {QStringLiteral("물품대")});
 }
 
 bool containsNoCase(const QStringList& list, const QString& value)
@@ -255,6 +279,8 @@ const std::vector<SchemaUpgrade::Step>& SchemaUpgrade::steps()
         {14, &SchemaUpgrade::stepInvoiceCount},
         {15, &SchemaUpgrade::stepSettingsRows},
         {16, &SchemaUpgrade::stepKeptFigures},
+        {17, &SchemaUpgrade::stepCashEntryMarks},
+        {18, &SchemaUpgrade::stepVatSwitch},
     };
     return list;
 }
@@ -377,29 +403,41 @@ bool SchemaUpgrade::stepCaller()
 // The link of a settlement line to its voucher. Automatic cash entries written before AC_ELINK
 // existed are marked as the posting's own when the column comes, so that unconfirming their
 // voucher removes them as it removes later ones (else the cash of a voucher confirmed again
-// would count twice). Only the posting writes a line 1 on account 111010/00 with the remark
-// "물품대" whose management number is a confirmed trade voucher's id and whose kind, dates,
-// customer, amount and user are that voucher's kind plus 2, dates, customer, cash part and user.
+// would count twice).
 bool SchemaUpgrade::stepSettlementLink()
 {
     StatementList list;
     const QStringList added =
         addMissingColumns(list, QStringLiteral("AC"), {QStringLiteral("AC_ELINK"), QStringLiteral("AC_PEID")});
-    if (containsNoCase(added, QStringLiteral("AC_ELINK")) && tableExists(QStringLiteral("PE"))) {
-        list.add(Sql(QStringLiteral(
-                         "UPDATE AC SET AC_ELINK = AC_LINK WHERE AC_NO = 1 AND AC_CK = '1' AND AC_FNCD1 = '111010' "
-                         "AND AC_FNCD2 = '00' AND AC_REM1 = ? AND COALESCE(AC_LINK, '') <> '' AND EXISTS ("
-                         "SELECT 1 FROM PE WHERE PE.PE_ID = AC.AC_LINK AND COALESCE(PE.PE_CK, '0') <> '0' "
-                         "AND AC.AC_GU = CASE PE.PE_GU WHEN '13' THEN '15' WHEN '23' THEN '25' END "
-                         "AND COALESCE(AC.AC_PDATE, '') = COALESCE(PE.PE_PDATE, '') "
-                         "AND COALESCE(AC.AC_SDATE, '') = COALESCE(PE.PE_SDATE, '') "
-                         "AND COALESCE(AC.AC_CTCODE, '') = COALESCE(PE.PE_CTCODE, '') "
-                         "AND COALESCE(AC.AC_UCODE, '') = COALESCE(PE.PE_UCODE, '') "
-                         "AND CAST(AC.AC_AMT AS REAL) = CAST(PE.PE_EC AS REAL) "
-                         "AND COALESCE(AC.AC_PEID, '') IN ('', PE.PE_ID))"),
-                     {QStringLiteral("물품대")}));
-    }
+    if (containsNoCase(added, QStringLiteral("AC_ELINK")) && tableExists(QStringLiteral("PE")))
+        list.add(markPostingCashEntries());
     return runStep(list, kSettlementLinkFailed);
+}
+
+// The automatic cash entries of a book whose AC_ELINK came with an earlier build that marked
+// nothing, or only some: every unmarked one is marked now, whether or not the column is new.
+bool SchemaUpgrade::stepCashEntryMarks()
+{
+    if (!columnExists(QStringLiteral("AC"), QStringLiteral("AC_ELINK")) || !tableExists(QStringLiteral("PE")))
+        return true;
+    StatementList list;
+    list.add(markPostingCashEntries());
+    return runStep(list, kCashEntryMarksFailed);
+}
+
+// The VAT switch of Z103 that the options window shows follows the VAT rounding mode of Z404,
+// which the arithmetic uses: rounding up ("1") and half up ("3") show as rounding, any other mode
+// as cutting. Books whose two rows disagree are brought in step with Z404.
+bool SchemaUpgrade::stepVatSwitch()
+{
+    if (!tableExists(QStringLiteral("BAS")))
+        return true;
+    StatementList list;
+    list.add(Sql(QStringLiteral(
+        "UPDATE BAS SET BS_M4 = (SELECT CASE WHEN CAST(TRIM(COALESCE(Z.BS_M4, '')) AS INTEGER) IN (1, 3) "
+        "THEN '1' ELSE '0' END FROM BAS AS Z WHERE Z.BAS_CODE = 'Z404') "
+        "WHERE BAS_CODE = 'Z103' AND EXISTS (SELECT 1 FROM BAS AS Z WHERE Z.BAS_CODE = 'Z404')")));
+    return runStep(list, kVatSwitchFailed);
 }
 
 bool SchemaUpgrade::stepInvoiceCount()

@@ -93,6 +93,16 @@ bool BomWouldContainItself(const QString& product, const QString& component)
     return r.ok && r.rows > 0;
 }
 
+std::optional<hv::Notice> BomQtyRefusal(const QString& qty)
+{
+    if (!IsBoxNumber(qty))
+        return hv::notANumberNotice(QStringLiteral("구성수량"));
+    if (ReadBoxNumber(qty).toDouble() <= 0)
+        return hv::Notice{QStringLiteral("구성수량은 필수입력자료입니다.          "), QStringLiteral("구성수량"),
+                          hv::MsgIcon::Critical};
+    return std::nullopt;
+}
+
 BomWrite InsertBomLine(const BomLine& line)
 {
     Transaction tx(*gDBPro);

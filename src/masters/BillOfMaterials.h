@@ -3,8 +3,10 @@
 // the line key PR_CODE || PT_PRCODE. A bill never contains its own product, directly or
 // through a component's bill: an insert or a copy that would close such a circle is refused.
 #include "data/Sql.h"
+#include "platform/Notice.h"
 
 #include <QString>
+#include <optional>
 
 struct BomLine {
     QString prCode;     // the finished product
@@ -36,6 +38,9 @@ Sql BomRequirementSql(const QString& prCode);
 
 // True when `component` is `product` or holds `product` somewhere in its bill of materials.
 bool BomWouldContainItself(const QString& product, const QString& component);
+
+// Why a typed component quantity is refused: no number (naming the field), or not above 0.
+std::optional<hv::Notice> BomQtyRefusal(const QString& qty);
 
 BomWrite InsertBomLine(const BomLine& line);
 BomWrite UpdateBomQty(const QString& lineKey, const QString& qty);

@@ -194,6 +194,12 @@ std::optional<Refusal> CheckRecord(Record& rec, const QString& curCode)
         return critical(n.text, n.title, Focus::RegNo);
     }
     rec[CT_NO] = *regNo;
+    const std::optional<hv::DecimalText> creditLimit = hv::readTypedNumber(rec[CT_CL]);
+    if (!creditLimit) {
+        const hv::Notice n = hv::notANumberNotice(QStringLiteral("여신한도"));
+        return critical(n.text, n.title, Focus::CreditLimit);
+    }
+    rec[CT_CL] = creditLimit->toString();
     const double own = hv::numberValue(gComCode);
     const QString& code = rec[CT_CODE];
     if (own != hv::numberValue(curCode) && !code.startsWith(QLatin1Char('*')) && own >= hv::numberValue(code)) {

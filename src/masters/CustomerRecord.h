@@ -48,7 +48,7 @@ qlonglong NextAutoNumber(Transaction& tx);
 QString AutoCodeText(qlonglong n);
 
 // Where the focus goes after a refusal.
-enum class Focus { Code, Name, RegNo, Product, Begin, End, AccountCode, AccountNo, Bank, AccountState, None };
+enum class Focus { Code, Name, RegNo, CreditLimit, Product, Price, Begin, End, AccountCode, AccountNo, Bank, AccountState, None };
 struct Refusal {
     hv::Notice notice;
     Focus focus = Focus::None;
@@ -64,13 +64,15 @@ std::optional<Refusal> CheckCode(const QString& code);
 // (in the "000-00-00000" form); nullopt when none has it.
 std::optional<hv::Notice> RegNoDuplicateNotice(const QString& formatted);
 
-// The credit limit as written: the leading number of the text, "0" when it begins with none.
+// The credit limit as stored: the leading number of the text, "0" when it begins with none.
+// (A typed credit limit is read by CheckRecord.)
 QString CreditLimitValue(const QString& text);
 // The status of a stored value: a value whose number is 0 (or empty) counts as "1".
 int StatusNumber(const QString& stored);
 
-// CT_RECORD_CHECK rules 1 to 4 on a record filled from the controls (the name is trimmed and
-// the business number formatted here). `curCode` is the customer being edited ("" for a new one).
+// CT_RECORD_CHECK rules 1 to 4 on a record filled from the controls (the name is trimmed, the
+// business number formatted and the credit limit written as a plain number here; a credit limit
+// that is no number is refused). `curCode` is the customer being edited ("" for a new one).
 std::optional<Refusal> CheckRecord(Record& rec, const QString& curCode);
 
 // Which columns a save writes: the customer window all 32 (the code and CT_JN only on insert);

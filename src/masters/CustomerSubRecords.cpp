@@ -81,6 +81,12 @@ std::optional<Refusal> CheckContract(Contract& c)
         return dateRefusal(Focus::End);
     c.begin = *begin;
     c.end = *end;
+    const std::optional<hv::DecimalText> price = hv::readTypedNumber(c.price);
+    if (!price) {
+        const hv::Notice n = hv::notANumberNotice(QStringLiteral("고정단가"));
+        return critical(n.text, n.title, Focus::Price);
+    }
+    c.price = price->toString();
     return std::nullopt;
 }
 

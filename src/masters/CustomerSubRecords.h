@@ -39,7 +39,8 @@ QDate ContractDefaultEnd(const QDate& begin);
 // A typed date without its dashes and blanks as "YYYY-MM-DD" when it is a valid day; "" for an
 // empty text; nullopt otherwise.
 std::optional<QString> NormalizeDate(const QString& typed);
-// CTP_CHECK: the refusals in order (customer, product, begin, end); the dates come back normalised.
+// CTP_CHECK: the refusals in order (customer, product, begin, end, a fixed price that is no
+// number); the dates and the price come back normalised ("1,500" as "1500").
 std::optional<Refusal> CheckContract(Contract& c);
 // Inserts (ctpId empty) or updates the grade, price, dates and memo of the contract ctpId.
 WriteResult SaveContract(const Contract& c, const QString& ctpId);

@@ -56,6 +56,19 @@ ProductCheck CHECK_RECORD(const QStringList& values)
         return refuse(QStringLiteral("품목코드는 [") + PrLowestCode() + QStringLiteral("] 보다 큰 코드로 생성되어야 합니다.")
                           + blanks(2),
                       QStringLiteral("거래처코드"), ProductFocus::Code);
+    const struct {
+        int column;
+        const char* field;
+    } kNumberBoxes[] = {{kPrMin, "적정재고"}, {kPrOp0, "입고가"},     {kPrOp1, "소비자가"},
+                        {kPrOp2, "출고가"},   {kPrUprqty, "단품수량"}, {kPrMarjin, "마진율"}};
+    for (const auto& box : kNumberBoxes) {
+        if (box.column < values.size() && !IsBoxNumber(values.at(box.column))) {
+            const hv::Notice n = hv::notANumberNotice(QString::fromUtf8(box.field));
+            ProductCheck out = refuse(n.text, n.title, ProductFocus::Number);
+            out.column = box.column;
+            return out;
+        }
+    }
     return {};
 }
 

@@ -7,7 +7,6 @@
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
 
-#include <QRegularExpression>
 #include <vector>
 
 namespace {
@@ -99,12 +98,7 @@ QString ReadBoxNumber(const QString& text)
 
 bool IsBoxNumber(const QString& text)
 {
-    QString plain = text.trimmed();
-    if (plain.isEmpty() || plain == QStringLiteral("."))
-        return true;
-    plain.remove(QLatin1Char(','));
-    static const QRegularExpression number(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)$)"));
-    return number.match(plain).hasMatch();
+    return text.trimmed() == QStringLiteral(".") || hv::readTypedNumber(text).has_value();
 }
 
 QString NumberRefusal(const QString& text)

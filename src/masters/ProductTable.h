@@ -34,7 +34,8 @@ bool PrAutomaticCodes();  // gPRCodeMode is "자동"
 // and blanks dropped, at most four decimals (rounded half up), the leading number taken
 // ("" or text that starts with no number is "0"). Plain decimal text.
 QString ReadBoxNumber(const QString& text);
-// True when the text is empty, a lone ".", or a number once thousands separators are dropped.
+// True when the text is empty, a lone ".", or a number as a box takes it (hv::readTypedNumber:
+// a sign, digit-group commas, one point).
 bool IsBoxNumber(const QString& text);
 // Why a number box is refused: "" when it holds a box number, else "숫자만 입력가능합니다.".
 QString NumberRefusal(const QString& text);

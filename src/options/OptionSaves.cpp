@@ -28,10 +28,30 @@ QString flag(bool on)
     return on ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-// A box as a number: its number value written as plain decimal text.
+// A box as a number: its number value written as plain decimal text ("1,500" as "1500"). The
+// page's save has refused a box that holds no number before.
 QString number(const QString& text)
 {
-    return hv::readDecimal(text).toString();
+    return hv::readTypedNumber(text).value_or(hv::DecimalText()).toString();
+}
+
+// A number box of a page and the field it is.
+struct NumberBox {
+    const QString& text;
+    const char* field;
+};
+
+// The refusal of the first box that holds no number, naming its field; nothing is saved then.
+std::optional<SaveOutcome> nonNumberRefusal(std::initializer_list<NumberBox> boxes)
+{
+    for (const NumberBox& b : boxes) {
+        if (!hv::readTypedNumber(b.text)) {
+            SaveOutcome out;
+            out.notice = hv::notANumberNotice(QString::fromUtf8(b.field));
+            return out;
+        }
+    }
+    return std::nullopt;
 }
 
 Step update(const QString& code, const QString& sets, QVariantList values)
@@ -121,13 +141,15 @@ QString VatSwitchFor(int vatRoundMode)
 
 SaveOutcome SaveGeneral(const GeneralPage& p)
 {
+    if (auto refusal = nonNumberRefusal({{p.vatRate, "부가세율"}}))
+        return *refusal;
     const QString vatSwitch = LeadingDigit(p.vatSwitch);
     std::vector<Step> steps = {
         update(QStringLiteral("Z101"), QStringLiteral("BS_M2 = ?, BS_M3 = ?, BS_M4 = ?"),
                {p.fiscalTerm, p.fiscalFrom, p.fiscalTo}),
         update(QStringLiteral("Z102"), QStringLiteral("BS_M4 = ?, BS_M3 = ?"),
                {LeadingDigit(p.salesPayType), LeadingDigit(p.purchasePayType)}),
-        update(QStringLiteral("Z103"), QStringLiteral("BS_M2 = ?, BS_M4 = ?"), {p.vatRate, vatSwitch}),
+        update(QStringLiteral("Z103"), QStringLiteral("BS_M2 = ?, BS_M4 = ?"), {number(p.vatRate), vatSwitch}),
         update(QStringLiteral("Z404"), QStringLiteral("BS_M3 = '0', BS_M4 = ") + kVatModeFromSwitch, {vatSwitch}),
         update(QStringLiteral("Z110"), QStringLiteral("BS_M1 = ?, BS_M2 = ?"), {p.firstCarryYear, p.smsId}),
         update(QStringLiteral("TMS"), QStringLiteral("BS_M4 = ?"), {p.tmItemName}),
@@ -154,6 +176,11 @@ SaveOutcome SaveForms(const FormPage& p, bool billSpecAsMemoTicked)
         out.notice = *refusal;
         return out;
     }
+    const auto& o = p.offsets;
+    if (auto refusal = nonNumberRefusal({{o[0], "거래명세서 좌측마진"}, {o[1], "거래명세서 상단마진"},
+                                         {o[2], "세금계산서 좌측마진"}, {o[3], "세금계산서 상단마진"},
+                                         {o[4], "회계전표 좌측마진"},   {o[5], "회계전표 상단마진"}}))
+        return *refusal;
     const QString blank = QStringLiteral(" ");
     std::vector<Step> steps = {remove({QStringLiteral("Z201"), QStringLiteral("Z202"), QStringLiteral("Z203"),
                                        QStringLiteral("ZA06"), QStringLiteral("ZA07"), QStringLiteral("ZA08"),
@@ -229,6 +256,9 @@ SaveOutcome SaveEntryGrid(const EntryGridPage& p, bool sumLinesTicked)
 
 SaveOutcome SaveDecimals(const DecimalsPage& p)
 {
+    if (auto refusal = nonNumberRefusal({{p.qtyDigits, "수/중량 유효자리수"}, {p.qtyDecimals, "수/중량 소수점이하"},
+                                         {p.priceDigits, "단가 유효자리수"}, {p.priceDecimals, "단가 소수점이하"}}))
+        return *refusal;
     const QString vatMode = p.vatMode.left(1);
     const QString vatSwitch = VatSwitchFor(hv::wholeValue(vatMode));
     std::vector<Step> steps = {

@@ -10,6 +10,9 @@
 // "자리수" sets the switch of Z103 from the mode of Z404 ("1" for rounding up or half up, "0"
 // for anything that cuts).
 //
+// A number box that holds no number ("12개") refuses the page's save with a message naming the
+// field; numbers are stored as plain decimal text ("1,500" as "1500").
+//
 // The values reach the program when the window closes with "닫기": ReloadSettings.
 #include "platform/Notice.h"
 

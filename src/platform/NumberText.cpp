@@ -119,6 +119,49 @@ DecimalText readDecimal(const QString& text)
     return out;
 }
 
+std::optional<DecimalText> readTypedNumber(const QString& text)
+{
+    const QString t = text.trimmed();
+    DecimalText out;
+    if (t.isEmpty())
+        return out;
+    qsizetype i = 0;
+    if (t.at(i) == QLatin1Char('-') || t.at(i) == QLatin1Char('+')) {
+        out.negative = t.at(i) == QLatin1Char('-');
+        ++i;
+    }
+    const auto isDigit = [](QChar c) { return c.isDigit() && c.unicode() < 128; };
+    QString intPart, fracPart;
+    bool afterPoint = false;
+    bool lastWasComma = false;
+    for (; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (isDigit(c)) {
+            (afterPoint ? fracPart : intPart) += c;
+            lastWasComma = false;
+        } else if (c == QLatin1Char(',') && !afterPoint && !intPart.isEmpty() && !lastWasComma) {
+            lastWasComma = true;
+        } else if (c == QLatin1Char('.') && !afterPoint && !lastWasComma) {
+            afterPoint = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if ((intPart.isEmpty() && fracPart.isEmpty()) || lastWasComma)
+        return std::nullopt;
+    out.intDigits = stripLeadingZeros(intPart);
+    out.fracDigits = fracPart;
+    if (out.isZero())
+        out.negative = false;
+    return out;
+}
+
+Notice notANumberNotice(const QString& field)
+{
+    return {QStringLiteral("[") + field + QStringLiteral("] 숫자입력오류 확인바랍니다."), QStringLiteral("입력오류"),
+            MsgIcon::Critical};
+}
+
 double numberValue(const QString& text)
 {
     const DecimalText d = readDecimal(text);

@@ -1,9 +1,14 @@
 #pragma once
-// Reading numbers out of texts the way the settings rows and the boxes hold
-// them: leading blanks and blanks inside are skipped, an optional sign, digits,
-// one decimal point and an optional exponent; reading stops at the first other
-// character, so "1,234" reads as 1 and "abc" as 0.
+// Reading numbers out of texts. readDecimal and the values built on it read what
+// the settings rows and the stored columns hold: leading blanks and blanks inside
+// are skipped, an optional sign, digits, one decimal point and an optional
+// exponent; reading stops at the first other character, so "1,234" reads as 1
+// and "abc" as 0. A number a user typed into a box is read with readTypedNumber,
+// which takes the digit-group commas the program shows and refuses the rest.
+#include "platform/Notice.h"
+
 #include <QString>
+#include <optional>
 
 namespace hv {
 
@@ -20,6 +25,16 @@ struct DecimalText {
 };
 
 DecimalText readDecimal(const QString& text);
+
+// A number typed into a box, read as the program shows numbers: blanks around it, a sign, digits
+// with commas between them in the whole part ("10,000,000"), one decimal point. An empty (or
+// blank) box is 0. Any other text ("12개", "1,", "1.2.3", "1e5", "-") is no number: nullopt, so
+// that nothing is stored up to the first odd character.
+std::optional<DecimalText> readTypedNumber(const QString& text);
+
+// The refusal of a number box that holds no number, naming the field: "[신용한도] 숫자입력오류
+// 확인바랍니다.", title "입력오류".
+Notice notANumberNotice(const QString& field);
 
 // The number value of a text (0 when it starts with no number).
 double numberValue(const QString& text);

@@ -73,6 +73,19 @@ AcLine lineFromRow(const hv::ReadRows& r, int row)
     return l;
 }
 
+// An amount read exactly to 1/10000; a whole part beyond 30 digits holds no amount.
+Amount amountOf(const hv::DecimalText& d)
+{
+    if (d.intDigits.size() > 30)
+        return 0;
+    Amount v = 0;
+    for (QChar c : d.intDigits)
+        v = v * 10 + c.digitValue();
+    for (QChar c : (d.fracDigits + QStringLiteral("0000")).left(4))
+        v = v * 10 + c.digitValue();
+    return d.negative ? -v : v;
+}
+
 // The stored amount: whole amounts bind as integers, others as their exact decimal text.
 QVariant amountValue(Amount a)
 {
@@ -184,24 +197,25 @@ WriteOutcome committed(Transaction& tx, WriteOutcome out)
 
 Amount readAmount(const QString& text)
 {
-    const hv::DecimalText d = hv::readDecimal(text);
-    const QString frac = (d.fracDigits + QStringLiteral("0000")).left(4);
-    const Amount v = d.intDigits.right(14).toLongLong() * kScale + frac.toLongLong();
-    return d.negative ? -v : v;
+    return amountOf(hv::readDecimal(text));
 }
 
 QString amountText(Amount amount)
 {
     const bool neg = amount < 0;
-    const unsigned long long a = neg ? 0ULL - static_cast<unsigned long long>(amount)
-                                     : static_cast<unsigned long long>(amount);
-    QString s = QString::number(a / kScale);
-    QString frac = QStringLiteral("%1").arg(a % kScale, 4, 10, QLatin1Char('0'));
+    Amount a = neg ? -amount : amount;
+    QString frac = QString::number(static_cast<int>(a % kScale)).rightJustified(4, QLatin1Char('0'));
+    a /= kScale;
+    QString s;
+    do {
+        s.prepend(QChar(u'0' + static_cast<char16_t>(a % 10)));
+        a /= 10;
+    } while (a > 0);
     while (frac.endsWith(QLatin1Char('0')))
         frac.chop(1);
     if (!frac.isEmpty())
         s += QLatin1Char('.') + frac;
-    return (neg && amount != 0 ? QStringLiteral("-") : QString()) + s;
+    return (neg ? QStringLiteral("-") : QString()) + s;
 }
 
 QString panelText(Amount amount)
@@ -342,14 +356,15 @@ LineCheck buildLine(const LineInput& in, AcLine* rec)
     r.ctman = in.ctman;
     r.fncd1 = m.fncd1;
     r.fncd2 = m.fncd2;
-    r.amt = readAmount(box(0));
+    const std::optional<hv::DecimalText> typedAmount = hv::readTypedNumber(box(0));
+    r.amt = typedAmount ? amountOf(*typedAmount) : 0;
     r.link = box(1);
     r.rem1 = box(2);
     if (m.role == Means::Role::Bill) {
         r.rem2 = box(6);
         r.rem3 = box(4);
         r.rem4 = box(3);
-        r.rem5 = QString::number(leadingInt(box(8)));
+        r.rem5 = QString::number(leadingInt(box(8).remove(QLatin1Char(','))));
         // The kind's serial is kept whole: the code book's serials may have two characters.
         r.billspc = box(5).trimmed().section(QLatin1Char(' '), 0, 0);
         r.billbal = box(7);
@@ -385,8 +400,24 @@ LineCheck buildLine(const LineInput& in, AcLine* rec)
         c.focus = Focus::Customer;
         return c;
     }
+    if (!typedAmount) {
+        c.notice = hv::notANumberNotice(QStringLiteral("금액"));
+        c.focus = Focus::Amount;
+        return c;
+    }
+    if (typedAmount->intDigits.size() > kAmountDigits) {
+        c.notice = notice(QStringLiteral("[금액] %1자리를 넘는 금액은 입력할 수 없습니다.").arg(kAmountDigits),
+                          QStringLiteral("입력오류"));
+        c.focus = Focus::Amount;
+        return c;
+    }
     if (r.amt == 0) {
         c.notice = notice(QStringLiteral("금액은 필수 입력입니다.     "), QStringLiteral("입력오류"));
+        return c;
+    }
+    if (m.role == Means::Role::Bill && !hv::readTypedNumber(box(8))) {
+        c.notice = hv::notANumberNotice(QStringLiteral("배서인수"));
+        c.focus = Focus::Endorsers;
         return c;
     }
     c.ok = true;

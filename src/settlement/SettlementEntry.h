@@ -22,9 +22,12 @@ namespace settlement {
 inline const QString kReceipt = QStringLiteral("15");
 inline const QString kPayment = QStringLiteral("25");
 
-// An amount in 1/10000 units.
-using Amount = long long;
-// The number a text begins with (group separators are not read: "1,000" is 1); exact to 1/10000.
+// An amount in 1/10000 units; 128 bits hold every amount of the box's 15 digits and their sums.
+using Amount = __int128;
+// The most digits of an amount's whole part: what the amount box takes.
+inline constexpr int kAmountDigits = 15;
+// The number a stored or shown text begins with (group separators are not read: "1,000" is 1);
+// exact to 1/10000. A text whose whole part runs beyond 30 digits holds no amount: 0.
 Amount readAmount(const QString& text);
 // Plain decimal text of an amount ("10000", "-12.5").
 QString amountText(Amount amount);
@@ -102,7 +105,7 @@ struct LineInput {
 };
 
 // Where a refused line puts the caret.
-enum class Focus { None, Customer, BillNumber };
+enum class Focus { None, Customer, BillNumber, Amount, Endorsers };
 struct LineCheck {
     bool ok = false;
     hv::Notice notice;

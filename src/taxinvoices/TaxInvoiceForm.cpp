@@ -185,18 +185,14 @@ void TaxInvoiceForm::enterInRemarks()
 
 namespace {
 
-// A gross amount split into supply and VAT at the rate: VAT = gross x rate / (100 + rate) at the
-// VAT decimals and rounding, supply the rest.
-struct Split {
-    Money supply, vat;
-};
-Split splitGross(Money gross, bool taxable)
+// A gross amount, taken at the amount decimals, split into supply and VAT at the rate as every
+// VAT-included amount is (hv::SplitVatIncluded); an invoice without VAT keeps it whole as supply.
+hv::VatSplit splitGross(Money gross, bool taxable)
 {
+    const Money amount = hv::RoundTo(gross, gAmtDecimals, gAmtRoundMode);
     if (!taxable)
-        return {gross, Money()};
-    const Money rate = Money::value(gVATRate);
-    const Money vat = hv::RoundRatio(gross, rate, rate + Money::whole(100), gVATDecimals, gVATRoundMode);
-    return {gross - vat, vat};
+        return {amount, Money()};
+    return hv::SplitVatIncluded(amount, Money::value(gVATRate), gAmtDecimals, gVATDecimals);
 }
 
 }  // namespace
@@ -211,7 +207,7 @@ bool TaxInvoiceForm::enterInUnitPrice(int box)
         setText(qtyBox, QStringLiteral("1"));
     const Money qty = value(qtyBox);
     const Money gross = ValueOf(text(box).mid(1)) * qty;
-    const Split s = splitGross(gross, taxable());
+    const hv::VatSplit s = splitGross(gross, taxable());
     setText(box, hv::RoundRatio(s.supply, Money::whole(1), qty, gAmtDecimals, gAmtRoundMode).format(gAmtFormat));
     setText(RowBox(row, R_AMT), amt(s.supply));
     setText(RowBox(row, R_TAX), s.vat.format(gVATFormat));
@@ -220,7 +216,7 @@ bool TaxInvoiceForm::enterInUnitPrice(int box)
 
 void TaxInvoiceForm::slashInTotal()
 {
-    const Split s = splitGross(value(B_TOTAL), taxable());
+    const hv::VatSplit s = splitGross(value(B_TOTAL), taxable());
     setText(RowBox(0, R_QTY), QStringLiteral("1"));
     setText(RowBox(0, R_DAN), amt(s.supply));
     setText(RowBox(0, R_AMT), amt(s.supply));

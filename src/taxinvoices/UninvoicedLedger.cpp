@@ -99,11 +99,9 @@ TickedSums tickedSums(const LedgerRows& lines)
 
 SplitAmounts splitTotal(const QString& total, const QString& vatRatePercent)
 {
-    // total / (1 + rate / 100) = total * 100 / (100 + rate), whole, halves away from zero.
-    const hv::Money t = hv::Money::value(total);
-    const hv::Money supply = hv::RoundRatio(t, hv::Money::whole(100),
-                                            hv::Money::whole(100) + hv::Money::value(vatRatePercent), 0, hv::RoundHalfUp);
-    return {supply.toText(), (t - supply).toText()};
+    const hv::VatSplit s =
+        hv::SplitVatIncluded(hv::Money::value(total), hv::Money::value(vatRatePercent), gAmtDecimals, gVATDecimals);
+    return {s.supply.toText(), s.vat.toText()};
 }
 
 QString supplyLabel(const TickedSums& s)

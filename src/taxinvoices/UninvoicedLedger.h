@@ -43,8 +43,9 @@ struct TickedSums {
 };
 TickedSums tickedSums(const LedgerRows& lines);
 
-// A total split into supply value and VAT at the rate (percent): supply = total / (1 + rate /
-// 100) rounded to whole units, halves away from zero; VAT the rest. Plain texts.
+// A total split into supply value and VAT at the rate (percent) as every VAT-included amount is
+// (hv::SplitVatIncluded: supply = total / (1 + rate / 100) rounded to whole units, halves away
+// from zero; VAT the rest). Plain texts.
 struct SplitAmounts {
     QString supply;
     QString vat;

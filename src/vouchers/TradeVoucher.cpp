@@ -107,8 +107,7 @@ QString TaxMarkFor(const QString& prTax)
 
 hv::Notice NotANumberNotice(const QString& captionText)
 {
-    return {QStringLiteral("[") + captionText + QStringLiteral("] 숫자입력오류 확인바랍니다."), QStringLiteral("입력오류"),
-            hv::MsgIcon::Critical};
+    return hv::notANumberNotice(captionText);
 }
 
 hv::Notice QuantityRangeNotice()

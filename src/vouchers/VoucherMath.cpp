@@ -2,6 +2,7 @@
 
 #include "data/Globals.h"
 #include "platform/Grid.h"
+#include "platform/NumberText.h"
 
 namespace hv {
 namespace {
@@ -65,49 +66,20 @@ Money Money::whole(long long v)
 
 std::optional<Money> Money::parse(const QString& text)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return Money();
-    qsizetype i = 0;
-    bool negative = false;
-    if (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')) {
-        negative = t[i] == QLatin1Char('-');
-        ++i;
-    }
-    i128 intPart = 0;
-    i128 frac = 0;
-    int fracDigits = 0;
-    bool anyDigit = false;
-    bool afterPoint = false;
-    bool lastWasComma = false;
-    for (; i < t.size(); ++i) {
-        const QChar ch = t[i];
-        if (ch.isDigit() && ch.unicode() < 128) {
-            const int d = ch.digitValue();
-            anyDigit = true;
-            lastWasComma = false;
-            if (afterPoint) {
-                if (fracDigits < kScale) {
-                    frac = frac * 10 + d;
-                    ++fracDigits;
-                }
-            } else {
-                intPart = intPart * 10 + d;
-                if (intPart > pow10(20))
-                    return std::nullopt;
-            }
-        } else if (ch == QLatin1Char(',') && !afterPoint && anyDigit && !lastWasComma) {
-            lastWasComma = true;
-        } else if (ch == QLatin1Char('.') && !afterPoint && !lastWasComma) {
-            afterPoint = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!anyDigit || lastWasComma)
+    const std::optional<DecimalText> d = readTypedNumber(text);
+    if (!d || d->intDigits.size() > 21)
         return std::nullopt;
-    i128 u = intPart * kOne + frac * pow10(kScale - fracDigits);
-    return fromUnits(negative ? -u : u);
+    i128 intPart = 0;
+    for (QChar c : d->intDigits)
+        intPart = intPart * 10 + c.digitValue();
+    if (intPart > pow10(20))
+        return std::nullopt;
+    const QString fracDigits = d->fracDigits.left(kScale);
+    i128 frac = 0;
+    for (QChar c : fracDigits)
+        frac = frac * 10 + c.digitValue();
+    const i128 u = intPart * kOne + frac * pow10(kScale - static_cast<int>(fracDigits.size()));
+    return fromUnits(d->negative ? -u : u);
 }
 
 Money Money::value(const QString& text)
@@ -174,6 +146,16 @@ VatSettings CurrentVatSettings()
     return s;
 }
 
+VatSplit SplitVatIncluded(Money amount, Money rate, int amtDecimals, int vatDecimals)
+{
+    const Money hundred = Money::whole(100);
+    const Money wholeSupply = RoundRatio(amount, hundred, hundred + rate, 0, RoundHalfUp);
+    VatSplit s;
+    s.vat = RoundTo(amount - wholeSupply, qMin(amtDecimals, vatDecimals), RoundHalfUp);
+    s.supply = amount - s.vat;
+    return s;
+}
+
 LineAmounts LineAmountsFor(Money qty, Money price, QChar taxMark, const VatSettings& s)
 {
     LineAmounts a;
@@ -181,8 +163,9 @@ LineAmounts LineAmountsFor(Money qty, Money price, QChar taxMark, const VatSetti
     if (taxMark == QLatin1Char('*')) {
         a.supply = amount;
     } else if (taxMark == QLatin1Char('@')) {
-        a.vat = RoundRatio(amount, s.rate, s.rate + Money::whole(100), s.vatDecimals, s.vatMode);
-        a.supply = amount - a.vat;
+        const VatSplit split = SplitVatIncluded(amount, s.rate, s.amtDecimals, s.vatDecimals);
+        a.supply = split.supply;
+        a.vat = split.vat;
     } else {
         a.supply = amount;
         a.vat = RoundRatio(amount, s.rate, Money::whole(100), s.vatDecimals, s.vatMode);

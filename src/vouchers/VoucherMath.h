@@ -84,10 +84,22 @@ struct LineAmounts {
     Money total;   // 합계금액
 };
 
+// A VAT-included amount taken apart: the supply value is amount / (1 + rate / 100) at whole
+// units, halves away from zero, whatever the VAT rounding mode says; the VAT is the rest
+// (1,000 at 10 % gives 909 and 91). An amount that carries decimals keeps them: its VAT is held
+// at the smaller of the amount and VAT decimals (halves away from zero) and the supply value is
+// what is left, so that supply + VAT is always the amount. Every window and report that splits
+// a VAT-included amount goes through here.
+struct VatSplit {
+    Money supply;
+    Money vat;
+};
+VatSplit SplitVatIncluded(Money amount, Money rate, int amtDecimals, int vatDecimals);
+
 // The amounts of a line of quantity and unit price under its tax mark: the amount is
 // quantity x price at the amount decimals. "*" exempt: no VAT. "@" VAT included: the amount is
-// the total, VAT = total x rate / (100 + rate) by the VAT rounding, supply the rest. Any other
-// mark (taxable): VAT = amount x rate / 100 by the VAT rounding.
+// the total, split by SplitVatIncluded. Any other mark (taxable): VAT = amount x rate / 100 by
+// the VAT rounding.
 LineAmounts LineAmountsFor(Money qty, Money price, QChar taxMark, const VatSettings& s);
 
 // A typed VAT stands: the total is supply + that VAT.

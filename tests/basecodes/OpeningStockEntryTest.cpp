@@ -45,9 +45,10 @@ TEST_F(OpeningStockEntryTest, LinesAreSavedReplacedAndDeletedByTheirKeys)
     EXPECT_EQ(rows(), "202410001000P2|7.0|1.0|");
     EXPECT_EQ(saveStockLine("2024", "1000", {" ", "", "", "", "", "", "", ""}).outcome, WriteResult::Outcome::Nothing);
     EXPECT_EQ(saveStockLine("2024", "", {"P1", "", "", "1", "", "", "", ""}).notice.title, "하치장선택오류");
-    // A quantity that is no number is refused by the writer.
-    EXPECT_EQ(saveStockLine("2024", "1000", {"P3", "기계", "", "7개", "대", "1", "", ""}).outcome,
-              WriteResult::Outcome::Failed);
+    // A quantity that is no number is refused, naming the product and the field.
+    r = saveStockLine("2024", "1000", {"P3", "기계", "", "7개", "대", "1", "", ""});
+    EXPECT_EQ(r.outcome, WriteResult::Outcome::Refused);
+    EXPECT_EQ(r.notice.text, QStringLiteral("[기계 수량] 숫자입력오류 확인바랍니다."));
     EXPECT_TRUE(deleteStockLine("202410001000P2").written());
     EXPECT_TRUE(deleteStockLine("").written());
     EXPECT_EQ(rows(), "");

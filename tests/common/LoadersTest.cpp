@@ -218,7 +218,7 @@ TEST_F(LoadersTest, OptionValues)
     EXPECT_EQ(gPayTypeSales, "1");
     EXPECT_EQ(gPayTypePurchase, "0");
     EXPECT_EQ(gVATRate, "10");
-    EXPECT_EQ(gVATCalcMode, "0");
+    EXPECT_EQ(gVATCalcMode, "1");  // the seed rounds, in step with Z404
     EXPECT_EQ(gFirstCarryYear, year);
     EXPECT_EQ(gLineMemoUse, "수주잔량");
     EXPECT_EQ(gLotMode, "LOTNO");

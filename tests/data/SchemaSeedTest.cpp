@@ -109,7 +109,7 @@ TEST_F(SchemaSeedTest, KeyDefaultsGiveAWorkingProgram)
         {"Z102", "BS_M3", "1"},
         {"Z102", "BS_M4", "1"},
         {"Z103", "BS_M2", "10"},
-        {"Z103", "BS_M4", "0"},
+        {"Z103", "BS_M4", "1"},  // rounds, in step with Z404's half up
         {"Z110", "BS_M1", year},
         {"Z123", "BS_M1", "표기-처리"},
         {"Z201", "BS_M1", ""},

@@ -281,3 +281,64 @@ TEST(SchemaUpgradeTest, AutomaticEntriesFromBeforeTheLinkAreMarked)
     EXPECT_EQ(tc.scalar(QStringLiteral("SELECT COUNT(*) FROM AC WHERE AC_AMT = 5500")), QStringLiteral("1"));
     EXPECT_EQ(tc.scalar(QStringLiteral("SELECT COUNT(*) FROM AC WHERE AC_AMT = 777")), QStringLiteral("1"));
 }
+
+// A book whose AC_ELINK came with an earlier build that marked nothing: the column is there, the
+// posting's own entries are unmarked. The upgrade marks them (and a second run changes nothing),
+// so that unconfirming and confirming the voucher again leaves one entry, not two.
+TEST(SchemaUpgradeTest, UnmarkedEntriesOfABookWithTheLinkAreMarked)
+{
+    TestCompany tc;
+    ASSERT_TRUE(tc.ok()) << tc.error().toStdString();
+    gUserCode = QStringLiteral("ADM");
+    const QString id = QStringLiteral("20261201130001ADM");
+    const PE_HEAD_ARR h = CashSaleHead(id, QStringLiteral("2026-12-01"), QStringLiteral("2026-12-01"), 5500);
+    gDBPro->PE_INS(h, PS_LINE_ARR());
+    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    run(tc, QStringLiteral("INSERT INTO AC (AC_ID, AC_NO, AC_CK, AC_GU, AC_FNCD1, AC_FNCD2, AC_REM1, AC_LINK, AC_AMT) "
+                           "VALUES ('20261201150099ADM', 1, '1', '15', '111010', '00', '물품대', ?, 777)"),
+        {id});
+    run(tc, QStringLiteral("UPDATE AC SET AC_ELINK = NULL"));
+    run(tc, QStringLiteral("PRAGMA user_version = 16"));
+
+    const QString marks = QStringLiteral("SELECT GROUP_CONCAT(CAST(AC_AMT AS INTEGER) || ':' || COALESCE(AC_ELINK, '-')) "
+                                         "FROM (SELECT * FROM AC ORDER BY AC_AMT)");
+    EXPECT_TRUE(UpgradeCompanyDatabase(*gDBPro).empty());
+    EXPECT_EQ(tc.scalar(marks), QStringLiteral("777:-,5500:") + id);
+    run(tc, QStringLiteral("PRAGMA user_version = 16"));
+    EXPECT_TRUE(UpgradeCompanyDatabase(*gDBPro).empty());
+    EXPECT_EQ(tc.scalar(marks), QStringLiteral("777:-,5500:") + id);
+
+    gDBPro->PE_CNL(h, PS_LINE_ARR(), id);
+    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    gDBPro->PE_UPT(h, PS_LINE_ARR());
+    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    EXPECT_EQ(tc.scalar(QStringLiteral("SELECT COUNT(*) FROM AC WHERE AC_AMT = 5500")), QStringLiteral("1"));
+    EXPECT_EQ(tc.scalar(QStringLiteral("SELECT COUNT(*) FROM AC WHERE AC_AMT = 777")), QStringLiteral("1"));
+}
+
+// The VAT switch of Z103 follows Z404's rounding mode: a new company has them in step, and an
+// older book is brought in step with Z404.
+TEST(SchemaUpgradeTest, VatSwitchFollowsTheVatRounding)
+{
+    TestCompany tc;
+    ASSERT_TRUE(tc.ok()) << tc.error().toStdString();
+    const QString pair = QStringLiteral("SELECT (SELECT BS_M4 FROM BAS WHERE BAS_CODE = 'Z404') || '/' || "
+                                        "(SELECT BS_M4 FROM BAS WHERE BAS_CODE = 'Z103')");
+    EXPECT_EQ(tc.scalar(pair), QStringLiteral("3/1"));
+    struct Case {
+        const char* mode;    // Z404 BS_M4
+        const char* stored;  // Z103 BS_M4 before
+        const char* shown;   // Z103 BS_M4 after
+    };
+    const Case cases[] = {
+        {"3", "0", "1"}, {"1", "0", "1"}, {"2", "1", "0"}, {"2", "0", "0"}, {"3", "1", "1"}, {"", "1", "0"},
+    };
+    for (const Case& c : cases) {
+        run(tc, QStringLiteral("UPDATE BAS SET BS_M4 = ? WHERE BAS_CODE = 'Z404'"), {QString::fromLatin1(c.mode)});
+        run(tc, QStringLiteral("UPDATE BAS SET BS_M4 = ? WHERE BAS_CODE = 'Z103'"), {QString::fromLatin1(c.stored)});
+        run(tc, QStringLiteral("PRAGMA user_version = 17"));
+        EXPECT_TRUE(UpgradeCompanyDatabase(*gDBPro).empty());
+        EXPECT_EQ(tc.scalar(pair), QString::fromLatin1(c.mode) + QLatin1Char('/') + QString::fromLatin1(c.shown))
+            << c.mode << " " << c.stored;
+    }
+}

@@ -96,7 +96,7 @@ TEST_F(OptionSavesTest, VatSwitchAndVatDecimalsStayInStep)
     for (const auto& b : back) {
         DecimalsPage d;
         d.qtyDecimals = QStringLiteral("2.5");
-        d.qtyDigits = QStringLiteral("abc");
+        d.qtyDigits = QString();
         d.qtyMode = QStringLiteral("1 올림");
         d.priceMode = d.amtMode = QStringLiteral("3 반올림");
         d.vatMode = QString::fromUtf8(b.mode);
@@ -117,7 +117,7 @@ TEST_F(OptionSavesTest, RowsTheDatabaseLacksAreReported)
     run({"DELETE FROM BAS WHERE BAS_CODE IN ('ZA01', 'P203')"});
     FormPage f;
     f.sumLines = true;
-    f.offsets = {"-150", "abc", "30", "40", "0", "0"};
+    f.offsets = {"-150", "", "30", "40", "0", "0"};
     const SaveOutcome out = SaveForms(f, false);
     ASSERT_TRUE(out.ok);
     EXPECT_EQ(out.missingRows, QStringList({"ZA01"}));

@@ -112,6 +112,29 @@ TEST_F(OrderDocumentTest, LineAmountsAndTotalsComeFromTheLinesSaved)
     EXPECT_EQ(lines[1][PsLine::PS_EQTY], QStringLiteral("0"));
 }
 
+// A VAT-included line is split by the supply value, whatever the VAT rounding: on screen and as
+// saved.
+TEST_F(OrderDocumentTest, VatIncludedLinesSplitTheSameWhateverTheVatRounding)
+{
+    const int savedMode = gVATRoundMode;
+    gVATRoundMode = hv::RoundCut;
+    hv::Grid grid;
+    fillGrid(grid, {{QStringLiteral("@P002"), QStringLiteral("품목P002"), QStringLiteral("1"), QStringLiteral("1,000")}});
+    EXPECT_EQ(grid.text(1, TG::Amt), QStringLiteral("909"));
+    EXPECT_EQ(grid.text(1, TG::Vat), QStringLiteral("91"));
+    PE_HEAD_ARR head;
+    mPM_TERM_ARR terms;
+    PS_LINE_ARR lines;
+    const orders::OrderInput in = input(QStringLiteral("11"));
+    orders::InitNewDocument(head, terms, in.kind, in.variant, in.now);
+    const orders::OrderFill f = orders::FillOrderArrays(in, grid, head, terms, lines);
+    gVATRoundMode = savedMode;
+    ASSERT_TRUE(f.ok) << f.notice.text.toStdString();
+    EXPECT_EQ(lines[1][PsLine::PS_AMT], QStringLiteral("909"));
+    EXPECT_EQ(lines[1][PsLine::PS_TAX], QStringLiteral("91"));
+    EXPECT_EQ(head[PeHead::PE_TOT], QStringLiteral("1000"));
+}
+
 TEST_F(OrderDocumentTest, EstimateToOrderToPartialDeliveriesAndReturns)
 {
     const QString estimate =

@@ -141,7 +141,11 @@ TEST_F(SettlementEntryTest, RefusalsComeInTheirOrder)
         {0, {"100", "", ""}, "", "가나상사", "거래처입력은 필수입력입니다.", Focus::Customer},
         {0, {"100", "", ""}, "C001", "다른이름", "거래처입력오류 확인바랍니다.", Focus::Customer},
         {0, {"0", "", ""}, "C001", "가나상사", "금액은 필수 입력입니다.", Focus::None},
-        {0, {"abc", "", ""}, "C001", "가나상사", "금액은 필수 입력입니다.", Focus::None},
+        {0, {"abc", "", ""}, "C001", "가나상사", "[금액] 숫자입력오류 확인바랍니다.", Focus::Amount},
+        {0, {"12-3", "", ""}, "C001", "가나상사", "[금액] 숫자입력오류 확인바랍니다.", Focus::Amount},
+        {0, {"1234567890123456", "", ""}, "C001", "가나상사", "[금액] 15자리를 넘는 금액은", Focus::Amount},
+        {3, {"100", "가123", "", "", "", "", "", "", "2명"}, "C001", "가나상사", "[배서인수] 숫자입력오류",
+         Focus::Endorsers},
     };
     for (const Case& c : cases) {
         AcLine rec;
@@ -153,6 +157,26 @@ TEST_F(SettlementEntryTest, RefusalsComeInTheirOrder)
     AcLine rec;
     EXPECT_TRUE(buildLine(input(kReceipt, 0, {QStringLiteral("-500"), QString(), QString()}), &rec).ok);
     EXPECT_EQ(rec.amt, -500 * 10000LL);
+}
+
+// Every digit the amount box takes is read and stored: the largest amount of 15 digits, and a
+// sum beyond what 64 bits hold in 1/10000 units.
+TEST_F(SettlementEntryTest, AmountsOfFifteenDigitsKeepEveryDigit)
+{
+    const Amount largest = static_cast<Amount>(999999999999999LL) * 10000;
+    EXPECT_EQ(readAmount(QStringLiteral("999999999999999")), largest);
+    EXPECT_EQ(readAmount(QStringLiteral("-123456789012345.5")), -(static_cast<Amount>(123456789012345LL) * 10000 + 5000));
+    EXPECT_EQ(amountText(largest), QStringLiteral("999999999999999"));
+    EXPECT_EQ(amountText(largest * 2), QStringLiteral("1999999999999998"));
+    EXPECT_EQ(amountText(-largest - 5000), QStringLiteral("-999999999999999.5"));
+
+    const QString id = store(input(kReceipt, 0, {QStringLiteral("999999999999999"), QString(), QString()}));
+    Voucher v;
+    ASSERT_TRUE(loadVoucher(id, &v));
+    ASSERT_EQ(v.lines.size(), 1u);
+    EXPECT_EQ(v.lines[0].amt, largest);
+    EXPECT_EQ(company.scalar("SELECT CAST(AC_AMT AS INTEGER) FROM AC WHERE AC_ID = ?", {id}),
+              QStringLiteral("999999999999999"));
 }
 
 TEST_F(SettlementEntryTest, ACustomerNameWithAnApostropheSettlesNormally)

@@ -42,6 +42,9 @@ TEST_F(TaxInvoiceFormTest, ChangeRulesKeepRowsAndTotalsInStep)
         {"cleared amount", "TMS", 3, {{q, "3"}, {p, "100"}, {a, ""}}, false, "3|100||0|0|0|0"},
         {"@ price, empty quantity", "TMS", 3, {{p, "@1,100"}}, true, "1|1,000|1,000|100|1,000|100|1,100"},
         {"@ price, one", "TMS", 3, {{q, "1"}, {p, "@1000"}}, true, "1|909|909|91|909|91|1,000"},
+        // The split of a VAT-included price follows no VAT rounding mode.
+        {"@ price, one, VAT cut", "TMS", 2, {{q, "1"}, {p, "@1000"}}, true, "1|909|909|91|909|91|1,000"},
+        {"@ price, one, VAT up", "TMS", 1, {{q, "1"}, {p, "@1000"}}, true, "1|909|909|91|909|91|1,000"},
         {"@ price, zero-rated", "TM0", 3, {{q, "2"}, {p, "@1,100"}}, true, "2|1,100|2,200|0|2,200|0|2,200"},
     };
     for (const Case& c : cases) {
@@ -71,6 +74,18 @@ TEST_F(TaxInvoiceFormTest, SlashSplitsTheGrandTotalIntoRowOne)
     f.setText(B_OTHER, QStringLiteral("222-33-34445"));
     f.setText(B_DATE, QStringLiteral("2026-12-05"));
     EXPECT_EQ(f.check(r).notice.title, "금액오류");
+}
+
+TEST_F(TaxInvoiceFormTest, SlashSplitsTheTotalWhateverTheVatRounding)
+{
+    for (const int mode : {1, 2, 3}) {
+        SCOPED_TRACE(mode);
+        gVATRoundMode = mode;
+        TaxInvoiceForm f(true);
+        f.setText(B_TOTAL, QStringLiteral("1,000"));
+        f.slashInTotal();
+        EXPECT_EQ(row1AndTotals(f), "1|909|909|91|909|91|1,000");
+    }
 }
 
 TEST_F(TaxInvoiceFormTest, ChangesAreReportedOncePerChangedBox)

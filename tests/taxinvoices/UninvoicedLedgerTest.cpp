@@ -4,6 +4,7 @@
 #include "taxinvoices/UninvoicedLedger.h"
 
 #include "LedgerBook.h"
+#include "data/Globals.h"
 #include "support/ReferenceFile.h"
 
 using namespace taxinvoices;
@@ -108,6 +109,9 @@ TEST_F(UninvoicedLedgerTest, TickedLinesAreSummedAndHandedOverExactly)
 
 TEST(UninvoicedLedgerSplit, TotalsSplitAtTheRateHalvesAwayFromZero)
 {
+    // Amounts and VAT of one decimal: a total with a decimal keeps it in the VAT.
+    const int savedDecimals[2] = {gAmtDecimals, gVATDecimals};
+    gAmtDecimals = gVATDecimals = 1;
     const struct {
         const char* total;
         const char* rate;
@@ -124,6 +128,13 @@ TEST(UninvoicedLedgerSplit, TotalsSplitAtTheRateHalvesAwayFromZero)
         EXPECT_EQ(s.supply, QString::fromLatin1(c.supply)) << c.total;
         EXPECT_EQ(s.vat, QString::fromLatin1(c.vat)) << c.total;
     }
+    // Whole VAT: the supply value takes the decimal, supply + VAT stays the total.
+    gVATDecimals = 0;
+    const SplitAmounts whole = splitTotal(QStringLiteral("16.5"), QStringLiteral("10"));
+    EXPECT_EQ(whole.supply, QStringLiteral("14.5"));
+    EXPECT_EQ(whole.vat, QStringLiteral("2"));
+    gAmtDecimals = savedDecimals[0];
+    gVATDecimals = savedDecimals[1];
 }
 
 }  // namespace

@@ -88,11 +88,25 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"return cut", "1", "-1234", '-', "10", 0, 3, 0, 2, "-1234", "-123", "-1357"},
         LineCase{"return half up", "1", "-1235", '-', "10", 0, 3, 0, 3, "-1235", "-124", "-1359"},
         LineCase{"return up", "1", "-1234", '-', "10", 0, 3, 0, 1, "-1234", "-124", "-1358"},
-        // VAT included
+        // VAT included: the supply value at whole units, halves away from zero, whatever the VAT
+        // rounding mode; the VAT the rest
         LineCase{"included 11000", "1", "11000", '@', "10", 0, 3, 0, 3, "10000", "1000", "11000"},
         LineCase{"included 1000", "1", "1000", '@', "10", 0, 3, 0, 3, "909", "91", "1000"},
-        LineCase{"included 1000 cut", "1", "1000", '@', "10", 0, 3, 0, 2, "910", "90", "1000"},
+        LineCase{"included 1000 cut", "1", "1000", '@', "10", 0, 3, 0, 2, "909", "91", "1000"},
+        LineCase{"included 1000 up", "1", "1000", '@', "10", 0, 3, 0, 1, "909", "91", "1000"},
+        LineCase{"included half goes up", "1", "9", '@', "20", 0, 3, 0, 3, "8", "1", "9"},
+        LineCase{"included half goes up, cut", "1", "9", '@', "20", 0, 3, 0, 2, "8", "1", "9"},
+        LineCase{"included 1005", "1", "1005", '@', "10", 0, 3, 0, 2, "914", "91", "1005"},
         LineCase{"included return", "1", "-1000", '@', "10", 0, 3, 0, 3, "-909", "-91", "-1000"},
+        LineCase{"included return half", "1", "-9", '@', "20", 0, 3, 0, 2, "-8", "-1", "-9"},
+        // VAT included with amount decimals: the VAT at the smaller of the two decimals, the
+        // supply value the rest
+        LineCase{"included decimals, whole VAT", "1", "1000.55", '@', "10", 2, 3, 0, 2, "909.55", "91", "1000.55"},
+        LineCase{"included decimals, VAT decimals", "1", "1000.55", '@', "10", 2, 3, 2, 2, "910", "90.55",
+                 "1000.55"},
+        LineCase{"included decimals, one VAT decimal", "1", "1000.55", '@', "10", 2, 3, 1, 3, "909.95", "90.6",
+                 "1000.55"},
+        LineCase{"included, no rate", "1", "1000.4", '@', "0", 1, 3, 0, 3, "1000.4", "0", "1000.4"},
         // exempt
         LineCase{"exempt", "3", "1500", '*', "10", 0, 3, 0, 3, "4500", "0", "4500"},
         // decimals 1 to 3

@@ -6,7 +6,6 @@
 #include "data/Globals.h"
 #include "lookup/ui/ProductPicker.h"
 #include "masters/BillOfMaterials.h"
-#include "masters/ProductTable.h"
 #include "platform/ui/GridView.h"
 #include "platform/Twips.h"
 #include "platform/ui/MessageService.h"
@@ -178,9 +177,8 @@ void FrmPtUnit::save()
         Text1(2)->setFocus();
         return;
     }
-    if (ReadBoxNumber(line.qty).toDouble() <= 0) {
-        hv::MessageService::show(QStringLiteral("구성수량은 필수입력자료입니다.          "), QStringLiteral("구성수량"),
-                                 hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
+    if (const auto refusal = BomQtyRefusal(line.qty)) {
+        hv::MessageService::show(*refusal, this);
         Text1(3)->setFocus();
         return;
     }

@@ -183,7 +183,11 @@ void FrmCtpUnit::save()
     c.memo = boxes_[5]->text();
     if (const auto refusal = customer::CheckContract(c)) {
         hv::MessageService::show(refusal->notice, this);
-        const int box = refusal->focus == customer::Focus::Begin ? 3 : refusal->focus == customer::Focus::End ? 4 : 1;
+        using customer::Focus;
+        const int box = refusal->focus == Focus::Begin ? 3
+                        : refusal->focus == Focus::End ? 4
+                        : refusal->focus == Focus::Price ? 2
+                                                         : 1;
         boxes_[static_cast<size_t>(box)]->setFocus();
         return;
     }

@@ -20,6 +20,22 @@ inline constexpr std::array<std::pair<int, int>, 24> kBoxColumns = {{
     {18, CT_DMADDR1}, {19, CT_DMADDR2}, {20, CT_CL},    {21, CT_MSG},   {22, CT_FMAN},  {23, CT_ZONE},
 }};
 
+// The record box a refused record puts the focus in: the code, the business number, the credit
+// limit, else the name.
+inline int RefusalBox(Focus focus)
+{
+    switch (focus) {
+    case Focus::Code:
+        return 0;
+    case Focus::RegNo:
+        return 2;
+    case Focus::CreditLimit:
+        return 20;
+    default:
+        return 1;
+    }
+}
+
 // The code check of a new customer on the code box: false after showing the refusal (the box is
 // emptied for a code in use and keeps the focus).
 bool CodeBoxAccepted(QLineEdit* codeBox, QWidget* parent);

@@ -615,7 +615,7 @@ void FrmCt::saveRecord()
         rec[CT_CODE] = AutoCodePlaceholder();
     if (const auto refusal = CheckRecord(rec, curCode_)) {
         hv::MessageService::show(refusal->notice, this);
-        focusBox(refusal->focus == Focus::Code ? 0 : refusal->focus == Focus::RegNo ? 2 : 1);
+        focusBox(RefusalBox(refusal->focus));
         return;
     }
     boxes_[2]->setText(rec[CT_NO]);

@@ -217,7 +217,13 @@ void NewPr::save()
     const ProductCheck record = CHECK_RECORD(v);
     if (record.refused) {
         hv::MessageService::show(record.notice, this);
-        (record.focus == ProductFocus::Code ? txBox(0) : txBox(1))->setFocus();
+        // The number boxes of the dialog: the minimum stock (box 5) and the three prices (7 to 9).
+        int box = 1;
+        if (record.focus == ProductFocus::Code)
+            box = 0;
+        else if (record.focus == ProductFocus::Number)
+            box = record.column == kPrMin ? 5 : 7 + record.column - kPrOp0;
+        txBox(box)->setFocus();
         return;
     }
     PRNAME.clear();

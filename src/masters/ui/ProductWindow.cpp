@@ -719,6 +719,24 @@ QStringList FrmPr::recordValues() const
     return v;
 }
 
+QLineEdit* FrmPr::numberBox(int column) const
+{
+    switch (column) {
+    case kPrMin:
+        return txBox(5);
+    case kPrOp0:
+        return txBox(7);
+    case kPrOp1:
+        return txBox(8);
+    case kPrOp2:
+        return txBox(9);
+    case kPrUprqty:
+        return Text3(1);
+    default:
+        return txBox(10);
+    }
+}
+
 void FrmPr::applyCheck(bool clearCode, int focus)
 {
     if (clearCode)
@@ -747,7 +765,10 @@ void FrmPr::saveProduct()
     const ProductCheck check = CHECK_RECORD(values);
     if (check.refused) {
         hv::MessageService::show(check.notice, this);
-        applyCheck(false, static_cast<int>(check.focus));
+        if (check.focus == ProductFocus::Number)
+            numberBox(check.column)->setFocus();
+        else
+            applyCheck(false, static_cast<int>(check.focus));
         return;
     }
     const ProductWrite w = CurPRCode.isEmpty() ? InsertProduct(values) : UpdateProduct(values, CurPRCode);

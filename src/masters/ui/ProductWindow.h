@@ -103,6 +103,8 @@ private:
     void CLEAR_RECORD(int keep);
     QStringList recordValues() const;
     void applyCheck(bool clearCode, int focus);
+    // The record box of a number column (PrColumn) that a record check refused.
+    QLineEdit* numberBox(int column) const;
     void priceBoxLeft(QLineEdit* box);
     void showBoxPanel();
     void setupGrid(int i, const std::vector<std::pair<QString, int>>& columns);

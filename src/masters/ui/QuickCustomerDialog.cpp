@@ -235,7 +235,7 @@ void NewCt::save()
         rec[CT_CODE] = AutoCodePlaceholder();
     if (const auto refusal = CheckRecord(rec, curCode_)) {
         hv::MessageService::show(refusal->notice, this);
-        boxes_[refusal->focus == Focus::Code ? 0 : refusal->focus == Focus::RegNo ? 2 : 1]->setFocus();
+        boxes_[RefusalBox(refusal->focus)]->setFocus();
         return;
     }
     boxes_[2]->setText(rec[CT_NO]);

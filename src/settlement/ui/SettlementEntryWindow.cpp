@@ -489,6 +489,10 @@ void FrmPyUnit::saveLine()
             txBox(1)->setFocus();
         else if (check.focus == Focus::BillNumber)
             SuBox(in.tab, 1)->setFocus();
+        else if (check.focus == Focus::Amount)
+            SuBox(in.tab, 0)->setFocus();
+        else if (check.focus == Focus::Endorsers)
+            SuBox(in.tab, 8)->setFocus();
         return;
     }
     const WriteOutcome out = settlement::saveLine(rec, kACNO_.toInt());
