@@ -31,6 +31,8 @@ const QString SchemaUpgrade::kInvoiceCountFailed =
 const QString SchemaUpgrade::kSettingsRowsFailed = QStringLiteral("기초코드 설정자료(BAS) 추가              ");
 const QString SchemaUpgrade::kKeptFiguresFailed =
     QStringLiteral("재고·최근단가 집계테이블(IVK, LPK) 추가 및 색인 재생성              ");
+const QString SchemaUpgrade::kPostingIndexesFailed =
+    QStringLiteral("전표저장 색인 정리 및 재고·최근단가 집계테이블 재생성              ");
 const QString SchemaUpgrade::kAllRights = QStringLiteral("1111111111");
 const QString SchemaUpgrade::kLotColumnsNotice =
     QStringLiteral("LOT관리를 위하여 명세서(PS)와 재고(IV) 테이블에 필드를 추가합니다.              ");
@@ -149,6 +151,16 @@ bool SchemaUpgrade::tableExists(const QString& table)
     return rows > 0;
 }
 
+bool SchemaUpgrade::indexExists(const QString& index)
+{
+    DataArray arr;
+    int rows = 0, cols = 0;
+    db_.GET_DATA(Sql(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND UPPER(name) = UPPER(?)"),
+                     {index}),
+                 arr, rows, cols);
+    return rows > 0;
+}
+
 bool SchemaUpgrade::columnExists(const QString& table, const QString& column)
 {
     DataArray arr;
@@ -255,6 +267,7 @@ const std::vector<SchemaUpgrade::Step>& SchemaUpgrade::steps()
         {14, &SchemaUpgrade::stepInvoiceCount},
         {15, &SchemaUpgrade::stepSettingsRows},
         {16, &SchemaUpgrade::stepKeptFigures},
+        {20, &SchemaUpgrade::stepPostingIndexes},
     };
     return list;
 }
@@ -414,17 +427,22 @@ bool SchemaUpgrade::stepInvoiceCount()
 bool SchemaUpgrade::stepKeptFigures()
 {
     StatementList list = KeptFigures::rebuildStatements();
+    const QStringList names = {QStringLiteral("IX_PS_PRCODE"), QStringLiteral("IX_AC_CTCODE"),
+                               QStringLiteral("IX_BIV_YEAR"), QStringLiteral("IX_BIV_PRCODE")};
+    if (!remakeChangedIndexes(list, names, kKeptFiguresFailed))
+        return false;
+    return runStep(list, kKeptFiguresFailed);
+}
+
+bool SchemaUpgrade::remakeChangedIndexes(StatementList& list, const QStringList& names, const QString& failureText)
+{
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
     const auto shape = [](QString text) {
-        // What follows the name: the table and the columns, without regard to blanks and case.
+        // What follows the name: the table, the columns and the rows, without regard to blanks and case.
         text = text.mid(text.indexOf(QStringLiteral(" ON "), 0, Qt::CaseInsensitive));
         return text.remove(blanks).toUpper();
     };
-    const QStringList changed = {QStringLiteral("IV"), QStringLiteral("PS"), QStringLiteral("AC"), QStringLiteral("BIV")};
-    const QStringList names = {QStringLiteral("IX_IV_PRCODE"), QStringLiteral("IX_IV_HCTCODE"),
-                               QStringLiteral("IX_PS_PRCODE"), QStringLiteral("IX_AC_CTCODE"),
-                               QStringLiteral("IX_BIV_YEAR"),  QStringLiteral("IX_BIV_PRCODE")};
-    for (const QString& table : changed) {
+    for (const QString& table : newSchema().keys()) {
         for (const IndexStatement& is : indexStatementsOf(table)) {
             const QString name = is.text.section(QLatin1Char(' '), 5, 5);
             if (!names.contains(name, Qt::CaseInsensitive))
@@ -434,7 +452,7 @@ bool SchemaUpgrade::stepKeptFigures()
             db_.GET_DATA(Sql(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = ?"), {name}),
                          arr, rows, cols);
             if (db_.Status() != 1) {
-                report(kKeptFiguresFailed);
+                report(failureText);
                 return false;
             }
             if (rows > 0 && shape(arr.at(1, 0)) == shape(is.text))
@@ -443,7 +461,36 @@ bool SchemaUpgrade::stepKeptFigures()
             list.add(Sql(is.text));
         }
     }
-    return runStep(list, kKeptFiguresFailed);
+    return true;
+}
+
+// What a posting writes, gathered: the kept figures made anew where a book has them in the form
+// of before (the product leading the newest lines' key, the number of movements beside the
+// stock), the indexes of the movements by product and by depot and of the kept lines by line
+// dropped (the kept figures serve what they served), and the tax invoice's index of the lines
+// without the lines on none. Each of those indexes cost a posting a page per line.
+bool SchemaUpgrade::stepPostingIndexes()
+{
+    DataArray arr;
+    int rows = 0, cols = 0;
+    db_.GET_DATA(Sql(QStringLiteral("SELECT pk FROM pragma_table_info('LPK') WHERE name = 'LPK_PRCODE'")), arr, rows,
+                 cols);
+    if (db_.Status() != 1) {
+        report(kPostingIndexesFailed);
+        return false;
+    }
+    const bool keptCurrent = rows == 1 && arr.at(1, 0) == QLatin1String("1") &&
+                             columnExists(QStringLiteral("IVK"), QStringLiteral("IVK_COUNT")) &&
+                             indexExists(QStringLiteral("IX_IVK_DEPOT")) && !indexExists(QStringLiteral("IX_LPK_LINE"));
+    StatementList list;
+    if (!keptCurrent)
+        list = KeptFigures::rebuildStatements();
+    for (const QString& name : {QStringLiteral("IX_IV_PRCODE"), QStringLiteral("IX_IV_HCTCODE")})
+        if (indexExists(name))
+            list.add(Sql(QStringLiteral("DROP INDEX ") + name));
+    if (!remakeChangedIndexes(list, {QStringLiteral("IX_PS_TMID")}, kPostingIndexesFailed))
+        return false;
+    return runStep(list, kPostingIndexesFailed);
 }
 
 bool SchemaUpgrade::stepAddColumns(const QString& table, const QStringList& columns, const QString& failureText)
