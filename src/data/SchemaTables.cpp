@@ -344,11 +344,10 @@ const char* const kStatements[] = {
     PRIMARY KEY (PE_ID, PS_NO)
 ))sql",
     "CREATE INDEX IF NOT EXISTS IX_PS_IVID ON PS (IV_ID)",
-    // A product's lines with their voucher and price: the last price of any customer, and the
-    // check that a product to be deleted is on no line.
-    "CREATE INDEX IF NOT EXISTS IX_PS_PRCODE ON PS (PR_CODE, PE_ID, PS_NO, PS_UP)",
-    // A voucher's lines of one product, with their price.
-    "CREATE INDEX IF NOT EXISTS IX_PS_VOUCHER_PRODUCT ON PS (PE_ID, PR_CODE, PS_NO, PS_UP)",
+    // A product's lines with their voucher: the newest line of any customer looked up again, and
+    // the check that a product to be deleted is on no line. A voucher's own lines are read by the
+    // key, which starts with the voucher.
+    "CREATE INDEX IF NOT EXISTS IX_PS_PRCODE ON PS (PR_CODE, PE_ID, PS_NO)",
     // The lines of a tax invoice; a line on none (NULL) is not in it, so posting writes nothing here.
     "CREATE INDEX IF NOT EXISTS IX_PS_TMID ON PS (PS_TMID) WHERE PS_TMID IS NOT NULL",
     "CREATE INDEX IF NOT EXISTS IX_PS_DATE ON PS (PS_DATE)",
@@ -395,7 +394,6 @@ const char* const kStatements[] = {
     "CREATE INDEX IF NOT EXISTS IX_IV_DATE ON IV (IV_DATE)",
     // No index by product or depot: the stock of a product or depot is read from the kept
     // stock (IVK below), and each such index would cost a posting a page per line.
-    "CREATE INDEX IF NOT EXISTS IX_IV_IVID ON IV (IV_ID)",
 
     // Order-document headers (estimates, orders, purchase requests and orders) in the layout of
     // PE; PE_END "Y" closes an order.

@@ -466,9 +466,11 @@ bool SchemaUpgrade::remakeChangedIndexes(StatementList& list, const QStringList&
 
 // What a posting writes, gathered: the kept figures made anew where a book has them in the form
 // of before (the product leading the newest lines' key, the number of movements beside the
-// stock), the indexes of the movements by product and by depot and of the kept lines by line
-// dropped (the kept figures serve what they served), and the tax invoice's index of the lines
-// without the lines on none. Each of those indexes cost a posting a page per line.
+// stock); the indexes of the movements by product and by depot and of the kept lines by line
+// dropped (the kept figures serve what they served), and those no read uses (the movements by
+// line id, a voucher's lines by product: its key serves); the product's lines without their
+// price, which no read takes from there; the tax invoice's index of the lines without the lines
+// on none. Each index costs a posting a page or more per line or per voucher.
 bool SchemaUpgrade::stepPostingIndexes()
 {
     DataArray arr;
@@ -485,10 +487,11 @@ bool SchemaUpgrade::stepPostingIndexes()
     StatementList list;
     if (!keptCurrent)
         list = KeptFigures::rebuildStatements();
-    for (const QString& name : {QStringLiteral("IX_IV_PRCODE"), QStringLiteral("IX_IV_HCTCODE")})
+    for (const QString& name : {QStringLiteral("IX_IV_PRCODE"), QStringLiteral("IX_IV_HCTCODE"), QStringLiteral("IX_IV_IVID"),
+                                QStringLiteral("IX_PS_VOUCHER_PRODUCT")})
         if (indexExists(name))
             list.add(Sql(QStringLiteral("DROP INDEX ") + name));
-    if (!remakeChangedIndexes(list, {QStringLiteral("IX_PS_TMID")}, kPostingIndexesFailed))
+    if (!remakeChangedIndexes(list, {QStringLiteral("IX_PS_TMID"), QStringLiteral("IX_PS_PRCODE")}, kPostingIndexesFailed))
         return false;
     return runStep(list, kPostingIndexesFailed);
 }

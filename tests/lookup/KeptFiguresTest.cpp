@@ -229,8 +229,9 @@ TEST_F(KeptFiguresTest, TheUpgradeGathersWhatAPostingWritesInABookOfRelease16)
     write({Form::Trade, head("B1", "23", "J", "2026-03-01", "C2"), lines("B1", {{"P1", "10", 70, "D1", 1, {}}})}, false);
     ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
     // The shape of release 16: the kept figures keyed by kind first, without the movements'
-    // number, the kept lines indexed by line, the movements by product and by depot, every line
-    // in the tax invoices' index.
+    // number, the kept lines indexed by line, the movements by product, depot and line id, the
+    // lines by voucher and product, the lines by product with their price, every line in the tax
+    // invoices' index.
     for (const QString& text : KeptFigures::dropTriggerStatements())
         ASSERT_TRUE(co.exec(text));
     for (const char* text : {
@@ -243,7 +244,9 @@ TEST_F(KeptFiguresTest, TheUpgradeGathersWhatAPostingWritesInABookOfRelease16)
              "PRIMARY KEY (LPK_ANY, LPK_GU, LPK_CTCODE, LPK_PRCODE)) WITHOUT ROWID",
              "CREATE INDEX IX_LPK_LINE ON LPK (LPK_PEID, LPK_PSNO)",
              "CREATE INDEX IX_IV_PRCODE ON IV (IV_PRCODE, IV_HCTCODE, IV_INQTY, IV_OTQTY)",
-             "CREATE INDEX IX_IV_HCTCODE ON IV (IV_HCTCODE, IV_PRCODE)", "DROP INDEX IX_PS_TMID",
+             "CREATE INDEX IX_IV_HCTCODE ON IV (IV_HCTCODE, IV_PRCODE)", "CREATE INDEX IX_IV_IVID ON IV (IV_ID)",
+             "CREATE INDEX IX_PS_VOUCHER_PRODUCT ON PS (PE_ID, PR_CODE, PS_NO, PS_UP)", "DROP INDEX IX_PS_PRCODE",
+             "CREATE INDEX IX_PS_PRCODE ON PS (PR_CODE, PE_ID, PS_NO, PS_UP)", "DROP INDEX IX_PS_TMID",
              "CREATE INDEX IX_PS_TMID ON PS (PS_TMID)", "PRAGMA user_version = 16"})
         ASSERT_TRUE(co.exec(QLatin1String(text))) << text;
 
@@ -253,10 +256,13 @@ TEST_F(KeptFiguresTest, TheUpgradeGathersWhatAPostingWritesInABookOfRelease16)
     const auto shapeIsNew = [&] {
         EXPECT_EQ(co.scalar("SELECT pk FROM pragma_table_info('LPK') WHERE name = 'LPK_PRCODE'").toInt(), 1);
         EXPECT_EQ(co.scalar("SELECT GROUP_CONCAT(name) FROM (SELECT name FROM sqlite_master WHERE name IN "
-                            "('IX_LPK_LINE', 'IX_IV_PRCODE', 'IX_IV_HCTCODE', 'IX_IVK_DEPOT') ORDER BY name)"),
+                            "('IX_LPK_LINE', 'IX_IV_PRCODE', 'IX_IV_HCTCODE', 'IX_IV_IVID', 'IX_PS_VOUCHER_PRODUCT', "
+                            "'IX_IVK_DEPOT') ORDER BY name)"),
                   QStringLiteral("IX_IVK_DEPOT"));
         EXPECT_EQ(co.scalar("SELECT sql FROM sqlite_master WHERE name = 'IX_PS_TMID'"),
                   QStringLiteral("CREATE INDEX IX_PS_TMID ON PS (PS_TMID) WHERE PS_TMID IS NOT NULL"));
+        EXPECT_EQ(co.scalar("SELECT sql FROM sqlite_master WHERE name = 'IX_PS_PRCODE'"),
+                  QStringLiteral("CREATE INDEX IX_PS_PRCODE ON PS (PR_CODE, PE_ID, PS_NO)"));
         EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
     };
     shapeIsNew();

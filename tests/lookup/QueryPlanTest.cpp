@@ -115,7 +115,7 @@ TEST(QueryPlan, EachPerLineReadUsesTheIndexThatBoundsIt)
         {"last price", [] { GET_LAST_PRICE("C0", "P1", "13", QString()); },
          "SEARCH LPK USING PRIMARY KEY (LPK_PRCODE=? AND LPK_ANY=? AND LPK_GU=? AND LPK_CTCODE=?)"},
         {"last price, the line", [] { GET_LAST_PRICE("C0", "P1", "13", QString()); },
-         "SEARCH PS USING COVERING INDEX IX_PS_VOUCHER_PRODUCT (PE_ID=? AND PR_CODE=? AND PS_NO=?) LEFT-JOIN"},
+         "SEARCH PS USING INDEX IX_PS_PRCODE (PR_CODE=? AND PE_ID=? AND PS_NO=?) LEFT-JOIN"},
         {"last price of any customer", [] { GET_LAST_PRICE_ANY("P1", "23"); },
          "SEARCH LPK USING PRIMARY KEY (LPK_PRCODE=? AND LPK_ANY=? AND LPK_GU=? AND LPK_CTCODE=?)"},
         // The kept stock of the product, each depot's row with one step down the movements' index.
