@@ -9,15 +9,23 @@
 #include <cmath>
 #include <sqlite3.h>
 
-namespace {
-
-sqlite3* engineHandle()
+sqlite3* EngineHandle()
 {
     const QVariant v = gDBPro->database().driver()->handle();
     if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
         qFatal("the engine's connection is not SQLite");
     return *static_cast<sqlite3* const*>(v.data());
 }
+
+long long PagesWritten(sqlite3* db)
+{
+    int current = 0, highest = 0;
+    if (sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_WRITE, &current, &highest, 0) != SQLITE_OK)
+        qFatal("page count: %s", sqlite3_errmsg(db));
+    return current;
+}
+
+namespace {
 
 // The literal at the start of an expanded text, as SQLite writes a bound value into it:
 // NULL, a number, or a quoted text with doubled quotes. Its length in *used.
@@ -122,7 +130,7 @@ int bindValue(sqlite3_stmt* st, int n, const QVariant& v)
 
 CapturedCall CaptureStatements(const std::function<void()>& call)
 {
-    sqlite3* h = engineHandle();
+    sqlite3* h = EngineHandle();
     Capture capture;
     sqlite3_trace_v2(h, SQLITE_TRACE_STMT, onStatement, &capture);
     call();

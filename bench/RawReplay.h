@@ -21,6 +21,12 @@ struct CapturedStatement {
 };
 using CapturedCall = std::vector<CapturedStatement>;
 
+// The SQLite handle of the open gDBPro connection.
+sqlite3* EngineHandle();
+
+// The pages a connection has written to the database file or its write-ahead log so far.
+long long PagesWritten(sqlite3* db);
+
 // The statements the call runs on the open gDBPro connection, in order. Empty when nothing ran.
 CapturedCall CaptureStatements(const std::function<void()>& call);
 

@@ -1,10 +1,17 @@
-// Posting a confirmed 20-line sales voucher with a cash part and an order link:
+// Posting a confirmed 20-line sales voucher as a company enters them: each voucher goes to a
+// customer drawn at random from the book, its lines name products drawn as the book's own
+// vouchers draw them (four in five from the customer's own set, the rest from every product),
+// each line from one of the five depots at random, with a cash part and an order document that
+// the voucher delivers against (stored beforehand, outside the timing and the page count).
 //   PostVoucher_PE_INS100k   PE_INS on a copy of the 100,000-voucher book
-//   PostVoucher_Raw100k      raw SQLite prepared statements writing the same rows (header,
-//                            lines, stock rows, settlement row, order state and delivered
-//                            quantities) in one transaction, on another copy (the baseline)
+//   PostVoucher_Replay100k   raw SQLite replaying the statements PE_INS ran (reads, writes,
+//                            the transaction; captured from the engine posting the same voucher
+//                            on another copy, see RawReplay.h) on a third copy, whose schema,
+//                            indexes and triggers are the book's own
 //   PostVoucher_PE_INS10k    PE_INS on a copy of the 10,000-voucher book: the cost should
 //                            not grow with the book
+// Counter "pages": pages written to the database's write-ahead log per voucher (SQLite's
+// count of the connection's page writes). bench/lean_posting.c is the lean reference beside them.
 #include "BenchMain.h"
 #include "DataGenerator.h"
 #include "RawReplay.h"
@@ -14,23 +21,25 @@
 #include "data/Schema.h"
 #include "data/VornDBPro.h"
 
-#include <QDate>
-#include <QHash>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <random>
 #include <sqlite3.h>
 
 namespace {
 
 constexpr int kLines = 20;
-const QString kOrder = QStringLiteral("BENCH-ORDER");
+constexpr int kDepots = 5;   // the book's first customers are its depots
+constexpr int kBasket = 40;  // the products a customer of the book buys most of the time
+const QString kDate = QStringLiteral("2026-12-12");
 
 struct Books {
     QTemporaryDir dir;
-    QString small, large, largeRaw;
+    QString small, large, replay, capture;
 
     // A private copy of a generated book, since the benchmarks write.
     QString copy(int vouchers, const QString& name)
@@ -46,7 +55,8 @@ struct Books {
     {
         small = copy(10000, QStringLiteral("small"));
         large = copy(100000, QStringLiteral("large"));
-        largeRaw = copy(100000, QStringLiteral("raw"));
+        replay = copy(100000, QStringLiteral("replay"));
+        capture = copy(100000, QStringLiteral("capture"));
     }
 };
 
@@ -56,30 +66,48 @@ Books& books()
     return b;
 }
 
-// The products of the order and the voucher: the first 20 of the book.
-QStringList products()
-{
-    DataArray a;
-    int rows = 0, cols = 0;
-    gDBPro->GET_DATA(Sql("SELECT PR_CODE FROM PR ORDER BY PR_CODE LIMIT 20"), a, rows, cols);
-    QStringList out;
-    for (int r = 1; r <= rows; ++r)
-        out << a(r, 0);
-    return out;
-}
+// The customer, products and depots of one voucher.
+struct Draw {
+    QString customer;
+    QStringList products, depots;
+};
 
-PE_HEAD_ARR header(const QString& id, const QString& gu, const QString& ck, double cash, const QString& link)
+// The same sequence of draws for every book (one seed), so that the books are compared on the
+// same vouchers.
+class Draws {
+public:
+    Draw next()
+    {
+        const GeneratorSizes sizes;
+        Draw d;
+        const int customer = kDepots + pick(sizes.customers - kDepots);
+        d.customer = GeneratedCustomer(customer);
+        for (int i = 0; i < kLines; ++i) {
+            d.products << (pick(5) != 0 ? GeneratedBasketProduct(customer, pick(kBasket), sizes)
+                                        : GeneratedProduct(pick(sizes.products)));
+            d.depots << GeneratedCustomer(pick(kDepots));
+        }
+        return d;
+    }
+
+private:
+    int pick(int n) { return static_cast<int>(rng_() % static_cast<unsigned>(n)); }
+    std::mt19937 rng_{20261212};
+};
+
+PE_HEAD_ARR header(const QString& id, const QString& gu, const QString& ck, double cash, const QString& link,
+                   const QString& customer)
 {
     PE_HEAD_ARR h;
     h[PeHead::PE_ID] = id;
     h[PeHead::PE_GU] = gu;
     h[PeHead::PE_JR] = QStringLiteral("J");
     h[PeHead::PE_CK] = ck;
-    h[PeHead::PE_PDATE] = QStringLiteral("2026-12-12");
-    h[PeHead::PE_SDATE] = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    h[PeHead::PE_PDATE] = kDate;
+    h[PeHead::PE_SDATE] = kDate;
     h[PeHead::PE_NO] = QStringLiteral("1");
     h[PeHead::PE_RCTCODE] = QStringLiteral("1000");
-    h[PeHead::PE_CTCODE] = QStringLiteral("200005");
+    h[PeHead::PE_CTCODE] = customer;
     h[PeHead::PE_CTNAME] = QStringLiteral("거래처");
     h[PeHead::PE_AMT] = QString::number(cash / 1.1);
     h[PeHead::PE_TOT] = QString::number(cash);
@@ -91,7 +119,7 @@ PE_HEAD_ARR header(const QString& id, const QString& gu, const QString& ck, doub
     return h;
 }
 
-PS_LINE_ARR lines(const QString& id, const QStringList& prs)
+PS_LINE_ARR lines(const QString& id, const Draw& d, const QString& qty)
 {
     PS_LINE_ARR a(kLines);
     for (int i = 1; i <= kLines; ++i) {
@@ -99,200 +127,124 @@ PS_LINE_ARR lines(const QString& id, const QStringList& prs)
         l[PsLine::IV_ID] = id + QString::number(i);
         l[PsLine::PE_ID] = id;
         l[PsLine::PS_NO] = QString::number(i);
-        l[PsLine::PS_DATE] = QStringLiteral("2026-12-12");
+        l[PsLine::PS_DATE] = kDate;
         l[PsLine::PS_taxgu] = QStringLiteral("-");
-        l[PsLine::PR_CODE] = prs.value(i - 1);
+        l[PsLine::PR_CODE] = d.products.at(i - 1);
         l[PsLine::PR_NAME] = QStringLiteral("품목");
-        l[PsLine::PS_SQTY] = QStringLiteral("2");
+        l[PsLine::PS_SQTY] = qty;
         l[PsLine::PS_UP] = QStringLiteral("1000");
         l[PsLine::PS_AMT] = QStringLiteral("2000");
         l[PsLine::PS_TAX] = QStringLiteral("200");
-        l[PsLine::PS_HCTCODE] = QStringLiteral("1000");
-        l[PsLine::PS_HCTNAME] = QStringLiteral("본사");
+        l[PsLine::PS_HCTCODE] = d.depots.at(i - 1);
+        l[PsLine::PS_HCTNAME] = QStringLiteral("창고");
     }
     return a;
 }
 
-// Opens the book and stores the order that the vouchers deliver against.
-QStringList prepare(const QString& file)
+void open(const QString& file)
 {
     gDBPro = std::make_unique<VornDBPro>();
     if (!gDBPro->DBOpen(file))
         qFatal("open failed");
     gUserCode = QStringLiteral("ADM");
     gUserName = QStringLiteral("관리자");
-    const QStringList prs = products();
-    DataArray a;
-    int rows = 0, cols = 0;
-    gDBPro->GET_DATA(Sql("SELECT PE_ID FROM mPE WHERE PE_ID = ?", {kOrder}), a, rows, cols);
-    if (rows == 0) {
-        mPM_TERM_ARR t;
-        t[MpmTerm::PE_ID] = kOrder;
-        PS_LINE_ARR l = lines(kOrder, prs);
-        for (int i = 1; i <= kLines; ++i)
-            l[i][PsLine::PS_SQTY] = QStringLiteral("1000000");
-        gDBPro->mPE_INS(header(kOrder, QStringLiteral("12"), QStringLiteral("0"), 0, QString()), t, l);
-        if (gDBPro->Status() != 1)
-            qFatal("order failed: %s", qPrintable(gDBPro->Description()));
-    }
-    return prs;
 }
+
+// Stores the order document that the voucher delivers against, for the voucher's customer and products.
+void storeOrder(const QString& order, const Draw& d)
+{
+    mPM_TERM_ARR t;
+    t[MpmTerm::PE_ID] = order;
+    PE_HEAD_ARR h = header(order, QStringLiteral("12"), QStringLiteral("0"), 0, QString(), d.customer);
+    gDBPro->mPE_INS(h, t, lines(order, d, QStringLiteral("100")));
+    if (gDBPro->Status() != 1)
+        qFatal("order failed: %s", qPrintable(gDBPro->Description()));
+}
+
+// The voucher posted in iteration n of a benchmark, with its order.
+struct Posting {
+    QString id, order;
+    PE_HEAD_ARR head;
+    PS_LINE_ARR lines;
+
+    Posting(const QString& tag, int n, const Draw& d)
+    {
+        id = QStringLiteral("B%1%2").arg(tag).arg(n, 8, 10, QLatin1Char('0'));
+        order = QStringLiteral("O%1%2").arg(tag).arg(n, 8, 10, QLatin1Char('0'));
+        head = header(id, QStringLiteral("13"), QStringLiteral("1"), 44000, order, d.customer);
+        lines = ::lines(id, d, QStringLiteral("2"));
+    }
+};
 
 void postWithEngine(benchmark::State& state, const QString& file, const QString& tag)
 {
-    const QStringList prs = prepare(file);
-    // Numbers go on across repetitions, which post into the same copy.
+    open(file);
+    sqlite3* db = EngineHandle();
+    // Numbers and draws go on across repetitions, which post into the same copy.
     static QHash<QString, int> last;
+    static QHash<QString, Draws> draws;
     int& n = last[tag];
+    long long orderPages = 0;
+    const long long start = PagesWritten(db);
     for (auto _ : state) {
         state.PauseTiming();
-        const QString id = QStringLiteral("B%1%2").arg(tag).arg(++n, 8, 10, QLatin1Char('0'));
-        const PE_HEAD_ARR h = header(id, QStringLiteral("13"), QStringLiteral("1"), 44000, kOrder);
-        const PS_LINE_ARR l = lines(id, prs);
+        const Draw d = draws[tag].next();
+        const Posting p(tag, ++n, d);
+        const long long before = PagesWritten(db);
+        storeOrder(p.order, d);
+        orderPages += PagesWritten(db) - before;
         state.ResumeTiming();
-        gDBPro->PE_INS(h, l);
+        gDBPro->PE_INS(p.head, p.lines);
         if (gDBPro->Status() != 1) {
             state.SkipWithError(qPrintable(gDBPro->Description()));
             break;
         }
     }
+    state.counters["pages"] =
+        static_cast<double>(PagesWritten(db) - start - orderPages) / static_cast<double>(state.iterations());
     gDBPro.reset();
 }
-
-// The same rows through raw prepared statements.
-struct RawStatements {
-    sqlite3* db = nullptr;
-    sqlite3_stmt *pe = nullptr, *ps = nullptr, *iv = nullptr, *ac = nullptr, *mpe = nullptr, *mps = nullptr;
-
-    QByteArray error;  // SQLite's text of the first refusal
-
-    // Opened with the pragmas of the engine's connection (synchronous and cache size included).
-    RawStatements(const QString& file, const QByteArray& pragmas)
-    {
-        if (sqlite3_open(file.toUtf8().constData(), &db) != SQLITE_OK ||
-            sqlite3_exec(db, pragmas.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-            qFatal("raw open: %s", sqlite3_errmsg(db));
-        prep(&pe, "INSERT INTO PE (PE_ID,PE_GU,PE_JR,PE_CK,PE_PDATE,PE_SDATE,PE_NO,PRJ_ID,PE_RCTCODE,PE_RCTNAME,"
-                  "PE_CTCODE,PE_CTNAME,PE_AMT,PE_TAX,PE_TOT,PE_MISU,PE_EC,PE_DC,PE_PAYGU,PE_ACCK,PE_SLST,PE_TMID,"
-                  "PE_CTMAN,PE_MEMO,PE_UCODE,PE_UNAME,PE_LINK) VALUES (?,'13','J','1','2026-12-12','2026-12-12',1,'',"
-                  "'1000','','200005','거래처',40000,4000,44000,0,44000,0,'0','',0,'','','','ADM','관리자',?)");
-        prep(&ps, "INSERT INTO PS (IV_ID,PE_ID,PS_NO,PS_DATE,PS_PRPTNO,PS_taxgu,PR_CODE,PR_NAME,PR_STD,PR_UNT,PS_SQTY,"
-                  "PS_EQTY,PS_UP,PS_AMT,PS_TAX,PS_HCTCODE,PS_HCTNAME,PS_MEMO,PS_UCODE,PS_UNAME,PS_LOTNO) VALUES "
-                  "(?,?,?,'2026-12-12','','-',?,'품목','','',2,0,1000,2000,200,'1000','본사','','','','')");
-        prep(&iv, "INSERT INTO IV (IV_ID,PE_ID,PS_NO,IV_GU,IV_JR,IV_DATE,IV_PRCODE,IV_PRNAME,IV_PRSTD,IV_RCTCODE,"
-                  "IV_RCTNAME,IV_CTCODE,IV_CTNAME,IV_HCTCODE,IV_HCTNAME,IV_INQTY,IV_INUP,IV_INAMT,IV_OTQTY,IV_OTUP,"
-                  "IV_OTAMT,IV_SLQTY,IV_SLUP,IV_SLAMT,IV_CK,IV_IO,IV_UCODE,IV_UNAME,IV_LOTNO) VALUES "
-                  "(?,?,?,'13','J','2026-12-12',?,'품목','','1000','','200005','거래처','1000','본사',0,0,0,2,1000,"
-                  "2000,0,0,0,'0','2','ADM','관리자','')");
-        prep(&ac, "INSERT INTO AC (AC_ID,AC_NO,AC_CK,AC_GU,AC_DC,AC_PDATE,AC_SDATE,AC_RCTCODE,AC_CTCODE,AC_CTNAME,"
-                  "AC_FNCD1,AC_FNCD2,AC_AMT,AC_REM1,AC_LINK,AC_UCODE,AC_UNAME,AC_PEID,AC_ELINK) VALUES "
-                  "(?,1,'1','15','D','2026-12-12','2026-12-12','1000','200005','거래처','111010','00',44000,"
-                  "'물품대',?,'ADM','관리자',?,?)");
-        prep(&mpe, "UPDATE mPE SET PE_CK = '2' WHERE PE_ID = ?");
-        prep(&mps, "UPDATE mPS SET PS_EQTY = PS_EQTY + 2 WHERE PE_ID = ? AND PS_NO = ?");
-    }
-    ~RawStatements()
-    {
-        for (sqlite3_stmt* s : {pe, ps, iv, ac, mpe, mps})
-            sqlite3_finalize(s);
-        sqlite3_close(db);
-    }
-    void prep(sqlite3_stmt** st, const char* sql)
-    {
-        if (sqlite3_prepare_v2(db, sql, -1, st, nullptr) != SQLITE_OK)
-            qFatal("prepare failed: %s", sqlite3_errmsg(db));
-    }
-    static void text(sqlite3_stmt* st, int i, const QByteArray& v)
-    {
-        sqlite3_bind_text(st, i, v.constData(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
-    }
-    bool step(sqlite3_stmt* st)
-    {
-        const int rc = sqlite3_step(st);
-        if (rc != SQLITE_DONE && error.isEmpty())
-            error = sqlite3_errmsg(db);
-        sqlite3_reset(st);
-        return rc == SQLITE_DONE;
-    }
-
-    bool post(const QByteArray& id, const QByteArray& acId, const QList<QByteArray>& prs)
-    {
-        error.clear();
-        bool ok = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-        if (!ok)
-            error = sqlite3_errmsg(db);
-        text(pe, 1, id);
-        text(pe, 2, kOrder.toUtf8());
-        ok = ok && step(pe);
-        text(mpe, 1, kOrder.toUtf8());
-        ok = ok && step(mpe);
-        text(ac, 1, acId);
-        text(ac, 2, id);
-        text(ac, 3, id);
-        text(ac, 4, id);
-        ok = ok && step(ac);
-        for (int i = 1; i <= kLines && ok; ++i) {
-            const QByteArray lineId = id + QByteArray::number(i);
-            text(ps, 1, lineId);
-            text(ps, 2, id);
-            sqlite3_bind_int(ps, 3, i);
-            text(ps, 4, prs.at(i - 1));
-            ok = step(ps);
-        }
-        for (int i = 1; i <= kLines && ok; ++i) {
-            text(mps, 1, kOrder.toUtf8());
-            sqlite3_bind_int(mps, 2, i);
-            ok = step(mps);
-        }
-        for (int i = 1; i <= kLines && ok; ++i) {
-            const QByteArray lineId = id + QByteArray::number(i);
-            text(iv, 1, lineId);
-            text(iv, 2, id);
-            sqlite3_bind_int(iv, 3, i);
-            text(iv, 4, prs.at(i - 1));
-            ok = step(iv);
-        }
-        if (!ok) {
-            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-            return false;
-        }
-        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-            error = sqlite3_errmsg(db);
-            return false;
-        }
-        return true;
-    }
-};
 
 void PostVoucher_PE_INS100k(benchmark::State& s) { postWithEngine(s, books().large, QStringLiteral("L")); }
 void PostVoucher_PE_INS10k(benchmark::State& s) { postWithEngine(s, books().small, QStringLiteral("S")); }
 
-void PostVoucher_Raw100k(benchmark::State& state)
+void PostVoucher_Replay100k(benchmark::State& state)
 {
-    QList<QByteArray> prs;
-    for (const QString& p : prepare(books().largeRaw))
-        prs << p.toUtf8();
-    const QByteArray pragmas = EnginePragmas();
-    gDBPro.reset();
-    RawStatements raw(books().largeRaw, pragmas);
+    open(books().capture);
+    RawReplay raw(books().replay, EnginePragmas());
     static int n = 0;
-    const QByteArray day = QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toUtf8();
+    static Draws draws;
+    long long pages = 0;
+    QString error;
     for (auto _ : state) {
-        ++n;
-        const QByteArray id = "BR" + QByteArray::number(n).rightJustified(8, '0');
-        const QByteArray acId = day + "15" + QByteArray::number(n).rightJustified(4, '0') + "ADM";
-        if (!raw.post(id, acId, prs)) {
-            state.SkipWithError(raw.error.constData());
+        state.PauseTiming();
+        // The engine stores the order and posts the voucher on the capture copy; the replay copy
+        // gets the order's statements untimed and the posting's timed.
+        const Draw d = draws.next();
+        const Posting p(QStringLiteral("R"), ++n, d);
+        const CapturedCall order = CaptureStatements([&] { storeOrder(p.order, d); });
+        const CapturedCall post = CaptureStatements([&] { gDBPro->PE_INS(p.head, p.lines); });
+        if (gDBPro->Status() != 1 || !raw.run(order, &error)) {
+            state.SkipWithError(qPrintable(error.isEmpty() ? gDBPro->Description() : error));
             break;
         }
+        const long long before = PagesWritten(raw.handle());
+        state.ResumeTiming();
+        if (!raw.run(post, &error)) {
+            state.SkipWithError(qPrintable(error));
+            break;
+        }
+        pages += PagesWritten(raw.handle()) - before;
     }
+    state.counters["pages"] = static_cast<double>(pages) / static_cast<double>(state.iterations());
+    gDBPro.reset();
 }
 
 }  // namespace
 
-BENCHMARK(PostVoucher_PE_INS100k)->Unit(benchmark::kMicrosecond)->Iterations(1000);
-BENCHMARK(PostVoucher_Raw100k)->Unit(benchmark::kMicrosecond)->Iterations(1000);
-BENCHMARK(PostVoucher_PE_INS10k)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+BENCHMARK(PostVoucher_PE_INS100k)->Unit(benchmark::kMicrosecond)->Iterations(500);
+BENCHMARK(PostVoucher_Replay100k)->Unit(benchmark::kMicrosecond)->Iterations(500);
+BENCHMARK(PostVoucher_PE_INS10k)->Unit(benchmark::kMicrosecond)->Iterations(500);
 
 void PrepareBenchmarks()
 {

@@ -39,10 +39,10 @@ PAIRS = [
      "raw SQLite: the same inserts prepared once, one transaction"),
     ("GET_DATA of 100,000 line rows", "GetData_VornDBPro", "GetData_RawSqlite", "ratio",
      "raw SQLite: the same select prepared once, every cell read as the engine reads it"),
-    ("Posting a confirmed 20-line sales voucher (`PE_INS`), 100,000-voucher book", "PostVoucher_PE_INS100k",
-     "PostVoucher_Raw100k", "ratio",
-     "raw SQLite: the same rows (header, lines, stock rows, settlement, order state and deliveries) "
-     "in one transaction"),
+    ("Posting a confirmed 20-line sales voucher (`PE_INS`; random customer, products and depots), "
+     "100,000-voucher book", "PostVoucher_PE_INS100k", "PostVoucher_Replay100k", "ratio",
+     "raw SQLite replaying the statements `PE_INS` ran (its reads, writes and transaction) on another copy of "
+     "the book: the same schema, indexes, triggers and pragmas"),
     ("`PE_INS`, 100,000 vs 10,000 vouchers", "PostVoucher_PE_INS100k", "PostVoucher_PE_INS10k", "growth",
      "the same posting on the 10,000-voucher book"),
     ("Start-up to the main window, 100,000-voucher book vs a new company", "Startup_100k", "Startup_Empty", "growth",
@@ -50,8 +50,21 @@ PAIRS = [
 ]
 
 
+# Pages written per call (the counter "pages" of a benchmark), by benchmark name.
+pages = {}
+
+# Posting beside its lean reference (bench/lean_posting.c): the same 42 rows of a 20-line voucher
+# in four plain tables with three indexes, the least one file on this disk allows.
+POSTING = "PostVoucher_PE_INS100k"
+LEAN = "PostVoucher_Lean"
+LEAN_WHAT = "the lean reference (bench/lean_posting.c): the same 42 rows in 4 plain tables with 3 indexes"
+PAGES_GOAL = 110
+LEAN_GOAL = 0.3
+
+
 def load(src):
     times, errors = {}, {}
+    pages.clear()
     for f in sorted(glob.glob(os.path.join(src, "*.json"))):
         with open(f) as fh:
             data = json.load(fh)
@@ -64,8 +77,12 @@ def load(src):
             if b.get("run_type") == "aggregate":
                 if b.get("aggregate_name") == "median":
                     times[name] = b["real_time"] * unit
+                    if "pages" in b:
+                        pages[name] = b["pages"]
             elif name not in times:
                 times[name] = b["real_time"] * unit  # a run without repetitions
+                if "pages" in b:
+                    pages[name] = b["pages"]
     return times, errors
 
 
@@ -178,6 +195,20 @@ def main():
     ]
     for figure, ours, other, kind, what in PAIRS:
         lines.append(row(figure, ours, other, kind, what))
+    ours_pages, lean_pages = pages.get(POSTING), pages.get(LEAN)
+    figure = "Pages written per 20-line voucher (`PE_INS`), 100,000-voucher book"
+    if ours_pages is None or lean_pages is None:
+        met = "NO (no page count)"
+    else:
+        met = "yes" if ours_pages <= PAGES_GOAL else "NO"
+    if met != "yes":
+        missed.append(figure)
+    shown = "-" if ours_pages is None else f"{ours_pages:.0f}"
+    lean_shown = "-" if lean_pages is None else f"{lean_pages:.0f} pages"
+    lines.append(f"| {figure} | {shown} pages | {lean_shown} | {LEAN_WHAT}; raw SQLite's replay wrote "
+                 f"{pages.get('PostVoucher_Replay100k', 0):.0f} | {shown} | <= {PAGES_GOAL} pages | {met} |")
+    lines.append(row("Posting against the lean reference (`PE_INS`), 100,000-voucher book", POSTING, LEAN, "ratio",
+                     LEAN_WHAT, LEAN_GOAL).replace(f">= {LEAN_GOAL} of raw", f">= {LEAN_GOAL} of the lean reference"))
     lines += [
         "",
         "## Windows: lists, line entry, listings, statements and uploads",

@@ -27,6 +27,13 @@ for b in bench_lookup bench_data bench_posting bench_startup bench_vouchers benc
         --benchmark_out="$OUT/$b.json" --benchmark_out_format=json 2> "$OUT/$b.log" >&2 \
         || { cat "$OUT/$b.log" >&2; exit 1; }
 done
+# The lean reference of posting keeps its file beside the generated books.
+if [[ PostVoucher_Lean =~ ${HV_BENCH_FILTER:-.} ]]; then
+    echo "== bench_lean_posting" >&2
+    BOOKS=${HV_BENCH_BOOKS:-${TMPDIR:-/tmp}/halvane-bench-books}
+    mkdir -p "$BOOKS"
+    "$BUILD/bin/bench_lean_posting" "$BOOKS" "$OUT/bench_lean_posting.json" "$HV_BENCH_REPETITIONS" >&2
+fi
 status=0
 python3 bench/results.py "$OUT" bench/RESULTS.md || status=$?
 cat bench/RESULTS.md

@@ -344,12 +344,12 @@ const char* const kStatements[] = {
     PRIMARY KEY (PE_ID, PS_NO)
 ))sql",
     "CREATE INDEX IF NOT EXISTS IX_PS_IVID ON PS (IV_ID)",
-    // A product's lines with their voucher and price: the last price of any customer, and the
-    // check that a product to be deleted is on no line.
-    "CREATE INDEX IF NOT EXISTS IX_PS_PRCODE ON PS (PR_CODE, PE_ID, PS_NO, PS_UP)",
-    // A voucher's lines of one product, with their price.
-    "CREATE INDEX IF NOT EXISTS IX_PS_VOUCHER_PRODUCT ON PS (PE_ID, PR_CODE, PS_NO, PS_UP)",
-    "CREATE INDEX IF NOT EXISTS IX_PS_TMID ON PS (PS_TMID)",
+    // A product's lines with their voucher: the newest line of any customer looked up again, and
+    // the check that a product to be deleted is on no line. A voucher's own lines are read by the
+    // key, which starts with the voucher.
+    "CREATE INDEX IF NOT EXISTS IX_PS_PRCODE ON PS (PR_CODE, PE_ID, PS_NO)",
+    // The lines of a tax invoice; a line on none (NULL) is not in it, so posting writes nothing here.
+    "CREATE INDEX IF NOT EXISTS IX_PS_TMID ON PS (PS_TMID) WHERE PS_TMID IS NOT NULL",
     "CREATE INDEX IF NOT EXISTS IX_PS_DATE ON PS (PS_DATE)",
 
     // Stock movements, one per confirmed line and depot (a transfer writes two rows with one
@@ -392,12 +392,8 @@ const char* const kStatements[] = {
 ))sql",
     "CREATE INDEX IF NOT EXISTS IV_IDX_IV_GU ON IV (IV_GU)",
     "CREATE INDEX IF NOT EXISTS IX_IV_DATE ON IV (IV_DATE)",
-    // The stock of a product, in one depot or in all, summed from the index alone: a getter
-    // called on every line reads the product's own movements and never a row of the table.
-    "CREATE INDEX IF NOT EXISTS IX_IV_PRCODE ON IV (IV_PRCODE, IV_HCTCODE, IV_INQTY, IV_OTQTY)",
-    // The products of a depot in code order, one step down the index each.
-    "CREATE INDEX IF NOT EXISTS IX_IV_HCTCODE ON IV (IV_HCTCODE, IV_PRCODE)",
-    "CREATE INDEX IF NOT EXISTS IX_IV_IVID ON IV (IV_ID)",
+    // No index by product or depot: the stock of a product or depot is read from the kept
+    // stock (IVK below), and each such index would cost a posting a page per line.
 
     // Order-document headers (estimates, orders, purchase requests and orders) in the layout of
     // PE; PE_END "Y" closes an order.
@@ -507,16 +503,23 @@ const char* const kStatements[] = {
     // in one tree, not in a table and its key. Triggers (data/KeptFigures.h) keep them inside the transaction of every
     // write of the movements and the vouchers, whoever writes; the view rebuild recomputes them.
     // The movements' stock per product and depot (IV_INQTY - IV_OTQTY summed, opening stock
-    // not included: it is read from BIV by its latest year).
+    // not included: it is read from BIV by its latest year) and their number: a product and
+    // depot has a row while it has movements.
     R"sql(CREATE TABLE IF NOT EXISTS IVK (
     IVK_PRCODE  TEXT NOT NULL,
     IVK_HCTCODE TEXT NOT NULL,
     IVK_QTY     REAL NOT NULL,
+    IVK_COUNT   INTEGER NOT NULL,
     PRIMARY KEY (IVK_PRCODE, IVK_HCTCODE)
 ) WITHOUT ROWID)sql",
+    // The products of a depot in code order. A posting changes only the quantities, which are
+    // not in it, so it is written only when a product first comes into a depot or leaves it.
+    "CREATE INDEX IF NOT EXISTS IX_IVK_DEPOT ON IVK (IVK_HCTCODE, IVK_PRCODE)",
     // The newest normal ("J") voucher line of a kind, customer and product (LPK_ANY 0), and of a
     // kind and product over every customer (LPK_ANY 1, LPK_CTCODE ''): newest by PE_PDATE, then
-    // PE_ID, then PS_NO. The price is read from the line itself.
+    // PE_ID, then PS_NO. The price is read from the line itself. The product leads the key: a
+    // line's rows of its customer and of every customer lie together, and a line that goes
+    // finds the rows it stands in among its product's.
     R"sql(CREATE TABLE IF NOT EXISTS LPK (
     LPK_ANY    INTEGER NOT NULL,
     LPK_GU     TEXT NOT NULL,
@@ -525,10 +528,8 @@ const char* const kStatements[] = {
     LPK_PDATE  TEXT,
     LPK_PEID   TEXT,
     LPK_PSNO   INTEGER,
-    PRIMARY KEY (LPK_ANY, LPK_GU, LPK_CTCODE, LPK_PRCODE)
+    PRIMARY KEY (LPK_PRCODE, LPK_ANY, LPK_GU, LPK_CTCODE)
 ) WITHOUT ROWID)sql",
-    // The kept rows a voucher line stands in, found when the line goes.
-    "CREATE INDEX IF NOT EXISTS IX_LPK_LINE ON LPK (LPK_PEID, LPK_PSNO)",
 
     // Settlement lines: receipts "15" and payments "25", each line one means of payment on its
     // account; also the automatic cash entry of a confirmed voucher (AC_LINK = AC_PEID = PE_ID).

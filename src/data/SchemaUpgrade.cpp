@@ -34,6 +34,8 @@ const QString SchemaUpgrade::kKeptFiguresFailed =
 const QString SchemaUpgrade::kCashEntryMarksFailed =
     QStringLiteral("자동 현금입금 전표연결 표시(AC_ELINK)              ");
 const QString SchemaUpgrade::kVatSwitchFailed = QStringLiteral("부가세 계산방법 일치(Z103, Z404)              ");
+const QString SchemaUpgrade::kPostingIndexesFailed =
+    QStringLiteral("전표저장 색인 정리 및 재고·최근단가 집계테이블 재생성              ");
 const QString SchemaUpgrade::kAllRights = QStringLiteral("1111111111");
 const QString SchemaUpgrade::kLotColumnsNotice =
     QStringLiteral("LOT관리를 위하여 명세서(PS)와 재고(IV) 테이블에 필드를 추가합니다.              ");
@@ -173,6 +175,16 @@ bool SchemaUpgrade::tableExists(const QString& table)
     return rows > 0;
 }
 
+bool SchemaUpgrade::indexExists(const QString& index)
+{
+    DataArray arr;
+    int rows = 0, cols = 0;
+    db_.GET_DATA(Sql(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND UPPER(name) = UPPER(?)"),
+                     {index}),
+                 arr, rows, cols);
+    return rows > 0;
+}
+
 bool SchemaUpgrade::columnExists(const QString& table, const QString& column)
 {
     DataArray arr;
@@ -281,6 +293,7 @@ const std::vector<SchemaUpgrade::Step>& SchemaUpgrade::steps()
         {16, &SchemaUpgrade::stepKeptFigures},
         {17, &SchemaUpgrade::stepCashEntryMarks},
         {18, &SchemaUpgrade::stepVatSwitch},
+        {20, &SchemaUpgrade::stepPostingIndexes},
     };
     return list;
 }
@@ -452,17 +465,22 @@ bool SchemaUpgrade::stepInvoiceCount()
 bool SchemaUpgrade::stepKeptFigures()
 {
     StatementList list = KeptFigures::rebuildStatements();
+    const QStringList names = {QStringLiteral("IX_PS_PRCODE"), QStringLiteral("IX_AC_CTCODE"),
+                               QStringLiteral("IX_BIV_YEAR"), QStringLiteral("IX_BIV_PRCODE")};
+    if (!remakeChangedIndexes(list, names, kKeptFiguresFailed))
+        return false;
+    return runStep(list, kKeptFiguresFailed);
+}
+
+bool SchemaUpgrade::remakeChangedIndexes(StatementList& list, const QStringList& names, const QString& failureText)
+{
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
     const auto shape = [](QString text) {
-        // What follows the name: the table and the columns, without regard to blanks and case.
+        // What follows the name: the table, the columns and the rows, without regard to blanks and case.
         text = text.mid(text.indexOf(QStringLiteral(" ON "), 0, Qt::CaseInsensitive));
         return text.remove(blanks).toUpper();
     };
-    const QStringList changed = {QStringLiteral("IV"), QStringLiteral("PS"), QStringLiteral("AC"), QStringLiteral("BIV")};
-    const QStringList names = {QStringLiteral("IX_IV_PRCODE"), QStringLiteral("IX_IV_HCTCODE"),
-                               QStringLiteral("IX_PS_PRCODE"), QStringLiteral("IX_AC_CTCODE"),
-                               QStringLiteral("IX_BIV_YEAR"),  QStringLiteral("IX_BIV_PRCODE")};
-    for (const QString& table : changed) {
+    for (const QString& table : newSchema().keys()) {
         for (const IndexStatement& is : indexStatementsOf(table)) {
             const QString name = is.text.section(QLatin1Char(' '), 5, 5);
             if (!names.contains(name, Qt::CaseInsensitive))
@@ -472,7 +490,7 @@ bool SchemaUpgrade::stepKeptFigures()
             db_.GET_DATA(Sql(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = ?"), {name}),
                          arr, rows, cols);
             if (db_.Status() != 1) {
-                report(kKeptFiguresFailed);
+                report(failureText);
                 return false;
             }
             if (rows > 0 && shape(arr.at(1, 0)) == shape(is.text))
@@ -481,7 +499,39 @@ bool SchemaUpgrade::stepKeptFigures()
             list.add(Sql(is.text));
         }
     }
-    return runStep(list, kKeptFiguresFailed);
+    return true;
+}
+
+// What a posting writes, gathered: the kept figures made anew where a book has them in the form
+// of before (the product leading the newest lines' key, the number of movements beside the
+// stock); the indexes of the movements by product and by depot and of the kept lines by line
+// dropped (the kept figures serve what they served), and those no read uses (the movements by
+// line id, a voucher's lines by product: its key serves); the product's lines without their
+// price, which no read takes from there; the tax invoice's index of the lines without the lines
+// on none. Each index costs a posting a page or more per line or per voucher.
+bool SchemaUpgrade::stepPostingIndexes()
+{
+    DataArray arr;
+    int rows = 0, cols = 0;
+    db_.GET_DATA(Sql(QStringLiteral("SELECT pk FROM pragma_table_info('LPK') WHERE name = 'LPK_PRCODE'")), arr, rows,
+                 cols);
+    if (db_.Status() != 1) {
+        report(kPostingIndexesFailed);
+        return false;
+    }
+    const bool keptCurrent = rows == 1 && arr.at(1, 0) == QLatin1String("1") &&
+                             columnExists(QStringLiteral("IVK"), QStringLiteral("IVK_COUNT")) &&
+                             indexExists(QStringLiteral("IX_IVK_DEPOT")) && !indexExists(QStringLiteral("IX_LPK_LINE"));
+    StatementList list;
+    if (!keptCurrent)
+        list = KeptFigures::rebuildStatements();
+    for (const QString& name : {QStringLiteral("IX_IV_PRCODE"), QStringLiteral("IX_IV_HCTCODE"), QStringLiteral("IX_IV_IVID"),
+                                QStringLiteral("IX_PS_VOUCHER_PRODUCT")})
+        if (indexExists(name))
+            list.add(Sql(QStringLiteral("DROP INDEX ") + name));
+    if (!remakeChangedIndexes(list, {QStringLiteral("IX_PS_TMID"), QStringLiteral("IX_PS_PRCODE")}, kPostingIndexesFailed))
+        return false;
+    return runStep(list, kPostingIndexesFailed);
 }
 
 bool SchemaUpgrade::stepAddColumns(const QString& table, const QStringList& columns, const QString& failureText)

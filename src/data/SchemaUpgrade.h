@@ -35,6 +35,7 @@ public:
     // Probes of the live schema (names compared without regard to case).
     bool tableExists(const QString& table);
     bool columnExists(const QString& table, const QString& column);
+    bool indexExists(const QString& index);
     // True when the table has a primary key or a unique index on exactly these columns.
     bool hasUniqueKey(const QString& table, const QStringList& columns);
 
@@ -66,6 +67,7 @@ public:
     static const QString kKeptFiguresFailed;
     static const QString kCashEntryMarksFailed;
     static const QString kVatSwitchFailed;
+    static const QString kPostingIndexesFailed;
     // Shown before the lot columns are added to the voucher lines and stock rows.
     static const QString kLotColumnsNotice;
 
@@ -94,9 +96,14 @@ private:
     bool stepKeptFigures();
     bool stepCashEntryMarks();
     bool stepVatSwitch();
+    bool stepPostingIndexes();
     // Adds the missing ones of the columns; a failure is reported with the text.
     bool stepAddColumns(const QString& table, const QStringList& columns, const QString& failureText);
     bool stepCreateTable(const QString& table, const QString& failureText);
+    // Adds to `list` the statements that make each named index of a new company database again
+    // where the book's definition differs or it is missing. False when the definitions could not
+    // be read (reported with the text).
+    bool remakeChangedIndexes(StatementList& list, const QStringList& names, const QString& failureText);
 
     // Adds to `list` the statements that add each missing column of `table` (with the type that a new
     // company database gives it) and the indexes of the table that name an added column.

@@ -432,14 +432,12 @@ Sql ivaSelect(bool listZeroTotals, const QString& qtyFormat, const IvaFilter& fi
     const QString decimals = QString::number(formatDecimals(qtyFormat));
     QString movements;
     if (filter.kept) {
-        // One kept row per product and depot: the same sum, read instead of summed. A row whose
-        // movements are all gone stands for none (what the adding and taking away of fractions
-        // may leave in it is no stock); one step down the movements' index tells.
+        // One kept row per product and depot with movements: the same sum, read instead of summed.
         movementRows.replaceInStrings(s("IV_HCTCODE"), s("IVK_HCTCODE"));
         movementRows.replaceInStrings(s("IV_PRCODE"), s("IVK_PRCODE"));
-        movementRows << s("EXISTS (SELECT 1 FROM IV WHERE IV_PRCODE = IVK_PRCODE AND IV_HCTCODE = IVK_HCTCODE)");
         movements = s("SELECT IVK_PRCODE AS COL0, IVK_HCTCODE AS COL1, ROUND(CAST(IVK_QTY AS NUMERIC), ") + decimals +
-                    s(") AS COL2 FROM IVK WHERE ") + movementRows.join(s(" AND ")) + s(" ");
+                    s(") AS COL2 FROM IVK ") +
+                    (movementRows.isEmpty() ? QString() : s("WHERE ") + movementRows.join(s(" AND ")) + s(" "));
     } else {
         movements = s("SELECT IV_PRCODE AS COL0, IV_HCTCODE AS COL1, "
                       "ROUND(CAST(SUM(IV_INQTY - IV_OTQTY) AS NUMERIC), ") + decimals + s(") AS COL2 FROM IV ") +

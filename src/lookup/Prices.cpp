@@ -73,8 +73,8 @@ double lastPriceFromHistory(bool byCustomer, const QString& kind, const QString&
 }
 
 // The kept newest line of the kind, customer (any customer: "" with `any`) and product, read
-// with the line itself (from the index of a voucher's lines by product alone): its price PS_UP, its date, whether that date is after `changed` ("1")
-// and whether the line is there ("1"). No row when nothing is kept.
+// with the line itself (by its key): its price PS_UP, its date, whether that date is after
+// `changed` ("1") and whether the line is there ("1"). No row when nothing is kept.
 hv::ReadRows keptLastLine(bool any, const QString& kind, const QString& ctCode, const QString& prCode,
                           const QString& changed)
 {

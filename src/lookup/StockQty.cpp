@@ -50,14 +50,14 @@ double totalOf(const hv::ReadRows& r)
 }
 
 // The first product of the depot, in code order, after `after` (from `after` itself when
-// `inclusive`) among its movements and the latest year's opening stock: one row of "1" (none
-// left) or "0" and the code. Each read is one step down an index, however many movements the
-// depot has.
+// `inclusive`) among its movements (the kept stock has a row for each product with movements in
+// the depot) and the latest year's opening stock: one row of "1" (none left) or "0" and the code.
+// Each read is one step down an index, however many movements the depot has.
 hv::ReadRows nextProductOfDepot(const QString& depot, const QString& after, bool inclusive)
 {
     const QString op = inclusive ? QStringLiteral(">=") : QStringLiteral(">");
     return hv::readRows(Sql(QStringLiteral("SELECT MIN(C) IS NULL, MIN(C) FROM ("
-                                           "SELECT MIN(IV_PRCODE) AS C FROM IV WHERE IV_HCTCODE = ? AND IV_PRCODE %1 ? "
+                                           "SELECT MIN(IVK_PRCODE) AS C FROM IVK WHERE IVK_HCTCODE = ? AND IVK_PRCODE %1 ? "
                                            "UNION ALL "
                                            "SELECT MIN(PR_CODE) AS C FROM BIV WHERE BIV_HACT = ? AND PR_CODE %1 ? "
                                            "AND BIV_TYEAR = (SELECT MAX(BIV_TYEAR) FROM BIV))")

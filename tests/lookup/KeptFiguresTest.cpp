@@ -2,6 +2,7 @@
 // replacing, unconfirming and deleting, whoever writes; the upgrade makes them for a book of an
 // older release, and the getters answer from them as the history does.
 #include "data/Globals.h"
+#include "data/KeptFigures.h"
 #include "data/Schema.h"
 #include "data/SchemaUpgrade.h"
 #include "data/VornDBPro.h"
@@ -197,7 +198,6 @@ TEST_F(KeptFiguresTest, TheUpgradeMakesThemForABookOfAnOlderRelease)
     // The shape of release 15: no kept figures, the stock index of before.
     ASSERT_TRUE(co.exec("DROP TABLE IVK"));
     ASSERT_TRUE(co.exec("DROP TABLE LPK"));
-    ASSERT_TRUE(co.exec("DROP INDEX IX_IV_PRCODE"));
     ASSERT_TRUE(co.exec("CREATE INDEX IX_IV_PRCODE ON IV (IV_PRCODE)"));
     ASSERT_TRUE(co.exec("PRAGMA user_version = 15"));
     // Written by the older release after the triggers were gone.
@@ -210,8 +210,8 @@ TEST_F(KeptFiguresTest, TheUpgradeMakesThemForABookOfAnOlderRelease)
     EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
     EXPECT_EQ(GET_STOCK_QTY("D1", "P1", "IVA_PRCODE"), 50 - 3 + 10);
     EXPECT_EQ(GET_LAST_PRICE_ANY("P1", "23"), 77);
-    EXPECT_EQ(co.scalar("SELECT sql FROM sqlite_master WHERE name = 'IX_IV_PRCODE'"),
-              QStringLiteral("CREATE INDEX IX_IV_PRCODE ON IV (IV_PRCODE, IV_HCTCODE, IV_INQTY, IV_OTQTY)"));
+    // The kept stock serves what the movements' index by product served.
+    EXPECT_EQ(co.scalar("SELECT COUNT(*) FROM sqlite_master WHERE name = 'IX_IV_PRCODE'").toInt(), 0);
     // The triggers keep them from now on.
     write({Form::Trade, head("S2", "13", "J", "2026-03-03", "C1"), lines("S2", {{"P1", "1", 120, "D1"}})}, false);
     EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
@@ -220,6 +220,61 @@ TEST_F(KeptFiguresTest, TheUpgradeMakesThemForABookOfAnOlderRelease)
     ASSERT_TRUE(co.exec("PRAGMA user_version = 15"));
     EXPECT_EQ(upgrade.run(), 0);
     EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
+}
+
+TEST_F(KeptFiguresTest, TheUpgradeGathersWhatAPostingWritesInABookOfRelease16)
+{
+    write({Form::Trade, head("S1", "13", "J", "2026-03-02", "C1"), lines("S1", {{"P1", "3", 100, "D1", 1, {}}, {"P2", "2", 20, "D2", 2, {}}})},
+          false);
+    write({Form::Trade, head("B1", "23", "J", "2026-03-01", "C2"), lines("B1", {{"P1", "10", 70, "D1", 1, {}}})}, false);
+    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    // The shape of release 16: the kept figures keyed by kind first, without the movements'
+    // number, the kept lines indexed by line, the movements by product, depot and line id, the
+    // lines by voucher and product, the lines by product with their price, every line in the tax
+    // invoices' index.
+    for (const QString& text : KeptFigures::dropTriggerStatements())
+        ASSERT_TRUE(co.exec(text));
+    for (const char* text : {
+             "DROP TABLE IVK", "DROP TABLE LPK",
+             "CREATE TABLE IVK (IVK_PRCODE TEXT NOT NULL, IVK_HCTCODE TEXT NOT NULL, IVK_QTY REAL NOT NULL, "
+             "PRIMARY KEY (IVK_PRCODE, IVK_HCTCODE)) WITHOUT ROWID",
+             "INSERT INTO IVK SELECT IV_PRCODE, IV_HCTCODE, TOTAL(IV_INQTY - IV_OTQTY) FROM IV GROUP BY 1, 2",
+             "CREATE TABLE LPK (LPK_ANY INTEGER NOT NULL, LPK_GU TEXT NOT NULL, LPK_CTCODE TEXT NOT NULL, "
+             "LPK_PRCODE TEXT NOT NULL, LPK_PDATE TEXT, LPK_PEID TEXT, LPK_PSNO INTEGER, "
+             "PRIMARY KEY (LPK_ANY, LPK_GU, LPK_CTCODE, LPK_PRCODE)) WITHOUT ROWID",
+             "CREATE INDEX IX_LPK_LINE ON LPK (LPK_PEID, LPK_PSNO)",
+             "CREATE INDEX IX_IV_PRCODE ON IV (IV_PRCODE, IV_HCTCODE, IV_INQTY, IV_OTQTY)",
+             "CREATE INDEX IX_IV_HCTCODE ON IV (IV_HCTCODE, IV_PRCODE)", "CREATE INDEX IX_IV_IVID ON IV (IV_ID)",
+             "CREATE INDEX IX_PS_VOUCHER_PRODUCT ON PS (PE_ID, PR_CODE, PS_NO, PS_UP)", "DROP INDEX IX_PS_PRCODE",
+             "CREATE INDEX IX_PS_PRCODE ON PS (PR_CODE, PE_ID, PS_NO, PS_UP)", "DROP INDEX IX_PS_TMID",
+             "CREATE INDEX IX_PS_TMID ON PS (PS_TMID)", "PRAGMA user_version = 16"})
+        ASSERT_TRUE(co.exec(QLatin1String(text))) << text;
+
+    SchemaUpgrade upgrade(*gDBPro);
+    EXPECT_EQ(upgrade.run(), 0);
+    EXPECT_EQ(upgrade.version(), Schema::kVersion);
+    const auto shapeIsNew = [&] {
+        EXPECT_EQ(co.scalar("SELECT pk FROM pragma_table_info('LPK') WHERE name = 'LPK_PRCODE'").toInt(), 1);
+        EXPECT_EQ(co.scalar("SELECT GROUP_CONCAT(name) FROM (SELECT name FROM sqlite_master WHERE name IN "
+                            "('IX_LPK_LINE', 'IX_IV_PRCODE', 'IX_IV_HCTCODE', 'IX_IV_IVID', 'IX_PS_VOUCHER_PRODUCT', "
+                            "'IX_IVK_DEPOT') ORDER BY name)"),
+                  QStringLiteral("IX_IVK_DEPOT"));
+        EXPECT_EQ(co.scalar("SELECT sql FROM sqlite_master WHERE name = 'IX_PS_TMID'"),
+                  QStringLiteral("CREATE INDEX IX_PS_TMID ON PS (PS_TMID) WHERE PS_TMID IS NOT NULL"));
+        EXPECT_EQ(co.scalar("SELECT sql FROM sqlite_master WHERE name = 'IX_PS_PRCODE'"),
+                  QStringLiteral("CREATE INDEX IX_PS_PRCODE ON PS (PR_CODE, PE_ID, PS_NO)"));
+        EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
+    };
+    shapeIsNew();
+    EXPECT_EQ(GET_STOCK_QTY("D1", "P1", "IVA_PRCODE"), 50 - 3 + 10);
+    EXPECT_EQ(GET_LAST_PRICE("C1", "P2", "13", QString()), 20);
+    // The triggers keep them from now on, and the step run again changes nothing.
+    write({Form::Trade, head("S2", "13", "J", "2026-03-03", "C1"), lines("S2", {{"P2", "1", 25, "D2", 1, {}}})}, false);
+    ASSERT_TRUE(co.exec("PRAGMA user_version = 16"));
+    EXPECT_EQ(upgrade.run(), 0);
+    shapeIsNew();
+    EXPECT_EQ(GET_LAST_PRICE("C1", "P2", "13", QString()), 25);
+    EXPECT_EQ(GET_STOCK_QTY("", "D2", "IVA_HCTCODE"), -3);
 }
 
 }  // namespace

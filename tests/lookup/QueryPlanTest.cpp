@@ -113,22 +113,20 @@ TEST(QueryPlan, EachPerLineReadUsesTheIndexThatBoundsIt)
     } calls[] = {
         // The kept newest line of the key, and that line itself.
         {"last price", [] { GET_LAST_PRICE("C0", "P1", "13", QString()); },
-         "SEARCH LPK USING PRIMARY KEY (LPK_ANY=? AND LPK_GU=? AND LPK_CTCODE=? AND LPK_PRCODE=?)"},
+         "SEARCH LPK USING PRIMARY KEY (LPK_PRCODE=? AND LPK_ANY=? AND LPK_GU=? AND LPK_CTCODE=?)"},
         {"last price, the line", [] { GET_LAST_PRICE("C0", "P1", "13", QString()); },
-         "SEARCH PS USING COVERING INDEX IX_PS_VOUCHER_PRODUCT (PE_ID=? AND PR_CODE=? AND PS_NO=?) LEFT-JOIN"},
+         "SEARCH PS USING INDEX IX_PS_PRCODE (PR_CODE=? AND PE_ID=? AND PS_NO=?) LEFT-JOIN"},
         {"last price of any customer", [] { GET_LAST_PRICE_ANY("P1", "23"); },
-         "SEARCH LPK USING PRIMARY KEY (LPK_ANY=? AND LPK_GU=? AND LPK_CTCODE=? AND LPK_PRCODE=?)"},
+         "SEARCH LPK USING PRIMARY KEY (LPK_PRCODE=? AND LPK_ANY=? AND LPK_GU=? AND LPK_CTCODE=?)"},
         // The kept stock of the product, each depot's row with one step down the movements' index.
         {"stock of a product", [] { GET_STOCK_QTY("", "P1", "IVA_PRCODE"); },
          "SEARCH IVK USING PRIMARY KEY (IVK_PRCODE=?)"},
         {"stock of a product in a depot", [] { GET_STOCK_QTY("1000", "P1", "IVA_PRCODE"); },
          "SEARCH IVK USING PRIMARY KEY (IVK_PRCODE=? AND IVK_HCTCODE=?)"},
-        {"a kept stock row's movements", [] { GET_STOCK_QTY("1000", "P1", "IVA_PRCODE"); },
-         "SEARCH IV USING COVERING INDEX IX_IV_HCTCODE (IV_HCTCODE=? AND IV_PRCODE=?)"},
         {"opening stock of a product", [] { GET_STOCK_QTY("1000", "P1", "IVA_PRCODE"); },
          "SEARCH BIV USING COVERING INDEX IX_BIV_PRCODE (PR_CODE=? AND BIV_HACT=?)"},
         {"the next product of a depot", [] { GET_STOCK_QTY("", "1000", "IVA_HCTCODE"); },
-         "SEARCH IV USING COVERING INDEX IX_IV_HCTCODE (IV_HCTCODE=? AND IV_PRCODE>?)"},
+         "SEARCH IVK USING COVERING INDEX IX_IVK_DEPOT (IVK_HCTCODE=? AND IVK_PRCODE>?)"},
         {"the next opening product of a depot", [] { GET_STOCK_QTY("", "1000", "IVA_HCTCODE"); },
          "SEARCH BIV USING COVERING INDEX IX_BIV_YEAR (BIV_TYEAR=? AND BIV_HACT=? AND PR_CODE>?)"},
         // Only the days from the base year on, through the customer's date-ordered indexes.

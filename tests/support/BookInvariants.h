@@ -50,7 +50,8 @@ QStringList wholeBooks(VornDBPro& db);
 QStringList stockMatchesDocuments(VornDBPro& db);
 
 // The stock kept per product and depot (IVK) read through the stock view's kept form equals the
-// view summed from the movements.
+// view summed from the movements, and IVK has a row for exactly the products and depots with
+// movements, with their number.
 QStringList keptStockMatchesView(VornDBPro& db);
 // Each kept last line (LPK) is the history's newest normal line of its key, and every key of the
 // history is kept.
