@@ -1,6 +1,7 @@
 #include "data/SchemaUpgrade.h"
 
 #include "data/DataArray.h"
+#include "data/KeptBalances.h"
 #include "data/KeptFigures.h"
 #include "data/Schema.h"
 
@@ -31,6 +32,8 @@ const QString SchemaUpgrade::kInvoiceCountFailed =
 const QString SchemaUpgrade::kSettingsRowsFailed = QStringLiteral("기초코드 설정자료(BAS) 추가              ");
 const QString SchemaUpgrade::kKeptFiguresFailed =
     QStringLiteral("재고·최근단가 집계테이블(IVK, LPK) 추가 및 색인 재생성              ");
+const QString SchemaUpgrade::kKeptBalancesFailed =
+    QStringLiteral("거래처 월별잔액 집계테이블(CBK) 추가              ");
 const QString SchemaUpgrade::kAllRights = QStringLiteral("1111111111");
 const QString SchemaUpgrade::kLotColumnsNotice =
     QStringLiteral("LOT관리를 위하여 명세서(PS)와 재고(IV) 테이블에 필드를 추가합니다.              ");
@@ -255,6 +258,7 @@ const std::vector<SchemaUpgrade::Step>& SchemaUpgrade::steps()
         {14, &SchemaUpgrade::stepInvoiceCount},
         {15, &SchemaUpgrade::stepSettingsRows},
         {16, &SchemaUpgrade::stepKeptFigures},
+        {19, &SchemaUpgrade::stepKeptBalances},
     };
     return list;
 }
@@ -444,6 +448,12 @@ bool SchemaUpgrade::stepKeptFigures()
         }
     }
     return runStep(list, kKeptFiguresFailed);
+}
+
+// The customers' balances by month, kept from now on and filled from the history.
+bool SchemaUpgrade::stepKeptBalances()
+{
+    return runStep(KeptBalances::rebuildStatements(), kKeptBalancesFailed);
 }
 
 bool SchemaUpgrade::stepAddColumns(const QString& table, const QStringList& columns, const QString& failureText)

@@ -64,6 +64,7 @@ public:
     static const QString kInvoiceCountFailed;
     static const QString kSettingsRowsFailed;
     static const QString kKeptFiguresFailed;
+    static const QString kKeptBalancesFailed;
     // Shown before the lot columns are added to the voucher lines and stock rows.
     static const QString kLotColumnsNotice;
 
@@ -90,6 +91,7 @@ private:
     bool stepInvoiceCount();
     bool stepSettingsRows();
     bool stepKeptFigures();
+    bool stepKeptBalances();
     // Adds the missing ones of the columns; a failure is reported with the text.
     bool stepAddColumns(const QString& table, const QStringList& columns, const QString& failureText);
     bool stepCreateTable(const QString& table, const QString& failureText);
