@@ -108,7 +108,6 @@ QString CT_BALANCE_AT(const QString& date, const QString& customerCode, const QS
     const QString& base = *baseRead;
     const bool receivable = side == QLatin1String("13");
     const bool payable = side == QLatin1String("23");
-    const QString openingView = receivable ? QStringLiteral("IW13") : payable ? QStringLiteral("IW23") : QStringLiteral("IW");
     // The months from the base year up to the date's month are kept (CBK, data/KeptBalances.h);
     // only the date's own month is read from the vouchers and settlements, through the
     // customer's date-ordered indexes. The base year is a bare "YYYY" that sorts before every
@@ -116,7 +115,12 @@ QString CT_BALANCE_AT(const QString& date, const QString& customerCode, const QS
     // A base year after the date's month leaves no month kept and starts the days at the base.
     const QString month = date.left(7);
     const QString firstDay = qMax(base, month);
-    QStringList parts = {QStringLiteral("SELECT IW_AMT AS AMT FROM %1 WHERE IW_YYYY = ? AND IW_CTCODE = ?").arg(openingView)};
+    // Both sides' opening rows are read inline: the view IW groups a union, which the customer's
+    // opening rows cannot be narrowed through.
+    const QString opening = receivable ? QStringLiteral("IW13")
+                            : payable  ? QStringLiteral("IW23")
+                                       : QStringLiteral("(") + SchemaViews::openingSelect(side) + QStringLiteral(") AS O");
+    QStringList parts = {QStringLiteral("SELECT IW_AMT AS AMT FROM %1 WHERE IW_YYYY = ? AND IW_CTCODE = ?").arg(opening)};
     QVariantList values{base.left(4), customerCode};
     const QString kept = QStringLiteral("SELECT %1 AS AMT FROM CBK WHERE CBK_CTCODE = ? AND CBK_SIDE = ? "
                                         "AND CBK_YYYYMM >= ? AND CBK_YYYYMM < ?");

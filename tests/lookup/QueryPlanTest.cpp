@@ -37,7 +37,7 @@ QStringList planOf(const Sql& sql)
 // A plan line that reads a large table from end to end (in index order or not).
 bool isFullScan(const QString& line)
 {
-    static const QStringList kLarge{"PE", "PS", "IV", "BIV", "CTP", "PR", "UP", "CT", "AC", "CBK"};
+    static const QStringList kLarge{"PE", "PS", "IV", "BIV", "CTP", "PR", "UP", "CT", "AC", "CBK", "BF"};
     if (!line.startsWith(QLatin1String("SCAN ")))
         return false;
     return kLarge.contains(line.mid(5).section(QLatin1Char(' '), 0, 0));
@@ -143,6 +143,8 @@ TEST(QueryPlan, EachPerLineReadUsesTheIndexThatBoundsIt)
          "SEARCH BF USING INDEX IX_BF_YEAR_PERSON (BF_YYYY=? AND BF_CUSTCODE=?)"},
         {"both sides, kept months", [] { CT_BALANCE_AT("2024-06-30", "C0", QString()); },
          "SEARCH CBK USING PRIMARY KEY (CBK_CTCODE=? AND CBK_SIDE=? AND CBK_YYYYMM>? AND CBK_YYYYMM<?)"},
+        {"both sides, opening", [] { CT_BALANCE_AT("2024-06-30", "C0", QString()); },
+         "SEARCH BF USING INDEX IX_BF_YEAR_PERSON (BF_YYYY=? AND BF_CUSTCODE=?)"},
         {"both sides, vouchers", [] { CT_BALANCE_AT("2024-06-30", "C0", QString()); },
          "SEARCH PE USING INDEX IX_PE_CUSTOMER (PE_CTCODE=? AND PE_GU=? AND PE_PDATE>? AND PE_PDATE<?)"},
         {"next voucher number", [] { NEXT_PE_NO("2024-06-30", "13"); },
