@@ -1,6 +1,12 @@
 #include "DataGenerator.h"
 
+#include "basecodes/OpeningBalances.h"
+#include "basecodes/OpeningRules.h"
+#include "basecodes/OpeningStockEntry.h"
+#include "data/Globals.h"
+#include "data/KeptBalances.h"
 #include "data/KeptFigures.h"
+#include "data/PostingRows.h"
 #include "data/Schema.h"
 #include "data/VornDBPro.h"
 
@@ -12,10 +18,12 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <memory>
 #include <random>
+#include <unordered_map>
 
 namespace {
 
@@ -26,26 +34,83 @@ const QStringList kKinds = {"상사", "유통", "산업", "무역", "상회", "�
 const QStringList kGoods = {"볼트", "너트", "와셔", "베어링", "케이블", "스위치", "모터", "펌프", "밸브", "필터",
                             "장갑", "테이프", "접착제", "페인트", "드릴", "렌치", "호스", "커넥터", "센서", "램프"};
 const QStringList kUnits = {"EA", "BOX", "SET", "KG", "M"};
+// Product classes (KIND_CODE): the two the code book starts with and six more.
+const QStringList kClassNames = {"상품", "제품", "원자재", "부자재", "소모품", "공구", "전기자재", "포장재"};
 
 // Raised whenever the generator writes other rows, so that kept books are made again.
-constexpr int kGeneratorVersion = 3;
+constexpr int kGeneratorVersion = 4;
+
+// The proportions of a small trading company's year (bench/RESULTS-notes.md states them).
+constexpr int kSalesInThree = 2;        // two vouchers of three are sales, one a purchase
+constexpr int kReturnPct = 3;           // returns among the vouchers
+constexpr int kEditingPct = 5;          // vouchers still being edited (not confirmed)
+constexpr int kDiscountPct = 10;        // vouchers with a discount of 1-5 %
+constexpr int kCashSalePct = 15;        // sales paid in cash on the spot (the posting's settlement row)
+constexpr int kCashPurchasePct = 5;     // purchases paid so
+constexpr int kDueDatePct = 60;         // credit vouchers with a payment due date
+constexpr int kSettledPct = 85;         // credit vouchers settled 10-60 days later
+constexpr int kBillPct = 25;            // of those settlements: by bill
+constexpr int kDepositPct = 50;         // by bank deposit; the rest in cash
+constexpr int kSalesOrderPct = 20;      // normal sales delivering a sales order
+constexpr int kPurchaseOrderPct = 30;   // normal purchases delivering a purchase order
+constexpr int kFromQuotePct = 30;       // of those orders: made from an estimate or a purchase request
+constexpr int kOpenOrderPct = 4;        // per voucher: an order not delivered (yet)
+constexpr int kStockMovePct = 6;        // per voucher: a stock move
+constexpr int kInvoicedCustomerPct = 70;  // customers invoiced monthly over their vouchers' lines
+
+constexpr int kBasket = 40;     // products a customer buys most of the time
+constexpr int kDepots = 5;      // the first customers are the depots
+constexpr int kContracts = 10;  // contract prices of each customer, on products of its set
+const QString kUser = QStringLiteral("ADM");
+const QString kUserName = QStringLiteral("관리자");
+const QString kOwnCompany = QStringLiteral("1000");
 
 struct Gen {
     std::mt19937 rng;
     int pick(int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); }
     int range(int lo, int hi) { return lo + pick(hi - lo + 1); }
+    bool percent(int p) { return pick(100) < p; }
 };
 
-bool run(QSqlQuery& q, const QVariantList& values, QString* error)
+QString text(double v)
 {
-    for (int i = 0; i < values.size(); ++i)
-        q.bindValue(i, values.at(i));
-    if (q.exec())
-        return true;
-    if (error)
-        *error = q.lastError().text();
-    return false;
+    return QString::number(v, 'f', 2);
 }
+
+// Runs statements with their bound values, each text prepared once. A dry writer runs nothing:
+// the years before a book's first year are drawn only for what they carry into it.
+class Writer {
+public:
+    explicit Writer(QSqlDatabase c) : c_(std::move(c)) {}
+
+    bool dry = false;
+
+    bool run(const Sql& sql, QString* error)
+    {
+        if (dry)
+            return true;
+        std::unique_ptr<QSqlQuery>& q = queries_[sql.text];
+        if (!q) {
+            q = std::make_unique<QSqlQuery>(c_);
+            if (!q->prepare(sql.text))
+                return fail(*q, error);
+        }
+        for (int i = 0; i < sql.params.size(); ++i)
+            q->bindValue(i, sql.params.at(i));
+        return q->exec() || fail(*q, error);
+    }
+
+private:
+    static bool fail(const QSqlQuery& q, QString* error)
+    {
+        if (error)
+            *error = q.lastError().text() + QStringLiteral(" / ") + q.lastQuery();
+        return false;
+    }
+
+    QSqlDatabase c_;
+    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> queries_;
+};
 
 }  // namespace
 
@@ -68,21 +133,580 @@ QString GeneratedBasketProduct(int customer, int k, const GeneratorSizes& sizes)
 
 namespace {
 
-constexpr int kBasket = 40;     // products a customer buys most of the time
-constexpr int kDepots = 5;      // the first customers are the depots
-constexpr int kContracts = 10;  // contract prices of each customer, on products of its set
-
-// A settlement written some days after its voucher, kept until the vouchers reach its date.
-struct Settlement {
-    QString kind, dc, customer;
-    double amount = 0;
+struct Product {
+    QString code, name, std, unit;
+    double price = 0;
 };
+
+struct Line {
+    int product;
+    double qty, price;
+    int depot;
+};
+
+// A receipt or payment due on a day.
+struct Settlement {
+    bool receipt;
+    int customer;
+    double amount;
+    QString voucher;
+};
+
+// One company's history, drawn year by year and written from the book's first year on.
+class History {
+public:
+    History(VornDBPro& db, const GeneratorSizes& sizes) : db_(db), c_(db.database()), w_(c_), s_(sizes) {}
+
+    bool generate(QString* error);
+
+private:
+    int productIndex(const QString& code) const { return code.toInt() - 10000000; }
+    QString dateText(const QDate& d) const { return d.toString(QStringLiteral("yyyy-MM-dd")); }
+    // A document's id as the windows make it: date, kind, the day's number in four digits, user.
+    QString documentId(const QDate& d, const QString& kind, int no) const
+    {
+        return d.toString(QStringLiteral("yyyyMMdd")) + kind + QStringLiteral("%1").arg(no, 4, 10, QLatin1Char('0')) + kUser;
+    }
+    int nextNo(const QDate& d, const QString& kind) { return ++dailyNo_[dateText(d) + kind]; }
+    // The stored date of a document entered on day d as its number-th of the kind: a time of day.
+    QString stamp(const QDate& d, int no) const
+    {
+        const int minutes = 9 * 60 + std::min(no * 3, 9 * 60);
+        return dateText(d) + QStringLiteral(" %1:%2:00").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    }
+
+    bool masters(QString* error);
+    bool openings(int year, QString* error);
+    bool voucher(const QDate& day, QString* error);
+    bool order(const QDate& day, const QString& kind, int customer, const std::vector<Line>& lines, double delivered,
+               const QString& link, const QString& state, QString* id, QString* error);
+    bool stockMove(const QDate& day, QString* error);
+    bool settle(const QDate& upTo, QString* error);
+    bool invoices(QString* error);
+
+    PE_HEAD_ARR head(const QDate& day, const QString& kind, const QString& variant, int no, int customer) const;
+    PS_LINE_ARR linesOf(const PE_HEAD_ARR& h, const std::vector<Line>& lines, double delivered) const;
+    bool stockRows(const PE_HEAD_ARR& h, const PS_LINE_ARR& lines, bool in, double sign, QString* error);
+
+    VornDBPro& db_;
+    QSqlDatabase c_;
+    Writer w_;
+    const GeneratorSizes s_;
+    Gen g_{std::mt19937(0)};
+    QStringList customers_, customerNames_;
+    std::vector<Product> products_;
+    std::vector<double> receivable_, payable_;
+    std::vector<double> stock_;  // product * kDepots + depot
+    std::map<QString, int> dailyNo_;
+    std::multimap<QDate, Settlement> settlements_;
+    // The confirmed vouchers of the month that its tax invoices will take, by kind and customer.
+    struct Invoiced {
+        std::vector<QString> vouchers;
+        double amt = 0, tax = 0;
+        QString item;
+    };
+    std::map<std::pair<QString, int>, Invoiced> month_;
+    QDate monthEnd_;
+    int founded_ = 0;  // the first year drawn
+};
+
+PE_HEAD_ARR History::head(const QDate& day, const QString& kind, const QString& variant, int no, int customer) const
+{
+    PE_HEAD_ARR h;
+    h[PeHead::PE_ID] = documentId(day, kind, no);
+    h[PeHead::PE_GU] = kind;
+    h[PeHead::PE_JR] = variant;
+    h[PeHead::PE_CK] = QStringLiteral("1");
+    h[PeHead::PE_PDATE] = stamp(day, no);
+    h[PeHead::PE_SDATE] = dateText(day);
+    h[PeHead::PE_NO] = QString::number(no);
+    h[PeHead::PE_RCTCODE] = kOwnCompany;
+    h[PeHead::PE_RCTNAME] = QStringLiteral("우리회사");
+    h[PeHead::PE_CTCODE] = customers_.at(customer);
+    h[PeHead::PE_CTNAME] = customerNames_.at(customer);
+    h[PeHead::PE_SLST] = QStringLiteral("0");
+    h[PeHead::PE_UCODE] = kUser;
+    h[PeHead::PE_UNAME] = kUserName;
+    return h;
+}
+
+// The lines with their amounts (a line's tax a tenth of its amount), and the header's totals.
+PS_LINE_ARR History::linesOf(const PE_HEAD_ARR& h, const std::vector<Line>& lines, double delivered) const
+{
+    PS_LINE_ARR a(static_cast<int>(lines.size()));
+    for (int i = 1; i <= a.upperBound(); ++i) {
+        const Line& l = lines[static_cast<size_t>(i - 1)];
+        const Product& p = products_[static_cast<size_t>(l.product)];
+        PS_LINE& L = a[i];
+        const double amt = l.qty * l.price;
+        L[PsLine::IV_ID] = h[PeHead::PE_ID] + QString::number(i);
+        L[PsLine::PE_ID] = h[PeHead::PE_ID];
+        L[PsLine::PS_NO] = QString::number(i);
+        L[PsLine::PS_DATE] = h[PeHead::PE_PDATE];
+        L[PsLine::PS_taxgu] = QStringLiteral("0");
+        L[PsLine::PR_CODE] = p.code;
+        L[PsLine::PR_NAME] = p.name;
+        L[PsLine::PR_STD] = p.std;
+        L[PsLine::PR_UNT] = p.unit;
+        L[PsLine::PS_SQTY] = text(l.qty);
+        L[PsLine::PS_EQTY] = text(delivered * l.qty);
+        L[PsLine::PS_UP] = text(l.price);
+        L[PsLine::PS_AMT] = text(amt);
+        L[PsLine::PS_TAX] = text(std::trunc(amt / 10));
+        L[PsLine::PS_HCTCODE] = customers_.at(l.depot);
+        L[PsLine::PS_HCTNAME] = customerNames_.at(l.depot);
+        L[PsLine::PS_UCODE] = kUser;
+        L[PsLine::PS_UNAME] = kUserName;
+    }
+    return a;
+}
+
+// The stock rows the posting writes for a confirmed document's lines, kept in the company's stock.
+bool History::stockRows(const PE_HEAD_ARR& h, const PS_LINE_ARR& lines, bool in, double sign, QString* error)
+{
+    for (int i = 1; i <= lines.upperBound(); ++i) {
+        posting::StockRow r = posting::lineStock(h, lines[i], in);
+        r.qty *= sign;
+        r.up *= sign;
+        if (!w_.run(posting::ivInsert(r), error))
+            return false;
+        const int depot = r.depotCode.toInt() - 200000;
+        stock_[static_cast<size_t>(productIndex(lines[i][PsLine::PR_CODE]) * kDepots + depot)] += in ? r.qty : -r.qty;
+        if (h[PeHead::PE_GU] == QLatin1String("81")) {
+            // The counter depot of a transfer moves the other way.
+            r.in = !in;
+            r.depotCode = h[PeHead::PE_CTCODE];
+            r.depotName = h[PeHead::PE_CTNAME];
+            if (!w_.run(posting::ivInsert(r), error))
+                return false;
+            const int counter = r.depotCode.toInt() - 200000;
+            stock_[static_cast<size_t>(productIndex(lines[i][PsLine::PR_CODE]) * kDepots + counter)] += in ? -r.qty : r.qty;
+        }
+    }
+    return true;
+}
+
+bool History::masters(QString* error)
+{
+    const QString firstDay = QStringLiteral("%1-01-01").arg(founded_);
+    for (int k = 2; k < kClassNames.size(); ++k)
+        if (!w_.run(Sql(QStringLiteral("INSERT OR IGNORE INTO BAS (BAS_CODE, BS_NAME1, BS_NAME2) VALUES (?, ?, ?)"),
+                        {QStringLiteral("B%1").arg(k + 1, 3, 10, QLatin1Char('0')), kClassNames.at(k), kClassNames.at(k)}),
+                    error))
+            return false;
+    const Sql ct(QStringLiteral("INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE, CT_NO, CT_CEO, CT_PHONE, CT_ADDR1, CT_CL, CT_CK, "
+                                "CT_DANCK, CT_DANLE, CT_DATE, CT_FIX) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,'0')"));
+    for (int i = 0; i < s_.customers; ++i) {
+        const QString code = GeneratedCustomer(i);
+        const QString name = kWords.at(g_.pick(kWords.size())) + kKinds.at(g_.pick(kKinds.size())) + QString::number(i);
+        const QString group = i < kDepots ? QStringLiteral("A001") : (i % 2 ? QStringLiteral("A002") : QStringLiteral("A003"));
+        Sql row = ct;
+        row.params = {code, name, group, QStringLiteral("%1").arg(1000000000 + i), kFamily.at(g_.pick(kFamily.size())) + "대표",
+                      QStringLiteral("02-%1-%2").arg(g_.range(200, 999)).arg(g_.range(1000, 9999)), "서울시 중구",
+                      static_cast<double>(g_.range(0, 50) * 1000000), "1", "2", "2", firstDay};
+        if (!w_.run(row, error))
+            return false;
+        customers_ << code;
+        customerNames_ << name;
+    }
+    const Sql pr(QStringLiteral("INSERT INTO PR (PR_CODE, PR_NAME, PR_STD, PR_UNT, PR_TAX, PR_CK, PR_OP0, PR_OP1, PR_OP2, "
+                                "PR_DATE, PR_UPRCODE, PR_UPRQTY, KIND_CODE) VALUES (?,?,?,?,?,'1',?,?,?,?,?,?,?)"));
+    const Sql up(QStringLiteral("INSERT INTO UP (UP_PRCODE, DP0, DP1, DP2, DP3, DP_DATE) VALUES (?,?,?,?,?,?)"));
+    for (int i = 0; i < s_.products; ++i) {
+        Product p;
+        p.code = GeneratedProduct(i);
+        p.name = kGoods.at(g_.pick(kGoods.size())) + QString::number(i);
+        p.std = QStringLiteral("%1mm").arg(g_.range(1, 200));
+        p.unit = kUnits.at(g_.pick(kUnits.size()));
+        p.price = g_.range(1, 500) * 100.0;
+        // Most goods are bought for resale; the other classes in falling shares.
+        const int draw = g_.pick(100);
+        const int cls = draw < 55 ? 0 : draw < 70 ? 1 : 2 + (draw - 70) / 5;
+        Sql row = pr;
+        row.params = {p.code, p.name, p.std, p.unit, g_.pick(10) == 0 ? "1" : "0", p.price * 1.3, p.price * 1.2,
+                      p.price * 1.1, firstDay,
+                      // Every fiftieth product is a box of ten of the next one.
+                      i % 50 == 0 && i + 1 < s_.products ? GeneratedProduct(i + 1) : QString(""),
+                      i % 50 == 0 && i + 1 < s_.products ? 10.0 : 0.0, QStringLiteral("B%1").arg(cls + 1, 3, 10, QLatin1Char('0'))};
+        Sql prices = up;
+        prices.params = {p.code, p.price, p.price * 1.2, p.price * 1.15, p.price * 1.1, firstDay};
+        if (!w_.run(row, error) || !w_.run(prices, error))
+            return false;
+        products_.push_back(p);
+    }
+    // Contract prices on products of each customer's own set, valid over the whole history.
+    const Sql ctp(QStringLiteral("INSERT INTO CTP (CT_CODE, CTP_ID, CTP_PRCODE, CTP_GU, CTP_UP, CTP_BEGIN, CTP_END) "
+                                 "VALUES (?,?,?,'2',?,?,?)"));
+    for (int i = kDepots; i < s_.customers; ++i) {
+        for (int k = 0; k < kContracts; ++k) {
+            const QString product = GeneratedBasketProduct(i, k * 3, s_);
+            Sql row = ctp;
+            row.params = {customers_.at(i), customers_.at(i) + product, product,
+                          products_[static_cast<size_t>(productIndex(product))].price * 1.1, firstDay,
+                          QStringLiteral("%1-12-31").arg(s_.lastYear)};
+            if (!w_.run(row, error))
+                return false;
+        }
+    }
+    // What the company starts with: every product in one or two depots, and what each customer
+    // owes and is owed.
+    stock_.assign(static_cast<size_t>(s_.products * kDepots), 0.0);
+    for (int i = 0; i < s_.products; ++i) {
+        const int first = g_.pick(kDepots);
+        const int count = 1 + g_.pick(2);
+        for (int d = 0; d < count; ++d)
+            stock_[static_cast<size_t>(i * kDepots + (first + d) % kDepots)] = g_.range(0, 500);
+    }
+    receivable_.assign(static_cast<size_t>(s_.customers), 0.0);
+    payable_ = receivable_;
+    for (int i = kDepots; i < s_.customers; ++i) {
+        receivable_[static_cast<size_t>(i)] = g_.range(0, 200) * 10000.0;
+        payable_[static_cast<size_t>(i)] = g_.range(0, 100) * 10000.0;
+    }
+    return true;
+}
+
+// The opening balances and opening stock of the book's first year, written as the opening
+// windows write them: one balance row per customer and side, one stock row per product and
+// depot (a depot's stock that ran below nothing opens at nothing).
+bool History::openings(int year, QString* error)
+{
+    const QString y = QString::number(year);
+    for (int i = kDepots; i < s_.customers; ++i) {
+        const struct {
+            const char* account;
+            const char* name;
+            double amount;
+        } sides[] = {{"11105000", "외상매출금", receivable_[static_cast<size_t>(i)]},
+                     {"21101000", "외상매입금", payable_[static_cast<size_t>(i)]}};
+        for (const auto& side : sides) {
+            const QString amount = QString::number(std::round(side.amount));
+            if (opening::isZeroAmount(amount))
+                continue;
+            const opening::BfRow row = opening::makeBfRow(y, QLatin1String(side.account), QString::fromUtf8(side.name), amount,
+                                                          QStringLiteral("이월잔액-일괄등록"), customers_.at(i),
+                                                          customerNames_.at(i), QString());
+            if (!w_.run(opening::bfInsert(row), error))
+                return false;
+        }
+    }
+    if (!c_.commit()) {
+        if (error)
+            *error = c_.lastError().text();
+        return false;
+    }
+    for (int d = 0; d < kDepots; ++d) {
+        std::vector<BIV_ROW> rows;
+        for (int p = 0; p < s_.products; ++p) {
+            const double qty = stock_[static_cast<size_t>(p * kDepots + d)];
+            if (qty <= 0)
+                continue;
+            const Product& pr = products_[static_cast<size_t>(p)];
+            rows.push_back(opening::bivRow(y, customers_.at(d),
+                                           {pr.code, pr.name, pr.std, text(qty), pr.unit, text(pr.price), QString(), QString()}));
+        }
+        BIV_ROWS all(static_cast<int>(rows.size()));
+        for (size_t i = 0; i < rows.size(); ++i)
+            all[static_cast<int>(i) + 1] = rows[i];
+        db_.BAS_IVINS_ARR(all, Sql(QStringLiteral("WHERE BIV_TYEAR = ? AND BIV_HACT = ?"), {y, customers_.at(d)}));
+        if (db_.Status() != 1) {
+            if (error)
+                *error = db_.Description();
+            return false;
+        }
+    }
+    c_.transaction();
+    return true;
+}
+
+bool History::order(const QDate& day, const QString& kind, int customer, const std::vector<Line>& lines, double delivered,
+                    const QString& link, const QString& state, QString* id, QString* error)
+{
+    PE_HEAD_ARR h = head(day, kind, QStringLiteral("J"), nextNo(day, kind), customer);
+    h[PeHead::PE_CK] = state;
+    h[PeHead::PE_LINK] = link;
+    const PS_LINE_ARR a = linesOf(h, lines, delivered);
+    double amt = 0;
+    for (int i = 1; i <= a.upperBound(); ++i)
+        amt += a[i][PsLine::PS_AMT].toDouble();
+    h[PeHead::PE_AMT] = text(amt);
+    h[PeHead::PE_TAX] = text(std::trunc(amt / 10));
+    h[PeHead::PE_TOT] = text(amt + std::trunc(amt / 10));
+    *id = h[PeHead::PE_ID];
+    if (!w_.run(posting::headerInsert("mPE", h), error) ||
+        !w_.run(Sql(QStringLiteral("INSERT INTO mPM (PE_ID,ST_CODE,mPM_COND,mPM_GRDAY,mPM_CSDAY,mPM_CSCT,mPM_TYPE,"
+                                   "mPM_MEMO1,mPM_MEMO2,mPM_MEMO3) VALUES (?,?,?,?,?,?,?,?,?,?)"),
+                    {*id, QString(), QStringLiteral("현금"), QStringLiteral("7일"), QStringLiteral("30일"),
+                     QStringLiteral("본사"), QStringLiteral("1"), QString(), QString(), QString()}),
+                error))
+        return false;
+    for (int i = 1; i <= a.upperBound(); ++i)
+        if (!w_.run(posting::mpsInsert(a[i]), error))
+            return false;
+    return true;
+}
+
+bool History::voucher(const QDate& day, QString* error)
+{
+    const bool sale = g_.pick(3) < kSalesInThree;
+    const QString kind = sale ? QStringLiteral("13") : QStringLiteral("23");
+    const bool ret = g_.percent(kReturnPct);
+    const int customer = kDepots + g_.pick(s_.customers - kDepots);
+    const bool confirmed = !g_.percent(kEditingPct);
+    std::vector<Line> lines(static_cast<size_t>(g_.range(1, 30)));
+    for (Line& l : lines) {
+        // Most lines come from the customer's own set of products.
+        const QString product = g_.pick(5) != 0 ? GeneratedBasketProduct(customer, g_.pick(kBasket), s_)
+                                                : products_[static_cast<size_t>(g_.pick(s_.products))].code;
+        l.product = productIndex(product);
+        // Purchases come in larger lots, so that the stock turns over rather than runs out.
+        l.qty = sale ? g_.range(1, 30) : g_.range(1, 61);
+        l.price = products_[static_cast<size_t>(l.product)].price * (sale ? 1.2 : 1.0);
+        l.depot = g_.pick(kDepots);
+        if (ret) {
+            l.qty = g_.range(1, 5);
+            l.price = -l.price;  // a return: the quantity taken positive, the price negative
+        }
+    }
+    // A normal voucher may deliver an order, made a few days before (from an estimate or a request).
+    QString link;
+    if (!ret && confirmed && g_.percent(sale ? kSalesOrderPct : kPurchaseOrderPct)) {
+        const QDate ordered = std::max(day.addDays(-g_.range(1, 10)), QDate(founded_, 1, 1));
+        QString quote;
+        if (g_.percent(kFromQuotePct)) {
+            const QDate asked = std::max(ordered.addDays(-g_.range(1, 10)), QDate(founded_, 1, 1));
+            if (!order(asked, sale ? QStringLiteral("11") : QStringLiteral("21"), customer, lines, 0, QString(),
+                       QStringLiteral("1"), &quote, error))
+                return false;
+        }
+        if (!order(ordered, sale ? QStringLiteral("12") : QStringLiteral("22"), customer, lines, 1, quote,
+                   QStringLiteral("2"), &link, error))
+            return false;
+    }
+    const int no = nextNo(day, kind);
+    PE_HEAD_ARR h = head(day, kind, ret ? QStringLiteral("R") : QStringLiteral("J"), no, customer);
+    h[PeHead::PE_CK] = confirmed ? QStringLiteral("1") : QStringLiteral("0");
+    h[PeHead::PE_LINK] = link;
+    const PS_LINE_ARR a = linesOf(h, lines, 0);
+    double amt = 0, tax = 0;
+    for (int i = 1; i <= a.upperBound(); ++i) {
+        amt += a[i][PsLine::PS_AMT].toDouble();
+        tax += a[i][PsLine::PS_TAX].toDouble();
+    }
+    const double total = amt + tax;
+    const double discount = !ret && g_.percent(kDiscountPct) ? std::round(total * g_.range(1, 5) / 100 / 100) * 100 : 0;
+    const bool cash = !ret && g_.percent(sale ? kCashSalePct : kCashPurchasePct);
+    const double due = total - discount;
+    h[PeHead::PE_AMT] = text(amt);
+    h[PeHead::PE_TAX] = text(tax);
+    h[PeHead::PE_TOT] = text(total);
+    h[PeHead::PE_DC] = text(discount);
+    h[PeHead::PE_PAYGU] = cash ? QStringLiteral("0") : QStringLiteral("1");
+    h[PeHead::PE_MISU] = text(cash ? 0 : due);
+    h[PeHead::PE_EC] = text(cash ? due : 0);
+    if (!cash && g_.percent(kDueDatePct))
+        h[PeHead::PE_ACCK] = dateText(day.addMonths(1));
+    if (!w_.run(posting::headerInsert("PE", h), error))
+        return false;
+    for (int i = 1; i <= a.upperBound(); ++i)
+        if (!w_.run(posting::psInsert(a[i]), error))
+            return false;
+    if (!confirmed)
+        return true;
+    if (cash) {
+        // The posting's own settlement row of the cash part, under the day's next settlement number.
+        const QString acGu = sale ? QStringLiteral("15") : QStringLiteral("25");
+        const QString acId = documentId(day, acGu, nextNo(day, acGu));
+        const QString e;
+        if (!w_.run(Sql(QStringLiteral(
+                            "INSERT INTO AC (AC_ID,AC_NO,AC_CK,AC_GU,AC_DC,AC_PDATE,AC_SDATE,AC_RCTCODE,AC_CTCODE,"
+                            "AC_CTNAME,AC_CTMAN,AC_FNCD1,AC_FNCD2,AC_AMT,AC_REM1,AC_REM2,AC_REM3,AC_REM4,AC_REM5,"
+                            "AC_LINK,AC_BILLSRC,AC_BILLSPC,AC_BILLENDGU,AC_BILLENDCT,AC_BILLBAL,AC_UCODE,AC_UNAME,"
+                            "AC_PEID,AC_CARDCK,AC_ELINK) "
+                            "VALUES (?,1,'1',?,?,?,?,?,?,?,?,'111010','00',?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                        {acId, acGu, sale ? QStringLiteral("D") : QStringLiteral("C"), h[PeHead::PE_PDATE],
+                         h[PeHead::PE_SDATE], kOwnCompany, h[PeHead::PE_CTCODE], h[PeHead::PE_CTNAME], e, due,
+                         QStringLiteral("물품대"), e, e, e, e, h[PeHead::PE_ID], e, e, e, e, e, kUser, kUserName,
+                         h[PeHead::PE_ID], e, h[PeHead::PE_ID]}),
+                    error))
+            return false;
+    } else {
+        (sale ? receivable_ : payable_)[static_cast<size_t>(customer)] += due;
+        if (!ret && g_.percent(kSettledPct))
+            settlements_.insert({day.addDays(g_.range(10, 60)), Settlement{sale, customer, due, h[PeHead::PE_ID]}});
+    }
+    if (!stockRows(h, a, !sale, ret ? -1 : 1, error))
+        return false;
+    // The month's tax invoice of an invoiced customer takes the voucher's lines.
+    if (customer % 100 < kInvoicedCustomerPct) {
+        Invoiced& inv = month_[{kind, customer}];
+        inv.vouchers.push_back(h[PeHead::PE_ID]);
+        inv.amt += amt;
+        inv.tax += tax;
+        if (inv.item.isEmpty())
+            inv.item = a[1][PsLine::PR_NAME];
+    }
+    return true;
+}
+
+bool History::stockMove(const QDate& day, QString* error)
+{
+    // Transfers most, then adjustments; after-sales, borrowing, lending and samples a tenth each.
+    static const char* const kMoveKinds[] = {"81", "81", "81", "81", "82", "82", "83", "84", "85", "86"};
+    const QString kind = QLatin1String(kMoveKinds[g_.pick(10)]);
+    const bool transfer = kind == QLatin1String("81");
+    const bool in = !transfer && g_.pick(2) == 0;
+    std::vector<Line> lines(static_cast<size_t>(g_.range(1, 5)));
+    const int depot = g_.pick(kDepots);
+    for (Line& l : lines) {
+        l.product = g_.pick(s_.products);
+        l.qty = g_.range(1, 20);
+        l.price = products_[static_cast<size_t>(l.product)].price;
+        l.depot = depot;
+    }
+    const int counter = transfer ? (depot + 1 + g_.pick(kDepots - 1)) % kDepots : kDepots + g_.pick(s_.customers - kDepots);
+    PE_HEAD_ARR h = head(day, kind, in ? QStringLiteral("I") : QStringLiteral("O"), nextNo(day, kind), counter);
+    const PS_LINE_ARR a = linesOf(h, lines, 0);
+    double amt = 0;
+    for (int i = 1; i <= a.upperBound(); ++i)
+        amt += a[i][PsLine::PS_AMT].toDouble();
+    h[PeHead::PE_AMT] = text(amt);
+    h[PeHead::PE_TOT] = text(amt);
+    if (!w_.run(posting::headerInsert("PE", h), error))
+        return false;
+    for (int i = 1; i <= a.upperBound(); ++i)
+        if (!w_.run(posting::psInsert(a[i]), error))
+            return false;
+    return stockRows(h, a, in, 1, error);
+}
+
+// Receipts and payments due up to the day, as the settlement window writes them: a line on the
+// means of payment (cash, a deposit account or a bill) naming the voucher it settles.
+bool History::settle(const QDate& upTo, QString* error)
+{
+    while (!settlements_.empty() && settlements_.begin()->first <= upTo) {
+        const auto it = settlements_.begin();
+        const QDate day = it->first;
+        const Settlement st = it->second;
+        settlements_.erase(it);
+        const QString kind = st.receipt ? QStringLiteral("15") : QStringLiteral("25");
+        const int means = g_.pick(100);
+        const bool bill = means < kBillPct;
+        const QString account = bill ? (st.receipt ? QStringLiteral("111060") : QStringLiteral("211020"))
+                                     : means < kBillPct + kDepositPct ? QStringLiteral("111030") : QStringLiteral("111010");
+        const QString sub = account == QLatin1String("111010") || account == QLatin1String("111060") ? QStringLiteral("00")
+                                                                                                    : QStringLiteral("01");
+        const QString id = documentId(day, kind, nextNo(day, kind));
+        const QString e;
+        if (!w_.run(Sql(QStringLiteral(
+                            "INSERT INTO AC (AC_ID,AC_NO,AC_CK,AC_GU,AC_DC,AC_PDATE,AC_SDATE,AC_RCTCODE,AC_CTCODE,"
+                            "AC_CTNAME,AC_CTMAN,AC_FNCD1,AC_FNCD2,AC_AMT,AC_REM1,AC_REM2,AC_REM3,AC_REM4,AC_REM5,"
+                            "AC_LINK,AC_BILLSRC,AC_BILLSPC,AC_BILLENDGU,AC_BILLENDCT,AC_BILLBAL,AC_UCODE,AC_UNAME,"
+                            "AC_PEID,AC_ELINK) VALUES (?,1,'1',?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                        {id, kind, st.receipt ? QStringLiteral("D") : QStringLiteral("C"), dateText(day), dateText(day),
+                         kOwnCompany, customers_.at(st.customer), customerNames_.at(st.customer), e, account, sub, st.amount,
+                         st.receipt ? QStringLiteral("외상대 수금") : QStringLiteral("외상대 지급"),
+                         bill ? QStringLiteral("가%1").arg(id.left(8) + QString::number(st.customer)) : e,
+                         bill ? dateText(day.addDays(90)) : e, e, e, e, bill ? customerNames_.at(st.customer) : e, e, e,
+                         e, bill ? QVariant(st.amount) : QVariant(e), kUser, kUserName, st.voucher, e}),
+                    error))
+            return false;
+        (st.receipt ? receivable_ : payable_)[static_cast<size_t>(st.customer)] -= st.amount;
+    }
+    return true;
+}
+
+// The month's tax invoices, one per invoiced customer and kind, dated the month's last day, and
+// the lines they take marked as the invoice save marks them.
+bool History::invoices(QString* error)
+{
+    for (const auto& [key, inv] : month_) {
+        const QString& kind = key.first;
+        const int customer = key.second;
+        const QString id = documentId(monthEnd_, kind, nextNo(monthEnd_, QStringLiteral("TM") + kind));
+        if (!w_.run(Sql(QStringLiteral("INSERT INTO TM (TM_ID, TM_KIND, TM_GU, TM_DMCK, TM_PDATE, TM_SDATE, TM_AMT, TM_TAX, "
+                                       "TM_TOT, TM_RCTCODE, TM_CTCODE, TMB_NO, TMB_NAME, TM_CM1, TM_CTCOUNT, TM_CHK) "
+                                       "VALUES (?, 'TMS', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 'TMS')"),
+                        {id, kind, kind == QLatin1String("13") ? QStringLiteral("1") : QStringLiteral("0"),
+                         dateText(monthEnd_), dateText(monthEnd_), inv.amt, inv.tax, inv.amt + inv.tax, kOwnCompany,
+                         customers_.at(customer), QStringLiteral("%1").arg(1000000000 + customer), customerNames_.at(customer),
+                         inv.item + QStringLiteral(" 외")}),
+                    error))
+            return false;
+        for (const QString& voucher : inv.vouchers)
+            if (!w_.run(Sql(QStringLiteral("UPDATE PS SET PS_TMID = ? WHERE PE_ID = ?"), {id, voucher}), error))
+                return false;
+    }
+    month_.clear();
+    return true;
+}
+
+bool History::generate(QString* error)
+{
+    // A book longer than the company's years starts the company earlier.
+    founded_ = std::min(s_.foundedYear, s_.firstYear());
+    const int firstYear = s_.firstYear();
+    g_.rng.seed(s_.seed);
+    w_.dry = false;
+    if (!masters(error))
+        return false;
+    for (int year = founded_; year <= s_.lastYear; ++year) {
+        // Each year is its own draw, so that it is the same whichever years are written.
+        g_.rng.seed(s_.seed * 7919u + static_cast<unsigned>(year));
+        w_.dry = year < firstYear;
+        if (year == firstYear && !openings(year, error))
+            return false;
+        const QDate first(year, 1, 1);
+        std::vector<int> days(static_cast<size_t>(s_.vouchersPerYear));
+        for (int& d : days)
+            d = g_.pick(first.daysInYear());
+        std::sort(days.begin(), days.end());
+        monthEnd_ = QDate(year, 1, 31);
+        for (const int d : days) {
+            const QDate day = first.addDays(d);
+            if (!settle(day, error))
+                return false;
+            while (day > monthEnd_) {
+                if (!invoices(error))
+                    return false;
+                monthEnd_ = monthEnd_.addDays(1);
+                monthEnd_ = QDate(monthEnd_.year(), monthEnd_.month(), monthEnd_.daysInMonth());
+            }
+            if (!voucher(day, error))
+                return false;
+            if (g_.percent(kOpenOrderPct)) {
+                const bool sale = g_.pick(3) < kSalesInThree;
+                const int customer = kDepots + g_.pick(s_.customers - kDepots);
+                std::vector<Line> lines(static_cast<size_t>(g_.range(1, 10)));
+                for (Line& l : lines) {
+                    l.product = productIndex(GeneratedBasketProduct(customer, g_.pick(kBasket), s_));
+                    l.qty = g_.range(1, 30);
+                    l.price = products_[static_cast<size_t>(l.product)].price * (sale ? 1.2 : 1.0);
+                    l.depot = g_.pick(kDepots);
+                }
+                QString id;
+                if (!order(day, sale ? QStringLiteral("12") : QStringLiteral("22"), customer, lines, 0, QString(),
+                           QStringLiteral("0"), &id, error))
+                    return false;
+            }
+            if (g_.percent(kStockMovePct) && !stockMove(day, error))
+                return false;
+        }
+        if (!settle(QDate(year, 12, 31), error) || !invoices(error))
+            return false;
+        if (!w_.dry) {
+            c_.commit();
+            c_.transaction();
+        }
+    }
+    return true;
+}
 
 }  // namespace
 
 bool GenerateCompany(const QString& folder, const GeneratorSizes& sizes, QString* error)
 {
-    if (!CreateCompanyDatabase(folder, QStringLiteral("ADM"), QStringLiteral("관리자"), QStringLiteral("admin"), error))
+    if (!CreateCompanyDatabase(folder, kUser, kUserName, QStringLiteral("admin"), error))
         return false;
     VornDBPro db;
     if (!db.DBOpen(MainDbFile(folder))) {
@@ -90,228 +714,35 @@ bool GenerateCompany(const QString& folder, const GeneratorSizes& sizes, QString
             *error = db.Description();
         return false;
     }
+    // The rows carry the user and the own company as the windows would.
+    const QString user = gUserCode, userName = gUserName, company = gComCode;
+    gUserCode = kUser;
+    gUserName = kUserName;
+    gComCode = kOwnCompany;
     QSqlDatabase c = db.database();
-    Gen g{std::mt19937(sizes.seed)};
     // The history is loaded in bulk, as an older release's book has it; the kept figures are
     // then made the way the upgrade makes them for such a book.
-    for (const QString& text : KeptFigures::dropTriggerStatements())
+    for (const QString& text : KeptFigures::dropTriggerStatements() + KeptBalances::dropTriggerStatements())
         QSqlQuery(c).exec(text);
     c.transaction();
-    const int firstYear = sizes.firstYear();
-    const QString firstDay = QStringLiteral("%1-01-01").arg(firstYear);
-
-    QSqlQuery ct(c);
-    ct.prepare(QStringLiteral("INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE, CT_NO, CT_CEO, CT_PHONE, CT_ADDR1, CT_CL, CT_CK, "
-                              "CT_DANCK, CT_DANLE, CT_DATE, CT_FIX) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,'0')"));
-    QStringList customers;
-    for (int i = 0; i < sizes.customers; ++i) {
-        const QString code = GeneratedCustomer(i);
-        const QString name = kWords.at(g.pick(kWords.size())) + kKinds.at(g.pick(kKinds.size())) + QString::number(i);
-        const QString group = i < kDepots ? QStringLiteral("A001") : (i % 2 ? QStringLiteral("A002") : QStringLiteral("A003"));
-        if (!run(ct, {code, name, group, QStringLiteral("%1").arg(1000000000 + i), kFamily.at(g.pick(kFamily.size())) + "대표",
-                      QStringLiteral("02-%1-%2").arg(g.range(200, 999)).arg(g.range(1000, 9999)), "서울시 중구",
-                      static_cast<double>(g.range(0, 50) * 1000000), "1", "2", "2", firstDay},
-                 error))
-            return false;
-        customers << code;
-    }
-    const QStringList depots = customers.mid(0, kDepots);
-
-    QSqlQuery pr(c), up(c);
-    pr.prepare(QStringLiteral("INSERT INTO PR (PR_CODE, PR_NAME, PR_STD, PR_UNT, PR_TAX, PR_CK, PR_OP0, PR_OP1, PR_OP2, PR_DATE, "
-                              "PR_UPRCODE, PR_UPRQTY) VALUES (?,?,?,?,?,'1',?,?,?,?,?,?)"));
-    up.prepare(QStringLiteral("INSERT INTO UP (UP_PRCODE, DP0, DP1, DP2, DP3, DP_DATE) VALUES (?,?,?,?,?,?)"));
-    QStringList products;
-    std::vector<double> prices;
-    for (int i = 0; i < sizes.products; ++i) {
-        const QString code = GeneratedProduct(i);
-        const double price = g.range(1, 500) * 100.0;
-        if (!run(pr, {code, kGoods.at(g.pick(kGoods.size())) + QString::number(i), QStringLiteral("%1mm").arg(g.range(1, 200)),
-                      kUnits.at(g.pick(kUnits.size())), g.pick(10) == 0 ? "1" : "0", price * 1.3, price * 1.2, price * 1.1,
-                      firstDay,
-                      // Every fiftieth product is a box of ten of the next one.
-                      i % 50 == 0 && i + 1 < sizes.products ? GeneratedProduct(i + 1) : QString(""),
-                      i % 50 == 0 && i + 1 < sizes.products ? 10.0 : 0.0},
-                 error) ||
-            !run(up, {code, price, price * 1.2, price * 1.15, price * 1.1, firstDay}, error))
-            return false;
-        products << code;
-        prices.push_back(price);
-    }
-
-    // The opening stock of the first year: every product in one or two depots.
-    QSqlQuery biv(c);
-    biv.prepare(QStringLiteral("INSERT INTO BIV (BIV_ID, BIV_TYEAR, BIV_HACT, PR_CODE, PR_NAME, BIV_QTY, BIV_UP) "
-                               "VALUES (?,?,?,?,'품목',?,?)"));
-    for (int i = 0; i < sizes.products; ++i) {
-        const int first = g.pick(kDepots);
-        const int count = 1 + g.pick(2);
-        for (int d = 0; d < count; ++d) {
-            const QString& depot = depots.at((first + d) % kDepots);
-            if (!run(biv, {QStringLiteral("%1%2%3").arg(firstYear).arg(depot, products.at(i)), QString::number(firstYear), depot,
-                           products.at(i), static_cast<double>(g.range(0, 500)), prices[static_cast<size_t>(i)]},
-                     error))
-                return false;
-        }
-    }
-
-    // Contract prices on products of each customer's own set, valid over the whole book.
-    QSqlQuery ctp(c);
-    ctp.prepare(QStringLiteral("INSERT INTO CTP (CT_CODE, CTP_ID, CTP_PRCODE, CTP_GU, CTP_UP, CTP_BEGIN, CTP_END) "
-                               "VALUES (?,?,?,'2',?,?,?)"));
-    for (int i = kDepots; i < sizes.customers; ++i) {
-        for (int k = 0; k < kContracts; ++k) {
-            const QString product = GeneratedBasketProduct(i, k * 3, sizes);
-            const double price = prices[static_cast<size_t>(product.toInt() - 10000000)];
-            if (!run(ctp, {customers.at(i), customers.at(i) + product, product, price * 1.1, firstDay,
-                           QStringLiteral("%1-12-31").arg(sizes.lastYear)},
-                     error))
-                return false;
-        }
-    }
-
-    QSqlQuery pe(c), ps(c), iv(c), ac(c), bf(c);
-    pe.prepare(QStringLiteral("INSERT INTO PE (PE_ID, PE_GU, PE_JR, PE_CK, PE_PDATE, PE_SDATE, PE_NO, PE_RCTCODE, PE_RCTNAME, "
-                              "PE_CTCODE, PE_CTNAME, PE_AMT, PE_TAX, PE_TOT, PE_MISU, PE_EC, PE_DC, PE_PAYGU, PE_UCODE, PE_UNAME) "
-                              "VALUES (?,?,?,?,?,?,?,'1000','우리회사',?,?,?,?,?,0,0,0,'1','ADM','관리자')"));
-    ps.prepare(QStringLiteral("INSERT INTO PS (IV_ID, PE_ID, PS_NO, PS_DATE, PS_taxgu, PR_CODE, PR_NAME, PR_STD, PR_UNT, PS_SQTY, "
-                              "PS_EQTY, PS_UP, PS_AMT, PS_TAX, PS_HCTCODE, PS_HCTNAME, PS_UCODE, PS_UNAME) "
-                              "VALUES (?,?,?,?,'0',?,?,'','EA',?,0,?,?,?,?,'','ADM','관리자')"));
-    iv.prepare(QStringLiteral("INSERT INTO IV (IV_ID, PE_ID, PS_NO, IV_GU, IV_JR, IV_DATE, IV_PRCODE, IV_PRNAME, IV_CTCODE, "
-                              "IV_HCTCODE, IV_INQTY, IV_INUP, IV_INAMT, IV_OTQTY, IV_OTUP, IV_OTAMT, IV_CK, IV_IO, IV_UCODE, IV_UNAME) "
-                              "VALUES (?,?,?,?,'J',?,?,?,?,?,?,?,?,?,?,?,'1',?,'ADM','관리자')"));
-    ac.prepare(QStringLiteral("INSERT INTO AC (AC_ID, AC_NO, AC_CK, AC_GU, AC_DC, AC_PDATE, AC_SDATE, AC_RCTCODE, AC_CTCODE, "
-                              "AC_CTNAME, AC_FNCD1, AC_FNCD2, AC_AMT, AC_UCODE, AC_UNAME) "
-                              "VALUES (?,1,'1',?,?,?,?,'1000',?,'',?,'00',?,'ADM','관리자')"));
-    bf.prepare(QStringLiteral("INSERT INTO BF (BF_YYYY, BF_FNKEY, BF_FNNAME, BF_GUBUN, BF_AMT, BF_CUSTCODE, BF_CUSTNAME, BF_KEY, BF_FN1) "
-                              "VALUES (?,?,?,?,?,?,'',?,?)"));
-
-    // Opening balances of a year: what each customer owed (receivable) and was owed (payable)
-    // at the end of the year before, as the year-end carry writes them.
-    std::vector<double> receivable(static_cast<size_t>(sizes.customers)), payable(receivable);
-    for (int i = kDepots; i < sizes.customers; ++i) {
-        receivable[static_cast<size_t>(i)] = g.range(0, 200) * 10000.0;
-        payable[static_cast<size_t>(i)] = g.range(0, 100) * 10000.0;
-    }
-    const auto carry = [&](int year) {
-        for (int i = kDepots; i < sizes.customers; ++i) {
-            const QString y = QString::number(year);
-            const double r = receivable[static_cast<size_t>(i)], p = payable[static_cast<size_t>(i)];
-            if (!run(bf, {y, QStringLiteral("11105000"), QStringLiteral("외상매출금"), r >= 0 ? "D" : "C", std::abs(r),
-                          customers.at(i), y + QStringLiteral("R") + customers.at(i), QStringLiteral("111050")},
-                     error) ||
-                !run(bf, {y, QStringLiteral("21101000"), QStringLiteral("외상매입금"), p >= 0 ? "C" : "D", std::abs(p),
-                          customers.at(i), y + QStringLiteral("P") + customers.at(i), QStringLiteral("211010")},
-                     error))
-                return false;
-        }
-        return true;
-    };
-
-    // The vouchers' days, in order: a steady number a year over the book's years.
-    const QDate first(firstYear, 1, 1);
-    const int days = static_cast<int>(first.daysTo(QDate(sizes.lastYear, 12, 31))) + 1;
-    std::vector<int> voucherDays(static_cast<size_t>(sizes.vouchers));
-    for (int& d : voucherDays)
-        d = g.pick(days);
-    std::sort(voucherDays.begin(), voucherDays.end());
-
-    std::multimap<int, Settlement> settlements;  // by day
-    std::map<std::pair<int, QString>, int> dailyNo;  // (day, kind) -> last number
-    int settledDay = -1;
-    // Writes the settlements due up to and including the day.
-    const auto settle = [&](int upTo) {
-        while (!settlements.empty() && settlements.begin()->first <= upTo) {
-            const auto it = settlements.begin();
-            const int day = it->first;
-            const Settlement& st = it->second;
-            const QString date = first.addDays(day).toString(QStringLiteral("yyyy-MM-dd"));
-            const int no = ++dailyNo[{day, st.kind}];
-            const QString id = QString(date).remove('-') + st.kind + QStringLiteral("%1").arg(no, 4, 10, QLatin1Char('0')) + "ADM";
-            if (!run(ac, {id, st.kind, st.dc, date, date, st.customer, "111010", st.amount}, error))
-                return false;
-            const size_t ci = static_cast<size_t>(st.customer.toInt() - 200000);
-            (st.kind == QLatin1String("15") ? receivable : payable)[ci] -= st.amount;
-            settlements.erase(it);
-        }
-        settledDay = upTo;
-        return true;
-    };
-    if (!carry(firstYear))
-        return false;
-    int year = firstYear;
-    for (int v = 0; v < sizes.vouchers; ++v) {
-        const int day = voucherDays[static_cast<size_t>(v)];
-        const QDate when = first.addDays(day);
-        while (when.year() > year) {
-            if (!settle(static_cast<int>(first.daysTo(QDate(year, 12, 31)))) || !carry(++year))
-                return false;
-        }
-        if (day > settledDay && !settle(day - 1))
-            return false;
-        const QString date = when.toString(QStringLiteral("yyyy-MM-dd"));
-        const bool sale = g.pick(3) != 0;
-        const QString kind = sale ? QStringLiteral("13") : QStringLiteral("23");
-        const int no = ++dailyNo[{day, kind}];
-        const QString id = QString(date).remove('-') + kind + QStringLiteral("%1").arg(no, 4, 10, QLatin1Char('0')) + "ADM";
-        const int customer = kDepots + g.pick(sizes.customers - kDepots);
-        const QString& cust = customers.at(customer);
-        const bool confirmed = g.pick(10) != 0;
-        const int lines = g.range(1, 30);
-        struct Line {
-            QString product;
-            double qty, unitPrice, amount;
-            QString depot;
-        };
-        std::vector<Line> rows;
-        double amt = 0;
-        for (int l = 1; l <= lines; ++l) {
-            // Most lines come from the customer's own set of products.
-            const QString product = g.pick(5) != 0 ? GeneratedBasketProduct(customer, g.pick(kBasket), sizes)
-                                                   : products.at(g.pick(products.size()));
-            const double qty = g.range(1, 50);
-            const double unitPrice = prices[static_cast<size_t>(product.toInt() - 10000000)] * (sale ? 1.2 : 1.0);
-            rows.push_back({product, qty, unitPrice, qty * unitPrice, depots.at(g.pick(depots.size()))});
-            amt += qty * unitPrice;
-        }
-        const double tax = std::floor(amt / 10);
-        if (!run(pe, {id, kind, "J", confirmed ? "1" : "0", date, date, no, cust, QStringLiteral("거래처"), amt, tax, amt + tax},
-                 error))
-            return false;
-        for (int l = 1; l <= lines; ++l) {
-            const Line& r = rows[static_cast<size_t>(l - 1)];
-            const QString lineId = id + QString::number(l);
-            if (!run(ps, {lineId, id, l, date, r.product, QStringLiteral("품목"), r.qty, r.unitPrice, r.amount,
-                          std::floor(r.amount / 10), r.depot},
-                     error))
-                return false;
-            if (confirmed &&
-                !run(iv, {lineId, id, l, kind, date, r.product, QStringLiteral("품목"), cust, r.depot, sale ? 0.0 : r.qty,
-                          sale ? 0.0 : r.unitPrice, sale ? 0.0 : r.amount, sale ? r.qty : 0.0, sale ? r.unitPrice : 0.0,
-                          sale ? r.amount : 0.0, sale ? "0" : "1"},
-                     error))
-                return false;
-        }
-        if (confirmed) {
-            (sale ? receivable : payable)[static_cast<size_t>(customer)] += amt + tax;
-            // About every third confirmed voucher is settled within two months.
-            if (g.pick(3) == 0)
-                settlements.insert({std::min(days - 1, day + g.range(0, 60)),
-                                    Settlement{sale ? QStringLiteral("15") : QStringLiteral("25"), sale ? "C" : "D", cust, amt + tax}});
-        }
-        if (v % 20000 == 19999) {
-            c.commit();
-            c.transaction();
-        }
-    }
-    if (!settle(days - 1))
-        return false;
-    if (!c.commit()) {
+    bool ok = History(db, sizes).generate(error);
+    if (ok && !c.commit()) {
         if (error)
             *error = c.lastError().text();
+        ok = false;
+    }
+    gUserCode = user;
+    gUserName = userName;
+    gComCode = company;
+    if (!ok) {
+        c.rollback();
         return false;
     }
-    db.PUT_DATA(KeptFigures::rebuildStatements());
+    StatementList kept = KeptFigures::rebuildStatements();
+    const StatementList balances = KeptBalances::rebuildStatements();
+    for (int i = 1; i <= balances.upperBound(); ++i)
+        kept.add(balances[i]);
+    db.PUT_DATA(kept);
     if (db.Status() != 1) {
         if (error)
             *error = db.Description();
@@ -327,7 +758,7 @@ QString GeneratedBook(const GeneratorSizes& sizes, QString* error)
     if (root.isEmpty())
         root = QDir(QDir::tempPath()).filePath(QStringLiteral("halvane-bench-books"));
     const QByteArray schema = Schema::tableStatements().join(QLatin1Char('\n')).toUtf8();
-    const QString name = QStringLiteral("%1-g%2-%3-%4-%5-%6-%7-%8")
+    const QString name = QStringLiteral("%1-g%2-%3-%4-%5-%6-%7-%8-%9")
                              .arg(QString::fromLatin1(QCryptographicHash::hash(schema, QCryptographicHash::Sha1).toHex().left(12)))
                              .arg(kGeneratorVersion)
                              .arg(sizes.customers)
@@ -335,6 +766,7 @@ QString GeneratedBook(const GeneratorSizes& sizes, QString* error)
                              .arg(sizes.vouchers)
                              .arg(sizes.vouchersPerYear)
                              .arg(sizes.lastYear)
+                             .arg(sizes.foundedYear)
                              .arg(sizes.seed);
     const QString folder = QDir(root).filePath(name);
     if (QFileInfo::exists(MainDbFile(folder)))

@@ -1,11 +1,17 @@
 #pragma once
-// Fills a company database with trade data for measurements, as a company of one shape enters it
-// over the years: the same customers (the first five are the depots) and products in every book,
-// each customer buying mostly from its own set of products; sales and purchase vouchers of 1-30
-// lines, dated and entered in date order at a steady number a year (confirmed ones with their
-// stock rows), settlements some days later, contract prices, the opening stock of the first year
-// and the customers' opening balances carried into every year. Books of different voucher counts
-// differ only in the years they cover. No statistics are gathered: the program gathers none.
+// Fills a company database with trade data for measurements, as one small trading company enters
+// it over the years: the same customers (the first five are the depots) and products (in classes)
+// in every book, each customer buying mostly from its own set of products. Every year holds the
+// same mix of documents (the proportions are stated in bench/RESULTS-notes.md): sales and
+// purchase vouchers of 1-30 lines with returns, discounts, cash and credit payments and due
+// dates; receipts and payments some days later (some by bill); order documents of the four kinds
+// with the vouchers that deliver them; stock moves of each kind; monthly tax invoices over the
+// vouchers' lines. Each document writes the rows its posting or save writes.
+//
+// The company starts in GeneratorSizes::foundedYear; a book starts in its first year with the
+// opening balances and opening stock of that year only (as the program keeps them), carried from
+// the years before it, which are drawn but not written. So books of different voucher counts
+// hold the same rows in the years they share. No statistics are gathered: the program gathers none.
 #include <QString>
 
 struct GeneratorSizes {
@@ -13,7 +19,8 @@ struct GeneratorSizes {
     int products = 10000;
     int vouchers = 100000;
     int vouchersPerYear = 10000;
-    int lastYear = 2025;  // the book covers the years up to this one
+    int lastYear = 2025;     // the book covers the years up to this one
+    int foundedYear = 2016;  // the company's first year, before or at the book's first year
     unsigned seed = 12345;
 
     int years() const { return (vouchers + vouchersPerYear - 1) / vouchersPerYear; }

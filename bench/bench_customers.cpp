@@ -2,12 +2,15 @@
 //   Customers_Upload10k    reading 10,000 customers from an .xlsx (sheet "Sheet4" under the
 //                          template's titles), checking them and inserting them in one
 //                          transaction through the upload rules, into a new company
-//   Customers_RawInsert10k the same 10,000 rows as one prepared INSERT in one transaction on the
-//                          bare SQLite connection, into a new company (the baseline)
+//   Customers_RawInsert10k the same 10,000 rows as one INSERT prepared once, in one transaction,
+//                          through the sqlite3 C API on a connection with the engine's pragmas
+//                          (journal mode, synchronous, cache size, foreign keys), into a new
+//                          company (the baseline)
 //   Customers_ReadOnly     the workbook's reading alone
 //   Customers_InsertOnly   the check and the insert of the rows already read
 // The upload should reach at least 0.3 of the raw rate.
 #include "BenchMain.h"
+#include "RawReplay.h"
 
 #include "data/Globals.h"
 #include "data/Schema.h"
@@ -124,10 +127,14 @@ void Customers_RawInsert10k(benchmark::State& state)
     int run = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const QByteArray file = freshCompany(100 + run++).toUtf8();
-        sqlite3* db = nullptr;
-        sqlite3_open(file.constData(), &db);
-        sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        const QString file = freshCompany(100 + run++);
+        gDBPro = std::make_unique<VornDBPro>();
+        if (!gDBPro->DBOpen(file))
+            qFatal("open failed");
+        const QByteArray pragmas = EnginePragmas();
+        gDBPro.reset();
+        auto raw = std::make_unique<RawReplay>(file, pragmas);
+        sqlite3* db = raw->handle();
         state.ResumeTiming();
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_stmt* st = nullptr;
@@ -146,7 +153,7 @@ void Customers_RawInsert10k(benchmark::State& state)
                     sqlite3_bind_text(st, c + 1, v.constData(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
             }
             if (sqlite3_step(st) != SQLITE_DONE) {
-                state.SkipWithError("insert failed");
+                state.SkipWithError(sqlite3_errmsg(db));
                 break;
             }
             sqlite3_reset(st);
@@ -154,7 +161,7 @@ void Customers_RawInsert10k(benchmark::State& state)
         sqlite3_finalize(st);
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         state.PauseTiming();
-        sqlite3_close(db);
+        raw.reset();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kRows);

@@ -1,9 +1,10 @@
-// The voucher line listing by customer on generated books of 10,000 and 100,000 vouchers (four
-// years each), rules only (the lines read, the subtotal rows placed, the grand total):
+// The voucher line listing by customer on the generated books of 10,000 and 100,000 vouchers (one
+// company: the small book is 2025 alone, the large one 2016 to 2025, both with the same 2025
+// documents), rules only (the lines read, the subtotal rows placed, the grand total):
 //   Listings_Month100k / Listings_Month10k   one month of confirmed sales;
 //   Listings_Year100k / Listings_Year10k     one year of them.
-// items = rows produced; the time per row should be about the same for a month and a year and
-// on both books, the cost growing with the rows listed rather than with the book.
+// items = rows produced; both books list the same rows, so the times should be about the same on
+// both, the cost growing with the rows listed rather than with the book.
 #include "BenchMain.h"
 #include "DataGenerator.h"
 

@@ -1,8 +1,9 @@
-// The calls a window makes on every line or keystroke, on the generated books of 10,000 and
-// 100,000 vouchers (one company: the same customers, products and depots; the larger book is
-// nine more years of the same trade). Each call runs over a cycle of inputs: customers across
-// the book, products of the customer's own set (those it buys: its last price is found among
-// its recent vouchers) and the five depots.
+// The calls a window makes on every line or keystroke, and the ledgers' reads of one customer's
+// year, on the generated books of 10,000 and 100,000 vouchers (one company: the same customers,
+// products and depots and the same 2025 documents; the larger book is the nine years before as
+// well, its opening balances and stock in 2016 only). Each call runs over a cycle of inputs:
+// customers across the book, products of the customer's own set (those it buys: its last price
+// is found among its recent vouchers) and the five depots.
 //   Lookup/<call>/warm_10k, warm_100k   ours, pages in the connection's cache
 //   Lookup/<call>/raw_100k              raw SQLite running the statements our call ran (texts
 //                                       and values captured from the engine), see RawReplay.h
@@ -19,6 +20,8 @@
 #include "lookup/LookupQueries.h"
 #include "lookup/Prices.h"
 #include "lookup/StockQty.h"
+#include "common/DbRead.h"
+#include "vouchers/LedgerCard.h"
 
 #include <benchmark/benchmark.h>
 #include <functional>
@@ -64,6 +67,30 @@ QString depot(int i)
 QString day(int i)
 {
     return QStringLiteral("2025-%1-%2").arg(1 + i % 12, 2, 10, QLatin1Char('0')).arg(1 + i % 28, 2, 10, QLatin1Char('0'));
+}
+
+// The customer ledger of 2025 as its window reads it: the balance of both sides at the end of the
+// year before, then the customer's confirmed voucher lines and settlement lines of the year, by
+// date, document and line. The vouchers are narrowed by their own date as the ledger card does.
+bool customerLedgerYear(const QString& code)
+{
+    bool ok = false;
+    benchmark::DoNotOptimize(CT_BALANCE_AT(QStringLiteral("2024-12-31"), code, QString(), &ok));
+    const QString first = QStringLiteral("2025-01-01"), last = QStringLiteral("2025-12-31~");
+    const hv::ReadRows r = hv::readRows(Sql(
+        QStringLiteral(
+            "SELECT SUBSTR(PS.PS_DATE, 1, 10) AS D, PE.PE_GU, PS.PR_NAME, PS.PR_STD, PS.PS_SQTY, PS.PS_UP, PS.PS_AMT, "
+            "PS.PS_TAX, PE.PE_CTCODE, PE.PE_ID AS K, PE.PE_DC, PS.PS_NO AS N, PS.PS_MEMO "
+            "FROM PE INNER JOIN PS ON PE.PE_ID = PS.PE_ID "
+            "WHERE PE.PE_GU IN ('13', '23') AND PE.PE_CK > '0' AND PE.PE_CTCODE = ? AND PE.PE_PDATE >= ? "
+            "AND PE.PE_PDATE < ? AND PS.PS_DATE >= ? AND PS.PS_DATE < ? "
+            "UNION ALL "
+            "SELECT SUBSTR(AC.AC_PDATE, 1, 10), AC.AC_GU, FN.FN_NAME, AC.AC_REM1, 0, 0, 0, 0, AC.AC_CTCODE, AC.AC_ID, 0, "
+            "AC.AC_NO, '' FROM AC INNER JOIN FN ON COALESCE(AC.AC_FNCD1, '') || COALESCE(AC.AC_FNCD2, '') = FN.FN_KEY "
+            "WHERE (AC.AC_FNCD1 IN ('111050', '211060', '211010', '113010') OR AC.AC_GU IN ('15', '25')) "
+            "AND AC.AC_CTCODE = ? AND AC.AC_PDATE >= ? AND AC.AC_PDATE < ? ORDER BY 1, 10, 12"),
+        {code, first, last, first, last, code, first, last}));
+    return ok && r.ok;
 }
 
 // One call of a window with input i; false when it reports a failed read.
@@ -131,6 +158,13 @@ const std::vector<Figure>& figures()
              bool ok = false;
              benchmark::DoNotOptimize(CT_BALANCE_AT(QStringLiteral("2025-12-20"), customer(i), QStringLiteral("13"), &ok));
              return ok;
+         }},
+        {"customer_ledger_year", [](int i) { return customerLedgerYear(customer(i)); }},
+        {"ledger_card_year",
+         [](int i) {
+             const CardView v = SHOW_CARD_ROWS(customer(i), QDate(2025, 1, 1), QDate(2025, 12, 31), 1);
+             benchmark::DoNotOptimize(v.rows.data());
+             return v.ok;
          }},
         {"NEXT_PE_NO",
          [](int i) {

@@ -2,19 +2,20 @@
 //   Masters_UploadProducts10k   the check of every row and the writes through UploadRows, one
 //       transaction, automatic codes (the workbook read is timed apart)
 //   Masters_ReadUpload10k       reading the workbook into rows
-//   Masters_RawInsert10k        the same 17 columns inserted by one prepared statement in one
-//       transaction, nothing checked: the floor the upload is measured against (at least 0.3 of
-//       its speed)
+//   Masters_RawInsert10k        the same 17 columns inserted by one statement prepared once, in
+//       one transaction, through the sqlite3 C API on a connection with the engine's pragmas,
+//       nothing checked: the floor the upload is measured against (at least 0.3 of its speed)
 #include "BenchMain.h"
+#include "RawReplay.h"
 
 #include "data/Globals.h"
 #include "data/Schema.h"
-#include "data/Transaction.h"
 #include "data/VornDBPro.h"
 #include "masters/ProductUpload.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -89,27 +90,57 @@ void Masters_UploadProducts10k(benchmark::State& state)
     gDBPro.reset();
 }
 
+void bindText(sqlite3_stmt* st, int i, const QString& value)
+{
+    const QByteArray v = value.toUtf8();
+    sqlite3_bind_text(st, i, v.constData(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+}
+
 void Masters_RawInsert10k(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
         openEmpty();
+        const QByteArray pragmas = EnginePragmas();
+        gDBPro.reset();
+        auto raw = std::make_unique<RawReplay>(MainDbFile(fixture().dir.path()), pragmas);
+        sqlite3* db = raw->handle();
         state.ResumeTiming();
-        Transaction tx(*gDBPro);
-        const QString insert = QStringLiteral(
-            "INSERT INTO PR (PR_CODE,PR_NAME,KIND_CODE,PR_GU,PR_PTNO,PR_DATE,PR_BCODE,PR_STD,PR_UNT,PR_MIN,PR_CK,PR_TAX,"
-            "PR_VM,PR_CTCODE,PR_OP0,PR_OP1,PR_OP2) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO PR (PR_CODE,PR_NAME,KIND_CODE,PR_GU,PR_PTNO,PR_DATE,PR_BCODE,PR_STD,PR_UNT,PR_MIN,"
+                           "PR_CK,PR_TAX,PR_VM,PR_CTCODE,PR_OP0,PR_OP1,PR_OP2) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                           -1, &st, nullptr);
         int code = 10000000;
+        bool ok = true;
         for (const QStringList& r : fixture().rows) {
-            tx.exec(Sql(insert, {QString::number(code++), r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], 0.0, r[10],
-                                 QStringLiteral("0"), r[12], QString(), 0.0, 0.0, 1000.0}));
+            bindText(st, 1, QString::number(code++));
+            for (int c = 1; c <= 8; ++c)
+                bindText(st, c + 1, r[c]);
+            sqlite3_bind_double(st, 10, 0.0);
+            bindText(st, 11, r[10]);
+            bindText(st, 12, QStringLiteral("0"));
+            bindText(st, 13, r[12]);
+            sqlite3_bind_null(st, 14);
+            sqlite3_bind_double(st, 15, 0.0);
+            sqlite3_bind_double(st, 16, 0.0);
+            sqlite3_bind_double(st, 17, 1000.0);
+            if (sqlite3_step(st) != SQLITE_DONE) {
+                state.SkipWithError(sqlite3_errmsg(db));
+                ok = false;
+                break;
+            }
+            sqlite3_reset(st);
         }
-        if (!tx.commit()) {
-            state.SkipWithError("insert failed");
+        sqlite3_finalize(st);
+        sqlite3_exec(db, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+        state.PauseTiming();
+        raw.reset();
+        state.ResumeTiming();
+        if (!ok)
             break;
-        }
     }
-    gDBPro.reset();
 }
 
 }  // namespace

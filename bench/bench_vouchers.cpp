@@ -1,11 +1,9 @@
-// The voucher list on generated books of 10,000 and 100,000 vouchers (four years each):
-//   Vouchers_ListMonth100k / Vouchers_ListMonth10k   listing one month of normal sales in the
-//       list window (query, grid fill, total row); the larger book has ten times the vouchers a
-//       month, so the time should grow with the rows listed (items = rows listed), and the time
-//       per row should be the same on both books
-//   Vouchers_ListSameRows100k / Vouchers_ListSameRows10k   a period holding about as many rows on
-//       both books (three days of the larger book, one month of the smaller): near-equal times
-//       show that the rest of the book costs nothing
+// The voucher list and the line entry on the generated books of 10,000 and 100,000 vouchers (one
+// company: the small book is 2025 alone, the large one 2016 to 2025, both with the same 2025
+// documents):
+//   Vouchers_ListMonth100k / Vouchers_ListMonth10k   listing one month (June 2025) of normal
+//       sales in the list window (query, grid fill, total row): the same rows on both books, so
+//       near-equal times show that the earlier years cost nothing (items = rows listed)
 //   Vouchers_EnterLine100k / Vouchers_EnterLine10k   entering one line in the trade voucher window
 //       as "품목명" + Enter does: the product look-up, the unit price, the stock figure, the line's
 //       amounts and the voucher's totals; the two books should cost the same (ratio at most 1.5)
@@ -67,8 +65,6 @@ const QDate kMonthEnd(2025, 6, 30);
 
 void Vouchers_ListMonth100k(benchmark::State& s) { listPeriod(s, books().large, kMonthStart, kMonthEnd); }
 void Vouchers_ListMonth10k(benchmark::State& s) { listPeriod(s, books().small, kMonthStart, kMonthEnd); }
-void Vouchers_ListSameRows100k(benchmark::State& s) { listPeriod(s, books().large, kMonthStart, QDate(2025, 6, 3)); }
-void Vouchers_ListSameRows10k(benchmark::State& s) { listPeriod(s, books().small, kMonthStart, kMonthEnd); }
 
 // Product names that one product each carries (the four-digit numbers are unique in the names).
 QStringList uniqueProductNames()
@@ -121,8 +117,6 @@ void Vouchers_EnterLine10k(benchmark::State& s) { enterLine(s, books().small); }
 
 BENCHMARK(Vouchers_ListMonth100k)->Unit(benchmark::kMillisecond);
 BENCHMARK(Vouchers_ListMonth10k)->Unit(benchmark::kMillisecond);
-BENCHMARK(Vouchers_ListSameRows100k)->Unit(benchmark::kMillisecond);
-BENCHMARK(Vouchers_ListSameRows10k)->Unit(benchmark::kMillisecond);
 BENCHMARK(Vouchers_EnterLine100k)->Unit(benchmark::kMillisecond);
 BENCHMARK(Vouchers_EnterLine10k)->Unit(benchmark::kMillisecond);
 

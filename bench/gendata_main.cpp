@@ -1,5 +1,6 @@
 // halvane-gendata <folder> [customers products vouchers]: a company database full of generated trade data
-// (10,000 vouchers a year, the last year 2025).
+// (10,000 vouchers a year with their orders, settlements, stock moves and tax invoices, the last
+// year 2025; the opening balances and stock in the book's first year only).
 #include "DataGenerator.h"
 
 #include <QCoreApplication>

@@ -27,11 +27,16 @@ LOOKUPS = [
     ("GET_LAST_PRICE_new_product", "`GET_LAST_PRICE`, a product new to the customer"),
     ("GET_LAST_PRICE_ANY", "`GET_LAST_PRICE_ANY` (last purchase price of any supplier)"),
     ("CT_BALANCE_AT", "`CT_BALANCE_AT` (receivable of a customer)"),
+    ("customer_ledger_year", "Customer ledger of a year (opening balance of both sides, the year's lines)"),
+    ("ledger_card_year", "Ledger card of a year (`SHOW_CARD_ROWS`: opening receivable, the year's lines)"),
     ("NEXT_PE_NO", "`NEXT_PE_NO` (next voucher number of a day)"),
     ("NEXT_AC_SEQ", "`NEXT_AC_SEQ` (next settlement number of a day)"),
     ("product_search", "Product text-box search (reads the products only)"),
     ("customer_search", "Customer text-box search (reads the customers only)"),
 ]
+
+# The reads whose first call after opening a book must not grow with the years either.
+COLD_GROWTH = ["CT_BALANCE_AT", "customer_ledger_year", "ledger_card_year"]
 
 # Other pairs: (figure, ours, other, kind, what the other is)
 PAIRS = [
@@ -106,8 +111,8 @@ def judge(kind, ours, other, goal=None):
 
 # The windows' own figures: (figure, ours, compared with, kind, what it is compared with, goal).
 WINDOW_PAIRS = [
-    ("Voucher list, one month of the same 135 vouchers: 100,000 vs 10,000 vouchers", "Vouchers_ListSameRows100k",
-     "Vouchers_ListSameRows10k", "growth", "the same list on the 10,000-voucher book", 1.5),
+    ("Voucher list, one month (June 2025, the same vouchers on both books): 100,000 vs 10,000 vouchers",
+     "Vouchers_ListMonth100k", "Vouchers_ListMonth10k", "growth", "the same month on the 10,000-voucher book", 1.5),
     ("Entering a voucher line (product look-up, price, stock, amounts, totals): 100,000 vs 10,000 vouchers",
      "Vouchers_EnterLine100k", "Vouchers_EnterLine10k", "growth", "the same line on the 10,000-voucher book", 1.5),
     ("Line listing by customer, one month: 100,000 vs 10,000 vouchers", "Listings_Month100k", "Listings_Month10k",
@@ -159,7 +164,8 @@ def main():
         "our call ran, captured from the engine's connection (bench/RawReplay.h).",
         "- **Growth rows**: ours on the 100,000-voucher book / ours on the 10,000-voucher book. The two books are "
         "one company (2,000 customers, 10,000 products, five depots) entering 10,000 vouchers a year: the small "
-        "book is 2025 alone, the large one 2016 to 2025. Neither carries statistics (no `ANALYZE`), as no book "
+        "book is 2025 alone, the large one 2016 to 2025, both with the same 2025 documents and each with opening "
+        "balances and opening stock in its first year only. Neither carries statistics (no `ANALYZE`), as no book "
         "the program makes does.",
         "",
         "## Look-ups a window makes per line or keystroke",
@@ -177,6 +183,9 @@ def main():
                          "ratio", "raw SQLite, same statements"))
         lines.append(row(f"{what}: 100,000 vs 10,000 vouchers", base + "warm_100k", base + "warm_10k", "growth",
                          "ours on the 10,000-voucher book"))
+        if key in COLD_GROWTH:
+            lines.append(row(f"{what}, cold: 100,000 vs 10,000 vouchers", base + "cold_100k", base + "cold_10k",
+                             "growth", "the first call on the 10,000-voucher book"))
         cold_rows.append(f"| {what} | {fmt(times.get(base + 'warm_10k'))} | {fmt(times.get(base + 'cold_10k'))} | "
                          f"{fmt(times.get(base + 'warm_100k'))} | {fmt(times.get(base + 'cold_100k'))} |")
     lines += [

@@ -8,6 +8,7 @@
 #include "platform/NumberText.h"
 
 #include <QMetaType>
+#include <QStringList>
 #include <cmath>
 #include <optional>
 
@@ -107,28 +108,38 @@ QString CT_BALANCE_AT(const QString& date, const QString& customerCode, const QS
     const QString& base = *baseRead;
     const bool receivable = side == QLatin1String("13");
     const bool payable = side == QLatin1String("23");
-    const QString openingView = receivable ? QStringLiteral("IW13") : payable ? QStringLiteral("IW23") : QStringLiteral("IW");
-    // The sides' daily movements are the rows of toPEAC13 / toPEAC23, computed here from the
-    // same text; both sides together are read from toPEAC.
-    const QString daily = (receivable || payable)
-                              ? QStringLiteral("(") + SchemaViews::dailyMovementSelect(side) + QLatin1Char(')')
-                              : QStringLiteral("toPEAC");
-    // The base year is a bare "YYYY" that sorts before every day of that year; with no base year
-    // every day up to the date counts and no opening row matches.
-    // Inline, the stored dates are narrowed as well, so that only the days from the base year on
-    // are read through the customer's date-ordered indexes, not every year of the book (a date
-    // with a time of day sorts before the day followed by "~").
-    QString text = QStringLiteral("SELECT SUM(AMT) FROM ("
-                                  "SELECT IW_AMT AS AMT FROM %1 WHERE IW_YYYY = ? AND IW_CTCODE = ? "
-                                  "UNION ALL "
-                                  "SELECT IW_TOT AS AMT FROM %2 AS D WHERE IW_CTCODE = ? AND IW_DATE BETWEEN ? AND ?")
-                       .arg(openingView, daily);
-    QVariantList values{base.left(4), customerCode, customerCode, base, date};
-    if (receivable || payable) {
-        text += QStringLiteral(" AND IW_PDATE >= ? AND IW_PDATE < ?");
-        values << base << date + QLatin1Char('~');
+    // The months from the base year up to the date's month are kept (CBK, data/KeptBalances.h);
+    // only the date's own month is read from the vouchers and settlements, through the
+    // customer's date-ordered indexes. The base year is a bare "YYYY" that sorts before every
+    // month and day of that year; a date with a time of day sorts before the day followed by "~".
+    // A base year after the date's month leaves no month kept and starts the days at the base.
+    const QString month = date.left(7);
+    const QString firstDay = qMax(base, month);
+    // Both sides' opening rows are read inline: the view IW groups a union, which the customer's
+    // opening rows cannot be narrowed through.
+    const QString opening = receivable ? QStringLiteral("IW13")
+                            : payable  ? QStringLiteral("IW23")
+                                       : QStringLiteral("(") + SchemaViews::openingSelect(side) + QStringLiteral(") AS O");
+    QStringList parts = {QStringLiteral("SELECT IW_AMT AS AMT FROM %1 WHERE IW_YYYY = ? AND IW_CTCODE = ?").arg(opening)};
+    QVariantList values{base.left(4), customerCode};
+    const QString kept = QStringLiteral("SELECT %1 AS AMT FROM CBK WHERE CBK_CTCODE = ? AND CBK_SIDE = ? "
+                                        "AND CBK_YYYYMM >= ? AND CBK_YYYYMM < ?");
+    if (!payable) {
+        parts << kept.arg(QStringLiteral("CBK_AMT"));
+        values << customerCode << QStringLiteral("13") << base << month;
     }
-    return readBalance(Sql(text + QStringLiteral(") AS B"), values), ok);
+    if (!receivable) {
+        // Both sides together are the receivable less the payable.
+        parts << kept.arg(receivable || payable ? QStringLiteral("CBK_AMT") : QStringLiteral("-CBK_AMT"));
+        values << customerCode << QStringLiteral("23") << base << month;
+    }
+    parts << QStringLiteral("SELECT IW_TOT AS AMT FROM (") + SchemaViews::dailyMovementSelect(side) +
+                 QStringLiteral(") AS D WHERE IW_CTCODE = ? AND IW_DATE BETWEEN ? AND ? AND IW_PDATE >= ? AND IW_PDATE < ?");
+    values << customerCode << firstDay << date << firstDay << date + QLatin1Char('~');
+    return readBalance(Sql(QStringLiteral("SELECT SUM(AMT) FROM (") + parts.join(QStringLiteral(" UNION ALL ")) +
+                               QStringLiteral(") AS B"),
+                           values),
+                       ok);
 }
 
 QString FN_BALANCE_AT(const QString& date, const QString& accountKey, bool* ok)

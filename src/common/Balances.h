@@ -19,6 +19,8 @@ QString BIV_BASE_YEAR(const QString& date, bool* ok = nullptr);
 // both sides (receivable less payable). It is the customer's opening amount of the base year
 // (BF_BASE_YEAR of the date) plus the daily movements from that year's first day through the
 // date. "" when no opening row and no movement counts, and "" with *ok false when a read fails.
+// The movements before the date's month are read from the months kept per customer and side
+// (data/KeptBalances.h), so the cost does not grow with the years since the base year.
 QString CT_BALANCE_AT(const QString& date, const QString& customerCode, const QString& side, bool* ok = nullptr);
 
 // The balance of one account key (eight digits) at the end of a date: the base year's opening

@@ -8,6 +8,7 @@
 // same things as CT_FAX, mPM_CSCT and mPE). Tables come before the tables that refer to
 // them.
 #include "data/Schema.h"
+#include "data/KeptBalances.h"
 #include "data/KeptFigures.h"
 
 namespace {
@@ -575,6 +576,19 @@ const char* const kStatements[] = {
     "CREATE INDEX IF NOT EXISTS IX_AC_PEID ON AC (AC_PEID)",
     "CREATE INDEX IF NOT EXISTS IX_AC_ACCOUNT ON AC (AC_FNCD1, AC_FNCD2)",
 
+    // The customers' balances kept by month (data/KeptBalances.h): per customer, side ("13"
+    // receivable, "23" payable) and month ("YYYY-MM") the sum by which the confirmed vouchers and
+    // the settlement rows moved the side, and how many rows that is. A balance reads the opening
+    // balance, the months before its date's month and that month's own rows.
+    R"sql(CREATE TABLE IF NOT EXISTS CBK (
+    CBK_CTCODE TEXT NOT NULL,
+    CBK_SIDE   TEXT NOT NULL,
+    CBK_YYYYMM TEXT NOT NULL,
+    CBK_AMT    REAL NOT NULL,
+    CBK_ROWS   INTEGER NOT NULL,
+    PRIMARY KEY (CBK_CTCODE, CBK_SIDE, CBK_YYYYMM)
+) WITHOUT ROWID)sql",
+
     // Tax invoices, sales "13" and purchases "23": the own company's block TMA_*, the
     // counterparty's block TMB_*, four item rows and the totals. A NULL TM_CHK reads as "TMS".
     R"sql(CREATE TABLE IF NOT EXISTS TM (
@@ -721,6 +735,7 @@ QStringList Schema::tableStatements()
     for (const char* s : kStatements)
         list << QString::fromUtf8(s);
     list << KeptFigures::triggerStatements();
+    list << KeptBalances::triggerStatements();
     return list;
 }
 

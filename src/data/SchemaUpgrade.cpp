@@ -1,6 +1,7 @@
 #include "data/SchemaUpgrade.h"
 
 #include "data/DataArray.h"
+#include "data/KeptBalances.h"
 #include "data/KeptFigures.h"
 #include "data/Schema.h"
 
@@ -36,6 +37,8 @@ const QString SchemaUpgrade::kCashEntryMarksFailed =
 const QString SchemaUpgrade::kVatSwitchFailed = QStringLiteral("부가세 계산방법 일치(Z103, Z404)              ");
 const QString SchemaUpgrade::kPostingIndexesFailed =
     QStringLiteral("전표저장 색인 정리 및 재고·최근단가 집계테이블 재생성              ");
+const QString SchemaUpgrade::kKeptBalancesFailed =
+    QStringLiteral("거래처 월별잔액 집계테이블(CBK) 추가              ");
 const QString SchemaUpgrade::kAllRights = QStringLiteral("1111111111");
 const QString SchemaUpgrade::kLotColumnsNotice =
     QStringLiteral("LOT관리를 위하여 명세서(PS)와 재고(IV) 테이블에 필드를 추가합니다.              ");
@@ -293,6 +296,7 @@ const std::vector<SchemaUpgrade::Step>& SchemaUpgrade::steps()
         {16, &SchemaUpgrade::stepKeptFigures},
         {17, &SchemaUpgrade::stepCashEntryMarks},
         {18, &SchemaUpgrade::stepVatSwitch},
+        {19, &SchemaUpgrade::stepKeptBalances},
         {20, &SchemaUpgrade::stepPostingIndexes},
     };
     return list;
@@ -532,6 +536,12 @@ bool SchemaUpgrade::stepPostingIndexes()
     if (!remakeChangedIndexes(list, {QStringLiteral("IX_PS_TMID"), QStringLiteral("IX_PS_PRCODE")}, kPostingIndexesFailed))
         return false;
     return runStep(list, kPostingIndexesFailed);
+}
+
+// The customers' balances by month, kept from now on and filled from the history.
+bool SchemaUpgrade::stepKeptBalances()
+{
+    return runStep(KeptBalances::rebuildStatements(), kKeptBalancesFailed);
 }
 
 bool SchemaUpgrade::stepAddColumns(const QString& table, const QStringList& columns, const QString& failureText)

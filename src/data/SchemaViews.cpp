@@ -476,6 +476,18 @@ QString dailyMovementSelect(const QString& side)
     return parts.join(s(" UNION ALL "));
 }
 
+QStringList sideMovementSelects(const QString& side, const QString& pe, const QString& ac)
+{
+    const bool receivable = side == QLatin1String("13");
+    const QString kind = receivable ? s("'13'") : s("'23'");
+    const QString amount = receivable ? s(kReceiptAmount) : s(kPaymentAmount);
+    const QString rows = receivable ? s(kReceivableRows) : s(kPayableRows);
+    return {s("SELECT PE_CTCODE AS CT, SUBSTR(PE_PDATE, 1, 7) AS MM, ") + s(kVoucherAmount) + s(" AS AMT FROM ") + pe +
+                s(" WHERE PE_GU = ") + kind + s(" AND PE_CK > '0' AND PE_CTCODE IS NOT NULL AND PE_PDATE IS NOT NULL"),
+            s("SELECT AC_CTCODE AS CT, SUBSTR(AC_PDATE, 1, 7) AS MM, (") + amount + s(") * -1 AS AMT FROM ") + ac +
+                s(" WHERE ") + rows + s(" AND AC_CTCODE IS NOT NULL AND AC_PDATE IS NOT NULL")};
+}
+
 QString openingSelect(const QString& side)
 {
     const bool receivable = side != QLatin1String("23");

@@ -63,6 +63,13 @@ int formatDecimals(const QString& format);
 // (receivable less payable). toPEAC13, toPEAC23 and toPEAC group exactly these rows.
 QString dailyMovementSelect(const QString& side);
 
+// The rows of one side ("13" receivable, "23" payable) by which dailyMovementSelect moves its
+// balance, read from `pe` and `ac` instead of the tables PE and AC (a trigger's row under the
+// tables' column names, say), each with a customer and a date: CT, MM (the month, the first seven
+// characters of the stored date) and AMT, signed as the side's balance moves. Two selects: the
+// vouchers' and the settlements'.
+QStringList sideMovementSelects(const QString& side, const QString& pe, const QString& ac);
+
 // Opening balances of customers from BF, one row per opening row of the side, not yet
 // grouped: IW_YYYY, IW_CTCODE, IW_AMT. Sides as for dailyMovementSelect; IW13, IW23
 // and IW group exactly these rows.

@@ -2,6 +2,7 @@
 
 #include "data/DataArray.h"
 #include "data/Globals.h"
+#include "data/KeptBalances.h"
 #include "data/KeptFigures.h"
 #include "data/Recordset.h"
 #include "data/Schema.h"
@@ -189,9 +190,13 @@ ViewRebuildResult REBUILD_VIEWS(bool listZeroStock)
     }
     // The kept stock and newest lines recomputed from the history, all or nothing: a half-filled
     // table would give wrong figures where an old one gives the figures of before.
-    gDBPro->PUT_DATA(KeptFigures::rebuildStatements());
+    StatementList kept = KeptFigures::rebuildStatements();
+    const StatementList balances = KeptBalances::rebuildStatements();
+    for (int i = 1; i <= balances.upperBound(); ++i)
+        kept.add(balances[i]);
+    gDBPro->PUT_DATA(kept);
     if (gDBPro->Status() != 1)
-        problems << QStringLiteral("재고·최근단가 집계 재계산 실패: ") + gDBPro->Description();
+        problems << QStringLiteral("재고·최근단가·거래처잔액 집계 재계산 실패: ") + gDBPro->Description();
     // A view is created even over a missing table or column; only reading it shows the fault.
     for (const QString& view : SchemaViews::rebuiltViewNames()) {
         DataArray arr;

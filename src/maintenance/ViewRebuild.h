@@ -46,6 +46,7 @@ struct ViewRebuildResult {
 // The views the rebuild creates, in the order it creates them.
 QStringList RebuiltViewOrder();
 
-// Builds the list and runs it through PUT_DATA_NOTR of gDBPro, then recomputes the kept stock and
-// newest voucher lines (data/KeptFigures.h) in one transaction.
+// Builds the list and runs it through PUT_DATA_NOTR of gDBPro, then recomputes the kept stock,
+// newest voucher lines (data/KeptFigures.h) and customers' monthly balances (data/KeptBalances.h)
+// in one transaction.
 ViewRebuildResult REBUILD_VIEWS(bool listZeroStock);

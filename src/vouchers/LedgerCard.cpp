@@ -113,13 +113,17 @@ Sql CardRowsQuery(const QString& code, const QDate& from, const QDate& to)
 {
     const QString first = from.toString(QStringLiteral("yyyy-MM-dd"));
     const QString last = to.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('~');
-    // A receipt lowers the receivable, a debit to the receivable accounts raises it.
+    // A receipt lowers the receivable, a debit to the receivable accounts raises it. A voucher's
+    // lines carry its date (the voucher window gives each line the voucher's date), so the
+    // vouchers are narrowed to the period by their own date as well: the customer's date-ordered
+    // index then reads the period's vouchers, not every voucher of the customer's years.
     const QString text = QStringLiteral(
         "SELECT CASE WHEN PS.PS_CARDCK = 'Y' THEN 1 ELSE 0 END, SUBSTR(PS.PS_DATE, 1, 10), PS.PR_NAME, "
         "PS.PS_SQTY, PS.PS_UP, PS.PS_AMT + PS.PS_TAX, 0, 0, PE.PE_CTCODE, PE.PE_ID, PS.PS_NO, PE.PE_DC, "
         "PS.PS_DATE AS SORTDATE "
         "FROM PE INNER JOIN PS ON PE.PE_ID = PS.PE_ID "
-        "WHERE PE.PE_GU = '13' AND PE.PE_CK > '0' AND PE.PE_CTCODE = ? AND PS.PS_DATE >= ? AND PS.PS_DATE < ? "
+        "WHERE PE.PE_GU = '13' AND PE.PE_CK > '0' AND PE.PE_CTCODE = ? AND PE.PE_PDATE >= ? AND PE.PE_PDATE < ? "
+        "AND PS.PS_DATE >= ? AND PS.PS_DATE < ? "
         "UNION ALL "
         "SELECT CASE WHEN AC.AC_CARDCK = 'Y' THEN 1 ELSE 0 END, SUBSTR(AC.AC_PDATE, 1, 10), "
         "COALESCE(FN.FN_NAME, '') || '(' || COALESCE(AC.AC_REM1, '') || ')', 0, 0, 0, "
@@ -131,7 +135,7 @@ Sql CardRowsQuery(const QString& code, const QDate& from, const QDate& to)
         "WHERE (AC.AC_FNCD1 IN ('111050', '211060') OR AC.AC_GU = '15') AND AC.AC_CTCODE = ? "
         "AND AC.AC_PDATE >= ? AND AC.AC_PDATE < ? "
         "ORDER BY 13, 10, 11");
-    return Sql(text, {code, first, last, code, first, last});
+    return Sql(text, {code, first, last, first, last, code, first, last});
 }
 
 CardView BuildCardRows(const QString& openingBalance, const std::vector<std::vector<QString>>& records,

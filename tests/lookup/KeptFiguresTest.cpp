@@ -1,7 +1,10 @@
-// The kept stock and newest voucher lines follow every kind of document through posting,
-// replacing, unconfirming and deleting, whoever writes; the upgrade makes them for a book of an
-// older release, and the getters answer from them as the history does.
+// The kept stock, newest voucher lines and customers' monthly balances follow every kind of
+// document and settlement through posting, replacing, unconfirming and deleting, whoever writes;
+// the upgrade makes them for a book of an older release, and the getters answer from them as the
+// history does.
+#include "common/Balances.h"
 #include "data/Globals.h"
+#include "data/KeptBalances.h"
 #include "data/KeptFigures.h"
 #include "data/Schema.h"
 #include "data/SchemaUpgrade.h"
@@ -61,6 +64,8 @@ QString keptBroken()
     QString broken = invariants::keptStockMatchesView(*gDBPro).join(QLatin1Char('\n'));
     if (broken.isEmpty())
         broken = invariants::keptLastLinesMatchHistory(*gDBPro).join(QLatin1Char('\n'));
+    if (broken.isEmpty())
+        broken = invariants::keptBalancesMatchHistory(*gDBPro).join(QLatin1Char('\n'));
     return broken;
 }
 
@@ -97,6 +102,17 @@ TEST_F(KeptFiguresTest, EveryKindOfDocumentKeepsThemThroughPostReplaceUnconfirmA
         {Form::ProductionB, head("T1", "33", "J", "2026-03-05", "C1"),
          lines("T1", {{"P3", "1", 0, "D1"}, {"P2", "0.2", 0, "D2", 1001, "부품창고 D1"}})},
     };
+    // Trade vouchers with amounts, a discount and a cash part (the posting's own settlement row).
+    for (Doc& d : docs) {
+        if (d.form != Form::Trade)
+            continue;
+        d.head[PeHead::PE_TOT] = QStringLiteral("1100");
+        d.head[PeHead::PE_DC] = QStringLiteral("100");
+        d.head[PeHead::PE_EC] = QStringLiteral("300");
+    }
+    docs[2].head[PeHead::PE_TOT] = QStringLiteral("-550");  // the return
+    docs[2].head[PeHead::PE_DC] = QStringLiteral("0");
+    docs[2].head[PeHead::PE_EC] = QStringLiteral("0");
     const auto check = [](const char* step, const Doc& d) {
         EXPECT_EQ(gDBPro->Status(), 1) << step << " " << d.head[PeHead::PE_ID].toStdString() << ": "
                                        << gDBPro->Description().toStdString();
@@ -111,6 +127,27 @@ TEST_F(KeptFiguresTest, EveryKindOfDocumentKeepsThemThroughPostReplaceUnconfirmA
     EXPECT_EQ(GET_STOCK_QTY("D1", "P1", "IVA_PRCODE"), 50 - 3 - 1 + 1 + 12 - 2);
     EXPECT_EQ(GET_LAST_PRICE("C1", "P1", "13", QString()), 110);
     EXPECT_EQ(GET_LAST_PRICE_ANY("P1", "23"), 75);
+    // The sales S1 and S2 less their discounts and cash parts, and the return S3.
+    EXPECT_EQ(CT_BALANCE_AT("2026-04-30", "C1", "13"), QStringLiteral("850"));
+
+    // Settlement rows written, changed (amount, month, customer, account) and deleted by hand.
+    const char* const settlements[] = {
+        "INSERT INTO AC (AC_ID, AC_NO, AC_GU, AC_DC, AC_PDATE, AC_CTCODE, AC_FNCD1, AC_FNCD2, AC_AMT) "
+        "VALUES ('R1', 1, '15', 'D', '2026-03-20', 'C1', '111010', '00', 500)",
+        "INSERT INTO AC (AC_ID, AC_NO, AC_GU, AC_DC, AC_PDATE, AC_CTCODE, AC_FNCD1, AC_FNCD2, AC_AMT) "
+        "VALUES ('R1', 2, '99', 'C', '2026-03-21 10:00:00', 'C1', '211010', '00', 70)",
+        "UPDATE AC SET AC_AMT = 450 WHERE AC_ID = 'R1' AND AC_NO = 1",
+        "UPDATE AC SET AC_PDATE = '2026-01-31' WHERE AC_ID = 'R1' AND AC_NO = 1",
+        "UPDATE AC SET AC_CTCODE = 'C2', AC_FNCD1 = '111050' WHERE AC_ID = 'R1' AND AC_NO = 2",
+        "DELETE FROM AC WHERE AC_ID = 'R1' AND AC_NO = 2",
+    };
+    for (const char* change : settlements) {
+        ASSERT_TRUE(co.exec(change));
+        const QString broken = keptBroken();
+        EXPECT_TRUE(broken.isEmpty()) << change << ": " << broken.toStdString();
+    }
+    EXPECT_EQ(CT_BALANCE_AT("2026-04-30", "C1", "13"), QStringLiteral("400"));
+    EXPECT_EQ(CT_BALANCE_AT("2026-02-28", "C1", "13"), QStringLiteral("-450"));
 
     for (Doc& d : docs) {
         unconfirm(d);
@@ -142,6 +179,8 @@ TEST_F(KeptFiguresTest, EveryKindOfDocumentKeepsThemThroughPostReplaceUnconfirmA
         check("delete", d);
     }
     EXPECT_EQ(co.scalar("SELECT COUNT(*) FROM LPK"), QStringLiteral("0"));
+    ASSERT_TRUE(co.exec("DELETE FROM AC"));
+    EXPECT_EQ(co.scalar("SELECT COUNT(*) FROM CBK"), QStringLiteral("0"));
     // A new year's opening stock is read beside the kept movements.
     ASSERT_TRUE(co.exec("INSERT INTO BIV (BIV_ID, BIV_TYEAR, BIV_SAUP, BIV_HACT, PR_CODE, BIV_QTY) "
                         "VALUES ('2027D2P2', '2027', '1000', 'D2', 'P2', 8)"));
@@ -198,10 +237,14 @@ TEST_F(KeptFiguresTest, TheUpgradeMakesThemForABookOfAnOlderRelease)
     // The shape of release 15: no kept figures, the stock index of before.
     ASSERT_TRUE(co.exec("DROP TABLE IVK"));
     ASSERT_TRUE(co.exec("DROP TABLE LPK"));
+    ASSERT_TRUE(co.exec("DROP TABLE CBK"));
+    for (const QString& text : KeptBalances::dropTriggerStatements())
+        ASSERT_TRUE(co.exec(text));
     ASSERT_TRUE(co.exec("CREATE INDEX IX_IV_PRCODE ON IV (IV_PRCODE)"));
     ASSERT_TRUE(co.exec("PRAGMA user_version = 15"));
     // Written by the older release after the triggers were gone.
     ASSERT_TRUE(co.exec("UPDATE PS SET PS_UP = 77 WHERE PE_ID = 'B1'"));
+    ASSERT_TRUE(co.exec("UPDATE PE SET PE_TOT = 990 WHERE PE_ID = 'S1'"));
 
     SchemaUpgrade upgrade(*gDBPro);
     EXPECT_EQ(upgrade.run(), 0);
@@ -210,6 +253,7 @@ TEST_F(KeptFiguresTest, TheUpgradeMakesThemForABookOfAnOlderRelease)
     EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
     EXPECT_EQ(GET_STOCK_QTY("D1", "P1", "IVA_PRCODE"), 50 - 3 + 10);
     EXPECT_EQ(GET_LAST_PRICE_ANY("P1", "23"), 77);
+    EXPECT_EQ(CT_BALANCE_AT("2026-04-30", "C1", "13"), QStringLiteral("990"));
     // The kept stock serves what the movements' index by product served.
     EXPECT_EQ(co.scalar("SELECT COUNT(*) FROM sqlite_master WHERE name = 'IX_IV_PRCODE'").toInt(), 0);
     // The triggers keep them from now on.

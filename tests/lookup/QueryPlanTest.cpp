@@ -37,7 +37,7 @@ QStringList planOf(const Sql& sql)
 // A plan line that reads a large table from end to end (in index order or not).
 bool isFullScan(const QString& line)
 {
-    static const QStringList kLarge{"PE", "PS", "IV", "BIV", "CTP", "PR", "UP", "CT"};
+    static const QStringList kLarge{"PE", "PS", "IV", "BIV", "CTP", "PR", "UP", "CT", "AC", "CBK", "BF"};
     if (!line.startsWith(QLatin1String("SCAN ")))
         return false;
     return kLarge.contains(line.mid(5).section(QLatin1Char(' '), 0, 0));
@@ -129,11 +129,22 @@ TEST(QueryPlan, EachPerLineReadUsesTheIndexThatBoundsIt)
          "SEARCH IVK USING COVERING INDEX IX_IVK_DEPOT (IVK_HCTCODE=? AND IVK_PRCODE>?)"},
         {"the next opening product of a depot", [] { GET_STOCK_QTY("", "1000", "IVA_HCTCODE"); },
          "SEARCH BIV USING COVERING INDEX IX_BIV_YEAR (BIV_TYEAR=? AND BIV_HACT=? AND PR_CODE>?)"},
-        // Only the days from the base year on, through the customer's date-ordered indexes.
+        // The kept months from the base year on, then only the days of the date's month through
+        // the customer's date-ordered indexes; both sides for the ledger's opening balance.
+        {"balance, kept months", [] { CT_BALANCE_AT("2024-06-30", "C0", "13"); },
+         "SEARCH CBK USING PRIMARY KEY (CBK_CTCODE=? AND CBK_SIDE=? AND CBK_YYYYMM>? AND CBK_YYYYMM<?)"},
         {"balance, vouchers", [] { CT_BALANCE_AT("2024-06-30", "C0", "13"); },
          "SEARCH PE USING INDEX IX_PE_CUSTOMER (PE_CTCODE=? AND PE_GU=? AND PE_PDATE>? AND PE_PDATE<?)"},
         {"balance, settlements", [] { CT_BALANCE_AT("2024-06-30", "C0", "13"); },
          "SEARCH AC USING INDEX IX_AC_CTCODE (AC_CTCODE=? AND AC_PDATE>? AND AC_PDATE<?)"},
+        {"balance, opening", [] { CT_BALANCE_AT("2024-06-30", "C0", "13"); },
+         "SEARCH BF USING INDEX IX_BF_YEAR_PERSON (BF_YYYY=? AND BF_CUSTCODE=?)"},
+        {"both sides, kept months", [] { CT_BALANCE_AT("2024-06-30", "C0", QString()); },
+         "SEARCH CBK USING PRIMARY KEY (CBK_CTCODE=? AND CBK_SIDE=? AND CBK_YYYYMM>? AND CBK_YYYYMM<?)"},
+        {"both sides, opening", [] { CT_BALANCE_AT("2024-06-30", "C0", QString()); },
+         "SEARCH BF USING INDEX IX_BF_YEAR_PERSON (BF_YYYY=? AND BF_CUSTCODE=?)"},
+        {"both sides, vouchers", [] { CT_BALANCE_AT("2024-06-30", "C0", QString()); },
+         "SEARCH PE USING INDEX IX_PE_CUSTOMER (PE_CTCODE=? AND PE_GU=? AND PE_PDATE>? AND PE_PDATE<?)"},
         {"next voucher number", [] { NEXT_PE_NO("2024-06-30", "13"); },
          "SEARCH PE USING INDEX IX_PE_SDATE (PE_SDATE>? AND PE_SDATE<?)"},
     };

@@ -117,11 +117,11 @@ TEST_F(ViewRebuildTest, StockViewListsZeroTotalsOnlyWhenAsked)
     EXPECT_EQ(company.scalar(count), QStringLiteral("0"));
 }
 
-TEST_F(ViewRebuildTest, KeptStockAndLastLinesAreRecomputed)
+TEST_F(ViewRebuildTest, KeptStockLastLinesAndBalancesAreRecomputed)
 {
     ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO PR (PR_CODE, PR_NAME) VALUES ('P1', 'P1')")));
-    ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO PE (PE_ID, PE_GU, PE_JR, PE_CK, PE_PDATE, PE_CTCODE) "
-                                            "VALUES ('V1', '13', 'J', '1', '2026-03-01', 'C1')")));
+    ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO PE (PE_ID, PE_GU, PE_JR, PE_CK, PE_PDATE, PE_CTCODE, PE_TOT) "
+                                            "VALUES ('V1', '13', 'J', '1', '2026-03-01', 'C1', 110)")));
     ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO PS (PE_ID, PS_NO, PR_CODE, PS_UP) VALUES ('V1', 1, 'P1', 10)")));
     ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO IV (PE_ID, PS_NO, IV_HCTCODE, IV_PRCODE, IV_INQTY, IV_OTQTY) "
                                             "VALUES ('V1', 1, 'H1', 'P1', 0, 5)")));
@@ -131,14 +131,20 @@ TEST_F(ViewRebuildTest, KeptStockAndLastLinesAreRecomputed)
     ASSERT_TRUE(company.exec(QStringLiteral("UPDATE IVK SET IVK_QTY = 7")));
     ASSERT_TRUE(company.exec(QStringLiteral("DELETE FROM LPK WHERE LPK_ANY = 0")));
     ASSERT_TRUE(company.exec(QStringLiteral("DROP TRIGGER TR_PS_INS")));
+    ASSERT_TRUE(company.exec(QStringLiteral("DROP TRIGGER TR_PE_CBK_UPD")));
+    ASSERT_TRUE(company.exec(QStringLiteral("UPDATE PE SET PE_TOT = 220 WHERE PE_ID = 'V1'")));
     EXPECT_FALSE(invariants::keptStockMatchesView(*gDBPro).isEmpty());
     EXPECT_FALSE(invariants::keptLastLinesMatchHistory(*gDBPro).isEmpty());
+    EXPECT_FALSE(invariants::keptBalancesMatchHistory(*gDBPro).isEmpty());
 
     const ViewRebuildResult r = REBUILD_VIEWS(false);
     EXPECT_EQ(r.status, 1) << r.description.toStdString();
     EXPECT_TRUE(invariants::keptStockMatchesView(*gDBPro).isEmpty()) << invariants::keptStockMatchesView(*gDBPro).join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(invariants::keptLastLinesMatchHistory(*gDBPro).isEmpty()) << invariants::keptLastLinesMatchHistory(*gDBPro).join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(invariants::keptBalancesMatchHistory(*gDBPro).isEmpty());
     // The triggers are there again.
+    ASSERT_TRUE(company.exec(QStringLiteral("UPDATE PE SET PE_TOT = 330 WHERE PE_ID = 'V1'")));
+    EXPECT_TRUE(invariants::keptBalancesMatchHistory(*gDBPro).isEmpty());
     ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO PS (PE_ID, PS_NO, PR_CODE, PS_UP) VALUES ('V1', 2, 'P1', 12)")));
     EXPECT_TRUE(invariants::keptLastLinesMatchHistory(*gDBPro).isEmpty()) << invariants::keptLastLinesMatchHistory(*gDBPro).join(QLatin1Char('\n')).toStdString();
 }

@@ -218,11 +218,32 @@ QStringList keptLastLinesMatchHistory(VornDBPro& db)
                                          "AND LPK_CTCODE = CT AND LPK_PRCODE = PR)")));
 }
 
+QStringList keptBalancesMatchHistory(VornDBPro& db)
+{
+    // The history's months, summed from the same rows as the balance views.
+    QStringList sides;
+    for (const char* side : {"13", "23"})
+        sides << QStringLiteral("SELECT IW_CTCODE AS CT, '%1' AS SIDE, SUBSTR(IW_PDATE, 1, 7) AS MM, TOTAL(IW_TOT) AS AMT, "
+                                "COUNT(*) AS N FROM (%2) WHERE IW_CTCODE IS NOT NULL AND IW_PDATE IS NOT NULL "
+                                "GROUP BY IW_CTCODE, SUBSTR(IW_PDATE, 1, 7)")
+                     .arg(QLatin1String(side), SchemaViews::dailyMovementSelect(QLatin1String(side)));
+    const QString history = sides.join(QStringLiteral(" UNION ALL "));
+    return violations(db, QStringLiteral("kept month not the history's"),
+                      Sql(QStringLiteral("SELECT CBK.*, H.AMT, H.N FROM CBK LEFT JOIN (") + history +
+                          QStringLiteral(") AS H ON H.CT = CBK_CTCODE AND H.SIDE = CBK_SIDE AND H.MM = CBK_YYYYMM "
+                                         "WHERE H.N IS NOT CBK_ROWS OR ABS(H.AMT - CBK_AMT) > 1e-6"))) +
+           violations(db, QStringLiteral("month not kept"),
+                      Sql(QStringLiteral("SELECT * FROM (") + history +
+                          QStringLiteral(") WHERE NOT EXISTS (SELECT 1 FROM CBK WHERE CBK_CTCODE = CT AND CBK_SIDE = SIDE "
+                                         "AND CBK_YYYYMM = MM)")));
+}
+
 QString firstBroken(VornDBPro& db)
 {
     const QStringList broken = stockMatchesDocuments(db) + deliveredAgreesWithVouchers(db) +
                                cashEntriesAgreeWithVouchers(db) + stockRowsOfConfirmedDocumentsOnly(db) +
-                               keptStockMatchesView(db) + keptLastLinesMatchHistory(db);
+                               keptStockMatchesView(db) + keptLastLinesMatchHistory(db) +
+                               keptBalancesMatchHistory(db);
     return broken.isEmpty() ? QString() : broken.front();
 }
 

@@ -56,6 +56,9 @@ QStringList keptStockMatchesView(VornDBPro& db);
 // Each kept last line (LPK) is the history's newest normal line of its key, and every key of the
 // history is kept.
 QStringList keptLastLinesMatchHistory(VornDBPro& db);
+// The customers' months kept per side (CBK) are the sums and counts of the side's daily
+// movements grouped by customer and month, and every such month is kept.
+QStringList keptBalancesMatchHistory(VornDBPro& db);
 
 // What must hold after any sequence of postings, also of documents whose headers the caller
 // wrote without their sums: the stock per product and depot, the delivered quantities, the

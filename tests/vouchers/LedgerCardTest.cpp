@@ -4,7 +4,9 @@
 #include "vouchers/LedgerCard.h"
 
 #include "common/Balances.h"
+#include "data/DataArray.h"
 #include "data/Globals.h"
+#include "data/VornDBPro.h"
 #include "support/StoredVouchers.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +91,22 @@ TEST_F(LedgerCardTest, PeriodRowsRunFromTheBalanceBroughtForward)
     };
     EXPECT_EQ(rows(v), expected);
     EXPECT_EQ(v.balance, "16,100");
+}
+
+// The period's vouchers are found through the customer's date-ordered index, not by reading every
+// voucher of the customer's years.
+TEST_F(LedgerCardTest, ThePeriodsVouchersAreReadThroughTheCustomersDateIndex)
+{
+    const Sql q = CardRowsQuery("C001", QDate(2026, 12, 1), QDate(2026, 12, 31));
+    DataArray arr;
+    int n = 0, cols = 0;
+    gDBPro->GET_DATA(Sql(QStringLiteral("EXPLAIN QUERY PLAN ") + q.text, q.params), arr, n, cols);
+    QStringList plan;
+    for (int r = 1; r <= n; ++r)
+        plan << arr.at(r, cols - 1);
+    EXPECT_TRUE(plan.contains(
+        QStringLiteral("SEARCH PE USING INDEX IX_PE_CUSTOMER (PE_CTCODE=? AND PE_GU=? AND PE_PDATE>? AND PE_PDATE<?)")))
+        << plan.join('\n').toStdString();
 }
 
 TEST_F(LedgerCardTest, PrintedRowsComeTickedAndTheDiscountRowFollowsThem)
