@@ -31,10 +31,13 @@ function(hv_test_pch_host)
   add_library(hv_test_pch STATIC ${src})
   target_link_libraries(hv_test_pch PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets GTest::gtest)
   target_precompile_headers(hv_test_pch PRIVATE ${HV_TEST_PCH_HEADERS})
+  target_compile_options(hv_test_pch PRIVATE -fpch-preprocess)
 endfunction()
 
 function(hv_use_test_pch target)
   if(HV_PCH)
     target_precompile_headers(${target} REUSE_FROM hv_test_pch)
+    # Lets ccache see which precompiled header a file was compiled with.
+    target_compile_options(${target} PRIVATE -fpch-preprocess)
   endif()
 endfunction()
