@@ -94,7 +94,6 @@ function(hv_test name dir)
   # The folder of the test sources, where their reference files are kept (support/ReferenceFile.h).
   target_compile_definitions(${name} PRIVATE HV_TEST_SOURCE_DIR="${dir}")
   target_link_libraries(${name} PRIVATE ${ARGN} hv_testsupport GTest::gtest GTest::gmock)
-  hv_use_test_pch(${name})
   set(env "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
   if(HV_TEST_PER_CASE)
     gtest_discover_tests(${name} PROPERTIES ENVIRONMENT "${env}"
