@@ -81,7 +81,9 @@ function(hv_check_layers_end)
   file(WRITE ${CMAKE_BINARY_DIR}/layers.txt "${table}")
 endfunction()
 
-# One test program per test folder: every .cpp of the folder.
+# One test program per test folder: every .cpp of the folder. Each program is one test of ctest,
+# which runs all its cases in one process (a failure names its cases in the output); with
+# HV_TEST_PER_CASE each case is a test of its own, listed from the program before the tests run.
 function(hv_test name dir)
   file(GLOB _src CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   if(NOT _src)
@@ -92,7 +94,12 @@ function(hv_test name dir)
   # The folder of the test sources, where their reference files are kept (support/ReferenceFile.h).
   target_compile_definitions(${name} PRIVATE HV_TEST_SOURCE_DIR="${dir}")
   target_link_libraries(${name} PRIVATE ${ARGN} hv_testsupport GTest::gtest GTest::gmock)
-  gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0"
-    DISCOVERY_TIMEOUT 60)
+  set(env "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
+  if(HV_TEST_PER_CASE)
+    gtest_discover_tests(${name} PROPERTIES ENVIRONMENT "${env}"
+      DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
+  endif()
 endfunction()

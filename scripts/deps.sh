@@ -1,5 +1,5 @@
 # Debian packages the build, the tests and the programs need.
-HV_PACKAGES="build-essential cmake ccache pkg-config qt6-base-dev libqt6sql6-sqlite libgl-dev \
+HV_PACKAGES="build-essential cmake ccache lld pkg-config qt6-base-dev libqt6sql6-sqlite libgl-dev \
 libxlsxwriter-dev libfreexl-dev libminizip-dev libpugixml-dev libicu-dev libssl-dev libsqlite3-dev \
 libgtest-dev libgmock-dev googletest libbenchmark-dev fonts-nanum arj poppler-utils qt6-translations-l10n"
 

@@ -544,10 +544,12 @@ TEST_F(FrmMainTest, ChildWindowsOpenAtAUsableSizeWithTheirOwnCaption)
         ASSERT_EQ(frame->widget(), child) << c.name;
         EXPECT_FALSE(frame->isMaximized()) << c.name;
         EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(frame->geometry())) << c.name;
-        if (c.size.width() < area.width())
+        if (c.size.width() < area.width()) {
             EXPECT_EQ(child->size(), c.size) << c.name;
-        if (c.code == 3)
+        }
+        if (c.code == 3) {
             EXPECT_LE((frame->geometry().center() - QRect(QPoint(0, 0), area).center()).manhattanLength(), 2) << c.name;
+        }
     }
 
     // A window that asks for a maximised child while it is being built, as the windows do.

@@ -405,9 +405,10 @@ TEST(PostingRandom, EveryStepKeepsTheBooksInAgreement)
         const QString before = invariants::digest(*gDBPro);
         const bool ok = book.step(&what, &cleared);
         // A refused step (or one that found nothing to do) leaves every row as it was.
-        if (!ok)
+        if (!ok) {
             ASSERT_EQ(invariants::digest(*gDBPro), before) << "step " << i << ": " << what.toStdString() << " changed rows ("
                                                << gDBPro->Description().toStdString() << ")";
+        }
         if (cleared)
             marks = invariants::lineMarks(*gDBPro);
         invariants::LineMarks now;

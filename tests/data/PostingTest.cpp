@@ -126,6 +126,18 @@ struct TradeCase {
     const char* acDc;
 };
 
+// "Sale", "SaleReturn", "Purchase" or "PurchaseReturn".
+std::string TradeKindName(const TradeCase& c)
+{
+    return std::string(QLatin1String(c.gu) == QLatin1String("13") ? "Sale" : "Purchase") +
+           (QLatin1String(c.jr) == QLatin1String("R") ? "Return" : "");
+}
+
+void PrintTo(const TradeCase& c, std::ostream* os)
+{
+    *os << TradeKindName(c);
+}
+
 class TradeKinds : public PostingTest, public ::testing::WithParamInterface<TradeCase> {};
 
 TEST_P(TradeKinds, PostThenUnconfirmGivesEverythingBack)
@@ -198,7 +210,8 @@ INSTANTIATE_TEST_SUITE_P(Posting, TradeKinds,
                          ::testing::Values(TradeCase{"13", "J", "2", 3, false, "15", "D"},
                                            TradeCase{"13", "R", "2", -3, false, "15", "D"},
                                            TradeCase{"23", "J", "1", 3, true, "25", "C"},
-                                           TradeCase{"23", "R", "1", -3, false, "25", "C"}));
+                                           TradeCase{"23", "R", "1", -3, false, "25", "C"}),
+                         [](const ::testing::TestParamInfo<TradeCase>& info) { return TradeKindName(info.param); });
 
 TEST_F(PostingTest, EditingStateWritesNoStockNoSettlementNoDelivery)
 {
@@ -347,9 +360,10 @@ TEST_F(PostingTest, LastPurchasePriceFollowsTheDateRule)
     int n = 0;
     for (const Case& c : cases) {
         ASSERT_TRUE(co.exec("DELETE FROM UP"));
-        if (c.storedDate.isValid())
+        if (c.storedDate.isValid()) {
             ASSERT_TRUE(co.exec("INSERT INTO UP (UP_PRCODE, DP0, DP1, DP_DATE) VALUES ('P001', 500, 900, ?)",
                                 {c.storedDate}));
+        }
         const QString id = QStringLiteral("P%1").arg(++n);
         PE_HEAD_ARR h = head(id, "23", "J", "0");
         h[PeHead::PE_PDATE] = QLatin1String(c.voucherDate);
@@ -357,8 +371,9 @@ TEST_F(PostingTest, LastPurchasePriceFollowsTheDateRule)
         ASSERT_EQ(gDBPro->Status(), 1);
         EXPECT_EQ(scalar("SELECT DP0 FROM UP WHERE UP_PRCODE = 'P001'").toDouble(), c.expectedPrice)
             << c.voucherDate;
-        if (c.storedDate.isValid())
+        if (c.storedDate.isValid()) {
             EXPECT_EQ(scalar("SELECT DP1 FROM UP WHERE UP_PRCODE = 'P001'"), "900");  // grade prices untouched
+        }
     }
 }
 

@@ -21,7 +21,7 @@ struct DocLineSpec {
     double up;
     QString depot;
     int no = 1;
-    QString typeA;
+    QString typeA{};
 };
 
 // The lines of document `id` (IV_ID the id and the line number), dated `date`, amount quantity

@@ -1,5 +1,6 @@
 #include "support/TestCompany.h"
 
+#include "data/Clock.h"
 #include "data/DataArray.h"
 #include "data/Globals.h"
 #include "data/Schema.h"
@@ -8,6 +9,47 @@
 #include "platform/Settings.h"
 
 #include <QApplication>
+#include <QDate>
+#include <QFile>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+// Makes the company in `folder`. Making one (every table, view and seed row, and the
+// administrator's password hashed at full strength) costs more than most tests, so the first
+// one a test program makes for a date is kept and copied for the others: the seed rows carry
+// the year and the date of the day the company was made.
+bool MakeCompany(const QString& folder, QString* error)
+{
+    struct Made {
+        QTemporaryDir dir;
+        bool ok = false;
+        QString error;
+    };
+    static std::map<QDate, std::unique_ptr<Made>> made;
+    std::unique_ptr<Made>& m = made[hv::clock::today()];
+    if (!m) {
+        m = std::make_unique<Made>();
+        m->ok = CreateCompanyDatabase(m->dir.path(), QStringLiteral("ADM"), QStringLiteral("관리자"),
+                                      QStringLiteral("admin"), &m->error);
+    }
+    if (!m->ok) {
+        *error = m->error;
+        return false;
+    }
+    const QString file = MainDbFile(folder);
+    if (!QFile::copy(MainDbFile(m->dir.path()), file)) {
+        *error = QStringLiteral("회사 데이터베이스를 복사할 수 없습니다: ") + file;
+        return false;
+    }
+    // A copy keeps the permissions of the original; the tests write to it.
+    QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::WriteOwner);
+    return true;
+}
+
+}  // namespace
 
 void EnsureTestApplication()
 {
@@ -27,8 +69,7 @@ TestCompany::TestCompany()
     hv::MessageService::setResponder(hv::answerDefault);
     hv::MessageService::clearShown();
     QString error;
-    if (!CreateCompanyDatabase(dir_.path(), QStringLiteral("ADM"), QStringLiteral("관리자"), QStringLiteral("admin"),
-                               &error)) {
+    if (!MakeCompany(dir_.path(), &error)) {
         error_ = error;
         return;
     }

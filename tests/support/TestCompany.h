@@ -1,7 +1,8 @@
 #pragma once
 // A brand-new company database in a temporary folder, opened as gDBPro, with
-// every table, view and seed row; settings go to a temporary file and every
-// message box is recorded and answered with its default button.
+// every table, view and seed row (a copy of the first one the test program made
+// that day); settings go to a temporary file and every message box is recorded
+// and answered with its default button.
 #include "data/Sql.h"
 
 #include <QString>

@@ -40,10 +40,11 @@ protected:
                                                 "VALUES (? || '1', ?, 1, ?, 'P001', '볼펜', 1, 1000, 1000, 100)"),
                                  {id, id, date}))
             << company.lastError().toStdString();
-        if (terms)
+        if (terms) {
             ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO mPM (PE_ID, mPM_COND, mPM_CSDAY, mPM_MEMO1) VALUES "
                                                     "(?, '현금', '2026-12-31', '메모')"),
                                      {id}));
+        }
     }
 
     QStringList listed(const Sql& sql)

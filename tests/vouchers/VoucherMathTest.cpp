@@ -1,5 +1,6 @@
 #include "vouchers/VoucherMath.h"
 
+#include "support/CaseName.h"
 #include "support/QStringPrint.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,18 @@ struct RoundCase {
     int mode;
     const char* expected;
 };
+
+void PrintTo(const RoundCase& c, std::ostream* os)
+{
+    *os << c.value << " to " << c.decimals << " decimals, mode " << c.mode;
+}
+
+std::string RoundCaseName(const ::testing::TestParamInfo<RoundCase>& info)
+{
+    const RoundCase& c = info.param;
+    const char* mode = c.mode == hv::RoundUp ? "Up" : c.mode == hv::RoundCut ? "Cut" : "HalfUp";
+    return mode + CaseName(c.value) + "To" + std::to_string(c.decimals);
+}
 
 class RoundToTest : public ::testing::TestWithParam<RoundCase> {};
 
@@ -45,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoundToTest,
                                            RoundCase{"1.0049", 2, hv::RoundHalfUp, "1"},
                                            RoundCase{"2.999", 3, hv::RoundCut, "2.999"},
                                            RoundCase{"-0.4", 0, hv::RoundHalfUp, "0"},
-                                           RoundCase{"9999999999999.5", 0, hv::RoundHalfUp, "10000000000000"}));
+                                           RoundCase{"9999999999999.5", 0, hv::RoundHalfUp, "10000000000000"}),
+                         RoundCaseName);
 
 struct LineCase {
     const char* name;
@@ -58,6 +72,11 @@ struct LineCase {
     const char* vat;
     const char* total;
 };
+
+void PrintTo(const LineCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class LineAmountsTest : public ::testing::TestWithParam<LineCase> {};
 
@@ -122,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "9090908990909091", "99999998900000001"},
         // another rate
         LineCase{"rate 5.5", "1", "1000", '-', "5.5", 0, 3, 0, 3, "1000", "55", "1055"},
-        LineCase{"zero", "0", "1000", '-', "10", 0, 3, 0, 3, "0", "0", "0"}));
+        LineCase{"zero", "0", "1000", '-', "10", 0, 3, 0, 3, "0", "0", "0"}),
+    [](const ::testing::TestParamInfo<LineCase>& info) { return CaseName(info.param.name); });
 
 TEST(VoucherMath, ReadsNumbersAsShown)
 {

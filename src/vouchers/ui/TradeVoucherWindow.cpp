@@ -1111,7 +1111,7 @@ void FrmPE::handToTaxInvoice()
         }
     }
     openInvoice(this, TaxInvoiceRequest{handOff.salesWindow, handOff.TMCY, handOff.CTCODE, handOff.TMAMT,
-                                        handOff.TMTAX, handOff.TMGU});
+                                        handOff.TMTAX, handOff.TMGU, QString()});
 }
 
 QString FrmPE::registerProduct(const QString& typed)

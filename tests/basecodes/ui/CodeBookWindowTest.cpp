@@ -7,7 +7,6 @@
 #include "support/KeyInput.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -231,9 +230,7 @@ TEST_F(CodeBookWindowTest, LooksRightWithAGroupShown)
     clickGroup(QStringLiteral("AAD1"));
     window->TreeView1()->expandAll();
     QApplication::processEvents();
-    const QString dir = QDir::temp().filePath(QStringLiteral("halvane-shots"));
-    QDir().mkpath(dir);
-    EXPECT_TRUE(window->grab().save(dir + QStringLiteral("/code_book.png")));
+    EXPECT_TRUE(window->grab().save(company.folder() + QStringLiteral("/code_book.png")));
     // Every column of the grid is wide enough for its caption and contents.
     for (int c = 0; c < 7; ++c)
         EXPECT_GT(grid().colWidth(c), 200) << c;

@@ -5,7 +5,6 @@
 #include "support/KeyInput.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -225,8 +224,7 @@ TEST_F(QuickCodeDialogTest, OpensWhereItIsPlaced)
     QApplication::processEvents();
     EXPECT_FALSE(pop.Text1(0)->hasSelectedText());
     EXPECT_EQ(pop.Text1(0)->cursorPosition(), 4);
-    const QString dir = QDir::temp().filePath(QStringLiteral("halvane-shots"));
-    QDir().mkpath(dir);
+    const QString dir = company.folder();
     EXPECT_TRUE(pop.grab().save(dir + QStringLiteral("/quick_code.png")));
 
     FrmBasUnit editor;

@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,13 +22,6 @@
 namespace {
 
 using hv::MessageService;
-
-QString shotsFolder()
-{
-    const QString dir = QDir::temp().filePath(QStringLiteral("halvane-shots"));
-    QDir().mkpath(dir);
-    return dir;
-}
 
 class CompanyWindowTest : public CompanyTest {
 protected:
@@ -57,7 +49,7 @@ TEST_F(CompanyWindowTest, ShowsTheRowAndSavesItIntoTheRunningProgram)
     EXPECT_EQ(window.Txbox(3)->maxLength(), 7);
     EXPECT_TRUE(window.Txbox(3)->isReadOnly());
     EXPECT_FALSE(window.Txbox(4)->isReadOnly());
-    EXPECT_TRUE(window.grab().save(shotsFolder() + QStringLiteral("/company_profile.png")));
+    EXPECT_TRUE(window.grab().save(company.folder() + QStringLiteral("/company_profile.png")));
 
     window.Txbox(0)->setText(QStringLiteral("한빛상사 (주)"));
     window.Txbox(8)->setText(QStringLiteral("02-777-0000"));
@@ -205,7 +197,7 @@ TEST_F(LabelsWindowTest, ListsAGroupAndPrintsTheQuantitiesTyped)
     g.setText(1, 6, QStringLiteral("3"));
     g.setText(2, 0, QStringLiteral("다라상회 본점"));  // edited in the grid, printed as edited
     g.setText(2, 6, QStringLiteral("1"));
-    EXPECT_TRUE(window.grab().save(shotsFolder() + QStringLiteral("/address_labels.png")));
+    EXPECT_TRUE(window.grab().save(company.folder() + QStringLiteral("/address_labels.png")));
 
     QStringList lines;
     window.openPrinter = [&](QWidget*) {
@@ -255,8 +247,7 @@ TEST_F(LabelsWindowTest, PrintsToAPdfThroughThePrintDialog)
     for (int r = 1; r < g.rows(); ++r)
         g.setText(r, 6, QStringLiteral("4"));
     window.Text1(0)->setText(QStringLiteral("5"));
-    const QString pdf = shotsFolder() + QStringLiteral("/address_labels.pdf");
-    QFile::remove(pdf);
+    const QString pdf = company.folder() + QStringLiteral("/address_labels.pdf");
     answerPrintDialogsWithFile(pdf);
     EXPECT_EQ(window.print(), 16);
     // Four labels for each of the three customers, their names and addresses on the sheet.

@@ -70,7 +70,7 @@ TEST_F(CtGroupPopupTest, BarFollowsThePointer)
     EXPECT_EQ(popup->SelBarLine()->y(), px(1100));
     EXPECT_EQ(textColour(popup->laPOPMenu(3)), QColor(Qt::white));
     EXPECT_EQ(textColour(popup->laPOPMenu(0)), QColor(Qt::black));
-    EXPECT_TRUE(popup->grab().save(QDir::temp().filePath(QStringLiteral("ct_group_popup.png"))));
+    EXPECT_TRUE(popup->grab().save(QDir(company.folder()).filePath(QStringLiteral("ct_group_popup.png"))));
 }
 
 TEST_F(CtGroupPopupTest, CancelCloses)

@@ -294,7 +294,7 @@ TEST_F(FrmZipTest, GrabbedToPicture)
     window->showNormal();
     window->resize(1100, 560);
     QApplication::processEvents();
-    const QString file = QDir::temp().filePath(QStringLiteral("frm_zip.png"));
+    const QString file = QDir(company.folder()).filePath(QStringLiteral("frm_zip.png"));
     EXPECT_TRUE(window->grab().save(file));
 }
 

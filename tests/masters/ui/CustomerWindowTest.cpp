@@ -402,8 +402,8 @@ TEST_F(CustomerWindowTest, LooksUsable)
     open();
     clickGroup(QStringLiteral("A001"));
     window->selectCustomer(1);
-    const QString out = QDir::temp().filePath(QStringLiteral("hv_customer_window.png"));
-    window->grab().save(out);
+    const QDir dir(company.folder());
+    EXPECT_TRUE(window->grab().save(dir.filePath(QStringLiteral("hv_customer_window.png"))));
     for (int i = 0; i < FrmCt::kBoxCount; ++i) {
         EXPECT_GT(window->txBox(i)->width(), 30) << i;
         EXPECT_GE(window->txBox(i)->height(), window->txBox(i)->sizeHint().height() - 2) << i;
@@ -413,7 +413,7 @@ TEST_F(CustomerWindowTest, LooksUsable)
     window->showNormal();
     window->setGeometry(0, 0, 1440, 820);
     QApplication::processEvents();
-    window->grab().save(QDir::temp().filePath(QStringLiteral("hv_customer_window_wide.png")));
+    EXPECT_TRUE(window->grab().save(dir.filePath(QStringLiteral("hv_customer_window_wide.png"))));
     EXPECT_GE(window->txBox(19)->width(), window->txBox(19)->minimumWidth());
 }
 

@@ -166,9 +166,10 @@ namespace {
 
 TEST_F(QuickCustomerDialogTest, DialogsLookUsable)
 {
-    run(NewCt::kNewCustomer, [](NewCt& d) {
+    const QDir dir(company.folder());
+    run(NewCt::kNewCustomer, [&dir](NewCt& d) {
         d.adjustSize();
-        d.grab().save(QDir::temp().filePath(QStringLiteral("hv_new_ct.png")));
+        EXPECT_TRUE(d.grab().save(dir.filePath(QStringLiteral("hv_new_ct.png"))));
         for (int i = 0; i < NewCt::kBoxCount; ++i)
             EXPECT_GE(d.txBox(i)->width(), 60) << i;
         d.Command1(1)->click();
@@ -181,13 +182,13 @@ TEST_F(QuickCustomerDialogTest, DialogsLookUsable)
     QApplication::processEvents();
     EXPECT_EQ(contract.Text1(3)->text(), "2024-02-29");
     EXPECT_EQ(contract.Text1(4)->text(), "2025-03-01");
-    contract.grab().save(QDir::temp().filePath(QStringLiteral("hv_ctp_unit.png")));
+    EXPECT_TRUE(contract.grab().save(dir.filePath(QStringLiteral("hv_ctp_unit.png"))));
     FrmCtbUnit account;
     account.setTitle(QStringLiteral("1000 우리회사"));
     account.show();
     QApplication::processEvents();
     EXPECT_EQ(account.Text1(4)->text(), "0");
-    account.grab().save(QDir::temp().filePath(QStringLiteral("hv_ctb_unit.png")));
+    EXPECT_TRUE(account.grab().save(dir.filePath(QStringLiteral("hv_ctb_unit.png"))));
 }
 
 }  // namespace
