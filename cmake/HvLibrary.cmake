@@ -94,6 +94,18 @@ function(hv_test name dir)
   # The folder of the test sources, where their reference files are kept (support/ReferenceFile.h).
   target_compile_definitions(${name} PRIVATE HV_TEST_SOURCE_DIR="${dir}")
   target_link_libraries(${name} PRIVATE ${ARGN} hv_testsupport GTest::gtest GTest::gmock)
+  # The test files of a program share most of what they include (Qt, GoogleTest, the layers):
+  # compiled a few at a time in one unit, the headers are parsed once per batch instead of once
+  # per file. A file whose private helpers clash with another's is listed in HV_TEST_UNITY_SKIP.
+  if(HV_TEST_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${HV_TEST_UNITY_BATCH})
+    foreach(f IN LISTS _src)
+      file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/tests ${f})
+      if(rel IN_LIST HV_TEST_UNITY_SKIP)
+        set_source_files_properties(${f} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endforeach()
+  endif()
   set(env "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
   if(HV_TEST_PER_CASE)
     gtest_discover_tests(${name} PROPERTIES ENVIRONMENT "${env}"
