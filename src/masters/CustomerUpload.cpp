@@ -152,6 +152,9 @@ ReadResult ReadWorkbook(const QString& path)
         out.notice = error(QStringLiteral("엑셀 Title이 부적절합니다."));
         return out;
     }
+    // Rows are large (one text per column): room for all of them at once, not grown step by step.
+    out.rows.reserve(static_cast<size_t>(reader.rowCount()));
+    out.sheetRows.reserve(static_cast<size_t>(reader.rowCount()));
     for (int r = 1; r < reader.rowCount(); ++r) {
         Row row = missingColumnDefaults();
         bool blank = true;
