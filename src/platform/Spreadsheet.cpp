@@ -408,25 +408,51 @@ struct SpreadsheetReader::Impl {
     bool base1904 = false;
     // The cells of the current sheet in the order of their keys: a sheet lists them in that
     // order, so they are appended and looked up by halving. Kept small (a sheet may hold many
-    // thousand rows): a text is an index into the shared strings or into the sheet's own texts.
+    // thousand rows): a cell is an index into the shared strings, the sheet's own texts or its
+    // numbers.
     enum class CellKind : quint8 { Number, SharedText, OwnText };
     struct Cell {
         quint64 key;
-        double number;  // of a number cell
-        int index;      // a number cell's style (0 for none); a text cell's text
+        int index;
         CellKind kind;
     };
     std::vector<Cell> cells;
-    QStringList ownTexts;  // inline strings, formula results, errors and dates of the sheet
+    QStringList ownTexts;              // inline strings, formula results, errors and dates of the sheet
+    std::vector<double> numbers;       // the number cells' values
+    std::vector<int> numberStyles;     // and their styles (0 for none)
+    mutable size_t lastFound = 0;      // where the last look-up ended
     int rows = 0;
     int cols = 0;
 
     const Cell* cell(int row, int col) const
     {
         const quint64 key = cellKey(row, col);
-        const auto it = std::lower_bound(cells.begin(), cells.end(), key,
-                                         [](const Cell& c, quint64 k) { return c.key < k; });
+        // Cells are mostly read row by row, left to right: a few cells on from the last look-up
+        // are tried before halving.
+        auto first = cells.begin();
+        if (lastFound <= cells.size() && (lastFound == 0 || cells[lastFound - 1].key < key)) {
+            const size_t stop = std::min(cells.size(), lastFound + 8);
+            size_t i = lastFound;
+            while (i < stop && cells[i].key < key)
+                ++i;
+            first += static_cast<std::ptrdiff_t>(i);
+        }
+        const auto it = (first == cells.end() || first->key >= key)
+                            ? first
+                            : std::lower_bound(first, cells.end(), key,
+                                               [](const Cell& c, quint64 k) { return c.key < k; });
+        lastFound = static_cast<size_t>(it - cells.begin());
         return it != cells.end() && it->key == key ? &*it : nullptr;
+    }
+
+    QString textOf(const Cell& c) const
+    {
+        switch (c.kind) {
+        case CellKind::Number: return numberText(numbers[static_cast<size_t>(c.index)]);
+        case CellKind::SharedText: return sharedStrings.at(c.index);
+        case CellKind::OwnText: return ownTexts.at(c.index);
+        }
+        return QString();
     }
 
     void reset()
@@ -443,12 +469,9 @@ struct SpreadsheetReader::Impl {
     bool readSharedStrings(XmlScanner& x);
     QVariant valueOf(const Cell& c) const
     {
-        switch (c.kind) {
-        case CellKind::Number: return c.number;
-        case CellKind::SharedText: return sharedStrings.value(c.index);
-        case CellKind::OwnText: return ownTexts.value(c.index);
-        }
-        return QVariant();
+        if (c.kind == CellKind::Number)
+            return numbers[static_cast<size_t>(c.index)];
+        return textOf(c);
     }
 };
 
@@ -604,6 +627,9 @@ bool SpreadsheetReader::Impl::loadXlsxSheet(int index)
     const auto clear = [this] {
         std::vector<Cell>().swap(cells);
         ownTexts.clear();
+        numbers.clear();
+        numberStyles.clear();
+        lastFound = 0;
         rows = cols = 0;
     };
     clear();
@@ -699,7 +725,7 @@ bool SpreadsheetReader::Impl::readSheet(XmlScanner& x)
         }
         if (!hasValue)
             continue;
-        Cell cell{cellKey(rowIndex, colIndex), 0.0, 0, CellKind::OwnText};
+        Cell cell{cellKey(rowIndex, colIndex), 0, CellKind::OwnText};
         const auto ownText = [&](const QString& t) {
             cell.index = static_cast<int>(ownTexts.size());
             ownTexts << t;
@@ -723,8 +749,9 @@ bool SpreadsheetReader::Impl::readSheet(XmlScanner& x)
                 ownText(serialToText(number, numberKind, base1904));
             } else {
                 cell.kind = CellKind::Number;
-                cell.number = number;
-                cell.index = std::max(0, style);
+                cell.index = static_cast<int>(numbers.size());
+                numbers.push_back(number);
+                numberStyles.push_back(std::max(0, style));
             }
         }
         sorted = sorted && (cells.empty() || cells.back().key < cell.key);
@@ -835,6 +862,10 @@ QVariant SpreadsheetReader::value(int row, int col) const
 
 QString SpreadsheetReader::text(int row, int col) const
 {
+    if (d->kind == Impl::Kind::Xlsx) {
+        const Impl::Cell* c = d->current < 0 || row < 0 || col < 0 ? nullptr : d->cell(row, col);
+        return c ? d->textOf(*c) : QString();
+    }
     const QVariant v = value(row, col);
     if (v.typeId() == QMetaType::Double)
         return numberText(v.toDouble());
@@ -846,7 +877,10 @@ QString SpreadsheetReader::numberFormat(int row, int col) const
     if (d->current < 0 || d->kind != Impl::Kind::Xlsx || row < 0 || col < 0)
         return QString();
     const Impl::Cell* c = d->cell(row, col);
-    return c && c->kind == Impl::CellKind::Number && c->index > 0 ? d->styleFormats.value(c->index) : QString();
+    if (!c || c->kind != Impl::CellKind::Number)
+        return QString();
+    const int style = d->numberStyles[static_cast<size_t>(c->index)];
+    return style > 0 ? d->styleFormats.value(style) : QString();
 }
 
 QString SpreadsheetReader::errorText() const { return d->error; }
