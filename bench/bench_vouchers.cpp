@@ -144,7 +144,6 @@ void openListShown(benchmark::State& state, const QDate& from, const QDate& to)
         for (auto _ : state) {
             list.listVouchers();
             QApplication::processEvents();  // the view's layout and the drawing it asks for
-            list.repaint();
             rows = list.grid().rows() - 2;
         }
         if (rows <= 0)
