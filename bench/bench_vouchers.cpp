@@ -8,6 +8,10 @@
 //       as "품목명" + Enter does: the product look-up, the unit price, the stock figure, the line's
 //       amounts and the voucher's totals; the two books should cost the same (ratio at most 1.5)
 //       and well under the 16 ms of a screen frame
+//   Vouchers_OpenMonth100k / Vouchers_OpenYear100k   the list window on screen listing June 2025 and
+//       all of 2025 of the larger book and drawn as the user then sees it (query, grid fill, column
+//       sizing, total row, the rows in view painted); a year holds about twelve times a month's
+//       rows and should take at most three times as long
 #include "BenchMain.h"
 #include "DataGenerator.h"
 
@@ -18,6 +22,7 @@
 #include "vouchers/ui/TradeVoucherWindow.h"
 #include "vouchers/ui/VoucherListWindow.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
@@ -114,6 +119,43 @@ void Vouchers_EnterLine100k(benchmark::State& s) { enterLine(s, books().large); 
 void Vouchers_EnterLine10k(benchmark::State& s) { enterLine(s, books().small); }
 
 }  // namespace
+
+// ---- The list window opening a month and a year, as drawn on screen.
+namespace {
+
+void openListShown(benchmark::State& state, const QDate& from, const QDate& to)
+{
+    gDBPro = std::make_unique<VornDBPro>();
+    if (!gDBPro->DBOpen(books().large))
+        qFatal("open failed");
+    {
+        FrmPeList list;
+        list.rPEGU = QStringLiteral("13");
+        list.rPEJR = QStringLiteral("J");
+        list.RDATE(0)->setDate(from);
+        list.RDATE(1)->setDate(to);
+        list.show();
+        QApplication::processEvents();
+        int rows = 0;
+        for (auto _ : state) {
+            list.listVouchers();
+            QApplication::processEvents();  // the view's layout and the drawing it asks for
+            rows = list.grid().rows() - 2;
+        }
+        if (rows <= 0)
+            state.SkipWithError("nothing listed");
+        state.counters["rows"] = rows;
+    }
+    gDBPro.reset();
+}
+
+void Vouchers_OpenMonth100k(benchmark::State& s) { openListShown(s, QDate(2025, 6, 1), QDate(2025, 6, 30)); }
+void Vouchers_OpenYear100k(benchmark::State& s) { openListShown(s, QDate(2025, 1, 1), QDate(2025, 12, 31)); }
+
+}  // namespace
+
+BENCHMARK(Vouchers_OpenMonth100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(Vouchers_OpenYear100k)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(Vouchers_ListMonth100k)->Unit(benchmark::kMillisecond);
 BENCHMARK(Vouchers_ListMonth10k)->Unit(benchmark::kMillisecond);

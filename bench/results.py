@@ -54,6 +54,15 @@ PAIRS = [
      "start-up on a new company database"),
 ]
 
+# Start-up as a user sees it, a new process each time: (figure, ours, compared with, kind, what, goal).
+STARTUP_PAIRS = [
+    ("Start-up as a user sees it: process start to the log-in window drawn, 100,000-voucher book vs a new company",
+     "Startup_ToLogin_100k/manual_time", "Startup_ToLogin_Empty/manual_time", "growth", "the same on a new company database", 1.2),
+    ("Start-up as a user sees it: Enter in the log-in window to the main window drawn, 100,000-voucher book vs a "
+     "new company", "Startup_LoginToMain_100k/manual_time", "Startup_LoginToMain_Empty/manual_time", "growth",
+     "the same on a new company database", 1.2),
+]
+
 
 # Pages written per call (the counter "pages" of a benchmark), by benchmark name.
 pages = {}
@@ -124,6 +133,8 @@ WINDOW_PAIRS = [
      "Customers_RawInsert10k", "ratio", "raw prepared inserts of the same rows in one transaction", 0.3),
     ("Product upload of 10,000 rows (check, write)", "Masters_UploadProducts10k", "Masters_RawInsert10k", "ratio",
      "raw prepared inserts of the same rows in one transaction", 0.3),
+    ("Voucher list window opening a year (about twelve times a month's rows) and drawn, 100,000-voucher book",
+     "Vouchers_OpenYear100k", "Vouchers_OpenMonth100k", "growth", "the same window opening one month", 3.0),
 ]
 
 
@@ -218,6 +229,8 @@ def main():
                  f"{pages.get('PostVoucher_Replay100k', 0):.0f} | {shown} | <= {PAGES_GOAL} pages | {met} |")
     lines.append(row("Posting against the lean reference (`PE_INS`), 100,000-voucher book", POSTING, LEAN, "ratio",
                      LEAN_WHAT, LEAN_GOAL).replace(f">= {LEAN_GOAL} of raw", f">= {LEAN_GOAL} of the lean reference"))
+    for figure, ours, other, kind, what, goal_value in STARTUP_PAIRS:
+        lines.append(row(figure, ours, other, kind, what, goal_value))
     lines += [
         "",
         "## Windows: lists, line entry, listings, statements and uploads",

@@ -95,6 +95,80 @@ Row missingColumnDefaults()
     return row;
 }
 
+// The check of the rows one at a time, against what the book holds (read once).
+class RowCheck {
+public:
+    explicit RowCheck(const std::vector<int>& sheetRows)
+        : sheetRows_(sheetRows)
+        , manual_(!IsAutoMode())
+        , stored_(manual_ ? readSet(Sql(QStringLiteral("SELECT CT_CODE FROM CT"))) : QSet<QString>())
+        , groups_(readSet(Sql(QStringLiteral("SELECT BAS_CODE FROM BAS WHERE SUBSTR(BAS_CODE, 1, 2) = 'A0'"))))
+        , staff_(readSet(Sql(QStringLiteral("SELECT ST_CODE FROM ST"))))
+        , priceTypes_(gradeNumbers(QStringLiteral("D0")))
+        , grades_(gradeNumbers(QStringLiteral("D1")))
+    {
+    }
+
+    // Marks what breaks the rules in row i (rows are checked in their order: a code is compared
+    // with the rows before it) and fills in the row's defaults and stored forms.
+    void operator()(Row& row, int i, std::vector<Mark>& marks)
+    {
+        const auto mark = [&](int col, const QString& reason) { marks.push_back({i, col, reason}); };
+        if (manual_) {
+            const QString& code = row[Code];
+            if (code.isEmpty() || code.size() != gCTCodeLen || !isDigits(code))
+                mark(Code, QStringLiteral("코드는 %1자리 숫자입니다").arg(gCTCodeLen));
+            else if (stored_.contains(code))
+                mark(Code, QStringLiteral("이미 등록된 코드입니다"));
+            else if (firstRowOfCode_.contains(code))
+                mark(Code, QStringLiteral("코드 중복(%1행과 같음)").arg(sheetRowOf(sheetRows_, firstRowOfCode_.value(code))));
+            else
+                firstRowOfCode_.insert(code, i);
+        }
+        if (row[Name].isEmpty())
+            mark(Name, QStringLiteral("거래처명은 필수입력입니다"));
+        if (row[Group].size() != 4 || !row[Group].startsWith(QStringLiteral("A0")) || !groups_.contains(row[Group]))
+            mark(Group, QStringLiteral("거래처그룹 코드가 없습니다"));
+        // Stored in the customer window's form, which the duplicate notice and the tax invoice
+        // look for.
+        if (const std::optional<QString> regNo = FormatRegNo(row[RegNo]))
+            row[RegNo] = *regNo;
+        else
+            mark(RegNo, QStringLiteral("사업자번호가 올바르지 않습니다"));
+        if (row[CreditLimit].isEmpty())
+            row[CreditLimit] = QStringLiteral("0");
+        else if (!isNumber(row[CreditLimit].remove(QLatin1Char(','))))
+            mark(CreditLimit, QStringLiteral("여신한도는 숫자입니다"));
+        if (isDigits(row[Staff]) && row[Staff].size() < 8)
+            row[Staff] = row[Staff].rightJustified(8, QLatin1Char('0'));
+        if (!row[Staff].isEmpty() && (row[Staff].size() != 8 || !staff_.contains(row[Staff])))
+            mark(Staff, QStringLiteral("담당자 사원코드가 없습니다"));
+        const auto codeNumber = [&](int col, const QSet<QString>& known, const QString& what) {
+            if (!isDigits(row[static_cast<size_t>(col)]) || !known.contains(QString::number(row[static_cast<size_t>(col)].toInt())))
+                mark(col, what + QStringLiteral(" 번호가 없습니다"));
+            if (row[static_cast<size_t>(col)].isEmpty())
+                row[static_cast<size_t>(col)] = QStringLiteral("0");
+        };
+        codeNumber(PriceType, priceTypes_, QStringLiteral("단가형태"));
+        codeNumber(Grade, grades_, QStringLiteral("기본등급"));
+        const QString& st = row[Status];
+        if (st != QLatin1String("0") && st != QLatin1String("1") && st != QLatin1String("2"))
+            mark(Status, QStringLiteral("거래상태는 0, 1, 2 중 하나입니다"));
+        if (row[Status].isEmpty())
+            row[Status] = QStringLiteral("0");
+    }
+
+private:
+    const std::vector<int>& sheetRows_;
+    const bool manual_;
+    const QSet<QString> stored_;
+    const QSet<QString> groups_;
+    const QSet<QString> staff_;
+    const QSet<QString> priceTypes_;
+    const QSet<QString> grades_;
+    QHash<QString, int> firstRowOfCode_;
+};
+
 }  // namespace
 
 const QStringList& Titles()
@@ -152,6 +226,9 @@ ReadResult ReadWorkbook(const QString& path)
         out.notice = error(QStringLiteral("엑셀 Title이 부적절합니다."));
         return out;
     }
+    // Rows are large (one text per column): room for all of them at once, not grown step by step.
+    out.rows.reserve(static_cast<size_t>(reader.rowCount()));
+    out.sheetRows.reserve(static_cast<size_t>(reader.rowCount()));
     for (int r = 1; r < reader.rowCount(); ++r) {
         Row row = missingColumnDefaults();
         bool blank = true;
@@ -161,7 +238,7 @@ ReadResult ReadWorkbook(const QString& path)
         }
         if (blank || row[Code] == kSampleMarker)
             continue;
-        out.rows.push_back(row);
+        out.rows.push_back(std::move(row));
         out.sheetRows.push_back(r + 1);
     }
     out.ok = true;
@@ -171,61 +248,9 @@ ReadResult ReadWorkbook(const QString& path)
 std::vector<Mark> Check(std::vector<Row>& rows, const std::vector<int>& sheetRows)
 {
     std::vector<Mark> marks;
-    const bool manual = !IsAutoMode();
-    const QSet<QString> stored = manual ? readSet(Sql(QStringLiteral("SELECT CT_CODE FROM CT"))) : QSet<QString>();
-    const QSet<QString> groups =
-        readSet(Sql(QStringLiteral("SELECT BAS_CODE FROM BAS WHERE SUBSTR(BAS_CODE, 1, 2) = 'A0'")));
-    const QSet<QString> staff = readSet(Sql(QStringLiteral("SELECT ST_CODE FROM ST")));
-    const QSet<QString> priceTypes = gradeNumbers(QStringLiteral("D0"));
-    const QSet<QString> grades = gradeNumbers(QStringLiteral("D1"));
-    QHash<QString, int> firstRowOfCode;
-
-    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-        Row& row = rows[static_cast<size_t>(i)];
-        const auto mark = [&](int col, const QString& reason) { marks.push_back({i, col, reason}); };
-        if (manual) {
-            const QString& code = row[Code];
-            if (code.isEmpty() || code.size() != gCTCodeLen || !isDigits(code))
-                mark(Code, QStringLiteral("코드는 %1자리 숫자입니다").arg(gCTCodeLen));
-            else if (stored.contains(code))
-                mark(Code, QStringLiteral("이미 등록된 코드입니다"));
-            else if (firstRowOfCode.contains(code))
-                mark(Code, QStringLiteral("코드 중복(%1행과 같음)").arg(sheetRowOf(sheetRows, firstRowOfCode.value(code))));
-            else
-                firstRowOfCode.insert(code, i);
-        }
-        if (row[Name].isEmpty())
-            mark(Name, QStringLiteral("거래처명은 필수입력입니다"));
-        if (row[Group].size() != 4 || !row[Group].startsWith(QStringLiteral("A0")) || !groups.contains(row[Group]))
-            mark(Group, QStringLiteral("거래처그룹 코드가 없습니다"));
-        // Stored in the customer window's form, which the duplicate notice and the tax invoice
-        // look for.
-        if (const std::optional<QString> regNo = FormatRegNo(row[RegNo]))
-            row[RegNo] = *regNo;
-        else
-            mark(RegNo, QStringLiteral("사업자번호가 올바르지 않습니다"));
-        if (row[CreditLimit].isEmpty())
-            row[CreditLimit] = QStringLiteral("0");
-        else if (!isNumber(row[CreditLimit].remove(QLatin1Char(','))))
-            mark(CreditLimit, QStringLiteral("여신한도는 숫자입니다"));
-        if (isDigits(row[Staff]) && row[Staff].size() < 8)
-            row[Staff] = row[Staff].rightJustified(8, QLatin1Char('0'));
-        if (!row[Staff].isEmpty() && (row[Staff].size() != 8 || !staff.contains(row[Staff])))
-            mark(Staff, QStringLiteral("담당자 사원코드가 없습니다"));
-        const auto codeNumber = [&](int col, const QSet<QString>& known, const QString& what) {
-            if (!isDigits(row[static_cast<size_t>(col)]) || !known.contains(QString::number(row[static_cast<size_t>(col)].toInt())))
-                mark(col, what + QStringLiteral(" 번호가 없습니다"));
-            if (row[static_cast<size_t>(col)].isEmpty())
-                row[static_cast<size_t>(col)] = QStringLiteral("0");
-        };
-        codeNumber(PriceType, priceTypes, QStringLiteral("단가형태"));
-        codeNumber(Grade, grades, QStringLiteral("기본등급"));
-        const QString& st = row[Status];
-        if (st != QLatin1String("0") && st != QLatin1String("1") && st != QLatin1String("2"))
-            mark(Status, QStringLiteral("거래상태는 0, 1, 2 중 하나입니다"));
-        if (row[Status].isEmpty())
-            row[Status] = QStringLiteral("0");
-    }
+    RowCheck check(sheetRows);
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i)
+        check(rows[static_cast<size_t>(i)], i, marks);
     return marks;
 }
 
@@ -253,7 +278,7 @@ hv::Notice RightsNotice()
             hv::MsgIcon::Critical};
 }
 
-UploadResult Upload(std::vector<Row> rows, const std::vector<int>& sheetRows, const Progress& progress)
+UploadResult Upload(const std::vector<Row>& rows, const std::vector<int>& sheetRows, const Progress& progress)
 {
     UploadResult out;
     if (!MayUpload()) {
@@ -266,7 +291,17 @@ UploadResult Upload(std::vector<Row> rows, const std::vector<int>& sheetRows, co
         out.notice = error(QStringLiteral("업로드할 자료가 없습니다."));
         return out;
     }
-    const std::vector<Mark> marks = Check(rows, sheetRows);
+    // Each row is checked on a copy of its own, the sheet's rows left as given: a sheet of many
+    // thousand rows is not copied whole. The writing below checks each row again for its stored form.
+    std::vector<Mark> marks;
+    Row checked;
+    {
+        RowCheck check(sheetRows);
+        for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+            checked = rows[static_cast<size_t>(i)];
+            check(checked, i, marks);
+        }
+    }
     if (!marks.empty()) {
         out.outcome = UploadResult::Outcome::Refused;
         out.notice = error(QStringLiteral("오류로 표시된 자료가 있어 업로드하지 않았습니다.\r\r") +
@@ -279,6 +314,8 @@ UploadResult Upload(std::vector<Row> rows, const std::vector<int>& sheetRows, co
     }
     Transaction tx(*gDBPro);
     qlonglong next = IsAutoMode() ? NextAutoNumber(tx) : 0;
+    RowCheck storedForm(sheetRows);
+    std::vector<Mark> none;  // the rows passed above
     const int total = static_cast<int>(rows.size());
     QStringList codes;
     for (int first = 0; first < total && tx.ok(); first += kRowsPerStatement) {
@@ -291,7 +328,9 @@ UploadResult Upload(std::vector<Row> rows, const std::vector<int>& sheetRows, co
         QVariantList values;
         values.reserve(n * kColumns);
         for (int i = first; i < first + n; ++i) {
-            const Row& row = rows[static_cast<size_t>(i)];
+            checked = rows[static_cast<size_t>(i)];
+            storedForm(checked, i, none);
+            const Row& row = checked;
             const QString code = IsAutoMode() ? AutoCodeText(next++) : row[Code];
             values << code;
             codes << code;

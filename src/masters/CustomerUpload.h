@@ -72,6 +72,6 @@ struct UploadResult {
 // Checks the rows again and, without a mark, inserts them in one transaction in row order
 // (automatic mode numbers them consecutively). The sheet's status 0, 1, 2 is stored as the
 // window's 1 normal, 2 bad debtor, 3 closed.
-UploadResult Upload(std::vector<Row> rows, const std::vector<int>& sheetRows, const Progress& progress = {});
+UploadResult Upload(const std::vector<Row>& rows, const std::vector<int>& sheetRows, const Progress& progress = {});
 
 }  // namespace customer::upload

@@ -7,6 +7,9 @@
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
 
+#include <QRegularExpression>
+
+#include <array>
 #include <vector>
 
 namespace {
@@ -91,6 +94,11 @@ QString ReadBoxNumber(const QString& text)
 {
     QString plain = text;
     plain.remove(QLatin1Char(',')).remove(QLatin1Char(' '));
+    // A whole number as plainly written comes back as it is (most prices and quantities of an
+    // upload are): it needs no rounding and no reading.
+    static const QRegularExpression whole(QStringLiteral(R"(^(0|-?[1-9]\d{0,14})$)"));
+    if (whole.match(plain).hasMatch())
+        return plain;
     const QString read = hv::readDecimal(plain).toString();
     const QString rounded = hv::formatNumber(read, QStringLiteral("0.####"));
     return hv::plainNumber(hv::numberValue(rounded));
@@ -118,12 +126,17 @@ QString PriceRefusal(const QString& text)
 bool InsertProductIn(Transaction& tx, const QStringList& values, const QString& code, bool autoBarcode)
 {
     const int count = qMin<int>(static_cast<int>(values.size()), kPrColumnCount);
-    QStringList names;
-    QStringList marks;
+    // The statement of each column count, made once (an upload inserts thousands of rows).
+    static std::array<QString, kPrColumnCount + 1> inserts;
+    QString& insert = inserts[static_cast<size_t>(count)];
+    if (insert.isEmpty()) {
+        insert = QStringLiteral("INSERT INTO PR (%1) VALUES (%2)")
+                     .arg(PrColumnNames().mid(0, count).join(QLatin1Char(',')),
+                          QStringList(QList<QString>(count, QStringLiteral("?"))).join(QLatin1Char(',')));
+    }
     QVariantList params;
+    params.reserve(count);
     for (int c = 0; c < count; ++c) {
-        names << PrColumnNames()[c];
-        marks << QStringLiteral("?");
         QString text = values[c];
         if (c == kPrCode)
             text = code;
@@ -131,7 +144,7 @@ bool InsertProductIn(Transaction& tx, const QStringList& values, const QString& 
             text = code;
         params << boundValue(c, text);
     }
-    return tx.exec(Sql(QStringLiteral("INSERT INTO PR (%1) VALUES (%2)").arg(names.join(','), marks.join(',')), params));
+    return tx.exec(Sql(insert, params));
 }
 
 bool NextProductCode(Transaction& tx, QString* code)

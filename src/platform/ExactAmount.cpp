@@ -18,6 +18,20 @@ __int128 pow10(int n)
 
 ExactAmount ExactAmount::fromText(const QString& text)
 {
+    // A whole amount as the database gives it ("-125000") is read straight: totals of long lists
+    // read thousands of them.
+    const qsizetype sign = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (text.size() > sign && text.size() - sign <= 18) {
+        __int128 whole = 0;
+        qsizetype i = sign;
+        for (; i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i)
+            whole = whole * 10 + (text[i].unicode() - '0');
+        if (i == text.size()) {
+            ExactAmount a;
+            a.units_ = (sign ? -whole : whole) * pow10(kDecimals);
+            return a;
+        }
+    }
     const hv::DecimalText d = hv::readDecimal(text);
     __int128 whole = 0;
     for (QChar c : d.intDigits)

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QStringList>
 #include <algorithm>
+#include <optional>
 
 namespace hv {
 namespace {
@@ -29,21 +30,41 @@ struct RowInfo {
     std::vector<QColor> back;  // empty while the row has no coloured cell
 };
 
-// Width of a text in twips at the given point size; without a GUI a plain estimate.
-int textWidthTwips(const QString& text, int pointSize)
-{
-    if (text.isEmpty())
-        return 0;
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        QFont f;
-        f.setPointSize(pointSize);
-        return QFontMetrics(f).horizontalAdvance(text) * kTwipsPerPixel;
+// A column is sized from its caption rows and a bounded sample of its data rows: the first ones
+// (more than a screen shows when a list opens), the last ones (where totals stand) and rows spread
+// evenly between. A list of a year is then sized as quickly as a list of a month, and its column
+// still fits every text the list shows when it opens.
+constexpr int kSizedRowsAtEachEnd = 100;
+constexpr int kSizedRowsBetween = 100;
+
+// Widths of texts in twips at one point size; without a GUI a plain estimate.
+class TextWidths {
+public:
+    explicit TextWidths(int pointSize) : pointSize_(pointSize)
+    {
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+            QFont f;
+            f.setPointSize(pointSize);
+            metrics_.emplace(f);
+        }
     }
-    int twips = 0;
-    for (QChar ch : text)
-        twips += pointSize * (ch.unicode() >= 0x1100 ? 20 : 12);  // wide (Hangul, Hanja) and narrow letters
-    return twips;
-}
+
+    int twips(const QString& text) const
+    {
+        if (text.isEmpty())
+            return 0;
+        if (metrics_)
+            return metrics_->horizontalAdvance(text) * kTwipsPerPixel;
+        int twips = 0;
+        for (QChar ch : text)
+            twips += pointSize_ * (ch.unicode() >= 0x1100 ? 20 : 12);  // wide (Hangul, Hanja) and narrow letters
+        return twips;
+    }
+
+private:
+    int pointSize_;
+    std::optional<QFontMetrics> metrics_;
+};
 
 }  // namespace
 
@@ -282,13 +303,26 @@ void Grid::autoSizeCol(int col, int spareTwips)
 {
     if (col < 0 || col >= d->cols || colHidden(col))
         return;
+    const TextWidths widths(d->fontSize);
     int widest = 0;
-    for (int r = 0; r < d->rows(); ++r) {
-        int w = textWidthTwips(displayText(r, col), d->fontSize);
+    const auto measure = [&](int r) {
+        int w = widths.twips(displayText(r, col));
         if (r < d->fixedRows)
             w = w * 11 / 10;  // captions are drawn bold
         widest = std::max(widest, w);
-    }
+    };
+    const int rows = d->rows();
+    const int firstData = std::min(d->fixedRows, rows);
+    const int headEnd = std::min(rows, firstData + kSizedRowsAtEachEnd);
+    const int tailStart = std::max(headEnd, rows - kSizedRowsAtEachEnd);
+    for (int r = 0; r < headEnd; ++r)
+        measure(r);
+    const int between = tailStart - headEnd;
+    const int step = std::max(1, between / kSizedRowsBetween);
+    for (int r = headEnd; r < tailStart; r += step)
+        measure(r);
+    for (int r = tailStart; r < rows; ++r)
+        measure(r);
     d->colInfo[col].width = std::max(1, widest + kCellPaddingTwips + spareTwips);
     d->notifyChanged();
 }

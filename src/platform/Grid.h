@@ -58,7 +58,9 @@ public:
     void setColFormat(int col, const QString& fmt);
     GridAlign colAlignment(int col) const;
     void setColAlignment(int col, GridAlign a);
-    // Sizes the column to its widest text plus the given spare twips.
+    // Sizes the column to its widest text plus the given spare twips: the widest of the caption
+    // rows, the first and last hundred rows and a hundred rows spread between (a long list is not
+    // measured row by row).
     void autoSizeCol(int col, int spareTwips = 10);
 
     // Merging of equal neighbouring cells down a column. Runs of equal, non-empty text in

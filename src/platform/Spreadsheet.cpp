@@ -1,5 +1,7 @@
 #include "platform/Spreadsheet.h"
 
+#include "platform/XmlScanner.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -14,8 +16,10 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace hv {
@@ -157,19 +161,6 @@ pugi::xml_attribute attribute(const pugi::xml_node& node, const char* name)
     return {};
 }
 
-// Text of every <t> below the node except phonetic runs (<rPh>).
-QString collectText(const pugi::xml_node& node)
-{
-    QString out;
-    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
-        if (isNamed(c, "t"))
-            out += QString::fromUtf8(c.text().get());
-        else if (isNamed(c, "r"))
-            out += collectText(c);
-    }
-    return out;
-}
-
 // Control characters are stored escaped as _xHHHH_.
 QString unescapeText(const QString& text)
 {
@@ -190,21 +181,17 @@ QString unescapeText(const QString& text)
 }
 
 // "AB12" -> row 11, column 27; false when the reference is not of that form.
-bool parseCellRef(const char* ref, int& row, int& col)
+bool parseCellRef(std::string_view ref, int& row, int& col)
 {
     int c = 0;
-    const char* p = ref;
-    while (*p >= 'A' && *p <= 'Z') {
-        c = c * 26 + (*p - 'A' + 1);
-        ++p;
-    }
+    size_t i = 0;
+    for (; i < ref.size() && ref[i] >= 'A' && ref[i] <= 'Z' && c < (1 << 16); ++i)
+        c = c * 26 + (ref[i] - 'A' + 1);
     int r = 0;
-    const char* digits = p;
-    while (*p >= '0' && *p <= '9') {
-        r = r * 10 + (*p - '0');
-        ++p;
-    }
-    if (c == 0 || p == digits || *p != '\0' || r == 0)
+    const size_t digits = i;
+    for (; i < ref.size() && ref[i] >= '0' && ref[i] <= '9' && r < (1 << 24); ++i)
+        r = r * 10 + (ref[i] - '0');
+    if (c == 0 || c > (1 << 16) || i == digits || i != ref.size() || r == 0)
         return false;
     row = r - 1;
     col = c - 1;
@@ -330,6 +317,23 @@ bool readZipEntry(unzFile zip, const QString& name, QByteArray& out)
     return n == 0 && closeResult == UNZ_OK;
 }
 
+// Reads an entry of a zip file in pieces through an XML scanner; false when the entry is missing
+// or damaged or read returns false.
+bool scanZipEntry(unzFile zip, const QString& name, const std::function<bool(XmlScanner&)>& read)
+{
+    if (unzLocateFile(zip, name.toUtf8().constData(), 2) != UNZ_OK || unzOpenCurrentFile(zip) != UNZ_OK)
+        return false;
+    bool damaged = false;
+    XmlScanner x([zip, &damaged](char* to, size_t room) -> size_t {
+        const int n = unzReadCurrentFile(zip, to, static_cast<unsigned>(std::min<size_t>(room, 1u << 30)));
+        damaged = damaged || n < 0;
+        return n > 0 ? static_cast<size_t>(n) : 0;
+    });
+    const bool ok = read(x);
+    const int closed = unzCloseCurrentFile(zip);  // checks the sum once the whole entry was read
+    return ok && !damaged && closed == UNZ_OK;
+}
+
 bool parseXml(const QByteArray& data, pugi::xml_document& doc)
 {
     return doc.load_buffer(data.constData(), static_cast<size_t>(data.size())).status == pugi::status_ok;
@@ -341,6 +345,16 @@ QString resolveTarget(const QString& ownerFolder, const QString& target)
     if (target.startsWith(QLatin1Char('/')))
         return target.mid(1);
     return QDir::cleanPath(ownerFolder.isEmpty() ? target : ownerFolder + QLatin1Char('/') + target);
+}
+
+// A number as a sheet stores it ("1500", "-0.25", "1.5E-3"), read the same under every locale.
+double storedNumber(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '+'))
+        text.remove_prefix(1);
+    double v = 0;
+    std::from_chars(text.data(), text.data() + text.size(), v);
+    return v;
 }
 
 struct Relationship {
@@ -391,11 +405,55 @@ struct SpreadsheetReader::Impl {
     QStringList sharedStrings;
     std::vector<NumberKind> styleKinds;  // by cell style index
     QStringList styleFormats;            // by cell style index: the number format's code
-    QHash<quint64, int> cellStyles;      // the style of a number cell that has one
     bool base1904 = false;
-    QHash<quint64, QVariant> cells;
+    // The cells of the current sheet in the order of their keys: a sheet lists them in that
+    // order, so they are appended and looked up by halving. Kept small (a sheet may hold many
+    // thousand rows): a cell is an index into the shared strings, the sheet's own texts or its
+    // numbers.
+    enum class CellKind : quint8 { Number, SharedText, OwnText };
+    struct Cell {
+        quint64 key;
+        int index;
+        CellKind kind;
+    };
+    std::vector<Cell> cells;
+    QStringList ownTexts;              // inline strings, formula results, errors and dates of the sheet
+    std::vector<double> numbers;       // the number cells' values
+    std::vector<int> numberStyles;     // and their styles (0 for none)
+    mutable size_t lastFound = 0;      // where the last look-up ended
     int rows = 0;
     int cols = 0;
+
+    const Cell* cell(int row, int col) const
+    {
+        const quint64 key = cellKey(row, col);
+        // Cells are mostly read row by row, left to right: a few cells on from the last look-up
+        // are tried before halving.
+        auto first = cells.begin();
+        if (lastFound <= cells.size() && (lastFound == 0 || cells[lastFound - 1].key < key)) {
+            const size_t stop = std::min(cells.size(), lastFound + 8);
+            size_t i = lastFound;
+            while (i < stop && cells[i].key < key)
+                ++i;
+            first += static_cast<std::ptrdiff_t>(i);
+        }
+        const auto it = (first == cells.end() || first->key >= key)
+                            ? first
+                            : std::lower_bound(first, cells.end(), key,
+                                               [](const Cell& c, quint64 k) { return c.key < k; });
+        lastFound = static_cast<size_t>(it - cells.begin());
+        return it != cells.end() && it->key == key ? &*it : nullptr;
+    }
+
+    QString textOf(const Cell& c) const
+    {
+        switch (c.kind) {
+        case CellKind::Number: return numberText(numbers[static_cast<size_t>(c.index)]);
+        case CellKind::SharedText: return sharedStrings.at(c.index);
+        case CellKind::OwnText: return ownTexts.at(c.index);
+        }
+        return QString();
+    }
 
     void reset()
     {
@@ -407,6 +465,14 @@ struct SpreadsheetReader::Impl {
     bool openXls();
     bool openXlsx();
     bool loadXlsxSheet(int index);
+    bool readSheet(XmlScanner& x);
+    bool readSharedStrings(XmlScanner& x);
+    QVariant valueOf(const Cell& c) const
+    {
+        if (c.kind == CellKind::Number)
+            return numbers[static_cast<size_t>(c.index)];
+        return textOf(c);
+    }
 };
 
 SpreadsheetReader::SpreadsheetReader() : d(std::make_unique<Impl>()) {}
@@ -511,14 +577,9 @@ bool SpreadsheetReader::Impl::openXlsx()
             stylesPart = rel.target;
     }
 
-    pugi::xml_document doc;
-    if (readZipEntry(zip, sharedPart, data) && parseXml(data, doc)) {
-        for (pugi::xml_node si = doc.document_element().first_child(); si; si = si.next_sibling()) {
-            if (isNamed(si, "si"))
-                sharedStrings << unescapeText(collectText(si));
-        }
-    }
+    scanZipEntry(zip, sharedPart, [this](XmlScanner& x) { return readSharedStrings(x); });
 
+    pugi::xml_document doc;
     if (readZipEntry(zip, stylesPart, data) && parseXml(data, doc)) {
         const pugi::xml_node styleRoot = doc.document_element();
         QHash<int, QString> custom;
@@ -539,73 +600,177 @@ bool SpreadsheetReader::Impl::openXlsx()
     return true;
 }
 
+bool SpreadsheetReader::Impl::readSharedStrings(XmlScanner& x)
+{
+    std::string text;
+    for (XmlScanner::Token t = x.next(); t != XmlScanner::Token::Done; t = x.next()) {
+        if (t == XmlScanner::Token::Error)
+            return false;
+        if (t == XmlScanner::Token::Start && x.name() == "sst") {
+            int count = 0;
+            const std::string_view stated = x.attribute("uniqueCount");
+            std::from_chars(stated.data(), stated.data() + stated.size(), count);
+            sharedStrings.reserve(std::clamp(count, 0, 1 << 20));
+        }
+        if (t != XmlScanner::Token::Start || x.name() != "si")
+            continue;
+        text.clear();
+        if (!x.appendElementText(text, true))
+            return false;
+        sharedStrings << unescapeText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
+    return true;
+}
+
 bool SpreadsheetReader::Impl::loadXlsxSheet(int index)
 {
-    cells.clear();
-    cellStyles.clear();
-    rows = cols = 0;
+    const auto clear = [this] {
+        std::vector<Cell>().swap(cells);
+        ownTexts.clear();
+        numbers.clear();
+        numberStyles.clear();
+        lastFound = 0;
+        rows = cols = 0;
+    };
+    clear();
     const QString part = sheetParts.value(index);
-    if (part.isEmpty()) {
-        error = QStringLiteral("시트를 읽을 수 없습니다: %1").arg(names.value(index));
-        return false;
-    }
-    unzFile zip = unzOpen64(QFile::encodeName(path).constData());
-    QByteArray data;
-    const bool read = zip && readZipEntry(zip, part, data);
+    unzFile zip = part.isEmpty() ? nullptr : unzOpen64(QFile::encodeName(path).constData());
+    const bool read = zip && scanZipEntry(zip, part, [this](XmlScanner& x) { return readSheet(x); });
     if (zip)
         unzClose(zip);
-    pugi::xml_document doc;
-    if (!read || !parseXml(data, doc)) {
+    if (!read) {
+        clear();
         error = QStringLiteral("시트를 읽을 수 없습니다: %1").arg(names.value(index));
         return false;
     }
+    return true;
+}
 
+// Reads the cells of <sheetData> one at a time; false when the part is not well-formed XML.
+bool SpreadsheetReader::Impl::readSheet(XmlScanner& x)
+{
+    using Token = XmlScanner::Token;
+    std::string text;
+    bool inData = false;
+    bool sorted = true;
     int rowIndex = -1;
-    for (pugi::xml_node rowNode = child(doc.document_element(), "sheetData").first_child(); rowNode;
-         rowNode = rowNode.next_sibling()) {
-        if (!isNamed(rowNode, "row"))
+    int colIndex = -1;
+    for (Token t = x.next(); t != Token::Done; t = x.next()) {
+        if (t == Token::Error)
+            return false;
+        if (t == Token::End && x.name() == "sheetData")
+            inData = false;
+        if (t != Token::Start)
             continue;
-        const int r = rowNode.attribute("r").as_int(0);
-        rowIndex = r > 0 ? r - 1 : rowIndex + 1;
-        int colIndex = -1;
-        for (pugi::xml_node c = rowNode.first_child(); c; c = c.next_sibling()) {
-            if (!isNamed(c, "c"))
-                continue;
-            int refRow = 0;
-            int refCol = 0;
-            if (parseCellRef(c.attribute("r").value(), refRow, refCol)) {
-                rowIndex = refRow;
-                colIndex = refCol;
-            } else {
-                ++colIndex;
+        if (!inData) {
+            inData = x.name() == "sheetData";
+            int lastRow = 0;
+            int lastCol = 0;
+            const std::string_view range = x.attribute("ref");  // <dimension ref="A1:AC10001">
+            if (x.name() == "dimension" && parseCellRef(range.substr(range.find(':') + 1), lastRow, lastCol)) {
+                // Room for a full range; the pages a sparse sheet leaves unused are never touched.
+                constexpr qint64 kLargestReserve = 1 << 20;
+                cells.reserve(static_cast<size_t>(std::min(kLargestReserve, qint64(lastRow + 1) * (lastCol + 1))));
             }
-            const QString type = QString::fromUtf8(c.attribute("t").value());
-            const pugi::xml_node v = child(c, "v");
-            QVariant value;
-            if (type == QLatin1String("inlineStr")) {
-                value = unescapeText(collectText(child(c, "is")));
-            } else if (!v) {
-                continue;
-            } else if (type == QLatin1String("s")) {
-                value = sharedStrings.value(v.text().as_int(-1));
-            } else if (type == QLatin1String("str") || type == QLatin1String("e") || type == QLatin1String("d")) {
-                value = unescapeText(QString::fromUtf8(v.text().get()));
-            } else {
-                const double number = v.text().as_double();
-                const auto style = static_cast<size_t>(c.attribute("s").as_int(0));
-                const NumberKind numberKind = style < styleKinds.size() ? styleKinds[style] : NumberKind::Plain;
-                if (numberKind != NumberKind::Plain && type != QLatin1String("b")) {
-                    value = serialToText(number, numberKind, base1904);
-                } else {
-                    value = number;
-                    if (style > 0)
-                        cellStyles.insert(cellKey(rowIndex, colIndex), static_cast<int>(style));
-                }
-            }
-            cells.insert(cellKey(rowIndex, colIndex), value);
-            rows = std::max(rows, rowIndex + 1);
-            cols = std::max(cols, colIndex + 1);
+            continue;
         }
+        if (x.name() == "row") {
+            int r = 0;
+            const std::string_view ref = x.attribute("r");
+            std::from_chars(ref.data(), ref.data() + ref.size(), r);
+            rowIndex = r > 0 ? r - 1 : rowIndex + 1;
+            colIndex = -1;
+            continue;
+        }
+        if (x.name() != "c") {
+            if (!x.skipElement())
+                return false;
+            continue;
+        }
+        int refRow = 0;
+        int refCol = 0;
+        if (parseCellRef(x.attribute("r"), refRow, refCol)) {
+            rowIndex = refRow;
+            colIndex = refCol;
+        } else {
+            ++colIndex;
+        }
+        const std::string type(x.attribute("t"));
+        int style = 0;
+        const std::string_view styleText = x.attribute("s");
+        std::from_chars(styleText.data(), styleText.data() + styleText.size(), style);
+
+        // The value: the text of <v>, or of <is> for an inline string; a formula (<f>) is passed over.
+        bool hasValue = false;
+        bool inlineText = false;
+        text.clear();
+        const size_t cellLevel = static_cast<size_t>(x.depth());
+        for (Token in = x.next(); !(in == Token::End && static_cast<size_t>(x.depth()) < cellLevel); in = x.next()) {
+            if (in == Token::Error || in == Token::Done)
+                return false;
+            if (in != Token::Start)
+                continue;
+            if (x.name() == "v" && type != "inlineStr") {
+                hasValue = true;
+                text.clear();
+                if (!x.appendElementText(text))
+                    return false;
+            } else if (x.name() == "is" && type == "inlineStr") {
+                hasValue = inlineText = true;
+                if (!x.appendElementText(text, true))
+                    return false;
+            } else if (!x.skipElement()) {
+                return false;
+            }
+        }
+        if (!hasValue)
+            continue;
+        Cell cell{cellKey(rowIndex, colIndex), 0, CellKind::OwnText};
+        const auto ownText = [&](const QString& t) {
+            cell.index = static_cast<int>(ownTexts.size());
+            ownTexts << t;
+        };
+        if (inlineText || type == "str" || type == "e" || type == "d") {
+            ownText(unescapeText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))));
+        } else if (type == "s") {
+            int i = -1;
+            std::from_chars(text.data(), text.data() + text.size(), i);
+            if (i >= 0 && i < sharedStrings.size()) {
+                cell.kind = CellKind::SharedText;
+                cell.index = i;
+            } else {
+                ownText(QString());  // a string the workbook does not hold reads as empty text
+            }
+        } else {
+            const double number = storedNumber(text);
+            const auto styleIndex = static_cast<size_t>(std::max(0, style));
+            const NumberKind numberKind = styleIndex < styleKinds.size() ? styleKinds[styleIndex] : NumberKind::Plain;
+            if (numberKind != NumberKind::Plain && type != "b") {
+                ownText(serialToText(number, numberKind, base1904));
+            } else {
+                cell.kind = CellKind::Number;
+                cell.index = static_cast<int>(numbers.size());
+                numbers.push_back(number);
+                numberStyles.push_back(std::max(0, style));
+            }
+        }
+        sorted = sorted && (cells.empty() || cells.back().key < cell.key);
+        cells.push_back(cell);
+        rows = std::max(rows, rowIndex + 1);
+        cols = std::max(cols, colIndex + 1);
+    }
+    if (!sorted) {
+        // Out of order or twice: the last one written counts, as when each overwrote the one before.
+        std::stable_sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) { return a.key < b.key; });
+        std::vector<Cell> unique;
+        unique.reserve(cells.size());
+        for (const Cell& c : cells) {
+            if (!unique.empty() && unique.back().key == c.key)
+                unique.back() = c;
+            else
+                unique.push_back(c);
+        }
+        cells.swap(unique);
     }
     return true;
 }
@@ -618,6 +783,8 @@ bool SpreadsheetReader::selectSheet(int index)
         d->error = QStringLiteral("시트가 없습니다: %1").arg(index);
         return false;
     }
+    if (index == d->current)
+        return true;  // read already (open() reads the first sheet, which is often the one wanted)
     if (d->kind == Impl::Kind::Xls) {
         d->xlsRows = 0;
         d->xlsCols = 0;
@@ -671,8 +838,10 @@ QVariant SpreadsheetReader::value(int row, int col) const
 {
     if (d->current < 0 || row < 0 || col < 0)
         return QVariant();
-    if (d->kind == Impl::Kind::Xlsx)
-        return d->cells.value(cellKey(row, col));
+    if (d->kind == Impl::Kind::Xlsx) {
+        const Impl::Cell* c = d->cell(row, col);
+        return c ? d->valueOf(*c) : QVariant();
+    }
 
     if (static_cast<unsigned int>(row) >= d->xlsRows || col >= d->xlsCols)
         return QVariant();
@@ -693,6 +862,10 @@ QVariant SpreadsheetReader::value(int row, int col) const
 
 QString SpreadsheetReader::text(int row, int col) const
 {
+    if (d->kind == Impl::Kind::Xlsx) {
+        const Impl::Cell* c = d->current < 0 || row < 0 || col < 0 ? nullptr : d->cell(row, col);
+        return c ? d->textOf(*c) : QString();
+    }
     const QVariant v = value(row, col);
     if (v.typeId() == QMetaType::Double)
         return numberText(v.toDouble());
@@ -701,9 +874,13 @@ QString SpreadsheetReader::text(int row, int col) const
 
 QString SpreadsheetReader::numberFormat(int row, int col) const
 {
-    if (d->current < 0 || d->kind != Impl::Kind::Xlsx || !d->cellStyles.contains(cellKey(row, col)))
+    if (d->current < 0 || d->kind != Impl::Kind::Xlsx || row < 0 || col < 0)
         return QString();
-    return d->styleFormats.value(d->cellStyles.value(cellKey(row, col)));
+    const Impl::Cell* c = d->cell(row, col);
+    if (!c || c->kind != Impl::CellKind::Number)
+        return QString();
+    const int style = d->numberStyles[static_cast<size_t>(c->index)];
+    return style > 0 ? d->styleFormats.value(style) : QString();
 }
 
 QString SpreadsheetReader::errorText() const { return d->error; }

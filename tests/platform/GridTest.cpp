@@ -156,6 +156,32 @@ TEST_F(GridTest, WidthZeroHidesAColumnAndAutoSizeLeavesItHidden)
     EXPECT_FALSE(grid.colHidden(1));
 }
 
+// A long list is sized from a sample of its rows, yet the column fits the widest text of the
+// rows the list shows when it opens and of its last row (where a total stands).
+TEST_F(GridTest, AutoSizeOfALongListFitsItsWidestShownText)
+{
+    const QString wide = QStringLiteral("주식회사 한빛상사 서울지점 영업부");
+    const QString total = QStringLiteral("합계 주식회사 한빛상사 서울지점 영업부 123,456,789,000");
+    const auto widthWith = [](const QString& text) {
+        hv::Grid alone;
+        alone.setCols(1);
+        alone.addItem(text);
+        alone.autoSizeCol(0);
+        return alone.colWidth(0);
+    };
+    for (const int wideRow : {1, 40, 99}) {
+        hv::Grid list;
+        list.setCols(1);
+        for (int r = 0; r < 20000; ++r)
+            list.addItem(r + 1 == wideRow ? wide : QStringLiteral("한빛%1").arg(r));
+        list.autoSizeCol(0);
+        EXPECT_EQ(list.colWidth(0), widthWith(wide)) << wideRow;
+        list.addItem(total);
+        list.autoSizeCol(0);
+        EXPECT_EQ(list.colWidth(0), widthWith(total)) << wideRow;
+    }
+}
+
 TEST_F(GridTest, RedrawOffHoldsBackTheSignalsUntilSwitchedOn)
 {
     GridSignals sig(grid);

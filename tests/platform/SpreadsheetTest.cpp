@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include <gtest/gtest.h>
+#include <minizip/zip.h>
 #include <xlsxwriter.h>
 
 #include <cstring>
@@ -16,6 +17,22 @@ using hv::SpreadsheetReader;
 using hv::SpreadsheetWriter;
 
 namespace {
+
+// A workbook written part by part, as other programs write them: {path in the archive, XML}.
+bool writeXlsx(const QString& file, const std::vector<std::pair<const char*, QByteArray>>& parts)
+{
+    zipFile zip = zipOpen64(QFile::encodeName(file).constData(), APPEND_STATUS_CREATE);
+    if (!zip)
+        return false;
+    bool ok = true;
+    for (const auto& [name, xml] : parts) {
+        ok = ok && zipOpenNewFileInZip64(zip, name, nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                         Z_DEFAULT_COMPRESSION, 0) == ZIP_OK;
+        ok = ok && zipWriteInFileInZip(zip, xml.constData(), static_cast<unsigned>(xml.size())) == ZIP_OK;
+        ok = ok && zipCloseFileInZip(zip) == ZIP_OK;
+    }
+    return zipClose(zip, nullptr) == ZIP_OK && ok;
+}
 
 class SpreadsheetTest : public ::testing::Test {
 protected:
@@ -78,6 +95,135 @@ TEST_F(SpreadsheetTest, XlsxDatesComeBackAsText)
     EXPECT_EQ(reader.value(0, 0), QVariant(QStringLiteral("2024-03-05")));
     EXPECT_EQ(reader.value(0, 1), QVariant(QStringLiteral("2024-03-05 18:00:00")));
     EXPECT_EQ(reader.value(0, 2), QVariant(45356.0));
+}
+
+// Cells the way other programs store them: prefixed names, rich-text and phonetic runs, inline
+// strings, skipped cells and rows, references without letters, columns past Z, escaped control
+// characters, formulas, dates and numbers under their formats. A cell without a value is empty.
+TEST_F(SpreadsheetTest, XlsxCellsOfOtherWritersReadAsStored)
+{
+    const QByteArray workbook =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+        "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+        "<sheets><sheet name=\"목록\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
+    const QByteArray rels =
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+        "Target=\"worksheets/sheet1.xml\"/>"
+        "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings\" "
+        "Target=\"sharedStrings.xml\"/>"
+        "<Relationship Id=\"rId3\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" "
+        "Target=\"styles.xml\"/></Relationships>";
+    const QByteArray styles =
+        "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+        "<numFmts count=\"1\"><numFmt numFmtId=\"164\" formatCode=\"yyyy-mm-dd\"/></numFmts>"
+        "<cellXfs count=\"4\"><xf numFmtId=\"0\"/><xf numFmtId=\"164\"/><xf numFmtId=\"3\"/><xf numFmtId=\"22\"/>"
+        "</cellXfs></styleSheet>";
+    const QByteArray shared =
+        "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" count=\"3\" uniqueCount=\"3\">"
+        "<si><t>A&amp;B 상사</t></si>"
+        "<si><r><rPr><b/></rPr><t>굵은</t></r><r><t xml:space=\"preserve\"> 글씨</t></r>"
+        "<rPh sb=\"0\" eb=\"2\"><t>クン</t></rPh><phoneticPr fontId=\"1\"/></si>"
+        "<si><t>줄_x000D_바꿈</t></si></sst>";
+    const QByteArray sheet =
+        "<?xml version=\"1.0\"?>\r\n<!-- written by hand -->"
+        "<x:worksheet xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+        "<x:dimension ref=\"A1:XFD4\"/><x:sheetData>"
+        "<x:row r=\"1\"><x:c r=\"A1\" t=\"s\"><x:v>0</x:v></x:c><x:c r=\"B1\" t=\"s\"><x:v>1</x:v></x:c>"
+        "<x:c r=\"C1\" t=\"inlineStr\"><x:is><x:t>인라인</x:t></x:is></x:c>"
+        "<x:c r=\"D1\" t=\"inlineStr\"><x:is><x:r><x:t>가</x:t></x:r><x:r><x:rPr><x:b/></x:rPr>"
+        "<x:t xml:space=\"preserve\"> 나&#xAC00;</x:t></x:r></x:is></x:c></x:row>"
+        "<x:row r=\"3\"><x:c r=\"B3\"><x:v>1.5E3</x:v></x:c><x:c r=\"Z3\" s=\"2\"><x:v>1234567</x:v></x:c>"
+        "<x:c r=\"AA3\" t=\"str\"><x:f>CONCAT(\"수식\",\" 결과\")</x:f><x:v>수식 결과</x:v></x:c>"
+        "<x:c r=\"AZ3\" s=\"1\"><x:v>45356</x:v></x:c><x:c r=\"BA3\" s=\"3\"><x:v>45356.5</x:v></x:c></x:row>"
+        "<x:row><x:c><x:v>7</x:v></x:c><x:c t=\"b\"><x:v>1</x:v></x:c><x:c r=\"D4\" s=\"1\"/>"
+        "<x:c t=\"e\"><x:v>#N/A</x:v></x:c><x:c r=\"XFD4\" t=\"s\"><x:v>2</x:v></x:c></x:row>"
+        "<x:row r=\"6\"><x:c r=\"A6\" s=\"1\"/></x:row>"
+        "</x:sheetData></x:worksheet>";
+    const QString file = path(QStringLiteral("other.xlsx"));
+    ASSERT_TRUE(writeXlsx(file, {{"xl/workbook.xml", workbook},
+                                 {"xl/_rels/workbook.xml.rels", rels},
+                                 {"xl/styles.xml", styles},
+                                 {"xl/sharedStrings.xml", shared},
+                                 {"xl/worksheets/sheet1.xml", sheet}}));
+
+    SpreadsheetReader reader;
+    ASSERT_TRUE(reader.open(file)) << reader.errorText().toStdString();
+    EXPECT_EQ(reader.sheetNames(), QStringList{QStringLiteral("목록")});
+    EXPECT_EQ(reader.rowCount(), 4);
+    EXPECT_EQ(reader.columnCount(), 16384);
+    const struct {
+        int row, col;
+        QVariant value;
+        const char* format;
+    } cells[] = {
+        {0, 0, QStringLiteral("A&B 상사"), ""},
+        {0, 1, QStringLiteral("굵은 글씨"), ""},
+        {0, 2, QStringLiteral("인라인"), ""},
+        {0, 3, QStringLiteral("가 나가"), ""},
+        {1, 0, QVariant(), ""},
+        {2, 0, QVariant(), ""},
+        {2, 1, 1500.0, ""},
+        {2, 25, 1234567.0, "#,##0"},
+        {2, 26, QStringLiteral("수식 결과"), ""},
+        {2, 51, QStringLiteral("2024-03-05"), ""},
+        {2, 52, QStringLiteral("2024-03-05 12:00:00"), ""},
+        {3, 0, 7.0, ""},
+        {3, 1, 1.0, ""},
+        {3, 2, QVariant(), ""},
+        {3, 3, QVariant(), ""},
+        {3, 4, QStringLiteral("#N/A"), ""},
+        {3, 16383, QStringLiteral("줄\r바꿈"), ""},
+        {5, 0, QVariant(), ""},
+    };
+    for (const auto& c : cells) {
+        EXPECT_EQ(reader.value(c.row, c.col), c.value) << c.row << "," << c.col;
+        EXPECT_EQ(reader.numberFormat(c.row, c.col), QString::fromUtf8(c.format)) << c.row << "," << c.col;
+    }
+}
+
+// A sheet far larger than the piece read at a time: cells cut at every place by the pieces'
+// edges still come back whole.
+TEST_F(SpreadsheetTest, XlsxLargeSheetReadsEveryCell)
+{
+    constexpr int kRows = 4000;
+    const QString file = path(QStringLiteral("large.xlsx"));
+    SpreadsheetWriter writer(file);
+    for (int r = 0; r < kRows; ++r) {
+        writer.writeText(r, 0, QStringLiteral("거래처 %1 &<>").arg(r));
+        writer.writeNumber(r, 1, r * 1.25, r % 2 ? QStringLiteral("#,##0.00") : QString());
+        writer.writeText(r, 30 + r % 7, QString(r % 50, QLatin1Char('x')));
+    }
+    ASSERT_TRUE(writer.close()) << writer.errorText().toStdString();
+
+    SpreadsheetReader reader;
+    ASSERT_TRUE(reader.open(file)) << reader.errorText().toStdString();
+    ASSERT_EQ(reader.rowCount(), kRows);
+    for (int r = 0; r < kRows; ++r) {
+        ASSERT_EQ(reader.text(r, 0), QStringLiteral("거래처 %1 &<>").arg(r)) << r;
+        ASSERT_EQ(reader.value(r, 1), QVariant(r * 1.25)) << r;
+        ASSERT_EQ(reader.numberFormat(r, 1), r % 2 ? QStringLiteral("#,##0.00") : QString()) << r;
+        ASSERT_EQ(reader.text(r, 30 + r % 7), QString(r % 50, QLatin1Char('x'))) << r;
+    }
+}
+
+// A sheet whose XML breaks off or mismatches its tags is refused, not read in part.
+TEST_F(SpreadsheetTest, XlsxDamagedSheetIsRefused)
+{
+    const QByteArray workbook =
+        "<workbook><sheets><sheet name=\"A\" r:id=\"rId1\"/></sheets></workbook>";
+    const QByteArray rels = "<Relationships><Relationship Id=\"rId1\" Type=\"x/worksheet\" Target=\"s.xml\"/></Relationships>";
+    for (const QByteArray& sheet : {QByteArray("<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c>"),
+                                   QByteArray("<worksheet><sheetData><row><c><v>1</c></row></sheetData></worksheet>"),
+                                   QByteArray("<worksheet><sheetData><row><c r=\"A1><v>1</v></c>")}) {
+        const QString file = path(QStringLiteral("damaged.xlsx"));
+        QFile::remove(file);
+        ASSERT_TRUE(writeXlsx(file, {{"xl/workbook.xml", workbook}, {"xl/_rels/workbook.xml.rels", rels}, {"xl/s.xml", sheet}}));
+        SpreadsheetReader reader;
+        EXPECT_FALSE(reader.open(file)) << sheet.constData();
+        EXPECT_FALSE(reader.errorText().isEmpty());
+    }
 }
 
 TEST_F(SpreadsheetTest, XlsReadsSheetsTextAndNumbers)
