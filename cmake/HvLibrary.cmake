@@ -99,6 +99,10 @@ function(hv_test name dir)
   # per file. A file whose private helpers clash with another's is listed in HV_TEST_UNITY_SKIP.
   if(HV_TEST_UNITY)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${HV_TEST_UNITY_BATCH})
+    # A fixture in a file's anonymous namespace with its TEST_F outside is what each file means on
+    # its own; only in a unit of several files does the compiler see the fixture come from an
+    # included file and warn about linkage the single file never has.
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
     foreach(f IN LISTS _src)
       file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/tests ${f})
       if(rel IN_LIST HV_TEST_UNITY_SKIP)
