@@ -200,6 +200,18 @@ EntrySave saveEntry(const BalanceEntry& entry, const QString& selectedKey)
     return {finish(tx, row.key)};
 }
 
+std::optional<StoredEntry> loadEntry(const QString& key)
+{
+    const hv::ReadRows read = hv::readRows(
+        Sql(QStringLiteral("SELECT BF_KEY, BF_FNKEY, BF_FNNAME, BF_CUSTCODE, BF_CUSTNAME, BF_MA, BF_SA, BF_AMT "
+                           "FROM BF WHERE BF_KEY = ?"),
+            {key}));
+    if (!read.ok || read.rows == 0)
+        return std::nullopt;
+    return StoredEntry{read.at(1, 0), read.at(1, 1), read.at(1, 2), read.at(1, 3),
+                       read.at(1, 4), read.at(1, 5), read.at(1, 6), read.at(1, 7)};
+}
+
 WriteResult deleteEntry(const QString& key)
 {
     if (const auto refusal = writeRefusal(key))

@@ -7,6 +7,7 @@
 #include "data/Sql.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace opening {
@@ -86,6 +87,12 @@ struct EntrySave {
     EntryField focus = EntryField::None;
 };
 EntrySave saveEntry(const BalanceEntry& entry, const QString& selectedKey);
+
+// One stored row as the entry boxes show it; nullopt when the key names none or the read failed.
+struct StoredEntry {
+    QString key, account, accountName, customerCode, customerName, ma, sa, amount;
+};
+std::optional<StoredEntry> loadEntry(const QString& key);
 
 // "삭제" of the row stored under the key: level and the lock of the row's year.
 WriteResult deleteEntry(const QString& key);

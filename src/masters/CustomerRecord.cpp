@@ -309,4 +309,26 @@ hv::Notice DeleteRefusedNotice(const DeleteResult& result)
     return {text, QStringLiteral("삭제불가"), hv::MsgIcon::Critical};
 }
 
+std::optional<Record> LoadForQuickDialog(const QString& code, const QString& phone)
+{
+    const QString columns = ColumnNames().mid(0, CT_LINK).join(QLatin1Char(',')) + QStringLiteral(",CT_ZONE");
+    hv::ReadRows r;
+    if (code.trimmed().isEmpty()) {
+        if (phone.trimmed().isEmpty())
+            return std::nullopt;
+        r = hv::readRows(Sql(QStringLiteral("SELECT %1 FROM CT WHERE CT_CEOPHONE = ? OR CT_PHONE = ? OR CT_TPHONE = ?")
+                                 .arg(columns),
+                             {phone, phone, phone}));
+    } else {
+        r = hv::readRows(Sql(QStringLiteral("SELECT %1 FROM CT WHERE CT_CODE = ?").arg(columns), {code}));
+    }
+    if (r.rows < 1)
+        return std::nullopt;
+    Record rec;
+    for (int c = 0; c < CT_LINK; ++c)
+        rec[static_cast<size_t>(c)] = r.at(1, c);
+    rec[CT_ZONE] = r.at(1, CT_LINK);
+    return rec;
+}
+
 }  // namespace customer

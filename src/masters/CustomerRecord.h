@@ -31,6 +31,10 @@ using Record = std::array<QString, ColCount>;
 const QStringList& ColumnNames();
 // The record of a stored customer; nullopt when there is none or the read failed (`ok` false).
 std::optional<Record> Load(const QString& code, bool* ok = nullptr);
+// The customer the quick dialog opens on: by code, or without a code the one whose telephone,
+// representative's or contact's telephone is the number; the columns up to CT_LINK and CT_ZONE
+// (the others empty). nullopt when there is none or the read failed.
+std::optional<Record> LoadForQuickDialog(const QString& code, const QString& phone);
 
 // Automatic code mode: gCTCodeMode is "자동".
 bool IsAutoMode();

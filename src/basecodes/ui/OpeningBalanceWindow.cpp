@@ -1,7 +1,6 @@
 #include "basecodes/ui/OpeningBalanceWindow.h"
 
 #include "basecodes/OpeningBalances.h"
-#include "common/DbRead.h"
 #include "common/Formats.h"
 #include "common/UserRights.h"
 #include "data/Clock.h"
@@ -338,24 +337,21 @@ void FrmBf::loadRow(int row)
     if (row < 1 || row >= g.rows())
         return;
     const QString key = g.text(row, 4);
-    const hv::ReadRows read = hv::readRows(
-        Sql(QStringLiteral("SELECT BF_KEY, BF_FNKEY, BF_FNNAME, BF_CUSTCODE, BF_CUSTNAME, BF_MA, BF_SA, BF_AMT "
-                           "FROM BF WHERE BF_KEY = ?"),
-            {key}));
+    const std::optional<opening::StoredEntry> stored = opening::loadEntry(key);
     clearEntry();
-    if (!read.ok || read.rows == 0) {
+    if (!stored) {
         hv::MessageService::show(QStringLiteral("선택된 자료를을 찾을수 없습니다.") + QString(15, QLatin1Char(' ')),
                                  QStringLiteral("선택오류"), hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
         return;
     }
-    box_[0]->setText(read.at(1, 1));
-    name_[0]->setText(read.at(1, 2));
-    box_[1]->setText(read.at(1, 3));
-    name_[1]->setText(read.at(1, 4));
-    box_[2]->setText(read.at(1, 5));
-    box_[3]->setText(read.at(1, 6));
-    box_[4]->setText(read.at(1, 7));
-    selectedKey = read.at(1, 0);
+    box_[0]->setText(stored->account);
+    name_[0]->setText(stored->accountName);
+    box_[1]->setText(stored->customerCode);
+    name_[1]->setText(stored->customerName);
+    box_[2]->setText(stored->ma);
+    box_[3]->setText(stored->sa);
+    box_[4]->setText(stored->amount);
+    selectedKey = stored->key;
     std::vector<ListedBalance> rows;
     for (int r = 1; r < g.rows(); ++r)
         rows.push_back({g.text(r, 0), g.text(r, 3)});

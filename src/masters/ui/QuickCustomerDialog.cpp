@@ -1,6 +1,5 @@
 #include "masters/ui/QuickCustomerDialog.h"
 
-#include "common/DbRead.h"
 #include "data/Globals.h"
 #include "lookup/CodeNames.h"
 #include "lookup/ui/CodeCombos.h"
@@ -174,28 +173,15 @@ void NewCt::activate()
 
 void NewCt::loadCustomer()
 {
-    const QString columns = ColumnNames().mid(0, CT_LINK).join(QLatin1Char(',')) + QStringLiteral(",CT_ZONE");
-    hv::ReadRows r;
-    if (CTCODE.trimmed().isEmpty()) {
-        if (CTPHONE.trimmed().isEmpty())
-            return;
-        r = hv::readRows(Sql(QStringLiteral("SELECT %1 FROM CT WHERE CT_CEOPHONE = ? OR CT_PHONE = ? OR CT_TPHONE = ?")
-                                 .arg(columns),
-                             {CTPHONE, CTPHONE, CTPHONE}));
-    } else {
-        r = hv::readRows(Sql(QStringLiteral("SELECT %1 FROM CT WHERE CT_CODE = ?").arg(columns), {CTCODE}));
-    }
-    if (r.rows < 1) {
+    std::optional<Record> found = LoadForQuickDialog(CTCODE, CTPHONE);
+    if (!found) {
         if (!CTCODE.trimmed().isEmpty())
             msg_->setText(QStringLiteral("거래처가 존재하지 않습니다. 신규로 등록합니다."));
         return;
     }
     // A customer found by telephone is edited like one handed in by code.
     clearBoxes();
-    Record rec;
-    for (int c = 0; c < CT_LINK; ++c)
-        rec[static_cast<size_t>(c)] = r.at(1, c);
-    rec[CT_ZONE] = r.at(1, CT_LINK);
+    Record rec = *found;
     rec[CT_CL] = CreditLimitValue(rec[CT_CL]);
     curCode_ = rec[CT_CODE];
     for (const auto& [box, col] : kBoxColumns) {
