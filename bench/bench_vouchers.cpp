@@ -41,6 +41,15 @@ Books& books()
     return b;
 }
 
+// The sales list of a period, as the menu opens it and the date boxes set it.
+void setUpSalesList(FrmPeList& list, const QDate& from, const QDate& to)
+{
+    list.rPEGU = QStringLiteral("13");
+    list.rPEJR = QStringLiteral("J");
+    list.RDATE(0)->setDate(from);
+    list.RDATE(1)->setDate(to);
+}
+
 void listPeriod(benchmark::State& state, const QString& file, const QDate& from, const QDate& to)
 {
     gDBPro = std::make_unique<VornDBPro>();
@@ -48,10 +57,7 @@ void listPeriod(benchmark::State& state, const QString& file, const QDate& from,
         qFatal("open failed");
     {
         FrmPeList list;
-        list.rPEGU = QStringLiteral("13");
-        list.rPEJR = QStringLiteral("J");
-        list.RDATE(0)->setDate(from);
-        list.RDATE(1)->setDate(to);
+        setUpSalesList(list, from, to);
         int rows = 0;
         for (auto _ : state) {
             list.listVouchers();
@@ -130,10 +136,7 @@ void openListShown(benchmark::State& state, const QDate& from, const QDate& to)
         qFatal("open failed");
     {
         FrmPeList list;
-        list.rPEGU = QStringLiteral("13");
-        list.rPEJR = QStringLiteral("J");
-        list.RDATE(0)->setDate(from);
-        list.RDATE(1)->setDate(to);
+        setUpSalesList(list, from, to);
         list.show();
         QApplication::processEvents();
         int rows = 0;

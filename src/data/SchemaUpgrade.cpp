@@ -168,24 +168,24 @@ bool containsNoCase(const QStringList& list, const QString& value)
 
 // --- probes -------------------------------------------------------------------------------------
 
-bool SchemaUpgrade::tableExists(const QString& table)
+bool SchemaUpgrade::schemaObjectExists(const QString& type, const QString& name)
 {
     DataArray arr;
     int rows = 0, cols = 0;
-    db_.GET_DATA(Sql(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND UPPER(name) = UPPER(?)"),
-                     {table}),
+    db_.GET_DATA(Sql(QStringLiteral("SELECT name FROM sqlite_master WHERE type = ? AND UPPER(name) = UPPER(?)"),
+                     {type, name}),
                  arr, rows, cols);
     return rows > 0;
 }
 
+bool SchemaUpgrade::tableExists(const QString& table)
+{
+    return schemaObjectExists(QStringLiteral("table"), table);
+}
+
 bool SchemaUpgrade::indexExists(const QString& index)
 {
-    DataArray arr;
-    int rows = 0, cols = 0;
-    db_.GET_DATA(Sql(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND UPPER(name) = UPPER(?)"),
-                     {index}),
-                 arr, rows, cols);
-    return rows > 0;
+    return schemaObjectExists(QStringLiteral("index"), index);
 }
 
 bool SchemaUpgrade::columnExists(const QString& table, const QString& column)

@@ -33,6 +33,7 @@ public:
     bool upgradeUserRights();
 
     // Probes of the live schema (names compared without regard to case).
+    bool schemaObjectExists(const QString& type, const QString& name);
     bool tableExists(const QString& table);
     bool columnExists(const QString& table, const QString& column);
     bool indexExists(const QString& index);

@@ -248,6 +248,33 @@ TEST(SchemaUpgradeTest, VersionRecordsTheStepsPassed)
     EXPECT_TRUE(UpgradeCompanyDatabase(*gDBPro).empty());
 }
 
+namespace {
+
+// A confirmed cash sale of 5,500 (its automatic entry) and a user's receipt line of 777 that names
+// the voucher in its management number.
+void storeCashSaleAndUserLine(TestCompany& tc, const PE_HEAD_ARR& h, const QString& id)
+{
+    gUserCode = QStringLiteral("ADM");
+    gDBPro->PE_INS(h, PS_LINE_ARR());
+    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    run(tc, QStringLiteral("INSERT INTO AC (AC_ID, AC_NO, AC_CK, AC_GU, AC_FNCD1, AC_FNCD2, AC_REM1, AC_LINK, AC_AMT) "
+                           "VALUES ('20261201150099ADM', 1, '1', '15', '111010', '00', '물품대', ?, 777)"),
+        {id});
+}
+
+// Unconfirming and confirming the sale again leaves one automatic entry and the user's line.
+void expectOneEntryEachAfterReconfirming(TestCompany& tc, const PE_HEAD_ARR& h, const QString& id)
+{
+    gDBPro->PE_CNL(h, PS_LINE_ARR(), id);
+    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    gDBPro->PE_UPT(h, PS_LINE_ARR());
+    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    EXPECT_EQ(tc.scalar(QStringLiteral("SELECT COUNT(*) FROM AC WHERE AC_AMT = 5500")), QStringLiteral("1"));
+    EXPECT_EQ(tc.scalar(QStringLiteral("SELECT COUNT(*) FROM AC WHERE AC_AMT = 777")), QStringLiteral("1"));
+}
+
+}  // namespace
+
 // Automatic cash entries of a release from before AC_ELINK: the upgrade marks them as the
 // posting's own, so that unconfirming and confirming the voucher again leaves one entry, not two.
 // A user's line that names the voucher in its management number is not marked.
@@ -255,14 +282,9 @@ TEST(SchemaUpgradeTest, AutomaticEntriesFromBeforeTheLinkAreMarked)
 {
     TestCompany tc;
     ASSERT_TRUE(tc.ok()) << tc.error().toStdString();
-    gUserCode = QStringLiteral("ADM");
     const QString id = QStringLiteral("20261201130001ADM");
     const PE_HEAD_ARR h = CashSaleHead(id, QStringLiteral("2026-12-01"), QStringLiteral("2026-12-01"), 5500);
-    gDBPro->PE_INS(h, PS_LINE_ARR());
-    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
-    run(tc, QStringLiteral("INSERT INTO AC (AC_ID, AC_NO, AC_CK, AC_GU, AC_FNCD1, AC_FNCD2, AC_REM1, AC_LINK, AC_AMT) "
-                           "VALUES ('20261201150099ADM', 1, '1', '15', '111010', '00', '물품대', ?, 777)"),
-        {id});
+    ASSERT_NO_FATAL_FAILURE(storeCashSaleAndUserLine(tc, h, id));
 
     // The shape of a release from before the link columns.
     run(tc, QStringLiteral("DROP INDEX IX_AC_PEID"));
@@ -274,12 +296,7 @@ TEST(SchemaUpgradeTest, AutomaticEntriesFromBeforeTheLinkAreMarked)
                                        "FROM (SELECT * FROM AC ORDER BY AC_AMT)")),
               QStringLiteral("777:-,5500:") + id);
 
-    gDBPro->PE_CNL(h, PS_LINE_ARR(), id);
-    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
-    gDBPro->PE_UPT(h, PS_LINE_ARR());
-    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
-    EXPECT_EQ(tc.scalar(QStringLiteral("SELECT COUNT(*) FROM AC WHERE AC_AMT = 5500")), QStringLiteral("1"));
-    EXPECT_EQ(tc.scalar(QStringLiteral("SELECT COUNT(*) FROM AC WHERE AC_AMT = 777")), QStringLiteral("1"));
+    ASSERT_NO_FATAL_FAILURE(expectOneEntryEachAfterReconfirming(tc, h, id));
 }
 
 // A book whose AC_ELINK came with an earlier build that marked nothing: the column is there, the
@@ -289,14 +306,9 @@ TEST(SchemaUpgradeTest, UnmarkedEntriesOfABookWithTheLinkAreMarked)
 {
     TestCompany tc;
     ASSERT_TRUE(tc.ok()) << tc.error().toStdString();
-    gUserCode = QStringLiteral("ADM");
     const QString id = QStringLiteral("20261201130001ADM");
     const PE_HEAD_ARR h = CashSaleHead(id, QStringLiteral("2026-12-01"), QStringLiteral("2026-12-01"), 5500);
-    gDBPro->PE_INS(h, PS_LINE_ARR());
-    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
-    run(tc, QStringLiteral("INSERT INTO AC (AC_ID, AC_NO, AC_CK, AC_GU, AC_FNCD1, AC_FNCD2, AC_REM1, AC_LINK, AC_AMT) "
-                           "VALUES ('20261201150099ADM', 1, '1', '15', '111010', '00', '물품대', ?, 777)"),
-        {id});
+    ASSERT_NO_FATAL_FAILURE(storeCashSaleAndUserLine(tc, h, id));
     run(tc, QStringLiteral("UPDATE AC SET AC_ELINK = NULL"));
     run(tc, QStringLiteral("PRAGMA user_version = 16"));
 
@@ -308,12 +320,7 @@ TEST(SchemaUpgradeTest, UnmarkedEntriesOfABookWithTheLinkAreMarked)
     EXPECT_TRUE(UpgradeCompanyDatabase(*gDBPro).empty());
     EXPECT_EQ(tc.scalar(marks), QStringLiteral("777:-,5500:") + id);
 
-    gDBPro->PE_CNL(h, PS_LINE_ARR(), id);
-    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
-    gDBPro->PE_UPT(h, PS_LINE_ARR());
-    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
-    EXPECT_EQ(tc.scalar(QStringLiteral("SELECT COUNT(*) FROM AC WHERE AC_AMT = 5500")), QStringLiteral("1"));
-    EXPECT_EQ(tc.scalar(QStringLiteral("SELECT COUNT(*) FROM AC WHERE AC_AMT = 777")), QStringLiteral("1"));
+    ASSERT_NO_FATAL_FAILURE(expectOneEntryEachAfterReconfirming(tc, h, id));
 }
 
 // The VAT switch of Z103 follows Z404's rounding mode: a new company has them in step, and an
