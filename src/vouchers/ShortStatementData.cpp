@@ -75,12 +75,7 @@ ShortStatementPrinterFn shortStatementPrinter(const QString& printer)
 
 hv::printing::StatementInput DrawnStatementInput(const ShortStatementPrintJob& job)
 {
-    hv::printing::StatementInput in;
-    in.lines = job.rows.rows();
-    in.supplier = StatementJobBuilder::elements(job.supplier);
-    in.receiver = StatementJobBuilder::elements(job.receiver);
-    in.balance = job.balance;
-    return in;
+    return StatementJobBuilder::drawnInput(job);
 }
 
 ShortStatementPrintOutcome PRINT_VOUCHER_ALT(const QString& shownVoucherNumber, const QString& peGu,

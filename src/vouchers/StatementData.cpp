@@ -183,8 +183,8 @@ StatementRead PE_STATEMENT_ROWS(const QString& peId, const StatementOptions& opt
     }
     const StatementRow& head = lines.row(1);
     const bool cash = read.at(1, F_PAYGU).trimmed() == QLatin1String("0");
-    const ExactAmount voucherCash =
-        cash ? head.total.value_or(ExactAmount()) - head.discount.value_or(ExactAmount()) : ExactAmount();
+    const ExactAmount voucherCash = cash ? head.total.value_or(ExactAmount()) - head.discount.value_or(ExactAmount())
+                                         : ExactAmount();
 
     if (options.sumLines != QLatin1String("1")) {
         for (int r = 1; r <= read.rows; ++r) {
@@ -197,7 +197,9 @@ StatementRead PE_STATEMENT_ROWS(const QString& peId, const StatementOptions& opt
         return StatementRead::Read;
     }
 
-    // Equal lines merge: the product code plays no part, only what the statement shows.
+    // Equal lines merge: the product code plays no part, only what the statement shows. A merged
+    // row carries sums, which are always figures.
+    const auto figure = [](const StatementFigure& f) { return f.value_or(ExactAmount()); };
     std::vector<StatementRow> groups;
     std::map<QStringList, size_t> byKey;
     for (int r = 1; r <= read.rows; ++r) {
@@ -206,21 +208,20 @@ StatementRead PE_STATEMENT_ROWS(const QString& peId, const StatementOptions& opt
         const auto [it, added] = byKey.emplace(key, groups.size());
         if (added) {
             groups.push_back(line);
+            groups.back().qty = figure(line.qty);
+            groups.back().supply = figure(line.supply);
+            groups.back().vat = figure(line.vat);
             continue;
         }
         StatementRow& g = groups[it->second];
-        g.qty = g.qty.value_or(ExactAmount()) + line.qty.value_or(ExactAmount());
-        g.supply = g.supply.value_or(ExactAmount()) + line.supply.value_or(ExactAmount());
-        g.vat = g.vat.value_or(ExactAmount()) + line.vat.value_or(ExactAmount());
+        *g.qty += figure(line.qty);
+        *g.supply += figure(line.supply);
+        *g.vat += figure(line.vat);
     }
 
     rows.redim(static_cast<int>(groups.size()), StmtCol::SummedCount);
     ExactAmount grossSum;
     for (StatementRow& g : groups) {
-        // A merged row carries sums, which are always figures.
-        g.qty = g.qty.value_or(ExactAmount());
-        g.supply = g.supply.value_or(ExactAmount());
-        g.vat = g.vat.value_or(ExactAmount());
         g.total = *g.supply + *g.vat;
         grossSum += *g.total;
     }
@@ -276,11 +277,7 @@ hv::Notice StatementPrinterMissingNotice(const QString& layoutCode, bool default
 
 hv::printing::StatementInput DrawnStatementInput(const StatementPrintJob& job)
 {
-    hv::printing::StatementInput in;
-    in.lines = job.rows.rows();
-    in.supplier = StatementJobBuilder::elements(job.supplier);
-    in.receiver = StatementJobBuilder::elements(job.receiver);
-    in.balance = job.balance;
+    hv::printing::StatementInput in = StatementJobBuilder::drawnInput(job);
     in.numberText = job.numberText;
     in.maskText = job.maskText;
     return in;

@@ -1,9 +1,9 @@
 #pragma once
 // The trade statement of a stored sales voucher as the statement printers take it: the
-// statement rows PE_PRINT_ROWS, the supplier and receiver PARTY_ARR, the customer's balance
-// text and the printed voucher number, handed to the printer that the layout setting Z201
-// (gStmtFormNo) chooses. Everything is read back from the database (what was last saved,
-// never what a window shows); nothing is written.
+// statement rows PE_PRINT_ROWS (the printing rules' rows, figures typed), the supplier and
+// receiver PARTY_ARR, the customer's balance and the printed voucher number, handed to the
+// printer that the layout setting Z201 (gStmtFormNo) chooses. Everything is read back from the
+// database (what was last saved, never what a window shows); nothing is written.
 //
 // The printers themselves are plugged in by name (setStatementPrinter). A layout whose printer
 // is not plugged in is reported as such, never printed to nowhere.
@@ -89,8 +89,8 @@ struct StatementOptions {
 StatementOptions CurrentStatementOptions();
 
 // The statement rows of the stored voucher, in line-number order.
-// One row per line: 19 columns; column 9 the voucher total and column 15 its cash part (total
-// less discount when paid in cash, else 0) on every row.
+// One row per line: options.columns columns (19); column 9 the voucher total and column 15 its
+// cash part (total less discount when paid in cash, else 0) on every row.
 // Summed ("1"): one row per group of lines of equal item name, specification, unit price and
 // line memo (or lot), in the order of each group's first line; quantity, supply value, VAT and
 // column 9 (supply value plus VAT) summed; 21 columns, 16 to 20 empty. Column 15 carries each

@@ -7,7 +7,6 @@
 
 #include <QDate>
 #include <QString>
-#include <QStringList>
 #include <optional>
 
 class StatementJobBuilder {
@@ -60,14 +59,19 @@ public:
         return out;
     }
 
-    // A party's elements 0..N-1 as the drawn statements take them.
-    template <typename Party>
-    static QStringList elements(const Party& party)
+    // The rows, the parties (elements 0..N-1) and the balance of a job as the statements drawn on
+    // blank paper take them.
+    template <typename Job>
+    static hv::printing::StatementInput drawnInput(const Job& job)
     {
-        QStringList out;
-        for (int i = 0; i < Party::size(); ++i)
-            out << party[i];
-        return out;
+        hv::printing::StatementInput in;
+        in.lines = job.rows.rows();
+        for (int i = 0; i < job.supplier.size(); ++i) {
+            in.supplier << job.supplier[i];
+            in.receiver << job.receiver[i];
+        }
+        in.balance = job.balance;
+        return in;
     }
 
 private:

@@ -327,6 +327,43 @@ TEST(DrawnStatementTest, ZeroAmountsAndStockUnitsFollowTheStatementOptions)
     EXPECT_EQ(printedAt(shortForm, 7050, 3700), QStringLiteral("            0"));
 }
 
+// The balance block and the zero-as-blank rule work from the typed figures, never from the
+// texts they were formatted into: a format that shows zero as nothing, a figure that the format
+// rounds and a won sign before the figure change nothing but how each figure looks.
+TEST(DrawnStatementTest, FiguresAreWorkedOutFromTheTypedValuesNotFromTheirText)
+{
+    struct Case {
+        const char* label;
+        const char* amtFormat;
+        const char* priceFormat;
+        const char* total;
+        const char* discount;
+        int x, y;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"sales with a zero discount shown as nothing", "#,###", "###,##0", "11000", "0", 9800, 1990,
+         "         11,000"},
+        {"previous balance with it", "#,###", "###,##0", "11000", "0", 9800, 1650, "        239,000"},
+        {"sales rounded once", "###,##0", "###,##0", "1000.4", "0.6", 9800, 1990, "          1,000"},
+        {"previous balance from the exact sales", "###,##0", "###,##0", "1000.4", "0.6", 9800, 1650,
+         "        249,000"},
+        {"a unit price after the won sign is no zero", "###,##0", "\\###,##0", "11000", "0", 7050, 3700,
+         "       \u20a95,000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        StatementInput in = voucher(1);
+        in.lines[0].total = figure(c.total);
+        in.lines[0].discount = figure(c.discount);
+        StatementSettings s = settings();
+        s.amtFormat = QString::fromLatin1(c.amtFormat);
+        s.priceFormat = QString::fromLatin1(c.priceFormat);
+        s.zeroAsBlank = true;
+        EXPECT_EQ(printedAt(record(StatementLayoutA(), in, s), c.x, c.y), QString::fromUtf8(c.printed));
+    }
+}
+
 namespace {
 
 // A printer that refuses to start a second page.
