@@ -423,50 +423,19 @@ void InstallWindowOpeners()
     });
 }
 
-namespace {
-
-// A statement job as the drawn layouts take it: plain lines and party elements (the long job
-// and the short one of the reduced voucher window alike).
-template <typename Job>
-hv::printing::StatementInput linesAndParties(const Job& job)
-{
-    hv::printing::StatementInput in;
-    for (int line = 1; line <= job.rows.upperBound(); ++line) {
-        QStringList cols;
-        for (int col = 0; col < job.rows.columns(); ++col)
-            cols << job.rows.at(line, col);
-        in.lines.push_back(cols);
-    }
-    for (int i = 0; i < job.supplier.size(); ++i) {
-        in.supplier << job.supplier[i];
-        in.receiver << job.receiver[i];
-    }
-    in.balanceText = job.balanceText;
-    return in;
-}
-
-hv::printing::StatementInput statementInput(const StatementPrintJob& job)
-{
-    hv::printing::StatementInput in = linesAndParties(job);
-    in.numberText = job.numberText;
-    in.maskText = job.maskText;
-    return in;
-}
-
-}  // namespace
-
 void InstallStatementPrinters()
 {
+    // The printer of each layout: the job goes to it as the voucher rules filled it.
     const auto plug = [](const char* name, const hv::printing::StatementLayout& layout) {
         setStatementPrinter(QString::fromLatin1(name), [&layout](const StatementPrintJob& job) {
-            hv::printing::printStatementWithDialog(layout, statementInput(job), QApplication::activeWindow());
+            hv::printing::printStatementWithDialog(layout, DrawnStatementInput(job), QApplication::activeWindow());
         });
     };
     plug("Print_PE_Default", hv::printing::StatementLayoutA());
     plug("Print_PE_1993", hv::printing::StatementLayoutA9());
     // The reduced voucher window's plain-paper statement; its pre-printed one is not plugged in yet.
     setShortStatementPrinter(QStringLiteral("Print_PE_Short"), [](const ShortStatementPrintJob& job) {
-        hv::printing::printStatementWithDialog(hv::printing::StatementLayoutAShort(), linesAndParties(job),
+        hv::printing::printStatementWithDialog(hv::printing::StatementLayoutAShort(), DrawnStatementInput(job),
                                                QApplication::activeWindow());
     });
 }

@@ -171,13 +171,15 @@ hv::ReportPrint BuildOrderPrint(const OrderPrintInput& in)
     for (int row = 1; row <= lines.rows; ++row) {
         hv::ReportRecord rec;
         for (int c = 0; c <= 12; ++c) {
-            QString v = lines.at(row, c);
-            if (c == 2 || c == 4 || c == 5 || c == 6 || c == 10)
-                v = plain(v);
-            rec.set(QStringLiteral("COL%1").arg(c), v);
+            const QString field = QStringLiteral("COL%1").arg(c);
+            const QString stored = lines.at(row, c);
+            if (c == 4 || c == 5 || c == 6)  // unit price, amount and VAT: formatted "#,##0" by the layout
+                rec.set(field, hv::numberValue(stored));
+            else if (c == 2 || c == 10)  // quantity and line number print as they are
+                rec.set(field, plain(stored));
+            else
+                rec.set(field, stored);
         }
-        for (int c : {4, 5, 6})  // formatted "#,##0" by the layout
-            rec.set(QStringLiteral("COL%1").arg(c), hv::numberValue(lines.at(row, c)));
         records.push_back(std::move(rec));
     }
     const Row own = customerRow(lines.at(1, 8));

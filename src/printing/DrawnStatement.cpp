@@ -5,20 +5,11 @@
 #include "platform/CodePage.h"
 #include "platform/ExactAmount.h"
 #include "platform/Grid.h"
-#include "platform/NumberText.h"
 #include "platform/PrinterDevice.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace hv::printing {
-
-QString StatementInput::at(int line, int col) const
-{
-    if (line < 1 || line > static_cast<int>(lines.size()))
-        return QString();
-    return lines[static_cast<size_t>(line - 1)].value(col);
-}
 
 QString StatementInput::element(const QStringList& party, int i)
 {
@@ -66,16 +57,24 @@ QString cutToLimit(const QString& text, int x, int limitX, double size)
     return CodePage::byteLength(text) <= bytes ? text : CodePage::byteLeft(text, bytes);
 }
 
-// A formatted figure read back as a number (thousands separators understood); false when it
-// holds no number.
-bool readBack(const QString& text, ExactAmount& out)
+// A figure as the page shows it, formatted once; blank when nothing is stored.
+QString shown(const StatementFigure& figure, const QString& format)
 {
-    static const QRegularExpression kNumber(QStringLiteral(R"(^[-+]?(\d+\.?\d*|\.\d+)$)"));
-    const QString plain = QString(text).remove(QLatin1Char(',')).trimmed();
-    if (!kNumber.match(plain).hasMatch())
-        return false;
-    out = ExactAmount::fromText(plain);
-    return true;
+    return figure ? formatNumber(figure->toString(), format) : QString();
+}
+
+// Whether a shown figure reads as zero: no digit but zeros (blank included).
+bool showsZero(const QString& shownFigure)
+{
+    return std::none_of(shownFigure.begin(), shownFigure.end(),
+                        [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); });
+}
+
+// The voucher's fields as line 1 carries them; empty when there is no line.
+const StatementRow& firstRow(const StatementInput& in)
+{
+    static const StatementRow kNone;
+    return in.lines.empty() ? kNone : in.lines.front();
 }
 
 struct Figures {
@@ -101,17 +100,18 @@ Prepared prepare(const StatementLayout& layout, const StatementInput& in, const 
     p.lines.assign(static_cast<size_t>(n) + 1, StmtLine{});
     ExactAmount qty, supply, vat, total, cash;
     const auto zeroBlank = [&](QString& t) {
-        if (options && st.zeroAsBlank && readDecimal(t).isZero())
+        if (options && st.zeroAsBlank && showsZero(t))
             t.clear();
     };
     for (int i = 1; i <= n; ++i) {
+        const StatementRow& row = in.lines[static_cast<size_t>(i - 1)];
         StmtLine& t = p.lines[static_cast<size_t>(i)];
-        t[0] = cutToLimit(in.at(i, StmtRow::ITEM_NAME).trimmed(), layout.colX[0], layout.nameLimitX, lineSize);
-        t[1] = cutToLimit(in.at(i, StmtRow::SPEC).trimmed(), layout.colX[1], layout.specLimitX, lineSize);
-        t[2] = formatNumber(in.at(i, StmtRow::QTY), st.qtyFormat) + (options ? in.at(i, StmtRow::UNIT) : QString());
-        t[3] = formatNumber(in.at(i, StmtRow::UNIT_PRICE), st.priceFormat);
-        t[4] = formatNumber(in.at(i, StmtRow::SUPPLY), st.amtFormat);
-        t[5] = formatNumber(in.at(i, StmtRow::VAT), st.vatFormat);
+        t[0] = cutToLimit(row.itemName.trimmed(), layout.colX[0], layout.nameLimitX, lineSize);
+        t[1] = cutToLimit(row.spec.trimmed(), layout.colX[1], layout.specLimitX, lineSize);
+        t[2] = shown(row.qty, st.qtyFormat) + (options ? row.unit : QString());
+        t[3] = shown(row.unitPrice, st.priceFormat);
+        t[4] = shown(row.supply, st.amtFormat);
+        t[5] = shown(row.vat, st.vatFormat);
         zeroBlank(t[3]);
         zeroBlank(t[4]);
         zeroBlank(t[5]);
@@ -119,30 +119,35 @@ Prepared prepare(const StatementLayout& layout, const StatementInput& in, const 
         t[3] = t[3].rightJustified(w.price);
         t[4] = t[4].rightJustified(w.supply);
         t[5] = t[5].rightJustified(w.vat);
-        qty += ExactAmount::fromText(in.at(i, StmtRow::QTY));
-        supply += ExactAmount::fromText(in.at(i, StmtRow::SUPPLY));
-        vat += ExactAmount::fromText(in.at(i, StmtRow::VAT));
+        qty += row.qty.value_or(ExactAmount());
+        supply += row.supply.value_or(ExactAmount());
+        vat += row.vat.value_or(ExactAmount());
         if (sumLines) {
-            total += ExactAmount::fromText(in.at(i, StmtRow::TOTAL));
-            cash += ExactAmount::fromText(in.at(i, StmtRow::CASH));
+            total += row.total.value_or(ExactAmount());
+            cash += row.cash.value_or(ExactAmount());
         }
     }
 
+    // The balance block: sales are the total less the discount, the previous balance is the
+    // current one less what this voucher left open; both are worked out from the typed figures
+    // and left blank when a figure they need is not there.
+    const StatementRow& first = firstRow(in);
+    const StatementFigure totalFigure = sumLines ? StatementFigure(total) : first.total;
+    const StatementFigure cashFigure = sumLines ? StatementFigure(cash) : first.cash;
     Figures& f = p.fig;
-    f.discount = formatNumber(in.at(1, StmtRow::DISCOUNT), st.amtFormat);
-    f.total = formatNumber(sumLines ? total.toString() : in.at(1, StmtRow::TOTAL), st.amtFormat);
-    f.cash = formatNumber(sumLines ? cash.toString() : in.at(1, StmtRow::CASH), st.amtFormat);
-    ExactAmount t, d, c, b;
-    if (readBack(f.total, t) && readBack(f.discount, d)) {
-        f.sales = formatNumber((t - d).toString(), st.amtFormat);
-        ExactAmount s;
-        if (readBack(in.balanceText, b) && readBack(f.sales, s) && readBack(f.cash, c))
-            f.previous = formatNumber((b - (s - c)).toString(), st.amtFormat);
+    f.discount = shown(first.discount, st.amtFormat);
+    f.total = shown(totalFigure, st.amtFormat);
+    f.cash = shown(cashFigure, st.amtFormat);
+    if (totalFigure && first.discount) {
+        const ExactAmount sales = *totalFigure - *first.discount;
+        f.sales = shown(sales, st.amtFormat);
+        if (in.balance && cashFigure)
+            f.previous = shown(*in.balance - (sales - *cashFigure), st.amtFormat);
     }
-    f.balance = in.balanceText;
-    f.qtyTotal = formatNumber(qty.toString(), st.qtyFormat).rightJustified(w.qtyTotal);
-    f.supplyTotal = formatNumber(supply.toString(), st.amtFormat).rightJustified(w.supplyTotal);
-    f.vatTotal = formatNumber(vat.toString(), st.vatFormat).rightJustified(w.vatTotal);
+    f.balance = shown(in.balance, st.amtFormat);
+    f.qtyTotal = shown(qty, st.qtyFormat).rightJustified(w.qtyTotal);
+    f.supplyTotal = shown(supply, st.amtFormat).rightJustified(w.supplyTotal);
+    f.vatTotal = shown(vat, st.vatFormat).rightJustified(w.vatTotal);
 
     const QString masked = QString::fromLatin1(kMaskedFigure);
     QString* balanceBlock[] = {&f.discount, &f.balance, &f.previous, &f.sales, &f.cash, &f.total};
@@ -164,10 +169,11 @@ QString cellText(const CellSpec& spec, const StatementInput& in, const Statement
     case CellSource::Fixed: return spec.text;
     case CellSource::Supplier: return StatementInput::element(in.supplier, spec.index);
     case CellSource::Receiver: return StatementInput::element(in.receiver, spec.index);
-    case CellSource::FirstLine: return in.at(1, spec.index);
+    case CellSource::Date: return firstRow(in).date;
+    case CellSource::Person: return firstRow(in).person;
+    case CellSource::Memo: return firstRow(in).memo;
     case CellSource::PrintMark:
-        return in.at(1, StmtRow::PRINT_STATUS) == QLatin1String("1") ? QStringLiteral("1")
-                                                                      : QStringLiteral("재발행");
+        return firstRow(in).printStatus == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("재발행");
     case CellSource::Title: return st.title;
     case CellSource::CopyTitle: return StatementCopyTitle(copyIndex, st.extraCopies);
     case CellSource::NumberText: return in.numberText;

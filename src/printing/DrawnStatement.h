@@ -10,11 +10,12 @@
 // number and statement options (StatementLayoutAShort).
 //
 // The inputs are plain values, so that the statement can be printed from whatever holds a
-// voucher: lines of 19 columns (item name, specification, quantity, unit price, supply value,
-// VAT, date, person in charge, discount, total, print status, memo, own code, customer code,
-// line memo, cash, voucher memo, stock unit, barcode) and two parties of elements 1..12.
+// voucher: the statement rows with their typed figures (StatementRows.h), two parties of
+// elements 1..12 and the receiver's balance. Every figure is formatted here, once, for the page;
+// the totals, the sales and the previous balance are worked out from the typed figures.
 #include "printing/StatementCells.h"
 #include "printing/StatementItemLines.h"
+#include "printing/StatementRows.h"
 
 #include <QDateTime>
 #include <QString>
@@ -27,27 +28,6 @@ class PrinterDevice;
 }
 
 namespace hv::printing {
-
-// Columns of a statement line.
-namespace StmtRow {
-enum Index : int {
-    ITEM_NAME, SPEC, QTY, UNIT_PRICE, SUPPLY, VAT, DATE, PERSON, DISCOUNT, TOTAL, PRINT_STATUS, MEMO,
-    OWN_CODE, CUSTOMER_CODE, LINE_MEMO, CASH, VOUCHER_MEMO, UNIT, BARCODE
-};
-}  // namespace StmtRow
-
-struct StatementInput {
-    std::vector<QStringList> lines;  // the voucher's lines in print order (line 1 first)
-    QStringList supplier;            // elements 0..12, element 0 unused
-    QStringList receiver;
-    QString balanceText;  // the receiver's current balance, formatted
-    QString numberText;   // printed unchanged at the top right
-    QString maskText;     // not blank: every figure of the balance block is masked
-
-    // Line 1..N, column; "" outside the lines or columns.
-    QString at(int line, int col) const;
-    static QString element(const QStringList& party, int i);
-};
 
 // The statement settings as the start-up loaded them (StatementSettings::current()).
 struct StatementSettings {
@@ -71,7 +51,9 @@ enum class CellSource {
     Fixed,        // `text`
     Supplier,     // element `index` of the supplier
     Receiver,     // element `index` of the receiver
-    FirstLine,    // column `index` of line 1
+    Date,         // the voucher's date, person in charge and memo (line 1's)
+    Person,
+    Memo,
     PrintMark,    // "1" when line 1's print status is "1", else "재발행"
     Title,
     CopyTitle,

@@ -1,14 +1,9 @@
 #include "vouchers/ShortStatementData.h"
 #include "lookup/LookupQueries.h"
 
-#include "common/Balances.h"
 #include "common/DbRead.h"
 #include "data/Globals.h"
-#include "data/VornDBPro.h"
-#include "platform/ExactAmount.h"
-#include "platform/Grid.h"
-
-#include <map>
+#include "vouchers/StatementJobBuilder.h"
 
 namespace {
 
@@ -28,8 +23,14 @@ void setError(QString* error, const QString& text)
         *error = text;
 }
 
-// Column of the line read that carries the payment type, after the 15 copied ones.
-constexpr int kPayGuField = StmtCol::CASH;
+// The short rows are the statement rows one per line, cut after the cash column.
+StatementOptions ShortStatementOptions()
+{
+    StatementOptions o;
+    o.sumLines = QStringLiteral("0");
+    o.columns = kShortStatementColumns;
+    return o;
+}
 
 }  // namespace
 
@@ -54,32 +55,7 @@ StatementRead GET_PARTY_ROW(const QString& customerCode, PARTY_SHORT_ARR& party,
 
 StatementRead PE_SHORT_STATEMENT_ROWS(const QString& peId, PE_SHORT_ROWS& rows, QString* error)
 {
-    // Line order, so that the statement lists the lines as the voucher holds them.
-    const hv::ReadRows read = hv::readRows(
-        Sql(QStringLiteral("SELECT PS.PR_NAME, PS.PR_STD, PS.PS_SQTY, PS.PS_UP, PS.PS_AMT, PS.PS_TAX, PE.PE_PDATE, "
-                           "PE.PE_CTMAN, PE.PE_DC, PE.PE_TOT, PE.PE_SLST, PE.PE_MEMO, PE.PE_RCTCODE, PE.PE_CTCODE, "
-                           "PS.PS_MEMO, PE.PE_PAYGU "
-                           "FROM PE INNER JOIN PS ON PE.PE_ID = PS.PE_ID WHERE PE.PE_ID = ? ORDER BY PS.PS_NO"),
-            {peId}));
-    if (!read.ok) {
-        setError(error, read.error);
-        return StatementRead::Failed;
-    }
-    if (read.rows < 1) {
-        rows.redim(0, 0);
-        return StatementRead::NotFound;
-    }
-    const bool cash = read.at(1, kPayGuField).trimmed() == QLatin1String("0");
-    const ExactAmount voucherCash = cash ? ExactAmount::fromText(read.at(1, StmtCol::TOTAL)) -
-                                               ExactAmount::fromText(read.at(1, StmtCol::DISCOUNT))
-                                         : ExactAmount();
-    rows.redim(read.rows, kShortStatementColumns);
-    for (int r = 1; r <= read.rows; ++r) {
-        for (int c = StmtCol::ITEM_NAME; c <= StmtCol::LINE_MEMO; ++c)
-            rows(r, c) = read.at(r, c);
-        rows(r, StmtCol::CASH) = voucherCash.toString();
-    }
-    return StatementRead::Read;
+    return PE_STATEMENT_ROWS(peId, ShortStatementOptions(), rows, error);
 }
 
 QString SHORT_STATEMENT_PRINTER_FOR(const QString& layoutCode)
@@ -97,50 +73,25 @@ ShortStatementPrinterFn shortStatementPrinter(const QString& printer)
     return printers().get(printer);
 }
 
+hv::printing::StatementInput DrawnStatementInput(const ShortStatementPrintJob& job)
+{
+    return StatementJobBuilder::drawnInput(job);
+}
+
 ShortStatementPrintOutcome PRINT_VOUCHER_ALT(const QString& shownVoucherNumber, const QString& peGu,
                                              const QDate& today)
 {
-    using Result = ShortStatementPrintOutcome::Result;
+    StatementJobBuilder builder;
+    builder.rows = ShortStatementOptions();
+    builder.balanceDate = today;
+    builder.balanceSide = peGu;
+
     ShortStatementPrintOutcome out;
-    const QString peId = QString(shownVoucherNumber).remove(QLatin1Char('-')).trimmed();
-    const auto failed = [&out](const QString& why) {
-        out.result = Result::Failed;
-        out.notice = StatementReadFailedNotice(why);
+    if (!builder.read(StatementJobBuilder::voucherId(shownVoucherNumber), out, &GET_PARTY_ROW))
         return out;
-    };
-
-    ShortStatementPrintJob& job = out.job;
-    QString error;
-    switch (PE_SHORT_STATEMENT_ROWS(peId, job.rows, &error)) {
-    case StatementRead::Failed:
-        return failed(error);
-    case StatementRead::NotFound:
-        return out;
-    case StatementRead::Read:
-        break;
-    }
-    // A party without its customer row prints empty.
-    if (GET_PARTY_ROW(job.rows(1, StmtCol::OWN_CODE), job.supplier, &error) == StatementRead::Failed ||
-        GET_PARTY_ROW(job.rows(1, StmtCol::CUSTOMER_CODE), job.receiver, &error) == StatementRead::Failed)
-        return failed(error);
-
-    bool ok = true;
-    const QString balance = CT_BALANCE_AT(today.toString(QStringLiteral("yyyy-MM-dd")),
-                                          job.rows(1, StmtCol::CUSTOMER_CODE), peGu, &ok);
-    // A balance that could not be read must not print as if it were one.
-    if (!ok)
-        return failed(gDBPro ? gDBPro->Description() : QString());
-    job.balanceText = hv::formatNumber(balance.isEmpty() ? QStringLiteral("0") : balance, gAmtFormat);
-
     const QString layoutCode = gStmtFormNo.trimmed();
-    job.printer = SHORT_STATEMENT_PRINTER_FOR(layoutCode);
-    const ShortStatementPrinterFn print = shortStatementPrinter(job.printer);
-    if (!print) {
-        out.result = Result::PrinterMissing;
-        out.notice = StatementPrinterMissingNotice(layoutCode, job.printer == kPlainPrinter);
-        return out;
-    }
-    print(job);
-    out.result = Result::Printed;
-    return out;
+    const QString printer = SHORT_STATEMENT_PRINTER_FOR(layoutCode);
+    out.job.printer = printer;
+    return StatementJobBuilder::print(std::move(out), shortStatementPrinter(printer), layoutCode,
+                                      printer == kPlainPrinter);
 }

@@ -27,8 +27,9 @@ inline constexpr int kShortStatementColumns = StmtCol::CASH + 1;
 // joined, business type, business item and phone. NotFound (no CT row) leaves an empty party.
 StatementRead GET_PARTY_ROW(const QString& customerCode, PARTY_SHORT_ARR& party, QString* error = nullptr);
 
-// The rows of the stored voucher in line order: the stored texts, numbers unformatted; column 15
-// the voucher's cash part (total less discount when paid in cash, else 0) on every row.
+// The rows of the stored voucher in line order: the statement rows one per line (see
+// PE_STATEMENT_ROWS) as far as column 15, the voucher's cash part (total less discount when paid
+// in cash, else 0) on every row.
 // NotFound: the voucher has no stored line.
 StatementRead PE_SHORT_STATEMENT_ROWS(const QString& peId, PE_SHORT_ROWS& rows, QString* error = nullptr);
 
@@ -38,10 +39,14 @@ struct ShortStatementPrintJob {
     PARTY_SHORT_ARR supplier;
     PE_SHORT_ROWS rows;
     PARTY_SHORT_ARR receiver;
-    QString balanceText;  // the customer's balance on the day of printing, gAmtFormat
+    std::optional<ExactAmount> balance;  // the customer's balance on the day of printing
+    QString balanceText;  // the same in gAmtFormat
     QString extraText;    // Print_PE_Short_1001 only; always "" from the reduced window
 };
 using ShortStatementPrinterFn = std::function<void(const ShortStatementPrintJob&)>;
+
+// The job as the short statement drawn on blank paper takes it.
+hv::printing::StatementInput DrawnStatementInput(const ShortStatementPrintJob& job);
 
 // The printer of a layout code (trimmed): "1-001" the pre-printed stationery, any other the plain one.
 QString SHORT_STATEMENT_PRINTER_FOR(const QString& layoutCode);

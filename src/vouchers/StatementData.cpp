@@ -1,5 +1,6 @@
 #include "vouchers/StatementData.h"
 #include "lookup/LookupQueries.h"
+#include "vouchers/StatementJobBuilder.h"
 
 #include "common/Balances.h"
 #include "common/DbRead.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-const QString kStateTitle = QStringLiteral("상태오류");
 const QString kPrintTitle = QStringLiteral("인쇄정보");
 
 struct LayoutPrinter {
@@ -55,7 +55,66 @@ void setError(QString* error, const QString& text)
         *error = text;
 }
 
+using hv::printing::StatementFigure;
+using hv::printing::StatementRow;
+
+// The field of each statement column: a text or a figure.
+struct Field {
+    QString StatementRow::*text;
+    StatementFigure StatementRow::*figure;
+};
+constexpr Field kFields[StmtCol::PerLineCount] = {
+    {&StatementRow::itemName, nullptr},     {&StatementRow::spec, nullptr},
+    {nullptr, &StatementRow::qty},          {nullptr, &StatementRow::unitPrice},
+    {nullptr, &StatementRow::supply},       {nullptr, &StatementRow::vat},
+    {&StatementRow::date, nullptr},         {&StatementRow::person, nullptr},
+    {nullptr, &StatementRow::discount},     {nullptr, &StatementRow::total},
+    {&StatementRow::printStatus, nullptr},  {&StatementRow::memo, nullptr},
+    {&StatementRow::ownCode, nullptr},      {&StatementRow::customerCode, nullptr},
+    {&StatementRow::lineMemo, nullptr},     {nullptr, &StatementRow::cash},
+    {&StatementRow::voucherMemo, nullptr},  {&StatementRow::unit, nullptr},
+    {&StatementRow::barcode, nullptr},
+};
+
+const Field* fieldOf(int col)
+{
+    return col >= 0 && col < StmtCol::PerLineCount ? &kFields[col] : nullptr;
+}
+
 }  // namespace
+
+QString statementElement(const StatementRow& row, int col)
+{
+    const Field* f = fieldOf(col);
+    if (!f)
+        return QString();
+    if (f->text)
+        return row.*(f->text);
+    const StatementFigure& figure = row.*(f->figure);
+    return figure ? figure->toString() : QString();
+}
+
+void setStatementElement(StatementRow& row, int col, const QString& stored)
+{
+    const Field* f = fieldOf(col);
+    if (!f)
+        return;
+    if (f->text)
+        row.*(f->text) = stored;
+    else  // a column without a stored value (NULL) stays blank rather than 0
+        row.*(f->figure) = stored.isEmpty() ? StatementFigure() : StatementFigure(ExactAmount::fromText(stored));
+}
+
+QString PE_PRINT_ROWS::at(int line, int col) const
+{
+    return line < 1 || line > upperBound() || col < 0 || col >= cols_ ? QString() : statementElement(row(line), col);
+}
+
+void PE_PRINT_ROWS::set(int line, int col, const QString& stored)
+{
+    if (line >= 1 && line <= upperBound() && col >= 0 && col < cols_)
+        setStatementElement(row(line), col, stored);
+}
 
 StatementRead PE_PARTY_ROW(const QString& customerCode, PARTY_ARR& party, QString* error)
 {
@@ -114,63 +173,65 @@ StatementRead PE_STATEMENT_ROWS(const QString& peId, const StatementOptions& opt
         return StatementRead::NotFound;
     }
 
-    // The header's values are the same on every line.
+    // One row per line, every stored value converted once; the header's values are the same
+    // on every line.
+    PE_PRINT_ROWS lines;
+    lines.redim(read.rows, options.columns);
+    for (int r = 1; r <= read.rows; ++r) {
+        for (int c = StmtCol::ITEM_NAME; c <= StmtCol::LINE_MEMO; ++c)
+            lines.set(r, c, read.at(r, c));
+    }
+    const StatementRow& head = lines.row(1);
     const bool cash = read.at(1, F_PAYGU).trimmed() == QLatin1String("0");
-    const ExactAmount voucherCash =
-        cash ? ExactAmount::fromText(read.at(1, F_TOT)) - ExactAmount::fromText(read.at(1, F_DC)) : ExactAmount();
-    const QString voucherCashText = voucherCash.toString();
+    const ExactAmount voucherCash = cash ? head.total.value_or(ExactAmount()) - head.discount.value_or(ExactAmount())
+                                         : ExactAmount();
 
     if (options.sumLines != QLatin1String("1")) {
-        rows.redim(read.rows, StmtCol::PerLineCount);
         for (int r = 1; r <= read.rows; ++r) {
-            for (int c = StmtCol::ITEM_NAME; c <= StmtCol::LINE_MEMO; ++c)
-                rows(r, c) = read.at(r, c);
-            rows(r, StmtCol::CASH) = voucherCashText;
-            rows(r, StmtCol::VOUCHER_MEMO_2) = read.at(r, F_MEMO);
-            rows(r, StmtCol::UNIT) = options.stockUnit == 1 ? read.at(r, F_UNIT) : QString();
-            rows(r, StmtCol::BARCODE) = barcode ? read.at(r, F_BARCODE) : QString();
+            lines.row(r).cash = voucherCash;
+            lines.set(r, StmtCol::VOUCHER_MEMO_2, read.at(r, F_MEMO));
+            lines.set(r, StmtCol::UNIT, options.stockUnit == 1 ? read.at(r, F_UNIT) : QString());
+            lines.set(r, StmtCol::BARCODE, barcode ? read.at(r, F_BARCODE) : QString());
         }
+        rows = std::move(lines);
         return StatementRead::Read;
     }
 
-    // Equal lines merge: the product code plays no part, only what the statement shows.
-    struct Group {
-        int firstLine;
-        ExactAmount qty, amt, tax;
-    };
-    std::vector<Group> groups;
+    // Equal lines merge: the product code plays no part, only what the statement shows. A merged
+    // row carries sums, which are always figures.
+    const auto figure = [](const StatementFigure& f) { return f.value_or(ExactAmount()); };
+    std::vector<StatementRow> groups;
     std::map<QStringList, size_t> byKey;
     for (int r = 1; r <= read.rows; ++r) {
-        const QStringList key{read.at(r, F_NAME), read.at(r, F_STD), read.at(r, F_UP), read.at(r, F_LINEMEMO)};
-        auto it = byKey.find(key);
-        if (it == byKey.end()) {
-            it = byKey.emplace(key, groups.size()).first;
-            groups.push_back({r, {}, {}, {}});
+        const StatementRow& line = lines.row(r);
+        const QStringList key{line.itemName, line.spec, statementElement(line, StmtCol::UNIT_PRICE), line.lineMemo};
+        const auto [it, added] = byKey.emplace(key, groups.size());
+        if (added) {
+            groups.push_back(line);
+            groups.back().qty = figure(line.qty);
+            groups.back().supply = figure(line.supply);
+            groups.back().vat = figure(line.vat);
+            continue;
         }
-        Group& g = groups[it->second];
-        g.qty += ExactAmount::fromText(read.at(r, F_QTY));
-        g.amt += ExactAmount::fromText(read.at(r, F_AMT));
-        g.tax += ExactAmount::fromText(read.at(r, F_TAX));
+        StatementRow& g = groups[it->second];
+        *g.qty += figure(line.qty);
+        *g.supply += figure(line.supply);
+        *g.vat += figure(line.vat);
     }
 
     rows.redim(static_cast<int>(groups.size()), StmtCol::SummedCount);
     ExactAmount grossSum;
-    for (const Group& g : groups)
-        grossSum += g.amt + g.tax;
+    for (StatementRow& g : groups) {
+        g.total = *g.supply + *g.vat;
+        grossSum += *g.total;
+    }
     for (size_t i = 0; i < groups.size(); ++i) {
-        const Group& g = groups[i];
-        const int line = static_cast<int>(i) + 1;
-        for (int c = StmtCol::ITEM_NAME; c <= StmtCol::LINE_MEMO; ++c)
-            rows(line, c) = read.at(g.firstLine, c);
-        const ExactAmount gross = g.amt + g.tax;
-        rows(line, StmtCol::QTY) = g.qty.toString();
-        rows(line, StmtCol::SUPPLY) = g.amt.toString();
-        rows(line, StmtCol::VAT) = g.tax.toString();
-        rows(line, StmtCol::TOTAL) = gross.toString();
+        StatementRow& g = groups[i];
         ExactAmount share;
         if (cash)
-            share = i == 0 ? gross - (grossSum - voucherCash) : gross;
-        rows(line, StmtCol::CASH) = share.toString();
+            share = i == 0 ? *g.total - (grossSum - voucherCash) : *g.total;
+        g.cash = share;
+        rows.row(static_cast<int>(i) + 1) = std::move(g);
     }
     return StatementRead::Read;
 }
@@ -214,69 +275,33 @@ hv::Notice StatementPrinterMissingNotice(const QString& layoutCode, bool default
             kPrintTitle, hv::MsgIcon::Information};
 }
 
+hv::printing::StatementInput DrawnStatementInput(const StatementPrintJob& job)
+{
+    hv::printing::StatementInput in = StatementJobBuilder::drawnInput(job);
+    in.numberText = job.numberText;
+    in.maskText = job.maskText;
+    return in;
+}
+
 StatementPrintOutcome PE_PRINT_STATEMENT(const QString& shownVoucherNumber, const QDate& voucherDate,
                                          const QString& peGu)
 {
-    using Result = StatementPrintOutcome::Result;
+    StatementJobBuilder builder;
+    builder.rows = CurrentStatementOptions();
+    builder.refuseEditing = true;
+    builder.readBalance = gHideBalance != 1;
+    builder.balanceDate = voucherDate;
+    builder.balanceSide = gBalanceAllKinds == 1 ? QString() : peGu;
+
     StatementPrintOutcome out;
-    const QString peId = QString(shownVoucherNumber).remove(QLatin1Char('-')).trimmed();
-    const auto failed = [&out](const QString& why) {
-        out.result = Result::Failed;
-        out.notice = StatementReadFailedNotice(why);
+    const QString peId = StatementJobBuilder::voucherId(shownVoucherNumber);
+    if (!builder.read(peId, out, &PE_PARTY_ROW))
         return out;
-    };
-
-    // Only a stored voucher that is no longer being edited is printed.
-    const hv::ReadRows state = hv::readRows(Sql(QStringLiteral("SELECT PE_CK FROM PE WHERE PE_ID = ?"), {peId}));
-    if (!state.ok)
-        return failed(state.error);
-    if (state.rows < 1)
-        return out;
-    if (state.at(1, 0).trimmed() == QLatin1String("0")) {
-        out.result = Result::Refused;
-        out.notice = {QStringLiteral("확정상태에서만 거래명세서 인쇄가능합니다"), kStateTitle, hv::MsgIcon::Critical};
-        return out;
-    }
-
-    const StatementOptions options = CurrentStatementOptions();
     StatementPrintJob& job = out.job;
-    QString error;
-    switch (PE_STATEMENT_ROWS(peId, options, job.rows, &error)) {
-    case StatementRead::Failed:
-        return failed(error);
-    case StatementRead::NotFound:
-        return out;
-    case StatementRead::Read:
-        break;
-    }
-
-    // A party without its customer row prints empty.
-    if (PE_PARTY_ROW(job.rows(1, StmtCol::OWN_CODE), job.supplier, &error) == StatementRead::Failed ||
-        PE_PARTY_ROW(job.rows(1, StmtCol::CUSTOMER_CODE), job.receiver, &error) == StatementRead::Failed)
-        return failed(error);
-
-    if (gHideBalance != 1) {
-        bool ok = true;
-        const QString side = gBalanceAllKinds == 1 ? QString() : peGu;
-        const QString balance = CT_BALANCE_AT(voucherDate.toString(QStringLiteral("yyyy-MM-dd")),
-                                              job.rows(1, StmtCol::CUSTOMER_CODE), side, &ok);
-        // A balance that could not be read must not print as if it were one.
-        if (!ok)
-            return failed(gDBPro ? gDBPro->Description() : QString());
-        job.balanceText = hv::formatNumber(balance.isEmpty() ? QStringLiteral("0") : balance, gAmtFormat);
-    }
     job.numberText = STATEMENT_VOUCHER_NUMBER(peId);
-
-    const StatementPrinterChoice choice = STATEMENT_PRINTER_FOR(options.layoutCode);
+    const StatementPrinterChoice choice = STATEMENT_PRINTER_FOR(builder.rows.layoutCode);
     job.printer = choice.printer;
     job.variant = choice.variant;
-    const StatementPrinterFn print = statementPrinter(choice.printer);
-    if (!print) {
-        out.result = Result::PrinterMissing;
-        out.notice = StatementPrinterMissingNotice(options.layoutCode, choice.printer == QLatin1String(kDefaultPrinter));
-        return out;
-    }
-    print(job);
-    out.result = Result::Printed;
-    return out;
+    return StatementJobBuilder::print(std::move(out), statementPrinter(choice.printer), builder.rows.layoutCode,
+                                      choice.printer == QLatin1String(kDefaultPrinter));
 }

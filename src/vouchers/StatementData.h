@@ -1,19 +1,21 @@
 #pragma once
 // The trade statement of a stored sales voucher as the statement printers take it: the
-// statement rows PE_PRINT_ROWS, the supplier and receiver PARTY_ARR, the customer's balance
-// text and the printed voucher number, handed to the printer that the layout setting Z201
-// (gStmtFormNo) chooses. Everything is read back from the database (what was last saved,
-// never what a window shows); nothing is written.
+// statement rows PE_PRINT_ROWS (the printing rules' rows, figures typed), the supplier and
+// receiver PARTY_ARR, the customer's balance and the printed voucher number, handed to the
+// printer that the layout setting Z201 (gStmtFormNo) chooses. Everything is read back from the
+// database (what was last saved, never what a window shows); nothing is written.
 //
 // The printers themselves are plugged in by name (setStatementPrinter). A layout whose printer
 // is not plugged in is reported as such, never printed to nowhere.
 #include "data/DocumentArrays.h"
 #include "platform/Notice.h"
+#include "printing/StatementRows.h"
 
 #include <QDate>
 #include <QString>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 // One party of a statement: elements 1 to 12 (element 0 is not used).
@@ -36,34 +38,38 @@ enum Index : int {
 }  // namespace StmtCol
 
 // The statement rows of one voucher: lines 0..N, line 0 present and empty, lines 1..N the rows;
-// columns 0..K-1. Values are the stored texts, numbers unformatted.
+// columns 0..K-1. Each row is the statement printers' row, its figures typed (read once from
+// the stored values); an element of a column reads as its text, numbers unformatted, and is
+// written from a stored text, both through one conversion of the column (statementElement,
+// setStatementElement).
 class PE_PRINT_ROWS {
 public:
     void redim(int lastLine, int columns)
     {
-        lines_ = lastLine < 0 ? 1 : lastLine + 1;
+        rows_.assign(static_cast<size_t>(lastLine < 0 ? 0 : lastLine), hv::printing::StatementRow());
         cols_ = columns < 0 ? 0 : columns;
-        cells_.assign(static_cast<size_t>(lines_) * static_cast<size_t>(cols_), QString());
     }
-    int upperBound() const { return lines_ - 1; }
+    int upperBound() const { return static_cast<int>(rows_.size()); }
     int columns() const { return cols_; }
-    QString& operator()(int line, int col) { return cells_[index(line, col)]; }
-    const QString& operator()(int line, int col) const { return cells_[index(line, col)]; }
-    // Bounds-checked read: "" outside the array.
-    QString at(int line, int col) const
-    {
-        return line < 0 || col < 0 || line >= lines_ || col >= cols_ ? QString() : cells_[index(line, col)];
-    }
+    // Lines 1..N.
+    hv::printing::StatementRow& row(int line) { return rows_[static_cast<size_t>(line - 1)]; }
+    const hv::printing::StatementRow& row(int line) const { return rows_[static_cast<size_t>(line - 1)]; }
+    // The rows as the printers take them, line 1 first.
+    const hv::printing::StatementRows& rows() const { return rows_; }
+    // Element text; "" outside the array and on line 0.
+    QString operator()(int line, int col) const { return at(line, col); }
+    QString at(int line, int col) const;
+    void set(int line, int col, const QString& stored);
 
 private:
-    size_t index(int line, int col) const
-    {
-        return static_cast<size_t>(line) * static_cast<size_t>(cols_) + static_cast<size_t>(col);
-    }
-    int lines_ = 1;
+    hv::printing::StatementRows rows_;
     int cols_ = 0;
-    std::vector<QString> cells_;
 };
+
+// The text of column `col` of a row (numbers plain, "" for a figure not stored), and the row's
+// column set from a stored text. Columns beyond the row's 19 fields read "" and take nothing.
+QString statementElement(const hv::printing::StatementRow& row, int col);
+void setStatementElement(hv::printing::StatementRow& row, int col, const QString& stored);
 
 enum class StatementRead { Read, NotFound, Failed };
 
@@ -77,13 +83,14 @@ struct StatementOptions {
     QString sumLines;     // ZA01: "1" sums equal lines; every other value gives one row per line
     int stockUnit = 0;    // ZA10: 1 puts the line's unit into column 17 (one row per line only)
     bool lotColumn = false;  // the voucher grid shows its lot column (ZF14): column 14 is the lot
+    int columns = StmtCol::PerLineCount;  // of the rows one per line (the short statement's 16)
 };
 // The options as the start-up loaded them.
 StatementOptions CurrentStatementOptions();
 
 // The statement rows of the stored voucher, in line-number order.
-// One row per line: 19 columns; column 9 the voucher total and column 15 its cash part (total
-// less discount when paid in cash, else 0) on every row.
+// One row per line: options.columns columns (19); column 9 the voucher total and column 15 its
+// cash part (total less discount when paid in cash, else 0) on every row.
 // Summed ("1"): one row per group of lines of equal item name, specification, unit price and
 // line memo (or lot), in the order of each group's first line; quantity, supply value, VAT and
 // column 9 (supply value plus VAT) summed; 21 columns, 16 to 20 empty. Column 15 carries each
@@ -112,7 +119,8 @@ struct StatementPrintJob {
     PARTY_ARR supplier;
     PE_PRINT_ROWS rows;
     PARTY_ARR receiver;
-    QString balanceText;  // the customer's balance after the voucher, gAmtFormat; "" when hidden
+    std::optional<ExactAmount> balance;  // the customer's balance after the voucher; none when hidden
+    QString balanceText;  // the same in gAmtFormat; "" when hidden
     QString numberText;
     QString maskText;     // always "" from the voucher window
 };
@@ -138,6 +146,9 @@ public:
 private:
     std::map<QString, Fn> table_;
 };
+
+// The job as the statements drawn on blank paper take it (rows and balance as they are).
+hv::printing::StatementInput DrawnStatementInput(const StatementPrintJob& job);
 
 // Plugs a printer in under its name ("Print_PE_1001", ..., "Print_PE_Default"); an empty
 // function takes it out again.

@@ -191,18 +191,18 @@ TEST(DrawnStatementTest, CopiesIntoOneDocumentFollowEachOther)
 TEST(DrawnStatementTest, BalanceBlockWorksOutSalesAndThePreviousBalance)
 {
     StatementInput in = voucher(1);
-    in.lines[0][StmtRow::TOTAL] = QStringLiteral("110000");
-    in.lines[0][StmtRow::DISCOUNT] = QStringLiteral("10000");
+    in.lines[0].total = figure("110000");
+    in.lines[0].discount = figure("10000");
     const QStringList credit = record(StatementLayoutA(), in, settings());
     EXPECT_TRUE(credit.contains(textAt(9800, 1990, QStringLiteral("        100,000"))));  // sales
     EXPECT_TRUE(credit.contains(textAt(9800, 1650, QStringLiteral("        150,000"))));  // previous
     EXPECT_TRUE(credit.contains(textAt(9800, 2720, QStringLiteral("        250,000"))));  // current
     EXPECT_TRUE(credit.contains(textAt(9659, 14750, QStringLiteral("         10,000"))));  // discount
-    in.lines[0][StmtRow::CASH] = QStringLiteral("100000");
+    in.lines[0].cash = figure("100000");
     const QStringList cash = record(StatementLayoutA(), in, settings());
     EXPECT_TRUE(cash.contains(textAt(9800, 1650, QStringLiteral("        250,000"))));
     // A balance that is no number leaves the previous balance blank.
-    in.balanceText.clear();
+    in.balance.reset();
     const QStringList none = record(StatementLayoutA(), in, settings());
     EXPECT_TRUE(none.contains(textAt(9800, 1990, QStringLiteral("        100,000"))));
     EXPECT_TRUE(printedAt(none, 9800, 1650).trimmed().isEmpty());
@@ -258,8 +258,8 @@ TEST(DrawnStatementTest, BalancesAreMaskedAsTheSettingAndTheMaskTextSay)
 TEST(DrawnStatementTest, LongNamesAreCutToTheirCellByCodePageBytes)
 {
     StatementInput in = voucher(1);
-    in.lines[0][StmtRow::ITEM_NAME] = QStringLiteral("아주긴품목이름이계속이어지는경우수량칸을넘지않아야합니다");
-    in.lines[0][StmtRow::SPEC] = QStringLiteral("A가나다라마바사아자차카타파하");
+    in.lines[0].itemName = QStringLiteral("아주긴품목이름이계속이어지는경우수량칸을넘지않아야합니다");
+    in.lines[0].spec = QStringLiteral("A가나다라마바사아자차카타파하");
     in.supplier[1] = QStringLiteral("대한민국최고의문구도매주식회사본점");
     for (const StatementLayout* layout : {&StatementLayoutA(), &StatementLayoutA9()}) {
         const double size = layout->itemLines.lineSize;
@@ -267,10 +267,10 @@ TEST(DrawnStatementTest, LongNamesAreCutToTheirCellByCodePageBytes)
         const QString name = printedAt(lines, 800, 3700);
         const QString spec = printedAt(lines, 4100, 3700);
         // Cut on whole syllables, and ending left of the next column's rule.
-        EXPECT_TRUE(in.lines[0][StmtRow::ITEM_NAME].startsWith(name));
+        EXPECT_TRUE(in.lines[0].itemName.startsWith(name));
         EXPECT_LE(800 + hv::CodePage::byteLength(name) * size * 10, 4000 - 40);
         EXPECT_GE(800 + (hv::CodePage::byteLength(name) + 2) * size * 10, 4000 - 40);
-        EXPECT_TRUE(in.lines[0][StmtRow::SPEC].startsWith(spec));
+        EXPECT_TRUE(in.lines[0].spec.startsWith(spec));
         EXPECT_LE(4100 + hv::CodePage::byteLength(spec) * size * 10, 6062 - 40);
         EXPECT_GE(4100 + (hv::CodePage::byteLength(spec) + 2) * size * 10, 6062 - 40);
         // The supplier's name stops before its "성명" label.
@@ -286,8 +286,8 @@ TEST(DrawnStatementTest, TotalsAreSummedOverTheLinesOnlyWhenTheSumSettingIsOne)
 {
     StatementInput in = voucher(3);
     for (int i = 0; i < 3; ++i) {
-        in.lines[static_cast<size_t>(i)][StmtRow::TOTAL] = QStringLiteral("11000");
-        in.lines[static_cast<size_t>(i)][StmtRow::CASH] = QStringLiteral("1000");
+        in.lines[static_cast<size_t>(i)].total = figure("11000");
+        in.lines[static_cast<size_t>(i)].cash = figure("1000");
     }
     struct Case {
         const char* sumLines;
@@ -310,11 +310,11 @@ TEST(DrawnStatementTest, TotalsAreSummedOverTheLinesOnlyWhenTheSumSettingIsOne)
 TEST(DrawnStatementTest, ZeroAmountsAndStockUnitsFollowTheStatementOptions)
 {
     StatementInput in = voucher(1);
-    in.lines[0][StmtRow::UNIT_PRICE] = QStringLiteral("0");
-    in.lines[0][StmtRow::SUPPLY] = QStringLiteral("0");
-    in.lines[0][StmtRow::VAT] = QStringLiteral("0");
-    in.lines[0][StmtRow::QTY] = QStringLiteral("1200");
-    in.lines[0][StmtRow::UNIT] = QStringLiteral("EA");
+    in.lines[0].unitPrice = figure("0");
+    in.lines[0].supply = figure("0");
+    in.lines[0].vat = figure("0");
+    in.lines[0].qty = figure("1200");
+    in.lines[0].unit = QStringLiteral("EA");
     StatementSettings s = settings();
     s.zeroAsBlank = true;
     const QStringList lines = record(StatementLayoutA(), in, s);
@@ -325,6 +325,43 @@ TEST(DrawnStatementTest, ZeroAmountsAndStockUnitsFollowTheStatementOptions)
     const QStringList shortForm = record(StatementLayoutAShort(), in, s);
     EXPECT_EQ(printedAt(shortForm, 6062, 3700), QStringLiteral("      1,200"));
     EXPECT_EQ(printedAt(shortForm, 7050, 3700), QStringLiteral("            0"));
+}
+
+// The balance block and the zero-as-blank rule work from the typed figures, never from the
+// texts they were formatted into: a format that shows zero as nothing, a figure that the format
+// rounds and a won sign before the figure change nothing but how each figure looks.
+TEST(DrawnStatementTest, FiguresAreWorkedOutFromTheTypedValuesNotFromTheirText)
+{
+    struct Case {
+        const char* label;
+        const char* amtFormat;
+        const char* priceFormat;
+        const char* total;
+        const char* discount;
+        int x, y;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"sales with a zero discount shown as nothing", "#,###", "###,##0", "11000", "0", 9800, 1990,
+         "         11,000"},
+        {"previous balance with it", "#,###", "###,##0", "11000", "0", 9800, 1650, "        239,000"},
+        {"sales rounded once", "###,##0", "###,##0", "1000.4", "0.6", 9800, 1990, "          1,000"},
+        {"previous balance from the exact sales", "###,##0", "###,##0", "1000.4", "0.6", 9800, 1650,
+         "        249,000"},
+        {"a unit price after the won sign is no zero", "###,##0", "\\###,##0", "11000", "0", 7050, 3700,
+         "       \u20a95,000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        StatementInput in = voucher(1);
+        in.lines[0].total = figure(c.total);
+        in.lines[0].discount = figure(c.discount);
+        StatementSettings s = settings();
+        s.amtFormat = QString::fromLatin1(c.amtFormat);
+        s.priceFormat = QString::fromLatin1(c.priceFormat);
+        s.zeroAsBlank = true;
+        EXPECT_EQ(printedAt(record(StatementLayoutA(), in, s), c.x, c.y), QString::fromUtf8(c.printed));
+    }
 }
 
 namespace {

@@ -76,6 +76,33 @@ TEST_F(StatementDataTest, OneRowPerLineCarriesTheStoredValues)
     EXPECT_EQ(rows(3, StmtCol::ITEM_NAME), "볼펜");
 }
 
+// The figures of a row are the stored values typed, read once; a value that is not stored
+// stays blank rather than turning into 0.
+TEST_F(StatementDataTest, RowsCarryTheStoredFiguresTyped)
+{
+    storeSale();
+    ASSERT_TRUE(company.exec(QStringLiteral("UPDATE PE SET PE_DC = NULL")));
+    StatementOptions o;
+    o.sumLines = QStringLiteral("0");
+    PE_PRINT_ROWS rows;
+    ASSERT_EQ(PE_STATEMENT_ROWS(kId, o, rows), StatementRead::Read);
+    const hv::printing::StatementRow& line = rows.row(2);
+    const auto amount = [](const char* text) { return ExactAmount::fromText(QString::fromLatin1(text)); };
+    EXPECT_EQ(line.qty, amount("10"));
+    EXPECT_EQ(line.unitPrice, amount("1400"));
+    EXPECT_EQ(line.supply, amount("14000"));
+    EXPECT_EQ(line.vat, amount("1400"));
+    EXPECT_EQ(line.total, amount("22000"));
+    EXPECT_EQ(line.cash, amount("22000"));  // paid in cash, nothing to take off
+    EXPECT_FALSE(line.discount.has_value());
+    EXPECT_EQ(rows(2, StmtCol::DISCOUNT), "");
+    // The drawn statement takes the same rows.
+    StatementPrintJob job;
+    job.rows = rows;
+    EXPECT_EQ(DrawnStatementInput(job).lines.size(), 3u);
+    EXPECT_EQ(DrawnStatementInput(job).lines[1].qty, amount("10"));
+}
+
 TEST_F(StatementDataTest, SettingsChooseLotUnitAndBarcodeColumns)
 {
     storeSale();

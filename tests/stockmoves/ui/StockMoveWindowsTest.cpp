@@ -224,22 +224,8 @@ TEST_F(StockMoveWindowTest, TransferCompletedPrintedAndUnconfirmed)
         const QString dir = qEnvironmentVariable("HV_GRAB_DIR");
         if (dir.isEmpty())
             return;
-        hv::printing::StatementInput in;
-        for (int line = 1; line <= job.rows.upperBound(); ++line) {
-            QStringList cols;
-            for (int c = 0; c < job.rows.columns(); ++c)
-                cols << job.rows.at(line, c);
-            in.lines.push_back(cols);
-        }
-        for (int i = 0; i < job.supplier.size(); ++i) {
-            in.supplier << job.supplier[i];
-            in.receiver << job.receiver[i];
-        }
-        in.balanceText = job.balanceText;
-        in.numberText = job.numberText;
-        in.maskText = job.maskText;
         hv::QtPrinterDevice pdf(hv::QtPrinterDevice::Target::PdfFile, dir + QStringLiteral("/move-statement.pdf"));
-        hv::printing::printDrawnStatement(pdf, hv::printing::StatementLayoutA(), in,
+        hv::printing::printDrawnStatement(pdf, hv::printing::StatementLayoutA(), DrawnStatementInput(job),
                                           hv::printing::StatementSettings::current(),
                                           hv::printing::CopyJobs::OneDocument);
     });
