@@ -3,7 +3,7 @@
 #include "data/Clock.h"
 #include "data/Globals.h"
 #include "platform/CodePage.h"
-#include "platform/ExactAmount.h"
+#include "platform/Decimal.h"
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
 #include "platform/PrinterDevice.h"
@@ -68,13 +68,13 @@ QString cutToLimit(const QString& text, int x, int limitX, double size)
 
 // A formatted figure read back as a number (thousands separators understood); false when it
 // holds no number.
-bool readBack(const QString& text, ExactAmount& out)
+bool readBack(const QString& text, hv::Decimal& out)
 {
     static const QRegularExpression kNumber(QStringLiteral(R"(^[-+]?(\d+\.?\d*|\.\d+)$)"));
     const QString plain = QString(text).remove(QLatin1Char(',')).trimmed();
     if (!kNumber.match(plain).hasMatch())
         return false;
-    out = ExactAmount::fromText(plain);
+    out = hv::Decimal::fromText(plain);
     return true;
 }
 
@@ -99,7 +99,7 @@ Prepared prepare(const StatementLayout& layout, const StatementInput& in, const 
 
     Prepared p;
     p.lines.assign(static_cast<size_t>(n) + 1, StmtLine{});
-    ExactAmount qty, supply, vat, total, cash;
+    hv::Decimal qty, supply, vat, total, cash;
     const auto zeroBlank = [&](QString& t) {
         if (options && st.zeroAsBlank && readDecimal(t).isZero())
             t.clear();
@@ -119,30 +119,30 @@ Prepared prepare(const StatementLayout& layout, const StatementInput& in, const 
         t[3] = t[3].rightJustified(w.price);
         t[4] = t[4].rightJustified(w.supply);
         t[5] = t[5].rightJustified(w.vat);
-        qty += ExactAmount::fromText(in.at(i, StmtRow::QTY));
-        supply += ExactAmount::fromText(in.at(i, StmtRow::SUPPLY));
-        vat += ExactAmount::fromText(in.at(i, StmtRow::VAT));
+        qty += hv::Decimal::fromText(in.at(i, StmtRow::QTY));
+        supply += hv::Decimal::fromText(in.at(i, StmtRow::SUPPLY));
+        vat += hv::Decimal::fromText(in.at(i, StmtRow::VAT));
         if (sumLines) {
-            total += ExactAmount::fromText(in.at(i, StmtRow::TOTAL));
-            cash += ExactAmount::fromText(in.at(i, StmtRow::CASH));
+            total += hv::Decimal::fromText(in.at(i, StmtRow::TOTAL));
+            cash += hv::Decimal::fromText(in.at(i, StmtRow::CASH));
         }
     }
 
     Figures& f = p.fig;
     f.discount = formatNumber(in.at(1, StmtRow::DISCOUNT), st.amtFormat);
-    f.total = formatNumber(sumLines ? total.toString() : in.at(1, StmtRow::TOTAL), st.amtFormat);
-    f.cash = formatNumber(sumLines ? cash.toString() : in.at(1, StmtRow::CASH), st.amtFormat);
-    ExactAmount t, d, c, b;
+    f.total = formatNumber(sumLines ? total.toText() : in.at(1, StmtRow::TOTAL), st.amtFormat);
+    f.cash = formatNumber(sumLines ? cash.toText() : in.at(1, StmtRow::CASH), st.amtFormat);
+    hv::Decimal t, d, c, b;
     if (readBack(f.total, t) && readBack(f.discount, d)) {
-        f.sales = formatNumber((t - d).toString(), st.amtFormat);
-        ExactAmount s;
+        f.sales = formatNumber((t - d).toText(), st.amtFormat);
+        hv::Decimal s;
         if (readBack(in.balanceText, b) && readBack(f.sales, s) && readBack(f.cash, c))
-            f.previous = formatNumber((b - (s - c)).toString(), st.amtFormat);
+            f.previous = formatNumber((b - (s - c)).toText(), st.amtFormat);
     }
     f.balance = in.balanceText;
-    f.qtyTotal = formatNumber(qty.toString(), st.qtyFormat).rightJustified(w.qtyTotal);
-    f.supplyTotal = formatNumber(supply.toString(), st.amtFormat).rightJustified(w.supplyTotal);
-    f.vatTotal = formatNumber(vat.toString(), st.vatFormat).rightJustified(w.vatTotal);
+    f.qtyTotal = formatNumber(qty.toText(), st.qtyFormat).rightJustified(w.qtyTotal);
+    f.supplyTotal = formatNumber(supply.toText(), st.amtFormat).rightJustified(w.supplyTotal);
+    f.vatTotal = formatNumber(vat.toText(), st.vatFormat).rightJustified(w.vatTotal);
 
     const QString masked = QString::fromLatin1(kMaskedFigure);
     QString* balanceBlock[] = {&f.discount, &f.balance, &f.previous, &f.sales, &f.cash, &f.total};

@@ -5,7 +5,7 @@
 #include "common/DbRead.h"
 #include "data/Globals.h"
 #include "data/VornDBPro.h"
-#include "platform/ExactAmount.h"
+#include "platform/Decimal.h"
 #include "platform/Grid.h"
 
 #include <map>
@@ -70,14 +70,14 @@ StatementRead PE_SHORT_STATEMENT_ROWS(const QString& peId, PE_SHORT_ROWS& rows, 
         return StatementRead::NotFound;
     }
     const bool cash = read.at(1, kPayGuField).trimmed() == QLatin1String("0");
-    const ExactAmount voucherCash = cash ? ExactAmount::fromText(read.at(1, StmtCol::TOTAL)) -
-                                               ExactAmount::fromText(read.at(1, StmtCol::DISCOUNT))
-                                         : ExactAmount();
+    const hv::Decimal voucherCash = cash ? hv::Decimal::fromText(read.at(1, StmtCol::TOTAL)) -
+                                               hv::Decimal::fromText(read.at(1, StmtCol::DISCOUNT))
+                                         : hv::Decimal();
     rows.redim(read.rows, kShortStatementColumns);
     for (int r = 1; r <= read.rows; ++r) {
         for (int c = StmtCol::ITEM_NAME; c <= StmtCol::LINE_MEMO; ++c)
             rows(r, c) = read.at(r, c);
-        rows(r, StmtCol::CASH) = voucherCash.toString();
+        rows(r, StmtCol::CASH) = voucherCash.toText();
     }
     return StatementRead::Read;
 }

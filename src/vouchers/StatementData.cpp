@@ -5,8 +5,8 @@
 #include "common/DbRead.h"
 #include "data/Globals.h"
 #include "data/VornDBPro.h"
+#include "platform/Decimal.h"
 #include "platform/Grid.h"
-#include "platform/ExactAmount.h"
 
 #include <map>
 
@@ -116,9 +116,9 @@ StatementRead PE_STATEMENT_ROWS(const QString& peId, const StatementOptions& opt
 
     // The header's values are the same on every line.
     const bool cash = read.at(1, F_PAYGU).trimmed() == QLatin1String("0");
-    const ExactAmount voucherCash =
-        cash ? ExactAmount::fromText(read.at(1, F_TOT)) - ExactAmount::fromText(read.at(1, F_DC)) : ExactAmount();
-    const QString voucherCashText = voucherCash.toString();
+    const hv::Decimal voucherCash =
+        cash ? hv::Decimal::fromText(read.at(1, F_TOT)) - hv::Decimal::fromText(read.at(1, F_DC)) : hv::Decimal();
+    const QString voucherCashText = voucherCash.toText();
 
     if (options.sumLines != QLatin1String("1")) {
         rows.redim(read.rows, StmtCol::PerLineCount);
@@ -136,7 +136,7 @@ StatementRead PE_STATEMENT_ROWS(const QString& peId, const StatementOptions& opt
     // Equal lines merge: the product code plays no part, only what the statement shows.
     struct Group {
         int firstLine;
-        ExactAmount qty, amt, tax;
+        hv::Decimal qty, amt, tax;
     };
     std::vector<Group> groups;
     std::map<QStringList, size_t> byKey;
@@ -148,13 +148,13 @@ StatementRead PE_STATEMENT_ROWS(const QString& peId, const StatementOptions& opt
             groups.push_back({r, {}, {}, {}});
         }
         Group& g = groups[it->second];
-        g.qty += ExactAmount::fromText(read.at(r, F_QTY));
-        g.amt += ExactAmount::fromText(read.at(r, F_AMT));
-        g.tax += ExactAmount::fromText(read.at(r, F_TAX));
+        g.qty += hv::Decimal::fromText(read.at(r, F_QTY));
+        g.amt += hv::Decimal::fromText(read.at(r, F_AMT));
+        g.tax += hv::Decimal::fromText(read.at(r, F_TAX));
     }
 
     rows.redim(static_cast<int>(groups.size()), StmtCol::SummedCount);
-    ExactAmount grossSum;
+    hv::Decimal grossSum;
     for (const Group& g : groups)
         grossSum += g.amt + g.tax;
     for (size_t i = 0; i < groups.size(); ++i) {
@@ -162,15 +162,15 @@ StatementRead PE_STATEMENT_ROWS(const QString& peId, const StatementOptions& opt
         const int line = static_cast<int>(i) + 1;
         for (int c = StmtCol::ITEM_NAME; c <= StmtCol::LINE_MEMO; ++c)
             rows(line, c) = read.at(g.firstLine, c);
-        const ExactAmount gross = g.amt + g.tax;
-        rows(line, StmtCol::QTY) = g.qty.toString();
-        rows(line, StmtCol::SUPPLY) = g.amt.toString();
-        rows(line, StmtCol::VAT) = g.tax.toString();
-        rows(line, StmtCol::TOTAL) = gross.toString();
-        ExactAmount share;
+        const hv::Decimal gross = g.amt + g.tax;
+        rows(line, StmtCol::QTY) = g.qty.toText();
+        rows(line, StmtCol::SUPPLY) = g.amt.toText();
+        rows(line, StmtCol::VAT) = g.tax.toText();
+        rows(line, StmtCol::TOTAL) = gross.toText();
+        hv::Decimal share;
         if (cash)
             share = i == 0 ? gross - (grossSum - voucherCash) : gross;
-        rows(line, StmtCol::CASH) = share.toString();
+        rows(line, StmtCol::CASH) = share.toText();
     }
     return StatementRead::Read;
 }

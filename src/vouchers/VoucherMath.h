@@ -11,8 +11,6 @@
 
 namespace hv {
 
-using Money = Decimal;  // the former name, until every caller says Decimal
-
 // What the VAT of a line depends on.
 struct VatSettings {
     Decimal rate;             // percent (Z103)

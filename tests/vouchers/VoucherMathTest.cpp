@@ -5,15 +5,15 @@
 
 #include <gtest/gtest.h>
 
-using hv::Money;
+using hv::Decimal;
 
 namespace {
 
-Money m(const char* text)
+Decimal m(const char* text)
 {
-    const std::optional<Money> v = Money::parse(QString::fromUtf8(text));
+    const std::optional<Decimal> v = Decimal::parse(QString::fromUtf8(text));
     EXPECT_TRUE(v.has_value()) << text;
-    return v.value_or(Money());
+    return v.value_or(Decimal());
 }
 
 struct LineCase {

@@ -334,7 +334,7 @@ void FrmMvUnit::SHOW_MV_HEAD()
     txBox(1)->setText(head_[PeHead::PE_CTNAME]);
     SetBoxTag(txBox(1), head_[PeHead::PE_CTCODE]);
     txBox(2)->setText(head_[PeHead::PE_CTMAN]);
-    txBox(3)->setText(hv::Money::value(head_[PeHead::PE_AMT]).format(gAmtFormat));
+    txBox(3)->setText(hv::Decimal::value(head_[PeHead::PE_AMT]).format(gAmtFormat));
     txBox(4)->setText(head_[PeHead::PE_MEMO]);
     applyEditLock();
 }
@@ -585,12 +585,12 @@ void FrmMvUnit::moveAfterEdit(int row, int col)
 bool FrmMvUnit::checkRange(int row, int col, const QString& max, const hv::Notice& notice, const QString& kind)
 {
     hv::Grid& g = grid();
-    const hv::Money v = hv::Money::parse(g.text(row, col)).value_or(hv::Money());
-    if (v > hv::Money::value(max)) {
+    const hv::Decimal v = hv::Decimal::parse(g.text(row, col)).value_or(hv::Decimal());
+    if (v > hv::Decimal::value(max)) {
         showNotice(notice);
         g.setText(row, col, QStringLiteral("1"));
     }
-    g.setText(row, col, FORMAT_BY_KIND(hv::Money::parse(g.text(row, col)).value_or(hv::Money()).toText(), kind));
+    g.setText(row, col, FORMAT_BY_KIND(hv::Decimal::parse(g.text(row, col)).value_or(hv::Decimal()).toText(), kind));
     return true;
 }
 
