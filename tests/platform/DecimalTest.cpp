@@ -17,6 +17,12 @@ Decimal typed(const char* text)
     return v.value_or(Decimal());
 }
 
+// A text and the value read from it, as plain text.
+struct TextRead {
+    const char* text;
+    const char* read;
+};
+
 struct RoundCase {
     const char* value;
     int decimals;
@@ -64,10 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoundToTest,
 
 TEST(DecimalTest, ReadsNumbersAsShown)
 {
-    const struct {
-        const char* text;
-        const char* read;
-    } cases[] = {
+    const TextRead cases[] = {
         {"1,500", "1500"}, {" -1,234.50 ", "-1234.5"}, {"", "0"}, {"  ", "0"}, {".5", "0.5"},
         {"1,250,000", "1250000"}, {"-3.5", "-3.5"}, {"100000000000000000000", "100000000000000000000"},
         {"0.123456789", "0.12345678"},  // digits beyond the eighth decimal are cut
@@ -89,10 +92,7 @@ TEST(DecimalTest, ReadsNumbersAsShown)
 // out as that reading gives them (the same text with ".0" goes through it).
 TEST(DecimalTest, WholeAmountsReadAsTheGeneralReadingDoes)
 {
-    const struct {
-        const char* text;
-        const char* read;
-    } cases[] = {
+    const TextRead cases[] = {
         {"125000", "125000"},  {"-125000", "-125000"}, {"0", "0"}, {"-0", "0"}, {"007", "7"},
         {"999999999999999999", "999999999999999999"},  {"-999999999999999999", "-999999999999999999"},
         {"1234567890123456789", "1234567890123456789"},  // more digits than the direct reading takes
@@ -112,10 +112,7 @@ TEST(DecimalTest, WholeAmountsReadAsTheGeneralReadingDoes)
 // or when it lies beyond the range.
 TEST(DecimalTest, StoredTextsReadTheNumberTheyBeginWith)
 {
-    const struct {
-        const char* text;
-        const char* read;
-    } cases[] = {
+    const TextRead cases[] = {
         {"1,234", "1"},    {"1.5e3", "1500"}, {" 12 3", "123"}, {"12abc", "12"},   {"abc", "0"},
         {"+7", "7"},       {"-0.5", "-0.5"},  {"1e300", "0"},   {"1e-300", "0"},
     };
