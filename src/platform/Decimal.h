@@ -14,6 +14,7 @@
 // -100.5 gives -101).
 #include <QString>
 #include <QVariant>
+#include <concepts>
 #include <optional>
 
 namespace hv {
@@ -21,8 +22,14 @@ namespace hv {
 class Decimal {
 public:
     static constexpr int kScale = 8;  // decimals carried
+    static constexpr long long kUnitsPerOne = 100'000'000;  // 10^kScale
 
     Decimal() = default;
+    // A whole number is a decimal as it stands, so that `price != 0` and `Decimal total = 0` read
+    // as they are written; a double is no decimal by itself (fromReal says how it is read).
+    template <std::integral T>
+        requires(!std::same_as<T, bool>)
+    constexpr Decimal(T v) : u_(static_cast<__int128>(v) * kUnitsPerOne) {}
     static Decimal fromUnits(__int128 units) { Decimal d; d.u_ = units; return d; }
     static Decimal whole(long long v);
 

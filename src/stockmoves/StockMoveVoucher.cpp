@@ -318,9 +318,14 @@ QString MovePriceKind(const QString& kind, bool outgoing)
 
 // --- amounts ---
 
+QString PlainNumber(Decimal v)
+{
+    return hv::RoundTo(v, 4, hv::RoundHalfUp).toText();
+}
+
 QString PlainNumber(double v)
 {
-    return Decimal::value(QString::number(v, 'f', 4)).toText();
+    return PlainNumber(Decimal::fromReal(v));
 }
 
 QString LineAmountText(const QString& qtyCell, const QString& priceCell)

@@ -2,6 +2,7 @@
 #include "data/DeliveredQty.h"
 #include "data/Globals.h"
 #include "data/VornDBPro.h"
+#include "support/DecimalCompare.h"
 #include "support/TableRows.h"
 #include "support/TestCompany.h"
 
@@ -329,8 +330,8 @@ TEST(SpreadDelivered, FillsForwardAndGivesBackInReverse)
 {
     struct Case {
         std::vector<OrderLineQty> lines;
-        double qty;
-        std::vector<double> expected;
+        hv::Decimal qty;
+        std::vector<hv::Decimal> expected;
     } cases[] = {
         {{{5, 0}, {5, 0}}, 3, {3, 0}},
         {{{5, 0}, {5, 0}}, 7, {5, 2}},

@@ -571,14 +571,14 @@ bool FrmMPE::FIND_MPE_PRODUCT(int row, const QString& text)
     const QString code = g.text(row, TG::Code).mid(1).trimmed();
     if (!code.isEmpty()) {
         if (rPEUP != QLatin1String("N")) {
-            const double price = GET_PRICE(BoxTag(txBox(1)), code, DTPicker1(0)->dateTime().toString(QStringLiteral("yyyy-MM-dd")),
-                                           QString(), rPEGU, rPEJR);
-            g.setText(row, TG::Price, Decimal::value(QString::number(price, 'f', 4)).toText());
+            const Decimal price = GET_PRICE(BoxTag(txBox(1)), code, DTPicker1(0)->dateTime().toString(QStringLiteral("yyyy-MM-dd")),
+                                            QString(), rPEGU, rPEJR);
+            g.setText(row, TG::Price, hv::RoundTo(price, 4, hv::RoundHalfUp).toText());
         }
         // The stock figure goes into the quantity.
         if (gStockShortMsg == 1) {
-            const double stock = GET_STOCK_QTY(QString(), code, QStringLiteral("IVA_PRCODE"));
-            const Decimal whole = hv::RoundTo(Decimal::value(QString::number(stock, 'f', 4)), 0, hv::RoundHalfUp);
+            const Decimal stock = GET_STOCK_QTY(QString(), code, QStringLiteral("IVA_PRCODE"));
+            const Decimal whole = hv::RoundTo(stock, 0, hv::RoundHalfUp);
             g.setText(row, TG::Qty, whole.format(gQtyFormat));
         }
     }

@@ -463,7 +463,7 @@ bool FrmMvUnit::FRM_CT_FIND(QLineEdit* box)
 
 // ---- the lines ----
 
-void FrmMvUnit::writeStock(int row, double stock)
+void FrmMvUnit::writeStock(int row, hv::Decimal stock)
 {
     grid().setText(row, MG::Qty, moves::PlainNumber(stock));
     grid().setText(row, MG::Memo, grid().text(row, MG::Qty));
@@ -521,7 +521,7 @@ bool FrmMvUnit::FIND_MV_PRODUCT(int row, const QString& text)
     const QString depot = g.text(row, MG::Depot).right(gCTCodeLen);
     if (gBoxStockLink == 1) {
         hv::Notice notice;
-        const double stock = GET_BOX_STOCK_QTY(depot, code, QStringLiteral(" IVA_PRCODE "), nullptr, &notice);
+        const hv::Decimal stock = GET_BOX_STOCK_QTY(depot, code, QStringLiteral(" IVA_PRCODE "), nullptr, &notice);
         if (!notice.text.isEmpty())
             showNotice(notice);
         writeStock(row, stock);
@@ -533,9 +533,9 @@ bool FrmMvUnit::FIND_MV_PRODUCT(int row, const QString& text)
     if (!lot.isEmpty())
         g.setText(row, MG::Memo, lot);
 
-    const double price = GET_PRICE(BoxTag(txBox(1)), code, date_->date().toString(QStringLiteral("yyyy-MM-dd")),
-                                   QString(), moves::MovePriceKind(rPEGU, Option1(1)->isChecked()),
-                                   QStringLiteral("J"));
+    const hv::Decimal price = GET_PRICE(BoxTag(txBox(1)), code, date_->date().toString(QStringLiteral("yyyy-MM-dd")),
+                                        QString(), moves::MovePriceKind(rPEGU, Option1(1)->isChecked()),
+                                        QStringLiteral("J"));
     g.setText(row, MG::Price, moves::PlainNumber(price));
     return true;
 }

@@ -562,14 +562,12 @@ bool FrmPE::PR_LINE_FIND(int row, const QString& text)
     const QString code = g.text(row, TG::Code).mid(1).trimmed();
     if (!code.isEmpty()) {
         bool ok = true;
-        const double price =
-            GET_PRICE(BoxTag(txBox(1)), code, voucherDateText(), QString(), rPEGU, rPEJR, &ok);
-        Decimal p = Decimal::value(QString::number(price, 'f', 4));
+        Decimal p = hv::RoundTo(GET_PRICE(BoxTag(txBox(1)), code, voucherDateText(), QString(), rPEGU, rPEJR, &ok), 4,
+                                hv::RoundHalfUp);
         p = hv::SignedForVariant(Decimal::whole(1), p, rPEJR == QLatin1String("R")).price;
         g.setText(row, TG::Price, hv::RoundTo(p, gPriceDecimals, gPriceRoundMode).format(gPriceFormat));
         if (gStockShowQty == 1 && !reduced_) {
-            const double stock = GET_STOCK_QTY(QStringLiteral("1000"), code, QStringLiteral("IVA_PRCODE"));
-            g.setText(row, TG::Qty, Decimal::value(QString::number(stock, 'f', 4)).format(gQtyFormat));
+            g.setText(row, TG::Qty, GET_STOCK_QTY(QStringLiteral("1000"), code, QStringLiteral("IVA_PRCODE")).format(gQtyFormat));
         }
     } else {
         g.setText(row, TG::Price, QString());
@@ -751,8 +749,8 @@ void FrmPE::leaveCell(int row, int col)
         if (col == TG::Qty && rPEGU == QLatin1String("13") && rPEJR == QLatin1String("J") && gStockShortMsg == 1 &&
             editing() && !reduced_) {
             bool ok = true;
-            const double stock = GET_STOCK_QTY(QString(), g.text(row, TG::Code).mid(1).trimmed(), QStringLiteral("IVA_PRCODE"), &ok);
-            const Decimal stockQty = hv::RoundTo(Decimal::value(QString::number(stock, 'f', 4)), 0, hv::RoundHalfUp);
+            const Decimal stock = GET_STOCK_QTY(QString(), g.text(row, TG::Code).mid(1).trimmed(), QStringLiteral("IVA_PRCODE"), &ok);
+            const Decimal stockQty = hv::RoundTo(stock, 0, hv::RoundHalfUp);
             const Decimal qty = trade::CellNumber(g, row, TG::Qty).value_or(Decimal());
             const Decimal diff = hv::RoundTo(stockQty - qty, 0, hv::RoundHalfUp);
             if (diff.isNegative())
