@@ -1,9 +1,11 @@
 #include "platform/Decimal.h"
 
 #include "support/CaseName.h"
+#include "support/DecimalCompare.h"
 #include "support/QStringPrint.h"
 
 #include <gtest/gtest.h>
+#include <type_traits>
 
 using hv::Decimal;
 
@@ -129,6 +131,15 @@ TEST(DecimalTest, SumsBeyond32Bits)
     EXPECT_EQ((sum - typed("5000000000.05")).toText(), QStringLiteral("0"));
     sum -= typed("0.05");
     EXPECT_EQ(sum.toText(), QStringLiteral("5000000000"));
+}
+
+// A whole number stands for itself, beyond 32 bits too; a double does not convert by itself.
+TEST(DecimalTest, WholeNumbersAreDecimals)
+{
+    EXPECT_EQ(Decimal(-3).toText(), QStringLiteral("-3"));
+    EXPECT_EQ(Decimal(5'000'000'000LL), typed("5,000,000,000"));
+    EXPECT_TRUE(typed("0.5") > 0 && typed("-0.5") < 0 && typed("0") == 0);
+    static_assert(!std::is_convertible_v<double, Decimal> && !std::is_convertible_v<bool, Decimal>);
 }
 
 TEST(DecimalTest, Products)
