@@ -4,7 +4,7 @@
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
 #include "lookup/CodeNames.h"
-#include "platform/ExactAmount.h"
+#include "platform/Decimal.h"
 
 namespace opening {
 
@@ -98,22 +98,22 @@ Sql balanceListQuery(const QString& yearText)
 
 ClassTotals classTotals(const std::vector<ListedBalance>& rows)
 {
-    ExactAmount sums[3];
+    hv::Decimal sums[3];
     for (const ListedBalance& r : rows) {
         const int cls = r.account.left(1).toInt();
         if (cls >= 1 && cls <= 3)
-            sums[cls - 1] += ExactAmount::fromText(amountShown(r.amount));
+            sums[cls - 1] += hv::Decimal::fromText(amountShown(r.amount));
     }
-    return {sums[0].toString(), sums[1].toString(), sums[2].toString()};
+    return {sums[0].toText(), sums[1].toText(), sums[2].toText()};
 }
 
 QString accountTotal(const std::vector<ListedBalance>& rows, const QString& account)
 {
-    ExactAmount sum;
+    hv::Decimal sum;
     for (const ListedBalance& r : rows)
         if (r.account == account)
-            sum += ExactAmount::fromText(amountShown(r.amount));
-    return sum.toString();
+            sum += hv::Decimal::fromText(amountShown(r.amount));
+    return sum.toText();
 }
 
 AccountKind accountKind(const QString& account, bool* ok)

@@ -2,7 +2,7 @@
 
 #include "common/DbRead.h"
 #include "data/Globals.h"
-#include "platform/ExactAmount.h"
+#include "platform/Decimal.h"
 #include "platform/NumberText.h"
 
 namespace opening {
@@ -19,12 +19,12 @@ QString amountShown(const QString& text)
         if (!grouping)
             plain += c;
     }
-    return ExactAmount::fromText(hv::readDecimal(plain).toString()).toString();
+    return hv::Decimal::fromText(hv::readDecimal(plain).toString()).toText();
 }
 
 bool isZeroAmount(const QString& text)
 {
-    return ExactAmount::fromText(amountShown(text)).isZero();
+    return hv::Decimal::fromText(amountShown(text)).isZero();
 }
 
 std::optional<hv::Notice> numberRefusal(const QString& text, const QString& field)

@@ -4,7 +4,7 @@
 #include "data/Globals.h"
 #include "data/VornDBPro.h"
 #include "lookup/LookupQueries.h"
-#include "platform/ExactAmount.h"
+#include "platform/Decimal.h"
 #include "platform/NumberText.h"
 
 namespace opening {
@@ -83,7 +83,7 @@ QString stockAmount(const std::vector<StockLine>& lines)
 {
     // Quantities and prices carry at most four decimals each; the product is exact in the
     // decimal digits of both.
-    ExactAmount sum;
+    hv::Decimal sum;
     for (const StockLine& l : lines) {
         const hv::DecimalText q = hv::readDecimal(amountShown(l.qty));
         const hv::DecimalText p = hv::readDecimal(amountShown(l.price));
@@ -104,9 +104,9 @@ QString stockAmount(const std::vector<StockLine>& lines)
         QString text = scale > 0 ? digits.left(digits.size() - scale) + QLatin1Char('.') + digits.right(scale) : digits;
         if (q.negative != p.negative)
             text.prepend(QLatin1Char('-'));
-        sum += ExactAmount::fromText(text);
+        sum += hv::Decimal::fromText(text);
     }
-    return sum.toString();
+    return sum.toText();
 }
 
 std::vector<ProductHit> productsNamed(const QString& text, bool* ok)

@@ -5,11 +5,9 @@
 #include "data/Recordset.h"
 #include "data/SchemaViews.h"
 #include "data/VornDBPro.h"
-#include "platform/NumberText.h"
+#include "platform/Decimal.h"
 
-#include <QMetaType>
 #include <QStringList>
-#include <cmath>
 #include <optional>
 
 namespace {
@@ -30,25 +28,13 @@ bool readScalar(const Sql& sql, QVariant* value)
 }
 
 // A sum as plain decimal text: no thousands separators, at most four decimals (money is kept
-// to four), no trailing zeros; "" for NULL.
+// to four; a sum SQLite adds up as a REAL carries binary noise below them), no trailing zeros;
+// "" for NULL.
 QString sumText(const QVariant& v)
 {
     if (!v.isValid() || v.isNull())
         return QString();
-    switch (v.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return v.toString();
-    default:
-        break;
-    }
-    bool isNumber = false;
-    const double d = v.toDouble(&isNumber);
-    if (!isNumber)
-        return v.toString();
-    return hv::plainNumber(std::round(d * 10000.0) / 10000.0);
+    return hv::RoundTo(hv::Decimal::fromSql(v), 4, hv::RoundHalfUp).toText();
 }
 
 // The tail of both balance reads: the sum the query adds up as text, "" with *ok false when the

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-std::vector<double> SpreadDelivered(const std::vector<OrderLineQty>& lines, double qty)
+using hv::Decimal;
+
+std::vector<Decimal> SpreadDelivered(const std::vector<OrderLineQty>& lines, Decimal qty)
 {
-    std::vector<double> out;
+    std::vector<Decimal> out;
     out.reserve(lines.size());
     for (const OrderLineQty& l : lines)
         out.push_back(l.delivered);
@@ -12,10 +14,10 @@ std::vector<double> SpreadDelivered(const std::vector<OrderLineQty>& lines, doub
         return out;
 
     if (qty > 0) {
-        double rest = qty;
+        Decimal rest = qty;
         for (size_t i = 0; i < lines.size() && rest > 0; ++i) {
-            const double open = std::max(0.0, lines[i].ordered - out[i]);
-            const double take = std::min(rest, open);
+            const Decimal open = std::max(Decimal(0), lines[i].ordered - out[i]);
+            const Decimal take = std::min(rest, open);
             out[i] += take;
             rest -= take;
         }
@@ -24,9 +26,9 @@ std::vector<double> SpreadDelivered(const std::vector<OrderLineQty>& lines, doub
         return out;
     }
 
-    double rest = -qty;
+    Decimal rest = -qty;
     for (size_t i = lines.size(); i-- > 0 && rest > 0;) {
-        const double take = std::min(rest, std::max(0.0, out[i]));
+        const Decimal take = std::min(rest, std::max(Decimal(0), out[i]));
         out[i] -= take;
         rest -= take;
     }

@@ -5,13 +5,15 @@
 // comes off the lines in reverse order, each down to zero, and never takes a line
 // below zero (the posting refuses to give back more than the lines hold). Giving
 // back what was delivered restores the lines.
+#include "platform/Decimal.h"
+
 #include <vector>
 
 struct OrderLineQty {
-    double ordered = 0;    // PS_SQTY
-    double delivered = 0;  // PS_EQTY
+    hv::Decimal ordered = 0;    // PS_SQTY
+    hv::Decimal delivered = 0;  // PS_EQTY
 };
 
 // The delivered quantities of the lines after qty was delivered (qty > 0) or given back
 // (qty < 0), in the order of the lines handed in.
-std::vector<double> SpreadDelivered(const std::vector<OrderLineQty>& lines, double qty);
+std::vector<hv::Decimal> SpreadDelivered(const std::vector<OrderLineQty>& lines, hv::Decimal qty);

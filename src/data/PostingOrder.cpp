@@ -85,16 +85,17 @@ bool carryDelivered(Transaction& tx, const QString& id, PS_LINE_ARR& PD)
         for (int i = 1; i <= PD.upperBound(); ++i) {
             if (hasProduct(PD[i]) && PD[i][PsLine::PR_CODE] == product) {
                 at.push_back(i);
-                lines.push_back({number(PD[i][PsLine::PS_SQTY]), number(PD[i][PsLine::PS_EQTY])});
+                lines.push_back({hv::Decimal::fromReal(number(PD[i][PsLine::PS_SQTY])),
+                                 hv::Decimal::fromReal(number(PD[i][PsLine::PS_EQTY]))});
             }
         }
         if (lines.empty()) {
             tx.refuse(QStringLiteral("납품된 수량이 있는 품목은 주문서에서 뺄 수 없습니다: %1").arg(product));
             return false;
         }
-        const std::vector<double> after = SpreadDelivered(lines, qty);
+        const std::vector<hv::Decimal> after = SpreadDelivered(lines, hv::Decimal::fromReal(qty));
         for (size_t k = 0; k < at.size(); ++k)
-            PD[at[k]][PsLine::PS_EQTY] = exactText(after[k]);
+            PD[at[k]][PsLine::PS_EQTY] = exactText(after[k].toDouble());
     }
     return true;
 }

@@ -52,19 +52,19 @@ bool moveDelivered(Transaction& tx, const QString& orderId, const QString& prCod
     lines.reserve(rows.size());
     double held = 0;
     for (const QVariantList& r : rows) {
-        lines.push_back({r.value(1).toDouble(), r.value(2).toDouble()});
-        held += std::max(0.0, lines.back().delivered);
+        lines.push_back({hv::Decimal::fromSql(r.value(1)), hv::Decimal::fromSql(r.value(2))});
+        held += std::max(0.0, lines.back().delivered.toDouble());
     }
     if (!lines.empty() && -qty > held + 1e-9 * std::max(1.0, held)) {
         tx.refuse(overReturnText(orderId, prCode));
         return false;
     }
-    const std::vector<double> after = SpreadDelivered(lines, qty);
+    const std::vector<hv::Decimal> after = SpreadDelivered(lines, hv::Decimal::fromReal(qty));
     for (size_t i = 0; i < after.size(); ++i) {
         if (after[i] == lines[i].delivered)
             continue;
         if (!tx.exec(Sql(QStringLiteral("UPDATE mPS SET PS_EQTY = ? WHERE PE_ID = ? AND PS_NO = ?"),
-                         {after[i], orderId, rows[i].value(0)})))
+                         {after[i].toDouble(), orderId, rows[i].value(0)})))
             return false;
     }
     return true;

@@ -3,8 +3,8 @@
 #include "data/DataArray.h"
 #include "data/Globals.h"
 #include "data/VornDBPro.h"
+#include "platform/Decimal.h"
 #include "platform/Grid.h"
-#include "platform/NumberText.h"
 #include "common/DbRead.h"
 #include "common/VoucherGridLayout.h"
 
@@ -55,8 +55,8 @@ QString depotCell(const PS_LINE& line)
 
 QString totalCell(const PS_LINE& line)
 {
-    const double total = hv::numberValue(line[PsLine::PS_AMT]) + hv::numberValue(line[PsLine::PS_TAX]);
-    return hv::formatNumber(total, gAmtFormat);
+    const hv::Decimal total = hv::Decimal::fromText(line[PsLine::PS_AMT]) + hv::Decimal::fromText(line[PsLine::PS_TAX]);
+    return total.format(gAmtFormat);
 }
 
 // Header-like documents: one row copied element by element.
@@ -178,9 +178,10 @@ void writeOrderRow(hv::Grid& grid, int r, const PS_LINE& line, bool voucherPull,
     if (!voucherPull) {
         grid.setText(r, TradeGrid::Memo, line[PsLine::PS_MEMO]);
     } else if (gLineMemoUse == kOpenQtyMemo) {
-        const double open = hv::numberValue(line[PsLine::PS_SQTY]) - hv::numberValue(line[PsLine::PS_EQTY]);
+        const hv::Decimal open =
+            hv::Decimal::fromText(line[PsLine::PS_SQTY]) - hv::Decimal::fromText(line[PsLine::PS_EQTY]);
         grid.setText(r, TradeGrid::Memo,
-                     QStringLiteral("(Qty:") + hv::formatNumber(open, gQtyFormat) + QLatin1Char(')') +
+                     QStringLiteral("(Qty:") + open.format(gQtyFormat) + QLatin1Char(')') +
                          line[PsLine::PS_MEMO]);
     }
 }

@@ -8,12 +8,16 @@
 
 namespace {
 
-// Strict reading of a stored number: an empty or unreadable text is 0.
-double strictNumber(const QString& text)
+using hv::Decimal;
+
+// Strict reading of a stored number: a text that is not a number as a whole (empty, "12abc") is
+// 0; a number is read exactly as written.
+Decimal strictNumber(const QString& text)
 {
+    const QString t = text.trimmed();
     bool isNumber = false;
-    const double v = text.trimmed().toDouble(&isNumber);
-    return isNumber ? v : 0.0;
+    (void)t.toDouble(&isNumber);
+    return isNumber ? Decimal::fromText(t) : Decimal();
 }
 
 using hv::firstValue;
@@ -51,8 +55,8 @@ bool isStoredDate(const QString& date)
 // their index, each asked whether it has a line of the product, and the first that has gives its
 // last such line. Without one, the product's lines are read from their index, each with its
 // voucher (CROSS JOIN keeps that order).
-double lastPriceFromHistory(bool byCustomer, const QString& kind, const QString& prCode, const QString& conditions,
-                            const QVariantList& conditionParams, bool* ok)
+Decimal lastPriceFromHistory(bool byCustomer, const QString& kind, const QString& prCode, const QString& conditions,
+                             const QVariantList& conditionParams, bool* ok)
 {
     QString text;
     QVariantList params;
@@ -69,7 +73,7 @@ double lastPriceFromHistory(bool byCustomer, const QString& kind, const QString&
                conditions + QStringLiteral(" ORDER BY PE.PE_PDATE DESC, PE.PE_ID DESC, PS.PS_NO DESC LIMIT 1");
         params << kind << prCode << conditionParams;
     }
-    return hv::numberValue(firstValue(Sql(text, params), ok));
+    return Decimal::fromText(firstValue(Sql(text, params), ok));
 }
 
 // The kept newest line of the kind, customer (any customer: "" with `any`) and product, read
@@ -89,8 +93,8 @@ hv::ReadRows keptLastLine(bool any, const QString& kind, const QString& ctCode, 
 // (sales "13", purchases "23") and its other source (sales the contract price, purchases the
 // purchase price). Type "4" of sales counts only the last prices after the release-price
 // change; for purchases it is type "2". `ok` false after a failed read.
-double priceByType(const QString& type, bool sales, const QString& ctCode, const QString& prCode, const QString& date,
-                   bool& ok)
+Decimal priceByType(const QString& type, bool sales, const QString& ctCode, const QString& prCode, const QString& date,
+                    bool& ok)
 {
     const QString lastKind = sales ? QStringLiteral("13") : QStringLiteral("23");
     const auto last = [&](const QString& mode) { return GET_LAST_PRICE(ctCode, prCode, lastKind, mode, &ok); };
@@ -103,13 +107,13 @@ double priceByType(const QString& type, bool sales, const QString& ctCode, const
         return other();
     if (type == QLatin1String("2") || type == QLatin1String("4")) {
         const bool afterChange = sales && type == QLatin1String("4");
-        const double price = last(afterChange ? kLastPriceAfterChange : QString());
+        const Decimal price = last(afterChange ? kLastPriceAfterChange : QString());
         if (!ok || price != 0)
             return price;
         return other();
     }
     if (type == QLatin1String("3")) {
-        const double price = other();
+        const Decimal price = other();
         if (!ok || price != 0)
             return price;
         return last(QString());
@@ -119,8 +123,8 @@ double priceByType(const QString& type, bool sales, const QString& ctCode, const
 
 }  // namespace
 
-double GET_PRICE(const QString& ctCode, const QString& prCode, const QString& date, const QString& priceType,
-                 const QString& kind, const QString& variant, bool* ok)
+Decimal GET_PRICE(const QString& ctCode, const QString& prCode, const QString& date, const QString& priceType,
+                  const QString& kind, const QString& variant, bool* ok)
 {
     hv::setFlag(ok, true);
     const bool sales = isSalesKind(kind);
@@ -128,7 +132,7 @@ double GET_PRICE(const QString& ctCode, const QString& prCode, const QString& da
         return 0;
     bool readOk = true;
     const QString type = priceType.isEmpty() ? GET_CT_DANCK(ctCode, &readOk) : priceType;
-    double price = 0;
+    Decimal price = 0;
     if (readOk)
         price = priceByType(type, sales, ctCode, prCode, date, readOk);
     hv::setFlag(ok, readOk);
@@ -139,8 +143,8 @@ double GET_PRICE(const QString& ctCode, const QString& prCode, const QString& da
     return price;
 }
 
-double GET_LAST_PRICE(const QString& ctCode, const QString& prCode, const QString& kind, const QString& mode,
-                      bool* ok)
+Decimal GET_LAST_PRICE(const QString& ctCode, const QString& prCode, const QString& kind, const QString& mode,
+                       bool* ok)
 {
     QString changed;
     if (mode == kLastPriceAfterChange) {
@@ -155,7 +159,7 @@ double GET_LAST_PRICE(const QString& ctCode, const QString& prCode, const QStrin
     const bool lineThere = kept.ok && kept.rows > 0 && kept.at(1, 3) == QLatin1String("1");
     if (!kept.ok || kept.rows == 0 || (lineThere && (changed.isEmpty() || kept.at(1, 2) == QLatin1String("1")))) {
         hv::setFlag(ok, kept.ok);
-        return lineThere ? hv::numberValue(kept.at(1, 0)) : 0.0;
+        return lineThere ? Decimal::fromText(kept.at(1, 0)) : Decimal();
     }
     // The newest line is not after the change. With its date in the stored form no older one is
     // either (an older date, padded to a time, never sorts above the newest padded).
@@ -174,12 +178,12 @@ double GET_LAST_PRICE(const QString& ctCode, const QString& prCode, const QStrin
     return lastPriceFromHistory(true, kind, prCode, conditions, params, ok);
 }
 
-double GET_LAST_PRICE_ANY(const QString& prCode, const QString& kind, bool* ok)
+Decimal GET_LAST_PRICE_ANY(const QString& prCode, const QString& kind, bool* ok)
 {
     const hv::ReadRows kept = keptLastLine(true, kind, QString(), prCode, QString());
     if (!kept.ok || kept.rows == 0 || kept.at(1, 3) == QLatin1String("1")) {
         hv::setFlag(ok, kept.ok);
-        return kept.ok && kept.rows > 0 ? hv::numberValue(kept.at(1, 0)) : 0.0;
+        return kept.ok && kept.rows > 0 ? Decimal::fromText(kept.at(1, 0)) : Decimal();
     }
     return lastPriceFromHistory(false, kind, prCode, QString(), {}, ok);
 }
@@ -189,7 +193,7 @@ QString GET_PR_DATEOP1(const QString& prCode, bool* ok)
     return firstValue(Sql(QStringLiteral("SELECT PR_DATEOP1 FROM PR WHERE PR_CODE = ? LIMIT 1"), {prCode}), ok);
 }
 
-double GET_CONTRACT_PRICE(const QString& ctCode, const QString& prCode, const QString& date, bool* ok)
+Decimal GET_CONTRACT_PRICE(const QString& ctCode, const QString& prCode, const QString& date, bool* ok)
 {
     const hv::ReadRows r = hv::readRows(
         Sql(QStringLiteral("SELECT CTP_GU, CTP_UP FROM CTP "
@@ -202,7 +206,7 @@ double GET_CONTRACT_PRICE(const QString& ctCode, const QString& prCode, const QS
     }
     if (r.rows == 0)
         return GET_GRADE_PRICE(ctCode, prCode, kCustomerGrade, ok);
-    const double contract = hv::numberValue(r.at(1, 1));
+    const Decimal contract = Decimal::fromText(r.at(1, 1));
     if (contract != 0) {
         hv::setFlag(ok, true);
         return contract;
@@ -211,13 +215,13 @@ double GET_CONTRACT_PRICE(const QString& ctCode, const QString& prCode, const QS
     return GET_GRADE_PRICE(ctCode, prCode, r.at(1, 0), ok);
 }
 
-double GET_IN_PRICE(const QString& /*ctCode*/, const QString& prCode, const QString& /*date*/, bool* ok)
+Decimal GET_IN_PRICE(const QString& /*ctCode*/, const QString& prCode, const QString& /*date*/, bool* ok)
 {
     return strictNumber(
         firstValue(Sql(QStringLiteral("SELECT PR_OP0 FROM PR WHERE PR_CODE = ? LIMIT 1"), {prCode}), ok));
 }
 
-double GET_GRADE_PRICE(const QString& ctCode, const QString& prCode, const QString& grade, bool* ok)
+Decimal GET_GRADE_PRICE(const QString& ctCode, const QString& prCode, const QString& grade, bool* ok)
 {
     QString gradeText = grade;
     if (gradeText == kCustomerGrade) {

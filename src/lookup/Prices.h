@@ -12,6 +12,10 @@
 // A failed read gives the "nothing found" value (0, "0" or "") and no fallback to another
 // source is taken after it, so a failure never passes for a price that was looked up. The
 // reason stays in gDBPro->Description(); nothing is shown.
+//
+// A price is the exact decimal the stored column holds (a REAL as its shortest text reads it).
+#include "platform/Decimal.h"
+
 #include <QString>
 
 // The price type of the customer or the override, by voucher kind:
@@ -23,8 +27,8 @@
 //     "3" purchase price, else last price.
 // "Else" applies only when the first source gives exactly 0. Any other type or kind gives 0.
 // Variant "R" (return) negates the price. An empty override uses the customer's CT_DANCK.
-double GET_PRICE(const QString& ctCode, const QString& prCode, const QString& date, const QString& priceType,
-                 const QString& kind, const QString& variant, bool* ok = nullptr);
+hv::Decimal GET_PRICE(const QString& ctCode, const QString& prCode, const QString& date, const QString& priceType,
+                      const QString& kind, const QString& variant, bool* ok = nullptr);
 
 // The mode of GET_LAST_PRICE that counts only vouchers dated after the product's last change
 // of its release price PR_DATEOP1.
@@ -34,11 +38,11 @@ inline const QString kLastPriceAfterChange = QStringLiteral("2_NoRule");
 // PE_PDATE (vouchers of every state count); 0 when there is none. With the mode
 // kLastPriceAfterChange only vouchers whose date and time ("YYYY-MM-DD HH:MM:SS", a bare date
 // at 00:00:00) are after PR_DATEOP1 count; an empty PR_DATEOP1 lets every voucher count.
-double GET_LAST_PRICE(const QString& ctCode, const QString& prCode, const QString& kind, const QString& mode,
-                      bool* ok = nullptr);
+hv::Decimal GET_LAST_PRICE(const QString& ctCode, const QString& prCode, const QString& kind, const QString& mode,
+                           bool* ok = nullptr);
 
 // The same over every customer's normal vouchers of the kind, without a mode.
-double GET_LAST_PRICE_ANY(const QString& prCode, const QString& kind, bool* ok = nullptr);
+hv::Decimal GET_LAST_PRICE_ANY(const QString& prCode, const QString& kind, bool* ok = nullptr);
 
 // PR_DATEOP1 of the product; "" without a row or a value.
 QString GET_PR_DATEOP1(const QString& prCode, bool* ok = nullptr);
@@ -47,10 +51,10 @@ QString GET_PR_DATEOP1(const QString& prCode, bool* ok = nullptr);
 // CTP_END both included; of several valid rows the one that began last). A contract price of 0
 // gives the price of the contract's own grade CTP_GU; without a contract, the price of the
 // customer's default grade.
-double GET_CONTRACT_PRICE(const QString& ctCode, const QString& prCode, const QString& date, bool* ok = nullptr);
+hv::Decimal GET_CONTRACT_PRICE(const QString& ctCode, const QString& prCode, const QString& date, bool* ok = nullptr);
 
 // PR_OP0 of the product, 0 without a row; the customer and the date do not matter.
-double GET_IN_PRICE(const QString& ctCode, const QString& prCode, const QString& date, bool* ok = nullptr);
+hv::Decimal GET_IN_PRICE(const QString& ctCode, const QString& prCode, const QString& date, bool* ok = nullptr);
 
 // The grade text that stands for the customer's default grade CT_DANLE.
 inline const QString kCustomerGrade = QStringLiteral("NONE");
@@ -58,7 +62,7 @@ inline const QString kCustomerGrade = QStringLiteral("NONE");
 // The product's price of a grade: grade 0 PR_OP1, grade 1 PR_OP2, grade g of 2 to 10 the
 // column "DP" followed by g - 1 of its UP row; 0 without a row and for any other grade. The
 // grade is read as a number (halves to even); kCustomerGrade stands for GET_CT_DANLE.
-double GET_GRADE_PRICE(const QString& ctCode, const QString& prCode, const QString& grade, bool* ok = nullptr);
+hv::Decimal GET_GRADE_PRICE(const QString& ctCode, const QString& prCode, const QString& grade, bool* ok = nullptr);
 
 // CT_DANLE (default price grade) and CT_DANCK (price type) of the customer; "0" without a row.
 QString GET_CT_DANLE(const QString& ctCode, bool* ok = nullptr);

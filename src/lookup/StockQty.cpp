@@ -6,10 +6,11 @@
 #include "platform/NumberText.h"
 
 #include <QStringList>
-#include <cmath>
 #include <optional>
 
 namespace {
+
+using hv::Decimal;
 
 // The column a caller names: true for "IVA_HCTCODE" (depots), false for "IVA_PRCODE"
 // (products); nullopt for any other name.
@@ -38,15 +39,33 @@ hv::ReadRows stockRows(bool byDepot, const QStringList& codes, const QString& de
     return hv::readRows(sql);
 }
 
-// The sum of IVA_QTY over the rows, kept to the decimals of the quantity format (each row is
-// rounded to them already; the sum of binary fractions must not add digits of its own).
-double totalOf(const hv::ReadRows& r)
+// IVA_QTY of a row as the exact decimal it reads.
+Decimal qtyOf(const hv::ReadRows& r, int row)
 {
-    double total = 0;
+    return Decimal::fromText(r.at(row, 2));
+}
+
+// The sum of IVA_QTY over the rows, kept to the decimals of the quantity format (each row is
+// rounded to them already, so this holds a row read with more digits to them as well).
+Decimal totalOf(const hv::ReadRows& r)
+{
+    Decimal total = 0;
     for (int i = 1; i <= r.rows; ++i)
-        total += hv::numberValue(r.at(i, 2));
-    const double scale = std::pow(10.0, SchemaViews::formatDecimals(gQtyFormat));
-    return std::round(total * scale) / scale + 0.0;  // no "-0"
+        total += qtyOf(r, i);
+    return hv::RoundTo(total, SchemaViews::formatDecimals(gQtyFormat), hv::RoundHalfUp);
+}
+
+// The whole number nearest to v, halves to even: the single items left beside the whole boxes
+// are counted so.
+long long wholeHalfEven(Decimal v)
+{
+    const Decimal cut = hv::RoundTo(v, 0, hv::RoundCut);
+    const Decimal rest = (v - cut).abs();
+    const Decimal half = Decimal::fromUnits(Decimal::kUnitsPerOne / 2);
+    const long long whole = static_cast<long long>(cut.units() / Decimal::kUnitsPerOne);
+    if (rest > half || (rest == half && whole % 2 != 0))
+        return whole + (v.isNegative() ? -1 : 1);
+    return whole;
 }
 
 // The first product of the depot, in code order, after `after` (from `after` itself when
@@ -68,7 +87,7 @@ hv::ReadRows nextProductOfDepot(const QString& depot, const QString& after, bool
 // IVA_QTY of the depot's first row (in product code order): the products of the depot are
 // visited in code order and the first one whose stock is not 0 gives it. The stock of the whole
 // depot is never summed, so the cost follows the products passed over, not the history.
-double firstStockOfDepot(const QString& depotArgument, const QString& depot, bool* ok)
+Decimal firstStockOfDepot(const QString& depotArgument, const QString& depot, bool* ok)
 {
     // A depot given beside the column narrows the rows further, compared as given.
     if (!depotArgument.trimmed().isEmpty() && depotArgument != depot) {
@@ -86,7 +105,7 @@ double firstStockOfDepot(const QString& depotArgument, const QString& depot, boo
         const hv::ReadRows r = stockRows(false, {product}, depot, true);
         if (!r.ok || r.rows > 0) {
             hv::setFlag(ok, r.ok);
-            return r.rows > 0 ? hv::numberValue(r.at(1, 2)) : 0.0;
+            return r.rows > 0 ? qtyOf(r, 1) : Decimal();
         }
     }
 }
@@ -94,13 +113,13 @@ double firstStockOfDepot(const QString& depotArgument, const QString& depot, boo
 struct BoxLink {
     QString box;
     QString single;
-    double ratio = 1;
+    Decimal ratio = 1;
     int wholeRatio = 1;
 };
 
 }  // namespace
 
-double GET_STOCK_QTY(const QString& depot, const QString& value, const QString& column, bool* ok)
+Decimal GET_STOCK_QTY(const QString& depot, const QString& value, const QString& column, bool* ok)
 {
     const std::optional<bool> byDepot = byDepotColumn(column);
     if (!byDepot) {
@@ -114,8 +133,8 @@ double GET_STOCK_QTY(const QString& depot, const QString& value, const QString& 
     return totalOf(r);
 }
 
-double GET_BOX_STOCK_QTY(const QString& depot, const QString& prCode, const QString& column, bool* ok,
-                         hv::Notice* notice)
+Decimal GET_BOX_STOCK_QTY(const QString& depot, const QString& prCode, const QString& column, bool* ok,
+                          hv::Notice* notice)
 {
     const std::optional<bool> byDepot = byDepotColumn(column);
     if (!byDepot) {
@@ -136,8 +155,8 @@ double GET_BOX_STOCK_QTY(const QString& depot, const QString& prCode, const QStr
     std::optional<BoxLink> link;
     int linkCount = 0;
     for (int i = 1; i <= links.rows; ++i) {
-        BoxLink l{links.at(i, 0), links.at(i, 1), hv::numberValue(links.at(i, 2)), 0};
-        l.wholeRatio = hv::roundHalfEven(l.ratio);
+        BoxLink l{links.at(i, 0), links.at(i, 1), Decimal::fromText(links.at(i, 2)), 0};
+        l.wholeRatio = hv::wholeValue(links.at(i, 2));
         if (l.wholeRatio < 1)
             continue;  // a box of no single items is no box
         ++linkCount;
@@ -160,17 +179,17 @@ double GET_BOX_STOCK_QTY(const QString& depot, const QString& prCode, const QStr
         return totalOf(r);
 
     // Pool the rows in single items.
-    double pooled = 0;
+    Decimal pooled = 0;
     for (int i = 1; i <= r.rows; ++i) {
         const QString code = r.at(i, 0);
-        const double qty = hv::numberValue(r.at(i, 2));
+        const Decimal qty = qtyOf(r, i);
         if (code == link->box)
             pooled += qty * link->ratio;
         else if (code == link->single)
             pooled += qty;
     }
     if (prCode == link->box)
-        return std::trunc(pooled / link->ratio) + 0.0;  // no "-0"
+        return pooled.dividedBy(link->ratio, 0, hv::RoundCut).value_or(Decimal());  // a box is never 0 items
     // What is left beside the whole boxes, with the sign of the pooled stock.
-    return static_cast<double>(hv::roundHalfEven(pooled) % link->wholeRatio);
+    return wholeHalfEven(pooled) % link->wholeRatio;
 }

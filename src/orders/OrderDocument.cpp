@@ -10,7 +10,7 @@
 #include "vouchers/TradeVoucher.h"
 #include "vouchers/VoucherMath.h"
 
-using hv::Money;
+using hv::Decimal;
 using TG = TradeGrid::Col;
 
 namespace orders {
@@ -115,10 +115,10 @@ int FillOrderLines(const hv::Grid& grid, const PE_HEAD_ARR& head, PS_LINE_ARR& l
     for (int r = 1; r < grid.rows(); ++r) {
         if (!trade::LineHasProduct(grid, r))
             continue;
-        Money cells[4];
+        Decimal cells[4];
         const int cols[4] = {TG::Qty, TG::Price, TG::Amt, TG::Vat};
         for (int k = 0; k < 4; ++k) {
-            const std::optional<Money> v = trade::CellNumber(grid, r, cols[k]);
+            const std::optional<Decimal> v = trade::CellNumber(grid, r, cols[k]);
             if (!v) {
                 if (refusal)
                     *refusal = trade::NotANumberNotice(QString::number(r) + QLatin1Char(' ') + caption(cols[k]));
@@ -126,11 +126,11 @@ int FillOrderLines(const hv::Grid& grid, const PE_HEAD_ARR& head, PS_LINE_ARR& l
             }
             cells[k] = *v;
         }
-        const Money qty = cells[0], price = cells[1], shownSupply = cells[2], shownVat = cells[3];
+        const Decimal qty = cells[0], price = cells[1], shownSupply = cells[2], shownVat = cells[3];
         const hv::LineAmounts worked = hv::LineAmountsFor(qty, price, trade::TaxMarkOf(grid, r), vat);
         // A VAT typed for the supply value on screen stands; one left from other figures does not.
-        const Money lineVat = worked.supply == shownSupply ? shownVat : worked.vat;
-        const Money delivered = trade::CellNumber(grid, r, TradeGrid::kDeliveredQty).value_or(Money());
+        const Decimal lineVat = worked.supply == shownSupply ? shownVat : worked.vat;
+        const Decimal delivered = trade::CellNumber(grid, r, TradeGrid::kDeliveredQty).value_or(Decimal());
 
         ++n;
         PS_LINE& L = lines[n];
@@ -191,10 +191,10 @@ OrderFill FillOrderArrays(const OrderInput& in, const hv::Grid& grid, PE_HEAD_AR
     if (in.isNew)
         for (int i = 1; i <= n; ++i)
             lines[i][PsLine::PS_EQTY] = QStringLiteral("0");
-    Money supply, vat;
+    Decimal supply, vat;
     for (int i = 1; i <= n; ++i) {
-        supply += Money::value(lines[i][PsLine::PS_AMT]);
-        vat += Money::value(lines[i][PsLine::PS_TAX]);
+        supply += Decimal::value(lines[i][PsLine::PS_AMT]);
+        vat += Decimal::value(lines[i][PsLine::PS_TAX]);
     }
     head[PeHead::PE_AMT] = supply.toText();
     head[PeHead::PE_TAX] = vat.toText();

@@ -7,7 +7,7 @@
 #include "lookup/CodeNames.h"
 #include "vouchers/VoucherMath.h"
 
-using hv::Money;
+using hv::Decimal;
 
 namespace orders {
 namespace {
@@ -25,9 +25,9 @@ QStringList totalRow(const std::vector<QStringList>& rows, int cols, std::initia
         total << QString();
     total[0] = QStringLiteral("[합계]");
     for (int c : summed) {
-        Money sum;
+        Decimal sum;
         for (const QStringList& r : rows)
-            sum += Money::value(r.value(c));
+            sum += Decimal::value(r.value(c));
         total[c] = sum.format(gQtyFormat);
     }
     return total;
@@ -53,7 +53,7 @@ OrderHistory LoadOrderHistory(const QString& typedId)
     for (int r = 1; r <= lines.rows; ++r) {
         QStringList row;
         for (int c = 0; c < 11; ++c)
-            row << (c >= 5 && c <= 7 ? Money::value(lines.at(r, c)).toText() : lines.at(r, c));
+            row << (c >= 5 && c <= 7 ? Decimal::value(lines.at(r, c)).toText() : lines.at(r, c));
         h.lines.push_back(row);
     }
     if (h.lines.empty())
@@ -91,7 +91,7 @@ OrderHistory LoadOrderHistory(const QString& typedId)
     for (int r = 1; r <= vouchers.rows; ++r) {
         QStringList row;
         for (int c = 0; c < 7; ++c)
-            row << (c == 4 ? Money::value(vouchers.at(r, c)).toText() : vouchers.at(r, c));
+            row << (c == 4 ? Decimal::value(vouchers.at(r, c)).toText() : vouchers.at(r, c));
         h.deliveries.push_back(row);
     }
     if (!h.deliveries.empty())

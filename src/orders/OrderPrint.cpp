@@ -104,7 +104,7 @@ void applyFonts(hv::BandedReport& r, const QString& kind)
 // A stored number as the fields print it: the plain value, without trailing zeros.
 QString plain(const QString& stored)
 {
-    return hv::Money::value(stored).toText();
+    return hv::Decimal::value(stored).toText();
 }
 
 }  // namespace
@@ -138,7 +138,7 @@ bool StoredPrintInput(const QString& kind, const QString& id, OrderPrintInput* o
     in.documentDate = stored(read.at(1, 0));
     in.validDate = stored(read.at(1, 4));
     in.deliveryDate = stored(read.at(1, 5));
-    in.totalText = hv::Money::value(read.at(1, 1)).format(gAmtFormat);
+    in.totalText = hv::Decimal::value(read.at(1, 1)).format(gAmtFormat);
     *out = in;
     return true;
 }

@@ -3,7 +3,7 @@
 #include "data/Clock.h"
 #include "data/Globals.h"
 #include "platform/CodePage.h"
-#include "platform/ExactAmount.h"
+#include "platform/Decimal.h"
 #include "platform/Grid.h"
 #include "platform/PrinterDevice.h"
 
@@ -98,7 +98,7 @@ Prepared prepare(const StatementLayout& layout, const StatementInput& in, const 
 
     Prepared p;
     p.lines.assign(static_cast<size_t>(n) + 1, StmtLine{});
-    ExactAmount qty, supply, vat, total, cash;
+    hv::Decimal qty, supply, vat, total, cash;
     const auto zeroBlank = [&](QString& t) {
         if (options && st.zeroAsBlank && showsZero(t))
             t.clear();
@@ -119,12 +119,12 @@ Prepared prepare(const StatementLayout& layout, const StatementInput& in, const 
         t[3] = t[3].rightJustified(w.price);
         t[4] = t[4].rightJustified(w.supply);
         t[5] = t[5].rightJustified(w.vat);
-        qty += row.qty.value_or(ExactAmount());
-        supply += row.supply.value_or(ExactAmount());
-        vat += row.vat.value_or(ExactAmount());
+        qty += row.qty.value_or(hv::Decimal());
+        supply += row.supply.value_or(hv::Decimal());
+        vat += row.vat.value_or(hv::Decimal());
         if (sumLines) {
-            total += row.total.value_or(ExactAmount());
-            cash += row.cash.value_or(ExactAmount());
+            total += row.total.value_or(hv::Decimal());
+            cash += row.cash.value_or(hv::Decimal());
         }
     }
 
@@ -139,7 +139,7 @@ Prepared prepare(const StatementLayout& layout, const StatementInput& in, const 
     f.total = shown(totalFigure, st.amtFormat);
     f.cash = shown(cashFigure, st.amtFormat);
     if (totalFigure && first.discount) {
-        const ExactAmount sales = *totalFigure - *first.discount;
+        const hv::Decimal sales = *totalFigure - *first.discount;
         f.sales = shown(sales, st.amtFormat);
         if (in.balance && cashFigure)
             f.previous = shown(*in.balance - (sales - *cashFigure), st.amtFormat);

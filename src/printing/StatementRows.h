@@ -9,7 +9,7 @@
 // status, memo, own code, customer code, line memo, cash, voucher memo, stock unit, barcode),
 // so that a voucher's rows are handed over as they are. The voucher fields (date to memo, the
 // codes, cash and the second memo) are the same on every row.
-#include "platform/ExactAmount.h"
+#include "platform/Decimal.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,7 +19,7 @@
 namespace hv::printing {
 
 // A figure of a row; none when nothing is stored, which prints blank.
-using StatementFigure = std::optional<ExactAmount>;
+using StatementFigure = std::optional<hv::Decimal>;
 
 struct StatementRow {
     QString itemName;
@@ -53,7 +53,7 @@ struct StatementInput {
     QStringList receiver;
     // The receiver's current balance; none when it is not shown (it prints blank, and so does
     // the previous balance worked out from it).
-    std::optional<ExactAmount> balance;
+    std::optional<hv::Decimal> balance;
     QString numberText;  // printed unchanged at the top right
     QString maskText;    // not blank: every figure of the balance block is masked
 

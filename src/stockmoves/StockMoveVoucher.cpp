@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-using hv::Money;
+using hv::Decimal;
 
 namespace moves {
 
@@ -46,18 +46,18 @@ QString caption(int col)
 }
 
 // A number cell as plain text; false when it holds no number.
-bool numberCell(const hv::Grid& grid, int row, int col, Money& out)
+bool numberCell(const hv::Grid& grid, int row, int col, Decimal& out)
 {
-    const std::optional<Money> v = Money::parse(grid.text(row, col));
+    const std::optional<Decimal> v = Decimal::parse(grid.text(row, col));
     if (!v)
         return false;
     out = *v;
     return true;
 }
 
-Money amountOf(Money qty, Money price)
+Decimal amountOf(Decimal qty, Decimal price)
 {
-    return Money::value(FORMAT_BY_KIND((qty * price).toText(), gKindAmt));
+    return Decimal::value(FORMAT_BY_KIND((qty * price).toText(), gKindAmt));
 }
 
 }  // namespace
@@ -194,17 +194,17 @@ MoveFillOutcome MAKE_MV_HEAD(const MoveHeadInput& in, const hv::Grid& grid, PE_H
     // The lines.
     trade::CLEAR_LINE_ARR(lines, trade::LineCapacity(grid));
     int n = 0;
-    Money total;
+    Decimal total;
     for (int r = 1; r < grid.rows(); ++r) {
         if (grid.text(r, MoveGrid::Code).trimmed().isEmpty())
             continue;
-        Money qty, done, price;
+        Decimal qty, done, price;
         for (auto [col, out] : {std::pair{MoveGrid::Qty, &qty}, std::pair{MoveGrid::DoneQty, &done},
                                 std::pair{MoveGrid::Price, &price}}) {
             if (!numberCell(grid, r, col, *out))
                 return refuse(trade::NotANumberNotice(QString::number(r) + QLatin1Char(' ') + caption(col)), Focus::Grid);
         }
-        const Money amt = amountOf(qty, price);
+        const Decimal amt = amountOf(qty, price);
         const QString depotCell = grid.text(r, MoveGrid::Depot);
         const trade::Depot depot = depotCell.trimmed().isEmpty() ? trade::Depot{gComCode, gComName}
                                                                  : trade::DepotOfCell(depotCell);
@@ -318,31 +318,36 @@ QString MovePriceKind(const QString& kind, bool outgoing)
 
 // --- amounts ---
 
+QString PlainNumber(Decimal v)
+{
+    return hv::RoundTo(v, 4, hv::RoundHalfUp).toText();
+}
+
 QString PlainNumber(double v)
 {
-    return Money::value(QString::number(v, 'f', 4)).toText();
+    return PlainNumber(Decimal::fromReal(v));
 }
 
 QString LineAmountText(const QString& qtyCell, const QString& priceCell)
 {
-    const Money amt = amountOf(Money::parse(qtyCell).value_or(Money()), Money::parse(priceCell).value_or(Money()));
+    const Decimal amt = amountOf(Decimal::parse(qtyCell).value_or(Decimal()), Decimal::parse(priceCell).value_or(Decimal()));
     return amt.isZero() ? QString() : amt.format(gAmtFormat);
 }
 
 QString TransferRestMemo(const QString& memo, const QString& qtyCell, bool incoming)
 {
-    const std::optional<Money> stock = Money::parse(memo);
+    const std::optional<Decimal> stock = Decimal::parse(memo);
     if (!stock || memo.trimmed().isEmpty())
         return memo;
-    const Money qty = Money::parse(qtyCell).value_or(Money());
+    const Decimal qty = Decimal::parse(qtyCell).value_or(Decimal());
     return QStringLiteral("잔량:") + (incoming ? *stock + qty : *stock - qty).toText();
 }
 
 QString SumMoveAmounts(const hv::Grid& grid)
 {
-    Money sum;
+    Decimal sum;
     for (int r = 1; r < grid.rows(); ++r)
-        sum += Money::parse(grid.text(r, MoveGrid::Amt)).value_or(Money());
+        sum += Decimal::parse(grid.text(r, MoveGrid::Amt)).value_or(Decimal());
     return sum.format(gAmtFormat);
 }
 

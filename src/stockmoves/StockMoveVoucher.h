@@ -10,6 +10,7 @@
 // the own company); the code's name is the name shown; a transfer's counterpart is a depot that
 // is none of its lines' depots; the lines hold numbers; at least one line names a product.
 #include "data/DocumentArrays.h"
+#include "platform/Decimal.h"
 #include "platform/Notice.h"
 #include "vouchers/TradeVoucher.h"
 
@@ -91,7 +92,9 @@ trade::CustomerSearch SearchMoveCounterparts(const QString& text, const QString&
 QString MovePriceKind(const QString& kind, bool outgoing);
 
 // --- amounts ---
-// A number as plain text (no grouping, no trailing zeros).
+// A number as plain text at four decimals at most (no grouping, no trailing zeros).
+QString PlainNumber(hv::Decimal v);
+// The same for a figure that arrives as a REAL.
 QString PlainNumber(double v);
 // The amount of a line: quantity times unit price (each cell read as it shows, a cell without a
 // number as 0) at the amount decimals, in gAmtFormat; "" when it is 0.

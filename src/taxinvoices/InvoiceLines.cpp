@@ -1,7 +1,7 @@
 #include "taxinvoices/InvoiceLines.h"
 
 #include "common/DbRead.h"
-#include "platform/ExactAmount.h"
+#include "platform/Decimal.h"
 #include "taxinvoices/TaxInvoiceForm.h"
 
 #include <QHash>
@@ -76,7 +76,7 @@ ClassSelection SelectClass(const HandedLines& handed, const QString& taxClass)
     ClassSelection out;
     const bool exempt = TakesExempt(taxClass);
     std::vector<TMItemRow> stored;
-    ExactAmount supply, vat;
+    hv::Decimal supply, vat;
     for (const HandedLine& l : handed.lines) {
         if (l.exempt != exempt) {
             ++out.left;
@@ -84,11 +84,11 @@ ClassSelection SelectClass(const HandedLines& handed, const QString& taxClass)
         }
         out.keys << l.key;
         stored.push_back(l.stored);
-        supply += ExactAmount::fromText(l.stored[4]);
-        vat += ExactAmount::fromText(l.stored[5]);
+        supply += hv::Decimal::fromText(l.stored[4]);
+        vat += hv::Decimal::fromText(l.stored[5]);
     }
-    out.supply = supply.toString();
-    out.vat = vat.toString();
+    out.supply = supply.toText();
+    out.vat = vat.toText();
     out.rows = TM_ITEM_ROWS_FROM(stored);
     if (out.left > 0) {
         const QString taken = exempt ? QStringLiteral("면세") : QStringLiteral("과세");

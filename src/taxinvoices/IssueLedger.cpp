@@ -4,7 +4,7 @@
 #include "common/Formats.h"
 #include "data/Globals.h"
 #include "data/VornDBPro.h"
-#include "platform/ExactAmount.h"
+#include "platform/Decimal.h"
 #include "platform/NumberText.h"
 
 #include <QRegularExpression>
@@ -35,7 +35,7 @@ QString guWord(const QString& gu)
 
 QString amount(const QString& text)
 {
-    return ExactAmount::fromText(text).toString();
+    return hv::Decimal::fromText(text).toText();
 }
 
 }  // namespace
@@ -71,21 +71,21 @@ bool issueLedgerRows(const IssueFilter& f, LedgerRows* rows, QString* error)
             *error = r.error;
         return false;
     }
-    ExactAmount sums[3];
+    hv::Decimal sums[3];
     for (int i = 1; i <= r.rows; ++i) {
         rows->push_back({maskedInvoiceId(r.at(i, RId)), QStringLiteral("0"), r.at(i, RDate), guWord(r.at(i, RGu)),
                          r.at(i, RKind) == QLatin1String("TMS") ? QStringLiteral("연계") : QStringLiteral("일반"),
                          r.at(i, ROwn), maskResidentNumbers(r.at(i, RNo) + QLatin1Char(' ') + r.at(i, RName)),
                          amount(r.at(i, RAmt)), amount(r.at(i, RTax)), amount(r.at(i, RTot)), QString()});
         for (int c = 0; c < 3; ++c)
-            sums[c] += ExactAmount::fromText(r.at(i, RAmt + c));
+            sums[c] += hv::Decimal::fromText(r.at(i, RAmt + c));
     }
     if (r.rows > 0) {
         QStringList total(IssueCols);
         total[ITmId] = QStringLiteral("[합계]");
         total[ISel] = QStringLiteral("0");
         for (int c = 0; c < 3; ++c)
-            total[IAmt + c] = sums[c].toString();
+            total[IAmt + c] = sums[c].toText();
         rows->push_back(total);
     }
     return true;

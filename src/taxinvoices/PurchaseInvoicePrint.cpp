@@ -108,8 +108,8 @@ hv::ReportBand copyBand(hv::BandKind kind, const QString& name, int height, int 
 // Blank when the value is the number 0, else the text as stored or in the integer format.
 QString itemText(const QString& stored, bool number)
 {
-    const hv::Money v = hv::Money::value(stored.trimmed());
-    if (hv::Money::parse(stored.trimmed()) && v.isZero())
+    const hv::Decimal v = hv::Decimal::value(stored.trimmed());
+    if (hv::Decimal::parse(stored.trimmed()) && v.isZero())
         return QString();
     return number ? v.format(gIntFormat) : stored;
 }
@@ -194,7 +194,7 @@ hv::BandedReport PurchaseInvoiceReport(const Record& row)
             for (int f = 0; f < 6; ++f)
                 set(QString::fromLatin1(kItemCells[f].stem) + QString::number(r + 1),
                     itemText(row[static_cast<size_t>(kItemColumns[f] + r)], f >= 2));
-        set(QStringLiteral("lblTM_Total"), hv::Money::value(row[TM_TOT].trimmed()).format(gIntFormat));
+        set(QStringLiteral("lblTM_Total"), hv::Decimal::value(row[TM_TOT].trimmed()).format(gIntFormat));
         set(QStringLiteral("lblTM_Mark"), row[TMA_M1]);
     }
     return report;

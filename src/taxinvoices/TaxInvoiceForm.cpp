@@ -11,7 +11,7 @@
 
 namespace taxinv {
 
-using hv::Money;
+using hv::Decimal;
 
 namespace {
 
@@ -76,26 +76,26 @@ QString BoxFormat(int box)
 
 TaxInvoiceForm::TaxInvoiceForm(bool salesWindow) : sales_(salesWindow) {}
 
-Money TaxInvoiceForm::ValueOf(const QString& text)
+Decimal TaxInvoiceForm::ValueOf(const QString& text)
 {
-    const std::optional<Money> exact = Money::parse(text);
-    const Money v = exact ? *exact : Money::value(hv::readDecimal(text).toString());
+    const std::optional<Decimal> exact = Decimal::parse(text);
+    const Decimal v = exact ? *exact : Decimal::value(hv::readDecimal(text).toString());
     return hv::RoundTo(v, 4, hv::RoundHalfUp);
 }
 
-Money TaxInvoiceForm::value(int box) const
+Decimal TaxInvoiceForm::value(int box) const
 {
     return ValueOf(text(box));
 }
 
-Money TaxInvoiceForm::vatOf(Money amount) const
+Decimal TaxInvoiceForm::vatOf(Decimal amount) const
 {
     if (!taxable())
-        return Money();
-    return hv::RoundRatio(amount, Money::value(gVATRate), Money::whole(100), gVATDecimals, gVATRoundMode);
+        return Decimal();
+    return hv::RoundRatio(amount, Decimal::value(gVATRate), Decimal::whole(100), gVATDecimals, gVATRoundMode);
 }
 
-QString TaxInvoiceForm::amt(Money m) const
+QString TaxInvoiceForm::amt(Decimal m) const
 {
     return m.format(gAmtFormat);
 }
@@ -124,7 +124,7 @@ void TaxInvoiceForm::changed(int box)
 
 void TaxInvoiceForm::rowSourceChanged(int row)
 {
-    const Money amount =
+    const Decimal amount =
         hv::RoundTo(value(RowBox(row, R_QTY)) * value(RowBox(row, R_DAN)), gAmtDecimals, gAmtRoundMode);
     setText(RowBox(row, R_AMT), amt(amount));
     setText(RowBox(row, R_TAX), amt(vatOf(value(RowBox(row, R_AMT)))));
@@ -139,7 +139,7 @@ void TaxInvoiceForm::rowAmountChanged(int row)
 
 void TaxInvoiceForm::vatTotal()
 {
-    Money sum;
+    Decimal sum;
     for (int r = 0; r < 4; ++r)
         sum += value(RowBox(r, R_TAX));
     setText(B_TAX, amt(sum));
@@ -147,7 +147,7 @@ void TaxInvoiceForm::vatTotal()
 
 void TaxInvoiceForm::totals()
 {
-    Money supply;
+    Decimal supply;
     for (int r = 0; r < 4; ++r)
         supply += value(RowBox(r, R_AMT));
     setText(B_AMT, amt(supply));
@@ -187,12 +187,12 @@ namespace {
 
 // A gross amount, taken at the amount decimals, split into supply and VAT at the rate as every
 // VAT-included amount is (hv::SplitVatIncluded); an invoice without VAT keeps it whole as supply.
-hv::VatSplit splitGross(Money gross, bool taxable)
+hv::VatSplit splitGross(Decimal gross, bool taxable)
 {
-    const Money amount = hv::RoundTo(gross, gAmtDecimals, gAmtRoundMode);
+    const Decimal amount = hv::RoundTo(gross, gAmtDecimals, gAmtRoundMode);
     if (!taxable)
-        return {amount, Money()};
-    return hv::SplitVatIncluded(amount, Money::value(gVATRate), gAmtDecimals, gVATDecimals);
+        return {amount, Decimal()};
+    return hv::SplitVatIncluded(amount, Decimal::value(gVATRate), gAmtDecimals, gVATDecimals);
 }
 
 }  // namespace
@@ -205,10 +205,10 @@ bool TaxInvoiceForm::enterInUnitPrice(int box)
     const int qtyBox = RowBox(row, R_QTY);
     if (value(qtyBox).isZero())
         setText(qtyBox, QStringLiteral("1"));
-    const Money qty = value(qtyBox);
-    const Money gross = ValueOf(text(box).mid(1)) * qty;
+    const Decimal qty = value(qtyBox);
+    const Decimal gross = ValueOf(text(box).mid(1)) * qty;
     const hv::VatSplit s = splitGross(gross, taxable());
-    setText(box, hv::RoundRatio(s.supply, Money::whole(1), qty, gAmtDecimals, gAmtRoundMode).format(gAmtFormat));
+    setText(box, hv::RoundRatio(s.supply, Decimal::whole(1), qty, gAmtDecimals, gAmtRoundMode).format(gAmtFormat));
     setText(RowBox(row, R_AMT), amt(s.supply));
     setText(RowBox(row, R_TAX), s.vat.format(gVATFormat));
     return true;
@@ -278,11 +278,11 @@ CheckResult TaxInvoiceForm::check(Record& record)
         record[TM_CHK] = taxClass;
 
     // Totals: the grand total is supply + VAT and the sum of the rows, exactly.
-    Money rows;
+    Decimal rows;
     for (int col = TM_AMT1; col < TM_CTCOUNT; ++col)
-        rows += Money::value(record[static_cast<size_t>(col)]);
-    const Money total = Money::value(record[TM_TOT]);
-    if (total != Money::value(record[TM_AMT]) + Money::value(record[TM_TAX]) || total != rows) {
+        rows += Decimal::value(record[static_cast<size_t>(col)]);
+    const Decimal total = Decimal::value(record[TM_TOT]);
+    if (total != Decimal::value(record[TM_AMT]) + Decimal::value(record[TM_TAX]) || total != rows) {
         out.notice = critical(QStringLiteral("금액입력오류입니다.") + QString(22, QLatin1Char(' ')) +
                                   QStringLiteral("\r\r합계금액과 리스트금액이 일치하는지 확인하세요."),
                               QStringLiteral("금액오류"));

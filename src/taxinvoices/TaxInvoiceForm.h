@@ -6,7 +6,7 @@
 // that copies the boxes back into it.
 //
 // VAT is worked out from the number: amount x gVATRate / 100 at the VAT decimals and rounding
-// (Z404), never by cutting the amount's text. Numbers are exact (hv::Money).
+// (Z404), never by cutting the amount's text. Numbers are exact (hv::Decimal).
 //
 // A window binds one QLineEdit to each box: what the user types goes to setText(), and every box
 // whose text a rule changed is reported through onChanged.
@@ -57,10 +57,10 @@ public:
 
     // The number a box holds: its text read as a number (group separators allowed) rounded to
     // four decimals, else the number its leading digits make, else 0.
-    hv::Money value(int box) const;
-    static hv::Money ValueOf(const QString& text);
+    hv::Decimal value(int box) const;
+    static hv::Decimal ValueOf(const QString& text);
     // The VAT of an amount: amount x rate / 100 at the VAT decimals and rounding; 0 when not taxable.
-    hv::Money vatOf(hv::Money amount) const;
+    hv::Decimal vatOf(hv::Decimal amount) const;
 
     // TM_DISPLAY: the record's columns into boxes 0..39, box 40 supply + VAT, 41..44 empty,
     // 45 the claim or receipt word; the change rules run as the boxes are set.
@@ -96,7 +96,7 @@ private:
     void totals();
     void vatTotal();
     void grandTotal();
-    QString amt(hv::Money m) const;
+    QString amt(hv::Decimal m) const;
 
     bool sales_;
     std::array<QString, kBoxes> boxes_{};

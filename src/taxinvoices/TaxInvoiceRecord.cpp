@@ -102,7 +102,7 @@ QVariant StoredValue(const Record& record, int col)
     const QString& text = record[static_cast<size_t>(col)];
     if (IsNumberColumn(col)) {
         const hv::DecimalText d = hv::readDecimal(text);
-        return hv::Money::value(d.toString()).toText();
+        return hv::Decimal::value(d.toString()).toText();
     }
     return text.isEmpty() ? QStringLiteral(" ") : text;
 }

@@ -3,7 +3,7 @@
 #include "data/Globals.h"
 #include "data/SchemaViews.h"
 #include "lookup/LookupQueries.h"
-#include "platform/ExactAmount.h"
+#include "platform/Decimal.h"
 #include "platform/Grid.h"
 #include "vouchers/VoucherMath.h"
 
@@ -87,20 +87,20 @@ bool uninvoicedLines(const QString& kind, const QString& customerCode, const QSt
 
 TickedSums tickedSums(const LedgerRows& lines)
 {
-    ExactAmount supply, vat;
+    hv::Decimal supply, vat;
     for (const QStringList& l : lines) {
         if (l.value(LSel) != kTicked)
             continue;
-        supply += ExactAmount::fromText(l.value(LAmt));
-        vat += ExactAmount::fromText(l.value(LTax));
+        supply += hv::Decimal::fromText(l.value(LAmt));
+        vat += hv::Decimal::fromText(l.value(LTax));
     }
-    return {supply.toString(), vat.toString(), (supply + vat).toString()};
+    return {supply.toText(), vat.toText(), (supply + vat).toText()};
 }
 
 SplitAmounts splitTotal(const QString& total, const QString& vatRatePercent)
 {
     const hv::VatSplit s =
-        hv::SplitVatIncluded(hv::Money::value(total), hv::Money::value(vatRatePercent), gAmtDecimals, gVATDecimals);
+        hv::SplitVatIncluded(hv::Decimal::value(total), hv::Decimal::value(vatRatePercent), gAmtDecimals, gVATDecimals);
     return {s.supply.toText(), s.vat.toText()};
 }
 

@@ -2,7 +2,7 @@
 
 #include "data/Globals.h"
 #include "data/SchemaViews.h"
-#include "platform/ExactAmount.h"
+#include "platform/Decimal.h"
 
 namespace taxinvoices {
 
@@ -36,7 +36,7 @@ bool readLines(const UninvoicedFilter& f, LedgerRows* rows, QString* error)
     for (QStringList& row : *rows) {
         row[PayGu] = paymentWord(row[PayGu]);
         for (int c : {Amt, Tax, Tot})
-            row[c] = ExactAmount::fromText(row[c]).toString();
+            row[c] = hv::Decimal::fromText(row[c]).toText();
     }
     return true;
 }
@@ -58,14 +58,14 @@ bool uninvoicedReportRows(const UninvoicedFilter& f, LedgerRows* rows, QString* 
         return false;
     if (rows->empty())
         return true;
-    ExactAmount sums[3];
+    hv::Decimal sums[3];
     for (const QStringList& row : *rows)
         for (int c = 0; c < 3; ++c)
-            sums[c] += ExactAmount::fromText(row[Amt + c]);
+            sums[c] += hv::Decimal::fromText(row[Amt + c]);
     QStringList total(Count + 1);
     total[Customer] = QStringLiteral("[총합계]");
     for (int c = 0; c < 3; ++c)
-        total[Amt + c] = sums[c].toString();
+        total[Amt + c] = sums[c].toText();
     for (QStringList& row : *rows)
         row << QString();  // 비고
     rows->push_back(total);

@@ -6,9 +6,9 @@
 #include "data/Globals.h"
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
+#include "platform/Decimal.h"
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
-#include "platform/ExactAmount.h"
 
 namespace {
 
@@ -149,17 +149,17 @@ CardView BuildCardRows(const QString& openingBalance, const std::vector<std::vec
     carried[BALANCE] = openingBalance.isEmpty() ? QStringLiteral("0") : openingBalance;
     view.rows.push_back(carried);
 
-    ExactAmount balance = ExactAmount::fromText(carried[BALANCE]);
+    hv::Decimal balance = hv::Decimal::fromText(carried[BALANCE]);
     auto discountRow = [&](const QString& discount) {
-        const ExactAmount d = ExactAmount::fromText(discount);
+        const hv::Decimal d = hv::Decimal::fromText(discount);
         const std::vector<QString>& above = view.rows.back();
         std::vector<QString> row(Count);
         row[TICK] = above[TICK];
         row[DATE] = above[DATE];
         row[NAME] = QStringLiteral("[할인:") + digitsId(above[PE_ID]) + QLatin1Char(']');
-        row[TOTAL] = hv::formatNumber((ExactAmount() - d).toString(), gAmtFormat);
+        row[TOTAL] = hv::formatNumber((hv::Decimal() - d).toText(), gAmtFormat);
         balance -= d;
-        row[BALANCE] = balance.toString();
+        row[BALANCE] = balance.toText();
         row[CT_CODE] = above[CT_CODE];
         row[PE_ID] = above[PE_ID];
         row[PS_NO] = above[PS_NO];
@@ -174,7 +174,7 @@ CardView BuildCardRows(const QString& openingBalance, const std::vector<std::vec
     }
     for (const std::vector<QString>& rec : records) {
         if (rec.at(PE_ID) != currentId) {
-            if (!ExactAmount::fromText(currentDiscount).isZero())
+            if (!hv::Decimal::fromText(currentDiscount).isZero())
                 discountRow(currentDiscount);
             currentId = rec.at(PE_ID);
             currentDiscount = rec.at(YN);
@@ -186,16 +186,16 @@ CardView BuildCardRows(const QString& openingBalance, const std::vector<std::vec
             row[static_cast<size_t>(c)] = rec.at(static_cast<size_t>(c));
         for (int c = QTY; c <= BALANCE; ++c)
             row[static_cast<size_t>(c)] = zeroAsEmpty(row[static_cast<size_t>(c)]);
-        balance += ExactAmount::fromText(rec.at(TOTAL));
-        balance -= ExactAmount::fromText(rec.at(SETTLED));
-        row[BALANCE] = balance.toString();
+        balance += hv::Decimal::fromText(rec.at(TOTAL));
+        balance -= hv::Decimal::fromText(rec.at(SETTLED));
+        row[BALANCE] = balance.toText();
         row[YN] = printed ? QStringLiteral("Y") : QStringLiteral(" ");
         view.rows.push_back(std::move(row));
     }
-    if (!records.empty() && !ExactAmount::fromText(currentDiscount).isZero())
+    if (!records.empty() && !hv::Decimal::fromText(currentDiscount).isZero())
         discountRow(currentDiscount);
     view.ok = true;
-    view.balance = hv::formatNumber(balance.toString(), gAmtFormat);
+    view.balance = hv::formatNumber(balance.toText(), gAmtFormat);
     return view;
 }
 

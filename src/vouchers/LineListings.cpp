@@ -1,8 +1,8 @@
 #include "vouchers/LineListings.h"
 
 #include "common/DbRead.h"
+#include "platform/Decimal.h"
 #include "platform/Grid.h"
-#include "platform/ExactAmount.h"
 
 #include <array>
 
@@ -58,18 +58,18 @@ public:
     void add(const std::vector<QString>& row)
     {
         for (size_t i = 0; i < cols_.size(); ++i)
-            sums_[i] += ExactAmount::fromText(row[static_cast<size_t>(cols_[i])]);
+            sums_[i] += hv::Decimal::fromText(row[static_cast<size_t>(cols_[i])]);
     }
     void writeInto(std::vector<QString>& row) const
     {
         for (size_t i = 0; i < cols_.size(); ++i)
-            row[static_cast<size_t>(cols_[i])] = sums_[i].toString();
+            row[static_cast<size_t>(cols_[i])] = sums_[i].toText();
     }
-    void clear() { sums_.assign(cols_.size(), ExactAmount()); }
+    void clear() { sums_.assign(cols_.size(), hv::Decimal()); }
 
 private:
     std::vector<int> cols_;
-    std::vector<ExactAmount> sums_;
+    std::vector<hv::Decimal> sums_;
 };
 
 std::vector<QString> subtotalRow(int cols, int first, int second, int label, const QString& a, const QString& b,

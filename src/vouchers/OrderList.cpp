@@ -1,7 +1,7 @@
 #include "vouchers/OrderList.h"
 
 #include "data/Globals.h"
-#include "platform/ExactAmount.h"
+#include "platform/Decimal.h"
 
 const std::array<VoucherListColumn, OrderListCol::Count>& OrderListColumns()
 {
@@ -105,17 +105,17 @@ std::vector<QString> OrderListTotalRow(const hv::Grid& grid)
     const int count = grid.rows() - grid.fixedRows();
     if (count <= 0)
         return {};
-    std::array<ExactAmount, 3> sums;
+    std::array<hv::Decimal, 3> sums;
     for (int r = grid.fixedRows(); r < grid.rows(); ++r) {
         for (int i = 0; i < 3; ++i)
-            sums[static_cast<size_t>(i)] += ExactAmount::fromText(grid.text(r, OrderListCol::AMT + i));
+            sums[static_cast<size_t>(i)] += hv::Decimal::fromText(grid.text(r, OrderListCol::AMT + i));
     }
     std::vector<QString> row(OrderListCol::Count);
     row[OrderListCol::DATE] = QStringLiteral("[합계]");
     row[OrderListCol::CUSTOMER] = QStringLiteral("*") + QString::number(count) + QStringLiteral(" 건*");
     for (int i = 0; i < 3; ++i)
         row[static_cast<size_t>(OrderListCol::AMT + i)] =
-            hv::formatNumber(sums[static_cast<size_t>(i)].toString(), gAmtFormat);
+            hv::formatNumber(sums[static_cast<size_t>(i)].toText(), gAmtFormat);
     return row;
 }
 

@@ -39,7 +39,7 @@ struct ShortStatementPrintJob {
     PARTY_SHORT_ARR supplier;
     PE_SHORT_ROWS rows;
     PARTY_SHORT_ARR receiver;
-    std::optional<ExactAmount> balance;  // the customer's balance on the day of printing
+    std::optional<hv::Decimal> balance;  // the customer's balance on the day of printing
     QString balanceText;  // the same in gAmtFormat
     QString extraText;    // Print_PE_Short_1001 only; always "" from the reduced window
 };

@@ -6,8 +6,8 @@
 #include "common/DbRead.h"
 #include "data/Globals.h"
 #include "data/VornDBPro.h"
+#include "platform/Decimal.h"
 #include "platform/Grid.h"
-#include "platform/ExactAmount.h"
 
 #include <map>
 
@@ -102,7 +102,7 @@ void setStatementElement(StatementRow& row, int col, const QString& stored)
     if (f->text)
         row.*(f->text) = stored;
     else  // a column without a stored value (NULL) stays blank rather than 0
-        row.*(f->figure) = stored.isEmpty() ? StatementFigure() : StatementFigure(ExactAmount::fromText(stored));
+        row.*(f->figure) = stored.isEmpty() ? StatementFigure() : StatementFigure(hv::Decimal::fromText(stored));
 }
 
 QString PE_PRINT_ROWS::at(int line, int col) const
@@ -183,8 +183,8 @@ StatementRead PE_STATEMENT_ROWS(const QString& peId, const StatementOptions& opt
     }
     const StatementRow& head = lines.row(1);
     const bool cash = read.at(1, F_PAYGU).trimmed() == QLatin1String("0");
-    const ExactAmount voucherCash = cash ? head.total.value_or(ExactAmount()) - head.discount.value_or(ExactAmount())
-                                         : ExactAmount();
+    const hv::Decimal voucherCash = cash ? head.total.value_or(hv::Decimal()) - head.discount.value_or(hv::Decimal())
+                                         : hv::Decimal();
 
     if (options.sumLines != QLatin1String("1")) {
         for (int r = 1; r <= read.rows; ++r) {
@@ -199,7 +199,7 @@ StatementRead PE_STATEMENT_ROWS(const QString& peId, const StatementOptions& opt
 
     // Equal lines merge: the product code plays no part, only what the statement shows. A merged
     // row carries sums, which are always figures.
-    const auto figure = [](const StatementFigure& f) { return f.value_or(ExactAmount()); };
+    const auto figure = [](const StatementFigure& f) { return f.value_or(hv::Decimal()); };
     std::vector<StatementRow> groups;
     std::map<QStringList, size_t> byKey;
     for (int r = 1; r <= read.rows; ++r) {
@@ -220,14 +220,14 @@ StatementRead PE_STATEMENT_ROWS(const QString& peId, const StatementOptions& opt
     }
 
     rows.redim(static_cast<int>(groups.size()), StmtCol::SummedCount);
-    ExactAmount grossSum;
+    hv::Decimal grossSum;
     for (StatementRow& g : groups) {
         g.total = *g.supply + *g.vat;
         grossSum += *g.total;
     }
     for (size_t i = 0; i < groups.size(); ++i) {
         StatementRow& g = groups[i];
-        ExactAmount share;
+        hv::Decimal share;
         if (cash)
             share = i == 0 ? *g.total - (grossSum - voucherCash) : *g.total;
         g.cash = share;

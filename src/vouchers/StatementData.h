@@ -119,7 +119,7 @@ struct StatementPrintJob {
     PARTY_ARR supplier;
     PE_PRINT_ROWS rows;
     PARTY_ARR receiver;
-    std::optional<ExactAmount> balance;  // the customer's balance after the voucher; none when hidden
+    std::optional<hv::Decimal> balance;  // the customer's balance after the voucher; none when hidden
     QString balanceText;  // the same in gAmtFormat; "" when hidden
     QString numberText;
     QString maskText;     // always "" from the voucher window

@@ -50,7 +50,7 @@ StatementJobBuilder::Stop StatementJobBuilder::readRows(const QString& peId, PE_
 }
 
 StatementJobBuilder::Stop StatementJobBuilder::readBalanceOf(const QString& customerCode,
-                                                             std::optional<ExactAmount>& balance,
+                                                             std::optional<hv::Decimal>& balance,
                                                              QString& text) const
 {
     if (!readBalance)
@@ -61,7 +61,7 @@ StatementJobBuilder::Stop StatementJobBuilder::readBalanceOf(const QString& cust
     // A balance that could not be read must not print as if it were one.
     if (!ok)
         return failed(gDBPro ? gDBPro->Description() : QString());
-    balance = ExactAmount::fromText(read);  // no opening row and no movement: 0
+    balance = hv::Decimal::fromText(read);  // no opening row and no movement: 0
     text = hv::formatNumber(balance->toString(), gAmtFormat);
     return {};
 }

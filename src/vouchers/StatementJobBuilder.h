@@ -82,5 +82,5 @@ private:
     };
     static Stop failed(const QString& why);
     Stop readRows(const QString& peId, PE_PRINT_ROWS& out) const;
-    Stop readBalanceOf(const QString& customerCode, std::optional<ExactAmount>& balance, QString& text) const;
+    Stop readBalanceOf(const QString& customerCode, std::optional<hv::Decimal>& balance, QString& text) const;
 };

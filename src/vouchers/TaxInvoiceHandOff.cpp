@@ -3,8 +3,8 @@
 #include "common/DbRead.h"
 #include "common/TMItemRows.h"
 #include "data/Globals.h"
+#include "platform/Decimal.h"
 #include "platform/Grid.h"
-#include "platform/ExactAmount.h"
 
 namespace {
 
@@ -63,19 +63,19 @@ TMItemRowArray TM_ITEM_ROWS_FROM(const std::vector<TMItemRow>& stored)
         out[r] = asShown(stored[r]);
 
     int count = 0;
-    ExactAmount amt, tax;
+    hv::Decimal amt, tax;
     for (size_t r = 3; r < stored.size(); ++r) {
         if (stored[r][I_NAME].trimmed().isEmpty())
             continue;
         if (++count == 1)
             out[3] = asShown(stored[r]);
-        amt += ExactAmount::fromText(stored[r][I_AMT]);
-        tax += ExactAmount::fromText(stored[r][I_TAX]);
+        amt += hv::Decimal::fromText(stored[r][I_AMT]);
+        tax += hv::Decimal::fromText(stored[r][I_TAX]);
     }
     if (count > 1) {
         out[3][I_NAME] += QStringLiteral(" 외 ") + QString::number(count - 1) + QStringLiteral("건 ***");
-        out[3][I_AMT] = amt.toString();
-        out[3][I_TAX] = tax.toString();
+        out[3][I_AMT] = amt.toText();
+        out[3][I_TAX] = tax.toText();
     }
     return out;
 }

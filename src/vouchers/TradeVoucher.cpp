@@ -16,7 +16,7 @@
 namespace trade {
 namespace {
 
-using hv::Money;
+using hv::Decimal;
 using TG = TradeGrid::Col;
 
 std::function<QDateTime()>& clockFn()
@@ -41,16 +41,16 @@ QString caption(int col)
 }
 
 // A number cell as plain text for the arrays; false when the cell holds no number.
-bool cellText(const hv::Grid& grid, int row, int col, Money& out)
+bool cellText(const hv::Grid& grid, int row, int col, Decimal& out)
 {
-    const std::optional<Money> v = CellNumber(grid, row, col);
+    const std::optional<Decimal> v = CellNumber(grid, row, col);
     if (!v)
         return false;
     out = *v;
     return true;
 }
 
-QString shownOrEmpty(Money v, const QString& format)
+QString shownOrEmpty(Decimal v, const QString& format)
 {
     return v.isZero() ? QString() : v.format(format);
 }
@@ -84,9 +84,9 @@ void SetClock(std::function<QDateTime()> clock)
     clockFn() = std::move(clock);
 }
 
-std::optional<Money> CellNumber(const hv::Grid& grid, int row, int col)
+std::optional<Decimal> CellNumber(const hv::Grid& grid, int row, int col)
 {
-    return Money::parse(grid.text(row, col));
+    return Decimal::parse(grid.text(row, col));
 }
 
 bool LineHasProduct(const hv::Grid& grid, int row)
@@ -159,8 +159,8 @@ hv::Notice UnknownDepotNotice(const QString& cell)
 
 void ComputeLine(hv::Grid& grid, int row, const hv::VatSettings& s)
 {
-    const Money qty = CellNumber(grid, row, TG::Qty).value_or(Money());
-    const Money price = CellNumber(grid, row, TG::Price).value_or(Money());
+    const Decimal qty = CellNumber(grid, row, TG::Qty).value_or(Decimal());
+    const Decimal price = CellNumber(grid, row, TG::Price).value_or(Decimal());
     const hv::LineAmounts a = hv::LineAmountsFor(qty, price, TaxMarkOf(grid, row), s);
     grid.setText(row, TG::Amt, shownOrEmpty(a.supply, gAmtFormat));
     grid.setText(row, TG::Vat, shownOrEmpty(a.vat, gVATFormat));
@@ -169,8 +169,8 @@ void ComputeLine(hv::Grid& grid, int row, const hv::VatSettings& s)
 
 void TotalFromTypedVat(hv::Grid& grid, int row)
 {
-    const Money supply = CellNumber(grid, row, TG::Amt).value_or(Money());
-    const Money vat = CellNumber(grid, row, TG::Vat).value_or(Money());
+    const Decimal supply = CellNumber(grid, row, TG::Amt).value_or(Decimal());
+    const Decimal vat = CellNumber(grid, row, TG::Vat).value_or(Decimal());
     grid.setText(row, TG::Total, shownOrEmpty(hv::LineTotal(supply, vat), gAmtFormat));
 }
 
@@ -180,9 +180,9 @@ hv::VoucherTotals SumLines(const hv::Grid& grid)
     for (int r = 1; r < grid.rows(); ++r) {
         if (!LineHasProduct(grid, r))
             continue;
-        t.supply += CellNumber(grid, r, TG::Amt).value_or(Money());
-        t.vat += CellNumber(grid, r, TG::Vat).value_or(Money());
-        t.qty += CellNumber(grid, r, TG::Qty).value_or(Money());
+        t.supply += CellNumber(grid, r, TG::Amt).value_or(Decimal());
+        t.vat += CellNumber(grid, r, TG::Vat).value_or(Decimal());
+        t.qty += CellNumber(grid, r, TG::Qty).value_or(Decimal());
     }
     return t;
 }
@@ -259,7 +259,7 @@ int FILL_LINE_ARR(const hv::Grid& grid, const PE_HEAD_ARR& head, PS_LINE_ARR& li
     for (int r = 1; r < grid.rows(); ++r) {
         if (!LineHasProduct(grid, r))
             continue;
-        Money qty, price, amt, vat;
+        Decimal qty, price, amt, vat;
         for (auto [col, out] : {std::pair{TG::Qty, &qty}, std::pair{TG::Price, &price}, std::pair{TG::Amt, &amt},
                                 std::pair{TG::Vat, &vat}}) {
             if (!cellText(grid, r, col, *out)) {
@@ -320,7 +320,7 @@ FillOutcome FILL_HEAD_ARR(const HeadInput& in, const hv::Grid& grid, PE_HEAD_ARR
     head[PeHead::PE_CTCODE] = in.customerCode;
     head[PeHead::PE_CTNAME] = in.customerName;
 
-    const std::optional<Money> discount = Money::parse(in.discountText);
+    const std::optional<Decimal> discount = Decimal::parse(in.discountText);
     if (!discount) {
         out.notice = NotANumberNotice(QStringLiteral("할인금액"));
         out.focus = Focus::Discount;
@@ -332,8 +332,8 @@ FillOutcome FILL_HEAD_ARR(const HeadInput& in, const hv::Grid& grid, PE_HEAD_ARR
     // The header totals are those of the lines written, with their signs.
     hv::VoucherTotals totals;
     for (int i = 1; i <= n; ++i) {
-        totals.supply += Money::value(lines[i][PsLine::PS_AMT]);
-        totals.vat += Money::value(lines[i][PsLine::PS_TAX]);
+        totals.supply += Decimal::value(lines[i][PsLine::PS_AMT]);
+        totals.vat += Decimal::value(lines[i][PsLine::PS_TAX]);
     }
     head[PeHead::PE_AMT] = totals.supply.toText();
     head[PeHead::PE_TAX] = totals.vat.toText();
@@ -375,8 +375,8 @@ void TakeOverOrderHead(PE_HEAD_ARR& head, const QString& orderId, bool keepDisco
         head[PeHead::PE_DC] = QStringLiteral("0");
     head[PeHead::PE_LINK] = orderId;
     // An order document stores its whole total as the cash part whatever its payment type.
-    const hv::PaymentSplit split = hv::SplitPayment(Money::value(head[PeHead::PE_TOT]),
-                                                    Money::value(head[PeHead::PE_DC]), head[PeHead::PE_PAYGU]);
+    const hv::PaymentSplit split = hv::SplitPayment(Decimal::value(head[PeHead::PE_TOT]),
+                                                    Decimal::value(head[PeHead::PE_DC]), head[PeHead::PE_PAYGU]);
     head[PeHead::PE_MISU] = split.credit.toText();
     head[PeHead::PE_EC] = split.cash.toText();
 }
@@ -396,7 +396,7 @@ VoucherBalances BalancesOfVoucher(const QDate& voucherDate, const QString& custo
         CT_BALANCE_AT(voucherDate.toString(QStringLiteral("yyyy-MM-dd")), customerCode, side, &out.ok);
     if (!out.ok)
         return out;
-    out.previous = Money::value(balance);
+    out.previous = Decimal::value(balance);
     if (stored)
         out.current = out.previous;
     return out;

@@ -31,7 +31,7 @@ QDateTime StoredDateTime(const QString& text);
 
 // --- cells ---
 // The number a cell shows ("1,500" is 1500, an empty cell 0); nullopt when its text is no number.
-std::optional<hv::Money> CellNumber(const hv::Grid& grid, int row, int col);
+std::optional<hv::Decimal> CellNumber(const hv::Grid& grid, int row, int col);
 // The line names a product: the product-code cell holds more than its tax mark.
 bool LineHasProduct(const hv::Grid& grid, int row);
 // The tax mark of a line: the first character of its product-code cell (blank when empty).
@@ -144,8 +144,8 @@ QString BalanceSide(const QString& kind, bool reduced);
 // is shown without a customer; `ok` is false when the balance could not be read.
 struct VoucherBalances {
     bool ok = true;
-    std::optional<hv::Money> previous;  // "전 잔 액"
-    std::optional<hv::Money> current;   // "현 잔 액"
+    std::optional<hv::Decimal> previous;  // "전 잔 액"
+    std::optional<hv::Decimal> current;   // "현 잔 액"
 };
 VoucherBalances BalancesOfVoucher(const QDate& voucherDate, const QString& customerCode, const QString& side,
                                   bool stored);

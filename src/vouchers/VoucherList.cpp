@@ -5,7 +5,7 @@
 #include "data/PostingRows.h"
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
-#include "platform/ExactAmount.h"
+#include "platform/Decimal.h"
 
 namespace {
 
@@ -81,17 +81,17 @@ std::vector<QString> VoucherListTotalRow(const hv::Grid& grid)
     const int count = grid.rows() - grid.fixedRows();
     if (count <= 0)
         return {};
-    std::array<ExactAmount, 4> sums;
+    std::array<hv::Decimal, 4> sums;
     for (int r = grid.fixedRows(); r < grid.rows(); ++r) {
         for (int i = 0; i < 4; ++i)
-            sums[static_cast<size_t>(i)] += ExactAmount::fromText(grid.text(r, VoucherListCol::AMT + i));
+            sums[static_cast<size_t>(i)] += hv::Decimal::fromText(grid.text(r, VoucherListCol::AMT + i));
     }
     std::vector<QString> row(VoucherListCol::Count);
     row[VoucherListCol::DATE] = QStringLiteral("[합계]");
     row[VoucherListCol::CUSTOMER] = QStringLiteral("*") + QString::number(count) + QStringLiteral(" 건*");
     for (int i = 0; i < 4; ++i)
         row[static_cast<size_t>(VoucherListCol::AMT + i)] =
-            hv::formatNumber(sums[static_cast<size_t>(i)].toString(), gAmtFormat);
+            hv::formatNumber(sums[static_cast<size_t>(i)].toText(), gAmtFormat);
     return row;
 }
 

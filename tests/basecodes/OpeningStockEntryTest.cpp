@@ -6,6 +6,7 @@
 #include "common/DbRead.h"
 #include "data/Globals.h"
 #include "lookup/StockQty.h"
+#include "support/DecimalCompare.h"
 #include "basecodes/OpeningCompanyTest.h"
 
 using namespace opening;

@@ -2,6 +2,7 @@
 #include "data/DeliveredQty.h"
 #include "data/Globals.h"
 #include "data/VornDBPro.h"
+#include "support/DecimalCompare.h"
 #include "support/TableRows.h"
 #include "support/TestCompany.h"
 
@@ -329,8 +330,8 @@ TEST(SpreadDelivered, FillsForwardAndGivesBackInReverse)
 {
     struct Case {
         std::vector<OrderLineQty> lines;
-        double qty;
-        std::vector<double> expected;
+        hv::Decimal qty;
+        std::vector<hv::Decimal> expected;
     } cases[] = {
         {{{5, 0}, {5, 0}}, 3, {3, 0}},
         {{{5, 0}, {5, 0}}, 7, {5, 2}},
@@ -342,6 +343,17 @@ TEST(SpreadDelivered, FillsForwardAndGivesBackInReverse)
     };
     for (const Case& c : cases)
         EXPECT_EQ(SpreadDelivered(c.lines, c.qty), c.expected);
+}
+
+// Parts of a unit fill the lines exactly: a delivery of 0.3 over lines of 0.1 and 0.2 leaves
+// both full, with no remainder that keeps the second line open.
+TEST(SpreadDelivered, PartsOfAUnitFillTheLinesExactly)
+{
+    const auto qty = [](const char* text) { return hv::Decimal::value(QString::fromLatin1(text)); };
+    const std::vector<OrderLineQty> lines{{qty("0.1"), 0}, {qty("0.2"), 0}};
+    EXPECT_EQ(SpreadDelivered(lines, qty("0.3")), (std::vector<hv::Decimal>{qty("0.1"), qty("0.2")}));
+    EXPECT_EQ(SpreadDelivered({{qty("0.1"), qty("0.1")}, {qty("0.2"), qty("0.2")}}, qty("-0.3")),
+              (std::vector<hv::Decimal>{0, 0}));
 }
 
 TEST_F(PostingTest, LastPurchasePriceFollowsTheDateRule)

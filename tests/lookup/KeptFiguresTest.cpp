@@ -11,6 +11,7 @@
 #include "data/VornDBPro.h"
 #include "lookup/Prices.h"
 #include "lookup/StockQty.h"
+#include "support/DecimalCompare.h"
 #include "support/BookInvariants.h"
 #include "support/PostedDocument.h"
 #include "support/TestCompany.h"

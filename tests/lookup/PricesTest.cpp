@@ -4,6 +4,7 @@
 #include "data/Globals.h"
 #include "data/VornDBPro.h"
 #include "lookup/Prices.h"
+#include "support/DecimalCompare.h"
 #include "support/TestCompany.h"
 
 #include <gtest/gtest.h>

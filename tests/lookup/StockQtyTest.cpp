@@ -3,6 +3,7 @@
 #include "data/VornDBPro.h"
 #include "lookup/StockQty.h"
 #include "platform/ui/MessageService.h"
+#include "support/DecimalCompare.h"
 #include "support/TestCompany.h"
 
 #include <gtest/gtest.h>

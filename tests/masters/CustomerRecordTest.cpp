@@ -5,6 +5,7 @@
 #include "lookup/Prices.h"
 #include "masters/CustomerRecord.h"
 #include "masters/CustomerSubRecords.h"
+#include "support/DecimalCompare.h"
 #include "support/CustomerBook.h"
 
 #include <gtest/gtest.h>

@@ -10,6 +10,7 @@
 #include "masters/ProductRecord.h"
 #include "masters/ProductTable.h"
 #include "masters/ProductSettings.h"
+#include "support/DecimalCompare.h"
 #include "support/CompanyTest.h"
 
 namespace {

@@ -7,7 +7,7 @@ namespace hv::printing {
 // A figure of the sample rows.
 inline StatementFigure figure(const char* text)
 {
-    return ExactAmount::fromText(QString::fromLatin1(text));
+    return hv::Decimal::fromText(QString::fromLatin1(text));
 }
 
 // n lines of 2 x 5,000 + 10% VAT; voucher total 11,000 x n on every line, paid on credit.
@@ -25,7 +25,7 @@ inline StatementInput voucher(int n)
         l.date = QStringLiteral("2026-12-01");
         l.person = QStringLiteral("김담당");
         l.discount = figure("0");
-        l.total = ExactAmount::fromText(QString::number(11000 * n));
+        l.total = hv::Decimal::fromText(QString::number(11000 * n));
         l.printStatus = QStringLiteral("1");
         l.memo = QStringLiteral("오전 배송");
         l.cash = figure("0");
@@ -35,7 +35,7 @@ inline StatementInput voucher(int n)
                               "02-123-4567", "", "", "", "", ""};
     in.receiver = QStringList{"", "푸른문구", "234-56-78901", "박사장", "부산시 해운대구 1", "소매", "문구", "",
                               "", "", "", "", ""};
-    in.balance = ExactAmount::fromText(QStringLiteral("250000"));
+    in.balance = hv::Decimal::fromText(QStringLiteral("250000"));
     in.numberText = QStringLiteral("[ 20261201-13-0001-ADM ]");
     return in;
 }

@@ -87,7 +87,7 @@ TEST_F(StatementDataTest, RowsCarryTheStoredFiguresTyped)
     PE_PRINT_ROWS rows;
     ASSERT_EQ(PE_STATEMENT_ROWS(kId, o, rows), StatementRead::Read);
     const hv::printing::StatementRow& line = rows.row(2);
-    const auto amount = [](const char* text) { return ExactAmount::fromText(QString::fromLatin1(text)); };
+    const auto amount = [](const char* text) { return hv::Decimal::fromText(QString::fromLatin1(text)); };
     EXPECT_EQ(line.qty, amount("10"));
     EXPECT_EQ(line.unitPrice, amount("1400"));
     EXPECT_EQ(line.supply, amount("14000"));

@@ -5,7 +5,7 @@
 #include "data/DataArray.h"
 #include "data/Globals.h"
 #include "data/VornDBPro.h"
-#include "platform/ExactAmount.h"
+#include "platform/Decimal.h"
 #include "support/StoredVouchers.h"
 
 #include <gtest/gtest.h>
@@ -145,7 +145,7 @@ TEST_F(VoucherListTest, TotalRowAddsTheAmountsExactly)
               QStringList({"[합계]", "", "", "*3 건*", "3,000,000,000.30", "300,000,000.10", "3,300,000,000.40", "0.30",
                            "", "", ""}));
     EXPECT_EQ(VoucherListCountText(3), "3 개의 자료를 찾았습니다.");
-    EXPECT_EQ((ExactAmount::fromText("-12.5") - ExactAmount::fromText("0.75")).toString(), "-13.25");
+    EXPECT_EQ((hv::Decimal::fromText("-12.5") - hv::Decimal::fromText("0.75")).toText(), "-13.25");
 }
 
 TEST_F(VoucherListTest, DeletingAnEditingVoucherRemovesItAndItsLines)

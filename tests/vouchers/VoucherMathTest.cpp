@@ -5,61 +5,16 @@
 
 #include <gtest/gtest.h>
 
-using hv::Money;
+using hv::Decimal;
 
 namespace {
 
-Money m(const char* text)
+Decimal m(const char* text)
 {
-    const std::optional<Money> v = Money::parse(QString::fromUtf8(text));
+    const std::optional<Decimal> v = Decimal::parse(QString::fromUtf8(text));
     EXPECT_TRUE(v.has_value()) << text;
-    return v.value_or(Money());
+    return v.value_or(Decimal());
 }
-
-struct RoundCase {
-    const char* value;
-    int decimals;
-    int mode;
-    const char* expected;
-};
-
-void PrintTo(const RoundCase& c, std::ostream* os)
-{
-    *os << c.value << " to " << c.decimals << " decimals, mode " << c.mode;
-}
-
-std::string RoundCaseName(const ::testing::TestParamInfo<RoundCase>& info)
-{
-    const RoundCase& c = info.param;
-    const char* mode = c.mode == hv::RoundUp ? "Up" : c.mode == hv::RoundCut ? "Cut" : "HalfUp";
-    return mode + CaseName(c.value) + "To" + std::to_string(c.decimals);
-}
-
-class RoundToTest : public ::testing::TestWithParam<RoundCase> {};
-
-TEST_P(RoundToTest, RoundsTheMagnitudeKeepingTheSign)
-{
-    const RoundCase& c = GetParam();
-    EXPECT_EQ(hv::RoundTo(m(c.value), c.decimals, c.mode).toText(), QString::fromUtf8(c.expected));
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, RoundToTest,
-                         ::testing::Values(RoundCase{"1.005", 2, hv::RoundHalfUp, "1.01"},
-                                           RoundCase{"1.004", 2, hv::RoundHalfUp, "1"},
-                                           RoundCase{"100.5", 0, hv::RoundHalfUp, "101"},
-                                           RoundCase{"-100.5", 0, hv::RoundHalfUp, "-101"},
-                                           RoundCase{"101.5", 0, hv::RoundHalfUp, "102"},
-                                           RoundCase{"-123.4", 0, hv::RoundCut, "-123"},
-                                           RoundCase{"123.4", 0, hv::RoundCut, "123"},
-                                           RoundCase{"123.4", 0, hv::RoundUp, "124"},
-                                           RoundCase{"-123.4", 0, hv::RoundUp, "-124"},
-                                           // only the first dropped digit decides
-                                           RoundCase{"123.04", 0, hv::RoundUp, "123"},
-                                           RoundCase{"1.0049", 2, hv::RoundHalfUp, "1"},
-                                           RoundCase{"2.999", 3, hv::RoundCut, "2.999"},
-                                           RoundCase{"-0.4", 0, hv::RoundHalfUp, "0"},
-                                           RoundCase{"9999999999999.5", 0, hv::RoundHalfUp, "10000000000000"}),
-                         RoundCaseName);
 
 struct LineCase {
     const char* name;
@@ -143,28 +98,6 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"rate 5.5", "1", "1000", '-', "5.5", 0, 3, 0, 3, "1000", "55", "1055"},
         LineCase{"zero", "0", "1000", '-', "10", 0, 3, 0, 3, "0", "0", "0"}),
     [](const ::testing::TestParamInfo<LineCase>& info) { return CaseName(info.param.name); });
-
-TEST(VoucherMath, ReadsNumbersAsShown)
-{
-    EXPECT_EQ(Money::parse(QStringLiteral("1,500"))->toText(), QStringLiteral("1500"));
-    EXPECT_EQ(Money::parse(QStringLiteral(" -1,234.50 "))->toText(), QStringLiteral("-1234.5"));
-    EXPECT_EQ(Money::parse(QString())->toText(), QStringLiteral("0"));
-    EXPECT_EQ(Money::parse(QStringLiteral("  "))->toText(), QStringLiteral("0"));
-    EXPECT_EQ(Money::parse(QStringLiteral(".5"))->toText(), QStringLiteral("0.5"));
-    for (const char* bad : {"abc", "1,,5", "1.2.3", "12a", "-", ",5", "1,", "1e5"})
-        EXPECT_FALSE(Money::parse(QString::fromUtf8(bad)).has_value()) << bad;
-    EXPECT_EQ(m("1234567.5").format(QStringLiteral("###,##0")), QStringLiteral("1,234,568"));
-    EXPECT_EQ(m("-5000").format(QStringLiteral("###,##0")), QStringLiteral("-5,000"));
-}
-
-TEST(VoucherMath, SumsBeyond32Bits)
-{
-    Money sum;
-    for (int i = 0; i < 5; ++i)
-        sum += m("1,000,000,000.01");
-    EXPECT_EQ(sum.toText(), QStringLiteral("5000000000.05"));
-    EXPECT_EQ((sum - m("5000000000.05")).toText(), QStringLiteral("0"));
-}
 
 TEST(VoucherMath, ReturnsTakeTheSignInThePrice)
 {

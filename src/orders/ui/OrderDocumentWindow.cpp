@@ -37,7 +37,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-using hv::Money;
+using hv::Decimal;
 using hv::MsgButtons;
 using hv::MsgIcon;
 using TG = TradeGrid::Col;
@@ -534,7 +534,7 @@ bool FrmMPE::FIND_MPE_PRODUCT(int row, const QString& text)
     const std::vector<trade::ProductHit> hits = found.ok ? found.hits : std::vector<trade::ProductHit>{};
     for (int c : {TG::Code, TG::Name, TG::Std, TG::Unit})
         g.setText(row, c, QString());
-    g.setText(row, TG::Qty, Money::whole(1).format(gQtyFormat));
+    g.setText(row, TG::Qty, Decimal::whole(1).format(gQtyFormat));
     g.setText(row, TG::Depot, row == 1 ? trade::DefaultDepotCell() : g.text(row - 1, TG::Depot));
 
     if (hits.empty()) {
@@ -571,14 +571,14 @@ bool FrmMPE::FIND_MPE_PRODUCT(int row, const QString& text)
     const QString code = g.text(row, TG::Code).mid(1).trimmed();
     if (!code.isEmpty()) {
         if (rPEUP != QLatin1String("N")) {
-            const double price = GET_PRICE(BoxTag(txBox(1)), code, DTPicker1(0)->dateTime().toString(QStringLiteral("yyyy-MM-dd")),
-                                           QString(), rPEGU, rPEJR);
-            g.setText(row, TG::Price, Money::value(QString::number(price, 'f', 4)).toText());
+            const Decimal price = GET_PRICE(BoxTag(txBox(1)), code, DTPicker1(0)->dateTime().toString(QStringLiteral("yyyy-MM-dd")),
+                                            QString(), rPEGU, rPEJR);
+            g.setText(row, TG::Price, hv::RoundTo(price, 4, hv::RoundHalfUp).toText());
         }
         // The stock figure goes into the quantity.
         if (gStockShortMsg == 1) {
-            const double stock = GET_STOCK_QTY(QString(), code, QStringLiteral("IVA_PRCODE"));
-            const Money whole = hv::RoundTo(Money::value(QString::number(stock, 'f', 4)), 0, hv::RoundHalfUp);
+            const Decimal stock = GET_STOCK_QTY(QString(), code, QStringLiteral("IVA_PRCODE"));
+            const Decimal whole = hv::RoundTo(stock, 0, hv::RoundHalfUp);
             g.setText(row, TG::Qty, whole.format(gQtyFormat));
         }
     }
@@ -618,12 +618,12 @@ bool FrmMPE::checkNumberCell(int row, int col, const QString& max, const hv::Not
                              int mode, const QString& format)
 {
     hv::Grid& g = grid();
-    std::optional<Money> v = trade::CellNumber(g, row, col);
+    std::optional<Decimal> v = trade::CellNumber(g, row, col);
     if (!v)
-        v = Money();
-    if (*v > Money::value(max)) {
+        v = Decimal();
+    if (*v > Decimal::value(max)) {
         showNotice(rangeNotice);
-        v = Money::whole(1);
+        v = Decimal::whole(1);
     }
     g.setText(row, col, hv::RoundTo(*v, decimals, mode).format(format));
     return true;

@@ -334,7 +334,7 @@ void FrmMvUnit::SHOW_MV_HEAD()
     txBox(1)->setText(head_[PeHead::PE_CTNAME]);
     SetBoxTag(txBox(1), head_[PeHead::PE_CTCODE]);
     txBox(2)->setText(head_[PeHead::PE_CTMAN]);
-    txBox(3)->setText(hv::Money::value(head_[PeHead::PE_AMT]).format(gAmtFormat));
+    txBox(3)->setText(hv::Decimal::value(head_[PeHead::PE_AMT]).format(gAmtFormat));
     txBox(4)->setText(head_[PeHead::PE_MEMO]);
     applyEditLock();
 }
@@ -463,7 +463,7 @@ bool FrmMvUnit::FRM_CT_FIND(QLineEdit* box)
 
 // ---- the lines ----
 
-void FrmMvUnit::writeStock(int row, double stock)
+void FrmMvUnit::writeStock(int row, hv::Decimal stock)
 {
     grid().setText(row, MG::Qty, moves::PlainNumber(stock));
     grid().setText(row, MG::Memo, grid().text(row, MG::Qty));
@@ -521,7 +521,7 @@ bool FrmMvUnit::FIND_MV_PRODUCT(int row, const QString& text)
     const QString depot = g.text(row, MG::Depot).right(gCTCodeLen);
     if (gBoxStockLink == 1) {
         hv::Notice notice;
-        const double stock = GET_BOX_STOCK_QTY(depot, code, QStringLiteral(" IVA_PRCODE "), nullptr, &notice);
+        const hv::Decimal stock = GET_BOX_STOCK_QTY(depot, code, QStringLiteral(" IVA_PRCODE "), nullptr, &notice);
         if (!notice.text.isEmpty())
             showNotice(notice);
         writeStock(row, stock);
@@ -533,9 +533,9 @@ bool FrmMvUnit::FIND_MV_PRODUCT(int row, const QString& text)
     if (!lot.isEmpty())
         g.setText(row, MG::Memo, lot);
 
-    const double price = GET_PRICE(BoxTag(txBox(1)), code, date_->date().toString(QStringLiteral("yyyy-MM-dd")),
-                                   QString(), moves::MovePriceKind(rPEGU, Option1(1)->isChecked()),
-                                   QStringLiteral("J"));
+    const hv::Decimal price = GET_PRICE(BoxTag(txBox(1)), code, date_->date().toString(QStringLiteral("yyyy-MM-dd")),
+                                        QString(), moves::MovePriceKind(rPEGU, Option1(1)->isChecked()),
+                                        QStringLiteral("J"));
     g.setText(row, MG::Price, moves::PlainNumber(price));
     return true;
 }
@@ -585,12 +585,12 @@ void FrmMvUnit::moveAfterEdit(int row, int col)
 bool FrmMvUnit::checkRange(int row, int col, const QString& max, const hv::Notice& notice, const QString& kind)
 {
     hv::Grid& g = grid();
-    const hv::Money v = hv::Money::parse(g.text(row, col)).value_or(hv::Money());
-    if (v > hv::Money::value(max)) {
+    const hv::Decimal v = hv::Decimal::parse(g.text(row, col)).value_or(hv::Decimal());
+    if (v > hv::Decimal::value(max)) {
         showNotice(notice);
         g.setText(row, col, QStringLiteral("1"));
     }
-    g.setText(row, col, FORMAT_BY_KIND(hv::Money::parse(g.text(row, col)).value_or(hv::Money()).toText(), kind));
+    g.setText(row, col, FORMAT_BY_KIND(hv::Decimal::parse(g.text(row, col)).value_or(hv::Decimal()).toText(), kind));
     return true;
 }
 

@@ -8,6 +8,7 @@
 // The window binds widgets only: the arrays, checks, searches and amounts are the rules of
 // stockmoves/StockMoveVoucher.h, the statement those of stockmoves/StockMoveStatement.h.
 #include "data/DocumentArrays.h"
+#include "platform/Decimal.h"
 #include "platform/Notice.h"
 #include "widgets/EntryWindow.h"
 
@@ -95,7 +96,7 @@ private:
     void moveTo(int row, int col);
     void moveAfterEdit(int row, int col);
     void openEditorAt(int row, int col);
-    void writeStock(int row, double stock);
+    void writeStock(int row, hv::Decimal stock);
     bool checkRange(int row, int col, const QString& max, const hv::Notice& notice, const QString& kind);
 
     std::array<QLineEdit*, 5> boxes_{};

@@ -9,7 +9,7 @@
 
 QString PanelText(const QString& number, const QString& format)
 {
-    return hv::Money::value(number).format(format) + QLatin1Char(' ');
+    return hv::Decimal::value(number).format(format) + QLatin1Char(' ');
 }
 
 hv::VoucherTotals ShowLineTotals(const hv::Grid& grid, QLabel* supply, QLabel* vat, QLabel* total)

@@ -42,7 +42,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-using hv::Money;
+using hv::Decimal;
 using hv::MsgAnswer;
 using hv::MsgButtons;
 using hv::MsgIcon;
@@ -285,7 +285,7 @@ void FrmPE::showBalances()
 {
     const trade::VoucherBalances b = trade::BalancesOfVoucher(
         DTPicker1(0)->date(), BoxTag(txBox(1)), trade::BalanceSide(rPEGU, reduced_), !kPEID.trimmed().isEmpty());
-    const auto shown = [](const std::optional<Money>& v) {
+    const auto shown = [](const std::optional<Decimal>& v) {
         return v ? v->format(gAmtFormat) + QLatin1Char(' ') : QString();
     };
     PanAmt(0)->setText(shown(b.previous));
@@ -410,7 +410,7 @@ void FrmPE::PE_SHOW_HEAD()
     SetBoxTag(txBox(1), head_[PeHead::PE_CTCODE]);
     txBox(2)->setText(head_[PeHead::PE_CTMAN]);
     txBox(3)->setText(head_[PeHead::PE_MEMO]);
-    txBox(4)->setText(Money::value(head_[PeHead::PE_DC]).format(gAmtFormat));
+    txBox(4)->setText(Decimal::value(head_[PeHead::PE_DC]).format(gAmtFormat));
     combo_->setCurrentIndex(head_[PeHead::PE_PAYGU].trimmed() == QLatin1String("1") ? 1 : 0);
     onPayTypeChanged();
     if (!head_[PeHead::PE_ACCK].trimmed().isEmpty()) {
@@ -485,7 +485,7 @@ bool FrmPE::PR_LINE_FIND(int row, const QString& text)
     // The line is reset whatever is found.
     for (int c : {TG::Code, TG::Name, TG::Std, TG::Unit, TG::Lot})
         g.setText(row, c, QString());
-    g.setText(row, TG::Qty, Money::whole(1).format(gQtyFormat));
+    g.setText(row, TG::Qty, Decimal::whole(1).format(gQtyFormat));
     g.setText(row, TG::Depot,
               row == 1 || reduced_ ? trade::DefaultDepotCell() : g.text(row - 1, TG::Depot));
 
@@ -534,7 +534,7 @@ bool FrmPE::PR_LINE_FIND(int row, const QString& text)
         g.setText(row, TG::Name, h.name);
         g.setText(row, TG::Std, h.std);
         if (gLotMode.toUpper() == QLatin1String("LOTNO") && !reduced_)
-            g.setText(row, TG::Qty, Money::value(h.lotQty).format(gQtyFormat));
+            g.setText(row, TG::Qty, Decimal::value(h.lotQty).format(gQtyFormat));
         g.setText(row, TG::Unit, h.unit);
         g.setText(row, TG::Lot, h.lotText);
         memoRule(h.bcode, h.mg);
@@ -562,14 +562,12 @@ bool FrmPE::PR_LINE_FIND(int row, const QString& text)
     const QString code = g.text(row, TG::Code).mid(1).trimmed();
     if (!code.isEmpty()) {
         bool ok = true;
-        const double price =
-            GET_PRICE(BoxTag(txBox(1)), code, voucherDateText(), QString(), rPEGU, rPEJR, &ok);
-        Money p = Money::value(QString::number(price, 'f', 4));
-        p = hv::SignedForVariant(Money::whole(1), p, rPEJR == QLatin1String("R")).price;
+        Decimal p = hv::RoundTo(GET_PRICE(BoxTag(txBox(1)), code, voucherDateText(), QString(), rPEGU, rPEJR, &ok), 4,
+                                hv::RoundHalfUp);
+        p = hv::SignedForVariant(Decimal::whole(1), p, rPEJR == QLatin1String("R")).price;
         g.setText(row, TG::Price, hv::RoundTo(p, gPriceDecimals, gPriceRoundMode).format(gPriceFormat));
         if (gStockShowQty == 1 && !reduced_) {
-            const double stock = GET_STOCK_QTY(QStringLiteral("1000"), code, QStringLiteral("IVA_PRCODE"));
-            g.setText(row, TG::Qty, Money::value(QString::number(stock, 'f', 4)).format(gQtyFormat));
+            g.setText(row, TG::Qty, GET_STOCK_QTY(QStringLiteral("1000"), code, QStringLiteral("IVA_PRCODE")).format(gQtyFormat));
         }
     } else {
         g.setText(row, TG::Price, QString());
@@ -632,15 +630,15 @@ bool FrmPE::checkNumberCell(int row, int col, double max, const hv::Notice& rang
                             const QString& format, bool negateOnReturn)
 {
     hv::Grid& g = grid();
-    std::optional<Money> v = trade::CellNumber(g, row, col);
+    std::optional<Decimal> v = trade::CellNumber(g, row, col);
     if (!v) {
         showNotice(trade::NotANumberNotice(TradeGrid::kColumns[static_cast<size_t>(col)].captionText()));
         g.setText(row, col, editStartText_);
         return false;
     }
-    if (max > 0 && v->abs() > Money::value(QString::number(max, 'f', 0))) {
+    if (max > 0 && v->abs() > Decimal::value(QString::number(max, 'f', 0))) {
         showNotice(rangeNotice);
-        v = Money::whole(1);
+        v = Decimal::whole(1);
     }
     const bool isReturn = rPEJR == QLatin1String("R");
     if (negateOnReturn && isReturn)
@@ -699,7 +697,7 @@ void FrmPE::afterEdit(int row, int col)
     case TG::Vat:
         if (checkNumberCell(row, col, 0, {}, gVATDecimals, hv::RoundCut, gVATFormat, false)) {
             if (rPEJR == QLatin1String("R")) {
-                const Money v = trade::CellNumber(g, row, col).value_or(Money());
+                const Decimal v = trade::CellNumber(g, row, col).value_or(Decimal());
                 g.setText(row, col, (-v.abs()).format(gVATFormat));
             }
             trade::TotalFromTypedVat(g, row);
@@ -751,10 +749,10 @@ void FrmPE::leaveCell(int row, int col)
         if (col == TG::Qty && rPEGU == QLatin1String("13") && rPEJR == QLatin1String("J") && gStockShortMsg == 1 &&
             editing() && !reduced_) {
             bool ok = true;
-            const double stock = GET_STOCK_QTY(QString(), g.text(row, TG::Code).mid(1).trimmed(), QStringLiteral("IVA_PRCODE"), &ok);
-            const Money stockQty = hv::RoundTo(Money::value(QString::number(stock, 'f', 4)), 0, hv::RoundHalfUp);
-            const Money qty = trade::CellNumber(g, row, TG::Qty).value_or(Money());
-            const Money diff = hv::RoundTo(stockQty - qty, 0, hv::RoundHalfUp);
+            const Decimal stock = GET_STOCK_QTY(QString(), g.text(row, TG::Code).mid(1).trimmed(), QStringLiteral("IVA_PRCODE"), &ok);
+            const Decimal stockQty = hv::RoundTo(stock, 0, hv::RoundHalfUp);
+            const Decimal qty = trade::CellNumber(g, row, TG::Qty).value_or(Decimal());
+            const Decimal diff = hv::RoundTo(stockQty - qty, 0, hv::RoundHalfUp);
             if (diff.isNegative())
                 hv::MessageService::show(QStringLiteral("[") + (-diff).format(QStringLiteral("#,###")) +
                                              QStringLiteral("] 개의 재고가 부족합니다.") + QString(16, QLatin1Char(' ')) +
@@ -825,8 +823,8 @@ void FrmPE::onGridKey(int key, Qt::KeyboardModifiers)
                 windowOpeners().priceHistory(this, BoxTag(txBox(1)), g.text(row, TG::Code), rPEGU);
             // Closed without a pick: the price typed stays.
             if (!price.isEmpty()) {
-                Money p = Money::value(price);
-                p = hv::SignedForVariant(Money::whole(1), p, rPEJR == QLatin1String("R")).price;
+                Decimal p = Decimal::value(price);
+                p = hv::SignedForVariant(Decimal::whole(1), p, rPEJR == QLatin1String("R")).price;
                 g.setText(row, TG::Price, p.format(gPriceFormat));
             }
             flex_->setFocus();
@@ -1017,8 +1015,8 @@ void FrmPE::confirmVoucher()
             return;
         }
         const hv::CreditCheck check =
-            hv::CheckCreditLimit(gCreditLimitMode, Money::value(QString::number(limit.value_or(0), 'f', 4)),
-                                 Money::value(balance), trade::SumLines(grid()).total());
+            hv::CheckCreditLimit(gCreditLimitMode, Decimal::value(QString::number(limit.value_or(0), 'f', 4)),
+                                 Decimal::value(balance), trade::SumLines(grid()).total());
         if (check.exceeded) {
             showNotice(check.notice);
             if (check.stop)

@@ -12,6 +12,7 @@
 #include "platform/Grid.h"
 #include "platform/GridModel.h"
 #include "platform/ui/GridView.h"
+#include "support/DecimalCompare.h"
 #include "support/GridTyping.h"
 #include "support/KeyInput.h"
 

@@ -545,7 +545,7 @@ TEST_F(TradeVoucherWindowTest, APulledEstimateShowsWhatTheSaveStores)
         w.saveEditing();
         ASSERT_FALSE(w.kPEID.isEmpty());
         const QString stored = company.scalar(QStringLiteral("SELECT PE_EC FROM PE WHERE PE_ID = ?"), {w.kPEID});
-        EXPECT_EQ(hv::Money::value(stored).format(gAmtFormat) + QLatin1Char(' '), QString::fromLatin1(c.received));
+        EXPECT_EQ(hv::Decimal::value(stored).format(gAmtFormat) + QLatin1Char(' '), QString::fromLatin1(c.received));
         EXPECT_EQ(w.PanAmt(3)->text(), QString::fromLatin1(c.received));
     }
 }
