@@ -39,15 +39,26 @@ QString nonNumberText(const PS_LINE_ARR& PD, const QString& linesLabel);
 // Refuses (through tx) a document with such an element.
 void refuseNonNumbers(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD);
 
+// The number elements of a line, each read once (a text that is no number as number() reads
+// it): what its PS row, its stock row and the rules around them are written with.
+struct LineFigures {
+    double no = 0, sqty = 0, eqty = 0, up = 0, amt = 0, tax = 0;
+    // The figure of number element i (PsLine::isNumber); 0 for any other.
+    double at(int i) const;
+};
+LineFigures figuresOf(const PS_LINE& L);
+// The figures of every line that names a product, at the line's index (the others 0).
+std::vector<LineFigures> figuresOf(const PS_LINE_ARR& PD);
+
 // The header row of PE or mPE: the 27 columns of the header array; peEnd, when valid, is
 // written to PE_END as well (order documents keep their closing mark).
 Sql headerInsert(const char* table, const PE_HEAD_ARR& FD, const QVariant& peEnd = QVariant());
 
 // The line row of PS: the 20 columns IV_ID..PS_UNAME of the line, then PS_LOTNO; withTypeA adds
 // PS_TYPEA (production). lotNo replaces the line's PS_LOTNO when valid.
-Sql psInsert(const PS_LINE& L, const QVariant& lotNo = QVariant(), bool withTypeA = false);
+Sql psInsert(const PS_LINE& L, const LineFigures& f, const QVariant& lotNo = QVariant(), bool withTypeA = false);
 // The line row of mPS: the 20 columns IV_ID..PS_UNAME.
-Sql mpsInsert(const PS_LINE& L);
+Sql mpsInsert(const PS_LINE& L, const LineFigures& f);
 
 // One stock row of IV.
 struct StockRow {
@@ -55,15 +66,16 @@ struct StockRow {
     const PS_LINE* line = nullptr;
     QString jr;             // IV_JR
     bool in = true;         // in columns (IV_IO 1) or out columns (IV_IO 2)
+    double no = 0;          // PS_NO
     double qty = 0, up = 0, amt = 0;
     QString depotCode, depotName;
     QVariant lotNo;         // not written when invalid
     QVariant typeA;         // not written when invalid
 };
 Sql ivInsert(const StockRow& r);
-// The stock row of a line as the line holds it: its quantity, price, amount, depot and lot,
-// the header's variant.
-StockRow lineStock(const PE_HEAD_ARR& FD, const PS_LINE& L, bool in);
+// The stock row of a line as the line holds it: its quantity, price and amount (its figures),
+// depot and lot, the header's variant.
+StockRow lineStock(const PE_HEAD_ARR& FD, const PS_LINE& L, const LineFigures& f, bool in);
 
 // The first step of a replace: deletes the stored voucher (its lines go with it), refusing
 // (through tx) a voucher that is not in the editing state, whose stock rows, settlement entry

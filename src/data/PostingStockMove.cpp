@@ -33,9 +33,11 @@ void writeStockMove(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& P
     if (refuseTransferToOwnDepot(tx, FD, PD))
         return;
     tx.exec(headerInsert("PE", FD));
+    // Each line's figures are read once; its PS row and stock rows take them from here.
+    const std::vector<LineFigures> figures = figuresOf(PD);
     for (int i = 1; i <= PD.upperBound() && tx.ok(); ++i)
         if (hasProduct(PD[i]))
-            tx.exec(psInsert(PD[i]));
+            tx.exec(psInsert(PD[i], figures[static_cast<size_t>(i)]));
     if (number(FD[PeHead::PE_CK]) == 0)
         return;
 
@@ -45,7 +47,7 @@ void writeStockMove(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& P
         const PS_LINE& L = PD[i];
         if (!hasProduct(L))
             continue;
-        StockRow r = lineStock(FD, L, incoming);
+        StockRow r = lineStock(FD, L, figures[static_cast<size_t>(i)], incoming);
         tx.exec(ivInsert(r));
         if (transfer) {
             // The counter depot moves the other way.

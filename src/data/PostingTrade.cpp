@@ -109,6 +109,8 @@ void writeVoucher(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
     const QString jr = FD[PeHead::PE_JR];
     const QString link = FD[PeHead::PE_LINK].trimmed();
     const bool confirmed = number(FD[PeHead::PE_CK]) != 0;
+    // Each line's figures are read once; every row written of the line takes them from here.
+    const std::vector<LineFigures> figures = figuresOf(PD);
 
     tx.exec(headerInsert("PE", FD));
     // A delivery names a stored order: a link to none would move no delivered quantity and
@@ -122,7 +124,7 @@ void writeVoucher(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
 
     for (int i = 1; i <= PD.upperBound() && tx.ok(); ++i)
         if (hasProduct(PD[i]))
-            tx.exec(psInsert(PD[i]));
+            tx.exec(psInsert(PD[i], figures[static_cast<size_t>(i)]));
 
     // The last purchase price: a normal purchase records each product's price unless a later
     // purchase is already on record.
@@ -134,7 +136,7 @@ void writeVoucher(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
             tx.exec(Sql(QStringLiteral("INSERT INTO UP (UP_PRCODE, DP0, DP_DATE) VALUES (?, ?, ?) "
                                        "ON CONFLICT (UP_PRCODE) DO UPDATE SET DP0 = excluded.DP0, DP_DATE = excluded.DP_DATE "
                                        "WHERE COALESCE(UP.DP_DATE, '') = '' OR SUBSTR(UP.DP_DATE, 1, 10) <= excluded.DP_DATE"),
-                        {PD[i][PsLine::PR_CODE], number(PD[i][PsLine::PS_UP]), date}));
+                        {PD[i][PsLine::PR_CODE], figures[static_cast<size_t>(i)].up, date}));
         }
     }
 
@@ -145,7 +147,7 @@ void writeVoucher(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
     if (!link.isEmpty() && isTradeKind(gu)) {
         for (int i = 1; i <= PD.upperBound() && tx.ok(); ++i)
             if (hasProduct(PD[i]))
-                moveDelivered(tx, link, PD[i][PsLine::PR_CODE], sign * number(PD[i][PsLine::PS_SQTY]));
+                moveDelivered(tx, link, PD[i][PsLine::PR_CODE], sign * figures[static_cast<size_t>(i)].sqty);
     }
     // One stock row per line: a sale issues, a purchase receives; a return moves the quantity
     // back (negative), at the line's price taken positive so that quantity times price is the
@@ -155,7 +157,7 @@ void writeVoucher(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
         const PS_LINE& L = PD[i];
         if (!hasProduct(L))
             continue;
-        StockRow r = lineStock(FD, L, in);
+        StockRow r = lineStock(FD, L, figures[static_cast<size_t>(i)], in);
         r.qty *= sign;
         r.up *= sign;
         tx.exec(ivInsert(r));
