@@ -620,7 +620,7 @@ void FrmMPE::checkNumberCell(int row, int col, const trade::NumberCellRule& rule
     const trade::NumberCell cell = trade::ReadNumberCell(grid().text(row, col), trade::LenientCellRule(rule));
     if (cell.notice)
         showNotice(*cell.notice);
-    grid().setText(row, col, cell.text);
+    trade::SetCellNumber(grid(), row, col, cell.value, cell.text);
 }
 
 void FrmMPE::afterEdit(int row, int col)
