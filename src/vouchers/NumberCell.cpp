@@ -41,15 +41,13 @@ using Sign = NumberCellRule::Sign;
 NumberCellRule cellRule(int col, Money max, const hv::Notice& rangeNotice, Sign sign, int decimals, int mode,
                         const QString& format)
 {
-    NumberCellRule r;
-    r.max = max;
-    r.rangeNotice = rangeNotice;
-    r.caption = TradeGrid::kColumns[static_cast<size_t>(col)].captionText();
-    r.sign = sign;
-    r.decimals = decimals;
-    r.mode = mode;
-    r.format = format;
-    return r;
+    return {.max = max,
+            .rangeNotice = rangeNotice,
+            .caption = TradeGrid::kColumns[static_cast<size_t>(col)].captionText(),
+            .sign = sign,
+            .decimals = decimals,
+            .mode = mode,
+            .format = format};
 }
 
 }  // namespace
