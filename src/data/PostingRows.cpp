@@ -54,27 +54,35 @@ QString nonNumber(const QString& where, const char* column, const QString& text)
 
 }  // namespace
 
-QString nonNumberText(const PS_LINE_ARR& PD, const QString& linesLabel)
+QString nonNumberText(const PS_LINE_ARR& PD, const QString& linesLabel, std::vector<LineFigures>* figures)
 {
+    if (figures)
+        figures->assign(static_cast<size_t>(PD.upperBound() + 1), LineFigures());
     double v = 0;
     for (int r = 1; r <= PD.upperBound(); ++r) {
         if (!hasProduct(PD[r]))
             continue;
-        for (int i = 0; i < PsLine::Count; ++i)
-            if (PsLine::isNumber(i) && !readNumber(PD[r][i], &v))
+        for (int i = 0; i < PsLine::Count; ++i) {
+            if (!PsLine::isNumber(i))
+                continue;
+            if (!readNumber(PD[r][i], &v))
                 return nonNumber(linesLabel + QStringLiteral("%1행 ").arg(r), PsLine::kColumns[static_cast<size_t>(i)],
                                  PD[r][i]);
+            if (figures)
+                (*figures)[static_cast<size_t>(r)].set(i, v);
+        }
     }
     return QString();
 }
 
-QString nonNumberText(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD, const QString& linesLabel)
+QString nonNumberText(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD, const QString& linesLabel,
+                      std::vector<LineFigures>* figures)
 {
     double v = 0;
     for (int i = 0; i < PeHead::Count; ++i)
         if (PeHead::isNumber(i) && !readNumber(FD[i], &v))
             return nonNumber(QString(), PeHead::kColumns[static_cast<size_t>(i)], FD[i]);
-    return nonNumberText(PD, linesLabel);
+    return nonNumberText(PD, linesLabel, figures);
 }
 
 double LineFigures::at(int i) const
@@ -90,6 +98,19 @@ double LineFigures::at(int i) const
     }
 }
 
+void LineFigures::set(int i, double v)
+{
+    switch (i) {
+    case PsLine::PS_NO: no = v; break;
+    case PsLine::PS_SQTY: sqty = v; break;
+    case PsLine::PS_EQTY: eqty = v; break;
+    case PsLine::PS_UP: up = v; break;
+    case PsLine::PS_AMT: amt = v; break;
+    case PsLine::PS_TAX: tax = v; break;
+    default: break;
+    }
+}
+
 LineFigures figuresOf(const PS_LINE& L)
 {
     LineFigures f;
@@ -100,15 +121,6 @@ LineFigures figuresOf(const PS_LINE& L)
     f.amt = number(L[PsLine::PS_AMT]);
     f.tax = number(L[PsLine::PS_TAX]);
     return f;
-}
-
-std::vector<LineFigures> figuresOf(const PS_LINE_ARR& PD)
-{
-    std::vector<LineFigures> out(static_cast<size_t>(PD.upperBound() + 1));
-    for (int i = 1; i <= PD.upperBound(); ++i)
-        if (hasProduct(PD[i]))
-            out[static_cast<size_t>(i)] = figuresOf(PD[i]);
-    return out;
 }
 
 namespace {
@@ -265,11 +277,14 @@ bool deleteEditingVoucher(Transaction& tx, const QString& peId)
     return tx.exec(Sql(QStringLiteral("DELETE FROM PE WHERE PE_ID = ?"), {peId}));
 }
 
-void refuseNonNumbers(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
+std::vector<LineFigures> refuseNonNumbers(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
 {
-    const QString text = nonNumberText(FD, PD);
+    // Sized for every line even when the header is refused before the lines are read.
+    std::vector<LineFigures> figures(static_cast<size_t>(PD.upperBound() + 1));
+    const QString text = nonNumberText(FD, PD, QString(), &figures);
     if (!text.isEmpty())
         tx.refuse(text);
+    return figures;
 }
 
 bool unconfirmHeader(Transaction& tx, const QString& peId)

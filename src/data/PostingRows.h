@@ -34,10 +34,15 @@ double number(const QString& text);
 // The refusal text for the first number element of the header or of a written line (one that
 // names a product) that is not a number; "" when all are numbers. linesLabel goes before the
 // line number in the text (the components of a production voucher say so).
-QString nonNumberText(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD, const QString& linesLabel = QString());
-QString nonNumberText(const PS_LINE_ARR& PD, const QString& linesLabel);
-// Refuses (through tx) a document with such an element.
-void refuseNonNumbers(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD);
+// The figures the check reads go into `figures` (when given) at each line's index, so that the
+// members write what was checked without reading the texts again.
+struct LineFigures;
+QString nonNumberText(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD, const QString& linesLabel = QString(),
+                      std::vector<LineFigures>* figures = nullptr);
+QString nonNumberText(const PS_LINE_ARR& PD, const QString& linesLabel, std::vector<LineFigures>* figures = nullptr);
+// Refuses (through tx) a document with such an element; the figures of its lines as the check
+// read them.
+std::vector<LineFigures> refuseNonNumbers(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD);
 
 // The number elements of a line, each read once (a text that is no number as number() reads
 // it): what its PS row, its stock row and the rules around them are written with.
@@ -45,10 +50,9 @@ struct LineFigures {
     double no = 0, sqty = 0, eqty = 0, up = 0, amt = 0, tax = 0;
     // The figure of number element i (PsLine::isNumber); 0 for any other.
     double at(int i) const;
+    void set(int i, double v);
 };
 LineFigures figuresOf(const PS_LINE& L);
-// The figures of every line that names a product, at the line's index (the others 0).
-std::vector<LineFigures> figuresOf(const PS_LINE_ARR& PD);
 
 // The header row of PE or mPE: the 27 columns of the header array; peEnd, when valid, is
 // written to PE_END as well (order documents keep their closing mark).

@@ -103,14 +103,13 @@ QString datePart(const QString& d)
 }
 
 // The statements of a new voucher, after any delete of a replace.
-void writeVoucher(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
+void writeVoucher(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD,
+                  const std::vector<LineFigures>& figures)
 {
     const QString gu = FD[PeHead::PE_GU];
     const QString jr = FD[PeHead::PE_JR];
     const QString link = FD[PeHead::PE_LINK].trimmed();
     const bool confirmed = number(FD[PeHead::PE_CK]) != 0;
-    // Each line's figures are read once; every row written of the line takes them from here.
-    const std::vector<LineFigures> figures = figuresOf(PD);
 
     tx.exec(headerInsert("PE", FD));
     // A delivery names a stored order: a link to none would move no delivered quantity and
@@ -169,8 +168,8 @@ void writeVoucher(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
 void VornDBPro::PE_INS(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
 {
     Transaction tx(*this);
-    refuseNonNumbers(tx, FD, PD);
-    writeVoucher(tx, FD, PD);
+    const std::vector<LineFigures> figures = refuseNonNumbers(tx, FD, PD);
+    writeVoucher(tx, FD, PD, figures);
     finishPosting(tx, FailureText::Numbered);
 }
 
@@ -178,7 +177,7 @@ void VornDBPro::PE_UPT(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
 {
     const QString id = FD[PeHead::PE_ID];
     Transaction tx(*this);
-    refuseNonNumbers(tx, FD, PD);
+    const std::vector<LineFigures> figures = refuseNonNumbers(tx, FD, PD);
     // The ledger-card marks of the stored lines: a line kept under its number and product was
     // printed on the card and stays marked, so that the card does not print it twice.
     std::vector<QVariantList> marks;
@@ -187,7 +186,7 @@ void VornDBPro::PE_UPT(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
                  {id}),
              &marks);
     if (deleteEditingVoucher(tx, id)) {
-        writeVoucher(tx, FD, PD);
+        writeVoucher(tx, FD, PD, figures);
         for (const QVariantList& m : marks)
             tx.exec(Sql(QStringLiteral("UPDATE PS SET PS_CARDCK = ? WHERE PE_ID = ? AND PS_NO = ? AND PR_CODE = ?"),
                         {m.value(2), id, m.value(0), m.value(1)}));
