@@ -14,6 +14,7 @@
 // reason stays in gDBPro->Description(); nothing is shown.
 //
 // A price is the exact decimal the stored column holds (a REAL as its shortest text reads it).
+#include "data/Recordset.h"
 #include "platform/Decimal.h"
 
 #include <QString>
@@ -67,3 +68,7 @@ hv::Decimal GET_GRADE_PRICE(const QString& ctCode, const QString& prCode, const 
 // CT_DANLE (default price grade) and CT_DANCK (price type) of the customer; "0" without a row.
 QString GET_CT_DANLE(const QString& ctCode, bool* ok = nullptr);
 QString GET_CT_DANCK(const QString& ctCode, bool* ok = nullptr);
+
+// Every row of the contract prices CTP as a recordset, read through gDBPro; a closed recordset
+// when the read failed.
+Recordset ContractPriceRows();

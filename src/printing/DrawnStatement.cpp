@@ -60,7 +60,7 @@ QString cutToLimit(const QString& text, int x, int limitX, double size)
 // A figure as the page shows it, formatted once; blank when nothing is stored.
 QString shown(const StatementFigure& figure, const QString& format)
 {
-    return figure ? formatNumber(figure->toString(), format) : QString();
+    return figure ? formatNumber(figure->toText(), format) : QString();
 }
 
 // Whether a shown figure reads as zero: no digit but zeros (blank included).

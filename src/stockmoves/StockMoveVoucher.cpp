@@ -4,6 +4,7 @@
 #include "common/Formats.h"
 #include "common/NextNumbers.h"
 #include "common/VoucherGridLayout.h"
+#include "data/ArrayNumber.h"
 #include "data/Globals.h"
 #include "data/PostingRows.h"
 #include "data/VornDBPro.h"
@@ -11,6 +12,7 @@
 #include "lookup/LookupQueries.h"
 #include "platform/Grid.h"
 #include "stockmoves/StockMoveKinds.h"
+#include "vouchers/VoucherChecks.h"
 #include "vouchers/VoucherMath.h"
 
 #include <algorithm>
@@ -45,10 +47,10 @@ QString caption(int col)
     return MoveGrid::kColumns[static_cast<size_t>(col)].captionText();
 }
 
-// A number cell as plain text; false when it holds no number.
+// The number a cell holds; false when it holds no number.
 bool numberCell(const hv::Grid& grid, int row, int col, Decimal& out)
 {
-    const std::optional<Decimal> v = Decimal::parse(grid.text(row, col));
+    const std::optional<Decimal> v = trade::CellNumber(grid, row, col);
     if (!v)
         return false;
     out = *v;
@@ -220,10 +222,10 @@ MoveFillOutcome MAKE_MV_HEAD(const MoveHeadInput& in, const hv::Grid& grid, PE_H
         L[PsLine::PR_NAME] = grid.text(r, MoveGrid::Name);
         L[PsLine::PR_STD] = grid.text(r, MoveGrid::Std);
         L[PsLine::PR_UNT] = grid.text(r, MoveGrid::Unit);
-        L[PsLine::PS_SQTY] = qty.toText();
-        L[PsLine::PS_EQTY] = done.toText();
-        L[PsLine::PS_UP] = price.toText();
-        L[PsLine::PS_AMT] = amt.toText();
+        L[PsLine::PS_SQTY] = ArrayNumber::of(qty);
+        L[PsLine::PS_EQTY] = ArrayNumber::of(done);
+        L[PsLine::PS_UP] = ArrayNumber::of(price);
+        L[PsLine::PS_AMT] = ArrayNumber::of(amt);
         L[PsLine::PS_TAX] = QStringLiteral("0");
         L[PsLine::PS_HCTCODE] = depot.code;
         L[PsLine::PS_HCTNAME] = depot.name;
@@ -232,8 +234,8 @@ MoveFillOutcome MAKE_MV_HEAD(const MoveHeadInput& in, const hv::Grid& grid, PE_H
         L[PsLine::PS_LOTNO] = IsLotMemo(L[PsLine::PS_MEMO]) ? L[PsLine::PS_MEMO] : QString();
         total += amt;
     }
-    head[PeHead::PE_AMT] = total.toText();
-    head[PeHead::PE_TOT] = total.toText();
+    head[PeHead::PE_AMT] = ArrayNumber::of(total);
+    head[PeHead::PE_TOT] = ArrayNumber::of(total);
 
     // A transfer moves stock from each line's depot to the counterpart depot: the counterpart
     // must be a depot, and another one than the line's, or the two stock rows would cancel out
@@ -318,6 +320,35 @@ QString MovePriceKind(const QString& kind, bool outgoing)
 
 // --- amounts ---
 
+bool SaveMove(const PE_HEAD_ARR& head, const PS_LINE_ARR& lines, bool isNew, QString* failure)
+{
+    if (isNew)
+        gDBPro->PE_INS80(head, lines);
+    else
+        gDBPro->PE_UPT80(head, lines);
+    return trade::StoreResult(failure);
+}
+
+bool UnconfirmMove(const PE_HEAD_ARR& head, const QString& peId, QString* failure)
+{
+    gDBPro->PE_CNL80(head, peId);
+    return trade::StoreResult(failure);
+}
+
+trade::NumberCell ReadMoveNumberCell(const QString& typed, int col)
+{
+    const bool qty = col == MoveGrid::Qty;
+    trade::NumberCellRule rule = trade::LenientCellRule(qty ? trade::QuantityCellRule(false) : trade::PriceCellRule(false));
+    // Shown by the kind's own rounding below, not rounded twice.
+    rule.decimals = Decimal::kScale;
+    rule.mode = hv::RoundCut;
+    rule.format.clear();
+    trade::NumberCell cell = trade::ReadNumberCell(typed, rule);
+    cell.text = FORMAT_BY_KIND(cell.value.toText(), qty ? gKindQty : gKindPrice);
+    cell.value = Decimal::value(cell.text);
+    return cell;
+}
+
 QString PlainNumber(Decimal v)
 {
     return hv::RoundTo(v, 4, hv::RoundHalfUp).toText();
@@ -330,7 +361,12 @@ QString PlainNumber(double v)
 
 QString LineAmountText(const QString& qtyCell, const QString& priceCell)
 {
-    const Decimal amt = amountOf(Decimal::parse(qtyCell).value_or(Decimal()), Decimal::parse(priceCell).value_or(Decimal()));
+    return LineAmountText(Decimal::parse(qtyCell).value_or(Decimal()), Decimal::parse(priceCell).value_or(Decimal()));
+}
+
+QString LineAmountText(Decimal qty, Decimal price)
+{
+    const Decimal amt = amountOf(qty, price);
     return amt.isZero() ? QString() : amt.format(gAmtFormat);
 }
 

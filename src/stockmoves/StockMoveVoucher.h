@@ -12,6 +12,7 @@
 #include "data/DocumentArrays.h"
 #include "platform/Decimal.h"
 #include "platform/Notice.h"
+#include "vouchers/NumberCell.h"
 #include "vouchers/TradeVoucher.h"
 
 #include <QDateTime>
@@ -91,7 +92,16 @@ trade::CustomerSearch SearchMoveCounterparts(const QString& text, const QString&
 // The price kind of a line's unit price: "13" (sales rule) for an outgoing transfer, else "23".
 QString MovePriceKind(const QString& kind, bool outgoing);
 
+// Stores the move (PE_INS80 for a new one, else PE_UPT80); false with the store's failure text.
+bool SaveMove(const PE_HEAD_ARR& head, const PS_LINE_ARR& lines, bool isNew, QString* failure);
+// Takes the completed move back to the ordered state (PE_CNL80); false with the failure text.
+bool UnconfirmMove(const PE_HEAD_ARR& head, const QString& peId, QString* failure);
+
 // --- amounts ---
+// The quantity or unit-price cell of a line that is left: a text that is no number counts as
+// 0, a value beyond the limit of its kind becomes 1 (with the range notice), and the cell shows
+// it by the kind's decimals and format (FORMAT_BY_KIND); the value is the figure shown.
+trade::NumberCell ReadMoveNumberCell(const QString& typed, int col);
 // A number as plain text at four decimals at most (no grouping, no trailing zeros).
 QString PlainNumber(hv::Decimal v);
 // The same for a figure that arrives as a REAL.
@@ -99,6 +109,7 @@ QString PlainNumber(double v);
 // The amount of a line: quantity times unit price (each cell read as it shows, a cell without a
 // number as 0) at the amount decimals, in gAmtFormat; "" when it is 0.
 QString LineAmountText(const QString& qtyCell, const QString& priceCell);
+QString LineAmountText(hv::Decimal qty, hv::Decimal price);
 // The memo of a transfer line after its quantity was left: a memo that is a number (the stock
 // figure) becomes "잔량:" and the stock after the move (plus the quantity incoming, minus it
 // outgoing); any other memo stays.

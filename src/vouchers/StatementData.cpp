@@ -91,7 +91,7 @@ QString statementElement(const StatementRow& row, int col)
     if (f->text)
         return row.*(f->text);
     const StatementFigure& figure = row.*(f->figure);
-    return figure ? figure->toString() : QString();
+    return figure ? figure->toText() : QString();
 }
 
 void setStatementElement(StatementRow& row, int col, const QString& stored)

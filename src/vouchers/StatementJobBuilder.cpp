@@ -62,6 +62,6 @@ StatementJobBuilder::Stop StatementJobBuilder::readBalanceOf(const QString& cust
     if (!ok)
         return failed(gDBPro ? gDBPro->Description() : QString());
     balance = hv::Decimal::fromText(read);  // no opening row and no movement: 0
-    text = hv::formatNumber(balance->toString(), gAmtFormat);
+    text = hv::formatNumber(balance->toText(), gAmtFormat);
     return {};
 }

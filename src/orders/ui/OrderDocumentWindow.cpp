@@ -17,6 +17,7 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
 #include "preview/ui/ReportViewer.h"
+#include "vouchers/NumberCell.h"
 #include "vouchers/TradeVoucher.h"
 #include "vouchers/VoucherMath.h"
 #include "vouchers/ui/EntryWindowParts.h"
@@ -614,19 +615,12 @@ int FrmMPE::vatNext() const
     return grid().colHidden(TG::Depot) ? TG::Memo : TG::Depot;
 }
 
-bool FrmMPE::checkNumberCell(int row, int col, const QString& max, const hv::Notice& rangeNotice, int decimals,
-                             int mode, const QString& format)
+void FrmMPE::checkNumberCell(int row, int col, const trade::NumberCellRule& rule)
 {
-    hv::Grid& g = grid();
-    std::optional<Decimal> v = trade::CellNumber(g, row, col);
-    if (!v)
-        v = Decimal();
-    if (*v > Decimal::value(max)) {
-        showNotice(rangeNotice);
-        v = Decimal::whole(1);
-    }
-    g.setText(row, col, hv::RoundTo(*v, decimals, mode).format(format));
-    return true;
+    const trade::NumberCell cell = trade::ReadNumberCell(grid().text(row, col), trade::LenientCellRule(rule));
+    if (cell.notice)
+        showNotice(*cell.notice);
+    trade::SetCellNumber(grid(), row, col, cell.value, cell.text);
 }
 
 void FrmMPE::afterEdit(int row, int col)
@@ -649,13 +643,11 @@ void FrmMPE::afterEdit(int row, int col)
         break;
     }
     case TG::Qty:
-        checkNumberCell(row, col, QStringLiteral("99999999"), trade::QuantityRangeNotice(), gQtyDecimals,
-                        gQtyRoundMode, gQtyFormat);
+        checkNumberCell(row, col, trade::QuantityCellRule(false));
         moveAfterEdit(row, TG::Price);
         break;
     case TG::Price:
-        checkNumberCell(row, col, QStringLiteral("999999999"), trade::PriceRangeNotice(), gPriceDecimals,
-                        gPriceRoundMode, gPriceFormat);
+        checkNumberCell(row, col, trade::PriceCellRule(false));
         moveAfterEdit(row, TG::Vat);
         break;
     case TG::Vat: moveAfterEdit(row, vatNext()); break;

@@ -10,6 +10,7 @@
 // the unit price are entries of windowOpeners(); an entry not set makes its key do nothing.
 #include "data/DocumentArrays.h"
 #include "platform/Notice.h"
+#include "vouchers/NumberCell.h"
 #include "widgets/EntryWindow.h"
 
 #include <QDialog>
@@ -103,8 +104,7 @@ private:
     void openEditorAt(int row, int col);
     void clearLine(int row);
     void priceHistory(int row);
-    bool checkNumberCell(int row, int col, const QString& max, const hv::Notice& rangeNotice, int decimals, int mode,
-                         const QString& format);
+    void checkNumberCell(int row, int col, const trade::NumberCellRule& rule);
     int vatNext() const;
 
     std::array<QLineEdit*, 7> boxes_{};

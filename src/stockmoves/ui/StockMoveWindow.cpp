@@ -1,9 +1,7 @@
 #include "stockmoves/ui/StockMoveWindow.h"
 
-#include "common/Formats.h"
 #include "common/VoucherGridLayout.h"
 #include "data/Globals.h"
-#include "data/VornDBPro.h"
 #include "lookup/DocumentLoaders.h"
 #include "lookup/Prices.h"
 #include "lookup/StockQty.h"
@@ -377,12 +375,9 @@ void FrmMvUnit::save()
             flex_->setFocus();
         return;
     }
-    if (in.isNew)
-        gDBPro->PE_INS80(head_, lines_);
-    else
-        gDBPro->PE_UPT80(head_, lines_);
-    if (gDBPro->Status() == 0) {
-        showFailure(gDBPro->Description());
+    QString failure;
+    if (!moves::SaveMove(head_, lines_, in.isNew, &failure)) {
+        showFailure(failure);
         return;
     }
     showNotice(trade::SavedNotice());
@@ -406,9 +401,9 @@ void FrmMvUnit::unconfirm()
         return;
     if (kPEID.trimmed().isEmpty())
         return;
-    gDBPro->PE_CNL80(head_, kPEID);
-    if (gDBPro->Status() == 0) {
-        showFailure(gDBPro->Description());
+    QString failure;
+    if (!moves::UnconfirmMove(head_, kPEID, &failure)) {
+        showFailure(failure);
         return;
     }
     RELOAD_MV_DOC();
@@ -582,16 +577,12 @@ void FrmMvUnit::moveAfterEdit(int row, int col)
     MoveCursorAfterEdit(*flex_, row, col);
 }
 
-bool FrmMvUnit::checkRange(int row, int col, const QString& max, const hv::Notice& notice, const QString& kind)
+void FrmMvUnit::checkNumberCell(int row, int col)
 {
-    hv::Grid& g = grid();
-    const hv::Decimal v = hv::Decimal::parse(g.text(row, col)).value_or(hv::Decimal());
-    if (v > hv::Decimal::value(max)) {
-        showNotice(notice);
-        g.setText(row, col, QStringLiteral("1"));
-    }
-    g.setText(row, col, FORMAT_BY_KIND(hv::Decimal::parse(g.text(row, col)).value_or(hv::Decimal()).toText(), kind));
-    return true;
+    const trade::NumberCell cell = moves::ReadMoveNumberCell(grid().text(row, col), col);
+    if (cell.notice)
+        showNotice(*cell.notice);
+    trade::SetCellNumber(grid(), row, col, cell.value, cell.text);
 }
 
 void FrmMvUnit::afterEdit(int row, int col)
@@ -613,11 +604,11 @@ void FrmMvUnit::afterEdit(int row, int col)
         break;
     }
     case MG::Qty:
-        checkRange(row, col, QStringLiteral("99999999"), trade::QuantityRangeNotice(), gKindQty);
+        checkNumberCell(row, col);
         moveAfterEdit(row, MG::Price);
         break;
     case MG::Price:
-        checkRange(row, col, QStringLiteral("999999999"), trade::PriceRangeNotice(), gKindPrice);
+        checkNumberCell(row, col);
         moveAfterEdit(row, MG::Depot);
         break;
     case MG::Depot: moveAfterEdit(row, MG::Memo); break;
@@ -633,7 +624,9 @@ void FrmMvUnit::leaveCell(int row, int col)
     hv::Grid& g = grid();
     if (row < 1 || row >= g.rows() || !editing() || (col != MG::Qty && col != MG::Price))
         return;
-    g.setText(row, MG::Amt, moves::LineAmountText(g.text(row, MG::Qty), g.text(row, MG::Price)));
+    g.setText(row, MG::Amt,
+              moves::LineAmountText(trade::CellNumber(g, row, MG::Qty).value_or(hv::Decimal()),
+                                    trade::CellNumber(g, row, MG::Price).value_or(hv::Decimal())));
     if (IsTransfer(rPEGU))
         g.setText(row, MG::Memo,
                   moves::TransferRestMemo(g.text(row, MG::Memo), g.text(row, MG::Qty), Option1(0)->isChecked()));

@@ -97,7 +97,7 @@ private:
     void moveAfterEdit(int row, int col);
     void openEditorAt(int row, int col);
     void writeStock(int row, hv::Decimal stock);
-    bool checkRange(int row, int col, const QString& max, const hv::Notice& notice, const QString& kind);
+    void checkNumberCell(int row, int col);
 
     std::array<QLineEdit*, 5> boxes_{};
     QDateTimeEdit* date_ = nullptr;

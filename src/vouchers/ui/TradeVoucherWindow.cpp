@@ -3,7 +3,6 @@
 #include "common/Balances.h"
 #include "common/VoucherGridLayout.h"
 #include "data/Globals.h"
-#include "data/VornDBPro.h"
 #include "lookup/CodeNames.h"
 #include "lookup/DocumentLoaders.h"
 #include "lookup/Prices.h"
@@ -20,6 +19,8 @@
 #include "vouchers/StatementData.h"
 #include "vouchers/TaxInvoiceHandOff.h"
 #include "vouchers/TradeVoucher.h"
+#include "vouchers/NumberCell.h"
+#include "vouchers/VoucherChecks.h"
 #include "vouchers/VoucherMath.h"
 #include "vouchers/ui/EntryWindowParts.h"
 #include "widgets/BusyCursor.h"
@@ -292,6 +293,16 @@ void FrmPE::showBalances()
     PanAmt(4)->setText(shown(b.current));
 }
 
+trade::VoucherKind FrmPE::voucherKind() const
+{
+    return {rPEGU, rPEJR, reduced_};
+}
+
+bool FrmPE::isReturn() const
+{
+    return rPEJR == QLatin1String("R");
+}
+
 void FrmPE::setStatusLine(const QString& text)
 {
     msg_->setText(text);
@@ -485,7 +496,7 @@ bool FrmPE::PR_LINE_FIND(int row, const QString& text)
     // The line is reset whatever is found.
     for (int c : {TG::Code, TG::Name, TG::Std, TG::Unit, TG::Lot})
         g.setText(row, c, QString());
-    g.setText(row, TG::Qty, Decimal::whole(1).format(gQtyFormat));
+    trade::SetCellNumber(g, row, TG::Qty, Decimal::whole(1), Decimal::whole(1).format(gQtyFormat));
     g.setText(row, TG::Depot,
               row == 1 || reduced_ ? trade::DefaultDepotCell() : g.text(row - 1, TG::Depot));
 
@@ -563,9 +574,10 @@ bool FrmPE::PR_LINE_FIND(int row, const QString& text)
     if (!code.isEmpty()) {
         bool ok = true;
         Decimal p = hv::RoundTo(GET_PRICE(BoxTag(txBox(1)), code, voucherDateText(), QString(), rPEGU, rPEJR, &ok), 4,
-                                hv::RoundHalfUp);
+                              hv::RoundHalfUp);
         p = hv::SignedForVariant(Decimal::whole(1), p, rPEJR == QLatin1String("R")).price;
-        g.setText(row, TG::Price, hv::RoundTo(p, gPriceDecimals, gPriceRoundMode).format(gPriceFormat));
+        p = hv::RoundTo(p, gPriceDecimals, gPriceRoundMode);
+        trade::SetCellNumber(g, row, TG::Price, p, p.format(gPriceFormat));
         if (gStockShowQty == 1 && !reduced_) {
             g.setText(row, TG::Qty, GET_STOCK_QTY(QStringLiteral("1000"), code, QStringLiteral("IVA_PRCODE")).format(gQtyFormat));
         }
@@ -623,29 +635,19 @@ void FrmPE::moveAfterEdit(int row, int col)
     MoveCursorAfterEdit(*flex_, row, col);
 }
 
-// Reads a number cell as it shows, refuses a text that is no number (the text before the edit
-// comes back), keeps the value within its range, gives a return its sign and writes the value
-// at the kind's decimals in its display format.
-bool FrmPE::checkNumberCell(int row, int col, double max, const hv::Notice& rangeNotice, int decimals, int mode,
-                            const QString& format, bool negateOnReturn)
+// A number cell that is left takes what its rule makes of the typed text; a refused text gives
+// back the text before the edit.
+bool FrmPE::checkNumberCell(int row, int col, const trade::NumberCellRule& rule)
 {
     hv::Grid& g = grid();
-    std::optional<Decimal> v = trade::CellNumber(g, row, col);
-    if (!v) {
-        showNotice(trade::NotANumberNotice(TradeGrid::kColumns[static_cast<size_t>(col)].captionText()));
+    const trade::NumberCell cell = trade::ReadNumberCell(g.text(row, col), rule);
+    if (cell.notice)
+        showNotice(*cell.notice);
+    if (!cell.ok) {
         g.setText(row, col, editStartText_);
         return false;
     }
-    if (max > 0 && v->abs() > Decimal::value(QString::number(max, 'f', 0))) {
-        showNotice(rangeNotice);
-        v = Decimal::whole(1);
-    }
-    const bool isReturn = rPEJR == QLatin1String("R");
-    if (negateOnReturn && isReturn)
-        v = -v->abs();
-    else if (col == TG::Qty && isReturn)
-        v = v->abs();  // a negative quantity on a return still books a return
-    g.setText(row, col, hv::RoundTo(*v, decimals, mode).format(format));
+    trade::SetCellNumber(g, row, col, cell.value, cell.text);
     return true;
 }
 
@@ -683,23 +685,15 @@ void FrmPE::afterEdit(int row, int col)
         break;
     }
     case TG::Qty:
-        if (checkNumberCell(row, col, 99999999, trade::QuantityRangeNotice(), gQtyDecimals, gQtyRoundMode, gQtyFormat,
-                            false) &&
-            !moving)
+        if (checkNumberCell(row, col, trade::QuantityCellRule(isReturn())) && !moving)
             moveAfterEdit(row, TG::Price);
         break;
     case TG::Price:
-        if (checkNumberCell(row, col, 999999999, trade::PriceRangeNotice(), gPriceDecimals, gPriceRoundMode,
-                            gPriceFormat, true) &&
-            !moving)
+        if (checkNumberCell(row, col, trade::PriceCellRule(isReturn())) && !moving)
             moveAfterEdit(row, TG::Vat);
         break;
     case TG::Vat:
-        if (checkNumberCell(row, col, 0, {}, gVATDecimals, hv::RoundCut, gVATFormat, false)) {
-            if (rPEJR == QLatin1String("R")) {
-                const Decimal v = trade::CellNumber(g, row, col).value_or(Decimal());
-                g.setText(row, col, (-v.abs()).format(gVATFormat));
-            }
+        if (checkNumberCell(row, col, trade::VatCellRule(isReturn()))) {
             trade::TotalFromTypedVat(g, row);
             PE_SHOW_TOTALS();
             if (!moving)
@@ -717,9 +711,7 @@ void FrmPE::afterEdit(int row, int col)
                 exists = trade::DepotExists(d.code, &ok);
             }
             if (!ok || !exists) {
-                showNotice(ok ? trade::UnknownDepotNotice(cell)
-                              : hv::Notice{trade::FailedText(gDBPro->Description()), QStringLiteral("오류"),
-                                           MsgIcon::Critical});
+                showNotice(ok ? trade::UnknownDepotNotice(cell) : trade::ReadFailedNotice());
                 g.setText(row, TG::Depot, editStartText_);
                 break;
             }
@@ -746,18 +738,12 @@ void FrmPE::leaveCell(int row, int col)
         return;
     hv::Grid& g = grid();
     if (col == TG::Qty || col == TG::Price) {
-        if (col == TG::Qty && rPEGU == QLatin1String("13") && rPEJR == QLatin1String("J") && gStockShortMsg == 1 &&
-            editing() && !reduced_) {
-            bool ok = true;
-            const Decimal stock = GET_STOCK_QTY(QString(), g.text(row, TG::Code).mid(1).trimmed(), QStringLiteral("IVA_PRCODE"), &ok);
-            const Decimal stockQty = hv::RoundTo(stock, 0, hv::RoundHalfUp);
-            const Decimal qty = trade::CellNumber(g, row, TG::Qty).value_or(Decimal());
-            const Decimal diff = hv::RoundTo(stockQty - qty, 0, hv::RoundHalfUp);
-            if (diff.isNegative())
-                hv::MessageService::show(QStringLiteral("[") + (-diff).format(QStringLiteral("#,###")) +
-                                             QStringLiteral("] 개의 재고가 부족합니다.") + QString(16, QLatin1Char(' ')) +
-                                             QStringLiteral("\r\r  현재고 : ") + stockQty.toText(),
-                                         QStringLiteral("확인"), MsgIcon::Information, MsgButtons::Ok, this);
+        if (col == TG::Qty && editing()) {
+            const std::optional<hv::Notice> shortage = trade::StockShortageNotice(
+                voucherKind(), g.text(row, TG::Code).mid(1).trimmed(),
+                trade::CellNumber(g, row, TG::Qty).value_or(Decimal()));
+            if (shortage)
+                showNotice(*shortage);
         }
         if (editing()) {
             trade::ComputeLine(g, row, hv::CurrentVatSettings());
@@ -965,12 +951,8 @@ bool FrmPE::post(const QString& state, bool boxOnSuccess)
         }
         return false;
     }
-    if (in.isNew)
-        gDBPro->PE_INS(head_, lines_);
-    else
-        gDBPro->PE_UPT(head_, lines_);
-    if (gDBPro->Status() == 0) {
-        const QString description = gDBPro->Description();
+    QString description;
+    if (!trade::SaveVoucher(head_, lines_, in.isNew, &description)) {
         setStatusLine(trade::FailedText(description));
         showNotice(trade::SaveFailedNotice(description));
         return false;
@@ -1000,28 +982,13 @@ void FrmPE::confirmVoucher()
                                  MsgButtons::Ok, this);
         return;
     }
-    if (!reduced_ && rPEJR == QLatin1String("J") && rPEGU == QLatin1String("13") &&
-        combo_->currentText().left(1) == QLatin1String("1") && gCreditLimitMode.left(2) == QStringLiteral("표기")) {
-        const QString code = BoxTag(txBox(1));
-        const std::optional<double> limit = FIND_CT_CL(code);
-        bool ok = limit.has_value();
-        QString balance;
-        if (ok && *limit > 0)
-            balance = CT_BALANCE_AT(voucherDateText(), code, trade::BalanceSide(rPEGU, reduced_), &ok);
-        if (!ok) {
-            // A check that could not be made is no pass.
-            hv::MessageService::show(trade::FailedText(gDBPro->Description()), QStringLiteral("오류"),
-                                     MsgIcon::Critical, MsgButtons::Ok, this);
+    const hv::CreditCheck check =
+        trade::ConfirmCreditCheck(voucherKind(), combo_->currentText().left(1), BoxTag(txBox(1)), voucherDateText(),
+                                  trade::SumLines(grid()).total());
+    if (check.exceeded) {
+        showNotice(check.notice);
+        if (check.stop)
             return;
-        }
-        const hv::CreditCheck check =
-            hv::CheckCreditLimit(gCreditLimitMode, Decimal::value(QString::number(limit.value_or(0), 'f', 4)),
-                                 Decimal::value(balance), trade::SumLines(grid()).total());
-        if (check.exceeded) {
-            showNotice(check.notice);
-            if (check.stop)
-                return;
-        }
     }
     if (hv::MessageService::show(QStringLiteral("문서상태를 확정상태로 변경하시겠습니까"), QStringLiteral("확인"),
                                  MsgIcon::Question, MsgButtons::YesNo, this) != MsgAnswer::Yes)
@@ -1035,10 +1002,9 @@ void FrmPE::unconfirmVoucher()
         showNotice(*refusal);
         return;
     }
-    if (head_[PeHead::PE_MEMO].startsWith(QStringLiteral("POS"))) {
+    if (const std::optional<hv::Notice> refusal = trade::PosVoucherRefusal(head_)) {
         QApplication::beep();
-        hv::MessageService::show(QStringLiteral("포스에서 처리된 전표는 확정취소되지 않습니다."), QStringLiteral("포스처리"),
-                                 MsgIcon::Critical, MsgButtons::Ok, this);
+        showNotice(*refusal);
         return;
     }
     if (stateWord() != kConfirmed) {
@@ -1056,9 +1022,9 @@ void FrmPE::unconfirmVoucher()
         return;
     if (kPEID.trimmed().isEmpty())
         return;
-    gDBPro->PE_CNL(head_, lines_, kPEID);
-    if (gDBPro->Status() == 0) {
-        setStatusLine(trade::FailedText(gDBPro->Description()));
+    QString description;
+    if (!trade::UnconfirmVoucher(head_, lines_, kPEID, &description)) {
+        setStatusLine(trade::FailedText(description));
         return;
     }
     PE_RELOAD();

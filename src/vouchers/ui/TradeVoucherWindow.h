@@ -8,6 +8,8 @@
 // vouchers/TradeVoucher.h and vouchers/VoucherMath.h.
 #include "data/DocumentArrays.h"
 #include "platform/Notice.h"
+#include "vouchers/NumberCell.h"
+#include "vouchers/VoucherChecks.h"
 #include "widgets/EntryWindow.h"
 
 #include <QDialog>
@@ -105,6 +107,8 @@ private:
     const bool reduced_ = false;
     void buildControls();
     QString stateWord() const;
+    trade::VoucherKind voucherKind() const;
+    bool isReturn() const;
     bool editing() const;
     void applyEditLock();
     void showNotice(const hv::Notice& notice);
@@ -125,8 +129,7 @@ private:
     bool cursorMovingItself(int row, int col) const;
     void openEditorAt(int row, int col);
     QString registerProduct(const QString& typed);
-    bool checkNumberCell(int row, int col, double max, const hv::Notice& rangeNotice, int decimals, int mode,
-                         const QString& format, bool negateOnReturn);
+    bool checkNumberCell(int row, int col, const trade::NumberCellRule& rule);
 
     std::array<QLineEdit*, 5> boxes_{};
     std::array<QDateTimeEdit*, 2> dates_{};
