@@ -1,0 +1,410 @@
+#include "vouchers/ui/DocumentEntryWindow.h"
+
+#include "lookup/ui/CustomerPicker.h"
+#include "lookup/ui/TextSearch.h"
+#include "lookup/ui/WindowOpeners.h"
+#include "platform/Grid.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/MessageService.h"
+#include "vouchers/TradeVoucher.h"
+#include "vouchers/ui/EntryWindowParts.h"
+#include "widgets/CellKeyDelegate.h"
+#include "widgets/VoucherGrid.h"
+
+#include <QBoxLayout>
+#include <QDateTimeEdit>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+const QString kEditing = QStringLiteral("편집");
+
+}  // namespace
+
+DocumentEntryWindow::DocumentEntryWindow(QWidget* parent, const QString& objectName, const LineCols& cols)
+    : QDialog(parent), cols_(cols)
+{
+    setObjectName(objectName);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+}
+
+DocumentEntryWindow::~DocumentEntryWindow() = default;
+
+hv::Grid& DocumentEntryWindow::grid() const
+{
+    return *flex_->grid();
+}
+
+// ---- building ----
+
+void DocumentEntryWindow::makeHeaderBoxes(int count, int maxLength)
+{
+    for (int i = 0; i < count; ++i) {
+        QLineEdit* b = HeaderBox(this, i);
+        if (maxLength > 0)
+            b->setMaxLength(maxLength);
+        boxes_.push_back(b);
+    }
+    // The document number is the engine's: it is shown, never typed.
+    txBox(0)->setReadOnly(true);
+    txBox(0)->setAlignment(Qt::AlignCenter);
+}
+
+void DocumentEntryWindow::makeHeaderDates(int count, const QString& format)
+{
+    for (int i = 0; i < count; ++i)
+        dates_.push_back(HeaderDate(this, i, format));
+}
+
+hv::GridView* DocumentEntryWindow::makeGrid()
+{
+    flex_ = new hv::GridView(this);
+    flex_->setObjectName(QStringLiteral("FLEX"));
+    flex_->setItemDelegate(new CellKeyDelegate(
+        flex_, [this](int row, int col, int key, const QString& text) { return editorKey(row, col, key, text); },
+        [this](bool open) { setEditorOpen(open); }));
+    connect(flex_, &hv::GridView::cellEdited, this, [this](int r, int c) { afterEdit(r, c); });
+    connect(flex_, &hv::GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers) { onGridKey(key); });
+    connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int r, int c) {
+        if (c == cols_.depot && r >= 1)
+            pickDepot(r);
+    });
+    connect(flex_->grid(), &hv::Grid::currentChanged, this, [this](int r, int c) { onCurrentChanged(r, c); });
+    return flex_;
+}
+
+void DocumentEntryWindow::makeCommands(QBoxLayout* row, std::initializer_list<Command> commands, int minWidth)
+{
+    for (const Command& c : commands) {
+        auto* b = new QPushButton(QString::fromUtf8(c.caption), this);
+        b->setObjectName(QStringLiteral("Command1_%1").arg(c.index));
+        b->setAutoDefault(false);
+        if (minWidth > 0)
+            b->setMinimumWidth(minWidth);
+        if (commands_.size() <= static_cast<size_t>(c.index))
+            commands_.resize(static_cast<size_t>(c.index) + 1, nullptr);
+        commands_[static_cast<size_t>(c.index)] = b;
+        row->addWidget(b);
+        connect(b, &QPushButton::clicked, this, c.run);
+    }
+}
+
+QLabel* DocumentEntryWindow::makeStatus(const QString& word)
+{
+    status_ = new QLabel(word, this);
+    status_->setObjectName(QStringLiteral("LBL_STATUS"));
+    status_->setAlignment(Qt::AlignCenter);
+    return status_;
+}
+
+QLabel* DocumentEntryWindow::makeStatusLine()
+{
+    msg_ = new QLabel(this);
+    msg_->setObjectName(QStringLiteral("LBL_MSG"));
+    msg_->setStyleSheet(QStringLiteral("QLabel { color: #0000c0; }"));
+    timer_ = new QTimer(this);
+    timer_->setSingleShot(true);
+    connect(timer_, &QTimer::timeout, msg_, &QLabel::clear);
+    return msg_;
+}
+
+// ---- opening ----
+
+void DocumentEntryWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (activated_)
+        return;
+    if (!deferActivation_) {
+        firstActivation();
+        return;
+    }
+    QTimer::singleShot(0, this, [this] {
+        if (!activated_)
+            firstActivation();
+    });
+}
+
+void DocumentEntryWindow::firstActivation()
+{
+    activated_ = true;
+    activate();
+}
+
+void DocumentEntryWindow::restart()
+{
+    resetGrid();
+    clearForm();
+    initDocument();
+    kPEID.clear();
+    txBox(1)->setFocus();
+}
+
+// ---- the lines ----
+
+DocumentEntryWindow::Cell DocumentEntryWindow::nextCell(int row, int col) const
+{
+    const int afterVat = grid().colHidden(cols_.depot) ? cols_.memo : cols_.depot;
+    if (col == cols_.qty)
+        return {row, cols_.price};
+    if (col == cols_.price)
+        return {row, cols_.vat >= 0 ? cols_.vat : afterVat};
+    if (col == cols_.vat && col >= 0)
+        return {row, afterVat};
+    if (col == cols_.depot)
+        return {row, cols_.memo};
+    if (col == cols_.memo)
+        return {row + 1, cols_.name};
+    return {row, -1};
+}
+
+void DocumentEntryWindow::moveOn(int row, int col)
+{
+    const Cell next = nextCell(row, col);
+    if (next.col >= 0)
+        moveAfterEdit(next.row, next.col);
+}
+
+void DocumentEntryWindow::moveTo(int row, int col)
+{
+    MoveCursorTo(grid(), row, col);
+}
+
+// The move after an edit waits for the event loop: the edit may have been committed by the
+// editor, which the view is still closing.
+void DocumentEntryWindow::moveAfterEdit(int row, int col)
+{
+    MoveCursorAfterEdit(*flex_, row, col);
+}
+
+void DocumentEntryWindow::openEditorAt(int row, int col)
+{
+    OpenCellEditor(*flex_, row, col);
+}
+
+void DocumentEntryWindow::clearLine(int row)
+{
+    for (int c = cols_.code; c < grid().cols(); ++c)
+        grid().setText(row, c, QString());
+    showTotals();
+}
+
+void DocumentEntryWindow::resetLines(const std::function<void(hv::Grid&)>& setUp)
+{
+    const bool redraw = grid().redraw();
+    grid().setRedraw(false);
+    setUp(grid());
+    grid().setRedraw(redraw);
+    trail_.reset(grid());
+    if (msg_)
+        msg_->clear();
+    invoiced_ = false;
+}
+
+void DocumentEntryWindow::startDocument(const QDateTime& now)
+{
+    for (QDateTimeEdit* d : dates_)
+        d->setDateTime(now);
+    for (int i = 1; i <= 4; ++i)
+        ClearBox(txBox(i));
+    trade::CLEAR_LINE_ARR(lines_, trade::LineCapacity(grid()));
+}
+
+void DocumentEntryWindow::onCurrentChanged(int row, int col)
+{
+    const auto [oldRow, oldCol, moved] = trail_.step(row, col);
+    if (!moved)
+        return;
+    enterCell(row, col);
+    if (oldRow >= 1)
+        leaveCell(oldRow, oldCol);
+    PAINT_CURSOR_MOVE(grid(), oldRow, oldCol, row, col, [this](int c) { return typedCol(c); });
+}
+
+void DocumentEntryWindow::onGridKey(int key)
+{
+    // Keys the cell editor passed on belong to the edit, which moves the cursor itself.
+    if (editorOpen_)
+        return;
+    const int row = grid().row();
+    const int col = grid().col();
+    if (row < 1)
+        return;
+    switch (key) {
+    case Qt::Key_Delete:
+        if (deleteKey(row, col))
+            flex_->consumeKey();
+        break;
+    case Qt::Key_F1:
+        flex_->consumeKey();
+        f1Key(row, col);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (enterWalks(col)) {
+            const Cell next = nextCell(row, col);
+            if (next.col >= 0)
+                moveTo(next.row, next.col);
+        }
+        flex_->consumeKey();
+        break;
+    default: break;
+    }
+}
+
+// ---- the header ----
+
+QString DocumentEntryWindow::stateWord() const
+{
+    return status_->text();
+}
+
+bool DocumentEntryWindow::editing() const
+{
+    return stateWord() == kEditing;
+}
+
+bool DocumentEntryWindow::headerFocus(QObject* watched, QEvent* event)
+{
+    return SelectAllOnFocusIn(watched, event);
+}
+
+bool DocumentEntryWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (headerFocus(watched, event))
+        return false;
+    if (event->type() == QEvent::KeyPress && headerKey(watched, static_cast<QKeyEvent*>(event)))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void DocumentEntryWindow::clearHeaderBoxes()
+{
+    kPEID.clear();
+    txBox(0)->setEnabled(true);
+    for (QLineEdit* b : boxes_)
+        ClearBox(b);
+}
+
+void DocumentEntryWindow::showHeadBoxes(const QString& maskedId, QDateTimeEdit* date)
+{
+    txBox(0)->setText(maskedId);
+    const QDateTime stored = trade::StoredDateTime(head_[PeHead::PE_PDATE]);
+    if (stored.isValid())
+        date->setDateTime(stored);
+    txBox(1)->setText(head_[PeHead::PE_CTNAME]);
+    SetBoxTag(txBox(1), head_[PeHead::PE_CTCODE]);
+}
+
+bool DocumentEntryWindow::findCounterpart(QLineEdit* box, const trade::CustomerSearch& found,
+                                          const std::function<void(HelpCt&)>& prepare,
+                                          const std::function<void(const trade::CustomerHit&)>& taken,
+                                          const std::function<void(const HelpCt&)>& picked)
+{
+    if (found.ok && found.hits.size() == 1) {
+        const trade::CustomerHit& h = found.hits.front();
+        box->setText(h.name);
+        SetBoxTag(box, h.code);
+        taken(h);
+    } else {
+        const QString typed = box->text();
+        chooseCounterpartInto(box, [&](HelpCt& w) {
+            w.text1()->setText(typed);
+            prepare(w);
+        }, picked);
+    }
+    return !box->text().isEmpty() && !BoxTag(box).isEmpty();
+}
+
+void DocumentEntryWindow::chooseCounterpartInto(QLineEdit* box, const std::function<void(HelpCt&)>& prepare,
+                                                const std::function<void(const HelpCt&)>& picked)
+{
+    HelpCt w(this);
+    prepare(w);
+    w.showModal();
+    box->setText(w.CTNAME);
+    SetBoxTag(box, w.CTCODE);
+    picked(w);
+}
+
+QString DocumentEntryWindow::chooseDepotInto(int row, bool keepOnNone)
+{
+    HelpCt w(this);
+    w.CTGPSTR = QStringLiteral("A001");
+    w.showModal();
+    if (!keepOnNone || !w.CTNAME.isEmpty())
+        grid().setText(row, cols_.depot, w.CTNAME + QLatin1Char(' ') + w.CTCODE);
+    return w.CTCODE;
+}
+
+DocumentFinderRequest DocumentEntryWindow::finderRequest(const QString& kind, const QString& variant) const
+{
+    DocumentFinderRequest req;
+    req.ctCode = BoxTag(txBox(1));
+    req.ctName = txBox(1)->text();
+    req.kind = kind;
+    req.variant = variant;
+    return req;
+}
+
+bool DocumentEntryWindow::finderSet() const
+{
+    return static_cast<bool>(windowOpeners().finder);
+}
+
+QString DocumentEntryWindow::findDocument(const DocumentFinderRequest& request)
+{
+    const auto& finder = windowOpeners().finder;
+    return finder ? finder(request, this).id.trimmed() : QString();
+}
+
+// ---- notices and the flow of a store ----
+
+void DocumentEntryWindow::showNotice(const hv::Notice& notice)
+{
+    hv::MessageService::show(notice, this);
+}
+
+void DocumentEntryWindow::setStatusLine(const QString& text)
+{
+    msg_->setText(text);
+    timer_->start(5000);
+}
+
+bool DocumentEntryWindow::askYes(const QString& question)
+{
+    return hv::MessageService::show(question, QStringLiteral("확인"), hv::MsgIcon::Question, hv::MsgButtons::YesNo,
+                                    this) == hv::MsgAnswer::Yes;
+}
+
+void DocumentEntryWindow::refuse(const hv::Notice& notice, QWidget* focus)
+{
+    showNotice(notice);
+    if (focus)
+        focus->setFocus();
+}
+
+bool DocumentEntryWindow::unconfirmRefused()
+{
+    const std::optional<hv::Notice> refusal = trade::UnconfirmRightRefusal();
+    if (refusal)
+        showNotice(*refusal);
+    return refusal.has_value();
+}
+
+bool DocumentEntryWindow::storeDone(bool stored, const QString& failure, bool savedBox)
+{
+    if (!stored) {
+        showNotice(trade::SaveFailedNotice(failure));
+        return false;
+    }
+    if (savedBox)
+        showNotice(trade::SavedNotice());
+    kPEID = head_[PeHead::PE_ID];
+    reload();
+    return true;
+}

@@ -1,0 +1,231 @@
+#pragma once
+// The base of the document-entry windows: the trade voucher, the order document and the stock
+// move. Each is a fixed-size modal dialog with numbered header boxes ("txBox_i") and date
+// pickers over a line grid ("FLEX") and a row of numbered commands ("Command1_i"); the opener
+// sets rPEGU and kPEID (blank: a new document) and the window reads them when it is first shown.
+//
+// The base wires what the three do alike: the cell editor whose keys reach the window first,
+// the cursor trail that finishes the cell left and repaints the cursor, the walk of the cursor
+// along a line (after an edit and on Enter), the grid keys Delete, F1 and Enter, the header
+// keys and focus, the status line, the first activation, the depot and customer pickers, the
+// document finder and the steps around a store. A window names its line columns and keeps what
+// its own rules make different: its header, what a cell left means, its searches and how its
+// document is filled, stored and shown.
+#include "data/DocumentArrays.h"
+#include "platform/Notice.h"
+#include "widgets/EntryWindow.h"
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+class HelpCt;
+class QBoxLayout;
+class QDateTimeEdit;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+struct DocumentFinderRequest;
+
+namespace hv {
+class Grid;
+class GridView;
+}  // namespace hv
+
+namespace trade {
+struct CustomerHit;
+struct CustomerSearch;
+}  // namespace trade
+
+class DocumentEntryWindow : public QDialog {
+    Q_OBJECT
+public:
+    ~DocumentEntryWindow() override;
+
+    // Public values of the opener.
+    QString rPEGU;  // the kind of the document
+    QString kPEID;  // the document shown; blank for a new one; the saved id after a save
+
+    // The opener's values are read here, when the window is first shown.
+    void firstActivation();
+
+    // --- controls ---
+    QLineEdit* txBox(int i) const { return boxes_.at(static_cast<size_t>(i)); }
+    QDateTimeEdit* DTPicker1(int i) const { return dates_.at(static_cast<size_t>(i)); }
+    QPushButton* Command1(int i) const { return commands_.at(static_cast<size_t>(i)); }
+    QLabel* LBL_STATUS() const { return status_; }
+    QLabel* LBL_MSG() const { return msg_; }
+    QTimer* Timer1() const { return timer_; }
+    hv::GridView* FLEX() const { return flex_; }
+    hv::Grid& grid() const;
+
+    const PE_HEAD_ARR& headArr() const { return head_; }
+    const PS_LINE_ARR& lineArr() const { return lines_; }
+
+    // Keys of the cell editor (the editor's delegate hands them here): true drops the key.
+    virtual bool editorKey(int row, int col, int key, const QString& text) = 0;
+    void setEditorOpen(bool open) { editorOpen_ = open; }
+    // The depot look-up of a line (double-click or F1 in its depot cell).
+    virtual void pickDepot(int row) = 0;
+
+protected:
+    // The columns of a line that the base knows; -1 for one the grid has not.
+    struct LineCols {
+        int code = -1;   // the first column a cleared line empties
+        int name = -1;   // the product name: F1 and Enter search it
+        int qty = -1;
+        int price = -1;
+        int vat = -1;
+        int depot = -1;
+        int memo = -1;
+    };
+    struct Cell {
+        int row = 0;
+        int col = -1;  // -1: the cursor stays
+    };
+    // One command button: Command1(index) with its caption and what a click runs.
+    struct Command {
+        int index;
+        const char* caption;
+        std::function<void()> run;
+    };
+
+    DocumentEntryWindow(QWidget* parent, const QString& objectName, const LineCols& cols);
+
+    // --- building (from the window's constructor) ---
+    // Header boxes 0 .. count - 1 of at most maxLength characters (0: no limit set).
+    void makeHeaderBoxes(int count, int maxLength);
+    void makeHeaderDates(int count, const QString& format);
+    // The line grid with its cell editor; its edits, keys, double-clicks in the depot column and
+    // cursor moves reach the members below.
+    hv::GridView* makeGrid();
+    // The commands, added to `row` in the order given; minWidth 0 leaves their width alone.
+    void makeCommands(QBoxLayout* row, std::initializer_list<Command> commands, int minWidth);
+    // The status label (LBL_STATUS) showing `word`.
+    QLabel* makeStatus(const QString& word);
+    // The status line (LBL_MSG) in blue, and the timer that empties it.
+    QLabel* makeStatusLine();
+    // The first show calls firstActivation at once, or (deferred) once the event loop runs again.
+    void setActivationDeferred(bool deferred) { deferActivation_ = deferred; }
+
+    // --- what each window says ---
+    virtual void activate() = 0;                   // the first activation
+    virtual void reload() = 0;                     // the stored document kPEID on screen again
+    virtual void resetGrid() = 0;                  // the lines emptied
+    virtual void clearForm() = 0;                  // the header emptied
+    virtual void initDocument() = 0;               // a new document, or kPEID, on screen
+    virtual void showTotals() = 0;                 // the totals of the lines
+    virtual void afterEdit(int row, int col) = 0;  // a cell's edit ended
+    virtual void leaveCell(int row, int col) = 0;  // the cursor left the cell
+    virtual void enterCell(int /*row*/, int /*col*/) {}
+    virtual bool typedCol(int col) const = 0;      // a column the user types into (painted)
+    virtual bool deleteKey(int row, int col) = 0;  // Delete on a line; true consumes the key
+    virtual void f1Key(int row, int col) = 0;      // F1 on a line
+    virtual bool enterWalks(int /*col*/) const { return true; }  // Enter on the cell moves on
+    // A key pressed in a header control: true when it was handled.
+    virtual bool headerKey(QObject* watched, QKeyEvent* event) = 0;
+    // A focus change of a header control: true when it was one (the filter lets it pass).
+    virtual bool headerFocus(QObject* watched, QEvent* event);
+
+    // "새  전표": the lines and the header emptied and a new document started; the focus goes to
+    // the counterpart box.
+    void restart();
+
+    // --- the lines ---
+    // Where the cursor goes from a cell that is done: quantity, price, VAT, depot (the memo when
+    // the depot is hidden), memo, then the next line's name.
+    Cell nextCell(int row, int col) const;
+    // The move to the next cell once the edit that ended has closed its editor.
+    void moveOn(int row, int col);
+    void moveTo(int row, int col);
+    void moveAfterEdit(int row, int col);
+    void openEditorAt(int row, int col);
+    // Empties the line from its code on and shows the totals.
+    void clearLine(int row);
+    // Starts the lines anew: `setUp` lays the grid out without redrawing; the cursor trail
+    // starts over, the status line is emptied and the lines are no longer invoiced.
+    void resetLines(const std::function<void(hv::Grid&)>& setUp);
+    // A new document's start: every date at `now`, boxes 1 to 4 empty and the line array empty
+    // for as many lines as the grid holds.
+    void startDocument(const QDateTime& now);
+
+    // --- the header ---
+    QString stateWord() const;  // the state the status label shows
+    bool editing() const;
+    // Empties every header box and forgets the document shown.
+    void clearHeaderBoxes();
+    // The number and counterpart of the stored header in boxes 0 and 1, its date in `date`.
+    void showHeadBoxes(const QString& maskedId, QDateTimeEdit* date);
+    // The counterpart typed into `box`: one hit is taken as it is (`taken` gets it), anything
+    // else opens the customer picker on the typed text (`prepare` sets it up, `picked` reads
+    // it). True when the box then holds a name and its code.
+    bool findCounterpart(QLineEdit* box, const trade::CustomerSearch& found,
+                         const std::function<void(HelpCt&)>& prepare,
+                         const std::function<void(const trade::CustomerHit&)>& taken,
+                         const std::function<void(const HelpCt&)>& picked);
+    // The customer picker (set up by `prepare`); its pick goes into `box`; `picked` reads more.
+    void chooseCounterpartInto(QLineEdit* box, const std::function<void(HelpCt&)>& prepare,
+                               const std::function<void(const HelpCt&)>& picked);
+    // The depot picker; its pick "name code" into the line's depot cell, unless nothing was
+    // picked and keepOnNone. Returns the code picked ("" for none).
+    QString chooseDepotInto(int row, bool keepOnNone);
+    // A finder request on the counterpart of box 1.
+    DocumentFinderRequest finderRequest(const QString& kind, const QString& variant) const;
+    // The id picked in the document finder, trimmed; "" when closed without a pick or when the
+    // finder is not set.
+    QString findDocument(const DocumentFinderRequest& request);
+    bool finderSet() const;
+
+    // --- notices and the flow of a store ---
+    void showNotice(const hv::Notice& notice);
+    void setStatusLine(const QString& text);
+    bool askYes(const QString& question);
+    // A refusal of the rules: shown, and the focus goes to `focus` (none when null).
+    void refuse(const hv::Notice& notice, QWidget* focus);
+    // The same where the rules name the place: `targets` gives the control of each place.
+    template <class Focus>
+    void refuse(const hv::Notice& notice, Focus focus, std::initializer_list<std::pair<Focus, QWidget*>> targets)
+    {
+        QWidget* to = nullptr;
+        for (const auto& [place, control] : targets)
+            if (place == focus)
+                to = control;
+        refuse(notice, to);
+    }
+    // The refusal for lacking the right to unconfirm, shown; false when the user has it.
+    bool unconfirmRefused();
+    // After a store: a failure is shown; a stored document is shown again under its id (after
+    // the saved box when savedBox).
+    bool storeDone(bool stored, const QString& failure, bool savedBox);
+
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    std::vector<QLineEdit*> boxes_;
+    std::vector<QDateTimeEdit*> dates_;
+    std::vector<QPushButton*> commands_;
+    QLabel* status_ = nullptr;
+    QLabel* msg_ = nullptr;
+    QTimer* timer_ = nullptr;
+    hv::GridView* flex_ = nullptr;
+
+    PE_HEAD_ARR head_;
+    PS_LINE_ARR lines_;
+    bool invoiced_ = false;
+    bool editorOpen_ = false;
+    bool editorMoving_ = false;  // the cell editor was left by a key that moves the cursor itself
+
+private:
+    void onCurrentChanged(int row, int col);
+    void onGridKey(int key);
+
+    const LineCols cols_;
+    CursorTrail trail_;
+    bool activated_ = false;
+    bool deferActivation_ = true;
+};
