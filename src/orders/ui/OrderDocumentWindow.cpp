@@ -178,14 +178,8 @@ void FrmMPE::activate()
     dateCaption_->setText(orders::DateCaption(rPEGU));
     check1_->setVisible(rPEGU == QLatin1String("11"));
     INIT_MPE_DOC();
-    if (!call_ctcode.trimmed().isEmpty()) {
-        txBox(1)->setText(call_ctcode);
-        if (!FRM_CT_FIND(txBox(1))) {
-            showNotice(trade::CalledCustomerNotice());
-            close();
-            return;
-        }
-    }
+    if (!takeCalledCustomer(call_ctcode))
+        return;
     txBox(1)->setFocus();
 }
 

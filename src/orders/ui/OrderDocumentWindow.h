@@ -27,7 +27,7 @@ public:
     QString call_ctcode;  // a customer text searched at the first activation
 
     // --- routines of the window ---
-    bool FRM_CT_FIND(QLineEdit* box);
+    bool FRM_CT_FIND(QLineEdit* box) override;
     bool FIND_MPE_PRODUCT(int row, const QString& text);
     void INIT_MPE_DOC();
     void RELOAD_MPE_DOC();

@@ -65,10 +65,11 @@ void checkOnly(const std::array<QRadioButton*, 2>& buttons, int index)
 
 }  // namespace
 
-FrmMvUnit::FrmMvUnit(QWidget* parent) : QDialog(parent)
+FrmMvUnit::FrmMvUnit(QWidget* parent)
+    : DocumentEntryWindow(parent, QStringLiteral("FRM_MV_UNIT"),
+                          {MG::Code, MG::Name, MG::Qty, MG::Price, -1, MG::Depot, MG::Memo})
 {
-    setObjectName(QStringLiteral("FRM_MV_UNIT"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setActivationDeferred(false);
     setWindowTitle(QStringLiteral("재고자산 입출관리"));
     buildControls();
     FORM_INIT(this, 3, true);
@@ -78,33 +79,21 @@ FrmMvUnit::FrmMvUnit(QWidget* parent) : QDialog(parent)
 
 FrmMvUnit::~FrmMvUnit() = default;
 
-hv::Grid& FrmMvUnit::grid() const
+void FrmMvUnit::buildHeader(QBoxLayout* outer)
 {
-    return *flex_->grid();
-}
-
-void FrmMvUnit::buildControls()
-{
-    auto* outer = new QVBoxLayout(this);
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("SSFrame1"));
     auto* head = new QGridLayout(frame);
     outer->addWidget(frame);
 
     auto label = [this](const QString& text) { return CaptionLabel(text, this); };
-    for (int i = 0; i < 5; ++i) {
-        auto* b = HeaderBox(this, i);
-        b->setMaxLength(32);
-        boxes_[static_cast<size_t>(i)] = b;
-    }
-    txBox(0)->setReadOnly(true);
-    txBox(0)->setAlignment(Qt::AlignCenter);
+    makeHeaderBoxes(5, 32);
     txBox(3)->setReadOnly(true);
     txBox(3)->setAlignment(Qt::AlignRight);
     QFont bold = txBox(3)->font();
     bold.setBold(true);
     txBox(3)->setFont(bold);
-    date_ = HeaderDate(this, 0, QStringLiteral("   yyyy-MM-dd dddd"));
+    makeHeaderDates(1, QStringLiteral("   yyyy-MM-dd dddd"));
     ctButton_ = new QPushButton(QStringLiteral("..."), this);
     ctButton_->setObjectName(QStringLiteral("Command2_1"));
     ctButton_->setFixedWidth(28);
@@ -128,16 +117,13 @@ void FrmMvUnit::buildControls()
         states_[static_cast<size_t>(i)] = s;
     }
     connect(directionGroup, &QButtonGroup::idClicked, this, [this](int) { onDirection(); });
-    status_ = new QLabel(kEditing, this);
-    status_->setObjectName(QStringLiteral("LBL_STATUS"));
-    status_->setAlignment(Qt::AlignCenter);
-    status_->setMinimumWidth(60);
+    makeStatus(kEditing)->setMinimumWidth(60);
     status_->setStyleSheet(QStringLiteral("QLabel { color: red; font-weight: bold; border: 1px solid gray; }"));
 
     head->addWidget(label(QStringLiteral("전표번호")), 0, 0);
     head->addWidget(txBox(0), 0, 1);
     head->addWidget(label(QStringLiteral("처리일자")), 0, 2);
-    head->addWidget(date_, 0, 3);
+    head->addWidget(DTPicker1(), 0, 3);
     auto* panel = new QHBoxLayout;
     panel->addWidget(SSOption1(0));
     panel->addWidget(SSOption1(1));
@@ -164,41 +150,27 @@ void FrmMvUnit::buildControls()
     head->setColumnStretch(3, 3);
     head->setColumnStretch(4, 2);
 
-    flex_ = new hv::GridView(this);
-    flex_->setObjectName(QStringLiteral("FLEX"));
-    flex_->setItemDelegate(new CellKeyDelegate(
-        flex_, [this](int, int col, int key, const QString& text) { return editorKey(col, key, text); },
-        [this](bool open) { setEditorOpen(open); }));
+}
+
+void FrmMvUnit::buildControls()
+{
+    auto* outer = new QVBoxLayout(this);
+    buildHeader(outer);
+
+    makeGrid();
     moves::SetUpMoveGrid(grid());
     outer->addWidget(flex_, 1);
-    connect(flex_, &hv::GridView::cellEdited, this, [this](int r, int c) { afterEdit(r, c); });
-    connect(flex_, &hv::GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers) { onGridKey(key); });
-    connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int r, int c) {
-        if (c == MG::Depot && r >= 1)
-            pickDepot(r);
-    });
-    connect(&grid(), &hv::Grid::currentChanged, this, [this](int r, int c) { onCurrentChanged(r, c); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    const struct {
-        int index;
-        const char* caption;
-    } kCommands[] = {{0, "새  전표"}, {2, "인쇄"}, {3, "완료취소"}, {1, "저장"}, {4, "닫기"}};
-    for (const auto& c : kCommands) {
-        auto* b = new QPushButton(QString::fromUtf8(c.caption), this);
-        b->setObjectName(QStringLiteral("Command1_%1").arg(c.index));
-        b->setAutoDefault(false);
-        b->setMinimumWidth(90);
-        commands_[static_cast<size_t>(c.index)] = b;
-        buttons->addWidget(b);
-    }
+    makeCommands(buttons,
+                 {{0, "새  전표", [this] { newVoucher(); }},
+                  {2, "인쇄", [this] { printStatement(); }},
+                  {3, "완료취소", [this] { unconfirm(); }},
+                  {1, "저장", [this] { save(); }},
+                  {4, "닫기", [this] { close(); }}},
+                 90);
     outer->addLayout(buttons);
-    connect(Command1(0), &QPushButton::clicked, this, [this] { newVoucher(); });
-    connect(Command1(1), &QPushButton::clicked, this, [this] { save(); });
-    connect(Command1(2), &QPushButton::clicked, this, [this] { printStatement(); });
-    connect(Command1(3), &QPushButton::clicked, this, [this] { unconfirm(); });
-    connect(Command1(4), &QPushButton::clicked, this, [this] { close(); });
 
     // 11805 x 6750 twips as designed, widened to show every line column and to what the fonts of
     // this system need.
@@ -224,21 +196,11 @@ void FrmMvUnit::applyKind()
 
 // ---- state ----
 
-bool FrmMvUnit::editing() const
-{
-    return status_->text() == kEditing;
-}
-
 // Lines of a completed voucher are not edited on screen: only an editing voucher can be saved.
 void FrmMvUnit::applyEditLock()
 {
     for (int c = 0; c < MoveGrid::Count; ++c)
         flex_->setColEditable(c, moves::IsEditableCol(c) && editing());
-}
-
-void FrmMvUnit::showNotice(const hv::Notice& notice)
-{
-    hv::MessageService::show(notice, this);
 }
 
 void FrmMvUnit::showFailure(const QString& description)
@@ -259,39 +221,27 @@ void FrmMvUnit::onDirection()
 
 // ---- opening ----
 
-void FrmMvUnit::showEvent(QShowEvent* event)
+void FrmMvUnit::activate()
 {
-    QDialog::showEvent(event);
-    if (activated_)
-        return;
-    activated_ = true;
     INIT_MV_DOC();
     txBox(1)->setFocus();
 }
 
 void FrmMvUnit::RESET_MV_GRID()
 {
-    moves::CLS_FLEX(grid());
-    trail_.reset(grid());
-    invoiced_ = false;
+    resetLines([](hv::Grid& g) { moves::CLS_FLEX(g); });
 }
 
 void FrmMvUnit::CLEAR_MV_BOXES()
 {
-    kPEID.clear();
-    txBox(0)->setEnabled(true);
-    for (QLineEdit* b : boxes_)
-        ClearBox(b);
+    clearHeaderBoxes();
     if (isVisible())
         txBox(0)->setFocus();
 }
 
 void FrmMvUnit::INIT_MV_DOC()
 {
-    date_->setDateTime(trade::Now());
-    for (int i = 1; i <= 4; ++i)
-        ClearBox(txBox(i));
-    trade::CLEAR_LINE_ARR(lines_, trade::LineCapacity(grid()));
+    startDocument(trade::Now());
     const bool isNew = kPEID.trimmed().isEmpty();
     moves::InitMoveHead(head_, rPEGU, isNew);
     txBox(1)->setEnabled(rPEGU != QLatin1String("82"));
@@ -327,12 +277,7 @@ void FrmMvUnit::SHOW_MV_HEAD()
     checkOnly(states_, ck == 0 || ck == 1 ? ck : -1);
     checkOnly(directions_, head_[PeHead::PE_JR] == QLatin1String("I") ? 0 : 1);
     onDirection();
-    txBox(0)->setText(trade::MaskedVoucherId(head_[PeHead::PE_ID]));
-    const QDateTime date = trade::StoredDateTime(head_[PeHead::PE_PDATE]);
-    if (date.isValid())
-        date_->setDateTime(date);
-    txBox(1)->setText(head_[PeHead::PE_CTNAME]);
-    SetBoxTag(txBox(1), head_[PeHead::PE_CTCODE]);
+    showHeadBoxes(trade::MaskedVoucherId(head_[PeHead::PE_ID]), DTPicker1());
     txBox(2)->setText(head_[PeHead::PE_CTMAN]);
     txBox(3)->setText(hv::Money::value(head_[PeHead::PE_AMT]).format(gAmtFormat));
     txBox(4)->setText(head_[PeHead::PE_MEMO]);
@@ -343,11 +288,7 @@ void FrmMvUnit::SHOW_MV_HEAD()
 
 void FrmMvUnit::newVoucher()
 {
-    RESET_MV_GRID();
-    CLEAR_MV_BOXES();
-    INIT_MV_DOC();
-    kPEID.clear();
-    txBox(1)->setFocus();
+    restart();
 }
 
 void FrmMvUnit::save()
@@ -363,46 +304,35 @@ void FrmMvUnit::save()
                    : Option1(1)->isChecked() ? moves::MoveHeadInput::Direction::Out
                                              : moves::MoveHeadInput::Direction::None;
     in.state = SSOption1(1)->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    in.date = date_->dateTime();
+    in.date = DTPicker1()->dateTime();
     in.counterpartCode = BoxTag(txBox(1));
     in.counterpartName = txBox(1)->text();
     in.person = txBox(2)->text();
     in.memo = txBox(4)->text();
     const moves::MoveFillOutcome out = moves::MAKE_MV_HEAD(in, grid(), head_, lines_);
     if (!out.ok) {
-        showNotice(out.notice);
-        if (out.focus == moves::MoveFillOutcome::Focus::Counterpart)
-            txBox(1)->setFocus();
-        else if (out.focus == moves::MoveFillOutcome::Focus::Grid)
-            flex_->setFocus();
+        using Focus = moves::MoveFillOutcome::Focus;
+        refuse(out.notice, out.focus, {{Focus::Counterpart, txBox(1)}, {Focus::Grid, flex_}});
         return;
     }
     if (in.isNew)
         gDBPro->PE_INS80(head_, lines_);
     else
         gDBPro->PE_UPT80(head_, lines_);
-    if (gDBPro->Status() == 0) {
-        showFailure(gDBPro->Description());
-        return;
-    }
-    showNotice(trade::SavedNotice());
-    kPEID = head_[PeHead::PE_ID];
-    RELOAD_MV_DOC();
+    const bool stored = gDBPro->Status() != 0;
+    storeDone(stored, stored ? QString() : gDBPro->Description(), true);
 }
 
 void FrmMvUnit::unconfirm()
 {
     // The same right as unconfirming a trade voucher.
-    if (const std::optional<hv::Notice> refusal = trade::UnconfirmRightRefusal()) {
-        showNotice(*refusal);
+    if (unconfirmRefused())
         return;
-    }
-    if (status_->text() != kCompleted) {
+    if (stateWord() != kCompleted) {
         showNotice(trade::UnconfirmStateNotice());
         return;
     }
-    if (hv::MessageService::show(QStringLiteral("완료된 문서상태를 지시상태로 변경하시겠습니까"), QStringLiteral("확인"),
-                                 MsgIcon::Question, MsgButtons::YesNo, this) != MsgAnswer::Yes)
+    if (!askYes(QStringLiteral("완료된 문서상태를 지시상태로 변경하시겠습니까")))
         return;
     if (kPEID.trimmed().isEmpty())
         return;
@@ -416,7 +346,7 @@ void FrmMvUnit::unconfirm()
 
 void FrmMvUnit::printStatement()
 {
-    if (status_->text() != kCompleted) {
+    if (stateWord() != kCompleted) {
         hv::MessageService::show(QStringLiteral("확정상태에서만 명세서 인쇄가능합니다"), kStateTitle, MsgIcon::Critical,
                                  MsgButtons::Ok, this);
         return;
@@ -432,33 +362,26 @@ void FrmMvUnit::printStatement()
 
 void FrmMvUnit::chooseCounterpart()
 {
-    HelpCt w(this);
+    chooseCounterpartInto(
+        txBox(1), [this](HelpCt& w) { prepareCounterpartPicker(w); },
+        [this](const HelpCt& w) {
+            if (!w.CTCODE.isEmpty())
+                txBox(2)->setFocus();
+        });
+}
+
+// A transfer's counterpart is another depot of this company.
+void FrmMvUnit::prepareCounterpartPicker(HelpCt& w) const
+{
     if (IsTransfer(rPEGU))
         w.CTGPSTR = QStringLiteral("A001");
-    w.showModal();
-    txBox(1)->setText(w.CTNAME);
-    SetBoxTag(txBox(1), w.CTCODE);
-    if (!w.CTCODE.isEmpty())
-        txBox(2)->setFocus();
 }
 
 bool FrmMvUnit::FRM_CT_FIND(QLineEdit* box)
 {
-    const QString text = box->text();
-    const trade::CustomerSearch found = moves::SearchMoveCounterparts(text, rPEGU);
-    if (found.ok && found.hits.size() == 1) {
-        box->setText(found.hits.front().name);
-        SetBoxTag(box, found.hits.front().code);
-    } else {
-        HelpCt w(this);
-        if (IsTransfer(rPEGU))
-            w.CTGPSTR = QStringLiteral("A001");
-        w.text1()->setText(text);
-        w.showModal();
-        box->setText(w.CTNAME);
-        SetBoxTag(box, w.CTCODE);
-    }
-    return !box->text().isEmpty() && !BoxTag(box).isEmpty();
+    return findCounterpart(
+        box, moves::SearchMoveCounterparts(box->text(), rPEGU), [this](HelpCt& w) { prepareCounterpartPicker(w); },
+        [](const trade::CustomerHit&) {}, [](const HelpCt&) {});
 }
 
 // ---- the lines ----
@@ -533,7 +456,7 @@ bool FrmMvUnit::FIND_MV_PRODUCT(int row, const QString& text)
     if (!lot.isEmpty())
         g.setText(row, MG::Memo, lot);
 
-    const double price = GET_PRICE(BoxTag(txBox(1)), code, date_->date().toString(QStringLiteral("yyyy-MM-dd")),
+    const double price = GET_PRICE(BoxTag(txBox(1)), code, DTPicker1()->date().toString(QStringLiteral("yyyy-MM-dd")),
                                    QString(), moves::MovePriceKind(rPEGU, Option1(1)->isChecked()),
                                    QStringLiteral("J"));
     g.setText(row, MG::Price, moves::PlainNumber(price));
@@ -544,13 +467,10 @@ void FrmMvUnit::pickDepot(int row)
 {
     if (!editing() || row < 1 || row >= grid().rows())
         return;
-    HelpCt w(this);
-    w.CTGPSTR = QStringLiteral("A001");
-    w.showModal();
-    grid().setText(row, MG::Depot, w.CTNAME + QLatin1Char(' ') + w.CTCODE);
-    if (w.CTCODE.isEmpty())
+    const QString depot = chooseDepotInto(row, false);
+    if (depot.isEmpty())
         return;
-    writeStock(row, GET_STOCK_QTY(w.CTCODE, grid().text(row, MG::Code), QStringLiteral(" IVA_PRCODE ")));
+    writeStock(row, GET_STOCK_QTY(depot, grid().text(row, MG::Code), QStringLiteral(" IVA_PRCODE ")));
 }
 
 void FrmMvUnit::SUM_MV_TOTAL()
@@ -560,26 +480,10 @@ void FrmMvUnit::SUM_MV_TOTAL()
 
 // ---- the grid ----
 
-bool FrmMvUnit::editorKey(int col, int key, const QString& text)
+bool FrmMvUnit::editorKey(int /*row*/, int col, int key, const QString& text)
 {
-    arrowLeft_ = IsArrowKey(key);
-    return !arrowLeft_ && (col == MG::Qty || col == MG::Price) && RefusesNumberKey(text, false);
-}
-
-void FrmMvUnit::openEditorAt(int row, int col)
-{
-    OpenCellEditor(*flex_, row, col);
-}
-
-void FrmMvUnit::moveTo(int row, int col)
-{
-    MoveCursorTo(grid(), row, col);
-}
-
-// The move after an edit waits for the event loop: the view is still closing the editor.
-void FrmMvUnit::moveAfterEdit(int row, int col)
-{
-    MoveCursorAfterEdit(*flex_, row, col);
+    editorMoving_ = IsArrowKey(key);
+    return !editorMoving_ && (col == MG::Qty || col == MG::Price) && RefusesNumberKey(text, false);
 }
 
 bool FrmMvUnit::checkRange(int row, int col, const QString& max, const hv::Notice& notice, const QString& kind)
@@ -598,9 +502,9 @@ void FrmMvUnit::afterEdit(int row, int col)
 {
     if (row < 1 || !editing())
         return;
-    if (arrowLeft_) {
+    if (editorMoving_) {
         // Left with an arrow key: the text stays as typed, the cursor goes where the key takes it.
-        arrowLeft_ = false;
+        editorMoving_ = false;
         return;
     }
     hv::Grid& g = grid();
@@ -614,14 +518,14 @@ void FrmMvUnit::afterEdit(int row, int col)
     }
     case MG::Qty:
         checkRange(row, col, QStringLiteral("99999999"), trade::QuantityRangeNotice(), gKindQty);
-        moveAfterEdit(row, MG::Price);
+        moveOn(row, col);
         break;
     case MG::Price:
         checkRange(row, col, QStringLiteral("999999999"), trade::PriceRangeNotice(), gKindPrice);
-        moveAfterEdit(row, MG::Depot);
+        moveOn(row, col);
         break;
-    case MG::Depot: moveAfterEdit(row, MG::Memo); break;
-    case MG::Memo: moveAfterEdit(row + 1, MG::Name); break;
+    case MG::Depot:
+    case MG::Memo: moveOn(row, col); break;
     default: break;
     }
 }
@@ -640,78 +544,51 @@ void FrmMvUnit::leaveCell(int row, int col)
     SUM_MV_TOTAL();
 }
 
-void FrmMvUnit::onCurrentChanged(int row, int col)
+bool FrmMvUnit::typedCol(int col) const
 {
-    const auto [oldRow, oldCol, moved] = trail_.step(row, col);
-    if (!moved)
-        return;
-    leaveCell(oldRow, oldCol);
-    PAINT_CURSOR_MOVE(grid(), oldRow, oldCol, row, col, [](int c) { return !moves::IsGreyCol(c); });
+    return !moves::IsGreyCol(col);
 }
 
-void FrmMvUnit::onGridKey(int key)
+bool FrmMvUnit::deleteKey(int row, int col)
 {
-    if (editorOpen_)
-        return;
-    hv::Grid& g = grid();
-    const int row = g.row();
-    const int col = g.col();
-    if (row < 1)
-        return;
-    switch (key) {
-    case Qt::Key_Delete:
-        if (col == MG::Name && editing()) {
-            for (int c = MG::Code; c < g.cols(); ++c)
-                g.setText(row, c, QString());
-            SUM_MV_TOTAL();
-            flex_->consumeKey();
-        }
-        break;
-    case Qt::Key_F1:
-        flex_->consumeKey();
-        if (col == MG::Name && editing() && FIND_MV_PRODUCT(row, g.text(row, col)))
-            moveTo(row, MG::Qty);
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        switch (col) {
-        case MG::Qty: moveTo(row, MG::Price); break;
-        case MG::Price: moveTo(row, MG::Depot); break;
-        case MG::Depot: moveTo(row, MG::Memo); break;
-        case MG::Memo: moveTo(row + 1, MG::Name); break;
-        default: break;
-        }
-        flex_->consumeKey();
-        break;
-    default: break;
-    }
+    if (col != MG::Name || !editing())
+        return false;
+    clearLine(row);
+    return true;
+}
+
+void FrmMvUnit::f1Key(int row, int col)
+{
+    if (col == MG::Name && editing() && FIND_MV_PRODUCT(row, grid().text(row, col)))
+        moveTo(row, MG::Qty);
 }
 
 // ---- header keys ----
 
-bool FrmMvUnit::eventFilter(QObject* watched, QEvent* event)
+// A header control shows where the focus is by its colour.
+bool FrmMvUnit::headerFocus(QObject* watched, QEvent* event)
+{
+    const bool header = qobject_cast<QLineEdit*>(watched) || watched == DTPicker1();
+    if (!header || (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut))
+        return false;
+    auto* w = static_cast<QWidget*>(watched);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, event->type() == QEvent::FocusIn ? kCurrentCell : palette().color(QPalette::Base));
+    w->setPalette(p);
+    SelectAllOnFocusIn(watched, event);
+    return true;
+}
+
+bool FrmMvUnit::headerKey(QObject* watched, QKeyEvent* event)
 {
     auto* box = qobject_cast<QLineEdit*>(watched);
-    const bool header = box || watched == date_;
-    if (header && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-        auto* w = static_cast<QWidget*>(watched);
-        QPalette p = w->palette();
-        p.setColor(QPalette::Base, event->type() == QEvent::FocusIn ? kCurrentCell : palette().color(QPalette::Base));
-        w->setPalette(p);
-        SelectAllOnFocusIn(watched, event);
+    const int key = event->key();
+    if (!box || (key != Qt::Key_F1 && key != Qt::Key_Return && key != Qt::Key_Enter))
         return false;
-    }
-    if (!box || event->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_F1) {
         if (box == txBox(1))
             chooseCounterpart();
-        return true;
-    }
-    if (key != Qt::Key_Return && key != Qt::Key_Enter)
-        return QDialog::eventFilter(watched, event);
-    if (box == txBox(1) && !box->text().trimmed().isEmpty()) {
+    } else if (box == txBox(1) && !box->text().trimmed().isEmpty()) {
         if (FRM_CT_FIND(box))
             focusNextChild();
         else

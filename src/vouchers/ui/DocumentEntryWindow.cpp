@@ -362,6 +362,18 @@ QString DocumentEntryWindow::findDocument(const DocumentFinderRequest& request)
     return finder ? finder(request, this).id.trimmed() : QString();
 }
 
+bool DocumentEntryWindow::takeCalledCustomer(const QString& callText)
+{
+    if (callText.trimmed().isEmpty())
+        return true;
+    txBox(1)->setText(callText);
+    if (FRM_CT_FIND(txBox(1)))
+        return true;
+    showNotice(trade::CalledCustomerNotice());
+    close();
+    return false;
+}
+
 // ---- notices and the flow of a store ----
 
 void DocumentEntryWindow::showNotice(const hv::Notice& notice)

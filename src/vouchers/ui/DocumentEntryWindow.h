@@ -67,6 +67,8 @@ public:
     const PE_HEAD_ARR& headArr() const { return head_; }
     const PS_LINE_ARR& lineArr() const { return lines_; }
 
+    // The counterpart typed into `box` searched: true when the box then holds a name and its code.
+    virtual bool FRM_CT_FIND(QLineEdit* box) = 0;
     // Keys of the cell editor (the editor's delegate hands them here): true drops the key.
     virtual bool editorKey(int row, int col, int key, const QString& text) = 0;
     void setEditorOpen(bool open) { editorOpen_ = open; }
@@ -180,6 +182,10 @@ protected:
     // finder is not set.
     QString findDocument(const DocumentFinderRequest& request);
     bool finderSet() const;
+
+    // The customer text the opener named (callText) searched at the first activation: false
+    // when it finds none, and then the window has shown so and closed.
+    bool takeCalledCustomer(const QString& callText);
 
     // --- notices and the flow of a store ---
     void showNotice(const hv::Notice& notice);

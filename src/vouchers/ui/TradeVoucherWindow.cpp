@@ -266,14 +266,8 @@ void FrmPE::activate()
     if (gLotAsSerial.trimmed() == QLatin1String("1") && !reduced_)
         grid().setText(0, TG::Lot, QString::fromUtf8(TradeGrid::kSerialCaption));
     PE_INIT_VOUCHER();
-    if (!call_ctcode.trimmed().isEmpty() && !reduced_) {
-        txBox(1)->setText(call_ctcode);
-        if (!FRM_CT_FIND(txBox(1))) {
-            showNotice(trade::CalledCustomerNotice());
-            close();
-            return;
-        }
-    }
+    if (!reduced_ && !takeCalledCustomer(call_ctcode))
+        return;
     txBox(1)->setFocus();
 }
 

@@ -32,7 +32,7 @@ public:
     // window through the two short ones of vouchers/ShortStatementData.h.
 
     // --- routines of the window ---
-    bool FRM_CT_FIND(QLineEdit* box);
+    bool FRM_CT_FIND(QLineEdit* box) override;
     bool PR_LINE_FIND(int row, const QString& text);
     void PE_INIT_VOUCHER();
     void PE_RELOAD();
