@@ -47,12 +47,11 @@ namespace {
 constexpr int kDelivered = TradeGrid::kDeliveredQty;
 constexpr std::array<int, 6> kEditableCols{TG::Name, TG::Qty, TG::Price, TG::Vat, TG::Depot, TG::Memo};
 
-
 }  // namespace
 
 FrmMPE::FrmMPE(QWidget* parent)
     : DocumentEntryWindow(parent, QStringLiteral("FRM_mPE"),
-                          {TG::Code, TG::Name, TG::Qty, TG::Price, TG::Vat, TG::Depot, TG::Memo})
+                          {TG::Code, TG::Name, TG::Qty, TG::Price, TG::Vat, TG::Depot, TG::Memo, true})
 {
     buildControls();
     FORM_INIT(this, 3, true);
@@ -131,7 +130,9 @@ void FrmMPE::buildControls()
     auto* outer = new QVBoxLayout(this);
     buildHeader(outer);
 
-    makeGrid()->setMinimumSize(900, 360);
+    makeGrid([](int c) {
+        return c == TG::Name || c == TG::Qty || c == TG::Price || c == TG::Depot || c == TG::Memo;
+    })->setMinimumSize(900, 360);
     SET_TRADE_GRID_LAYOUT(grid());
     grid().setCols(kDelivered + 1);
     grid().setText(0, kDelivered, QStringLiteral("sqty"));
@@ -504,19 +505,10 @@ void FrmMPE::afterEdit(int row, int col)
         return;
     modified_ = true;
     // Left with an arrow key: the text stays as typed and the cursor goes where the key takes it.
-    if (editorMoving_) {
-        editorMoving_ = false;
+    if (takeEditorMoving())
         return;
-    }
-    hv::Grid& g = grid();
     switch (col) {
-    case TG::Name: {
-        const QString text = g.text(row, TG::Name);
-        if (!text.trimmed().isEmpty() && !FIND_MPE_PRODUCT(row, text))
-            break;
-        moveAfterEdit(row, TG::Qty);
-        break;
-    }
+    case TG::Name: nameEdited(row, [this](int r, const QString& text) { return FIND_MPE_PRODUCT(r, text); }); break;
     case TG::Qty:
         checkNumberCell(row, col, QStringLiteral("99999999"), trade::QuantityRangeNotice(), gQtyDecimals,
                         gQtyRoundMode, gQtyFormat);
@@ -548,11 +540,6 @@ void FrmMPE::leaveCell(int row, int col)
     }
 }
 
-bool FrmMPE::typedCol(int col) const
-{
-    return col == TG::Name || col == TG::Qty || col == TG::Price || col == TG::Depot || col == TG::Memo;
-}
-
 bool FrmMPE::deleteKey(int row, int col)
 {
     if (col == TG::Vat)
@@ -575,12 +562,6 @@ void FrmMPE::f1Key(int row, int col)
     } else if (col == TG::Depot) {
         pickDepot(row);
     }
-}
-
-// Enter in the depot cell stays there.
-bool FrmMPE::enterWalks(int col) const
-{
-    return col != TG::Depot;
 }
 
 void FrmMPE::priceHistory(int row)

@@ -68,10 +68,8 @@ protected:
     void showTotals() override { SUM_MPE_TOTALS(); }
     void afterEdit(int row, int col) override;
     void leaveCell(int row, int col) override;
-    bool typedCol(int col) const override;
     bool deleteKey(int row, int col) override;
     void f1Key(int row, int col) override;
-    bool enterWalks(int col) const override;
     bool headerKey(QObject* watched, QKeyEvent* event) override;
 
 private:

@@ -47,9 +47,7 @@ using MG = MoveGrid::Col;
 
 namespace {
 
-const QString kEditing = QStringLiteral("편집");
 const QString kCompleted = QStringLiteral("완료");
-const QString kStateTitle = QStringLiteral("상태오류");
 const QColor kCurrentCell(255, 192, 128);
 
 // Checks a radio button of an exclusive group, or none of the group.
@@ -61,7 +59,6 @@ void checkOnly(const std::array<QRadioButton*, 2>& buttons, int index)
         buttons[static_cast<size_t>(i)]->setChecked(i == index);
     group->setExclusive(true);
 }
-
 
 }  // namespace
 
@@ -117,7 +114,7 @@ void FrmMvUnit::buildHeader(QBoxLayout* outer)
         states_[static_cast<size_t>(i)] = s;
     }
     connect(directionGroup, &QButtonGroup::idClicked, this, [this](int) { onDirection(); });
-    makeStatus(kEditing)->setMinimumWidth(60);
+    makeStatus(editingWord())->setMinimumWidth(60);
     status_->setStyleSheet(QStringLiteral("QLabel { color: red; font-weight: bold; border: 1px solid gray; }"));
 
     head->addWidget(label(QStringLiteral("전표번호")), 0, 0);
@@ -149,7 +146,6 @@ void FrmMvUnit::buildHeader(QBoxLayout* outer)
     head->setColumnStretch(1, 3);
     head->setColumnStretch(3, 3);
     head->setColumnStretch(4, 2);
-
 }
 
 void FrmMvUnit::buildControls()
@@ -157,7 +153,7 @@ void FrmMvUnit::buildControls()
     auto* outer = new QVBoxLayout(this);
     buildHeader(outer);
 
-    makeGrid();
+    makeGrid([](int c) { return !moves::IsGreyCol(c); });
     moves::SetUpMoveGrid(grid());
     outer->addWidget(flex_, 1);
 
@@ -272,7 +268,7 @@ void FrmMvUnit::RELOAD_MV_DOC()
 void FrmMvUnit::SHOW_MV_HEAD()
 {
     const int ck = hv::wholeValue(head_[PeHead::PE_CK]);
-    status_->setText(ck == 0 ? kEditing : kCompleted);
+    status_->setText(ck == 0 ? editingWord() : kCompleted);
     Command1(3)->setEnabled(ck != 0);
     checkOnly(states_, ck == 0 || ck == 1 ? ck : -1);
     checkOnly(directions_, head_[PeHead::PE_JR] == QLatin1String("I") ? 0 : 1);
@@ -347,8 +343,7 @@ void FrmMvUnit::unconfirm()
 void FrmMvUnit::printStatement()
 {
     if (stateWord() != kCompleted) {
-        hv::MessageService::show(QStringLiteral("확정상태에서만 명세서 인쇄가능합니다"), kStateTitle, MsgIcon::Critical,
-                                 MsgButtons::Ok, this);
+        refuseInState(QStringLiteral("확정상태에서만 명세서 인쇄가능합니다"));
         return;
     }
     StatementPrintOutcome out;
@@ -502,20 +497,11 @@ void FrmMvUnit::afterEdit(int row, int col)
 {
     if (row < 1 || !editing())
         return;
-    if (editorMoving_) {
-        // Left with an arrow key: the text stays as typed, the cursor goes where the key takes it.
-        editorMoving_ = false;
+    // Left with an arrow key: the text stays as typed, the cursor goes where the key takes it.
+    if (takeEditorMoving())
         return;
-    }
-    hv::Grid& g = grid();
     switch (col) {
-    case MG::Name: {
-        const QString text = g.text(row, MG::Name);
-        if (!text.trimmed().isEmpty() && !FIND_MV_PRODUCT(row, text))
-            break;
-        moveAfterEdit(row, MG::Qty);
-        break;
-    }
+    case MG::Name: nameEdited(row, [this](int r, const QString& text) { return FIND_MV_PRODUCT(r, text); }); break;
     case MG::Qty:
         checkRange(row, col, QStringLiteral("99999999"), trade::QuantityRangeNotice(), gKindQty);
         moveOn(row, col);
@@ -542,11 +528,6 @@ void FrmMvUnit::leaveCell(int row, int col)
         g.setText(row, MG::Memo,
                   moves::TransferRestMemo(g.text(row, MG::Memo), g.text(row, MG::Qty), Option1(0)->isChecked()));
     SUM_MV_TOTAL();
-}
-
-bool FrmMvUnit::typedCol(int col) const
-{
-    return !moves::IsGreyCol(col);
 }
 
 bool FrmMvUnit::deleteKey(int row, int col)

@@ -62,7 +62,6 @@ protected:
     void showTotals() override { SUM_MV_TOTAL(); }
     void afterEdit(int row, int col) override;
     void leaveCell(int row, int col) override;
-    bool typedCol(int col) const override;
     bool deleteKey(int row, int col) override;
     void f1Key(int row, int col) override;
     bool headerKey(QObject* watched, QKeyEvent* event) override;

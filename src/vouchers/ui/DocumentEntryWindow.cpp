@@ -19,12 +19,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace {
-
-const QString kEditing = QStringLiteral("편집");
-
-}  // namespace
-
 DocumentEntryWindow::DocumentEntryWindow(QWidget* parent, const QString& objectName, const LineCols& cols)
     : QDialog(parent), cols_(cols)
 {
@@ -60,8 +54,9 @@ void DocumentEntryWindow::makeHeaderDates(int count, const QString& format)
         dates_.push_back(HeaderDate(this, i, format));
 }
 
-hv::GridView* DocumentEntryWindow::makeGrid()
+hv::GridView* DocumentEntryWindow::makeGrid(std::function<bool(int col)> typedCol)
 {
+    typedCol_ = std::move(typedCol);
     flex_ = new hv::GridView(this);
     flex_->setObjectName(QStringLiteral("FLEX"));
     flex_->setItemDelegate(new CellKeyDelegate(
@@ -169,6 +164,21 @@ void DocumentEntryWindow::moveOn(int row, int col)
         moveAfterEdit(next.row, next.col);
 }
 
+bool DocumentEntryWindow::takeEditorMoving()
+{
+    const bool moving = editorMoving_;
+    editorMoving_ = false;
+    return moving;
+}
+
+void DocumentEntryWindow::nameEdited(int row, const std::function<bool(int row, const QString& text)>& find)
+{
+    const QString text = grid().text(row, cols_.name);
+    if (!text.trimmed().isEmpty() && !find(row, text))
+        return;
+    moveAfterEdit(row, cols_.qty);
+}
+
 void DocumentEntryWindow::moveTo(int row, int col)
 {
     MoveCursorTo(grid(), row, col);
@@ -222,7 +232,7 @@ void DocumentEntryWindow::onCurrentChanged(int row, int col)
     enterCell(row, col);
     if (oldRow >= 1)
         leaveCell(oldRow, oldCol);
-    PAINT_CURSOR_MOVE(grid(), oldRow, oldCol, row, col, [this](int c) { return typedCol(c); });
+    PAINT_CURSOR_MOVE(grid(), oldRow, oldCol, row, col, typedCol_);
 }
 
 void DocumentEntryWindow::onGridKey(int key)
@@ -245,7 +255,7 @@ void DocumentEntryWindow::onGridKey(int key)
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (enterWalks(col)) {
+        if (col != cols_.depot || !cols_.enterStaysInDepot) {
             const Cell next = nextCell(row, col);
             if (next.col >= 0)
                 moveTo(next.row, next.col);
@@ -258,6 +268,11 @@ void DocumentEntryWindow::onGridKey(int key)
 
 // ---- the header ----
 
+QString DocumentEntryWindow::editingWord()
+{
+    return QStringLiteral("편집");
+}
+
 QString DocumentEntryWindow::stateWord() const
 {
     return status_->text();
@@ -265,7 +280,7 @@ QString DocumentEntryWindow::stateWord() const
 
 bool DocumentEntryWindow::editing() const
 {
-    return stateWord() == kEditing;
+    return stateWord() == editingWord();
 }
 
 bool DocumentEntryWindow::headerFocus(QObject* watched, QEvent* event)
@@ -391,6 +406,11 @@ bool DocumentEntryWindow::askYes(const QString& question)
 {
     return hv::MessageService::show(question, QStringLiteral("확인"), hv::MsgIcon::Question, hv::MsgButtons::YesNo,
                                     this) == hv::MsgAnswer::Yes;
+}
+
+void DocumentEntryWindow::refuseInState(const QString& text)
+{
+    hv::MessageService::show(text, QStringLiteral("상태오류"), hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
 }
 
 void DocumentEntryWindow::refuse(const hv::Notice& notice, QWidget* focus)

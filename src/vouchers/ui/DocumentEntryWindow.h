@@ -85,6 +85,7 @@ protected:
         int vat = -1;
         int depot = -1;
         int memo = -1;
+        bool enterStaysInDepot = false;  // Enter in the depot cell does not move on
     };
     struct Cell {
         int row = 0;
@@ -104,8 +105,9 @@ protected:
     void makeHeaderBoxes(int count, int maxLength);
     void makeHeaderDates(int count, const QString& format);
     // The line grid with its cell editor; its edits, keys, double-clicks in the depot column and
-    // cursor moves reach the members below.
-    hv::GridView* makeGrid();
+    // cursor moves reach the members below. The cursor paints the columns that `typedCol` names
+    // as typed into.
+    hv::GridView* makeGrid(std::function<bool(int col)> typedCol);
     // The commands, added to `row` in the order given; minWidth 0 leaves their width alone.
     void makeCommands(QBoxLayout* row, std::initializer_list<Command> commands, int minWidth);
     // The status label (LBL_STATUS) showing `word`.
@@ -125,10 +127,8 @@ protected:
     virtual void afterEdit(int row, int col) = 0;  // a cell's edit ended
     virtual void leaveCell(int row, int col) = 0;  // the cursor left the cell
     virtual void enterCell(int /*row*/, int /*col*/) {}
-    virtual bool typedCol(int col) const = 0;      // a column the user types into (painted)
     virtual bool deleteKey(int row, int col) = 0;  // Delete on a line; true consumes the key
     virtual void f1Key(int row, int col) = 0;      // F1 on a line
-    virtual bool enterWalks(int /*col*/) const { return true; }  // Enter on the cell moves on
     // A key pressed in a header control: true when it was handled.
     virtual bool headerKey(QObject* watched, QKeyEvent* event) = 0;
     // A focus change of a header control: true when it was one (the filter lets it pass).
@@ -144,6 +144,11 @@ protected:
     Cell nextCell(int row, int col) const;
     // The move to the next cell once the edit that ended has closed its editor.
     void moveOn(int row, int col);
+    // True, once, when the editor that closed was left by a key that moves the cursor itself.
+    bool takeEditorMoving();
+    // The product name typed into a line is searched by `find` (an empty name is no search);
+    // when it is found, or empty, the cursor goes on to the quantity.
+    void nameEdited(int row, const std::function<bool(int row, const QString& text)>& find);
     void moveTo(int row, int col);
     void moveAfterEdit(int row, int col);
     void openEditorAt(int row, int col);
@@ -157,7 +162,8 @@ protected:
     void startDocument(const QDateTime& now);
 
     // --- the header ---
-    QString stateWord() const;  // the state the status label shows
+    static QString editingWord();  // "편집"
+    QString stateWord() const;     // the state the status label shows
     bool editing() const;
     // Empties every header box and forgets the document shown.
     void clearHeaderBoxes();
@@ -191,6 +197,8 @@ protected:
     void showNotice(const hv::Notice& notice);
     void setStatusLine(const QString& text);
     bool askYes(const QString& question);
+    // A command refused in the document's state ("상태오류").
+    void refuseInState(const QString& text);
     // A refusal of the rules: shown, and the focus goes to `focus` (none when null).
     void refuse(const hv::Notice& notice, QWidget* focus);
     // The same where the rules name the place: `targets` gives the control of each place.
@@ -231,6 +239,7 @@ private:
     void onGridKey(int key);
 
     const LineCols cols_;
+    std::function<bool(int)> typedCol_;
     CursorTrail trail_;
     bool activated_ = false;
     bool deferActivation_ = true;

@@ -50,10 +50,8 @@ using TG = TradeGrid::Col;
 
 namespace {
 
-const QString kEditing = QStringLiteral("편집");
 const QString kConfirmed = QStringLiteral("확정");
 const QString kClosed = QStringLiteral("회계");
-const QString kStateTitle = QStringLiteral("상태오류");
 const QString kPrintRefusal = QStringLiteral("확정상태에서만 거래명세서 인쇄가능합니다");
 
 bool isNumberCol(int col)
@@ -69,7 +67,7 @@ FrmPE::FrmPE(QWidget* parent) : FrmPE(parent, false) {}
 
 FrmPE::FrmPE(QWidget* parent, bool reduced)
     : DocumentEntryWindow(parent, reduced ? QStringLiteral("FRM_DU") : QStringLiteral("FRM_PE"),
-                          {TG::Code, TG::Name, TG::Qty, TG::Price, TG::Vat, TG::Depot, TG::Memo}),
+                          {TG::Code, TG::Name, TG::Qty, TG::Price, TG::Vat, TG::Depot, TG::Memo, reduced}),
       reduced_(reduced)
 {
     buildControls();
@@ -98,7 +96,7 @@ void FrmPE::buildHeader(QBoxLayout* outer)
     connect(ctButton_, &QPushButton::clicked, this, [this] { chooseCustomer(); });
     for (int i = 0; i < 2; ++i)
         ctLabels_[static_cast<size_t>(i)] = new QLabel(this);
-    makeStatus(kEditing);
+    makeStatus(editingWord());
     status_->setMinimumWidth(70);
     status_->setStyleSheet(QStringLiteral("QLabel { border: 1px solid gray; font-weight: bold; }"));
 
@@ -153,7 +151,9 @@ void FrmPE::buildControls()
     }
     outer->addLayout(panels);
 
-    makeGrid()->setMinimumSize(900, 330);
+    makeGrid([](int c) {
+        return c == TG::Name || c == TG::Qty || c == TG::Price || c == TG::Depot || c == TG::Memo || c == TG::Lot;
+    })->setMinimumSize(900, 330);
     SET_TRADE_GRID_LAYOUT(grid());
     outer->addWidget(flex_, 1);
     buildFoot(outer);
@@ -321,7 +321,7 @@ void FrmPE::PE_SHOW_HEAD()
 {
     const QString ck = head_[PeHead::PE_CK].trimmed();
     if (ck == QLatin1String("0"))
-        status_->setText(kEditing);
+        status_->setText(editingWord());
     else if (ck == QLatin1String("1"))
         status_->setText(kConfirmed);
     else if (ck == QLatin1String("2"))
@@ -516,10 +516,13 @@ bool FrmPE::editorKey(int row, int col, int key, const QString& text)
     return isNumberCol(col) && RefusesNumberKey(text, gGridMinusKey == 45 && !reduced_);
 }
 
-bool FrmPE::cursorMovingItself(int row, int col) const
+// The cursor moves by itself after this edit: the editor was left by a key that moves it, or it
+// stands elsewhere already. The editor's key is forgotten either way.
+bool FrmPE::cursorMovingItself(int row, int col)
 {
+    const bool byKey = takeEditorMoving();
     const QModelIndex i = flex_->currentIndex();
-    return editorMoving_ || !i.isValid() || i.row() != row || i.column() != col;
+    return byKey || !i.isValid() || i.row() != row || i.column() != col;
 }
 
 // Reads a number cell as it shows, refuses a text that is no number (the text before the edit
@@ -553,7 +556,6 @@ void FrmPE::afterEdit(int row, int col)
     if (row < 1 || !editing())
         return;
     const bool moving = cursorMovingItself(row, col);
-    editorMoving_ = false;
     hv::Grid& g = grid();
     struct KeepShown {
         FrmPE* w;
@@ -668,12 +670,6 @@ void FrmPE::leaveCell(int row, int col)
     }
 }
 
-bool FrmPE::typedCol(int col) const
-{
-    return col == TG::Name || col == TG::Qty || col == TG::Price || col == TG::Depot || col == TG::Memo ||
-           col == TG::Lot;
-}
-
 void FrmPE::enterCell(int row, int col)
 {
     editStartText_ = grid().text(row, col);
@@ -711,12 +707,6 @@ void FrmPE::f1Key(int row, int col)
     } else if (col == TG::Depot) {
         pickDepot(row);
     }
-}
-
-// Enter in the depot cell of the reduced window stays there.
-bool FrmPE::enterWalks(int col) const
-{
-    return col != TG::Depot || !reduced_;
 }
 
 void FrmPE::pickDepot(int row)
@@ -830,8 +820,7 @@ void FrmPE::saveEditing()
 void FrmPE::confirmVoucher()
 {
     if (!editing()) {
-        hv::MessageService::show(QStringLiteral("편집상태에서만 확정가능합니다."), kStateTitle, MsgIcon::Critical,
-                                 MsgButtons::Ok, this);
+        refuseInState(QStringLiteral("편집상태에서만 확정가능합니다."));
         return;
     }
     if (!reduced_ && rPEJR == QLatin1String("J") && rPEGU == QLatin1String("13") &&
@@ -899,7 +888,7 @@ void FrmPE::printStatement()
 {
     // The reduced window prints confirmed vouchers only, not those closed by accounting.
     if (reduced_ ? stateWord() != kConfirmed : editing()) {
-        hv::MessageService::show(kPrintRefusal, kStateTitle, MsgIcon::Critical, MsgButtons::Ok, this);
+        refuseInState(kPrintRefusal);
         return;
     }
     hv::Notice notice;
@@ -918,7 +907,7 @@ void FrmPE::handToTaxInvoice()
     if (reduced_)
         return;
     if (editing()) {
-        hv::MessageService::show(kPrintRefusal, kStateTitle, MsgIcon::Critical, MsgButtons::Ok, this);
+        refuseInState(kPrintRefusal);
         return;
     }
     const TaxInvoiceHandOff handOff = PE_TAX_INVOICE_HANDOFF(kPEID.trimmed());

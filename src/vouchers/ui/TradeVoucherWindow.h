@@ -81,10 +81,8 @@ protected:
     void afterEdit(int row, int col) override;
     void leaveCell(int row, int col) override;
     void enterCell(int row, int col) override;
-    bool typedCol(int col) const override;
     bool deleteKey(int row, int col) override;
     void f1Key(int row, int col) override;
-    bool enterWalks(int col) const override;
     bool headerKey(QObject* watched, QKeyEvent* event) override;
 
 private:
@@ -100,7 +98,7 @@ private:
     QString voucherDateText() const;
     bool post(const QString& state, bool boxOnSuccess);
     void onPayTypeChanged();
-    bool cursorMovingItself(int row, int col) const;
+    bool cursorMovingItself(int row, int col);
     QString registerProduct(const QString& typed);
     bool checkNumberCell(int row, int col, double max, const hv::Notice& rangeNotice, int decimals, int mode,
                          const QString& format, bool negateOnReturn);
