@@ -38,8 +38,6 @@
 #include <QVBoxLayout>
 
 using hv::Money;
-using hv::MsgButtons;
-using hv::MsgIcon;
 using TG = TradeGrid::Col;
 
 namespace {
@@ -61,10 +59,9 @@ FrmMPE::FrmMPE(QWidget* parent)
 
 FrmMPE::~FrmMPE() = default;
 
-void FrmMPE::buildHeader(QBoxLayout* outer)
+void FrmMPE::buildHeader()
 {
-    auto* head = new QGridLayout;
-    outer->addLayout(head);
+    QGridLayout* head = makeHeaderGrid();
     auto label = [this](const QString& text) { return CaptionLabel(text, this); };
     makeHeaderBoxes(7, 32);
     for (QLineEdit* b : boxes_)
@@ -127,8 +124,7 @@ void FrmMPE::buildHeader(QBoxLayout* outer)
 
 void FrmMPE::buildControls()
 {
-    auto* outer = new QVBoxLayout(this);
-    buildHeader(outer);
+    buildHeader();
 
     makeGrid([](int c) {
         return c == TG::Name || c == TG::Qty || c == TG::Price || c == TG::Depot || c == TG::Memo;
@@ -137,7 +133,7 @@ void FrmMPE::buildControls()
     grid().setCols(kDelivered + 1);
     grid().setText(0, kDelivered, QStringLiteral("sqty"));
     grid().setColWidth(kDelivered, 0);
-    outer->addWidget(flex_, 1);
+    outer_->addWidget(flex_, 1);
 
     auto* foot = new QHBoxLayout;
     for (int i = 1; i <= 2; ++i) {
@@ -154,7 +150,7 @@ void FrmMPE::buildControls()
     totalAmt_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     totalAmt_->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; border: 1px solid gray; padding: 2px; }"));
     foot->addWidget(totalAmt_);
-    outer->addLayout(foot);
+    outer_->addLayout(foot);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -164,7 +160,7 @@ void FrmMPE::buildControls()
                   {5, "인쇄", [this] { printDocument(); }},
                   {4, "닫기", [this] { close(); }}},
                  90);
-    outer->addLayout(buttons);
+    outer_->addLayout(buttons);
 
     auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), this);
     connect(f3, &QShortcut::activated, this, [this] { searchAndCopy(); });

@@ -74,7 +74,7 @@ protected:
 
 private:
     void buildControls();
-    void buildHeader(QBoxLayout* outer);
+    void buildHeader();
     void loadDocument(const QString& id);
     void takeDocument(const QString& id);
     void enterInBox(QLineEdit* box);

@@ -40,9 +40,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-using hv::MsgAnswer;
-using hv::MsgButtons;
-using hv::MsgIcon;
 using MG = MoveGrid::Col;
 
 namespace {
@@ -76,12 +73,11 @@ FrmMvUnit::FrmMvUnit(QWidget* parent)
 
 FrmMvUnit::~FrmMvUnit() = default;
 
-void FrmMvUnit::buildHeader(QBoxLayout* outer)
+void FrmMvUnit::buildHeader()
 {
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("SSFrame1"));
-    auto* head = new QGridLayout(frame);
-    outer->addWidget(frame);
+    QGridLayout* head = makeHeaderGrid(frame);
 
     auto label = [this](const QString& text) { return CaptionLabel(text, this); };
     makeHeaderBoxes(5, 32);
@@ -150,12 +146,11 @@ void FrmMvUnit::buildHeader(QBoxLayout* outer)
 
 void FrmMvUnit::buildControls()
 {
-    auto* outer = new QVBoxLayout(this);
-    buildHeader(outer);
+    buildHeader();
 
     makeGrid([](int c) { return !moves::IsGreyCol(c); });
     moves::SetUpMoveGrid(grid());
-    outer->addWidget(flex_, 1);
+    outer_->addWidget(flex_, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -166,7 +161,7 @@ void FrmMvUnit::buildControls()
                   {1, "저장", [this] { save(); }},
                   {4, "닫기", [this] { close(); }}},
                  90);
-    outer->addLayout(buttons);
+    outer_->addLayout(buttons);
 
     // 11805 x 6750 twips as designed, widened to show every line column and to what the fonts of
     // this system need.

@@ -69,7 +69,7 @@ protected:
 
 private:
     void buildControls();
-    void buildHeader(QBoxLayout* outer);
+    void buildHeader();
     void applyEditLock();
     void showFailure(const QString& description);
     void prepareCounterpartPicker(HelpCt& w) const;

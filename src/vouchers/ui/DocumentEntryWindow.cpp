@@ -13,6 +13,7 @@
 
 #include <QBoxLayout>
 #include <QDateTimeEdit>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,7 @@ DocumentEntryWindow::DocumentEntryWindow(QWidget* parent, const QString& objectN
 {
     setObjectName(objectName);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    outer_ = new QVBoxLayout(this);
 }
 
 DocumentEntryWindow::~DocumentEntryWindow() = default;
@@ -34,6 +36,17 @@ hv::Grid& DocumentEntryWindow::grid() const
 }
 
 // ---- building ----
+
+QGridLayout* DocumentEntryWindow::makeHeaderGrid(QWidget* frame)
+{
+    if (frame) {
+        outer_->addWidget(frame);
+        return new QGridLayout(frame);
+    }
+    auto* head = new QGridLayout;
+    outer_->addLayout(head);
+    return head;
+}
 
 void DocumentEntryWindow::makeHeaderBoxes(int count, int maxLength)
 {

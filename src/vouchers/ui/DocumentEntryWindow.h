@@ -24,6 +24,7 @@
 
 class HelpCt;
 class QBoxLayout;
+class QGridLayout;
 class QDateTimeEdit;
 class QKeyEvent;
 class QLabel;
@@ -101,6 +102,10 @@ protected:
     DocumentEntryWindow(QWidget* parent, const QString& objectName, const LineCols& cols);
 
     // --- building (from the window's constructor) ---
+    // The window's layout from top to bottom: the header, the lines, the foot and the commands.
+    QBoxLayout* outer() const { return outer_; }
+    // The header's grid of captions and boxes, next in the layout (inside `frame` when given).
+    QGridLayout* makeHeaderGrid(QWidget* frame = nullptr);
     // Header boxes 0 .. count - 1 of at most maxLength characters (0: no limit set).
     void makeHeaderBoxes(int count, int maxLength);
     void makeHeaderDates(int count, const QString& format);
@@ -220,6 +225,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    QBoxLayout* outer_ = nullptr;
     std::vector<QLineEdit*> boxes_;
     std::vector<QDateTimeEdit*> dates_;
     std::vector<QPushButton*> commands_;

@@ -78,10 +78,9 @@ FrmPE::FrmPE(QWidget* parent, bool reduced)
 
 FrmPE::~FrmPE() = default;
 
-void FrmPE::buildHeader(QBoxLayout* outer)
+void FrmPE::buildHeader()
 {
-    auto* head = new QGridLayout;
-    outer->addLayout(head);
+    QGridLayout* head = makeHeaderGrid();
 
     auto label = [this](const QString& text) { return CaptionLabel(text, this); };
     makeHeaderBoxes(5, 0);
@@ -130,8 +129,7 @@ void FrmPE::buildHeader(QBoxLayout* outer)
 
 void FrmPE::buildControls()
 {
-    auto* outer = new QVBoxLayout(this);
-    buildHeader(outer);
+    buildHeader();
 
     // Amount panels.
     static const std::array<const char*, 5> kPanelCaptions{"전 잔 액", "공 급 가", "부 가 세", "입 금 액", "현 잔 액"};
@@ -149,14 +147,14 @@ void FrmPE::buildControls()
         panels->addWidget(cap);
         panels->addWidget(value, 1);
     }
-    outer->addLayout(panels);
+    outer_->addLayout(panels);
 
     makeGrid([](int c) {
         return c == TG::Name || c == TG::Qty || c == TG::Price || c == TG::Depot || c == TG::Memo || c == TG::Lot;
     })->setMinimumSize(900, 330);
     SET_TRADE_GRID_LAYOUT(grid());
-    outer->addWidget(flex_, 1);
-    buildFoot(outer);
+    outer_->addWidget(flex_, 1);
+    buildFoot();
 
     auto* buttons = new QHBoxLayout;
     makeCommands(buttons,
@@ -170,7 +168,7 @@ void FrmPE::buildControls()
                  0);
     buttons->insertWidget(0, makeStatusLine(), 1);
     msg_->setMinimumWidth(260);
-    outer->addLayout(buttons);
+    outer_->addLayout(buttons);
 
     // Function keys of the window reach it before its controls.
     const std::array<std::pair<int, void (FrmPE::*)()>, 4> keys{{{Qt::Key_F3, &FrmPE::searchVoucher},
@@ -204,7 +202,7 @@ void FrmPE::buildControls()
     resize(1040, 640);
 }
 
-void FrmPE::buildFoot(QBoxLayout* outer)
+void FrmPE::buildFoot()
 {
     auto* foot = new QHBoxLayout;
     foot->addWidget(new QLabel(QStringLiteral("비고/참조"), this));
@@ -223,7 +221,7 @@ void FrmPE::buildFoot(QBoxLayout* outer)
     totalAmt_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     totalAmt_->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; border: 1px solid gray; padding: 2px; }"));
     foot->addWidget(totalAmt_);
-    outer->addLayout(foot);
+    outer_->addLayout(foot);
 }
 
 // ---- state ----

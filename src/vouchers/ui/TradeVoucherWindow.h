@@ -88,8 +88,8 @@ protected:
 private:
     const bool reduced_ = false;
     void buildControls();
-    void buildHeader(QBoxLayout* outer);
-    void buildFoot(QBoxLayout* outer);
+    void buildHeader();
+    void buildFoot();
     void applyEditLock();
     void refuseOnStoredVoucher();
     void prepareCustomerPicker(HelpCt& w) const;
