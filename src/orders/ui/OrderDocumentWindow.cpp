@@ -49,7 +49,7 @@ constexpr std::array<int, 6> kEditableCols{TG::Name, TG::Qty, TG::Price, TG::Vat
 
 FrmMPE::FrmMPE(QWidget* parent)
     : DocumentEntryWindow(parent, QStringLiteral("FRM_mPE"),
-                          {TG::Code, TG::Name, TG::Qty, TG::Price, TG::Vat, TG::Depot, TG::Memo, true})
+                          {TG::Code, TG::Name, TG::Std, TG::Unit, TG::Qty, TG::Price, TG::Vat, TG::Depot, TG::Memo, true})
 {
     buildControls();
     FORM_INIT(this, 3, true);
@@ -61,7 +61,7 @@ FrmMPE::~FrmMPE() = default;
 
 void FrmMPE::buildHeader()
 {
-    QGridLayout* head = makeHeaderGrid();
+    QGridLayout* head = makeHeaderGrid({{1, 3}, {3, 2}, {5, 2}});
     auto label = [this](const QString& text) { return CaptionLabel(text, this); };
     makeHeaderBoxes(7, 32);
     for (QLineEdit* b : boxes_)
@@ -116,10 +116,6 @@ void FrmMPE::buildHeader()
     head->addWidget(txBox(5), 3, 3, 1, 3);
     head->addWidget(label(QStringLiteral("참    조")), 4, 0);
     head->addWidget(txBox(6), 4, 1, 1, 5);
-    head->setColumnStretch(1, 3);
-    head->setColumnStretch(3, 2);
-    head->setColumnStretch(5, 2);
-
 }
 
 void FrmMPE::buildControls()
@@ -152,15 +148,12 @@ void FrmMPE::buildControls()
     foot->addWidget(totalAmt_);
     outer_->addLayout(foot);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    makeCommands(buttons,
+    makeCommands(nullptr,
                  {{0, "새  전표", [this] { newDocument(); }},
                   {1, "저장", [this] { saveDocument(); }},
                   {5, "인쇄", [this] { printDocument(); }},
                   {4, "닫기", [this] { close(); }}},
                  90);
-    outer_->addLayout(buttons);
 
     auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), this);
     connect(f3, &QShortcut::activated, this, [this] { searchAndCopy(); });
@@ -272,9 +265,6 @@ void FrmMPE::saveDocument()
     in.variant = rPEJR;
     in.isNew = kPEID.trimmed().isEmpty();
     in.now = trade::Now();
-    in.documentDate = DTPicker1(0)->dateTime();
-    in.validDate = DTPicker1(1)->dateTime();
-    in.deliveryDate = DTPicker1(2)->dateTime();
     in.customerCode = BoxTag(txBox(1));
     in.customerName = txBox(1)->text();
     in.staffBox = txBox(2)->text();
@@ -282,6 +272,9 @@ void FrmMPE::saveDocument()
     in.place = txBox(4)->text();
     in.form = txBox(5)->text();
     in.reference = txBox(6)->text();
+    in.documentDate = DTPicker1(0)->dateTime();
+    in.validDate = DTPicker1(1)->dateTime();
+    in.deliveryDate = DTPicker1(2)->dateTime();
     const orders::OrderFill fill = orders::FillOrderArrays(in, grid(), head_, terms_, lines_);
     if (!fill.ok) {
         using Focus = orders::OrderFill::Focus;
@@ -448,11 +441,7 @@ bool FrmMPE::FIND_MPE_PRODUCT(int row, const QString& text)
                                .join(QLatin1Char('\t')));
         w.showModal();
         g.setText(row, TG::Code, w.PRCODE);
-        g.setText(row, TG::Name, w.PRNAME);
-        g.setText(row, TG::Std, w.PRSTD);
-        g.setText(row, TG::Unit, w.PRUNT);
-        if (w.PRCODE.isEmpty())
-            g.setText(row, TG::Depot, QString());
+        takePickedProduct(row, w);
     }
 
     const QString code = g.text(row, TG::Code).mid(1).trimmed();

@@ -61,7 +61,7 @@ void checkOnly(const std::array<QRadioButton*, 2>& buttons, int index)
 
 FrmMvUnit::FrmMvUnit(QWidget* parent)
     : DocumentEntryWindow(parent, QStringLiteral("FRM_MV_UNIT"),
-                          {MG::Code, MG::Name, MG::Qty, MG::Price, -1, MG::Depot, MG::Memo})
+                          {MG::Code, MG::Name, MG::Std, MG::Unit, MG::Qty, MG::Price, -1, MG::Depot, MG::Memo})
 {
     setActivationDeferred(false);
     setWindowTitle(QStringLiteral("재고자산 입출관리"));
@@ -77,7 +77,7 @@ void FrmMvUnit::buildHeader()
 {
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("SSFrame1"));
-    QGridLayout* head = makeHeaderGrid(frame);
+    QGridLayout* head = makeHeaderGrid({{1, 3}, {3, 3}, {4, 2}}, frame);
 
     auto label = [this](const QString& text) { return CaptionLabel(text, this); };
     makeHeaderBoxes(5, 32);
@@ -139,9 +139,6 @@ void FrmMvUnit::buildHeader()
     head->addWidget(txBox(3), 2, 3);
     head->addWidget(label(QStringLiteral("비    고")), 3, 0);
     head->addWidget(txBox(4), 3, 1, 1, 4);
-    head->setColumnStretch(1, 3);
-    head->setColumnStretch(3, 3);
-    head->setColumnStretch(4, 2);
 }
 
 void FrmMvUnit::buildControls()
@@ -152,16 +149,13 @@ void FrmMvUnit::buildControls()
     moves::SetUpMoveGrid(grid());
     outer_->addWidget(flex_, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    makeCommands(buttons,
+    makeCommands(nullptr,
                  {{0, "새  전표", [this] { newVoucher(); }},
                   {2, "인쇄", [this] { printStatement(); }},
                   {3, "완료취소", [this] { unconfirm(); }},
                   {1, "저장", [this] { save(); }},
                   {4, "닫기", [this] { close(); }}},
                  90);
-    outer_->addLayout(buttons);
 
     // 11805 x 6750 twips as designed, widened to show every line column and to what the fonts of
     // this system need.
@@ -419,12 +413,8 @@ bool FrmMvUnit::FIND_MV_PRODUCT(int row, const QString& text)
         w.showModal();
         g.setText(row, MG::Code, w.PRCODE.mid(1));
         g.setText(row, MG::PartNo, w.PRPTNO);
-        g.setText(row, MG::Name, w.PRNAME);
-        g.setText(row, MG::Std, w.PRSTD);
-        g.setText(row, MG::Unit, w.PRUNT);
-        if (w.PRCODE.isEmpty())
-            g.setText(row, MG::Depot, QString());
-        else
+        takePickedProduct(row, w);
+        if (!w.PRCODE.isEmpty())
             lot = hits.front().lotText;
     }
 

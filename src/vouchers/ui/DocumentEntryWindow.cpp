@@ -1,6 +1,7 @@
 #include "vouchers/ui/DocumentEntryWindow.h"
 
 #include "lookup/ui/CustomerPicker.h"
+#include "lookup/ui/ProductPicker.h"
 #include "lookup/ui/TextSearch.h"
 #include "lookup/ui/WindowOpeners.h"
 #include "platform/Grid.h"
@@ -37,14 +38,18 @@ hv::Grid& DocumentEntryWindow::grid() const
 
 // ---- building ----
 
-QGridLayout* DocumentEntryWindow::makeHeaderGrid(QWidget* frame)
+QGridLayout* DocumentEntryWindow::makeHeaderGrid(std::initializer_list<std::pair<int, int>> stretch, QWidget* frame)
 {
+    QGridLayout* head = nullptr;
     if (frame) {
         outer_->addWidget(frame);
-        return new QGridLayout(frame);
+        head = new QGridLayout(frame);
+    } else {
+        head = new QGridLayout;
+        outer_->addLayout(head);
     }
-    auto* head = new QGridLayout;
-    outer_->addLayout(head);
+    for (const auto& [col, share] : stretch)
+        head->setColumnStretch(col, share);
     return head;
 }
 
@@ -85,8 +90,13 @@ hv::GridView* DocumentEntryWindow::makeGrid(std::function<bool(int col)> typedCo
     return flex_;
 }
 
-void DocumentEntryWindow::makeCommands(QBoxLayout* row, std::initializer_list<Command> commands, int minWidth)
+void DocumentEntryWindow::makeCommands(QWidget* lead, std::initializer_list<Command> commands, int minWidth)
 {
+    auto* row = new QHBoxLayout;
+    if (lead)
+        row->addWidget(lead, 1);
+    else
+        row->addStretch(1);
     for (const Command& c : commands) {
         auto* b = new QPushButton(QString::fromUtf8(c.caption), this);
         b->setObjectName(QStringLiteral("Command1_%1").arg(c.index));
@@ -99,6 +109,7 @@ void DocumentEntryWindow::makeCommands(QBoxLayout* row, std::initializer_list<Co
         row->addWidget(b);
         connect(b, &QPushButton::clicked, this, c.run);
     }
+    outer_->addLayout(row);
 }
 
 QLabel* DocumentEntryWindow::makeStatus(const QString& word)
@@ -357,6 +368,15 @@ void DocumentEntryWindow::chooseCounterpartInto(QLineEdit* box, const std::funct
     box->setText(w.CTNAME);
     SetBoxTag(box, w.CTCODE);
     picked(w);
+}
+
+void DocumentEntryWindow::takePickedProduct(int row, const HelpBpr& w)
+{
+    grid().setText(row, cols_.name, w.PRNAME);
+    grid().setText(row, cols_.std, w.PRSTD);
+    grid().setText(row, cols_.unit, w.PRUNT);
+    if (w.PRCODE.isEmpty())
+        grid().setText(row, cols_.depot, QString());
 }
 
 QString DocumentEntryWindow::chooseDepotInto(int row, bool keepOnNone)

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+class HelpBpr;
 class HelpCt;
 class QBoxLayout;
 class QGridLayout;
@@ -81,6 +82,8 @@ protected:
     struct LineCols {
         int code = -1;   // the first column a cleared line empties
         int name = -1;   // the product name: F1 and Enter search it
+        int std = -1;    // the product's standard and unit, from the product picker
+        int unit = -1;
         int qty = -1;
         int price = -1;
         int vat = -1;
@@ -104,8 +107,9 @@ protected:
     // --- building (from the window's constructor) ---
     // The window's layout from top to bottom: the header, the lines, the foot and the commands.
     QBoxLayout* outer() const { return outer_; }
-    // The header's grid of captions and boxes, next in the layout (inside `frame` when given).
-    QGridLayout* makeHeaderGrid(QWidget* frame = nullptr);
+    // The header's grid of captions and boxes, next in the layout (inside `frame` when given);
+    // `stretch` gives the grid's columns their shares of the width.
+    QGridLayout* makeHeaderGrid(std::initializer_list<std::pair<int, int>> stretch, QWidget* frame = nullptr);
     // Header boxes 0 .. count - 1 of at most maxLength characters (0: no limit set).
     void makeHeaderBoxes(int count, int maxLength);
     void makeHeaderDates(int count, const QString& format);
@@ -113,8 +117,9 @@ protected:
     // cursor moves reach the members below. The cursor paints the columns that `typedCol` names
     // as typed into.
     hv::GridView* makeGrid(std::function<bool(int col)> typedCol);
-    // The commands, added to `row` in the order given; minWidth 0 leaves their width alone.
-    void makeCommands(QBoxLayout* row, std::initializer_list<Command> commands, int minWidth);
+    // The row of commands at the bottom, in the order given, after `lead` (which takes the free
+    // width; none: the free width stays on the left); minWidth 0 leaves their width alone.
+    void makeCommands(QWidget* lead, std::initializer_list<Command> commands, int minWidth);
     // The status label (LBL_STATUS) showing `word`.
     QLabel* makeStatus(const QString& word);
     // The status line (LBL_MSG) in blue, and the timer that empties it.
@@ -184,6 +189,9 @@ protected:
     // The customer picker (set up by `prepare`); its pick goes into `box`; `picked` reads more.
     void chooseCounterpartInto(QLineEdit* box, const std::function<void(HelpCt&)>& prepare,
                                const std::function<void(const HelpCt&)>& picked);
+    // The product picker's pick in the line: its name, standard and unit; a line left without a
+    // product loses its depot. The window writes the code its way.
+    void takePickedProduct(int row, const HelpBpr& w);
     // The depot picker; its pick "name code" into the line's depot cell, unless nothing was
     // picked and keepOnNone. Returns the code picked ("" for none).
     QString chooseDepotInto(int row, bool keepOnNone);

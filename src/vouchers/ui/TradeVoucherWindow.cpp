@@ -67,7 +67,7 @@ FrmPE::FrmPE(QWidget* parent) : FrmPE(parent, false) {}
 
 FrmPE::FrmPE(QWidget* parent, bool reduced)
     : DocumentEntryWindow(parent, reduced ? QStringLiteral("FRM_DU") : QStringLiteral("FRM_PE"),
-                          {TG::Code, TG::Name, TG::Qty, TG::Price, TG::Vat, TG::Depot, TG::Memo, reduced}),
+                          {TG::Code, TG::Name, TG::Std, TG::Unit, TG::Qty, TG::Price, TG::Vat, TG::Depot, TG::Memo, reduced}),
       reduced_(reduced)
 {
     buildControls();
@@ -80,7 +80,7 @@ FrmPE::~FrmPE() = default;
 
 void FrmPE::buildHeader()
 {
-    QGridLayout* head = makeHeaderGrid();
+    QGridLayout* head = makeHeaderGrid({{1, 2}, {3, 3}});
 
     auto label = [this](const QString& text) { return CaptionLabel(text, this); };
     makeHeaderBoxes(5, 0);
@@ -123,8 +123,6 @@ void FrmPE::buildHeader()
     payRow->addWidget(new QLabel(QStringLiteral("결제예정"), this));
     payRow->addWidget(DTPicker1(1));
     head->addLayout(payRow, 2, 3, 1, 2);
-    head->setColumnStretch(1, 2);
-    head->setColumnStretch(3, 3);
 }
 
 void FrmPE::buildControls()
@@ -156,8 +154,8 @@ void FrmPE::buildControls()
     outer_->addWidget(flex_, 1);
     buildFoot();
 
-    auto* buttons = new QHBoxLayout;
-    makeCommands(buttons,
+    makeStatusLine()->setMinimumWidth(260);
+    makeCommands(msg_,
                  {{0, "새  전표", [this] { newVoucher(); }},
                   {1, "편집저장", [this] { saveEditing(); }},
                   {2, "확정", [this] { confirmVoucher(); }},
@@ -166,9 +164,6 @@ void FrmPE::buildControls()
                   {5, "명세서", [this] { printStatement(); }},
                   {6, "계산서", [this] { handToTaxInvoice(); }}},
                  0);
-    buttons->insertWidget(0, makeStatusLine(), 1);
-    msg_->setMinimumWidth(260);
-    outer_->addLayout(buttons);
 
     // Function keys of the window reach it before its controls.
     const std::array<std::pair<int, void (FrmPE::*)()>, 4> keys{{{Qt::Key_F3, &FrmPE::searchVoucher},
@@ -463,12 +458,8 @@ bool FrmPE::PR_LINE_FIND(int row, const QString& text)
             w.text1()->setText(text);
         w.showModal();
         g.setText(row, TG::Code, w.PRCODE);
-        g.setText(row, TG::Name, w.PRNAME);
-        g.setText(row, TG::Std, w.PRSTD);
-        g.setText(row, TG::Unit, w.PRUNT);
+        takePickedProduct(row, w);
         memoRule(w.PRBCODE, w.PRMG);
-        if (w.PRCODE.isEmpty())
-            g.setText(row, TG::Depot, QString());
     }
 
     const QString code = g.text(row, TG::Code).mid(1).trimmed();
