@@ -1,6 +1,7 @@
 #include "app/ContractPriceRecordset.h"
 
 #include "data/VornDBPro.h"
+#include "lookup/Prices.h"
 
 ContractPriceRecordset gCtpRS;
 
@@ -13,7 +14,7 @@ void ContractPriceRecordset::Open()
 Recordset& ContractPriceRecordset::rows()
 {
     if (open_ && !fetched_ && gDBPro && gDBPro->isOpen()) {
-        rows_ = gDBPro->GET_RS(Sql(QStringLiteral("SELECT * FROM CTP")));
+        rows_ = ContractPriceRows();
         fetched_ = true;
     }
     return rows_;

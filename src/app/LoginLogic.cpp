@@ -43,16 +43,13 @@ LoginCheck LoginLogic::check(VornDBPro& db, const QString& typedId, const QStrin
     // Staff without a log-in id are no users: an empty id never matches their rows.
     if (typedId.trimmed().isEmpty())
         return refused(kUnknownId, kUnknownIdTitle);
-    DataArray arr;
-    int rows = 0, cols = 0;
     // Ids compare without regard to case, as the log-in always has.
-    db.GET_DATA(Sql(QStringLiteral("SELECT ST_CODE, ST_ID, ST_PWD, ST_NAME, ST_LVL, ST_MENU, ST_TOOL "
-                                   "FROM ST WHERE UPPER(ST_ID) = UPPER(?)"),
-                    {typedId}),
-                arr, rows, cols);
+    const staff::LoginRows found = staff::ReadLoginRows(db, typedId);
     // A failed read is not an unknown id: say what went wrong.
-    if (db.Status() != 1)
-        return refused(kReadFailed + db.Description(), kReadFailedTitle);
+    if (!found.ok)
+        return refused(kReadFailed + found.error, kReadFailedTitle);
+    const DataArray& arr = found.arr;
+    const int rows = found.rows;
     if (rows == 0)
         return refused(kUnknownId, kUnknownIdTitle);
     if (rows > 1)
@@ -89,11 +86,7 @@ LoginCheck LoginLogic::check(VornDBPro& db, const QString& typedId, const QStrin
     if (legacy) {
         // The clear-text password of an older release gives way to its hash; a failure here
         // does not stop the log-in (the next log-in tries again).
-        StatementList list;
-        list.add(Sql(QStringLiteral("UPDATE ST SET ST_PWD = ? WHERE ST_CODE = ?"),
-                     {PasswordHash::hash(typedPassword), stCode}));
-        db.PUT_DATA(list);
-        if (db.Status() != 1)
+        if (!staff::StorePasswordHash(db, stCode, PasswordHash::hash(typedPassword)))
             qWarning("log-in: the stored password of a user could not be replaced by its hash");
     }
 

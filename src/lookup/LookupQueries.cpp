@@ -325,6 +325,25 @@ LookupRows productsByText(const QString& text)
                    {likeContains(text), text, text, text}));
 }
 
+LookupRows basComboRows(const QString& group, bool byName)
+{
+    return run(Sql(QStringLiteral("SELECT BAS_CODE, BS_NAME1, BS_M2 FROM BAS WHERE SUBSTR(BAS_CODE, 1, 2) = ? ORDER BY ") +
+                       (byName ? QStringLiteral("BS_NAME1, BAS_CODE") : QStringLiteral("BAS_CODE")),
+                   {group}));
+}
+
+LookupRows depotRows()
+{
+    return run(Sql(QStringLiteral("SELECT CT_CODE, CT_NAME FROM CT WHERE GP_CODE = ? ORDER BY CT_NAME, CT_CODE"),
+                   {QStringLiteral("A001")}));
+}
+
+LookupRows productGroupRows()
+{
+    return run(Sql(QStringLiteral("SELECT BAS_CODE, BS_NAME2 FROM BAS WHERE SUBSTR(BAS_CODE, 1, 2) = ? ORDER BY BAS_CODE"),
+                   {QStringLiteral("B0")}));
+}
+
 hv::Notice failureNotice(const LookupRows& rows)
 {
     return {kFailureText + QStringLiteral("\r\r") + rows.error, kFailureTitle, hv::MsgIcon::Critical};

@@ -106,6 +106,14 @@ LookupRows accountsOfOwner(const QString& owner, const QString& text);
 // or code, barcode or part number equal to it. Columns: code, name, std, unit, tax, part no.
 LookupRows productsByText(const QString& text);
 
+// --- the combo fillers ---
+// BAS_CODE, BS_NAME1, BS_M2 of a code-book group, by BAS_CODE or (byName) by BS_NAME1, BAS_CODE.
+LookupRows basComboRows(const QString& group, bool byName);
+// CT_CODE, CT_NAME of the depots (customers of group A001), by CT_NAME, CT_CODE.
+LookupRows depotRows();
+// BAS_CODE, BS_NAME2 of the product groups (code-book group B0), by BAS_CODE.
+LookupRows productGroupRows();
+
 // The message of a failed read (title kFailureTitle, its reason under kFailureText).
 hv::Notice failureNotice(const LookupRows& rows);
 extern const QString kFailureText;   // "자료 조회가 실패하였습니다."

@@ -1,6 +1,7 @@
 #include "lookup/Prices.h"
 
 #include "common/DbRead.h"
+#include "data/VornDBPro.h"
 #include "platform/NumberText.h"
 
 #include <QRegularExpression>
@@ -252,4 +253,9 @@ QString GET_CT_DANLE(const QString& ctCode, bool* ok)
 QString GET_CT_DANCK(const QString& ctCode, bool* ok)
 {
     return customerValue(QStringLiteral("CT_DANCK"), ctCode, ok);
+}
+
+Recordset ContractPriceRows()
+{
+    return gDBPro->GET_RS(Sql(QStringLiteral("SELECT * FROM CTP")));
 }

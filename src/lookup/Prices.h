@@ -12,6 +12,8 @@
 // A failed read gives the "nothing found" value (0, "0" or "") and no fallback to another
 // source is taken after it, so a failure never passes for a price that was looked up. The
 // reason stays in gDBPro->Description(); nothing is shown.
+#include "data/Recordset.h"
+
 #include <QString>
 
 // The price type of the customer or the override, by voucher kind:
@@ -63,3 +65,7 @@ double GET_GRADE_PRICE(const QString& ctCode, const QString& prCode, const QStri
 // CT_DANLE (default price grade) and CT_DANCK (price type) of the customer; "0" without a row.
 QString GET_CT_DANLE(const QString& ctCode, bool* ok = nullptr);
 QString GET_CT_DANCK(const QString& ctCode, bool* ok = nullptr);
+
+// Every row of the contract prices CTP as a recordset, read through gDBPro; a closed recordset
+// when the read failed.
+Recordset ContractPriceRows();

@@ -379,4 +379,26 @@ DeleteResult Delete(const QString& code, const QString& workLevel)
     return result;
 }
 
+LoginRows ReadLoginRows(VornDBPro& db, const QString& typedId)
+{
+    LoginRows out;
+    int cols = 0;
+    db.GET_DATA(Sql(QStringLiteral("SELECT ST_CODE, ST_ID, ST_PWD, ST_NAME, ST_LVL, ST_MENU, ST_TOOL "
+                                   "FROM ST WHERE UPPER(ST_ID) = UPPER(?)"),
+                    {typedId}),
+                out.arr, out.rows, cols);
+    out.ok = db.Status() == 1;
+    if (!out.ok)
+        out.error = db.Description();
+    return out;
+}
+
+bool StorePasswordHash(VornDBPro& db, const QString& stCode, const QString& hash)
+{
+    StatementList list;
+    list.add(Sql(QStringLiteral("UPDATE ST SET ST_PWD = ? WHERE ST_CODE = ?"), {hash, stCode}));
+    db.PUT_DATA(list);
+    return db.Status() == 1;
+}
+
 }  // namespace staff

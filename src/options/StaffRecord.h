@@ -13,6 +13,7 @@
 // them). The last user of level "0" can neither be demoted nor deleted, and a staff member named
 // by a settlement line or order terms is not deleted; both refusals say so. Values travel as
 // bound values. Nothing here shows anything: refusals come back as notices.
+#include "data/DataArray.h"
 #include "platform/Notice.h"
 
 #include <QDate>
@@ -21,6 +22,8 @@
 #include <QStringList>
 #include <array>
 #include <optional>
+
+class VornDBPro;
 
 namespace staff {
 
@@ -103,5 +106,17 @@ hv::Notice RightsNotice();       // "기초관리부분은 [레벨 0]만 작업�
 hv::Notice NoStaffChosenNotice();  // "삭제할 사원을 선택하세요"
 hv::Notice RegNoNotice();        // "주민등록번호가 올바르지 않습니다."
 QString DateExample(const QDate& today);  // "예) YYYY-MM-DD" and ten blanks
+
+// The rows the log-in reads for a typed id, on `db`: ST_CODE, ST_ID, ST_PWD, ST_NAME, ST_LVL,
+// ST_MENU, ST_TOOL of the staff whose id equals it without regard to case (the id a bound value).
+struct LoginRows {
+    bool ok = false;
+    QString error;  // the reason of a failed read
+    DataArray arr;  // rows 1..rows
+    int rows = 0;
+};
+LoginRows ReadLoginRows(VornDBPro& db, const QString& typedId);
+// Replaces a staff member's stored password by its hash; false when the write failed.
+bool StorePasswordHash(VornDBPro& db, const QString& stCode, const QString& hash);
 
 }  // namespace staff

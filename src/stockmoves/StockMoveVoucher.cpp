@@ -11,6 +11,7 @@
 #include "lookup/LookupQueries.h"
 #include "platform/Grid.h"
 #include "stockmoves/StockMoveKinds.h"
+#include "vouchers/VoucherChecks.h"
 #include "vouchers/VoucherMath.h"
 
 #include <algorithm>
@@ -317,6 +318,35 @@ QString MovePriceKind(const QString& kind, bool outgoing)
 }
 
 // --- amounts ---
+
+bool SaveMove(const PE_HEAD_ARR& head, const PS_LINE_ARR& lines, bool isNew, QString* failure)
+{
+    if (isNew)
+        gDBPro->PE_INS80(head, lines);
+    else
+        gDBPro->PE_UPT80(head, lines);
+    return trade::StoreResult(failure);
+}
+
+bool UnconfirmMove(const PE_HEAD_ARR& head, const QString& peId, QString* failure)
+{
+    gDBPro->PE_CNL80(head, peId);
+    return trade::StoreResult(failure);
+}
+
+trade::NumberCell ReadMoveNumberCell(const QString& typed, int col)
+{
+    const bool qty = col == MoveGrid::Qty;
+    trade::NumberCellRule rule = trade::LenientCellRule(qty ? trade::QuantityCellRule(false) : trade::PriceCellRule(false));
+    // Shown by the kind's own rounding below, not rounded twice.
+    rule.decimals = Money::kScale;
+    rule.mode = hv::RoundCut;
+    rule.format.clear();
+    trade::NumberCell cell = trade::ReadNumberCell(typed, rule);
+    cell.text = FORMAT_BY_KIND(cell.value.toText(), qty ? gKindQty : gKindPrice);
+    cell.value = Money::value(cell.text);
+    return cell;
+}
 
 QString PlainNumber(double v)
 {

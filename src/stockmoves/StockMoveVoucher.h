@@ -11,6 +11,7 @@
 // is none of its lines' depots; the lines hold numbers; at least one line names a product.
 #include "data/DocumentArrays.h"
 #include "platform/Notice.h"
+#include "vouchers/NumberCell.h"
 #include "vouchers/TradeVoucher.h"
 
 #include <QDateTime>
@@ -90,7 +91,16 @@ trade::CustomerSearch SearchMoveCounterparts(const QString& text, const QString&
 // The price kind of a line's unit price: "13" (sales rule) for an outgoing transfer, else "23".
 QString MovePriceKind(const QString& kind, bool outgoing);
 
+// Stores the move (PE_INS80 for a new one, else PE_UPT80); false with the store's failure text.
+bool SaveMove(const PE_HEAD_ARR& head, const PS_LINE_ARR& lines, bool isNew, QString* failure);
+// Takes the completed move back to the ordered state (PE_CNL80); false with the failure text.
+bool UnconfirmMove(const PE_HEAD_ARR& head, const QString& peId, QString* failure);
+
 // --- amounts ---
+// The quantity or unit-price cell of a line that is left: a text that is no number counts as
+// 0, a value beyond the limit of its kind becomes 1 (with the range notice), and the cell shows
+// it by the kind's decimals and format (FORMAT_BY_KIND); the value is the figure shown.
+trade::NumberCell ReadMoveNumberCell(const QString& typed, int col);
 // A number as plain text (no grouping, no trailing zeros).
 QString PlainNumber(double v);
 // The amount of a line: quantity times unit price (each cell read as it shows, a cell without a

@@ -59,6 +59,9 @@ TEST_F(Queries, SearchesFindWhatWasTyped)
         {"group order by code", [] { return basCodes("F5", "BAS_CODE"); }, L({"F51", "F52", "F53", "F54", "F5Z"}), true},
         {"unknown order falls back to code", [] { return basCodes("F5", "1; DROP TABLE BAS"); },
          L({"F51", "F52", "F53", "F54", "F5Z"}), true},
+        // Combo fillers.
+        {"combo code book by code", [] { return basComboRows("F5", false); }, L({"F51", "F52", "F53", "F54", "F5Z"}), true},
+        {"combo depots by name", [] { return depotRows(); }, L({"1000", "D001"}), true},
         // Postal codes: the district begins with the text.
         {"zip prefix", [] { return zipCodes("산"); }, L({"463-010"}), true},
         {"zip all", [] { return zipCodes(""); }, L({"135-080", "135-081", "463-010", "445-100"}), true},

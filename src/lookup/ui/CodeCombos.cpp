@@ -1,6 +1,6 @@
 #include "lookup/ui/CodeCombos.h"
 
-#include "common/DbRead.h"
+#include "lookup/LookupQueries.h"
 #include "platform/ui/MessageService.h"
 #include "platform/NumberText.h"
 
@@ -31,13 +31,10 @@ void fillCombo(QComboBox* combo, const QString& firstItem, const QStringList& it
 }
 
 // Fills the box with one item per row of a code and a name: the code, a blank, the name.
-bool fillCodeNameCombo(QComboBox* combo, const Sql& sql, const QString& firstItem)
+bool fillCodeNameCombo(QComboBox* combo, const LookupRows& r, const QString& firstItem)
 {
-    if (!combo)
-        return false;
-    const hv::ReadRows r = hv::readRows(sql);
     QStringList items;
-    for (int i = 1; i <= r.rows; ++i)
+    for (int i = 0; i < r.count(); ++i)
         items << r.at(i, 0) + QLatin1Char(' ') + r.at(i, 1);
     fillCombo(combo, firstItem, items, true);
     return r.ok;
@@ -53,16 +50,10 @@ bool GET_BASCODE_COMBO(QComboBox* combo, const QString& prefix, const QString& o
 {
     if (!combo)
         return false;
-    const bool byName = order == QLatin1String("BS_NAME1");
-    const QString sortColumn = byName ? QStringLiteral("BS_NAME1, BAS_CODE") : QStringLiteral("BAS_CODE");
-    const hv::ReadRows r = hv::readRows(
-        Sql(QStringLiteral("SELECT BAS_CODE, BS_NAME1, BS_M2 FROM BAS WHERE SUBSTR(BAS_CODE, 1, 2) = ? ORDER BY ") +
-                sortColumn,
-            {prefix}));
-
+    const LookupRows r = LookupQueries::basComboRows(prefix, order == QLatin1String("BS_NAME1"));
     std::vector<BasRow> rows;
-    rows.reserve(static_cast<size_t>(r.rows));
-    for (int i = 1; i <= r.rows; ++i)
+    rows.reserve(static_cast<size_t>(r.count()));
+    for (int i = 0; i < r.count(); ++i)
         rows.push_back({r.at(i, 0), r.at(i, 1), r.at(i, 2)});
     if (order == QLatin1String("BS_M2")) {
         // The number value of the memo column (1, 2, 10 rather than 1, 10, 2); ties keep code order.
@@ -95,17 +86,10 @@ bool GET_BASCODE_COMBO(QComboBox* combo, const QString& prefix, const QString& o
 
 bool GET_DEPOT_COMBO(QComboBox* combo, const QString& firstItem)
 {
-    return fillCodeNameCombo(
-        combo, Sql(QStringLiteral("SELECT CT_CODE, CT_NAME FROM CT WHERE GP_CODE = ? ORDER BY CT_NAME, CT_CODE"),
-                   {QStringLiteral("A001")}),
-        firstItem);
+    return combo && fillCodeNameCombo(combo, LookupQueries::depotRows(), firstItem);
 }
 
 bool GET_PRGROUP_COMBO(QComboBox* combo, const QString& firstItem)
 {
-    return fillCodeNameCombo(
-        combo,
-        Sql(QStringLiteral("SELECT BAS_CODE, BS_NAME2 FROM BAS WHERE SUBSTR(BAS_CODE, 1, 2) = ? ORDER BY BAS_CODE"),
-            {QStringLiteral("B0")}),
-        firstItem);
+    return combo && fillCodeNameCombo(combo, LookupQueries::productGroupRows(), firstItem);
 }

@@ -17,6 +17,7 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
 #include "preview/ui/ReportViewer.h"
+#include "vouchers/NumberCell.h"
 #include "vouchers/TradeVoucher.h"
 #include "vouchers/VoucherMath.h"
 #include "vouchers/ui/EntryWindowParts.h"
@@ -469,19 +470,9 @@ bool FrmMPE::editorKey(int /*row*/, int col, int key, const QString& text)
     return !editorMoving_ && (col == TG::Qty || col == TG::Price) && RefusesNumberKey(text, false);
 }
 
-bool FrmMPE::checkNumberCell(int row, int col, const QString& max, const hv::Notice& rangeNotice, int decimals,
-                             int mode, const QString& format)
+void FrmMPE::checkNumberCell(int row, int col, const trade::NumberCellRule& rule)
 {
-    hv::Grid& g = grid();
-    std::optional<Money> v = trade::CellNumber(g, row, col);
-    if (!v)
-        v = Money();
-    if (*v > Money::value(max)) {
-        showNotice(rangeNotice);
-        v = Money::whole(1);
-    }
-    g.setText(row, col, hv::RoundTo(*v, decimals, mode).format(format));
-    return true;
+    takeNumberCell(row, col, trade::ReadNumberCell(grid().text(row, col), trade::LenientCellRule(rule)));
 }
 
 void FrmMPE::afterEdit(int row, int col)
@@ -495,13 +486,11 @@ void FrmMPE::afterEdit(int row, int col)
     switch (col) {
     case TG::Name: nameEdited(row, [this](int r, const QString& text) { return FIND_MPE_PRODUCT(r, text); }); break;
     case TG::Qty:
-        checkNumberCell(row, col, QStringLiteral("99999999"), trade::QuantityRangeNotice(), gQtyDecimals,
-                        gQtyRoundMode, gQtyFormat);
+        checkNumberCell(row, col, trade::QuantityCellRule(false));
         moveOn(row, col);
         break;
     case TG::Price:
-        checkNumberCell(row, col, QStringLiteral("999999999"), trade::PriceRangeNotice(), gPriceDecimals,
-                        gPriceRoundMode, gPriceFormat);
+        checkNumberCell(row, col, trade::PriceCellRule(false));
         moveOn(row, col);
         break;
     case TG::Vat:

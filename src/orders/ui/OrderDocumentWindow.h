@@ -8,6 +8,7 @@
 // print orders/OrderPrint.h, the line arithmetic and searches vouchers/TradeVoucher.h. The
 // document finder of F2 (link a source) and F3 (search and copy) and the price history of F1 in
 // the unit price are entries of windowOpeners(); an entry not set makes its key do nothing.
+#include "vouchers/NumberCell.h"
 #include "vouchers/ui/DocumentEntryWindow.h"
 
 #include <QString>
@@ -80,8 +81,7 @@ private:
     void enterInBox(QLineEdit* box);
     void showPickedCustomer(const HelpCt& w);
     void priceHistory(int row);
-    bool checkNumberCell(int row, int col, const QString& max, const hv::Notice& rangeNotice, int decimals, int mode,
-                         const QString& format);
+    void checkNumberCell(int row, int col, const trade::NumberCellRule& rule);
 
     std::array<QPushButton*, 3> lookups_{};
     std::array<QLabel*, 3> panels_{};

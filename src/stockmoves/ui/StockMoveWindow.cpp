@@ -1,9 +1,7 @@
 #include "stockmoves/ui/StockMoveWindow.h"
 
-#include "common/Formats.h"
 #include "common/VoucherGridLayout.h"
 #include "data/Globals.h"
-#include "data/VornDBPro.h"
 #include "lookup/DocumentLoaders.h"
 #include "lookup/Prices.h"
 #include "lookup/StockQty.h"
@@ -300,12 +298,9 @@ void FrmMvUnit::save()
         refuse(out.notice, out.focus, {{Focus::Counterpart, txBox(1)}, {Focus::Grid, flex_}});
         return;
     }
-    if (in.isNew)
-        gDBPro->PE_INS80(head_, lines_);
-    else
-        gDBPro->PE_UPT80(head_, lines_);
-    const bool stored = gDBPro->Status() != 0;
-    storeDone(stored, stored ? QString() : gDBPro->Description(), true);
+    QString failure;
+    const bool stored = moves::SaveMove(head_, lines_, in.isNew, &failure);
+    storeDone(stored, failure, true);
 }
 
 void FrmMvUnit::unconfirm()
@@ -321,9 +316,9 @@ void FrmMvUnit::unconfirm()
         return;
     if (kPEID.trimmed().isEmpty())
         return;
-    gDBPro->PE_CNL80(head_, kPEID);
-    if (gDBPro->Status() == 0) {
-        showFailure(gDBPro->Description());
+    QString failure;
+    if (!moves::UnconfirmMove(head_, kPEID, &failure)) {
+        showFailure(failure);
         return;
     }
     RELOAD_MV_DOC();
@@ -466,16 +461,9 @@ bool FrmMvUnit::editorKey(int /*row*/, int col, int key, const QString& text)
     return !editorMoving_ && (col == MG::Qty || col == MG::Price) && RefusesNumberKey(text, false);
 }
 
-bool FrmMvUnit::checkRange(int row, int col, const QString& max, const hv::Notice& notice, const QString& kind)
+void FrmMvUnit::checkNumberCell(int row, int col)
 {
-    hv::Grid& g = grid();
-    const hv::Money v = hv::Money::parse(g.text(row, col)).value_or(hv::Money());
-    if (v > hv::Money::value(max)) {
-        showNotice(notice);
-        g.setText(row, col, QStringLiteral("1"));
-    }
-    g.setText(row, col, FORMAT_BY_KIND(hv::Money::parse(g.text(row, col)).value_or(hv::Money()).toText(), kind));
-    return true;
+    takeNumberCell(row, col, moves::ReadMoveNumberCell(grid().text(row, col), col));
 }
 
 void FrmMvUnit::afterEdit(int row, int col)
@@ -488,11 +476,11 @@ void FrmMvUnit::afterEdit(int row, int col)
     switch (col) {
     case MG::Name: nameEdited(row, [this](int r, const QString& text) { return FIND_MV_PRODUCT(r, text); }); break;
     case MG::Qty:
-        checkRange(row, col, QStringLiteral("99999999"), trade::QuantityRangeNotice(), gKindQty);
+        checkNumberCell(row, col);
         moveOn(row, col);
         break;
     case MG::Price:
-        checkRange(row, col, QStringLiteral("999999999"), trade::PriceRangeNotice(), gKindPrice);
+        checkNumberCell(row, col);
         moveOn(row, col);
         break;
     case MG::Depot:

@@ -75,7 +75,7 @@ private:
     void prepareCounterpartPicker(HelpCt& w) const;
     void onDirection();
     void writeStock(int row, double stock);
-    bool checkRange(int row, int col, const QString& max, const hv::Notice& notice, const QString& kind);
+    void checkNumberCell(int row, int col);
 
     std::array<QRadioButton*, 2> directions_{};
     std::array<QRadioButton*, 2> states_{};

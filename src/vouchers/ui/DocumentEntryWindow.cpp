@@ -7,6 +7,7 @@
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
+#include "vouchers/NumberCell.h"
 #include "vouchers/TradeVoucher.h"
 #include "vouchers/ui/EntryWindowParts.h"
 #include "widgets/CellKeyDelegate.h"
@@ -220,6 +221,14 @@ void DocumentEntryWindow::openEditorAt(int row, int col)
     OpenCellEditor(*flex_, row, col);
 }
 
+bool DocumentEntryWindow::takeNumberCell(int row, int col, const trade::NumberCell& cell)
+{
+    if (cell.notice)
+        showNotice(*cell.notice);
+    grid().setText(row, col, cell.ok ? cell.text : cellTextOnEntry_);
+    return cell.ok;
+}
+
 void DocumentEntryWindow::clearLine(int row)
 {
     for (int c = cols_.code; c < grid().cols(); ++c)
@@ -253,7 +262,7 @@ void DocumentEntryWindow::onCurrentChanged(int row, int col)
     const auto [oldRow, oldCol, moved] = trail_.step(row, col);
     if (!moved)
         return;
-    enterCell(row, col);
+    cellTextOnEntry_ = grid().text(row, col);
     if (oldRow >= 1)
         leaveCell(oldRow, oldCol);
     PAINT_CURSOR_MOVE(grid(), oldRow, oldCol, row, col, typedCol_);

@@ -42,6 +42,7 @@ class GridView;
 namespace trade {
 struct CustomerHit;
 struct CustomerSearch;
+struct NumberCell;
 }  // namespace trade
 
 class DocumentEntryWindow : public QDialog {
@@ -136,7 +137,6 @@ protected:
     virtual void showTotals() = 0;                 // the totals of the lines
     virtual void afterEdit(int row, int col) = 0;  // a cell's edit ended
     virtual void leaveCell(int row, int col) = 0;  // the cursor left the cell
-    virtual void enterCell(int /*row*/, int /*col*/) {}
     virtual bool deleteKey(int row, int col) = 0;  // Delete on a line; true consumes the key
     virtual void f1Key(int row, int col) = 0;      // F1 on a line
     // A key pressed in a header control: true when it was handled.
@@ -162,6 +162,9 @@ protected:
     void moveTo(int row, int col);
     void moveAfterEdit(int row, int col);
     void openEditorAt(int row, int col);
+    // A number cell that was left takes what its rule made of the typed text (its notice shown
+    // first); a refused text gives back the text the cell had when the cursor came to it.
+    bool takeNumberCell(int row, int col, const trade::NumberCell& cell);
     // Empties the line from its code on and shows the totals.
     void clearLine(int row);
     // Starts the lines anew: `setUp` lays the grid out without redrawing; the cursor trail
@@ -247,6 +250,7 @@ protected:
     bool invoiced_ = false;
     bool editorOpen_ = false;
     bool editorMoving_ = false;  // the cell editor was left by a key that moves the cursor itself
+    QString cellTextOnEntry_;    // the text of the current cell when the cursor came to it
 
 private:
     void onCurrentChanged(int row, int col);

@@ -3,7 +3,6 @@
 #include "common/Balances.h"
 #include "common/VoucherGridLayout.h"
 #include "data/Globals.h"
-#include "data/VornDBPro.h"
 #include "lookup/CodeNames.h"
 #include "lookup/DocumentLoaders.h"
 #include "lookup/Prices.h"
@@ -19,7 +18,9 @@
 #include "vouchers/ShortStatementData.h"
 #include "vouchers/StatementData.h"
 #include "vouchers/TaxInvoiceHandOff.h"
+#include "vouchers/NumberCell.h"
 #include "vouchers/TradeVoucher.h"
+#include "vouchers/VoucherChecks.h"
 #include "vouchers/VoucherMath.h"
 #include "vouchers/ui/EntryWindowParts.h"
 #include "widgets/BusyCursor.h"
@@ -514,30 +515,14 @@ bool FrmPE::cursorMovingItself(int row, int col)
     return byKey || !i.isValid() || i.row() != row || i.column() != col;
 }
 
-// Reads a number cell as it shows, refuses a text that is no number (the text before the edit
-// comes back), keeps the value within its range, gives a return its sign and writes the value
-// at the kind's decimals in its display format.
-bool FrmPE::checkNumberCell(int row, int col, double max, const hv::Notice& rangeNotice, int decimals, int mode,
-                            const QString& format, bool negateOnReturn)
+trade::VoucherKind FrmPE::voucherKind() const
 {
-    hv::Grid& g = grid();
-    std::optional<Money> v = trade::CellNumber(g, row, col);
-    if (!v) {
-        showNotice(trade::NotANumberNotice(TradeGrid::kColumns[static_cast<size_t>(col)].captionText()));
-        g.setText(row, col, editStartText_);
-        return false;
-    }
-    if (max > 0 && v->abs() > Money::value(QString::number(max, 'f', 0))) {
-        showNotice(rangeNotice);
-        v = Money::whole(1);
-    }
-    const bool isReturn = rPEJR == QLatin1String("R");
-    if (negateOnReturn && isReturn)
-        v = -v->abs();
-    else if (col == TG::Qty && isReturn)
-        v = v->abs();  // a negative quantity on a return still books a return
-    g.setText(row, col, hv::RoundTo(*v, decimals, mode).format(format));
-    return true;
+    return {rPEGU, rPEJR, reduced_};
+}
+
+bool FrmPE::isReturn() const
+{
+    return rPEJR == QLatin1String("R");
 }
 
 void FrmPE::afterEdit(int row, int col)
@@ -552,7 +537,7 @@ void FrmPE::afterEdit(int row, int col)
         ~KeepShown()
         {
             if (w->grid().row() == row && w->grid().col() == col)
-                w->editStartText_ = w->grid().text(row, col);
+                w->cellTextOnEntry_ = w->grid().text(row, col);
         }
     } keepShown{this, row, col};
     switch (col) {
@@ -573,23 +558,17 @@ void FrmPE::afterEdit(int row, int col)
         break;
     }
     case TG::Qty:
-        if (checkNumberCell(row, col, 99999999, trade::QuantityRangeNotice(), gQtyDecimals, gQtyRoundMode, gQtyFormat,
-                            false) &&
+        if (takeNumberCell(row, col, trade::ReadNumberCell(g.text(row, col), trade::QuantityCellRule(isReturn()))) &&
             !moving)
             moveOn(row, col);
         break;
     case TG::Price:
-        if (checkNumberCell(row, col, 999999999, trade::PriceRangeNotice(), gPriceDecimals, gPriceRoundMode,
-                            gPriceFormat, true) &&
+        if (takeNumberCell(row, col, trade::ReadNumberCell(g.text(row, col), trade::PriceCellRule(isReturn()))) &&
             !moving)
             moveOn(row, col);
         break;
     case TG::Vat:
-        if (checkNumberCell(row, col, 0, {}, gVATDecimals, hv::RoundCut, gVATFormat, false)) {
-            if (rPEJR == QLatin1String("R")) {
-                const Money v = trade::CellNumber(g, row, col).value_or(Money());
-                g.setText(row, col, (-v.abs()).format(gVATFormat));
-            }
+        if (takeNumberCell(row, col, trade::ReadNumberCell(g.text(row, col), trade::VatCellRule(isReturn())))) {
             trade::TotalFromTypedVat(g, row);
             PE_SHOW_TOTALS();
             if (!moving)
@@ -607,10 +586,8 @@ void FrmPE::afterEdit(int row, int col)
                 exists = trade::DepotExists(d.code, &ok);
             }
             if (!ok || !exists) {
-                showNotice(ok ? trade::UnknownDepotNotice(cell)
-                              : hv::Notice{trade::FailedText(gDBPro->Description()), QStringLiteral("오류"),
-                                           MsgIcon::Critical});
-                g.setText(row, TG::Depot, editStartText_);
+                showNotice(ok ? trade::UnknownDepotNotice(cell) : trade::ReadFailedNotice());
+                g.setText(row, TG::Depot, cellTextOnEntry_);
                 break;
             }
             if (d.name.isEmpty())
@@ -636,18 +613,12 @@ void FrmPE::leaveCell(int row, int col)
         return;
     hv::Grid& g = grid();
     if (col == TG::Qty || col == TG::Price) {
-        if (col == TG::Qty && rPEGU == QLatin1String("13") && rPEJR == QLatin1String("J") && gStockShortMsg == 1 &&
-            editing() && !reduced_) {
-            bool ok = true;
-            const double stock = GET_STOCK_QTY(QString(), g.text(row, TG::Code).mid(1).trimmed(), QStringLiteral("IVA_PRCODE"), &ok);
-            const Money stockQty = hv::RoundTo(Money::value(QString::number(stock, 'f', 4)), 0, hv::RoundHalfUp);
-            const Money qty = trade::CellNumber(g, row, TG::Qty).value_or(Money());
-            const Money diff = hv::RoundTo(stockQty - qty, 0, hv::RoundHalfUp);
-            if (diff.isNegative())
-                hv::MessageService::show(QStringLiteral("[") + (-diff).format(QStringLiteral("#,###")) +
-                                             QStringLiteral("] 개의 재고가 부족합니다.") + QString(16, QLatin1Char(' ')) +
-                                             QStringLiteral("\r\r  현재고 : ") + stockQty.toText(),
-                                         QStringLiteral("확인"), MsgIcon::Information, MsgButtons::Ok, this);
+        if (col == TG::Qty && editing()) {
+            const std::optional<hv::Notice> shortage = trade::StockShortageNotice(
+                voucherKind(), g.text(row, TG::Code).mid(1).trimmed(),
+                trade::CellNumber(g, row, TG::Qty).value_or(Money()));
+            if (shortage)
+                showNotice(*shortage);
         }
         if (editing()) {
             trade::ComputeLine(g, row, hv::CurrentVatSettings());
@@ -657,11 +628,6 @@ void FrmPE::leaveCell(int row, int col)
         trade::TotalFromTypedVat(g, row);
         PE_SHOW_TOTALS();
     }
-}
-
-void FrmPE::enterCell(int row, int col)
-{
-    editStartText_ = grid().text(row, col);
 }
 
 bool FrmPE::deleteKey(int row, int col)
@@ -782,12 +748,8 @@ bool FrmPE::post(const QString& state, bool boxOnSuccess)
         refuse(out.notice, out.focus, {{Focus::Customer, txBox(1)}, {Focus::Grid, flex_}, {Focus::Discount, txBox(4)}});
         return false;
     }
-    if (in.isNew)
-        gDBPro->PE_INS(head_, lines_);
-    else
-        gDBPro->PE_UPT(head_, lines_);
-    const bool stored = gDBPro->Status() != 0;
-    const QString description = stored ? QString() : gDBPro->Description();
+    QString description;
+    const bool stored = trade::SaveVoucher(head_, lines_, in.isNew, &description);
     if (!stored)
         setStatusLine(trade::FailedText(description));
     if (!storeDone(stored, description, boxOnSuccess))
@@ -812,28 +774,13 @@ void FrmPE::confirmVoucher()
         refuseInState(QStringLiteral("편집상태에서만 확정가능합니다."));
         return;
     }
-    if (!reduced_ && rPEJR == QLatin1String("J") && rPEGU == QLatin1String("13") &&
-        combo_->currentText().left(1) == QLatin1String("1") && gCreditLimitMode.left(2) == QStringLiteral("표기")) {
-        const QString code = BoxTag(txBox(1));
-        const std::optional<double> limit = FIND_CT_CL(code);
-        bool ok = limit.has_value();
-        QString balance;
-        if (ok && *limit > 0)
-            balance = CT_BALANCE_AT(voucherDateText(), code, trade::BalanceSide(rPEGU, reduced_), &ok);
-        if (!ok) {
-            // A check that could not be made is no pass.
-            hv::MessageService::show(trade::FailedText(gDBPro->Description()), QStringLiteral("오류"),
-                                     MsgIcon::Critical, MsgButtons::Ok, this);
+    const hv::CreditCheck check =
+        trade::ConfirmCreditCheck(voucherKind(), combo_->currentText().left(1), BoxTag(txBox(1)), voucherDateText(),
+                                  trade::SumLines(grid()).total());
+    if (check.exceeded) {
+        showNotice(check.notice);
+        if (check.stop)
             return;
-        }
-        const hv::CreditCheck check =
-            hv::CheckCreditLimit(gCreditLimitMode, Money::value(QString::number(limit.value_or(0), 'f', 4)),
-                                 Money::value(balance), trade::SumLines(grid()).total());
-        if (check.exceeded) {
-            showNotice(check.notice);
-            if (check.stop)
-                return;
-        }
     }
     if (!askYes(QStringLiteral("문서상태를 확정상태로 변경하시겠습니까")))
         return;
@@ -844,10 +791,9 @@ void FrmPE::unconfirmVoucher()
 {
     if (unconfirmRefused())
         return;
-    if (head_[PeHead::PE_MEMO].startsWith(QStringLiteral("POS"))) {
+    if (const std::optional<hv::Notice> refusal = trade::PosVoucherRefusal(head_)) {
         QApplication::beep();
-        hv::MessageService::show(QStringLiteral("포스에서 처리된 전표는 확정취소되지 않습니다."), QStringLiteral("포스처리"),
-                                 MsgIcon::Critical, MsgButtons::Ok, this);
+        showNotice(*refusal);
         return;
     }
     if (stateWord() != kConfirmed) {
@@ -864,9 +810,9 @@ void FrmPE::unconfirmVoucher()
         return;
     if (kPEID.trimmed().isEmpty())
         return;
-    gDBPro->PE_CNL(head_, lines_, kPEID);
-    if (gDBPro->Status() == 0) {
-        setStatusLine(trade::FailedText(gDBPro->Description()));
+    QString description;
+    if (!trade::UnconfirmVoucher(head_, lines_, kPEID, &description)) {
+        setStatusLine(trade::FailedText(description));
         return;
     }
     PE_RELOAD();

@@ -6,6 +6,8 @@
 //
 // The window only binds widgets: the arithmetic, the arrays and the searches are the rules of
 // vouchers/TradeVoucher.h and vouchers/VoucherMath.h.
+#include "vouchers/NumberCell.h"
+#include "vouchers/VoucherChecks.h"
 #include "vouchers/ui/DocumentEntryWindow.h"
 
 #include <QString>
@@ -80,7 +82,6 @@ protected:
     void showTotals() override { PE_SHOW_TOTALS(); }
     void afterEdit(int row, int col) override;
     void leaveCell(int row, int col) override;
-    void enterCell(int row, int col) override;
     bool deleteKey(int row, int col) override;
     void f1Key(int row, int col) override;
     bool headerKey(QObject* watched, QKeyEvent* event) override;
@@ -90,6 +91,8 @@ private:
     void buildControls();
     void buildHeader();
     void buildFoot();
+    trade::VoucherKind voucherKind() const;
+    bool isReturn() const;
     void applyEditLock();
     void refuseOnStoredVoucher();
     void prepareCustomerPicker(HelpCt& w) const;
@@ -100,8 +103,6 @@ private:
     void onPayTypeChanged();
     bool cursorMovingItself(int row, int col);
     QString registerProduct(const QString& typed);
-    bool checkNumberCell(int row, int col, double max, const hv::Notice& rangeNotice, int decimals, int mode,
-                         const QString& format, bool negateOnReturn);
 
     std::array<QLabel*, 5> panels_{};
     std::array<QLabel*, 2> ctLabels_{};
@@ -110,5 +111,4 @@ private:
     QLabel* totalAmt_ = nullptr;
     QLabel* totalQty_ = nullptr;
     QLabel* totalQtyCaption_ = nullptr;
-    QString editStartText_;  // the cell text when its editor opened
 };
