@@ -50,7 +50,13 @@ constexpr std::array<int, 6> kEditableCols{TG::Name, TG::Qty, TG::Price, TG::Vat
 
 FrmMPE::FrmMPE(QWidget* parent)
     : DocumentEntryWindow(parent, QStringLiteral("FRM_mPE"),
-                          {TG::Code, TG::Name, TG::Std, TG::Unit, TG::Qty, TG::Price, TG::Vat, TG::Depot, TG::Memo, true})
+                          {TG::Code, TG::Name, TG::Std, TG::Unit, TG::Qty, TG::Price, TG::Vat, TG::Depot, TG::Memo, true},
+                          {.activate = [this] { activate(); },
+                           .resetGrid = [this] { RESET_MPE_GRID(); },
+                           .clearForm = [this] { CLEAR_MPE_BOXES(); },
+                           .initDocument = [this] { INIT_MPE_DOC(); },
+                           .reload = [this] { RELOAD_MPE_DOC(); },
+                           .showTotals = [this] { SUM_MPE_TOTALS(); }})
 {
     buildControls();
     FORM_INIT(this, 3, true);
@@ -514,21 +520,19 @@ void FrmMPE::leaveCell(int row, int col)
     }
 }
 
-bool FrmMPE::deleteKey(int row, int col)
+// Delete empties a typed VAT or the whole line; F1 searches the product, the price history of
+// a sale's estimate or order, or the depot.
+bool FrmMPE::lineKey(int key, int row, int col)
 {
-    if (col == TG::Vat)
-        grid().setText(row, col, QStringLiteral("0"));
-    else if (col == TG::Name)
-        clearLine(row);
-    else
-        return true;
-    modified_ = true;
-    return true;
-}
-
-void FrmMPE::f1Key(int row, int col)
-{
-    if (col == TG::Name) {
+    if (key == Qt::Key_Delete) {
+        if (col == TG::Vat)
+            grid().setText(row, col, QStringLiteral("0"));
+        else if (col == TG::Name)
+            clearLine(row);
+        else
+            return true;
+        modified_ = true;
+    } else if (col == TG::Name) {
         if (FIND_MPE_PRODUCT(row, grid().text(row, col)))
             moveTo(row, TG::Qty);
     } else if (col == TG::Price && (rPEGU == QLatin1String("11") || rPEGU == QLatin1String("12"))) {
@@ -536,6 +540,7 @@ void FrmMPE::f1Key(int row, int col)
     } else if (col == TG::Depot) {
         pickDepot(row);
     }
+    return true;
 }
 
 void FrmMPE::priceHistory(int row)

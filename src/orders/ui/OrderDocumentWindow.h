@@ -61,19 +61,13 @@ public:
     bool editorKey(int row, int col, int key, const QString& text) override;
 
 protected:
-    void activate() override;
-    void reload() override { RELOAD_MPE_DOC(); }
-    void resetGrid() override { RESET_MPE_GRID(); }
-    void clearForm() override { CLEAR_MPE_BOXES(); }
-    void initDocument() override { INIT_MPE_DOC(); }
-    void showTotals() override { SUM_MPE_TOTALS(); }
     void afterEdit(int row, int col) override;
     void leaveCell(int row, int col) override;
-    bool deleteKey(int row, int col) override;
-    void f1Key(int row, int col) override;
+    bool lineKey(int key, int row, int col) override;
     bool headerKey(QObject* watched, QKeyEvent* event) override;
 
 private:
+    void activate();
     void buildControls();
     void buildHeader();
     void loadDocument(const QString& id);

@@ -59,9 +59,17 @@ void checkOnly(const std::array<QRadioButton*, 2>& buttons, int index)
 
 FrmMvUnit::FrmMvUnit(QWidget* parent)
     : DocumentEntryWindow(parent, QStringLiteral("FRM_MV_UNIT"),
-                          {MG::Code, MG::Name, MG::Std, MG::Unit, MG::Qty, MG::Price, -1, MG::Depot, MG::Memo})
+                          {MG::Code, MG::Name, MG::Std, MG::Unit, MG::Qty, MG::Price, -1, MG::Depot, MG::Memo},
+                          {.activate = [this] { activate(); },
+                           .resetGrid = [this] { RESET_MV_GRID(); },
+                           .clearForm = [this] { CLEAR_MV_BOXES(); },
+                           .initDocument = [this] { INIT_MV_DOC(); },
+                           .reload = [this] { RELOAD_MV_DOC(); },
+                           .showTotals = [this] { SUM_MV_TOTAL(); }})
 {
     setActivationDeferred(false);
+    // Enter in a box belongs to the box; it never clicks a button.
+    setDroppedKeys({Qt::Key_Return, Qt::Key_Enter});
     setWindowTitle(QStringLiteral("재고자산 입출관리"));
     buildControls();
     FORM_INIT(this, 3, true);
@@ -503,18 +511,16 @@ void FrmMvUnit::leaveCell(int row, int col)
     SUM_MV_TOTAL();
 }
 
-bool FrmMvUnit::deleteKey(int row, int col)
+// Delete empties the line, F1 searches its product; only in the name of an editing voucher.
+bool FrmMvUnit::lineKey(int key, int row, int col)
 {
     if (col != MG::Name || !editing())
         return false;
-    clearLine(row);
-    return true;
-}
-
-void FrmMvUnit::f1Key(int row, int col)
-{
-    if (col == MG::Name && editing() && FIND_MV_PRODUCT(row, grid().text(row, col)))
+    if (key == Qt::Key_Delete)
+        clearLine(row);
+    else if (FIND_MV_PRODUCT(row, grid().text(row, col)))
         moveTo(row, MG::Qty);
+    return true;
 }
 
 // ---- header keys ----
@@ -553,12 +559,4 @@ bool FrmMvUnit::headerKey(QObject* watched, QKeyEvent* event)
         focusNextChild();
     }
     return true;
-}
-
-void FrmMvUnit::keyPressEvent(QKeyEvent* event)
-{
-    // Enter in a box belongs to the box; it never clicks a button.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        return;
-    QDialog::keyPressEvent(event);
 }

@@ -52,22 +52,14 @@ public:
     bool editorKey(int row, int col, int key, const QString& text) override;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
-    void activate() override;
-    void reload() override { RELOAD_MV_DOC(); }
-    void resetGrid() override { RESET_MV_GRID(); }
-    void clearForm() override { CLEAR_MV_BOXES(); }
-    void initDocument() override { INIT_MV_DOC(); }
-    void showTotals() override { SUM_MV_TOTAL(); }
+    bool headerFocus(QObject* watched, QEvent* event) override;
+    bool headerKey(QObject* watched, QKeyEvent* event) override;
     void afterEdit(int row, int col) override;
     void leaveCell(int row, int col) override;
-    bool deleteKey(int row, int col) override;
-    void f1Key(int row, int col) override;
-    bool headerKey(QObject* watched, QKeyEvent* event) override;
-    bool headerFocus(QObject* watched, QEvent* event) override;
+    bool lineKey(int key, int row, int col) override;
 
 private:
+    void activate();
     void buildControls();
     void buildHeader();
     void applyEditLock();

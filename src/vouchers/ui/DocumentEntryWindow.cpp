@@ -21,9 +21,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
-DocumentEntryWindow::DocumentEntryWindow(QWidget* parent, const QString& objectName, const LineCols& cols)
-    : QDialog(parent), cols_(cols)
+DocumentEntryWindow::DocumentEntryWindow(QWidget* parent, const QString& objectName, const LineCols& cols,
+                                         Routines routines)
+    : QDialog(parent), cols_(cols), routines_(std::move(routines))
 {
     setObjectName(objectName);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -149,17 +151,24 @@ void DocumentEntryWindow::showEvent(QShowEvent* event)
     });
 }
 
+void DocumentEntryWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (std::find(droppedKeys_.begin(), droppedKeys_.end(), event->key()) != droppedKeys_.end())
+        return;
+    QDialog::keyPressEvent(event);
+}
+
 void DocumentEntryWindow::firstActivation()
 {
     activated_ = true;
-    activate();
+    routines_.activate();
 }
 
 void DocumentEntryWindow::restart()
 {
-    resetGrid();
-    clearForm();
-    initDocument();
+    routines_.resetGrid();
+    routines_.clearForm();
+    routines_.initDocument();
     kPEID.clear();
     txBox(1)->setFocus();
 }
@@ -233,7 +242,7 @@ void DocumentEntryWindow::clearLine(int row)
 {
     for (int c = cols_.code; c < grid().cols(); ++c)
         grid().setText(row, c, QString());
-    showTotals();
+    routines_.showTotals();
 }
 
 void DocumentEntryWindow::resetLines(const std::function<void(hv::Grid&)>& setUp)
@@ -279,12 +288,12 @@ void DocumentEntryWindow::onGridKey(int key)
         return;
     switch (key) {
     case Qt::Key_Delete:
-        if (deleteKey(row, col))
+        if (lineKey(key, row, col))
             flex_->consumeKey();
         break;
     case Qt::Key_F1:
         flex_->consumeKey();
-        f1Key(row, col);
+        lineKey(key, row, col);
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -479,6 +488,6 @@ bool DocumentEntryWindow::storeDone(bool stored, const QString& failure, bool sa
     if (savedBox)
         showNotice(trade::SavedNotice());
     kPEID = head_[PeHead::PE_ID];
-    reload();
+    routines_.reload();
     return true;
 }

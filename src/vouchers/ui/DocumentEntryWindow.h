@@ -96,6 +96,17 @@ protected:
         int row = 0;
         int col = -1;  // -1: the cursor stays
     };
+    // The window's own routines that the base's steps call: the first activation; the lines
+    // emptied, the header emptied and a document started (a new one, or kPEID) for "새  전표";
+    // the stored document kPEID on screen again after a store; the totals of the lines.
+    struct Routines {
+        std::function<void()> activate;
+        std::function<void()> resetGrid;
+        std::function<void()> clearForm;
+        std::function<void()> initDocument;
+        std::function<void()> reload;
+        std::function<void()> showTotals;
+    };
     // One command button: Command1(index) with its caption and what a click runs.
     struct Command {
         int index;
@@ -103,7 +114,7 @@ protected:
         std::function<void()> run;
     };
 
-    DocumentEntryWindow(QWidget* parent, const QString& objectName, const LineCols& cols);
+    DocumentEntryWindow(QWidget* parent, const QString& objectName, const LineCols& cols, Routines routines);
 
     // --- building (from the window's constructor) ---
     // The window's layout from top to bottom: the header, the lines, the foot and the commands.
@@ -127,18 +138,14 @@ protected:
     QLabel* makeStatusLine();
     // The first show calls firstActivation at once, or (deferred) once the event loop runs again.
     void setActivationDeferred(bool deferred) { deferActivation_ = deferred; }
+    // Keys the window itself drops (no default button, no closing by Esc).
+    void setDroppedKeys(std::initializer_list<int> keys) { droppedKeys_ = keys; }
 
     // --- what each window says ---
-    virtual void activate() = 0;                   // the first activation
-    virtual void reload() = 0;                     // the stored document kPEID on screen again
-    virtual void resetGrid() = 0;                  // the lines emptied
-    virtual void clearForm() = 0;                  // the header emptied
-    virtual void initDocument() = 0;               // a new document, or kPEID, on screen
-    virtual void showTotals() = 0;                 // the totals of the lines
     virtual void afterEdit(int row, int col) = 0;  // a cell's edit ended
     virtual void leaveCell(int row, int col) = 0;  // the cursor left the cell
-    virtual bool deleteKey(int row, int col) = 0;  // Delete on a line; true consumes the key
-    virtual void f1Key(int row, int col) = 0;      // F1 on a line
+    // Delete or F1 on a line (F1 is consumed whatever this answers); true consumes the key.
+    virtual bool lineKey(int key, int row, int col) = 0;
     // A key pressed in a header control: true when it was handled.
     virtual bool headerKey(QObject* watched, QKeyEvent* event) = 0;
     // A focus change of a header control: true when it was one (the filter lets it pass).
@@ -234,6 +241,7 @@ protected:
     bool storeDone(bool stored, const QString& failure, bool savedBox);
 
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     QBoxLayout* outer_ = nullptr;
@@ -257,6 +265,8 @@ private:
     void onGridKey(int key);
 
     const LineCols cols_;
+    const Routines routines_;
+    std::vector<int> droppedKeys_;
     std::function<bool(int)> typedCol_;
     CursorTrail trail_;
     bool activated_ = false;

@@ -68,9 +68,17 @@ FrmPE::FrmPE(QWidget* parent) : FrmPE(parent, false) {}
 
 FrmPE::FrmPE(QWidget* parent, bool reduced)
     : DocumentEntryWindow(parent, reduced ? QStringLiteral("FRM_DU") : QStringLiteral("FRM_PE"),
-                          {TG::Code, TG::Name, TG::Std, TG::Unit, TG::Qty, TG::Price, TG::Vat, TG::Depot, TG::Memo, reduced}),
+                          {TG::Code, TG::Name, TG::Std, TG::Unit, TG::Qty, TG::Price, TG::Vat, TG::Depot, TG::Memo, reduced},
+                          {.activate = [this] { activate(); },
+                           .resetGrid = [this] { PE_RESET_GRID(); },
+                           .clearForm = [this] { PE_CLEAR_FORM(); },
+                           .initDocument = [this] { PE_INIT_VOUCHER(); },
+                           .reload = [this] { PE_RELOAD(); },
+                           .showTotals = [this] { PE_SHOW_TOTALS(); }}),
       reduced_(reduced)
 {
+    // Esc does not close the voucher: only "닫기" does.
+    setDroppedKeys({Qt::Key_Escape});
     buildControls();
     FORM_INIT(this, 3);
     PE_RESET_GRID();
@@ -630,23 +638,19 @@ void FrmPE::leaveCell(int row, int col)
     }
 }
 
-bool FrmPE::deleteKey(int row, int col)
+// Delete empties a typed VAT or the whole line; F1 searches the product, the price history or
+// the depot. Neither does anything on a voucher that is not being edited.
+bool FrmPE::lineKey(int key, int row, int col)
 {
     if (!editing())
         return false;
-    if (col == TG::Vat)
-        grid().setText(row, col, QStringLiteral("0"));
-    else if (col == TG::Name)
-        clearLine(row);
-    return true;
-}
-
-void FrmPE::f1Key(int row, int col)
-{
-    if (!editing())
-        return;
     hv::Grid& g = grid();
-    if (col == TG::Name) {
+    if (key == Qt::Key_Delete) {
+        if (col == TG::Vat)
+            g.setText(row, col, QStringLiteral("0"));
+        else if (col == TG::Name)
+            clearLine(row);
+    } else if (col == TG::Name) {
         if (PR_LINE_FIND(row, g.text(row, col)))
             moveTo(row, TG::Qty);
     } else if (col == TG::Price && rPEGU == QLatin1String("13") && windowOpeners().priceHistory && !reduced_) {
@@ -662,6 +666,7 @@ void FrmPE::f1Key(int row, int col)
     } else if (col == TG::Depot) {
         pickDepot(row);
     }
+    return true;
 }
 
 void FrmPE::pickDepot(int row)
@@ -710,14 +715,6 @@ bool FrmPE::headerKey(QObject* watched, QKeyEvent* event)
         return false;
     }
     return true;
-}
-
-void FrmPE::keyPressEvent(QKeyEvent* event)
-{
-    // Esc does not close the voucher: only "닫기" does.
-    if (event->key() == Qt::Key_Escape)
-        return;
-    QDialog::keyPressEvent(event);
 }
 
 // ---- commands ----

@@ -72,22 +72,14 @@ protected:
     // The reduced window (FrmDU) is this window with fewer controls, keys and checks.
     FrmPE(QWidget* parent, bool reduced);
 
-    void keyPressEvent(QKeyEvent* event) override;
-
-    void activate() override;
-    void reload() override { PE_RELOAD(); }
-    void resetGrid() override { PE_RESET_GRID(); }
-    void clearForm() override { PE_CLEAR_FORM(); }
-    void initDocument() override { PE_INIT_VOUCHER(); }
-    void showTotals() override { PE_SHOW_TOTALS(); }
     void afterEdit(int row, int col) override;
     void leaveCell(int row, int col) override;
-    bool deleteKey(int row, int col) override;
-    void f1Key(int row, int col) override;
+    bool lineKey(int key, int row, int col) override;
     bool headerKey(QObject* watched, QKeyEvent* event) override;
 
 private:
     const bool reduced_ = false;
+    void activate();
     void buildControls();
     void buildHeader();
     void buildFoot();
