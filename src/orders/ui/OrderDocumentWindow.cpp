@@ -175,7 +175,7 @@ void FrmMPE::activate()
     dateCaption_->setText(orders::DateCaption(rPEGU));
     check1_->setVisible(rPEGU == QLatin1String("11"));
     INIT_MPE_DOC();
-    if (!takeCalledCustomer(call_ctcode))
+    if (!takeCalledCustomer())
         return;
     txBox(1)->setFocus();
 }

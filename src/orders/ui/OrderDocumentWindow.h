@@ -22,10 +22,10 @@ public:
     explicit FrmMPE(QWidget* parent = nullptr);
     ~FrmMPE() override;
 
-    // Public values of the opener (rPEGU "11", "12", "21", "22"; kPEID of the base).
+    // Public values of the opener (rPEGU "11", "12", "21", "22"; kPEID and call_ctcode of the
+    // base).
     QString rPEJR = QStringLiteral("J");
     QString rPEUP;        // "N": no unit price from the price rules
-    QString call_ctcode;  // a customer text searched at the first activation
 
     // --- routines of the window ---
     bool FRM_CT_FIND(QLineEdit* box) override;

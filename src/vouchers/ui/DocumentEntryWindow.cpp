@@ -428,11 +428,11 @@ QString DocumentEntryWindow::findDocument(const DocumentFinderRequest& request)
     return finder ? finder(request, this).id.trimmed() : QString();
 }
 
-bool DocumentEntryWindow::takeCalledCustomer(const QString& callText)
+bool DocumentEntryWindow::takeCalledCustomer()
 {
-    if (callText.trimmed().isEmpty())
+    if (call_ctcode.trimmed().isEmpty())
         return true;
-    txBox(1)->setText(callText);
+    txBox(1)->setText(call_ctcode);
     if (FRM_CT_FIND(txBox(1)))
         return true;
     showNotice(trade::CalledCustomerNotice());

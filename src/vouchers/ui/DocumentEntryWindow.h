@@ -53,6 +53,7 @@ public:
     // Public values of the opener.
     QString rPEGU;  // the kind of the document
     QString kPEID;  // the document shown; blank for a new one; the saved id after a save
+    QString call_ctcode;  // a customer text searched at the first activation (where the window does)
 
     // The opener's values are read here, when the window is first shown.
     void firstActivation();
@@ -212,9 +213,9 @@ protected:
     QString findDocument(const DocumentFinderRequest& request);
     bool finderSet() const;
 
-    // The customer text the opener named (callText) searched at the first activation: false
+    // The customer text the opener named (call_ctcode) searched at the first activation: false
     // when it finds none, and then the window has shown so and closed.
-    bool takeCalledCustomer(const QString& callText);
+    bool takeCalledCustomer();
 
     // --- notices and the flow of a store ---
     void showNotice(const hv::Notice& notice);

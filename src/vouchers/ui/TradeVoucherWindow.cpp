@@ -268,7 +268,7 @@ void FrmPE::activate()
     if (gLotAsSerial.trimmed() == QLatin1String("1") && !reduced_)
         grid().setText(0, TG::Lot, QString::fromUtf8(TradeGrid::kSerialCaption));
     PE_INIT_VOUCHER();
-    if (!reduced_ && !takeCalledCustomer(call_ctcode))
+    if (!reduced_ && !takeCalledCustomer())
         return;
     txBox(1)->setFocus();
 }

@@ -22,9 +22,9 @@ public:
     explicit FrmPE(QWidget* parent = nullptr);
     ~FrmPE() override;
 
-    // Public values of the opener (rPEGU "13" sale, "23" purchase; kPEID of the base).
+    // Public values of the opener (rPEGU "13" sale, "23" purchase; kPEID and call_ctcode of the
+    // base).
     QString rPEJR;        // "J" normal, "R" return
-    QString call_ctcode;  // a customer text searched at the first activation
 
     // The windows of other subsystems that this one opens (the voucher finder of F3 and F2, the
     // price history of F1 in "단가" of a sale, the quick product dialog when nothing matches, the
