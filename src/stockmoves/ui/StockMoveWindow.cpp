@@ -316,13 +316,9 @@ void FrmMvUnit::unconfirm()
     // The same right as unconfirming a trade voucher.
     if (unconfirmRefused())
         return;
-    if (stateWord() != kCompleted) {
-        showNotice(trade::UnconfirmStateNotice());
+    if (unconfirmStateRefused(kCompleted))
         return;
-    }
-    if (!askYes(QStringLiteral("완료된 문서상태를 지시상태로 변경하시겠습니까")))
-        return;
-    if (kPEID.trimmed().isEmpty())
+    if (!unconfirmAsked(QStringLiteral("완료된 문서상태를 지시상태로 변경하시겠습니까")))
         return;
     QString failure;
     if (!moves::UnconfirmMove(head_, kPEID, &failure)) {

@@ -479,6 +479,19 @@ bool DocumentEntryWindow::unconfirmRefused()
     return refusal.has_value();
 }
 
+bool DocumentEntryWindow::unconfirmStateRefused(const QString& confirmedWord)
+{
+    if (stateWord() == confirmedWord)
+        return false;
+    showNotice(trade::UnconfirmStateNotice());
+    return true;
+}
+
+bool DocumentEntryWindow::unconfirmAsked(const QString& question)
+{
+    return askYes(question) && !kPEID.trimmed().isEmpty();
+}
+
 bool DocumentEntryWindow::storeDone(bool stored, const QString& failure, bool savedBox)
 {
     if (!stored) {

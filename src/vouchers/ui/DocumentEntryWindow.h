@@ -237,6 +237,12 @@ protected:
     }
     // The refusal for lacking the right to unconfirm, shown; false when the user has it.
     bool unconfirmRefused();
+    // The refusal to unconfirm a document whose state is not `confirmedWord`, shown; false when
+    // it is in that state.
+    bool unconfirmStateRefused(const QString& confirmedWord);
+    // The user asked `question` to take the document back: true when the answer is yes and a
+    // stored document is shown.
+    bool unconfirmAsked(const QString& question);
     // After a store: a failure is shown; a stored document is shown again under its id (after
     // the saved box when savedBox).
     bool storeDone(bool stored, const QString& failure, bool savedBox);

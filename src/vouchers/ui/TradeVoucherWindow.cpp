@@ -793,19 +793,15 @@ void FrmPE::unconfirmVoucher()
         showNotice(*refusal);
         return;
     }
-    if (stateWord() != kConfirmed) {
-        showNotice(trade::UnconfirmStateNotice());
+    if (unconfirmStateRefused(kConfirmed))
         return;
-    }
     // A failed check is a failure: the voucher is not unconfirmed.
     hv::Notice refusal;
     if (!UNCONFIRM_ALLOWED_BY_INVOICES(kPEID, &refusal)) {
         showNotice(refusal);
         return;
     }
-    if (!askYes(QStringLiteral("확정된 문서상태를 편집상태로 변경하시겠습니까")))
-        return;
-    if (kPEID.trimmed().isEmpty())
+    if (!unconfirmAsked(QStringLiteral("확정된 문서상태를 편집상태로 변경하시겠습니까")))
         return;
     QString description;
     if (!trade::UnconfirmVoucher(head_, lines_, kPEID, &description)) {
