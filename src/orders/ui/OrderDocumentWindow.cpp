@@ -15,14 +15,12 @@
 #include "orders/OrderPrint.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
-#include "platform/ui/MessageService.h"
 #include "preview/ui/ReportViewer.h"
 #include "vouchers/NumberCell.h"
 #include "vouchers/TradeVoucher.h"
 #include "vouchers/VoucherMath.h"
 #include "vouchers/ui/EntryWindowParts.h"
 #include "widgets/FormInit.h"
-#include "widgets/CellKeyDelegate.h"
 #include "widgets/EntryWindow.h"
 #include "widgets/VoucherGrid.h"
 
@@ -35,8 +33,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTimer>
-#include <QVBoxLayout>
 
 using hv::Money;
 using TG = TradeGrid::Col;
@@ -50,7 +46,8 @@ constexpr std::array<int, 6> kEditableCols{TG::Name, TG::Qty, TG::Price, TG::Vat
 
 FrmMPE::FrmMPE(QWidget* parent)
     : DocumentEntryWindow(parent, QStringLiteral("FRM_mPE"),
-                          {TG::Code, TG::Name, TG::Std, TG::Unit, TG::Qty, TG::Price, TG::Vat, TG::Depot, TG::Memo, true},
+                          {TG::Code, TG::Name, TG::Std, TG::Unit, TG::Qty, TG::Price, TG::Vat, TG::Depot, TG::Memo,
+                           true},
                           {.activate = [this] { activate(); },
                            .resetGrid = [this] { RESET_MPE_GRID(); },
                            .clearForm = [this] { CLEAR_MPE_BOXES(); },

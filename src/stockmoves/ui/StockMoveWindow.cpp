@@ -11,18 +11,14 @@
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
 #include "platform/ui/GridView.h"
-#include "platform/ui/MessageService.h"
 #include "stockmoves/StockMoveKinds.h"
 #include "stockmoves/StockMoveStatement.h"
 #include "stockmoves/StockMoveVoucher.h"
 #include "vouchers/TradeVoucher.h"
 #include "vouchers/VoucherMath.h"
-#include "vouchers/ui/EntryWindowParts.h"
 #include "widgets/BusyCursor.h"
-#include "widgets/CellKeyDelegate.h"
 #include "widgets/EntryWindow.h"
 #include "widgets/FormInit.h"
-#include "widgets/VoucherGrid.h"
 
 #include <QButtonGroup>
 #include <algorithm>
@@ -35,8 +31,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
-#include <QVBoxLayout>
 
 using MG = MoveGrid::Col;
 

@@ -25,8 +25,9 @@
 class HelpBpr;
 class HelpCt;
 class QBoxLayout;
-class QGridLayout;
+class QDateTime;
 class QDateTimeEdit;
+class QGridLayout;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -118,8 +119,6 @@ protected:
     DocumentEntryWindow(QWidget* parent, const QString& objectName, const LineCols& cols, Routines routines);
 
     // --- building (from the window's constructor) ---
-    // The window's layout from top to bottom: the header, the lines, the foot and the commands.
-    QBoxLayout* outer() const { return outer_; }
     // The header's grid of captions and boxes, next in the layout (inside `frame` when given);
     // `stretch` gives the grid's columns their shares of the width.
     QGridLayout* makeHeaderGrid(std::initializer_list<std::pair<int, int>> stretch, QWidget* frame = nullptr);
@@ -251,7 +250,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    QBoxLayout* outer_ = nullptr;
+    QBoxLayout* outer_ = nullptr;  // the window from top to bottom: header, lines, foot, commands
     std::vector<QLineEdit*> boxes_;
     std::vector<QDateTimeEdit*> dates_;
     std::vector<QPushButton*> commands_;

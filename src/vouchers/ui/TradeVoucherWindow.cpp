@@ -24,7 +24,6 @@
 #include "vouchers/VoucherMath.h"
 #include "vouchers/ui/EntryWindowParts.h"
 #include "widgets/BusyCursor.h"
-#include "widgets/CellKeyDelegate.h"
 #include "widgets/EntryWindow.h"
 #include "widgets/ColorNumber.h"
 #include "widgets/FormInit.h"
@@ -40,8 +39,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTimer>
-#include <QVBoxLayout>
 
 using hv::Money;
 using hv::MsgAnswer;
@@ -68,7 +65,8 @@ FrmPE::FrmPE(QWidget* parent) : FrmPE(parent, false) {}
 
 FrmPE::FrmPE(QWidget* parent, bool reduced)
     : DocumentEntryWindow(parent, reduced ? QStringLiteral("FRM_DU") : QStringLiteral("FRM_PE"),
-                          {TG::Code, TG::Name, TG::Std, TG::Unit, TG::Qty, TG::Price, TG::Vat, TG::Depot, TG::Memo, reduced},
+                          {TG::Code, TG::Name, TG::Std, TG::Unit, TG::Qty, TG::Price, TG::Vat, TG::Depot, TG::Memo,
+                           reduced},
                           {.activate = [this] { activate(); },
                            .resetGrid = [this] { PE_RESET_GRID(); },
                            .clearForm = [this] { PE_CLEAR_FORM(); },
