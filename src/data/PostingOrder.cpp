@@ -25,7 +25,7 @@ void writeOrder(Transaction& tx, const PE_HEAD_ARR& FD, const mPM_TERM_ARR& MD, 
                 terms));
     for (int i = 1; i <= PD.upperBound() && tx.ok(); ++i)
         if (hasProduct(PD[i]))
-            tx.exec(mpsInsert(PD[i]));
+            tx.exec(mpsInsert(PD[i], figuresOf(PD[i])));
 }
 
 // The open state's word of an order kind, as the order window names it.

@@ -16,7 +16,7 @@ QString lotOf(const PE_HEAD_ARR& FD, const PS_LINE& L)
 
 void writeReceipt(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE& L)
 {
-    StockRow r = lineStock(FD, L, true);
+    StockRow r = lineStock(FD, L, figuresOf(L), true);
     r.jr = QStringLiteral("J");
     r.lotNo = lotOf(FD, L);
     r.typeA = L[PsLine::PS_TYPEA];
@@ -26,7 +26,7 @@ void writeReceipt(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE& L)
 void writeIssue(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE& L, const QString& depotCode,
                 const QString& depotName)
 {
-    StockRow r = lineStock(FD, L, false);
+    StockRow r = lineStock(FD, L, figuresOf(L), false);
     r.jr = QStringLiteral("S");
     r.depotCode = depotCode;
     r.depotName = depotName;
@@ -39,7 +39,7 @@ void writeLines(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
     tx.exec(headerInsert("PE", FD));
     for (int i = 1; i <= PD.upperBound() && tx.ok(); ++i)
         if (hasProduct(PD[i]))
-            tx.exec(psInsert(PD[i], lotOf(FD, PD[i]), true));
+            tx.exec(psInsert(PD[i], figuresOf(PD[i]), lotOf(FD, PD[i]), true));
 }
 
 // The components handed in as an array of their own are checked as well.

@@ -1,11 +1,11 @@
 #include "data/PostingRows.h"
 
+#include "data/ArrayNumber.h"
 #include "data/Globals.h"
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
 #include "platform/NumberText.h"
 
-#include <QRegularExpression>
 
 namespace posting {
 
@@ -36,24 +36,7 @@ QString sameDepotText()
 
 bool readNumber(const QString& text, double* value)
 {
-    static const QRegularExpression shape(QStringLiteral(
-        "^[+-]?([0-9]{1,3}(?:,[0-9]{3})+|[0-9]*)(?:\\.([0-9]*))?(?:[eEdD][+-]?[0-9]+)?$"));
-    const QString t = text.trimmed();
-    if (t.isEmpty()) {
-        *value = 0;
-        return true;
-    }
-    const QRegularExpressionMatch m = shape.match(t);
-    if (!m.hasMatch() || (m.captured(1).isEmpty() && m.captured(2).isEmpty()))
-        return false;
-    QString plain = QString(t).remove(QLatin1Char(','));
-    // Beyond what a number holds ("1e400") is no number either.
-    bool finite = false;
-    QString(plain).replace(QLatin1Char('d'), QLatin1Char('e')).replace(QLatin1Char('D'), QLatin1Char('e')).toDouble(&finite);
-    if (!finite)
-        return false;
-    *value = hv::numberValue(plain);
-    return true;
+    return ArrayNumber::read(text, value);
 }
 
 double number(const QString& text)
@@ -71,27 +54,73 @@ QString nonNumber(const QString& where, const char* column, const QString& text)
 
 }  // namespace
 
-QString nonNumberText(const PS_LINE_ARR& PD, const QString& linesLabel)
+QString nonNumberText(const PS_LINE_ARR& PD, const QString& linesLabel, std::vector<LineFigures>* figures)
 {
+    if (figures)
+        figures->assign(static_cast<size_t>(PD.upperBound() + 1), LineFigures());
     double v = 0;
     for (int r = 1; r <= PD.upperBound(); ++r) {
         if (!hasProduct(PD[r]))
             continue;
-        for (int i = 0; i < PsLine::Count; ++i)
-            if (PsLine::isNumber(i) && !readNumber(PD[r][i], &v))
+        for (int i = 0; i < PsLine::Count; ++i) {
+            if (!PsLine::isNumber(i))
+                continue;
+            if (!readNumber(PD[r][i], &v))
                 return nonNumber(linesLabel + QStringLiteral("%1행 ").arg(r), PsLine::kColumns[static_cast<size_t>(i)],
                                  PD[r][i]);
+            if (figures)
+                (*figures)[static_cast<size_t>(r)].set(i, v);
+        }
     }
     return QString();
 }
 
-QString nonNumberText(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD, const QString& linesLabel)
+QString nonNumberText(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD, const QString& linesLabel,
+                      std::vector<LineFigures>* figures)
 {
     double v = 0;
     for (int i = 0; i < PeHead::Count; ++i)
         if (PeHead::isNumber(i) && !readNumber(FD[i], &v))
             return nonNumber(QString(), PeHead::kColumns[static_cast<size_t>(i)], FD[i]);
-    return nonNumberText(PD, linesLabel);
+    return nonNumberText(PD, linesLabel, figures);
+}
+
+double LineFigures::at(int i) const
+{
+    switch (i) {
+    case PsLine::PS_NO: return no;
+    case PsLine::PS_SQTY: return sqty;
+    case PsLine::PS_EQTY: return eqty;
+    case PsLine::PS_UP: return up;
+    case PsLine::PS_AMT: return amt;
+    case PsLine::PS_TAX: return tax;
+    default: return 0;
+    }
+}
+
+void LineFigures::set(int i, double v)
+{
+    switch (i) {
+    case PsLine::PS_NO: no = v; break;
+    case PsLine::PS_SQTY: sqty = v; break;
+    case PsLine::PS_EQTY: eqty = v; break;
+    case PsLine::PS_UP: up = v; break;
+    case PsLine::PS_AMT: amt = v; break;
+    case PsLine::PS_TAX: tax = v; break;
+    default: break;
+    }
+}
+
+LineFigures figuresOf(const PS_LINE& L)
+{
+    LineFigures f;
+    f.no = number(L[PsLine::PS_NO]);
+    f.sqty = number(L[PsLine::PS_SQTY]);
+    f.eqty = number(L[PsLine::PS_EQTY]);
+    f.up = number(L[PsLine::PS_UP]);
+    f.amt = number(L[PsLine::PS_AMT]);
+    f.tax = number(L[PsLine::PS_TAX]);
+    return f;
 }
 
 namespace {
@@ -134,14 +163,14 @@ Sql headerInsert(const char* table, const PE_HEAD_ARR& FD, const QVariant& peEnd
 namespace {
 
 // Columns IV_ID..PS_UNAME of a line with their values.
-void lineColumns(const PS_LINE& L, QString* cols, QVariantList* values)
+void lineColumns(const PS_LINE& L, const LineFigures& f, QString* cols, QVariantList* values)
 {
     for (int i = 0; i <= PsLine::PS_UNAME; ++i) {
         if (i)
             *cols += QLatin1Char(',');
         *cols += QLatin1String(PsLine::kColumns[static_cast<size_t>(i)]);
         if (PsLine::isNumber(i))
-            *values << number(L[i]);
+            *values << f.at(i);
         else
             *values << L[i];
     }
@@ -149,11 +178,11 @@ void lineColumns(const PS_LINE& L, QString* cols, QVariantList* values)
 
 }  // namespace
 
-Sql psInsert(const PS_LINE& L, const QVariant& lotNo, bool withTypeA)
+Sql psInsert(const PS_LINE& L, const LineFigures& f, const QVariant& lotNo, bool withTypeA)
 {
     QString cols;
     QVariantList values;
-    lineColumns(L, &cols, &values);
+    lineColumns(L, f, &cols, &values);
     cols += QStringLiteral(",PS_LOTNO");
     values << (lotNo.isValid() ? lotNo : QVariant(L[PsLine::PS_LOTNO]));
     if (withTypeA) {
@@ -164,11 +193,11 @@ Sql psInsert(const PS_LINE& L, const QVariant& lotNo, bool withTypeA)
     return Sql(QStringLiteral("INSERT INTO PS (%1) VALUES (%2)").arg(cols, placeholders(n)), values);
 }
 
-Sql mpsInsert(const PS_LINE& L)
+Sql mpsInsert(const PS_LINE& L, const LineFigures& f)
 {
     QString cols;
     QVariantList values;
-    lineColumns(L, &cols, &values);
+    lineColumns(L, f, &cols, &values);
     const int n = static_cast<int>(values.size());
     return Sql(QStringLiteral("INSERT INTO mPS (%1) VALUES (%2)").arg(cols, placeholders(n)), values);
 }
@@ -180,7 +209,7 @@ Sql ivInsert(const StockRow& r)
     const double zero = 0;
     QVariantList v{L[PsLine::IV_ID],
                    L[PsLine::PE_ID],
-                   number(L[PsLine::PS_NO]),
+                   r.no,
                    H[PeHead::PE_GU],
                    r.jr,
                    H[PeHead::PE_PDATE],
@@ -216,16 +245,17 @@ Sql ivInsert(const StockRow& r)
     return Sql(text, v);
 }
 
-StockRow lineStock(const PE_HEAD_ARR& FD, const PS_LINE& L, bool in)
+StockRow lineStock(const PE_HEAD_ARR& FD, const PS_LINE& L, const LineFigures& f, bool in)
 {
     StockRow r;
     r.head = &FD;
     r.line = &L;
     r.jr = FD[PeHead::PE_JR];
     r.in = in;
-    r.qty = number(L[PsLine::PS_SQTY]);
-    r.up = number(L[PsLine::PS_UP]);
-    r.amt = number(L[PsLine::PS_AMT]);
+    r.no = f.no;
+    r.qty = f.sqty;
+    r.up = f.up;
+    r.amt = f.amt;
     r.depotCode = L[PsLine::PS_HCTCODE];
     r.depotName = L[PsLine::PS_HCTNAME];
     r.lotNo = L[PsLine::PS_LOTNO];
@@ -247,11 +277,14 @@ bool deleteEditingVoucher(Transaction& tx, const QString& peId)
     return tx.exec(Sql(QStringLiteral("DELETE FROM PE WHERE PE_ID = ?"), {peId}));
 }
 
-void refuseNonNumbers(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
+std::vector<LineFigures> refuseNonNumbers(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
 {
-    const QString text = nonNumberText(FD, PD);
+    // Sized for every line even when the header is refused before the lines are read.
+    std::vector<LineFigures> figures(static_cast<size_t>(PD.upperBound() + 1));
+    const QString text = nonNumberText(FD, PD, QString(), &figures);
     if (!text.isEmpty())
         tx.refuse(text);
+    return figures;
 }
 
 bool unconfirmHeader(Transaction& tx, const QString& peId)

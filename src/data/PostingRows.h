@@ -34,10 +34,25 @@ double number(const QString& text);
 // The refusal text for the first number element of the header or of a written line (one that
 // names a product) that is not a number; "" when all are numbers. linesLabel goes before the
 // line number in the text (the components of a production voucher say so).
-QString nonNumberText(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD, const QString& linesLabel = QString());
-QString nonNumberText(const PS_LINE_ARR& PD, const QString& linesLabel);
-// Refuses (through tx) a document with such an element.
-void refuseNonNumbers(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD);
+// The figures the check reads go into `figures` (when given) at each line's index, so that the
+// members write what was checked without reading the texts again.
+struct LineFigures;
+QString nonNumberText(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD, const QString& linesLabel = QString(),
+                      std::vector<LineFigures>* figures = nullptr);
+QString nonNumberText(const PS_LINE_ARR& PD, const QString& linesLabel, std::vector<LineFigures>* figures = nullptr);
+// Refuses (through tx) a document with such an element; the figures of its lines as the check
+// read them.
+std::vector<LineFigures> refuseNonNumbers(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD);
+
+// The number elements of a line, each read once (a text that is no number as number() reads
+// it): what its PS row, its stock row and the rules around them are written with.
+struct LineFigures {
+    double no = 0, sqty = 0, eqty = 0, up = 0, amt = 0, tax = 0;
+    // The figure of number element i (PsLine::isNumber); 0 for any other.
+    double at(int i) const;
+    void set(int i, double v);
+};
+LineFigures figuresOf(const PS_LINE& L);
 
 // The header row of PE or mPE: the 27 columns of the header array; peEnd, when valid, is
 // written to PE_END as well (order documents keep their closing mark).
@@ -45,9 +60,9 @@ Sql headerInsert(const char* table, const PE_HEAD_ARR& FD, const QVariant& peEnd
 
 // The line row of PS: the 20 columns IV_ID..PS_UNAME of the line, then PS_LOTNO; withTypeA adds
 // PS_TYPEA (production). lotNo replaces the line's PS_LOTNO when valid.
-Sql psInsert(const PS_LINE& L, const QVariant& lotNo = QVariant(), bool withTypeA = false);
+Sql psInsert(const PS_LINE& L, const LineFigures& f, const QVariant& lotNo = QVariant(), bool withTypeA = false);
 // The line row of mPS: the 20 columns IV_ID..PS_UNAME.
-Sql mpsInsert(const PS_LINE& L);
+Sql mpsInsert(const PS_LINE& L, const LineFigures& f);
 
 // One stock row of IV.
 struct StockRow {
@@ -55,15 +70,16 @@ struct StockRow {
     const PS_LINE* line = nullptr;
     QString jr;             // IV_JR
     bool in = true;         // in columns (IV_IO 1) or out columns (IV_IO 2)
+    double no = 0;          // PS_NO
     double qty = 0, up = 0, amt = 0;
     QString depotCode, depotName;
     QVariant lotNo;         // not written when invalid
     QVariant typeA;         // not written when invalid
 };
 Sql ivInsert(const StockRow& r);
-// The stock row of a line as the line holds it: its quantity, price, amount, depot and lot,
-// the header's variant.
-StockRow lineStock(const PE_HEAD_ARR& FD, const PS_LINE& L, bool in);
+// The stock row of a line as the line holds it: its quantity, price and amount (its figures),
+// depot and lot, the header's variant.
+StockRow lineStock(const PE_HEAD_ARR& FD, const PS_LINE& L, const LineFigures& f, bool in);
 
 // The first step of a replace: deletes the stored voucher (its lines go with it), refusing
 // (through tx) a voucher that is not in the editing state, whose stock rows, settlement entry

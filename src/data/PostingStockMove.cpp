@@ -28,14 +28,15 @@ bool refuseTransferToOwnDepot(Transaction& tx, const PE_HEAD_ARR& FD, const PS_L
     return false;
 }
 
-void writeStockMove(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
+void writeStockMove(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD,
+                    const std::vector<LineFigures>& figures)
 {
     if (refuseTransferToOwnDepot(tx, FD, PD))
         return;
     tx.exec(headerInsert("PE", FD));
     for (int i = 1; i <= PD.upperBound() && tx.ok(); ++i)
         if (hasProduct(PD[i]))
-            tx.exec(psInsert(PD[i]));
+            tx.exec(psInsert(PD[i], figures[static_cast<size_t>(i)]));
     if (number(FD[PeHead::PE_CK]) == 0)
         return;
 
@@ -45,7 +46,7 @@ void writeStockMove(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& P
         const PS_LINE& L = PD[i];
         if (!hasProduct(L))
             continue;
-        StockRow r = lineStock(FD, L, incoming);
+        StockRow r = lineStock(FD, L, figures[static_cast<size_t>(i)], incoming);
         tx.exec(ivInsert(r));
         if (transfer) {
             // The counter depot moves the other way.
@@ -62,17 +63,17 @@ void writeStockMove(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& P
 void VornDBPro::PE_INS80(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
 {
     Transaction tx(*this);
-    refuseNonNumbers(tx, FD, PD);
-    writeStockMove(tx, FD, PD);
+    const std::vector<LineFigures> figures = refuseNonNumbers(tx, FD, PD);
+    writeStockMove(tx, FD, PD, figures);
     finishPosting(tx, FailureText::Numbered);
 }
 
 void VornDBPro::PE_UPT80(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
 {
     Transaction tx(*this);
-    refuseNonNumbers(tx, FD, PD);
+    const std::vector<LineFigures> figures = refuseNonNumbers(tx, FD, PD);
     if (deleteEditingVoucher(tx, FD[PeHead::PE_ID])) {
-        writeStockMove(tx, FD, PD);
+        writeStockMove(tx, FD, PD, figures);
     }
     finishPosting(tx, FailureText::NumberedTrimmed);
 }

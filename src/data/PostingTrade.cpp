@@ -103,7 +103,8 @@ QString datePart(const QString& d)
 }
 
 // The statements of a new voucher, after any delete of a replace.
-void writeVoucher(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
+void writeVoucher(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD,
+                  const std::vector<LineFigures>& figures)
 {
     const QString gu = FD[PeHead::PE_GU];
     const QString jr = FD[PeHead::PE_JR];
@@ -122,7 +123,7 @@ void writeVoucher(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
 
     for (int i = 1; i <= PD.upperBound() && tx.ok(); ++i)
         if (hasProduct(PD[i]))
-            tx.exec(psInsert(PD[i]));
+            tx.exec(psInsert(PD[i], figures[static_cast<size_t>(i)]));
 
     // The last purchase price: a normal purchase records each product's price unless a later
     // purchase is already on record.
@@ -134,7 +135,7 @@ void writeVoucher(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
             tx.exec(Sql(QStringLiteral("INSERT INTO UP (UP_PRCODE, DP0, DP_DATE) VALUES (?, ?, ?) "
                                        "ON CONFLICT (UP_PRCODE) DO UPDATE SET DP0 = excluded.DP0, DP_DATE = excluded.DP_DATE "
                                        "WHERE COALESCE(UP.DP_DATE, '') = '' OR SUBSTR(UP.DP_DATE, 1, 10) <= excluded.DP_DATE"),
-                        {PD[i][PsLine::PR_CODE], number(PD[i][PsLine::PS_UP]), date}));
+                        {PD[i][PsLine::PR_CODE], figures[static_cast<size_t>(i)].up, date}));
         }
     }
 
@@ -145,7 +146,7 @@ void writeVoucher(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
     if (!link.isEmpty() && isTradeKind(gu)) {
         for (int i = 1; i <= PD.upperBound() && tx.ok(); ++i)
             if (hasProduct(PD[i]))
-                moveDelivered(tx, link, PD[i][PsLine::PR_CODE], sign * number(PD[i][PsLine::PS_SQTY]));
+                moveDelivered(tx, link, PD[i][PsLine::PR_CODE], sign * figures[static_cast<size_t>(i)].sqty);
     }
     // One stock row per line: a sale issues, a purchase receives; a return moves the quantity
     // back (negative), at the line's price taken positive so that quantity times price is the
@@ -155,7 +156,7 @@ void writeVoucher(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
         const PS_LINE& L = PD[i];
         if (!hasProduct(L))
             continue;
-        StockRow r = lineStock(FD, L, in);
+        StockRow r = lineStock(FD, L, figures[static_cast<size_t>(i)], in);
         r.qty *= sign;
         r.up *= sign;
         tx.exec(ivInsert(r));
@@ -167,8 +168,8 @@ void writeVoucher(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
 void VornDBPro::PE_INS(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
 {
     Transaction tx(*this);
-    refuseNonNumbers(tx, FD, PD);
-    writeVoucher(tx, FD, PD);
+    const std::vector<LineFigures> figures = refuseNonNumbers(tx, FD, PD);
+    writeVoucher(tx, FD, PD, figures);
     finishPosting(tx, FailureText::Numbered);
 }
 
@@ -176,7 +177,7 @@ void VornDBPro::PE_UPT(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
 {
     const QString id = FD[PeHead::PE_ID];
     Transaction tx(*this);
-    refuseNonNumbers(tx, FD, PD);
+    const std::vector<LineFigures> figures = refuseNonNumbers(tx, FD, PD);
     // The ledger-card marks of the stored lines: a line kept under its number and product was
     // printed on the card and stays marked, so that the card does not print it twice.
     std::vector<QVariantList> marks;
@@ -185,7 +186,7 @@ void VornDBPro::PE_UPT(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD)
                  {id}),
              &marks);
     if (deleteEditingVoucher(tx, id)) {
-        writeVoucher(tx, FD, PD);
+        writeVoucher(tx, FD, PD, figures);
         for (const QVariantList& m : marks)
             tx.exec(Sql(QStringLiteral("UPDATE PS SET PS_CARDCK = ? WHERE PE_ID = ? AND PS_NO = ? AND PR_CODE = ?"),
                         {m.value(2), id, m.value(0), m.value(1)}));

@@ -3,6 +3,7 @@
 #include "common/DbRead.h"
 #include "common/NextNumbers.h"
 #include "common/VoucherGridLayout.h"
+#include "data/ArrayNumber.h"
 #include "data/Globals.h"
 #include "data/VornDBPro.h"
 #include "lookup/CodeNames.h"
@@ -135,11 +136,11 @@ int FillOrderLines(const hv::Grid& grid, const PE_HEAD_ARR& head, PS_LINE_ARR& l
         ++n;
         PS_LINE& L = lines[n];
         trade::LineFromGridRow(grid, r, head, n, L);
-        L[PsLine::PS_SQTY] = qty.toText();
-        L[PsLine::PS_EQTY] = delivered.toText();
-        L[PsLine::PS_UP] = price.toText();
-        L[PsLine::PS_AMT] = worked.supply.toText();
-        L[PsLine::PS_TAX] = lineVat.toText();
+        L[PsLine::PS_SQTY] = ArrayNumber::of(qty);
+        L[PsLine::PS_EQTY] = ArrayNumber::of(delivered);
+        L[PsLine::PS_UP] = ArrayNumber::of(price);
+        L[PsLine::PS_AMT] = ArrayNumber::of(worked.supply);
+        L[PsLine::PS_TAX] = ArrayNumber::of(lineVat);
     }
     return n;
 }
@@ -196,10 +197,10 @@ OrderFill FillOrderArrays(const OrderInput& in, const hv::Grid& grid, PE_HEAD_AR
         supply += Money::value(lines[i][PsLine::PS_AMT]);
         vat += Money::value(lines[i][PsLine::PS_TAX]);
     }
-    head[PeHead::PE_AMT] = supply.toText();
-    head[PeHead::PE_TAX] = vat.toText();
-    head[PeHead::PE_TOT] = (supply + vat).toText();
-    head[PeHead::PE_EC] = (supply + vat).toText();
+    head[PeHead::PE_AMT] = ArrayNumber::of(supply);
+    head[PeHead::PE_TAX] = ArrayNumber::of(vat);
+    head[PeHead::PE_TOT] = ArrayNumber::of(supply + vat);
+    head[PeHead::PE_EC] = ArrayNumber::of(supply + vat);
 
     bool readFailed = false;
     if (!trade::CheckCustomer(in.customerCode, in.customerName, &out.notice, &readFailed)) {

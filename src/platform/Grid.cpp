@@ -28,6 +28,7 @@ struct RowInfo {
     int height = -1;  // -1: default height
     QVariant data;
     std::vector<QColor> back;  // empty while the row has no coloured cell
+    std::vector<QVariant> values;  // the cells' typed values; empty while the row holds none
 };
 
 // A column is sized from its caption rows and a bounded sample of its data rows: the first ones
@@ -221,10 +222,34 @@ QString Grid::text(int row, int col) const
 
 void Grid::setText(int row, int col, const QString& text)
 {
-    if (!d->inside(row, col) || d->cells[row][col] == text)
+    if (!d->inside(row, col))
+        return;
+    std::vector<QVariant>& values = d->rowInfo[static_cast<size_t>(row)].values;
+    if (static_cast<size_t>(col) < values.size())
+        values[static_cast<size_t>(col)] = QVariant();
+    if (d->cells[row][col] == text)
         return;
     d->cells[row][col] = text;
     d->notifyCell(row, col);
+}
+
+QVariant Grid::value(int row, int col) const
+{
+    if (!d->inside(row, col))
+        return QVariant();
+    const std::vector<QVariant>& values = d->rowInfo[static_cast<size_t>(row)].values;
+    return static_cast<size_t>(col) < values.size() ? values[static_cast<size_t>(col)] : QVariant();
+}
+
+void Grid::setValue(int row, int col, const QVariant& value, const QString& text)
+{
+    if (!d->inside(row, col))
+        return;
+    setText(row, col, text);
+    std::vector<QVariant>& values = d->rowInfo[static_cast<size_t>(row)].values;
+    if (static_cast<size_t>(col) >= values.size())
+        values.resize(static_cast<size_t>(d->cols));
+    values[static_cast<size_t>(col)] = value;
 }
 
 void Grid::addItem(const QString& tabSeparated)

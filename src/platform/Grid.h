@@ -45,6 +45,11 @@ public:
     // Cell text (TextMatrix). Reading outside the matrix gives "".
     QString text(int row, int col) const;
     void setText(int row, int col, const QString& text);
+    // The typed value a cell holds beside its text: an entry window sets both when a number cell
+    // is left (or a rule writes a figure), so that the rules read the value and never parse the
+    // shown text again. Setting the text alone drops the value; an invalid QVariant: none.
+    QVariant value(int row, int col) const;
+    void setValue(int row, int col, const QVariant& value, const QString& text);
     // Appends a row whose cells are the tab-separated fields (a field beyond the last column is dropped).
     void addItem(const QString& tabSeparated);
     void addRow(const std::vector<QString>& cells);

@@ -202,4 +202,30 @@ QString plainNumber(double v)
     return s;
 }
 
+QString unitsText(__int128 units, int scale)
+{
+    __int128 one = 1;
+    for (int i = 0; i < scale; ++i)
+        one *= 10;
+    const auto digits = [](__int128 v) {
+        QString d;
+        do {
+            d.prepend(QChar(u'0' + static_cast<char16_t>(v % 10)));
+            v /= 10;
+        } while (v > 0);
+        return d;
+    };
+    const __int128 m = units < 0 ? -units : units;
+    QString s = digits(m / one);
+    if (const __int128 frac = m % one; frac != 0) {
+        QString f = digits(frac).rightJustified(scale, QLatin1Char('0'));
+        while (f.endsWith(QLatin1Char('0')))
+            f.chop(1);
+        s += QLatin1Char('.') + f;
+    }
+    if (units < 0)
+        s.prepend(QLatin1Char('-'));
+    return s;
+}
+
 }  // namespace hv

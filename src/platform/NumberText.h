@@ -50,4 +50,8 @@ int roundHalfEven(double v);
 // reads hold their numbers in this form.
 QString plainNumber(double v);
 
+// The plain decimal text of an exact figure held as a whole count of 10^-scale units: a minus
+// for a negative figure, no digit grouping, no trailing zeros after the point ("1500", "-12.5").
+QString unitsText(__int128 units, int scale);
+
 }  // namespace hv

@@ -4,6 +4,7 @@
 #include "common/Formats.h"
 #include "common/NextNumbers.h"
 #include "common/VoucherGridLayout.h"
+#include "data/ArrayNumber.h"
 #include "data/Globals.h"
 #include "data/PostingRows.h"
 #include "data/VornDBPro.h"
@@ -46,10 +47,10 @@ QString caption(int col)
     return MoveGrid::kColumns[static_cast<size_t>(col)].captionText();
 }
 
-// A number cell as plain text; false when it holds no number.
+// The number a cell holds; false when it holds no number.
 bool numberCell(const hv::Grid& grid, int row, int col, Money& out)
 {
-    const std::optional<Money> v = Money::parse(grid.text(row, col));
+    const std::optional<Money> v = trade::CellNumber(grid, row, col);
     if (!v)
         return false;
     out = *v;
@@ -221,10 +222,10 @@ MoveFillOutcome MAKE_MV_HEAD(const MoveHeadInput& in, const hv::Grid& grid, PE_H
         L[PsLine::PR_NAME] = grid.text(r, MoveGrid::Name);
         L[PsLine::PR_STD] = grid.text(r, MoveGrid::Std);
         L[PsLine::PR_UNT] = grid.text(r, MoveGrid::Unit);
-        L[PsLine::PS_SQTY] = qty.toText();
-        L[PsLine::PS_EQTY] = done.toText();
-        L[PsLine::PS_UP] = price.toText();
-        L[PsLine::PS_AMT] = amt.toText();
+        L[PsLine::PS_SQTY] = ArrayNumber::of(qty);
+        L[PsLine::PS_EQTY] = ArrayNumber::of(done);
+        L[PsLine::PS_UP] = ArrayNumber::of(price);
+        L[PsLine::PS_AMT] = ArrayNumber::of(amt);
         L[PsLine::PS_TAX] = QStringLiteral("0");
         L[PsLine::PS_HCTCODE] = depot.code;
         L[PsLine::PS_HCTNAME] = depot.name;
@@ -233,8 +234,8 @@ MoveFillOutcome MAKE_MV_HEAD(const MoveHeadInput& in, const hv::Grid& grid, PE_H
         L[PsLine::PS_LOTNO] = IsLotMemo(L[PsLine::PS_MEMO]) ? L[PsLine::PS_MEMO] : QString();
         total += amt;
     }
-    head[PeHead::PE_AMT] = total.toText();
-    head[PeHead::PE_TOT] = total.toText();
+    head[PeHead::PE_AMT] = ArrayNumber::of(total);
+    head[PeHead::PE_TOT] = ArrayNumber::of(total);
 
     // A transfer moves stock from each line's depot to the counterpart depot: the counterpart
     // must be a depot, and another one than the line's, or the two stock rows would cancel out
@@ -355,7 +356,12 @@ QString PlainNumber(double v)
 
 QString LineAmountText(const QString& qtyCell, const QString& priceCell)
 {
-    const Money amt = amountOf(Money::parse(qtyCell).value_or(Money()), Money::parse(priceCell).value_or(Money()));
+    return LineAmountText(Money::parse(qtyCell).value_or(Money()), Money::parse(priceCell).value_or(Money()));
+}
+
+QString LineAmountText(Money qty, Money price)
+{
+    const Money amt = amountOf(qty, price);
     return amt.isZero() ? QString() : amt.format(gAmtFormat);
 }
 

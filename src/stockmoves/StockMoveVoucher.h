@@ -106,6 +106,7 @@ QString PlainNumber(double v);
 // The amount of a line: quantity times unit price (each cell read as it shows, a cell without a
 // number as 0) at the amount decimals, in gAmtFormat; "" when it is 0.
 QString LineAmountText(const QString& qtyCell, const QString& priceCell);
+QString LineAmountText(hv::Money qty, hv::Money price);
 // The memo of a transfer line after its quantity was left: a memo that is a number (the stock
 // figure) becomes "잔량:" and the stock after the move (plus the quantity incoming, minus it
 // outgoing); any other memo stays.

@@ -36,49 +36,39 @@ NumberCell ReadNumberCell(const QString& typed, const NumberCellRule& rule)
 
 namespace {
 
-QString captionOf(int col)
+using Sign = NumberCellRule::Sign;
+
+NumberCellRule cellRule(int col, Money max, const hv::Notice& rangeNotice, Sign sign, int decimals, int mode,
+                        const QString& format)
 {
-    return TradeGrid::kColumns[static_cast<size_t>(col)].captionText();
+    return {.max = max,
+            .rangeNotice = rangeNotice,
+            .caption = TradeGrid::kColumns[static_cast<size_t>(col)].captionText(),
+            .sign = sign,
+            .decimals = decimals,
+            .mode = mode,
+            .format = format};
 }
 
 }  // namespace
 
 NumberCellRule QuantityCellRule(bool isReturn)
 {
-    NumberCellRule r;
-    r.max = hv::MaxQuantity();
-    r.rangeNotice = QuantityRangeNotice();
-    r.caption = captionOf(TradeGrid::Qty);
     // A negative quantity on a return still books a return.
-    r.sign = isReturn ? NumberCellRule::Sign::Positive : NumberCellRule::Sign::AsTyped;
-    r.decimals = gQtyDecimals;
-    r.mode = gQtyRoundMode;
-    r.format = gQtyFormat;
-    return r;
+    return cellRule(TradeGrid::Qty, hv::MaxQuantity(), QuantityRangeNotice(), isReturn ? Sign::Positive : Sign::AsTyped,
+                    gQtyDecimals, gQtyRoundMode, gQtyFormat);
 }
 
 NumberCellRule PriceCellRule(bool isReturn)
 {
-    NumberCellRule r;
-    r.max = hv::MaxUnitPrice();
-    r.rangeNotice = PriceRangeNotice();
-    r.caption = captionOf(TradeGrid::Price);
-    r.sign = isReturn ? NumberCellRule::Sign::Negative : NumberCellRule::Sign::AsTyped;
-    r.decimals = gPriceDecimals;
-    r.mode = gPriceRoundMode;
-    r.format = gPriceFormat;
-    return r;
+    return cellRule(TradeGrid::Price, hv::MaxUnitPrice(), PriceRangeNotice(), isReturn ? Sign::Negative : Sign::AsTyped,
+                    gPriceDecimals, gPriceRoundMode, gPriceFormat);
 }
 
 NumberCellRule VatCellRule(bool isReturn)
 {
-    NumberCellRule r;
-    r.caption = captionOf(TradeGrid::Vat);
-    r.sign = isReturn ? NumberCellRule::Sign::Negative : NumberCellRule::Sign::AsTyped;
-    r.decimals = gVATDecimals;
-    r.mode = hv::RoundCut;
-    r.format = gVATFormat;
-    return r;
+    return cellRule(TradeGrid::Vat, Money(), {}, isReturn ? Sign::Negative : Sign::AsTyped, gVATDecimals, hv::RoundCut,
+                    gVATFormat);
 }
 
 NumberCellRule LenientCellRule(NumberCellRule rule)

@@ -4,6 +4,7 @@
 #include "common/DbRead.h"
 #include "common/NextNumbers.h"
 #include "common/VoucherGridLayout.h"
+#include "data/ArrayNumber.h"
 #include "data/Clock.h"
 #include "data/Globals.h"
 #include "data/VornDBPro.h"
@@ -40,7 +41,7 @@ QString caption(int col)
     return TradeGrid::kColumns[static_cast<size_t>(col)].captionText();
 }
 
-// A number cell as plain text for the arrays; false when the cell holds no number.
+// The number a cell holds, for the arrays; false when it holds no number.
 bool cellText(const hv::Grid& grid, int row, int col, Money& out)
 {
     const std::optional<Money> v = CellNumber(grid, row, col);
@@ -86,7 +87,15 @@ void SetClock(std::function<QDateTime()> clock)
 
 std::optional<Money> CellNumber(const hv::Grid& grid, int row, int col)
 {
+    const QVariant held = grid.value(row, col);
+    if (held.canConvert<Money>())
+        return held.value<Money>();
     return Money::parse(grid.text(row, col));
+}
+
+void SetCellNumber(hv::Grid& grid, int row, int col, Money value, const QString& text)
+{
+    grid.setValue(row, col, QVariant::fromValue(value), text);
 }
 
 bool LineHasProduct(const hv::Grid& grid, int row)
@@ -162,16 +171,17 @@ void ComputeLine(hv::Grid& grid, int row, const hv::VatSettings& s)
     const Money qty = CellNumber(grid, row, TG::Qty).value_or(Money());
     const Money price = CellNumber(grid, row, TG::Price).value_or(Money());
     const hv::LineAmounts a = hv::LineAmountsFor(qty, price, TaxMarkOf(grid, row), s);
-    grid.setText(row, TG::Amt, shownOrEmpty(a.supply, gAmtFormat));
-    grid.setText(row, TG::Vat, shownOrEmpty(a.vat, gVATFormat));
-    grid.setText(row, TG::Total, shownOrEmpty(a.total, gAmtFormat));
+    SetCellNumber(grid, row, TG::Amt, a.supply, shownOrEmpty(a.supply, gAmtFormat));
+    SetCellNumber(grid, row, TG::Vat, a.vat, shownOrEmpty(a.vat, gVATFormat));
+    SetCellNumber(grid, row, TG::Total, a.total, shownOrEmpty(a.total, gAmtFormat));
 }
 
 void TotalFromTypedVat(hv::Grid& grid, int row)
 {
     const Money supply = CellNumber(grid, row, TG::Amt).value_or(Money());
     const Money vat = CellNumber(grid, row, TG::Vat).value_or(Money());
-    grid.setText(row, TG::Total, shownOrEmpty(hv::LineTotal(supply, vat), gAmtFormat));
+    const Money total = hv::LineTotal(supply, vat);
+    SetCellNumber(grid, row, TG::Total, total, shownOrEmpty(total, gAmtFormat));
 }
 
 hv::VoucherTotals SumLines(const hv::Grid& grid)
@@ -251,7 +261,11 @@ void LineFromGridRow(const hv::Grid& grid, int row, const PE_HEAD_ARR& head, int
     L[PsLine::PS_TMID] = QString();
 }
 
-int FILL_LINE_ARR(const hv::Grid& grid, const PE_HEAD_ARR& head, PS_LINE_ARR& lines, hv::Notice* refusal)
+namespace {
+
+// FILL_LINE_ARR, adding up the figures written (with their signs) on the way.
+int fillLines(const hv::Grid& grid, const PE_HEAD_ARR& head, PS_LINE_ARR& lines, hv::Notice* refusal,
+              hv::VoucherTotals& totals)
 {
     CLEAR_LINE_ARR(lines, LineCapacity(grid));
     const bool isReturn = head[PeHead::PE_JR].trimmed() == QLatin1String("R");
@@ -289,14 +303,25 @@ int FILL_LINE_ARR(const hv::Grid& grid, const PE_HEAD_ARR& head, PS_LINE_ARR& li
         ++n;
         PS_LINE& L = lines[n];
         LineFromGridRow(grid, r, head, n, L);
-        L[PsLine::PS_SQTY] = qty.toText();
+        L[PsLine::PS_SQTY] = ArrayNumber::of(qty);
         L[PsLine::PS_EQTY] = QStringLiteral("0");
-        L[PsLine::PS_UP] = price.toText();
-        L[PsLine::PS_AMT] = amt.toText();
-        L[PsLine::PS_TAX] = vat.toText();
+        L[PsLine::PS_UP] = ArrayNumber::of(price);
+        L[PsLine::PS_AMT] = ArrayNumber::of(amt);
+        L[PsLine::PS_TAX] = ArrayNumber::of(vat);
         L[PsLine::PS_LOTNO] = grid.text(r, TG::Lot);
+        totals.supply += amt;
+        totals.vat += vat;
+        totals.qty += qty;
     }
     return n;
+}
+
+}  // namespace
+
+int FILL_LINE_ARR(const hv::Grid& grid, const PE_HEAD_ARR& head, PS_LINE_ARR& lines, hv::Notice* refusal)
+{
+    hv::VoucherTotals totals;
+    return fillLines(grid, head, lines, refusal, totals);
 }
 
 FillOutcome FILL_HEAD_ARR(const HeadInput& in, const hv::Grid& grid, PE_HEAD_ARR& head, PS_LINE_ARR& lines)
@@ -328,21 +353,19 @@ FillOutcome FILL_HEAD_ARR(const HeadInput& in, const hv::Grid& grid, PE_HEAD_ARR
     }
 
     hv::Notice lineRefusal;
-    const int n = FILL_LINE_ARR(grid, head, lines, &lineRefusal);
     // The header totals are those of the lines written, with their signs.
     hv::VoucherTotals totals;
-    for (int i = 1; i <= n; ++i) {
-        totals.supply += Money::value(lines[i][PsLine::PS_AMT]);
-        totals.vat += Money::value(lines[i][PsLine::PS_TAX]);
-    }
-    head[PeHead::PE_AMT] = totals.supply.toText();
-    head[PeHead::PE_TAX] = totals.vat.toText();
-    head[PeHead::PE_TOT] = totals.total().toText();
-    head[PeHead::PE_DC] = discount->toText();
+    const int n = fillLines(grid, head, lines, &lineRefusal, totals);
+    if (n < 0)
+        totals = {};
+    head[PeHead::PE_AMT] = ArrayNumber::of(totals.supply);
+    head[PeHead::PE_TAX] = ArrayNumber::of(totals.vat);
+    head[PeHead::PE_TOT] = ArrayNumber::of(totals.total());
+    head[PeHead::PE_DC] = ArrayNumber::of(*discount);
     head[PeHead::PE_PAYGU] = in.payType.left(1);
     const hv::PaymentSplit split = hv::SplitPayment(totals.total(), *discount, head[PeHead::PE_PAYGU]);
-    head[PeHead::PE_MISU] = split.credit.toText();
-    head[PeHead::PE_EC] = split.cash.toText();
+    head[PeHead::PE_MISU] = ArrayNumber::of(split.credit);
+    head[PeHead::PE_EC] = ArrayNumber::of(split.cash);
     if (head[PeHead::PE_PAYGU] == QLatin1String("1") && in.dueDate.date() != in.voucherDate.date())
         head[PeHead::PE_ACCK] = in.dueDate.toString(QStringLiteral("yyyy-MM-dd"));
     head[PeHead::PE_SLST] = QStringLiteral("0");

@@ -30,8 +30,12 @@ QString MaskedVoucherId(const QString& id);
 QDateTime StoredDateTime(const QString& text);
 
 // --- cells ---
-// The number a cell shows ("1,500" is 1500, an empty cell 0); nullopt when its text is no number.
+// The number a cell holds: the value set with its text when the cell was left or a rule wrote
+// it (SetCellNumber); else the number its text shows ("1,500" is 1500, an empty cell 0), as
+// for a line loaded from the book; nullopt when that text is no number.
 std::optional<hv::Money> CellNumber(const hv::Grid& grid, int row, int col);
+// Writes a figure into a cell: its value and its display text, together.
+void SetCellNumber(hv::Grid& grid, int row, int col, hv::Money value, const QString& text);
 // The line names a product: the product-code cell holds more than its tax mark.
 bool LineHasProduct(const hv::Grid& grid, int row);
 // The tax mark of a line: the first character of its product-code cell (blank when empty).

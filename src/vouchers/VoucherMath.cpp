@@ -19,18 +19,6 @@ i128 pow10(int n)
 
 const i128 kOne = pow10(Money::kScale);
 
-QString digitsOf(i128 v)
-{
-    if (v == 0)
-        return QStringLiteral("0");
-    QString s;
-    while (v > 0) {
-        s.prepend(QChar(u'0' + static_cast<char16_t>(v % 10)));
-        v /= 10;
-    }
-    return s;
-}
-
 // Rounds the magnitude m / den (both not negative) to a whole number by the first dropped digit.
 i128 roundQuotient(i128 m, i128 den, int mode)
 {
@@ -89,18 +77,7 @@ Money Money::value(const QString& text)
 
 QString Money::toText() const
 {
-    const i128 m = u_ < 0 ? -u_ : u_;
-    QString s = digitsOf(m / kOne);
-    i128 frac = m % kOne;
-    if (frac != 0) {
-        QString f = digitsOf(frac).rightJustified(kScale, QLatin1Char('0'));
-        while (f.endsWith(QLatin1Char('0')))
-            f.chop(1);
-        s += QLatin1Char('.') + f;
-    }
-    if (u_ < 0)
-        s.prepend(QLatin1Char('-'));
-    return s;
+    return unitsText(u_, kScale);
 }
 
 QString Money::format(const QString& displayFormat) const

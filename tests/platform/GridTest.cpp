@@ -75,6 +75,30 @@ TEST_F(GridTest, CellsOutsideTheMatrixReadEmptyAndIgnoreWrites)
     EXPECT_EQ(grid.text(0, -1), QString());
 }
 
+TEST_F(GridTest, ACellKeepsItsValueBesideItsTextUntilTheTextChangesAlone)
+{
+    grid.setRows(3);
+    GridSignals heard(grid);
+    grid.setValue(1, 2, QVariant(1500), QStringLiteral("1,500"));
+    EXPECT_EQ(grid.text(1, 2), QStringLiteral("1,500"));
+    EXPECT_EQ(grid.value(1, 2), QVariant(1500));
+    EXPECT_EQ(heard.cells, (std::vector<std::pair<int, int>>{{1, 2}}));
+    EXPECT_FALSE(grid.value(1, 1).isValid());
+    EXPECT_FALSE(grid.value(2, 2).isValid());
+    grid.setValue(5, 2, QVariant(1), QStringLiteral("1"));  // outside: ignored
+    EXPECT_FALSE(grid.value(5, 2).isValid());
+
+    // A text written alone (an edit, a loader) is no longer the value's text: the value goes,
+    // even when the text happens to be the same.
+    grid.setText(1, 2, QStringLiteral("1,500"));
+    EXPECT_FALSE(grid.value(1, 2).isValid());
+    grid.setValue(1, 2, QVariant(7), QStringLiteral("7"));
+    grid.setRows(1);
+    grid.setRows(3);
+    EXPECT_FALSE(grid.value(1, 2).isValid());
+    EXPECT_EQ(grid.text(1, 2), QString());
+}
+
 TEST_F(GridTest, AddItemSplitsTabsAndDropsFieldsBeyondTheLastColumn)
 {
     const struct {

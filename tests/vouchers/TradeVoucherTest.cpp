@@ -115,6 +115,26 @@ TEST_F(TradeVoucherRules, LinesFromTheGridWithoutGapsAndMoreThanTheLineCount)
     EXPECT_EQ(lines[4][PsLine::PS_UCODE], QStringLiteral("ADM"));
 }
 
+// A number cell is read once, when it is left: the rules take the value it was left with and
+// never read the shown text again (here the two differ on purpose, to show which is read).
+TEST_F(TradeVoucherRules, LinesTakeTheValuesTheCellsWereLeftWith)
+{
+    line(1, QStringLiteral("-P001"), QStringLiteral("2"), QStringLiteral("1,500"), trade::DefaultDepotCell());
+    trade::SetCellNumber(grid, 1, TG::Qty, hv::Money::value(QStringLiteral("2.25")), QStringLiteral("2"));
+    trade::ComputeLine(grid, 1, hv::CurrentVatSettings());
+    EXPECT_EQ(grid.text(1, TG::Amt), QStringLiteral("3,375"));
+    EXPECT_EQ(trade::CellNumber(grid, 1, TG::Amt)->toText(), QStringLiteral("3375"));
+    PE_HEAD_ARR head;
+    head[PeHead::PE_JR] = QStringLiteral("J");
+    PS_LINE_ARR lines;
+    ASSERT_EQ(trade::FILL_LINE_ARR(grid, head, lines, nullptr), 1);
+    EXPECT_EQ(lines[1][PsLine::PS_SQTY], QStringLiteral("2.25"));
+    EXPECT_EQ(lines[1][PsLine::PS_AMT], QStringLiteral("3375"));
+    // A cell whose text was typed over reads its text.
+    grid.setText(1, TG::Qty, QStringLiteral("4"));
+    EXPECT_EQ(trade::CellNumber(grid, 1, TG::Qty)->toText(), QStringLiteral("4"));
+}
+
 TEST_F(TradeVoucherRules, HeaderTotalsComeFromTheLinesSaved)
 {
     line(1, QStringLiteral("-P001"), QStringLiteral("10"), QStringLiteral("1,000"), trade::DefaultDepotCell());

@@ -494,7 +494,9 @@ void FrmMvUnit::leaveCell(int row, int col)
     hv::Grid& g = grid();
     if (row < 1 || row >= g.rows() || !editing() || (col != MG::Qty && col != MG::Price))
         return;
-    g.setText(row, MG::Amt, moves::LineAmountText(g.text(row, MG::Qty), g.text(row, MG::Price)));
+    g.setText(row, MG::Amt,
+              moves::LineAmountText(trade::CellNumber(g, row, MG::Qty).value_or(hv::Money()),
+                                    trade::CellNumber(g, row, MG::Price).value_or(hv::Money())));
     if (IsTransfer(rPEGU))
         g.setText(row, MG::Memo,
                   moves::TransferRestMemo(g.text(row, MG::Memo), g.text(row, MG::Qty), Option1(0)->isChecked()));

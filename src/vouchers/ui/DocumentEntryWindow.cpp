@@ -234,8 +234,12 @@ bool DocumentEntryWindow::takeNumberCell(int row, int col, const trade::NumberCe
 {
     if (cell.notice)
         showNotice(*cell.notice);
-    grid().setText(row, col, cell.ok ? cell.text : cellTextOnEntry_);
-    return cell.ok;
+    if (!cell.ok) {
+        grid().setText(row, col, cellTextOnEntry_);
+        return false;
+    }
+    trade::SetCellNumber(grid(), row, col, cell.value, cell.text);
+    return true;
 }
 
 void DocumentEntryWindow::clearLine(int row)

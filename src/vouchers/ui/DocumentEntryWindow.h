@@ -169,8 +169,9 @@ protected:
     void moveTo(int row, int col);
     void moveAfterEdit(int row, int col);
     void openEditorAt(int row, int col);
-    // A number cell that was left takes what its rule made of the typed text (its notice shown
-    // first); a refused text gives back the text the cell had when the cursor came to it.
+    // A number cell that was left takes what its rule made of the typed text, its value beside
+    // its text (its notice shown first); a refused text gives back the text the cell had when the
+    // cursor came to it.
     bool takeNumberCell(int row, int col, const trade::NumberCell& cell);
     // Empties the line from its code on and shows the totals.
     void clearLine(int row);

@@ -399,7 +399,7 @@ bool FrmPE::PR_LINE_FIND(int row, const QString& text)
     // The line is reset whatever is found.
     for (int c : {TG::Code, TG::Name, TG::Std, TG::Unit, TG::Lot})
         g.setText(row, c, QString());
-    g.setText(row, TG::Qty, Money::whole(1).format(gQtyFormat));
+    trade::SetCellNumber(g, row, TG::Qty, Money::whole(1), Money::whole(1).format(gQtyFormat));
     g.setText(row, TG::Depot,
               row == 1 || reduced_ ? trade::DefaultDepotCell() : g.text(row - 1, TG::Depot));
 
@@ -476,7 +476,8 @@ bool FrmPE::PR_LINE_FIND(int row, const QString& text)
             GET_PRICE(BoxTag(txBox(1)), code, voucherDateText(), QString(), rPEGU, rPEJR, &ok);
         Money p = Money::value(QString::number(price, 'f', 4));
         p = hv::SignedForVariant(Money::whole(1), p, rPEJR == QLatin1String("R")).price;
-        g.setText(row, TG::Price, hv::RoundTo(p, gPriceDecimals, gPriceRoundMode).format(gPriceFormat));
+        p = hv::RoundTo(p, gPriceDecimals, gPriceRoundMode);
+        trade::SetCellNumber(g, row, TG::Price, p, p.format(gPriceFormat));
         if (gStockShowQty == 1 && !reduced_) {
             const double stock = GET_STOCK_QTY(QStringLiteral("1000"), code, QStringLiteral("IVA_PRCODE"));
             g.setText(row, TG::Qty, Money::value(QString::number(stock, 'f', 4)).format(gQtyFormat));
