@@ -40,7 +40,6 @@ using TG = TradeGrid::Col;
 namespace {
 
 constexpr int kDelivered = TradeGrid::kDeliveredQty;
-constexpr std::array<int, 6> kEditableCols{TG::Name, TG::Qty, TG::Price, TG::Vat, TG::Depot, TG::Memo};
 
 }  // namespace
 
@@ -182,8 +181,7 @@ void FrmMPE::RESET_MPE_GRID()
     resetLines([this](hv::Grid& g) {
         SET_VOUCHER_GRID(g);
         g.setColWidth(kDelivered, 0);
-        for (int c : kEditableCols)
-            flex_->setColEditable(c, true);
+        setLineColsEditable(true);
     });
 }
 

@@ -242,6 +242,13 @@ bool DocumentEntryWindow::takeNumberCell(int row, int col, const trade::NumberCe
     return true;
 }
 
+void DocumentEntryWindow::setLineColsEditable(bool open)
+{
+    for (int c : {cols_.name, cols_.qty, cols_.price, cols_.vat, cols_.depot, cols_.memo})
+        if (c >= 0)
+            flex_->setColEditable(c, open);
+}
+
 void DocumentEntryWindow::clearLine(int row)
 {
     for (int c = cols_.code; c < grid().cols(); ++c)

@@ -173,6 +173,8 @@ protected:
     // its text (its notice shown first); a refused text gives back the text the cell had when the
     // cursor came to it.
     bool takeNumberCell(int row, int col, const trade::NumberCell& cell);
+    // The columns typed into (name, quantity, price, VAT, depot, memo) open or closed to edits.
+    void setLineColsEditable(bool open);
     // Empties the line from its code on and shows the totals.
     void clearLine(int row);
     // Starts the lines anew: `setUp` lays the grid out without redrawing; the cursor trail

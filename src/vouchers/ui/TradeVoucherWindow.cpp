@@ -57,8 +57,6 @@ bool isNumberCol(int col)
     return col == TG::Qty || col == TG::Price || col == TG::Vat;
 }
 
-constexpr std::array<int, 6> kEditableCols{TG::Name, TG::Qty, TG::Price, TG::Vat, TG::Depot, TG::Memo};
-
 }  // namespace
 
 FrmPE::FrmPE(QWidget* parent) : FrmPE(parent, false) {}
@@ -228,14 +226,6 @@ void FrmPE::buildFoot()
 
 // ---- state ----
 
-// A confirmed or closed voucher's lines are not edited on screen: only a voucher in the editing
-// state can be saved, so edits there would show what is not stored.
-void FrmPE::applyEditLock()
-{
-    for (int c : kEditableCols)
-        flex_->setColEditable(c, editing());
-}
-
 QString FrmPE::voucherDateText() const
 {
     return DTPicker1(0)->dateTime().toString(QStringLiteral("yyyy-MM-dd"));
@@ -326,7 +316,9 @@ void FrmPE::PE_SHOW_HEAD()
         status_->setText(kConfirmed);
     else if (ck == QLatin1String("2"))
         status_->setText(kClosed);
-    applyEditLock();
+    // A confirmed or closed voucher's lines are not edited on screen: only a voucher in the editing
+    // state can be saved, so edits there would show what is not stored.
+    setLineColsEditable(editing());
     showHeadBoxes(trade::MaskedVoucherId(head_[PeHead::PE_ID]), DTPicker1(0));
     txBox(2)->setText(head_[PeHead::PE_CTMAN]);
     txBox(3)->setText(head_[PeHead::PE_MEMO]);

@@ -85,7 +85,6 @@ private:
     void buildFoot();
     trade::VoucherKind voucherKind() const;
     bool isReturn() const;
-    void applyEditLock();
     void refuseOnStoredVoucher();
     void prepareCustomerPicker(HelpCt& w) const;
     void showPickedCustomer(const HelpCt& w);
