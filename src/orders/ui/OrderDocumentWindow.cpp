@@ -15,14 +15,12 @@
 #include "orders/OrderPrint.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
-#include "platform/ui/MessageService.h"
 #include "preview/ui/ReportViewer.h"
 #include "vouchers/NumberCell.h"
 #include "vouchers/TradeVoucher.h"
 #include "vouchers/VoucherMath.h"
 #include "vouchers/ui/EntryWindowParts.h"
 #include "widgets/FormInit.h"
-#include "widgets/CellKeyDelegate.h"
 #include "widgets/EntryWindow.h"
 #include "widgets/VoucherGrid.h"
 
@@ -35,26 +33,27 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTimer>
-#include <QVBoxLayout>
 
 using hv::Decimal;
-using hv::MsgButtons;
-using hv::MsgIcon;
 using TG = TradeGrid::Col;
 
 namespace {
 
 constexpr int kDelivered = TradeGrid::kDeliveredQty;
-constexpr std::array<int, 6> kEditableCols{TG::Name, TG::Qty, TG::Price, TG::Vat, TG::Depot, TG::Memo};
-
 
 }  // namespace
 
-FrmMPE::FrmMPE(QWidget* parent) : QDialog(parent)
+FrmMPE::FrmMPE(QWidget* parent)
+    : DocumentEntryWindow(parent, QStringLiteral("FRM_mPE"),
+                          {TG::Code, TG::Name, TG::Std, TG::Unit, TG::Qty, TG::Price, TG::Vat, TG::Depot, TG::Memo,
+                           true},
+                          {.activate = [this] { activate(); },
+                           .resetGrid = [this] { RESET_MPE_GRID(); },
+                           .clearForm = [this] { CLEAR_MPE_BOXES(); },
+                           .initDocument = [this] { INIT_MPE_DOC(); },
+                           .reload = [this] { RELOAD_MPE_DOC(); },
+                           .showTotals = [this] { SUM_MPE_TOTALS(); }})
 {
-    setObjectName(QStringLiteral("FRM_mPE"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     buildControls();
     FORM_INIT(this, 3, true);
     RESET_MPE_GRID();
@@ -63,34 +62,20 @@ FrmMPE::FrmMPE(QWidget* parent) : QDialog(parent)
 
 FrmMPE::~FrmMPE() = default;
 
-hv::Grid& FrmMPE::grid() const
+void FrmMPE::buildHeader()
 {
-    return *flex_->grid();
-}
-
-void FrmMPE::buildControls()
-{
-    auto* outer = new QVBoxLayout(this);
-    auto* head = new QGridLayout;
-    outer->addLayout(head);
+    QGridLayout* head = makeHeaderGrid({{1, 3}, {3, 2}, {5, 2}});
     auto label = [this](const QString& text) { return CaptionLabel(text, this); };
-    for (int i = 0; i < 7; ++i) {
-        auto* b = HeaderBox(this, i);
-        b->setMaxLength(32);
+    makeHeaderBoxes(7, 32);
+    for (QLineEdit* b : boxes_)
         connect(b, &QLineEdit::textEdited, this, [this] { modified_ = true; });
-        boxes_[static_cast<size_t>(i)] = b;
-    }
-    txBox(0)->setReadOnly(true);
-    txBox(0)->setAlignment(Qt::AlignCenter);
     txBox(1)->setMaxLength(64);
-    for (int i = 0; i < 3; ++i) {
-        auto* d = HeaderDate(this, i, QStringLiteral("yyyy-MM-dd"));
+    makeHeaderDates(3, QStringLiteral("yyyy-MM-dd"));
+    for (QDateTimeEdit* d : dates_)
         connect(d, &QDateTimeEdit::dateTimeChanged, this, [this] {
             if (!loading_)
                 modified_ = true;
         });
-        dates_[static_cast<size_t>(i)] = d;
-    }
     for (int i = 1; i <= 2; ++i) {
         auto* b = new QPushButton(QStringLiteral("..."), this);
         b->setObjectName(QStringLiteral("Command2_%1").arg(i));
@@ -101,9 +86,7 @@ void FrmMPE::buildControls()
     connect(Command2(1), &QPushButton::clicked, this, [this] { chooseCustomer(); });
     connect(Command2(2), &QPushButton::clicked, this, [this] { chooseStaff(); });
 
-    status_ = new QLabel(this);
-    status_->setObjectName(QStringLiteral("LBL_STATUS"));
-    status_->hide();
+    makeStatus(QString())->hide();
     dateCaption_ = label(QStringLiteral("견적일자"));
     check1_ = new QCheckBox(QStringLiteral("인쇄시 견적일자 미인쇄 ☞"), this);
     check1_->setObjectName(QStringLiteral("Check1"));
@@ -136,28 +119,20 @@ void FrmMPE::buildControls()
     head->addWidget(txBox(5), 3, 3, 1, 3);
     head->addWidget(label(QStringLiteral("참    조")), 4, 0);
     head->addWidget(txBox(6), 4, 1, 1, 5);
-    head->setColumnStretch(1, 3);
-    head->setColumnStretch(3, 2);
-    head->setColumnStretch(5, 2);
+}
 
-    flex_ = new hv::GridView(this);
-    flex_->setObjectName(QStringLiteral("FLEX"));
-    flex_->setItemDelegate(new CellKeyDelegate(
-        flex_, [this](int r, int c, int key, const QString& text) { return editorKey(r, c, key, text); },
-        [this](bool open) { setEditorOpen(open); }));
-    flex_->setMinimumSize(900, 360);
+void FrmMPE::buildControls()
+{
+    buildHeader();
+
+    makeGrid([](int c) {
+        return c == TG::Name || c == TG::Qty || c == TG::Price || c == TG::Depot || c == TG::Memo;
+    })->setMinimumSize(900, 360);
     SET_TRADE_GRID_LAYOUT(grid());
     grid().setCols(kDelivered + 1);
     grid().setText(0, kDelivered, QStringLiteral("sqty"));
     grid().setColWidth(kDelivered, 0);
-    outer->addWidget(flex_, 1);
-    connect(flex_, &hv::GridView::cellEdited, this, [this](int r, int c) { afterEdit(r, c); });
-    connect(flex_, &hv::GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers) { onGridKey(key); });
-    connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int r, int c) {
-        if (c == TG::Depot && r >= 1)
-            pickDepot(r);
-    });
-    connect(&grid(), &hv::Grid::currentChanged, this, [this](int r, int c) { onCurrentChanged(r, c); });
+    outer_->addWidget(flex_, 1);
 
     auto* foot = new QHBoxLayout;
     for (int i = 1; i <= 2; ++i) {
@@ -166,10 +141,7 @@ void FrmMPE::buildControls()
         p->hide();
         panels_[static_cast<size_t>(i)] = p;
     }
-    msg_ = new QLabel(this);
-    msg_->setObjectName(QStringLiteral("LBL_MSG"));
-    msg_->setStyleSheet(QStringLiteral("QLabel { color: #0000c0; }"));
-    foot->addWidget(msg_, 1);
+    foot->addWidget(makeStatusLine(), 1);
     foot->addWidget(new QLabel(QStringLiteral("합계금액"), this));
     totalAmt_ = new QLabel(this);
     totalAmt_->setObjectName(QStringLiteral("LaTotalAmt"));
@@ -177,29 +149,14 @@ void FrmMPE::buildControls()
     totalAmt_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     totalAmt_->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; border: 1px solid gray; padding: 2px; }"));
     foot->addWidget(totalAmt_);
-    outer->addLayout(foot);
+    outer_->addLayout(foot);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    const std::array<std::pair<int, const char*>, 4> kCommands{
-        {{0, "새  전표"}, {1, "저장"}, {5, "인쇄"}, {4, "닫기"}}};
-    for (const auto& [i, text] : kCommands) {
-        auto* b = new QPushButton(QString::fromUtf8(text), this);
-        b->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        b->setAutoDefault(false);
-        b->setMinimumWidth(90);
-        commands_[static_cast<size_t>(i)] = b;
-        buttons->addWidget(b);
-    }
-    connect(Command1(0), &QPushButton::clicked, this, [this] { newDocument(); });
-    connect(Command1(1), &QPushButton::clicked, this, [this] { saveDocument(); });
-    connect(Command1(4), &QPushButton::clicked, this, [this] { close(); });
-    connect(Command1(5), &QPushButton::clicked, this, [this] { printDocument(); });
-    outer->addLayout(buttons);
-
-    timer_ = new QTimer(this);
-    timer_->setSingleShot(true);
-    connect(timer_, &QTimer::timeout, this, [this] { msg_->clear(); });
+    makeCommands(nullptr,
+                 {{0, "새  전표", [this] { newDocument(); }},
+                  {1, "저장", [this] { saveDocument(); }},
+                  {5, "인쇄", [this] { printDocument(); }},
+                  {4, "닫기", [this] { close(); }}},
+                 90);
 
     auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), this);
     connect(f3, &QShortcut::activated, this, [this] { searchAndCopy(); });
@@ -209,60 +166,28 @@ void FrmMPE::buildControls()
     resize(980, 620);
 }
 
-void FrmMPE::showNotice(const hv::Notice& notice)
+void FrmMPE::activate()
 {
-    hv::MessageService::show(notice, this);
-}
-
-// ---- opening ----
-
-void FrmMPE::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!activated_)
-        QTimer::singleShot(0, this, [this] {
-            if (!activated_)
-                firstActivation();
-        });
-}
-
-void FrmMPE::firstActivation()
-{
-    activated_ = true;
     dateCaption_->setText(orders::DateCaption(rPEGU));
     check1_->setVisible(rPEGU == QLatin1String("11"));
     INIT_MPE_DOC();
-    if (!call_ctcode.trimmed().isEmpty()) {
-        txBox(1)->setText(call_ctcode);
-        if (!FRM_CT_FIND(txBox(1))) {
-            showNotice(trade::CalledCustomerNotice());
-            close();
-            return;
-        }
-    }
+    if (!takeCalledCustomer())
+        return;
     txBox(1)->setFocus();
 }
 
 void FrmMPE::RESET_MPE_GRID()
 {
-    const bool redraw = grid().redraw();
-    grid().setRedraw(false);
-    SET_VOUCHER_GRID(grid());
-    grid().setColWidth(kDelivered, 0);
-    for (int c : kEditableCols)
-        flex_->setColEditable(c, true);
-    grid().setRedraw(redraw);
-    trail_.reset(grid());
-    msg_->clear();
-    invoiced_ = false;
+    resetLines([this](hv::Grid& g) {
+        SET_VOUCHER_GRID(g);
+        g.setColWidth(kDelivered, 0);
+        setLineColsEditable(true);
+    });
 }
 
 void FrmMPE::CLEAR_MPE_BOXES()
 {
-    kPEID.clear();
-    txBox(0)->setEnabled(true);
-    for (QLineEdit* b : boxes_)
-        ClearBox(b);
+    clearHeaderBoxes();
     txBox(0)->setFocus();
     totalAmt_->clear();
 }
@@ -271,13 +196,9 @@ void FrmMPE::INIT_MPE_DOC()
 {
     loading_ = true;
     const QDateTime now = trade::Now();
-    for (QDateTimeEdit* d : dates_)
-        d->setDateTime(now);
-    for (int i = 1; i <= 4; ++i)
-        ClearBox(txBox(i));
+    startDocument(now);
     PanAmt(1)->setText(QStringLiteral("0 "));
     PanAmt(2)->setText(QStringLiteral("0 "));
-    trade::CLEAR_LINE_ARR(lines_, trade::LineCapacity(grid()));
     orders::InitNewDocument(head_, terms_, rPEGU, rPEJR, now);
     loading_ = false;
     if (!kPEID.trimmed().isEmpty())
@@ -307,12 +228,7 @@ void FrmMPE::SHOW_MPE_HEAD()
 {
     loading_ = true;
     status_->setText(orders::StateWord(rPEGU, head_[PeHead::PE_CK]));
-    txBox(0)->setText(orders::MaskedId(head_[PeHead::PE_ID]));
-    const QDateTime date = trade::StoredDateTime(head_[PeHead::PE_PDATE]);
-    if (date.isValid())
-        DTPicker1(0)->setDateTime(date);
-    txBox(1)->setText(head_[PeHead::PE_CTNAME]);
-    SetBoxTag(txBox(1), head_[PeHead::PE_CTCODE]);
+    showHeadBoxes(orders::MaskedId(head_[PeHead::PE_ID]), DTPicker1(0));
     const QString staff = terms_[MpmTerm::ST_CODE];
     txBox(2)->setText(staff + QLatin1Char(' ') + FIND_ST_NAME(staff));
     txBox(3)->setText(terms_[MpmTerm::mPM_COND]);
@@ -337,11 +253,7 @@ void FrmMPE::SUM_MPE_TOTALS()
 
 void FrmMPE::newDocument()
 {
-    RESET_MPE_GRID();
-    CLEAR_MPE_BOXES();
-    INIT_MPE_DOC();
-    kPEID.clear();
-    txBox(1)->setFocus();
+    restart();
 }
 
 void FrmMPE::saveDocument()
@@ -355,9 +267,6 @@ void FrmMPE::saveDocument()
     in.variant = rPEJR;
     in.isNew = kPEID.trimmed().isEmpty();
     in.now = trade::Now();
-    in.documentDate = DTPicker1(0)->dateTime();
-    in.validDate = DTPicker1(1)->dateTime();
-    in.deliveryDate = DTPicker1(2)->dateTime();
     in.customerCode = BoxTag(txBox(1));
     in.customerName = txBox(1)->text();
     in.staffBox = txBox(2)->text();
@@ -365,30 +274,21 @@ void FrmMPE::saveDocument()
     in.place = txBox(4)->text();
     in.form = txBox(5)->text();
     in.reference = txBox(6)->text();
+    in.documentDate = DTPicker1(0)->dateTime();
+    in.validDate = DTPicker1(1)->dateTime();
+    in.deliveryDate = DTPicker1(2)->dateTime();
     const orders::OrderFill fill = orders::FillOrderArrays(in, grid(), head_, terms_, lines_);
     if (!fill.ok) {
-        showNotice(fill.notice);
-        switch (fill.focus) {
-        case orders::OrderFill::Focus::Customer: txBox(1)->setFocus(); break;
-        case orders::OrderFill::Focus::Staff: txBox(2)->setFocus(); break;
-        case orders::OrderFill::Focus::Grid: flex_->setFocus(); break;
-        case orders::OrderFill::Focus::None: break;
-        }
+        using Focus = orders::OrderFill::Focus;
+        refuse(fill.notice, fill.focus, {{Focus::Customer, txBox(1)}, {Focus::Staff, txBox(2)}, {Focus::Grid, flex_}});
         return;
     }
     QString description;
-    if (!orders::SaveOrder(head_, terms_, lines_, in.isNew, &description)) {
-        msg_->setText(orders::FailedText(description));
-        showNotice(trade::SaveFailedNotice(description));
-    } else {
-        msg_->setText(orders::SavedText());
-        showNotice(trade::SavedNotice());
-        // What is stored is shown again: the engine keeps the closing mark and the delivered
-        // quantities, which the window must not show stale.
-        kPEID = head_[PeHead::PE_ID];
-        RELOAD_MPE_DOC();
-    }
-    timer_->start(5000);
+    const bool stored = orders::SaveOrder(head_, terms_, lines_, in.isNew, &description);
+    setStatusLine(stored ? orders::SavedText() : orders::FailedText(description));
+    // What is stored is shown again: the engine keeps the closing mark and the delivered
+    // quantities, which the window must not show stale.
+    storeDone(stored, description, true);
 }
 
 void FrmMPE::printDocument()
@@ -418,27 +318,17 @@ void FrmMPE::printDocument()
 
 void FrmMPE::linkSource()
 {
-    if (!kPEID.trimmed().isEmpty() || !orders::IsOrderKind(rPEGU))
-        return;
-    const auto& finder = windowOpeners().finder;
-    if (!finder)
+    if (!kPEID.trimmed().isEmpty() || !orders::IsOrderKind(rPEGU) || !finderSet())
         return;
     const bool sales = rPEGU == QLatin1String("12");
-    DocumentFinderRequest req;
-    req.ctCode = BoxTag(txBox(1));
-    req.ctName = txBox(1)->text();
-    req.kind = sales ? QStringLiteral("11") : QStringLiteral("21");
-    req.variant = rPEJR;
+    DocumentFinderRequest req = finderRequest(sales ? QStringLiteral("11") : QStringLiteral("21"), rPEJR);
     req.captionSuffix = QStringLiteral(" - ") + (sales ? QStringLiteral("견적서찾기") : QStringLiteral("의뢰서찾기"));
     req.showCarried = true;
     req.showCopy = false;
-    const QString source = finder(req, this).id.trimmed();
+    const QString source = findDocument(req);
     if (source.isEmpty())
         return;
-    RESET_MPE_GRID();
-    GET_MPE_HEAD(source, head_);
-    GET_MPM_TERMS(source, terms_);
-    GET_MPS_LINES(source, lines_, invoiced_, grid(), QString(), 0);
+    takeDocument(source);
     head_[PeHead::PE_CK] = QStringLiteral("0");
     head_[PeHead::PE_LINK] = source;
     SHOW_MPE_HEAD();
@@ -452,25 +342,16 @@ void FrmMPE::searchAndCopy()
         showNotice(trade::StoredVoucherSearchNotice());
         return;
     }
-    const auto& finder = windowOpeners().finder;
-    if (!finder)
+    if (!finderSet())
         return;
-    DocumentFinderRequest req;
-    req.ctCode = BoxTag(txBox(1));
-    req.ctName = txBox(1)->text();
+    DocumentFinderRequest req = finderRequest(rPEGU, rPEJR);
     req.date = DTPicker1(0)->dateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    req.kind = rPEGU;
-    req.variant = rPEJR;
     req.captionSuffix = QStringLiteral(" - ") + windowTitle() + QStringLiteral(" 복사하기");
     req.showCarried = true;
     req.showCopy = false;
-    const QString picked = finder(req, this).id.trimmed();
-    if (!picked.isEmpty()) {
-        RESET_MPE_GRID();
-        GET_MPE_HEAD(picked, head_);
-        GET_MPM_TERMS(picked, terms_);
-        GET_MPS_LINES(picked, lines_, invoiced_, grid(), QString(), 0);
-    }
+    const QString picked = findDocument(req);
+    if (!picked.isEmpty())
+        takeDocument(picked);
     kPEID.clear();
     head_[PeHead::PE_CK] = QStringLiteral("0");
     head_[PeHead::PE_PDATE] = trade::Now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -480,37 +361,37 @@ void FrmMPE::searchAndCopy()
     modified_ = true;
 }
 
+// Another document's header, terms and lines, as the start of this one.
+void FrmMPE::takeDocument(const QString& id)
+{
+    RESET_MPE_GRID();
+    GET_MPE_HEAD(id, head_);
+    GET_MPM_TERMS(id, terms_);
+    GET_MPS_LINES(id, lines_, invoiced_, grid(), QString(), 0);
+}
+
 // ---- customer and staff ----
 
 bool FrmMPE::FRM_CT_FIND(QLineEdit* box)
 {
-    const trade::CustomerSearch found = trade::SearchCustomers(box->text());
-    if (found.ok && found.hits.size() == 1) {
-        const trade::CustomerHit& h = found.hits.front();
-        box->setText(h.name);
-        SetBoxTag(box, h.code);
-        txBox(2)->setText(orders::CustomerStaffText(h.code));
-    } else {
-        HelpCt w(this);
-        w.text1()->setText(box->text());
-        w.GUBUN = QStringLiteral("E");
-        w.showModal();
-        box->setText(w.CTNAME);
-        SetBoxTag(box, w.CTCODE);
-        txBox(2)->setText(w.CTFMAN.trimmed());
-    }
+    const bool found = findCounterpart(
+        box, trade::SearchCustomers(box->text()), [](HelpCt& w) { w.GUBUN = QStringLiteral("E"); },
+        [this](const trade::CustomerHit& h) { txBox(2)->setText(orders::CustomerStaffText(h.code)); },
+        [this](const HelpCt& w) { showPickedCustomer(w); });
     modified_ = true;
-    return !box->text().isEmpty() && !BoxTag(box).isEmpty();
+    return found;
+}
+
+void FrmMPE::showPickedCustomer(const HelpCt& w)
+{
+    txBox(2)->setText(w.CTFMAN.trimmed());
 }
 
 void FrmMPE::chooseCustomer()
 {
-    HelpCt w(this);
-    w.GUBUN = QStringLiteral("E");
-    w.showModal();
-    txBox(1)->setText(w.CTNAME);
-    SetBoxTag(txBox(1), w.CTCODE);
-    txBox(2)->setText(w.CTFMAN.trimmed());
+    chooseCounterpartInto(
+        txBox(1), [](HelpCt& w) { w.GUBUN = QStringLiteral("E"); },
+        [this](const HelpCt& w) { showPickedCustomer(w); });
     modified_ = true;
 }
 
@@ -562,11 +443,7 @@ bool FrmMPE::FIND_MPE_PRODUCT(int row, const QString& text)
                                .join(QLatin1Char('\t')));
         w.showModal();
         g.setText(row, TG::Code, w.PRCODE);
-        g.setText(row, TG::Name, w.PRNAME);
-        g.setText(row, TG::Std, w.PRSTD);
-        g.setText(row, TG::Unit, w.PRUNT);
-        if (w.PRCODE.isEmpty())
-            g.setText(row, TG::Depot, QString());
+        takePickedProduct(row, w);
     }
 
     const QString code = g.text(row, TG::Code).mid(1).trimmed();
@@ -594,33 +471,9 @@ bool FrmMPE::editorKey(int /*row*/, int col, int key, const QString& text)
     return !editorMoving_ && (col == TG::Qty || col == TG::Price) && RefusesNumberKey(text, false);
 }
 
-void FrmMPE::openEditorAt(int row, int col)
-{
-    OpenCellEditor(*flex_, row, col);
-}
-
-void FrmMPE::moveTo(int row, int col)
-{
-    MoveCursorTo(grid(), row, col);
-}
-
-// The move after an edit waits for the event loop: the view is still closing the editor.
-void FrmMPE::moveAfterEdit(int row, int col)
-{
-    MoveCursorAfterEdit(*flex_, row, col);
-}
-
-int FrmMPE::vatNext() const
-{
-    return grid().colHidden(TG::Depot) ? TG::Memo : TG::Depot;
-}
-
 void FrmMPE::checkNumberCell(int row, int col, const trade::NumberCellRule& rule)
 {
-    const trade::NumberCell cell = trade::ReadNumberCell(grid().text(row, col), trade::LenientCellRule(rule));
-    if (cell.notice)
-        showNotice(*cell.notice);
-    trade::SetCellNumber(grid(), row, col, cell.value, cell.text);
+    takeNumberCell(row, col, trade::ReadNumberCell(grid().text(row, col), trade::LenientCellRule(rule)));
 }
 
 void FrmMPE::afterEdit(int row, int col)
@@ -629,30 +482,21 @@ void FrmMPE::afterEdit(int row, int col)
         return;
     modified_ = true;
     // Left with an arrow key: the text stays as typed and the cursor goes where the key takes it.
-    if (editorMoving_) {
-        editorMoving_ = false;
+    if (takeEditorMoving())
         return;
-    }
-    hv::Grid& g = grid();
     switch (col) {
-    case TG::Name: {
-        const QString text = g.text(row, TG::Name);
-        if (!text.trimmed().isEmpty() && !FIND_MPE_PRODUCT(row, text))
-            break;
-        moveAfterEdit(row, TG::Qty);
-        break;
-    }
+    case TG::Name: nameEdited(row, [this](int r, const QString& text) { return FIND_MPE_PRODUCT(r, text); }); break;
     case TG::Qty:
         checkNumberCell(row, col, trade::QuantityCellRule(false));
-        moveAfterEdit(row, TG::Price);
+        moveOn(row, col);
         break;
     case TG::Price:
         checkNumberCell(row, col, trade::PriceCellRule(false));
-        moveAfterEdit(row, TG::Vat);
+        moveOn(row, col);
         break;
-    case TG::Vat: moveAfterEdit(row, vatNext()); break;
-    case TG::Depot: moveAfterEdit(row, TG::Memo); break;
-    case TG::Memo: moveAfterEdit(row + 1, TG::Name); break;
+    case TG::Vat:
+    case TG::Depot:
+    case TG::Memo: moveOn(row, col); break;
     default: break;
     }
 }
@@ -671,67 +515,27 @@ void FrmMPE::leaveCell(int row, int col)
     }
 }
 
-void FrmMPE::onCurrentChanged(int row, int col)
+// Delete empties a typed VAT or the whole line; F1 searches the product, the price history of
+// a sale's estimate or order, or the depot.
+bool FrmMPE::lineKey(int key, int row, int col)
 {
-    const auto [oldRow, oldCol, moved] = trail_.step(row, col);
-    if (!moved)
-        return;
-    if (oldRow >= 1)
-        leaveCell(oldRow, oldCol);
-    PAINT_CURSOR_MOVE(grid(), oldRow, oldCol, row, col, {TG::Name, TG::Qty, TG::Price, TG::Depot, TG::Memo});
-}
-
-void FrmMPE::clearLine(int row)
-{
-    for (int c = TG::Code; c < grid().cols(); ++c)
-        grid().setText(row, c, QString());
-    SUM_MPE_TOTALS();
-    modified_ = true;
-}
-
-void FrmMPE::onGridKey(int key)
-{
-    if (editorOpen_)
-        return;
-    hv::Grid& g = grid();
-    const int row = g.row();
-    const int col = g.col();
-    if (row < 1)
-        return;
-    switch (key) {
-    case Qt::Key_Delete:
-        if (col == TG::Vat) {
-            g.setText(row, col, QStringLiteral("0"));
-            modified_ = true;
-        } else if (col == TG::Name) {
+    if (key == Qt::Key_Delete) {
+        if (col == TG::Vat)
+            grid().setText(row, col, QStringLiteral("0"));
+        else if (col == TG::Name)
             clearLine(row);
-        }
-        flex_->consumeKey();
-        break;
-    case Qt::Key_F1:
-        flex_->consumeKey();
-        if (col == TG::Name) {
-            if (FIND_MPE_PRODUCT(row, g.text(row, col)))
-                moveTo(row, TG::Qty);
-        } else if (col == TG::Price && (rPEGU == QLatin1String("11") || rPEGU == QLatin1String("12"))) {
-            priceHistory(row);
-        } else if (col == TG::Depot) {
-            pickDepot(row);
-        }
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        switch (col) {
-        case TG::Qty: moveTo(row, TG::Price); break;
-        case TG::Price: moveTo(row, TG::Vat); break;
-        case TG::Vat: moveTo(row, vatNext()); break;
-        case TG::Memo: moveTo(row + 1, TG::Name); break;
-        default: break;
-        }
-        flex_->consumeKey();
-        break;
-    default: break;
+        else
+            return true;
+        modified_ = true;
+    } else if (col == TG::Name) {
+        if (FIND_MPE_PRODUCT(row, grid().text(row, col)))
+            moveTo(row, TG::Qty);
+    } else if (col == TG::Price && (rPEGU == QLatin1String("11") || rPEGU == QLatin1String("12"))) {
+        priceHistory(row);
+    } else if (col == TG::Depot) {
+        pickDepot(row);
     }
+    return true;
 }
 
 void FrmMPE::priceHistory(int row)
@@ -748,22 +552,15 @@ void FrmMPE::priceHistory(int row)
 
 void FrmMPE::pickDepot(int row)
 {
-    HelpCt w(this);
-    w.CTGPSTR = QStringLiteral("A001");
-    w.showModal();
-    grid().setText(row, TG::Depot, w.CTNAME + QLatin1Char(' ') + w.CTCODE);
+    chooseDepotInto(row, false);
     modified_ = true;
 }
 
 // ---- header keys ----
 
-bool FrmMPE::eventFilter(QObject* watched, QEvent* event)
+bool FrmMPE::headerKey(QObject* watched, QKeyEvent* event)
 {
-    if (SelectAllOnFocusIn(watched, event))
-        return false;
-    if (event->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent*>(event)->key();
+    const int key = event->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box && key == Qt::Key_F1) {
@@ -771,43 +568,43 @@ bool FrmMPE::eventFilter(QObject* watched, QEvent* event)
             chooseCustomer();
         else if (box == txBox(2))
             chooseStaff();
-        return true;
-    }
-    if (box && key == Qt::Key_F2) {
+    } else if (box && key == Qt::Key_F2) {
         linkSource();
-        return true;
-    }
-    if (box && enter) {
-        if (box == txBox(1)) {
-            if (!FRM_CT_FIND(box)) {
-                box->setFocus();
-                return true;
-            }
-            if (!txBox(2)->text().trimmed().isEmpty())
-                txBox(3)->setFocus();
-            else
-                focusNextChild();
-        } else if (box == txBox(2)) {
-            if (!HELP_ST_FIND(box)) {
-                box->clear();
-                SetBoxTag(box, QString());
-                return true;
-            }
-            box->setText(BoxTag(box) + QLatin1Char(' ') + box->text());
-            SetBoxTag(box, QString());
-            modified_ = true;
-            focusNextChild();
-        } else if (box == txBox(6)) {
-            flex_->setFocus();
-            grid().setCurrent(1, TG::Name);
-        } else {
-            focusNextChild();
-        }
-        return true;
-    }
-    if (qobject_cast<QDateTimeEdit*>(watched) && enter) {
+    } else if (box && enter) {
+        enterInBox(box);
+    } else if (qobject_cast<QDateTimeEdit*>(watched) && enter) {
         focusNextChild();
-        return true;
+    } else {
+        return false;
     }
-    return QDialog::eventFilter(watched, event);
+    return true;
+}
+
+// Enter in a header box: the customer and the staff member are searched, the reference goes
+// to the lines, any other box to the next control.
+void FrmMPE::enterInBox(QLineEdit* box)
+{
+    if (box == txBox(1)) {
+        if (!FRM_CT_FIND(box))
+            box->setFocus();
+        else if (!txBox(2)->text().trimmed().isEmpty())
+            txBox(3)->setFocus();
+        else
+            focusNextChild();
+    } else if (box == txBox(2)) {
+        if (!HELP_ST_FIND(box)) {
+            box->clear();
+            SetBoxTag(box, QString());
+            return;
+        }
+        box->setText(BoxTag(box) + QLatin1Char(' ') + box->text());
+        SetBoxTag(box, QString());
+        modified_ = true;
+        focusNextChild();
+    } else if (box == txBox(6)) {
+        flex_->setFocus();
+        grid().setCurrent(1, TG::Name);
+    } else {
+        focusNextChild();
+    }
 }

@@ -8,43 +8,27 @@
 // print orders/OrderPrint.h, the line arithmetic and searches vouchers/TradeVoucher.h. The
 // document finder of F2 (link a source) and F3 (search and copy) and the price history of F1 in
 // the unit price are entries of windowOpeners(); an entry not set makes its key do nothing.
-#include "data/DocumentArrays.h"
-#include "platform/Notice.h"
 #include "vouchers/NumberCell.h"
-#include "widgets/EntryWindow.h"
+#include "vouchers/ui/DocumentEntryWindow.h"
 
-#include <QDialog>
 #include <QString>
 #include <array>
 
 class QCheckBox;
-class QDateTimeEdit;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTimer;
 
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
-
-class FrmMPE : public QDialog {
+class FrmMPE : public DocumentEntryWindow {
     Q_OBJECT
 public:
     explicit FrmMPE(QWidget* parent = nullptr);
     ~FrmMPE() override;
 
-    // Public values of the opener.
-    QString rPEGU;        // "11", "12", "21", "22"
+    // Public values of the opener (rPEGU "11", "12", "21", "22"; kPEID and call_ctcode of the
+    // base).
     QString rPEJR = QStringLiteral("J");
-    QString kPEID;        // the document shown; blank for a new one; the saved id after a save
     QString rPEUP;        // "N": no unit price from the price rules
-    QString call_ctcode;  // a customer text searched at the first activation
 
     // --- routines of the window ---
-    void firstActivation();
-    bool FRM_CT_FIND(QLineEdit* box);
+    bool FRM_CT_FIND(QLineEdit* box) override;
     bool FIND_MPE_PRODUCT(int row, const QString& text);
     void INIT_MPE_DOC();
     void RELOAD_MPE_DOC();
@@ -61,73 +45,45 @@ public:
     void searchAndCopy();  // F3
     void chooseCustomer(); // "..." of the customer, F1 in its box
     void chooseStaff();    // "..." of the staff member, F1 in its box
-    void pickDepot(int row);
+    void pickDepot(int row) override;
 
-    // --- controls ---
-    QLineEdit* txBox(int i) const { return boxes_.at(static_cast<size_t>(i)); }
-    QDateTimeEdit* DTPicker1(int i) const { return dates_.at(static_cast<size_t>(i)); }
-    QPushButton* Command1(int i) const { return commands_.at(static_cast<size_t>(i)); }  // 0, 1, 4, 5
+    // --- controls (Command1: 0, 1, 4, 5) ---
     QPushButton* Command2(int i) const { return lookups_.at(static_cast<size_t>(i)); }   // 1, 2
     QLabel* Label2(int i) const { return i == 1 ? dateCaption_ : nullptr; }
     QLabel* PanAmt(int i) const { return panels_.at(static_cast<size_t>(i)); }  // 1, 2 (hidden)
     QLabel* LaTotalAmt() const { return totalAmt_; }
-    QLabel* LBL_STATUS() const { return status_; }
-    QLabel* LBL_MSG() const { return msg_; }
     QCheckBox* Check1() const { return check1_; }
-    QTimer* Timer1() const { return timer_; }
-    hv::GridView* FLEX() const { return flex_; }
-    hv::Grid& grid() const;
 
-    const PE_HEAD_ARR& headArr() const { return head_; }
     const mPM_TERM_ARR& termsArr() const { return terms_; }
     // The user changed the document since it was loaded, saved or started.
     bool modified() const { return modified_; }
 
-    // Keys of the cell editor (the editor's delegate hands them here): true drops the key.
-    bool editorKey(int row, int col, int key, const QString& text);
-    void setEditorOpen(bool open) { editorOpen_ = open; }
+    bool editorKey(int row, int col, int key, const QString& text) override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void afterEdit(int row, int col) override;
+    void leaveCell(int row, int col) override;
+    bool lineKey(int key, int row, int col) override;
+    bool headerKey(QObject* watched, QKeyEvent* event) override;
 
 private:
+    void activate();
     void buildControls();
-    void showNotice(const hv::Notice& notice);
+    void buildHeader();
     void loadDocument(const QString& id);
-    void afterEdit(int row, int col);
-    void onCurrentChanged(int row, int col);
-    void leaveCell(int row, int col);
-    void onGridKey(int key);
-    void moveTo(int row, int col);
-    void moveAfterEdit(int row, int col);
-    void openEditorAt(int row, int col);
-    void clearLine(int row);
+    void takeDocument(const QString& id);
+    void enterInBox(QLineEdit* box);
+    void showPickedCustomer(const HelpCt& w);
     void priceHistory(int row);
     void checkNumberCell(int row, int col, const trade::NumberCellRule& rule);
-    int vatNext() const;
 
-    std::array<QLineEdit*, 7> boxes_{};
-    std::array<QDateTimeEdit*, 3> dates_{};
-    std::array<QPushButton*, 6> commands_{};
     std::array<QPushButton*, 3> lookups_{};
     std::array<QLabel*, 3> panels_{};
     QLabel* dateCaption_ = nullptr;
     QLabel* totalAmt_ = nullptr;
-    QLabel* status_ = nullptr;
-    QLabel* msg_ = nullptr;
     QCheckBox* check1_ = nullptr;
-    QTimer* timer_ = nullptr;
-    hv::GridView* flex_ = nullptr;
 
-    PE_HEAD_ARR head_;
     mPM_TERM_ARR terms_;
-    PS_LINE_ARR lines_;
-    bool invoiced_ = false;
-    bool activated_ = false;
     bool modified_ = false;
     bool loading_ = false;
-    CursorTrail trail_;
-    bool editorOpen_ = false;
-    bool editorMoving_ = false;  // the cell editor was left by an arrow key
 };

@@ -11,18 +11,14 @@
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
 #include "platform/ui/GridView.h"
-#include "platform/ui/MessageService.h"
 #include "stockmoves/StockMoveKinds.h"
 #include "stockmoves/StockMoveStatement.h"
 #include "stockmoves/StockMoveVoucher.h"
 #include "vouchers/TradeVoucher.h"
 #include "vouchers/VoucherMath.h"
-#include "vouchers/ui/EntryWindowParts.h"
 #include "widgets/BusyCursor.h"
-#include "widgets/CellKeyDelegate.h"
 #include "widgets/EntryWindow.h"
 #include "widgets/FormInit.h"
-#include "widgets/VoucherGrid.h"
 
 #include <QButtonGroup>
 #include <algorithm>
@@ -35,19 +31,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
-#include <QVBoxLayout>
 
-using hv::MsgAnswer;
-using hv::MsgButtons;
-using hv::MsgIcon;
 using MG = MoveGrid::Col;
 
 namespace {
 
-const QString kEditing = QStringLiteral("편집");
 const QString kCompleted = QStringLiteral("완료");
-const QString kStateTitle = QStringLiteral("상태오류");
 const QColor kCurrentCell(255, 192, 128);
 
 // Checks a radio button of an exclusive group, or none of the group.
@@ -60,13 +49,21 @@ void checkOnly(const std::array<QRadioButton*, 2>& buttons, int index)
     group->setExclusive(true);
 }
 
-
 }  // namespace
 
-FrmMvUnit::FrmMvUnit(QWidget* parent) : QDialog(parent)
+FrmMvUnit::FrmMvUnit(QWidget* parent)
+    : DocumentEntryWindow(parent, QStringLiteral("FRM_MV_UNIT"),
+                          {MG::Code, MG::Name, MG::Std, MG::Unit, MG::Qty, MG::Price, -1, MG::Depot, MG::Memo},
+                          {.activate = [this] { activate(); },
+                           .resetGrid = [this] { RESET_MV_GRID(); },
+                           .clearForm = [this] { CLEAR_MV_BOXES(); },
+                           .initDocument = [this] { INIT_MV_DOC(); },
+                           .reload = [this] { RELOAD_MV_DOC(); },
+                           .showTotals = [this] { SUM_MV_TOTAL(); }})
 {
-    setObjectName(QStringLiteral("FRM_MV_UNIT"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setActivationDeferred(false);
+    // Enter in a box belongs to the box; it never clicks a button.
+    setDroppedKeys({Qt::Key_Return, Qt::Key_Enter});
     setWindowTitle(QStringLiteral("재고자산 입출관리"));
     buildControls();
     FORM_INIT(this, 3, true);
@@ -76,33 +73,20 @@ FrmMvUnit::FrmMvUnit(QWidget* parent) : QDialog(parent)
 
 FrmMvUnit::~FrmMvUnit() = default;
 
-hv::Grid& FrmMvUnit::grid() const
+void FrmMvUnit::buildHeader()
 {
-    return *flex_->grid();
-}
-
-void FrmMvUnit::buildControls()
-{
-    auto* outer = new QVBoxLayout(this);
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("SSFrame1"));
-    auto* head = new QGridLayout(frame);
-    outer->addWidget(frame);
+    QGridLayout* head = makeHeaderGrid({{1, 3}, {3, 3}, {4, 2}}, frame);
 
     auto label = [this](const QString& text) { return CaptionLabel(text, this); };
-    for (int i = 0; i < 5; ++i) {
-        auto* b = HeaderBox(this, i);
-        b->setMaxLength(32);
-        boxes_[static_cast<size_t>(i)] = b;
-    }
-    txBox(0)->setReadOnly(true);
-    txBox(0)->setAlignment(Qt::AlignCenter);
+    makeHeaderBoxes(5, 32);
     txBox(3)->setReadOnly(true);
     txBox(3)->setAlignment(Qt::AlignRight);
     QFont bold = txBox(3)->font();
     bold.setBold(true);
     txBox(3)->setFont(bold);
-    date_ = HeaderDate(this, 0, QStringLiteral("   yyyy-MM-dd dddd"));
+    makeHeaderDates(1, QStringLiteral("   yyyy-MM-dd dddd"));
     ctButton_ = new QPushButton(QStringLiteral("..."), this);
     ctButton_->setObjectName(QStringLiteral("Command2_1"));
     ctButton_->setFixedWidth(28);
@@ -126,16 +110,13 @@ void FrmMvUnit::buildControls()
         states_[static_cast<size_t>(i)] = s;
     }
     connect(directionGroup, &QButtonGroup::idClicked, this, [this](int) { onDirection(); });
-    status_ = new QLabel(kEditing, this);
-    status_->setObjectName(QStringLiteral("LBL_STATUS"));
-    status_->setAlignment(Qt::AlignCenter);
-    status_->setMinimumWidth(60);
+    makeStatus(editingWord())->setMinimumWidth(60);
     status_->setStyleSheet(QStringLiteral("QLabel { color: red; font-weight: bold; border: 1px solid gray; }"));
 
     head->addWidget(label(QStringLiteral("전표번호")), 0, 0);
     head->addWidget(txBox(0), 0, 1);
     head->addWidget(label(QStringLiteral("처리일자")), 0, 2);
-    head->addWidget(date_, 0, 3);
+    head->addWidget(DTPicker1(), 0, 3);
     auto* panel = new QHBoxLayout;
     panel->addWidget(SSOption1(0));
     panel->addWidget(SSOption1(1));
@@ -158,45 +139,23 @@ void FrmMvUnit::buildControls()
     head->addWidget(txBox(3), 2, 3);
     head->addWidget(label(QStringLiteral("비    고")), 3, 0);
     head->addWidget(txBox(4), 3, 1, 1, 4);
-    head->setColumnStretch(1, 3);
-    head->setColumnStretch(3, 3);
-    head->setColumnStretch(4, 2);
+}
 
-    flex_ = new hv::GridView(this);
-    flex_->setObjectName(QStringLiteral("FLEX"));
-    flex_->setItemDelegate(new CellKeyDelegate(
-        flex_, [this](int, int col, int key, const QString& text) { return editorKey(col, key, text); },
-        [this](bool open) { setEditorOpen(open); }));
+void FrmMvUnit::buildControls()
+{
+    buildHeader();
+
+    makeGrid([](int c) { return !moves::IsGreyCol(c); });
     moves::SetUpMoveGrid(grid());
-    outer->addWidget(flex_, 1);
-    connect(flex_, &hv::GridView::cellEdited, this, [this](int r, int c) { afterEdit(r, c); });
-    connect(flex_, &hv::GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers) { onGridKey(key); });
-    connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int r, int c) {
-        if (c == MG::Depot && r >= 1)
-            pickDepot(r);
-    });
-    connect(&grid(), &hv::Grid::currentChanged, this, [this](int r, int c) { onCurrentChanged(r, c); });
+    outer_->addWidget(flex_, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    const struct {
-        int index;
-        const char* caption;
-    } kCommands[] = {{0, "새  전표"}, {2, "인쇄"}, {3, "완료취소"}, {1, "저장"}, {4, "닫기"}};
-    for (const auto& c : kCommands) {
-        auto* b = new QPushButton(QString::fromUtf8(c.caption), this);
-        b->setObjectName(QStringLiteral("Command1_%1").arg(c.index));
-        b->setAutoDefault(false);
-        b->setMinimumWidth(90);
-        commands_[static_cast<size_t>(c.index)] = b;
-        buttons->addWidget(b);
-    }
-    outer->addLayout(buttons);
-    connect(Command1(0), &QPushButton::clicked, this, [this] { newVoucher(); });
-    connect(Command1(1), &QPushButton::clicked, this, [this] { save(); });
-    connect(Command1(2), &QPushButton::clicked, this, [this] { printStatement(); });
-    connect(Command1(3), &QPushButton::clicked, this, [this] { unconfirm(); });
-    connect(Command1(4), &QPushButton::clicked, this, [this] { close(); });
+    makeCommands(nullptr,
+                 {{0, "새  전표", [this] { newVoucher(); }},
+                  {2, "인쇄", [this] { printStatement(); }},
+                  {3, "완료취소", [this] { unconfirm(); }},
+                  {1, "저장", [this] { save(); }},
+                  {4, "닫기", [this] { close(); }}},
+                 90);
 
     // 11805 x 6750 twips as designed, widened to show every line column and to what the fonts of
     // this system need.
@@ -222,21 +181,11 @@ void FrmMvUnit::applyKind()
 
 // ---- state ----
 
-bool FrmMvUnit::editing() const
-{
-    return status_->text() == kEditing;
-}
-
 // Lines of a completed voucher are not edited on screen: only an editing voucher can be saved.
 void FrmMvUnit::applyEditLock()
 {
     for (int c = 0; c < MoveGrid::Count; ++c)
         flex_->setColEditable(c, moves::IsEditableCol(c) && editing());
-}
-
-void FrmMvUnit::showNotice(const hv::Notice& notice)
-{
-    hv::MessageService::show(notice, this);
 }
 
 void FrmMvUnit::showFailure(const QString& description)
@@ -257,39 +206,27 @@ void FrmMvUnit::onDirection()
 
 // ---- opening ----
 
-void FrmMvUnit::showEvent(QShowEvent* event)
+void FrmMvUnit::activate()
 {
-    QDialog::showEvent(event);
-    if (activated_)
-        return;
-    activated_ = true;
     INIT_MV_DOC();
     txBox(1)->setFocus();
 }
 
 void FrmMvUnit::RESET_MV_GRID()
 {
-    moves::CLS_FLEX(grid());
-    trail_.reset(grid());
-    invoiced_ = false;
+    resetLines([](hv::Grid& g) { moves::CLS_FLEX(g); });
 }
 
 void FrmMvUnit::CLEAR_MV_BOXES()
 {
-    kPEID.clear();
-    txBox(0)->setEnabled(true);
-    for (QLineEdit* b : boxes_)
-        ClearBox(b);
+    clearHeaderBoxes();
     if (isVisible())
         txBox(0)->setFocus();
 }
 
 void FrmMvUnit::INIT_MV_DOC()
 {
-    date_->setDateTime(trade::Now());
-    for (int i = 1; i <= 4; ++i)
-        ClearBox(txBox(i));
-    trade::CLEAR_LINE_ARR(lines_, trade::LineCapacity(grid()));
+    startDocument(trade::Now());
     const bool isNew = kPEID.trimmed().isEmpty();
     moves::InitMoveHead(head_, rPEGU, isNew);
     txBox(1)->setEnabled(rPEGU != QLatin1String("82"));
@@ -320,17 +257,12 @@ void FrmMvUnit::RELOAD_MV_DOC()
 void FrmMvUnit::SHOW_MV_HEAD()
 {
     const int ck = hv::wholeValue(head_[PeHead::PE_CK]);
-    status_->setText(ck == 0 ? kEditing : kCompleted);
+    status_->setText(ck == 0 ? editingWord() : kCompleted);
     Command1(3)->setEnabled(ck != 0);
     checkOnly(states_, ck == 0 || ck == 1 ? ck : -1);
     checkOnly(directions_, head_[PeHead::PE_JR] == QLatin1String("I") ? 0 : 1);
     onDirection();
-    txBox(0)->setText(trade::MaskedVoucherId(head_[PeHead::PE_ID]));
-    const QDateTime date = trade::StoredDateTime(head_[PeHead::PE_PDATE]);
-    if (date.isValid())
-        date_->setDateTime(date);
-    txBox(1)->setText(head_[PeHead::PE_CTNAME]);
-    SetBoxTag(txBox(1), head_[PeHead::PE_CTCODE]);
+    showHeadBoxes(trade::MaskedVoucherId(head_[PeHead::PE_ID]), DTPicker1());
     txBox(2)->setText(head_[PeHead::PE_CTMAN]);
     txBox(3)->setText(hv::Decimal::value(head_[PeHead::PE_AMT]).format(gAmtFormat));
     txBox(4)->setText(head_[PeHead::PE_MEMO]);
@@ -341,11 +273,7 @@ void FrmMvUnit::SHOW_MV_HEAD()
 
 void FrmMvUnit::newVoucher()
 {
-    RESET_MV_GRID();
-    CLEAR_MV_BOXES();
-    INIT_MV_DOC();
-    kPEID.clear();
-    txBox(1)->setFocus();
+    restart();
 }
 
 void FrmMvUnit::save()
@@ -361,45 +289,30 @@ void FrmMvUnit::save()
                    : Option1(1)->isChecked() ? moves::MoveHeadInput::Direction::Out
                                              : moves::MoveHeadInput::Direction::None;
     in.state = SSOption1(1)->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    in.date = date_->dateTime();
+    in.date = DTPicker1()->dateTime();
     in.counterpartCode = BoxTag(txBox(1));
     in.counterpartName = txBox(1)->text();
     in.person = txBox(2)->text();
     in.memo = txBox(4)->text();
     const moves::MoveFillOutcome out = moves::MAKE_MV_HEAD(in, grid(), head_, lines_);
     if (!out.ok) {
-        showNotice(out.notice);
-        if (out.focus == moves::MoveFillOutcome::Focus::Counterpart)
-            txBox(1)->setFocus();
-        else if (out.focus == moves::MoveFillOutcome::Focus::Grid)
-            flex_->setFocus();
+        using Focus = moves::MoveFillOutcome::Focus;
+        refuse(out.notice, out.focus, {{Focus::Counterpart, txBox(1)}, {Focus::Grid, flex_}});
         return;
     }
     QString failure;
-    if (!moves::SaveMove(head_, lines_, in.isNew, &failure)) {
-        showFailure(failure);
-        return;
-    }
-    showNotice(trade::SavedNotice());
-    kPEID = head_[PeHead::PE_ID];
-    RELOAD_MV_DOC();
+    const bool stored = moves::SaveMove(head_, lines_, in.isNew, &failure);
+    storeDone(stored, failure, true);
 }
 
 void FrmMvUnit::unconfirm()
 {
     // The same right as unconfirming a trade voucher.
-    if (const std::optional<hv::Notice> refusal = trade::UnconfirmRightRefusal()) {
-        showNotice(*refusal);
+    if (unconfirmRefused())
         return;
-    }
-    if (status_->text() != kCompleted) {
-        showNotice(trade::UnconfirmStateNotice());
+    if (unconfirmStateRefused(kCompleted))
         return;
-    }
-    if (hv::MessageService::show(QStringLiteral("완료된 문서상태를 지시상태로 변경하시겠습니까"), QStringLiteral("확인"),
-                                 MsgIcon::Question, MsgButtons::YesNo, this) != MsgAnswer::Yes)
-        return;
-    if (kPEID.trimmed().isEmpty())
+    if (!unconfirmAsked(QStringLiteral("완료된 문서상태를 지시상태로 변경하시겠습니까")))
         return;
     QString failure;
     if (!moves::UnconfirmMove(head_, kPEID, &failure)) {
@@ -411,9 +324,8 @@ void FrmMvUnit::unconfirm()
 
 void FrmMvUnit::printStatement()
 {
-    if (status_->text() != kCompleted) {
-        hv::MessageService::show(QStringLiteral("확정상태에서만 명세서 인쇄가능합니다"), kStateTitle, MsgIcon::Critical,
-                                 MsgButtons::Ok, this);
+    if (stateWord() != kCompleted) {
+        refuseInState(QStringLiteral("확정상태에서만 명세서 인쇄가능합니다"));
         return;
     }
     StatementPrintOutcome out;
@@ -427,33 +339,26 @@ void FrmMvUnit::printStatement()
 
 void FrmMvUnit::chooseCounterpart()
 {
-    HelpCt w(this);
+    chooseCounterpartInto(
+        txBox(1), [this](HelpCt& w) { prepareCounterpartPicker(w); },
+        [this](const HelpCt& w) {
+            if (!w.CTCODE.isEmpty())
+                txBox(2)->setFocus();
+        });
+}
+
+// A transfer's counterpart is another depot of this company.
+void FrmMvUnit::prepareCounterpartPicker(HelpCt& w) const
+{
     if (IsTransfer(rPEGU))
         w.CTGPSTR = QStringLiteral("A001");
-    w.showModal();
-    txBox(1)->setText(w.CTNAME);
-    SetBoxTag(txBox(1), w.CTCODE);
-    if (!w.CTCODE.isEmpty())
-        txBox(2)->setFocus();
 }
 
 bool FrmMvUnit::FRM_CT_FIND(QLineEdit* box)
 {
-    const QString text = box->text();
-    const trade::CustomerSearch found = moves::SearchMoveCounterparts(text, rPEGU);
-    if (found.ok && found.hits.size() == 1) {
-        box->setText(found.hits.front().name);
-        SetBoxTag(box, found.hits.front().code);
-    } else {
-        HelpCt w(this);
-        if (IsTransfer(rPEGU))
-            w.CTGPSTR = QStringLiteral("A001");
-        w.text1()->setText(text);
-        w.showModal();
-        box->setText(w.CTNAME);
-        SetBoxTag(box, w.CTCODE);
-    }
-    return !box->text().isEmpty() && !BoxTag(box).isEmpty();
+    return findCounterpart(
+        box, moves::SearchMoveCounterparts(box->text(), rPEGU), [this](HelpCt& w) { prepareCounterpartPicker(w); },
+        [](const trade::CustomerHit&) {}, [](const HelpCt&) {});
 }
 
 // ---- the lines ----
@@ -501,12 +406,8 @@ bool FrmMvUnit::FIND_MV_PRODUCT(int row, const QString& text)
         w.showModal();
         g.setText(row, MG::Code, w.PRCODE.mid(1));
         g.setText(row, MG::PartNo, w.PRPTNO);
-        g.setText(row, MG::Name, w.PRNAME);
-        g.setText(row, MG::Std, w.PRSTD);
-        g.setText(row, MG::Unit, w.PRUNT);
-        if (w.PRCODE.isEmpty())
-            g.setText(row, MG::Depot, QString());
-        else
+        takePickedProduct(row, w);
+        if (!w.PRCODE.isEmpty())
             lot = hits.front().lotText;
     }
 
@@ -528,9 +429,9 @@ bool FrmMvUnit::FIND_MV_PRODUCT(int row, const QString& text)
     if (!lot.isEmpty())
         g.setText(row, MG::Memo, lot);
 
-    const hv::Decimal price = GET_PRICE(BoxTag(txBox(1)), code, date_->date().toString(QStringLiteral("yyyy-MM-dd")),
-                                        QString(), moves::MovePriceKind(rPEGU, Option1(1)->isChecked()),
-                                        QStringLiteral("J"));
+    const hv::Decimal price = GET_PRICE(BoxTag(txBox(1)), code, DTPicker1()->date().toString(QStringLiteral("yyyy-MM-dd")),
+                                   QString(), moves::MovePriceKind(rPEGU, Option1(1)->isChecked()),
+                                   QStringLiteral("J"));
     g.setText(row, MG::Price, moves::PlainNumber(price));
     return true;
 }
@@ -539,13 +440,10 @@ void FrmMvUnit::pickDepot(int row)
 {
     if (!editing() || row < 1 || row >= grid().rows())
         return;
-    HelpCt w(this);
-    w.CTGPSTR = QStringLiteral("A001");
-    w.showModal();
-    grid().setText(row, MG::Depot, w.CTNAME + QLatin1Char(' ') + w.CTCODE);
-    if (w.CTCODE.isEmpty())
+    const QString depot = chooseDepotInto(row, false);
+    if (depot.isEmpty())
         return;
-    writeStock(row, GET_STOCK_QTY(w.CTCODE, grid().text(row, MG::Code), QStringLiteral(" IVA_PRCODE ")));
+    writeStock(row, GET_STOCK_QTY(depot, grid().text(row, MG::Code), QStringLiteral(" IVA_PRCODE ")));
 }
 
 void FrmMvUnit::SUM_MV_TOTAL()
@@ -555,64 +453,36 @@ void FrmMvUnit::SUM_MV_TOTAL()
 
 // ---- the grid ----
 
-bool FrmMvUnit::editorKey(int col, int key, const QString& text)
+bool FrmMvUnit::editorKey(int /*row*/, int col, int key, const QString& text)
 {
-    arrowLeft_ = IsArrowKey(key);
-    return !arrowLeft_ && (col == MG::Qty || col == MG::Price) && RefusesNumberKey(text, false);
-}
-
-void FrmMvUnit::openEditorAt(int row, int col)
-{
-    OpenCellEditor(*flex_, row, col);
-}
-
-void FrmMvUnit::moveTo(int row, int col)
-{
-    MoveCursorTo(grid(), row, col);
-}
-
-// The move after an edit waits for the event loop: the view is still closing the editor.
-void FrmMvUnit::moveAfterEdit(int row, int col)
-{
-    MoveCursorAfterEdit(*flex_, row, col);
+    editorMoving_ = IsArrowKey(key);
+    return !editorMoving_ && (col == MG::Qty || col == MG::Price) && RefusesNumberKey(text, false);
 }
 
 void FrmMvUnit::checkNumberCell(int row, int col)
 {
-    const trade::NumberCell cell = moves::ReadMoveNumberCell(grid().text(row, col), col);
-    if (cell.notice)
-        showNotice(*cell.notice);
-    trade::SetCellNumber(grid(), row, col, cell.value, cell.text);
+    takeNumberCell(row, col, moves::ReadMoveNumberCell(grid().text(row, col), col));
 }
 
 void FrmMvUnit::afterEdit(int row, int col)
 {
     if (row < 1 || !editing())
         return;
-    if (arrowLeft_) {
-        // Left with an arrow key: the text stays as typed, the cursor goes where the key takes it.
-        arrowLeft_ = false;
+    // Left with an arrow key: the text stays as typed, the cursor goes where the key takes it.
+    if (takeEditorMoving())
         return;
-    }
-    hv::Grid& g = grid();
     switch (col) {
-    case MG::Name: {
-        const QString text = g.text(row, MG::Name);
-        if (!text.trimmed().isEmpty() && !FIND_MV_PRODUCT(row, text))
-            break;
-        moveAfterEdit(row, MG::Qty);
-        break;
-    }
+    case MG::Name: nameEdited(row, [this](int r, const QString& text) { return FIND_MV_PRODUCT(r, text); }); break;
     case MG::Qty:
         checkNumberCell(row, col);
-        moveAfterEdit(row, MG::Price);
+        moveOn(row, col);
         break;
     case MG::Price:
         checkNumberCell(row, col);
-        moveAfterEdit(row, MG::Depot);
+        moveOn(row, col);
         break;
-    case MG::Depot: moveAfterEdit(row, MG::Memo); break;
-    case MG::Memo: moveAfterEdit(row + 1, MG::Name); break;
+    case MG::Depot:
+    case MG::Memo: moveOn(row, col); break;
     default: break;
     }
 }
@@ -633,78 +503,44 @@ void FrmMvUnit::leaveCell(int row, int col)
     SUM_MV_TOTAL();
 }
 
-void FrmMvUnit::onCurrentChanged(int row, int col)
+// Delete empties the line, F1 searches its product; only in the name of an editing voucher.
+bool FrmMvUnit::lineKey(int key, int row, int col)
 {
-    const auto [oldRow, oldCol, moved] = trail_.step(row, col);
-    if (!moved)
-        return;
-    leaveCell(oldRow, oldCol);
-    PAINT_CURSOR_MOVE(grid(), oldRow, oldCol, row, col, [](int c) { return !moves::IsGreyCol(c); });
-}
-
-void FrmMvUnit::onGridKey(int key)
-{
-    if (editorOpen_)
-        return;
-    hv::Grid& g = grid();
-    const int row = g.row();
-    const int col = g.col();
-    if (row < 1)
-        return;
-    switch (key) {
-    case Qt::Key_Delete:
-        if (col == MG::Name && editing()) {
-            for (int c = MG::Code; c < g.cols(); ++c)
-                g.setText(row, c, QString());
-            SUM_MV_TOTAL();
-            flex_->consumeKey();
-        }
-        break;
-    case Qt::Key_F1:
-        flex_->consumeKey();
-        if (col == MG::Name && editing() && FIND_MV_PRODUCT(row, g.text(row, col)))
-            moveTo(row, MG::Qty);
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        switch (col) {
-        case MG::Qty: moveTo(row, MG::Price); break;
-        case MG::Price: moveTo(row, MG::Depot); break;
-        case MG::Depot: moveTo(row, MG::Memo); break;
-        case MG::Memo: moveTo(row + 1, MG::Name); break;
-        default: break;
-        }
-        flex_->consumeKey();
-        break;
-    default: break;
-    }
+    if (col != MG::Name || !editing())
+        return false;
+    if (key == Qt::Key_Delete)
+        clearLine(row);
+    else if (FIND_MV_PRODUCT(row, grid().text(row, col)))
+        moveTo(row, MG::Qty);
+    return true;
 }
 
 // ---- header keys ----
 
-bool FrmMvUnit::eventFilter(QObject* watched, QEvent* event)
+// A header control shows where the focus is by its colour.
+bool FrmMvUnit::headerFocus(QObject* watched, QEvent* event)
+{
+    const bool header = qobject_cast<QLineEdit*>(watched) || watched == DTPicker1();
+    if (!header || (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut))
+        return false;
+    auto* w = static_cast<QWidget*>(watched);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, event->type() == QEvent::FocusIn ? kCurrentCell : palette().color(QPalette::Base));
+    w->setPalette(p);
+    SelectAllOnFocusIn(watched, event);
+    return true;
+}
+
+bool FrmMvUnit::headerKey(QObject* watched, QKeyEvent* event)
 {
     auto* box = qobject_cast<QLineEdit*>(watched);
-    const bool header = box || watched == date_;
-    if (header && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-        auto* w = static_cast<QWidget*>(watched);
-        QPalette p = w->palette();
-        p.setColor(QPalette::Base, event->type() == QEvent::FocusIn ? kCurrentCell : palette().color(QPalette::Base));
-        w->setPalette(p);
-        SelectAllOnFocusIn(watched, event);
+    const int key = event->key();
+    if (!box || (key != Qt::Key_F1 && key != Qt::Key_Return && key != Qt::Key_Enter))
         return false;
-    }
-    if (!box || event->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_F1) {
         if (box == txBox(1))
             chooseCounterpart();
-        return true;
-    }
-    if (key != Qt::Key_Return && key != Qt::Key_Enter)
-        return QDialog::eventFilter(watched, event);
-    if (box == txBox(1) && !box->text().trimmed().isEmpty()) {
+    } else if (box == txBox(1) && !box->text().trimmed().isEmpty()) {
         if (FRM_CT_FIND(box))
             focusNextChild();
         else
@@ -715,12 +551,4 @@ bool FrmMvUnit::eventFilter(QObject* watched, QEvent* event)
         focusNextChild();
     }
     return true;
-}
-
-void FrmMvUnit::keyPressEvent(QKeyEvent* event)
-{
-    // Enter in a box belongs to the box; it never clicks a button.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        return;
-    QDialog::keyPressEvent(event);
 }

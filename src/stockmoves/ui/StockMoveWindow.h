@@ -7,34 +7,19 @@
 //
 // The window binds widgets only: the arrays, checks, searches and amounts are the rules of
 // stockmoves/StockMoveVoucher.h, the statement those of stockmoves/StockMoveStatement.h.
-#include "data/DocumentArrays.h"
 #include "platform/Decimal.h"
-#include "platform/Notice.h"
-#include "widgets/EntryWindow.h"
+#include "vouchers/ui/DocumentEntryWindow.h"
 
-#include <QDialog>
 #include <QString>
 #include <array>
 
-class QDateTimeEdit;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QRadioButton;
 
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
-
-class FrmMvUnit : public QDialog {
+class FrmMvUnit : public DocumentEntryWindow {
     Q_OBJECT
 public:
     explicit FrmMvUnit(QWidget* parent = nullptr);
     ~FrmMvUnit() override;
-
-    QString rPEGU;  // the kind
-    QString kPEID;  // the voucher shown; blank for a new one; the saved id after a save
 
     // The captions of the kind (counterpart label, directions); the opener calls it once rPEGU
     // is set. A kind outside "81" .. "86" keeps the design captions.
@@ -47,7 +32,7 @@ public:
     void RESET_MV_GRID();
     void CLEAR_MV_BOXES();
     bool FIND_MV_PRODUCT(int row, const QString& text);
-    bool FRM_CT_FIND(QLineEdit* box);
+    bool FRM_CT_FIND(QLineEdit* box) override;
     void SUM_MV_TOTAL();
 
     // --- commands ---
@@ -56,64 +41,37 @@ public:
     void unconfirm();         // "완료취소"
     void printStatement();    // "인쇄"
     void chooseCounterpart(); // "..." and F1 in the counterpart box
-    void pickDepot(int row);  // the depot cell's button (double-click, F1)
+    void pickDepot(int row) override;  // the depot cell's button (double-click, F1)
 
     // --- controls ---
-    QLineEdit* txBox(int i) const { return boxes_.at(static_cast<size_t>(i)); }
-    QDateTimeEdit* DTPicker1() const { return date_; }
+    QDateTimeEdit* DTPicker1() const { return dates_.front(); }
     QRadioButton* Option1(int i) const { return directions_.at(static_cast<size_t>(i)); }
     QRadioButton* SSOption1(int i) const { return states_.at(static_cast<size_t>(i)); }
     QLabel* Label2(int i) const { return i == 3 ? counterpartLabel_ : nullptr; }
-    QLabel* LBL_STATUS() const { return status_; }
-    QPushButton* Command1(int i) const { return commands_.at(static_cast<size_t>(i)); }
     QPushButton* Command2() const { return ctButton_; }
-    hv::GridView* FLEX() const { return flex_; }
-    hv::Grid& grid() const;
 
-    const PE_HEAD_ARR& headArr() const { return head_; }
-    const PS_LINE_ARR& lineArr() const { return lines_; }
-
-    // Keys of the cell editor (its delegate hands them here): true drops the key.
-    bool editorKey(int col, int key, const QString& text);
-    void setEditorOpen(bool open) { editorOpen_ = open; }
+    bool editorKey(int row, int col, int key, const QString& text) override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    bool headerFocus(QObject* watched, QEvent* event) override;
+    bool headerKey(QObject* watched, QKeyEvent* event) override;
+    void afterEdit(int row, int col) override;
+    void leaveCell(int row, int col) override;
+    bool lineKey(int key, int row, int col) override;
 
 private:
+    void activate();
     void buildControls();
-    bool editing() const;
+    void buildHeader();
     void applyEditLock();
-    void showNotice(const hv::Notice& notice);
     void showFailure(const QString& description);
+    void prepareCounterpartPicker(HelpCt& w) const;
     void onDirection();
-    void afterEdit(int row, int col);
-    void onCurrentChanged(int row, int col);
-    void leaveCell(int row, int col);
-    void onGridKey(int key);
-    void moveTo(int row, int col);
-    void moveAfterEdit(int row, int col);
-    void openEditorAt(int row, int col);
     void writeStock(int row, hv::Decimal stock);
     void checkNumberCell(int row, int col);
 
-    std::array<QLineEdit*, 5> boxes_{};
-    QDateTimeEdit* date_ = nullptr;
     std::array<QRadioButton*, 2> directions_{};
     std::array<QRadioButton*, 2> states_{};
     QLabel* counterpartLabel_ = nullptr;
-    QLabel* status_ = nullptr;
-    std::array<QPushButton*, 5> commands_{};
     QPushButton* ctButton_ = nullptr;
-    hv::GridView* flex_ = nullptr;
-
-    PE_HEAD_ARR head_;
-    PS_LINE_ARR lines_;
-    bool invoiced_ = false;
-    bool activated_ = false;
-    CursorTrail trail_;
-    bool editorOpen_ = false;
-    bool arrowLeft_ = false;  // the cell editor was left by an arrow key
 };

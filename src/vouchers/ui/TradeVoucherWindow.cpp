@@ -18,13 +18,12 @@
 #include "vouchers/ShortStatementData.h"
 #include "vouchers/StatementData.h"
 #include "vouchers/TaxInvoiceHandOff.h"
-#include "vouchers/TradeVoucher.h"
 #include "vouchers/NumberCell.h"
+#include "vouchers/TradeVoucher.h"
 #include "vouchers/VoucherChecks.h"
 #include "vouchers/VoucherMath.h"
 #include "vouchers/ui/EntryWindowParts.h"
 #include "widgets/BusyCursor.h"
-#include "widgets/CellKeyDelegate.h"
 #include "widgets/EntryWindow.h"
 #include "widgets/ColorNumber.h"
 #include "widgets/FormInit.h"
@@ -40,8 +39,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTimer>
-#include <QVBoxLayout>
 
 using hv::Decimal;
 using hv::MsgAnswer;
@@ -51,10 +48,8 @@ using TG = TradeGrid::Col;
 
 namespace {
 
-const QString kEditing = QStringLiteral("편집");
 const QString kConfirmed = QStringLiteral("확정");
 const QString kClosed = QStringLiteral("회계");
-const QString kStateTitle = QStringLiteral("상태오류");
 const QString kPrintRefusal = QStringLiteral("확정상태에서만 거래명세서 인쇄가능합니다");
 
 bool isNumberCol(int col)
@@ -62,17 +57,24 @@ bool isNumberCol(int col)
     return col == TG::Qty || col == TG::Price || col == TG::Vat;
 }
 
-constexpr std::array<int, 6> kEditableCols{TG::Name, TG::Qty, TG::Price, TG::Vat, TG::Depot, TG::Memo};
-
-
 }  // namespace
 
 FrmPE::FrmPE(QWidget* parent) : FrmPE(parent, false) {}
 
-FrmPE::FrmPE(QWidget* parent, bool reduced) : QDialog(parent), reduced_(reduced)
+FrmPE::FrmPE(QWidget* parent, bool reduced)
+    : DocumentEntryWindow(parent, reduced ? QStringLiteral("FRM_DU") : QStringLiteral("FRM_PE"),
+                          {TG::Code, TG::Name, TG::Std, TG::Unit, TG::Qty, TG::Price, TG::Vat, TG::Depot, TG::Memo,
+                           reduced},
+                          {.activate = [this] { activate(); },
+                           .resetGrid = [this] { PE_RESET_GRID(); },
+                           .clearForm = [this] { PE_CLEAR_FORM(); },
+                           .initDocument = [this] { PE_INIT_VOUCHER(); },
+                           .reload = [this] { PE_RELOAD(); },
+                           .showTotals = [this] { PE_SHOW_TOTALS(); }}),
+      reduced_(reduced)
 {
-    setObjectName(reduced ? QStringLiteral("FRM_DU") : QStringLiteral("FRM_PE"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // Esc does not close the voucher: only "닫기" does.
+    setDroppedKeys({Qt::Key_Escape});
     buildControls();
     FORM_INIT(this, 3);
     PE_RESET_GRID();
@@ -81,25 +83,14 @@ FrmPE::FrmPE(QWidget* parent, bool reduced) : QDialog(parent), reduced_(reduced)
 
 FrmPE::~FrmPE() = default;
 
-hv::Grid& FrmPE::grid() const
+void FrmPE::buildHeader()
 {
-    return *flex_->grid();
-}
-
-void FrmPE::buildControls()
-{
-    auto* outer = new QVBoxLayout(this);
-    auto* head = new QGridLayout;
-    outer->addLayout(head);
+    QGridLayout* head = makeHeaderGrid({{1, 2}, {3, 3}});
 
     auto label = [this](const QString& text) { return CaptionLabel(text, this); };
-    for (int i = 0; i < 5; ++i)
-        boxes_[static_cast<size_t>(i)] = HeaderBox(this, i);
-    txBox(0)->setReadOnly(true);
-    txBox(0)->setAlignment(Qt::AlignCenter);
+    makeHeaderBoxes(5, 0);
     txBox(4)->setAlignment(Qt::AlignRight);
-    for (int i = 0; i < 2; ++i)
-        dates_[static_cast<size_t>(i)] = HeaderDate(this, i, QStringLiteral("   yyyy-MM-dd dddd"));
+    makeHeaderDates(2, QStringLiteral("   yyyy-MM-dd dddd"));
     combo_ = new QComboBox(this);
     combo_->addItems({QStringLiteral("0  현금"), QStringLiteral("1  외상")});
     combo_->installEventFilter(this);
@@ -109,8 +100,7 @@ void FrmPE::buildControls()
     connect(ctButton_, &QPushButton::clicked, this, [this] { chooseCustomer(); });
     for (int i = 0; i < 2; ++i)
         ctLabels_[static_cast<size_t>(i)] = new QLabel(this);
-    status_ = new QLabel(kEditing, this);
-    status_->setAlignment(Qt::AlignCenter);
+    makeStatus(editingWord());
     status_->setMinimumWidth(70);
     status_->setStyleSheet(QStringLiteral("QLabel { border: 1px solid gray; font-weight: bold; }"));
 
@@ -138,8 +128,11 @@ void FrmPE::buildControls()
     payRow->addWidget(new QLabel(QStringLiteral("결제예정"), this));
     payRow->addWidget(DTPicker1(1));
     head->addLayout(payRow, 2, 3, 1, 2);
-    head->setColumnStretch(1, 2);
-    head->setColumnStretch(3, 3);
+}
+
+void FrmPE::buildControls()
+{
+    buildHeader();
 
     // Amount panels.
     static const std::array<const char*, 5> kPanelCaptions{"전 잔 액", "공 급 가", "부 가 세", "입 금 액", "현 잔 액"};
@@ -157,68 +150,25 @@ void FrmPE::buildControls()
         panels->addWidget(cap);
         panels->addWidget(value, 1);
     }
-    outer->addLayout(panels);
+    outer_->addLayout(panels);
 
-    flex_ = new hv::GridView(this);
-    flex_->setObjectName(QStringLiteral("FLEX"));
-    flex_->setItemDelegate(new CellKeyDelegate(
-        flex_, [this](int row, int col, int key, const QString& text) { return editorKey(row, col, key, text); },
-        [this](bool open) { setEditorOpen(open); }));
-    flex_->setMinimumSize(900, 330);
+    makeGrid([](int c) {
+        return c == TG::Name || c == TG::Qty || c == TG::Price || c == TG::Depot || c == TG::Memo || c == TG::Lot;
+    })->setMinimumSize(900, 330);
     SET_TRADE_GRID_LAYOUT(grid());
-    outer->addWidget(flex_, 1);
-    connect(flex_, &hv::GridView::cellEdited, this, [this](int r, int c) { afterEdit(r, c); });
-    connect(flex_, &hv::GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers m) { onGridKey(key, m); });
-    connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int r, int c) {
-        if (c == TG::Depot && r >= 1)
-            pickDepot(r);
-    });
-    connect(&grid(), &hv::Grid::currentChanged, this, [this](int r, int c) { onCurrentChanged(r, c); });
+    outer_->addWidget(flex_, 1);
+    buildFoot();
 
-    auto* foot = new QHBoxLayout;
-    foot->addWidget(new QLabel(QStringLiteral("비고/참조"), this));
-    foot->addWidget(txBox(3), 3);
-    foot->addWidget(new QLabel(QStringLiteral("할인금액"), this));
-    foot->addWidget(txBox(4), 1);
-    totalQtyCaption_ = new QLabel(QStringLiteral("수량"), this);
-    foot->addWidget(totalQtyCaption_);
-    totalQty_ = new QLabel(this);
-    totalQty_->setMinimumWidth(70);
-    totalQty_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    foot->addWidget(totalQty_);
-    foot->addWidget(new QLabel(QStringLiteral("합계"), this));
-    totalAmt_ = new QLabel(this);
-    totalAmt_->setMinimumWidth(120);
-    totalAmt_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    totalAmt_->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; border: 1px solid gray; padding: 2px; }"));
-    foot->addWidget(totalAmt_);
-    outer->addLayout(foot);
-
-    auto* buttons = new QHBoxLayout;
-    static const std::array<const char*, 7> kCommands{"새  전표", "편집저장", "확정", "확정취소", "닫기", "명세서", "계산서"};
-    for (int i = 0; i < 7; ++i) {
-        auto* b = new QPushButton(QString::fromUtf8(kCommands[static_cast<size_t>(i)]), this);
-        b->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        b->setAutoDefault(false);
-        commands_[static_cast<size_t>(i)] = b;
-        buttons->addWidget(b);
-    }
-    connect(Command1(0), &QPushButton::clicked, this, [this] { newVoucher(); });
-    connect(Command1(1), &QPushButton::clicked, this, [this] { saveEditing(); });
-    connect(Command1(2), &QPushButton::clicked, this, [this] { confirmVoucher(); });
-    connect(Command1(3), &QPushButton::clicked, this, [this] { unconfirmVoucher(); });
-    connect(Command1(4), &QPushButton::clicked, this, [this] { close(); });
-    connect(Command1(5), &QPushButton::clicked, this, [this] { printStatement(); });
-    connect(Command1(6), &QPushButton::clicked, this, [this] { handToTaxInvoice(); });
-    msg_ = new QLabel(this);
-    msg_->setMinimumWidth(260);
-    msg_->setStyleSheet(QStringLiteral("QLabel { color: #0000c0; }"));
-    buttons->insertWidget(0, msg_, 1);
-    outer->addLayout(buttons);
-
-    timer_ = new QTimer(this);
-    timer_->setSingleShot(true);
-    connect(timer_, &QTimer::timeout, this, [this] { msg_->clear(); });
+    makeStatusLine()->setMinimumWidth(260);
+    makeCommands(msg_,
+                 {{0, "새  전표", [this] { newVoucher(); }},
+                  {1, "편집저장", [this] { saveEditing(); }},
+                  {2, "확정", [this] { confirmVoucher(); }},
+                  {3, "확정취소", [this] { unconfirmVoucher(); }},
+                  {4, "닫기", [this] { close(); }},
+                  {5, "명세서", [this] { printStatement(); }},
+                  {6, "계산서", [this] { handToTaxInvoice(); }}},
+                 0);
 
     // Function keys of the window reach it before its controls.
     const std::array<std::pair<int, void (FrmPE::*)()>, 4> keys{{{Qt::Key_F3, &FrmPE::searchVoucher},
@@ -252,30 +202,29 @@ void FrmPE::buildControls()
     resize(1040, 640);
 }
 
+void FrmPE::buildFoot()
+{
+    auto* foot = new QHBoxLayout;
+    foot->addWidget(new QLabel(QStringLiteral("비고/참조"), this));
+    foot->addWidget(txBox(3), 3);
+    foot->addWidget(new QLabel(QStringLiteral("할인금액"), this));
+    foot->addWidget(txBox(4), 1);
+    totalQtyCaption_ = new QLabel(QStringLiteral("수량"), this);
+    foot->addWidget(totalQtyCaption_);
+    totalQty_ = new QLabel(this);
+    totalQty_->setMinimumWidth(70);
+    totalQty_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    foot->addWidget(totalQty_);
+    foot->addWidget(new QLabel(QStringLiteral("합계"), this));
+    totalAmt_ = new QLabel(this);
+    totalAmt_->setMinimumWidth(120);
+    totalAmt_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    totalAmt_->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; border: 1px solid gray; padding: 2px; }"));
+    foot->addWidget(totalAmt_);
+    outer_->addLayout(foot);
+}
+
 // ---- state ----
-
-QString FrmPE::stateWord() const
-{
-    return status_->text();
-}
-
-bool FrmPE::editing() const
-{
-    return stateWord() == kEditing;
-}
-
-// A confirmed or closed voucher's lines are not edited on screen: only a voucher in the editing
-// state can be saved, so edits there would show what is not stored.
-void FrmPE::applyEditLock()
-{
-    for (int c : kEditableCols)
-        flex_->setColEditable(c, editing());
-}
-
-void FrmPE::showNotice(const hv::Notice& notice)
-{
-    hv::MessageService::show(notice, this);
-}
 
 QString FrmPE::voucherDateText() const
 {
@@ -293,22 +242,6 @@ void FrmPE::showBalances()
     PanAmt(4)->setText(shown(b.current));
 }
 
-trade::VoucherKind FrmPE::voucherKind() const
-{
-    return {rPEGU, rPEJR, reduced_};
-}
-
-bool FrmPE::isReturn() const
-{
-    return rPEJR == QLatin1String("R");
-}
-
-void FrmPE::setStatusLine(const QString& text)
-{
-    msg_->setText(text);
-    timer_->start(5000);
-}
-
 void FrmPE::onPayTypeChanged()
 {
     DTPicker1(1)->setEnabled(combo_->currentText().left(1) == QLatin1String("1"));
@@ -316,55 +249,31 @@ void FrmPE::onPayTypeChanged()
 
 // ---- opening ----
 
-void FrmPE::showEvent(QShowEvent* event)
+void FrmPE::activate()
 {
-    QDialog::showEvent(event);
-    if (!activated_)
-        QTimer::singleShot(0, this, [this] {
-            if (!activated_)
-                firstActivation();
-        });
-}
-
-void FrmPE::firstActivation()
-{
-    activated_ = true;
     if (rPEGU == QLatin1String("23"))
         Command1(5)->hide();
     if (gLotAsSerial.trimmed() == QLatin1String("1") && !reduced_)
         grid().setText(0, TG::Lot, QString::fromUtf8(TradeGrid::kSerialCaption));
     PE_INIT_VOUCHER();
-    if (!call_ctcode.trimmed().isEmpty() && !reduced_) {
-        txBox(1)->setText(call_ctcode);
-        if (!FRM_CT_FIND(txBox(1))) {
-            showNotice(trade::CalledCustomerNotice());
-            close();
-            return;
-        }
-    }
+    if (!reduced_ && !takeCalledCustomer())
+        return;
     txBox(1)->setFocus();
 }
 
 void FrmPE::PE_RESET_GRID()
 {
-    const bool redraw = grid().redraw();
-    grid().setRedraw(false);
-    SET_VOUCHER_GRID(grid());
-    if (reduced_)
-        for (int c : {TG::Code, TG::Unit, TG::Amt, TG::Vat, TG::Total, TG::Key})
-            grid().setColWidth(c, 0);
-    grid().setRedraw(redraw);
-    trail_.reset(grid());
-    msg_->clear();
-    invoiced_ = false;
+    resetLines([this](hv::Grid& g) {
+        SET_VOUCHER_GRID(g);
+        if (reduced_)
+            for (int c : {TG::Code, TG::Unit, TG::Amt, TG::Vat, TG::Total, TG::Key})
+                g.setColWidth(c, 0);
+    });
 }
 
 void FrmPE::PE_CLEAR_FORM()
 {
-    kPEID.clear();
-    txBox(0)->setEnabled(true);
-    for (QLineEdit* b : boxes_)
-        ClearBox(b);
+    clearHeaderBoxes();
     for (QLabel* l : ctLabels_)
         l->clear();
     totalAmt_->clear();
@@ -373,15 +282,10 @@ void FrmPE::PE_CLEAR_FORM()
 
 void FrmPE::PE_INIT_VOUCHER()
 {
-    const QDateTime now = trade::Now();
-    for (QDateTimeEdit* d : dates_)
-        d->setDateTime(now);
-    for (int i = 1; i <= 4; ++i)
-        ClearBox(txBox(i));
+    startDocument(trade::Now());
     for (QLabel* p : panels_)
         p->setText(QStringLiteral("0 "));
     const bool isNew = kPEID.trimmed().isEmpty();
-    trade::CLEAR_LINE_ARR(lines_, trade::LineCapacity(grid()));
     trade::InitHead(head_, rPEGU, rPEJR, isNew);
     combo_->setCurrentIndex(head_[PeHead::PE_PAYGU] == QLatin1String("1") ? 1 : 0);
     onPayTypeChanged();
@@ -407,18 +311,15 @@ void FrmPE::PE_SHOW_HEAD()
 {
     const QString ck = head_[PeHead::PE_CK].trimmed();
     if (ck == QLatin1String("0"))
-        status_->setText(kEditing);
+        status_->setText(editingWord());
     else if (ck == QLatin1String("1"))
         status_->setText(kConfirmed);
     else if (ck == QLatin1String("2"))
         status_->setText(kClosed);
-    applyEditLock();
-    txBox(0)->setText(trade::MaskedVoucherId(head_[PeHead::PE_ID]));
-    const QDateTime date = trade::StoredDateTime(head_[PeHead::PE_PDATE]);
-    if (date.isValid())
-        DTPicker1(0)->setDateTime(date);
-    txBox(1)->setText(head_[PeHead::PE_CTNAME]);
-    SetBoxTag(txBox(1), head_[PeHead::PE_CTCODE]);
+    // A confirmed or closed voucher's lines are not edited on screen: only a voucher in the editing
+    // state can be saved, so edits there would show what is not stored.
+    setLineColsEditable(editing());
+    showHeadBoxes(trade::MaskedVoucherId(head_[PeHead::PE_ID]), DTPicker1(0));
     txBox(2)->setText(head_[PeHead::PE_CTMAN]);
     txBox(3)->setText(head_[PeHead::PE_MEMO]);
     txBox(4)->setText(Decimal::value(head_[PeHead::PE_DC]).format(gAmtFormat));
@@ -446,40 +347,34 @@ void FrmPE::PE_SHOW_TOTALS()
 
 bool FrmPE::FRM_CT_FIND(QLineEdit* box)
 {
-    const trade::CustomerSearch found = trade::SearchCustomers(box->text(), reduced_);
-    if (found.ok && found.hits.size() == 1) {
-        const trade::CustomerHit& h = found.hits.front();
-        box->setText(h.name);
-        SetBoxTag(box, h.code);
-        Label1(0)->setText(h.phone);
-        Label1(1)->setText(h.addr1 + QLatin1Char(' ') + h.addr2);
-    } else {
-        HelpCt w(this);
-        w.text1()->setText(box->text());
-        if (!reduced_)
-            w.GUBUN = QStringLiteral("E");
-        w.showModal();
-        box->setText(w.CTNAME);
-        SetBoxTag(box, w.CTCODE);
-        Label1(0)->setText(w.CTPHONE);
-        Label1(1)->setText(w.CTADDR);
-    }
-    if (box->text().isEmpty() || BoxTag(box).isEmpty())
-        return false;
-    showBalances();
-    return true;
+    const bool found = findCounterpart(
+        box, trade::SearchCustomers(box->text(), reduced_), [this](HelpCt& w) { prepareCustomerPicker(w); },
+        [this](const trade::CustomerHit& h) {
+            Label1(0)->setText(h.phone);
+            Label1(1)->setText(h.addr1 + QLatin1Char(' ') + h.addr2);
+        },
+        [this](const HelpCt& w) { showPickedCustomer(w); });
+    if (found)
+        showBalances();
+    return found;
+}
+
+void FrmPE::prepareCustomerPicker(HelpCt& w) const
+{
+    if (!reduced_)
+        w.GUBUN = QStringLiteral("E");
+}
+
+void FrmPE::showPickedCustomer(const HelpCt& w)
+{
+    Label1(0)->setText(w.CTPHONE);
+    Label1(1)->setText(w.CTADDR);
 }
 
 void FrmPE::chooseCustomer()
 {
-    HelpCt w(this);
-    if (!reduced_)
-        w.GUBUN = QStringLiteral("E");
-    w.showModal();
-    txBox(1)->setText(w.CTNAME);
-    SetBoxTag(txBox(1), w.CTCODE);
-    Label1(0)->setText(w.CTPHONE);
-    Label1(1)->setText(w.CTADDR);
+    chooseCounterpartInto(
+        txBox(1), [this](HelpCt& w) { prepareCustomerPicker(w); }, [this](const HelpCt& w) { showPickedCustomer(w); });
 }
 
 // ---- product entry ----
@@ -562,12 +457,8 @@ bool FrmPE::PR_LINE_FIND(int row, const QString& text)
             w.text1()->setText(text);
         w.showModal();
         g.setText(row, TG::Code, w.PRCODE);
-        g.setText(row, TG::Name, w.PRNAME);
-        g.setText(row, TG::Std, w.PRSTD);
-        g.setText(row, TG::Unit, w.PRUNT);
+        takePickedProduct(row, w);
         memoRule(w.PRBCODE, w.PRMG);
-        if (w.PRCODE.isEmpty())
-            g.setText(row, TG::Depot, QString());
     }
 
     const QString code = g.text(row, TG::Code).mid(1).trimmed();
@@ -612,43 +503,23 @@ bool FrmPE::editorKey(int row, int col, int key, const QString& text)
     return isNumberCol(col) && RefusesNumberKey(text, gGridMinusKey == 45 && !reduced_);
 }
 
-void FrmPE::openEditorAt(int row, int col)
+// The cursor moves by itself after this edit: the editor was left by a key that moves it, or it
+// stands elsewhere already. The editor's key is forgotten either way.
+bool FrmPE::cursorMovingItself(int row, int col)
 {
-    OpenCellEditor(*flex_, row, col);
-}
-
-bool FrmPE::cursorMovingItself(int row, int col) const
-{
+    const bool byKey = takeEditorMoving();
     const QModelIndex i = flex_->currentIndex();
-    return editorMoving_ || !i.isValid() || i.row() != row || i.column() != col;
+    return byKey || !i.isValid() || i.row() != row || i.column() != col;
 }
 
-void FrmPE::moveTo(int row, int col)
+trade::VoucherKind FrmPE::voucherKind() const
 {
-    MoveCursorTo(grid(), row, col);
+    return {rPEGU, rPEJR, reduced_};
 }
 
-// The move after an edit waits for the event loop: the edit may have been committed by the
-// editor, which the view is still closing.
-void FrmPE::moveAfterEdit(int row, int col)
+bool FrmPE::isReturn() const
 {
-    MoveCursorAfterEdit(*flex_, row, col);
-}
-
-// A number cell that is left takes what its rule makes of the typed text; a refused text gives
-// back the text before the edit.
-bool FrmPE::checkNumberCell(int row, int col, const trade::NumberCellRule& rule)
-{
-    hv::Grid& g = grid();
-    const trade::NumberCell cell = trade::ReadNumberCell(g.text(row, col), rule);
-    if (cell.notice)
-        showNotice(*cell.notice);
-    if (!cell.ok) {
-        g.setText(row, col, editStartText_);
-        return false;
-    }
-    trade::SetCellNumber(g, row, col, cell.value, cell.text);
-    return true;
+    return rPEJR == QLatin1String("R");
 }
 
 void FrmPE::afterEdit(int row, int col)
@@ -656,7 +527,6 @@ void FrmPE::afterEdit(int row, int col)
     if (row < 1 || !editing())
         return;
     const bool moving = cursorMovingItself(row, col);
-    editorMoving_ = false;
     hv::Grid& g = grid();
     struct KeepShown {
         FrmPE* w;
@@ -664,7 +534,7 @@ void FrmPE::afterEdit(int row, int col)
         ~KeepShown()
         {
             if (w->grid().row() == row && w->grid().col() == col)
-                w->editStartText_ = w->grid().text(row, col);
+                w->cellTextOnEntry_ = w->grid().text(row, col);
         }
     } keepShown{this, row, col};
     switch (col) {
@@ -685,19 +555,21 @@ void FrmPE::afterEdit(int row, int col)
         break;
     }
     case TG::Qty:
-        if (checkNumberCell(row, col, trade::QuantityCellRule(isReturn())) && !moving)
-            moveAfterEdit(row, TG::Price);
+        if (takeNumberCell(row, col, trade::ReadNumberCell(g.text(row, col), trade::QuantityCellRule(isReturn()))) &&
+            !moving)
+            moveOn(row, col);
         break;
     case TG::Price:
-        if (checkNumberCell(row, col, trade::PriceCellRule(isReturn())) && !moving)
-            moveAfterEdit(row, TG::Vat);
+        if (takeNumberCell(row, col, trade::ReadNumberCell(g.text(row, col), trade::PriceCellRule(isReturn()))) &&
+            !moving)
+            moveOn(row, col);
         break;
     case TG::Vat:
-        if (checkNumberCell(row, col, trade::VatCellRule(isReturn()))) {
+        if (takeNumberCell(row, col, trade::ReadNumberCell(g.text(row, col), trade::VatCellRule(isReturn())))) {
             trade::TotalFromTypedVat(g, row);
             PE_SHOW_TOTALS();
             if (!moving)
-                moveAfterEdit(row, g.colHidden(TG::Depot) ? TG::Memo : TG::Depot);
+                moveOn(row, col);
         }
         break;
     case TG::Depot: {
@@ -712,19 +584,19 @@ void FrmPE::afterEdit(int row, int col)
             }
             if (!ok || !exists) {
                 showNotice(ok ? trade::UnknownDepotNotice(cell) : trade::ReadFailedNotice());
-                g.setText(row, TG::Depot, editStartText_);
+                g.setText(row, TG::Depot, cellTextOnEntry_);
                 break;
             }
             if (d.name.isEmpty())
                 g.setText(row, TG::Depot, FIND_CT_NAME(d.code) + QLatin1Char(' ') + d.code);
         }
         if (!moving)
-            moveAfterEdit(row, TG::Memo);
+            moveOn(row, col);
         break;
     }
     case TG::Memo:
         if (!moving)
-            moveAfterEdit(row + 1, TG::Name);
+            moveOn(row, col);
         break;
     default: break;
     }
@@ -755,144 +627,71 @@ void FrmPE::leaveCell(int row, int col)
     }
 }
 
-void FrmPE::colourCells(int oldRow, int oldCol, int row, int col)
+// Delete empties a typed VAT or the whole line; F1 searches the product, the price history or
+// the depot. Neither does anything on a voucher that is not being edited.
+bool FrmPE::lineKey(int key, int row, int col)
 {
-    PAINT_CURSOR_MOVE(grid(), oldRow, oldCol, row, col, {TG::Name, TG::Qty, TG::Price, TG::Depot, TG::Memo, TG::Lot});
-}
-
-void FrmPE::onCurrentChanged(int row, int col)
-{
-    const auto [oldRow, oldCol, moved] = trail_.step(row, col);
-    if (!moved)
-        return;
-    editStartText_ = grid().text(row, col);
-    leaveCell(oldRow, oldCol);
-    colourCells(oldRow, oldCol, row, col);
-}
-
-void FrmPE::clearLine(int row)
-{
-    for (int c = TG::Code; c < grid().cols(); ++c)
-        grid().setText(row, c, QString());
-    PE_SHOW_TOTALS();
-}
-
-void FrmPE::onGridKey(int key, Qt::KeyboardModifiers)
-{
-    // Keys the cell editor passed on belong to the edit, which moves the cursor itself.
-    if (editorOpen_)
-        return;
+    if (!editing())
+        return false;
     hv::Grid& g = grid();
-    const int row = g.row();
-    const int col = g.col();
-    if (row < 1)
-        return;
-    switch (key) {
-    case Qt::Key_Delete:
-        if (!editing())
-            break;
+    if (key == Qt::Key_Delete) {
         if (col == TG::Vat)
             g.setText(row, col, QStringLiteral("0"));
         else if (col == TG::Name)
             clearLine(row);
-        flex_->consumeKey();
-        break;
-    case Qt::Key_F1:
-        flex_->consumeKey();
-        if (!editing())
-            break;
-        if (col == TG::Name) {
-            if (PR_LINE_FIND(row, g.text(row, col)))
-                moveTo(row, TG::Qty);
-        } else if (col == TG::Price && rPEGU == QLatin1String("13") && windowOpeners().priceHistory && !reduced_) {
-            const QString price =
-                windowOpeners().priceHistory(this, BoxTag(txBox(1)), g.text(row, TG::Code), rPEGU);
-            // Closed without a pick: the price typed stays.
-            if (!price.isEmpty()) {
-                Decimal p = Decimal::value(price);
-                p = hv::SignedForVariant(Decimal::whole(1), p, rPEJR == QLatin1String("R")).price;
-                g.setText(row, TG::Price, p.format(gPriceFormat));
-            }
-            flex_->setFocus();
-            moveTo(row, TG::Vat);
-        } else if (col == TG::Depot) {
-            pickDepot(row);
+    } else if (col == TG::Name) {
+        if (PR_LINE_FIND(row, g.text(row, col)))
+            moveTo(row, TG::Qty);
+    } else if (col == TG::Price && rPEGU == QLatin1String("13") && windowOpeners().priceHistory && !reduced_) {
+        const QString price = windowOpeners().priceHistory(this, BoxTag(txBox(1)), g.text(row, TG::Code), rPEGU);
+        // Closed without a pick: the price typed stays.
+        if (!price.isEmpty()) {
+            Decimal p = Decimal::value(price);
+            p = hv::SignedForVariant(Decimal::whole(1), p, rPEJR == QLatin1String("R")).price;
+            trade::SetCellNumber(g, row, TG::Price, p, p.format(gPriceFormat));
         }
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        switch (col) {
-        case TG::Qty: moveTo(row, TG::Price); break;
-        case TG::Price: moveTo(row, TG::Vat); break;
-        case TG::Vat: moveTo(row, g.colHidden(TG::Depot) ? TG::Memo : TG::Depot); break;
-        case TG::Depot:
-            if (!reduced_)
-                moveTo(row, TG::Memo);
-            break;
-        case TG::Memo: moveTo(row + 1, TG::Name); break;
-        default: break;
-        }
-        flex_->consumeKey();
-        break;
-    default: break;
+        flex_->setFocus();
+        moveTo(row, TG::Vat);
+    } else if (col == TG::Depot) {
+        pickDepot(row);
     }
+    return true;
 }
 
 void FrmPE::pickDepot(int row)
 {
-    if (!editing())
-        return;
-    HelpCt w(this);
-    w.CTGPSTR = QStringLiteral("A001");
-    w.showModal();
-    if (!w.CTNAME.isEmpty())
-        grid().setText(row, TG::Depot, w.CTNAME + QLatin1Char(' ') + w.CTCODE);
+    if (editing())
+        chooseDepotInto(row, true);
 }
 
 // ---- header keys ----
 
-bool FrmPE::eventFilter(QObject* watched, QEvent* event)
+bool FrmPE::headerKey(QObject* watched, QKeyEvent* event)
 {
-    if (SelectAllOnFocusIn(watched, event))
-        return false;
-    if (event->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent*>(event)->key();
+    const int key = event->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    const bool box = qobject_cast<QLineEdit*>(watched) != nullptr;
+    const bool date = watched == DTPicker1(0) || watched == DTPicker1(1);
     if (watched == txBox(1) && key == Qt::Key_F1) {
         chooseCustomer();
-        return true;
-    }
-    if (watched == txBox(2) && key == Qt::Key_F1 && reduced_) {
+    } else if (watched == txBox(2) && key == Qt::Key_F1 && reduced_) {
         hv::MessageService::show(QStringLiteral(" 작업중 "), QString(), MsgIcon::None, MsgButtons::Ok, this);
-        return true;
-    }
-    if (qobject_cast<QLineEdit*>(watched) && key == Qt::Key_F2) {
+    } else if (box && key == Qt::Key_F2) {
         pullOrderFromFinder();
-        return true;
-    }
-    if (qobject_cast<QLineEdit*>(watched) && enter) {
-        if (watched == txBox(1) && !FRM_CT_FIND(txBox(1))) {
+    } else if (box && enter) {
+        if (watched == txBox(1) && !FRM_CT_FIND(txBox(1)))
             txBox(1)->setFocus();
-            return true;
-        }
-        focusNextChild();
-        return true;
-    }
-    if ((watched == DTPicker1(0) || watched == DTPicker1(1)) && enter) {
+        else
+            focusNextChild();
+    } else if (date && enter) {
         openEditorAt(1, TG::Name);
-        return true;
-    }
-    // A date picker walks its year, month and day with the arrows; Tab leaves it.
-    if ((watched == DTPicker1(0) || watched == DTPicker1(1)) && (key == Qt::Key_Tab || key == Qt::Key_Backtab)) {
-        const auto mods = static_cast<QKeyEvent*>(event)->modifiers();
-        if (key == Qt::Key_Backtab || (mods & Qt::ShiftModifier))
+    } else if (date && (key == Qt::Key_Tab || key == Qt::Key_Backtab)) {
+        // A date picker walks its year, month and day with the arrows; Tab leaves it.
+        if (key == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier))
             focusPreviousChild();
         else
             focusNextChild();
-        return true;
-    }
-    if (watched == combo_ && enter) {
+    } else if (watched == combo_ && enter) {
         if (reduced_) {
             focusNextChild();
         } else if (combo_->currentText().left(1) == QLatin1String("0")) {
@@ -901,28 +700,17 @@ bool FrmPE::eventFilter(QObject* watched, QEvent* event)
         } else {
             DTPicker1(1)->setFocus();
         }
-        return true;
+    } else {
+        return false;
     }
-    return QDialog::eventFilter(watched, event);
-}
-
-void FrmPE::keyPressEvent(QKeyEvent* event)
-{
-    // Esc does not close the voucher: only "닫기" does.
-    if (event->key() == Qt::Key_Escape)
-        return;
-    QDialog::keyPressEvent(event);
+    return true;
 }
 
 // ---- commands ----
 
 void FrmPE::newVoucher()
 {
-    PE_RESET_GRID();
-    PE_CLEAR_FORM();
-    PE_INIT_VOUCHER();
-    kPEID.clear();
-    txBox(1)->setFocus();
+    restart();
 }
 
 bool FrmPE::post(const QString& state, bool boxOnSuccess)
@@ -942,25 +730,16 @@ bool FrmPE::post(const QString& state, bool boxOnSuccess)
     in.payType = combo_->currentText().left(1);
     const trade::FillOutcome out = trade::FILL_HEAD_ARR(in, grid(), head_, lines_);
     if (!out.ok) {
-        showNotice(out.notice);
-        switch (out.focus) {
-        case trade::FillOutcome::Focus::Customer: txBox(1)->setFocus(); break;
-        case trade::FillOutcome::Focus::Grid: flex_->setFocus(); break;
-        case trade::FillOutcome::Focus::Discount: txBox(4)->setFocus(); break;
-        case trade::FillOutcome::Focus::None: break;
-        }
+        using Focus = trade::FillOutcome::Focus;
+        refuse(out.notice, out.focus, {{Focus::Customer, txBox(1)}, {Focus::Grid, flex_}, {Focus::Discount, txBox(4)}});
         return false;
     }
     QString description;
-    if (!trade::SaveVoucher(head_, lines_, in.isNew, &description)) {
+    const bool stored = trade::SaveVoucher(head_, lines_, in.isNew, &description);
+    if (!stored)
         setStatusLine(trade::FailedText(description));
-        showNotice(trade::SaveFailedNotice(description));
+    if (!storeDone(stored, description, boxOnSuccess))
         return false;
-    }
-    if (boxOnSuccess)
-        showNotice(trade::SavedNotice());
-    kPEID = head_[PeHead::PE_ID];
-    PE_RELOAD();
     // After the reload, which empties the status line, so that the result stays readable.
     setStatusLine(trade::SavedText());
     return true;
@@ -978,8 +757,7 @@ void FrmPE::saveEditing()
 void FrmPE::confirmVoucher()
 {
     if (!editing()) {
-        hv::MessageService::show(QStringLiteral("편집상태에서만 확정가능합니다."), kStateTitle, MsgIcon::Critical,
-                                 MsgButtons::Ok, this);
+        refuseInState(QStringLiteral("편집상태에서만 확정가능합니다."));
         return;
     }
     const hv::CreditCheck check =
@@ -990,37 +768,29 @@ void FrmPE::confirmVoucher()
         if (check.stop)
             return;
     }
-    if (hv::MessageService::show(QStringLiteral("문서상태를 확정상태로 변경하시겠습니까"), QStringLiteral("확인"),
-                                 MsgIcon::Question, MsgButtons::YesNo, this) != MsgAnswer::Yes)
+    if (!askYes(QStringLiteral("문서상태를 확정상태로 변경하시겠습니까")))
         return;
     post(QStringLiteral("1"), false);
 }
 
 void FrmPE::unconfirmVoucher()
 {
-    if (const std::optional<hv::Notice> refusal = trade::UnconfirmRightRefusal()) {
-        showNotice(*refusal);
+    if (unconfirmRefused())
         return;
-    }
     if (const std::optional<hv::Notice> refusal = trade::PosVoucherRefusal(head_)) {
         QApplication::beep();
         showNotice(*refusal);
         return;
     }
-    if (stateWord() != kConfirmed) {
-        showNotice(trade::UnconfirmStateNotice());
+    if (unconfirmStateRefused(kConfirmed))
         return;
-    }
     // A failed check is a failure: the voucher is not unconfirmed.
     hv::Notice refusal;
     if (!UNCONFIRM_ALLOWED_BY_INVOICES(kPEID, &refusal)) {
         showNotice(refusal);
         return;
     }
-    if (hv::MessageService::show(QStringLiteral("확정된 문서상태를 편집상태로 변경하시겠습니까"), QStringLiteral("확인"),
-                                 MsgIcon::Question, MsgButtons::YesNo, this) != MsgAnswer::Yes)
-        return;
-    if (kPEID.trimmed().isEmpty())
+    if (!unconfirmAsked(QStringLiteral("확정된 문서상태를 편집상태로 변경하시겠습니까")))
         return;
     QString description;
     if (!trade::UnconfirmVoucher(head_, lines_, kPEID, &description)) {
@@ -1035,7 +805,7 @@ void FrmPE::printStatement()
 {
     // The reduced window prints confirmed vouchers only, not those closed by accounting.
     if (reduced_ ? stateWord() != kConfirmed : editing()) {
-        hv::MessageService::show(kPrintRefusal, kStateTitle, MsgIcon::Critical, MsgButtons::Ok, this);
+        refuseInState(kPrintRefusal);
         return;
     }
     hv::Notice notice;
@@ -1054,7 +824,7 @@ void FrmPE::handToTaxInvoice()
     if (reduced_)
         return;
     if (editing()) {
-        hv::MessageService::show(kPrintRefusal, kStateTitle, MsgIcon::Critical, MsgButtons::Ok, this);
+        refuseInState(kPrintRefusal);
         return;
     }
     const TaxInvoiceHandOff handOff = PE_TAX_INVOICE_HANDOFF(kPEID.trimmed());
@@ -1095,25 +865,15 @@ void FrmPE::searchVoucher()
         refuseOnStoredVoucher();
         return;
     }
-    const auto& finder = windowOpeners().finder;
-    if (!finder)
-        return;
-    DocumentFinderRequest req;
-    req.ctCode = BoxTag(txBox(1));
-    req.ctName = txBox(1)->text();
+    DocumentFinderRequest req = finderRequest(rPEGU, rPEJR);
     req.date = voucherDateText();
-    req.kind = rPEGU;
-    req.variant = rPEJR;
-    const DocumentFinderPick found = finder(req, this);
+    const QString found = findDocument(req);
     // Closed without a pick: what the user typed stays.
-    if (found.id.trimmed().isEmpty())
+    if (found.isEmpty())
         return;
     // A copy is already stored under its own id, in the editing state: it opens like any voucher.
-    kPEID = found.id;
-    PE_RESET_GRID();
-    GET_PE_HEAD(kPEID, head_);
-    GET_PS_LINES(kPEID, lines_, invoiced_, grid());
-    PE_SHOW_HEAD();
+    kPEID = found;
+    PE_RELOAD();
 }
 
 void FrmPE::pullOrderFromFinder()
@@ -1122,18 +882,12 @@ void FrmPE::pullOrderFromFinder()
         refuseOnStoredVoucher();
         return;
     }
-    const auto& finder = windowOpeners().finder;
-    if (!finder)
-        return;
-    DocumentFinderRequest req;
-    req.ctCode = BoxTag(txBox(1));
-    req.ctName = txBox(1)->text();
-    req.kind = rPEGU == QLatin1String("13") ? QStringLiteral("L13") : QStringLiteral("L23");
-    req.variant = rPEJR;
+    DocumentFinderRequest req =
+        finderRequest(rPEGU == QLatin1String("13") ? QStringLiteral("L13") : QStringLiteral("L23"), rPEJR);
     req.showCopy = false;
-    const DocumentFinderPick found = finder(req, this);
-    if (!found.id.trimmed().isEmpty())
-        pullOrder(found.id);
+    const QString found = findDocument(req);
+    if (!found.isEmpty())
+        pullOrder(found);
 }
 
 void FrmPE::pullOrder(const QString& orderId)
