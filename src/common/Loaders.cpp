@@ -2,6 +2,7 @@
 
 #include "data/DataArray.h"
 #include "data/Globals.h"
+#include "data/Session.h"
 #include "data/VornDBPro.h"
 #include "common/DbRead.h"
 #include "platform/Settings.h"
@@ -50,7 +51,7 @@ void applyPrintFont(int index, const QString& name, const QString& size)
     gPrintFontSize[i] = pt;
 }
 
-// How a settings value is taken into its process-wide value.
+// How a settings value is taken into its member of the session.
 enum class Take {
     Text,        // as it stands
     Trimmed,     // without surrounding blanks
@@ -58,79 +59,80 @@ enum class Take {
     Whole,       // its number rounded to a whole number (int fields)
 };
 
-// One value of a settings row: the row's code, the column that holds it and the process-wide
+// One value of a settings row: the row's code, the column that holds it and the member of the
 // value it goes to. A code may set several values; a value whose row is missing keeps what it
 // held.
 struct SettingField {
     const char* code;
     BasCol column;
-    std::variant<QString*, int*> field;
+    std::variant<QString hv::Session::*, int hv::Session::*> field;
     Take take;
 };
 
 const SettingField kSettingFields[] = {
-    {"ZY01", kM1, &gCTCodeMode, Take::Text},
-    {"ZY01", kM2, &gCTCodeLen, Take::Whole},
-    {"ZY02", kM1, &gPRCodeMode, Take::Text},
-    {"ZY02", kM2, &gPRCodeLen, Take::Whole},
-    {"ZY02", kM3, &gPRBarcodeAuto, Take::Whole},
-    {"ZY02", kM4, &gPRNewLock, Take::Text},
-    {"Z401", kM2, &gQtyDigits, Take::Whole},
-    {"Z401", kM3, &gQtyDecimals, Take::Whole},
-    {"Z401", kM4, &gQtyRoundMode, Take::Whole},
-    {"Z402", kM2, &gPriceDigits, Take::Whole},
-    {"Z402", kM3, &gPriceDecimals, Take::Whole},
-    {"Z402", kM4, &gPriceRoundMode, Take::Whole},
-    {"Z403", kM3, &gAmtDecimals, Take::Whole},
-    {"Z403", kM4, &gAmtRoundMode, Take::Whole},
-    {"Z404", kM3, &gVATDecimals, Take::Whole},
-    {"Z404", kM4, &gVATRoundMode, Take::Whole},
-    {"TMS", kM4, &gTMItemName, Take::Text},
-    {"ZZ01", kM1, &gFormBackColor, Take::Text},
-    {"ZZ03", kM1, &gGridFontSize, Take::Whole},
-    {"ZZ04", kM1, &gGridForeColorSel, Take::Text},
-    {"ZZ05", kM1, &gGridBackColorSel, Take::Text},
-    {"ZZ06", kM1, &gTotalRowColor, Take::Text},
-    {"ZZ50", kM1, &gGridHeadHeight, Take::Whole},
-    {"ZZ51", kM1, &gGridRowHeightMin, Take::Whole},
-    {"ZZ52", kM2, &gGridWallPaper, Take::Text},
-    {"Z201", kM1, &gStmtFormNo, Take::Trimmed},
-    {"Z202", kM1, &gTaxFormNo, Take::Trimmed},
-    {"Z203", kM1, &gAcctFormNo, Take::Trimmed},
-    {"M501", kM1, &gLotPrefix, Take::Trimmed},
-    {"M503", kM1, &gLotAsSerial, Take::Trimmed},
-    {"ZA01", kM1, &gStmtSumLines, Take::NumberText},
-    {"ZA03", kM1, &gStmtMemoLine, Take::Whole},
-    {"ZA04", kM1, &gStockShortMsg, Take::Whole},
-    {"ZA04", kM2, &gStockShowQty, Take::Whole},
-    {"ZA04", kM3, &gBoxStockLink, Take::Whole},
-    {"ZA06", kM1, &gStmtListTotal, Take::Whole},
-    {"ZA07", kM1, &gStmtSupplierPrinted, Take::Whole},
-    {"ZA08", kM1, &gTaxSupplierPrinted, Take::Whole},
-    {"ZA09", kM1, &gBillPeriodOnly, Take::Whole},
-    {"ZA09", kM2, &gBalanceAllKinds, Take::Whole},
-    {"ZA09", kM3, &gBillSpecAsMemo, Take::Whole},
-    {"ZA10", kM1, &gStmtStockUnit, Take::Whole},
-    {"ZA11", kM1, &gZeroAsBlank, Take::Whole},
-    {"ZA12", kM1, &gHideBalance, Take::Whole},
-    {"ZA13", kM1, &gStmtCustMemo, Take::Whole},
-    {"ZA14", kM1, &gTaxNoDate, Take::Whole},
-    {"ZA30", kM1, &gHelpRightAlign, Take::NumberText},
-    {"ZA50", kM1, &gCallerIdOn, Take::Whole},
-    {"ZA60", kM1, &gReceiptNeedsVoucher, Take::Whole},
-    {"U503", kM4, &gStockUnitRule, Take::Trimmed},
-    {"BO01", kM1, &gStmtTitle, Take::Text},
-    {"BO01", kM2, &gStmtAcctMemo, Take::Text},
-    {"PR01", kM1, &gPRExtraInfo, Take::Text},
+    {"ZY01", kM1, &hv::Session::gCTCodeMode, Take::Text},
+    {"ZY01", kM2, &hv::Session::gCTCodeLen, Take::Whole},
+    {"ZY02", kM1, &hv::Session::gPRCodeMode, Take::Text},
+    {"ZY02", kM2, &hv::Session::gPRCodeLen, Take::Whole},
+    {"ZY02", kM3, &hv::Session::gPRBarcodeAuto, Take::Whole},
+    {"ZY02", kM4, &hv::Session::gPRNewLock, Take::Text},
+    {"Z401", kM2, &hv::Session::gQtyDigits, Take::Whole},
+    {"Z401", kM3, &hv::Session::gQtyDecimals, Take::Whole},
+    {"Z401", kM4, &hv::Session::gQtyRoundMode, Take::Whole},
+    {"Z402", kM2, &hv::Session::gPriceDigits, Take::Whole},
+    {"Z402", kM3, &hv::Session::gPriceDecimals, Take::Whole},
+    {"Z402", kM4, &hv::Session::gPriceRoundMode, Take::Whole},
+    {"Z403", kM3, &hv::Session::gAmtDecimals, Take::Whole},
+    {"Z403", kM4, &hv::Session::gAmtRoundMode, Take::Whole},
+    {"Z404", kM3, &hv::Session::gVATDecimals, Take::Whole},
+    {"Z404", kM4, &hv::Session::gVATRoundMode, Take::Whole},
+    {"TMS", kM4, &hv::Session::gTMItemName, Take::Text},
+    {"ZZ01", kM1, &hv::Session::gFormBackColor, Take::Text},
+    {"ZZ03", kM1, &hv::Session::gGridFontSize, Take::Whole},
+    {"ZZ04", kM1, &hv::Session::gGridForeColorSel, Take::Text},
+    {"ZZ05", kM1, &hv::Session::gGridBackColorSel, Take::Text},
+    {"ZZ06", kM1, &hv::Session::gTotalRowColor, Take::Text},
+    {"ZZ50", kM1, &hv::Session::gGridHeadHeight, Take::Whole},
+    {"ZZ51", kM1, &hv::Session::gGridRowHeightMin, Take::Whole},
+    {"ZZ52", kM2, &hv::Session::gGridWallPaper, Take::Text},
+    {"Z201", kM1, &hv::Session::gStmtFormNo, Take::Trimmed},
+    {"Z202", kM1, &hv::Session::gTaxFormNo, Take::Trimmed},
+    {"Z203", kM1, &hv::Session::gAcctFormNo, Take::Trimmed},
+    {"M501", kM1, &hv::Session::gLotPrefix, Take::Trimmed},
+    {"M503", kM1, &hv::Session::gLotAsSerial, Take::Trimmed},
+    {"ZA01", kM1, &hv::Session::gStmtSumLines, Take::NumberText},
+    {"ZA03", kM1, &hv::Session::gStmtMemoLine, Take::Whole},
+    {"ZA04", kM1, &hv::Session::gStockShortMsg, Take::Whole},
+    {"ZA04", kM2, &hv::Session::gStockShowQty, Take::Whole},
+    {"ZA04", kM3, &hv::Session::gBoxStockLink, Take::Whole},
+    {"ZA06", kM1, &hv::Session::gStmtListTotal, Take::Whole},
+    {"ZA07", kM1, &hv::Session::gStmtSupplierPrinted, Take::Whole},
+    {"ZA08", kM1, &hv::Session::gTaxSupplierPrinted, Take::Whole},
+    {"ZA09", kM1, &hv::Session::gBillPeriodOnly, Take::Whole},
+    {"ZA09", kM2, &hv::Session::gBalanceAllKinds, Take::Whole},
+    {"ZA09", kM3, &hv::Session::gBillSpecAsMemo, Take::Whole},
+    {"ZA10", kM1, &hv::Session::gStmtStockUnit, Take::Whole},
+    {"ZA11", kM1, &hv::Session::gZeroAsBlank, Take::Whole},
+    {"ZA12", kM1, &hv::Session::gHideBalance, Take::Whole},
+    {"ZA13", kM1, &hv::Session::gStmtCustMemo, Take::Whole},
+    {"ZA14", kM1, &hv::Session::gTaxNoDate, Take::Whole},
+    {"ZA30", kM1, &hv::Session::gHelpRightAlign, Take::NumberText},
+    {"ZA50", kM1, &hv::Session::gCallerIdOn, Take::Whole},
+    {"ZA60", kM1, &hv::Session::gReceiptNeedsVoucher, Take::Whole},
+    {"U503", kM4, &hv::Session::gStockUnitRule, Take::Trimmed},
+    {"BO01", kM1, &hv::Session::gStmtTitle, Take::Text},
+    {"BO01", kM2, &hv::Session::gStmtAcctMemo, Take::Text},
+    {"PR01", kM1, &hv::Session::gPRExtraInfo, Take::Text},
 };
 
 void take(const SettingField& f, const QString& value)
 {
-    if (int* const* number = std::get_if<int*>(&f.field)) {
-        **number = hv::wholeValue(value);
+    hv::Session& session = hv::session();
+    if (const auto* number = std::get_if<int hv::Session::*>(&f.field)) {
+        session.*(*number) = hv::wholeValue(value);
         return;
     }
-    QString& text = *std::get<QString*>(f.field);
+    QString& text = session.*std::get<QString hv::Session::*>(f.field);
     switch (f.take) {
     case Take::Trimmed:
         text = value.trimmed();
@@ -146,18 +148,18 @@ void take(const SettingField& f, const QString& value)
 
 // The option values of the group Z1, copied as text.
 const SettingField kOptionFields[] = {
-    {"Z101", kM2, &gFiscalTerm, Take::Text},
-    {"Z101", kM3, &gFiscalFrom, Take::Text},
-    {"Z101", kM4, &gFiscalTo, Take::Text},
-    {"Z102", kM4, &gPayTypeSales, Take::Text},
-    {"Z102", kM3, &gPayTypePurchase, Take::Text},
-    {"Z103", kM2, &gVATRate, Take::Text},
-    {"Z103", kM4, &gVATCalcMode, Take::Text},
-    {"Z110", kM1, &gFirstCarryYear, Take::Text},
-    {"Z110", kM2, &gSmsId, Take::Text},
-    {"Z121", kM1, &gLineMemoUse, Take::Text},
-    {"Z122", kM1, &gLotMode, Take::Text},
-    {"Z123", kM1, &gCreditLimitMode, Take::Text},
+    {"Z101", kM2, &hv::Session::gFiscalTerm, Take::Text},
+    {"Z101", kM3, &hv::Session::gFiscalFrom, Take::Text},
+    {"Z101", kM4, &hv::Session::gFiscalTo, Take::Text},
+    {"Z102", kM4, &hv::Session::gPayTypeSales, Take::Text},
+    {"Z102", kM3, &hv::Session::gPayTypePurchase, Take::Text},
+    {"Z103", kM2, &hv::Session::gVATRate, Take::Text},
+    {"Z103", kM4, &hv::Session::gVATCalcMode, Take::Text},
+    {"Z110", kM1, &hv::Session::gFirstCarryYear, Take::Text},
+    {"Z110", kM2, &hv::Session::gSmsId, Take::Text},
+    {"Z121", kM1, &hv::Session::gLineMemoUse, Take::Text},
+    {"Z122", kM1, &hv::Session::gLotMode, Take::Text},
+    {"Z123", kM1, &hv::Session::gCreditLimitMode, Take::Text},
 };
 
 // The print offsets of the layout rows Z201..Z203, kept in the settings store rather than in BAS.
@@ -165,14 +167,14 @@ struct LayoutOffsets {
     const char* code;
     const char* keyX;
     const char* keyY;
-    int* x;
-    int* y;
+    int hv::Session::*x;
+    int hv::Session::*y;
 };
 
 const LayoutOffsets kLayoutOffsets[] = {
-    {"Z201", "거래명세서X", "거래명세서Y", &gStmtOffsetX, &gStmtOffsetY},
-    {"Z202", "세금계산서X", "세금계산서Y", &gTaxOffsetX, &gTaxOffsetY},
-    {"Z203", "회계전표X", "회계전표Y", &gAcctOffsetX, &gAcctOffsetY},
+    {"Z201", "거래명세서X", "거래명세서Y", &hv::Session::gStmtOffsetX, &hv::Session::gStmtOffsetY},
+    {"Z202", "세금계산서X", "세금계산서Y", &hv::Session::gTaxOffsetX, &hv::Session::gTaxOffsetY},
+    {"Z203", "회계전표X", "회계전표Y", &hv::Session::gAcctOffsetX, &hv::Session::gAcctOffsetY},
 };
 
 // One settings row of LOAD_BAS_SETTINGS: the values of the table above, then the rows whose
@@ -185,8 +187,8 @@ bool applySetting(const QString& code, const DataArray& a, int r)
     }
     for (const LayoutOffsets& o : kLayoutOffsets) {
         if (code == QLatin1String(o.code)) {
-            *o.x = offsetFromStore(QString::fromUtf8(o.keyX));
-            *o.y = offsetFromStore(QString::fromUtf8(o.keyY));
+            hv::session().*o.x = offsetFromStore(QString::fromUtf8(o.keyX));
+            hv::session().*o.y = offsetFromStore(QString::fromUtf8(o.keyY));
         }
     }
 

@@ -42,7 +42,7 @@ QString GridCopy::text(int row, int col) const
     return cells_[static_cast<size_t>(row) * static_cast<size_t>(cols_) + static_cast<size_t>(col)];
 }
 
-PreviewContext PreviewContext::fromGlobals()
+PreviewContext PreviewContext::fromSession()
 {
     PreviewContext ctx;
     ctx.qtyFormat = gQtyFormat;
