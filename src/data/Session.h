@@ -30,7 +30,7 @@ public:
 
     // --- database folder, the open database and the statement buffers ---
     QString gDBPath;                     // the database folder
-    std::unique_ptr<VornDBPro> gDBPro;   // the open main database; empty before the log-in
+    std::unique_ptr<VornDBPro> gDBPro;   // the open main database: opened by the log-in, closed with the main window
     Sql gSQL;                            // the query a window hands to GET_DATA / GET_RS / GET_GRID
     StatementList gSQLBatch;             // the statement list a window hands to PUT_DATA
 
