@@ -57,19 +57,17 @@ const char* const kFixture[] = {
 
 class PricesTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
+    // A company of each test's own: the session a test runs in holds the open database.
+    void SetUp() override
     {
         db = std::make_unique<TestCompany>();
         ASSERT_TRUE(db->ok()) << db->error().toStdString();
         for (const char* sql : kFixture)
             ASSERT_TRUE(db->exec(QString::fromUtf8(sql))) << sql << "\n" << db->lastError().toStdString();
     }
-    static void TearDownTestSuite() { db.reset(); }
 
-    static std::unique_ptr<TestCompany> db;
+    std::unique_ptr<TestCompany> db;
 };
-
-std::unique_ptr<TestCompany> PricesTest::db;
 
 struct PriceCase {
     const char* label;
