@@ -1,5 +1,6 @@
 #include "app/ContractPriceRecordset.h"
 
+#include "data/Session.h"
 #include "data/VornDBPro.h"
 
 ContractPriceRecordset gCtpRS;
@@ -12,8 +13,8 @@ void ContractPriceRecordset::Open()
 
 Recordset& ContractPriceRecordset::rows()
 {
-    if (open_ && !fetched_ && gDBPro && gDBPro->isOpen()) {
-        rows_ = gDBPro->GET_RS(Sql(QStringLiteral("SELECT * FROM CTP")));
+    if (open_ && !fetched_ && hv::session().gDBPro && hv::session().gDBPro->isOpen()) {
+        rows_ = hv::session().gDBPro->GET_RS(Sql(QStringLiteral("SELECT * FROM CTP")));
         fetched_ = true;
     }
     return rows_;

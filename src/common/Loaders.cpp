@@ -1,7 +1,6 @@
 #include "common/Loaders.h"
 
 #include "data/DataArray.h"
-#include "data/Globals.h"
 #include "data/Session.h"
 #include "data/VornDBPro.h"
 #include "common/DbRead.h"
@@ -40,15 +39,15 @@ int serialOf(const QString& code)
 
 void applyPrintFont(int index, const QString& name, const QString& size)
 {
-    if (index < 0 || index >= static_cast<int>(gPrintFontName.size()))
+    if (index < 0 || index >= static_cast<int>(hv::session().gPrintFontName.size()))
         return;
     const auto i = static_cast<size_t>(index);
     const QString trimmedName = name.trimmed();
-    gPrintFontName[i] = trimmedName.isEmpty() ? QStringLiteral("굴림체") : trimmedName;
+    hv::session().gPrintFontName[i] = trimmedName.isEmpty() ? QStringLiteral("굴림체") : trimmedName;
     int pt = hv::wholeValue(size);
     if (pt <= 0)
         pt = index == 0 ? 18 : index == 1 ? 14 : 10;
-    gPrintFontSize[i] = pt;
+    hv::session().gPrintFontSize[i] = pt;
 }
 
 // How a settings value is taken into its member of the session.
@@ -196,16 +195,16 @@ bool applySetting(const QString& code, const DataArray& a, int r)
     if (code == QLatin1String("M501")) {
         const QString m2 = a.at(r, kM2).trimmed();
         const QString m3 = a.at(r, kM3).trimmed();
-        gLotRowCode = code;
-        gLotUse = m2.toUpper() == QStringLiteral("사용") ? QStringLiteral("Y") : QStringLiteral("N");
-        gLotDate = m3.isEmpty() ? QStringLiteral("N") : m3;
+        hv::session().gLotRowCode = code;
+        hv::session().gLotUse = m2.toUpper() == QStringLiteral("사용") ? QStringLiteral("Y") : QStringLiteral("N");
+        hv::session().gLotDate = m3.isEmpty() ? QStringLiteral("N") : m3;
         return true;
     }
     if (code == QLatin1String("ZA02")) {
         const int copies = hv::roundHalfEven(hv::numberValue(m1) - 1.0);
-        gStmtExtraCopies = copies < 0 ? 1 : copies;
+        hv::session().gStmtExtraCopies = copies < 0 ? 1 : copies;
     } else if (code == QLatin1String("ZA05")) {
-        gGridRows = std::max(hv::wholeValue(m1), 100);
+        hv::session().gGridRows = std::max(hv::wholeValue(m1), 100);
     } else if (code.startsWith(QLatin1String("PP"))) {
         applyPrintFont(serialOf(code) - 1, m1, a.at(r, kM2));
     }
@@ -225,9 +224,9 @@ void LOAD_BAS_SETTINGS()
     if (rows <= 0)
         return;
 
-    gQtyDecimals = gPriceDecimals = gAmtDecimals = gVATDecimals = 0;
-    gQtyRoundMode = gPriceRoundMode = gAmtRoundMode = gVATRoundMode = 3;
-    gStmtExtraCopies = 1;
+    hv::session().gQtyDecimals = hv::session().gPriceDecimals = hv::session().gAmtDecimals = hv::session().gVATDecimals = 0;
+    hv::session().gQtyRoundMode = hv::session().gPriceRoundMode = hv::session().gAmtRoundMode = hv::session().gVATRoundMode = 3;
+    hv::session().gStmtExtraCopies = 1;
 
     bool lotRowRead = false;
     for (int r = 1; r <= rows; ++r) {
@@ -235,15 +234,15 @@ void LOAD_BAS_SETTINGS()
             lotRowRead = true;
     }
 
-    gGridFocusNext = hv::wholeValue(hv::Settings::get(QStringLiteral("명세서"), QStringLiteral("포커스"), QString()));
+    hv::session().gGridFocusNext = hv::wholeValue(hv::Settings::get(QStringLiteral("명세서"), QStringLiteral("포커스"), QString()));
     if (!lotRowRead) {
-        gLotRowCode.clear();
-        gLotPrefix = QStringLiteral("QM");
-        gLotUse = QStringLiteral("Y");
-        gLotDate = QStringLiteral("YYMMDD");
+        hv::session().gLotRowCode.clear();
+        hv::session().gLotPrefix = QStringLiteral("QM");
+        hv::session().gLotUse = QStringLiteral("Y");
+        hv::session().gLotDate = QStringLiteral("YYMMDD");
     }
-    if (gStmtTitle.trimmed().isEmpty())
-        gStmtTitle = kStmtTitleDefault;
+    if (hv::session().gStmtTitle.trimmed().isEmpty())
+        hv::session().gStmtTitle = kStmtTitleDefault;
 }
 
 void LOAD_OPTION_VALUES()
@@ -276,9 +275,9 @@ void LOAD_GRID_COLUMNS()
         widths[static_cast<size_t>(n)] =
             a.at(r, kM1).trimmed() == QLatin1String("Y") ? hv::wholeValue(a.at(r, kM2)) : 0;
     }
-    gGridColWidth = std::move(widths);
-    gGridColCount = rows;
-    gGridMinusKey = (rows >= 5 && a.at(5, kM3).trimmed() == QLatin1String("-")) ? 45 : 0;
+    hv::session().gGridColWidth = std::move(widths);
+    hv::session().gGridColCount = rows;
+    hv::session().gGridMinusKey = (rows >= 5 && a.at(5, kM3).trimmed() == QLatin1String("-")) ? 45 : 0;
 }
 
 std::optional<hv::Notice> LOAD_OWN_COMPANY()
@@ -289,10 +288,10 @@ std::optional<hv::Notice> LOAD_OWN_COMPANY()
     const DataArray& a = read.arr;
     if (rows <= 0)
         return hv::Notice{kOwnCompanyMissing, QStringLiteral("기본사용자오류"), hv::MsgIcon::Question};
-    gComCode = a.at(1, 0);
-    gComName = a.at(1, 1);
-    gComRegNo = a.at(1, 2);
-    gComPhone = a.at(1, 3);
-    gComFax = a.at(1, 4);
+    hv::session().gComCode = a.at(1, 0);
+    hv::session().gComName = a.at(1, 1);
+    hv::session().gComRegNo = a.at(1, 2);
+    hv::session().gComPhone = a.at(1, 3);
+    hv::session().gComFax = a.at(1, 4);
     return std::nullopt;
 }

@@ -1,6 +1,6 @@
 #include "lookup/StockQty.h"
 
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/SchemaViews.h"
 #include "common/DbRead.h"
 #include "platform/NumberText.h"
@@ -31,7 +31,7 @@ std::optional<bool> byDepotColumn(const QString& column)
 hv::ReadRows stockRows(bool byDepot, const QStringList& codes, const QString& depot, bool firstOnly)
 {
     const SchemaViews::IvaFilter filter{byDepot, codes, depot.trimmed().isEmpty() ? QString() : depot, true};
-    Sql sql = SchemaViews::ivaSelect(false, gQtyFormat, filter);
+    Sql sql = SchemaViews::ivaSelect(false, hv::session().gQtyFormat, filter);
     sql.text += QStringLiteral(" ORDER BY IVA_HCTCODE, IVA_PRCODE");
     if (firstOnly)
         sql.text += QStringLiteral(" LIMIT 1");
@@ -45,7 +45,7 @@ double totalOf(const hv::ReadRows& r)
     double total = 0;
     for (int i = 1; i <= r.rows; ++i)
         total += hv::numberValue(r.at(i, 2));
-    const double scale = std::pow(10.0, SchemaViews::formatDecimals(gQtyFormat));
+    const double scale = std::pow(10.0, SchemaViews::formatDecimals(hv::session().gQtyFormat));
     return std::round(total * scale) / scale + 0.0;  // no "-0"
 }
 

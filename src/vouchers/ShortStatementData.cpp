@@ -3,7 +3,7 @@
 
 #include "common/Balances.h"
 #include "common/DbRead.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/VornDBPro.h"
 #include "platform/ExactAmount.h"
 #include "platform/Grid.h"
@@ -129,10 +129,10 @@ ShortStatementPrintOutcome PRINT_VOUCHER_ALT(const QString& shownVoucherNumber, 
                                           job.rows(1, StmtCol::CUSTOMER_CODE), peGu, &ok);
     // A balance that could not be read must not print as if it were one.
     if (!ok)
-        return failed(gDBPro ? gDBPro->Description() : QString());
-    job.balanceText = hv::formatNumber(balance.isEmpty() ? QStringLiteral("0") : balance, gAmtFormat);
+        return failed(hv::session().gDBPro ? hv::session().gDBPro->Description() : QString());
+    job.balanceText = hv::formatNumber(balance.isEmpty() ? QStringLiteral("0") : balance, hv::session().gAmtFormat);
 
-    const QString layoutCode = gStmtFormNo.trimmed();
+    const QString layoutCode = hv::session().gStmtFormNo.trimmed();
     job.printer = SHORT_STATEMENT_PRINTER_FOR(layoutCode);
     const ShortStatementPrinterFn print = shortStatementPrinter(job.printer);
     if (!print) {

@@ -3,7 +3,7 @@
 
 #include "common/Balances.h"
 #include "common/DbRead.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/VornDBPro.h"
 #include "platform/Grid.h"
 #include "platform/ExactAmount.h"
@@ -84,10 +84,10 @@ StatementRead PE_PARTY_ROW(const QString& customerCode, PARTY_ARR& party, QStrin
 StatementOptions CurrentStatementOptions()
 {
     StatementOptions o;
-    o.layoutCode = gStmtFormNo.trimmed();
-    o.sumLines = gStmtSumLines.trimmed();
-    o.stockUnit = gStmtStockUnit;
-    o.lotColumn = gGridColWidth.size() > 14 && gGridColWidth[14] != 0;
+    o.layoutCode = hv::session().gStmtFormNo.trimmed();
+    o.sumLines = hv::session().gStmtSumLines.trimmed();
+    o.stockUnit = hv::session().gStmtStockUnit;
+    o.lotColumn = hv::session().gGridColWidth.size() > 14 && hv::session().gGridColWidth[14] != 0;
     return o;
 }
 
@@ -255,15 +255,15 @@ StatementPrintOutcome PE_PRINT_STATEMENT(const QString& shownVoucherNumber, cons
         PE_PARTY_ROW(job.rows(1, StmtCol::CUSTOMER_CODE), job.receiver, &error) == StatementRead::Failed)
         return failed(error);
 
-    if (gHideBalance != 1) {
+    if (hv::session().gHideBalance != 1) {
         bool ok = true;
-        const QString side = gBalanceAllKinds == 1 ? QString() : peGu;
+        const QString side = hv::session().gBalanceAllKinds == 1 ? QString() : peGu;
         const QString balance = CT_BALANCE_AT(voucherDate.toString(QStringLiteral("yyyy-MM-dd")),
                                               job.rows(1, StmtCol::CUSTOMER_CODE), side, &ok);
         // A balance that could not be read must not print as if it were one.
         if (!ok)
-            return failed(gDBPro ? gDBPro->Description() : QString());
-        job.balanceText = hv::formatNumber(balance.isEmpty() ? QStringLiteral("0") : balance, gAmtFormat);
+            return failed(hv::session().gDBPro ? hv::session().gDBPro->Description() : QString());
+        job.balanceText = hv::formatNumber(balance.isEmpty() ? QStringLiteral("0") : balance, hv::session().gAmtFormat);
     }
     job.numberText = STATEMENT_VOUCHER_NUMBER(peId);
 

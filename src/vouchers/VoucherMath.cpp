@@ -1,6 +1,6 @@
 #include "vouchers/VoucherMath.h"
 
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
 
@@ -138,11 +138,11 @@ Money RoundRatio(Money v, Money num, Money den, int decimals, int mode)
 VatSettings CurrentVatSettings()
 {
     VatSettings s;
-    s.rate = Money::value(gVATRate);
-    s.amtDecimals = gAmtDecimals;
-    s.amtMode = gAmtRoundMode;
-    s.vatDecimals = gVATDecimals;
-    s.vatMode = gVATRoundMode;
+    s.rate = Money::value(hv::session().gVATRate);
+    s.amtDecimals = hv::session().gAmtDecimals;
+    s.amtMode = hv::session().gAmtRoundMode;
+    s.vatDecimals = hv::session().gVATDecimals;
+    s.vatMode = hv::session().gVATRoundMode;
     return s;
 }
 

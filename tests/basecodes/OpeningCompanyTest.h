@@ -4,10 +4,10 @@
 // 2024-03-05; the process-wide values come back after the test. Grid cells are typed through the
 // view's model, so that a cell the window keeps read-only refuses the text as it would a user.
 #include "data/Clock.h"
-#include "data/Globals.h"
 #include "platform/GridModel.h"
 #include "platform/ui/GridView.h"
 #include "support/CompanyTest.h"
+#include "support/TestSession.h"
 
 #include <QComboBox>
 
@@ -15,18 +15,18 @@ class OpeningCompanyTest : public CompanyTest {
 protected:
     void SetUpCompany() override
     {
-        saved_ = {gWorkLevel, gComCode, gFirstCarryYear};
-        gWorkLevel = QStringLiteral("0");
-        gComCode = QStringLiteral("1000");
-        gFirstCarryYear.clear();
+        saved_ = {session->gWorkLevel, session->gComCode, session->gFirstCarryYear};
+        session->gWorkLevel = QStringLiteral("0");
+        session->gComCode = QStringLiteral("1000");
+        session->gFirstCarryYear.clear();
         run({"DELETE FROM BF", "DELETE FROM BIV"});
         SetUpOpening();
     }
     void TearDown() override
     {
-        gWorkLevel = saved_[0];
-        gComCode = saved_[1];
-        gFirstCarryYear = saved_[2];
+        session->gWorkLevel = saved_[0];
+        session->gComCode = saved_[1];
+        session->gFirstCarryYear = saved_[2];
         hv::MessageService::clearDialogHandler();
     }
     virtual void SetUpOpening() {}

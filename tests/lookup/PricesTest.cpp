@@ -1,10 +1,10 @@
 // Price rules as a table: price types of sales and purchases, contract prices and grades,
 // dates around a contract's end and a release-price change, returns, box and single items;
 // and failed reads told apart from "no price".
-#include "data/Globals.h"
 #include "data/VornDBPro.h"
 #include "lookup/Prices.h"
 #include "support/TestCompany.h"
+#include "support/TestSession.h"
 
 #include <gtest/gtest.h>
 
@@ -196,7 +196,7 @@ TEST(PricesFailure, AFailedReadIsNotNoPrice)
         EXPECT_NE(GET_PRICE(c.customer, c.product, "2023-12-31", "", c.kind, "J", &ok), 0) << c.table;
         EXPECT_TRUE(ok) << c.table;
     }
-    gDBPro->DBClose();
+    session->gDBPro->DBClose();
     bool ok = true;
     EXPECT_EQ(GET_LAST_PRICE_ANY("P1", "13", &ok), 0);
     EXPECT_FALSE(ok);

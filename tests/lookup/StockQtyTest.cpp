@@ -4,6 +4,7 @@
 #include "lookup/StockQty.h"
 #include "platform/ui/MessageService.h"
 #include "support/TestCompany.h"
+#include "support/TestSession.h"
 
 #include <gtest/gtest.h>
 
@@ -205,7 +206,7 @@ TEST_F(StockQtyTest, AFailedReadIsNotNoStock)
     ok = true;
     EXPECT_EQ(GET_BOX_STOCK_QTY("1000", "BX", "IVA_PRCODE", &ok), 0);
     EXPECT_FALSE(ok);
-    gDBPro->DBClose();
+    session->gDBPro->DBClose();
     ok = true;
     EXPECT_EQ(GET_BOX_STOCK_QTY("1000", "P", "IVA_PRCODE", &ok), 0);
     EXPECT_FALSE(ok);

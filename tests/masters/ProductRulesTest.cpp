@@ -2,7 +2,6 @@
 // never contain their own product, and the price grid's writes with their use by GET_PRICE.
 #include "common/DbRead.h"
 #include "data/Clock.h"
-#include "data/Globals.h"
 #include "lookup/Prices.h"
 #include "masters/BillOfMaterials.h"
 #include "masters/ProductLists.h"

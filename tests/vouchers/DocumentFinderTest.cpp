@@ -1,10 +1,10 @@
 // The document finder: what a search offers by kind, state, closing mark, variant and customer,
 // and the copy of a found document as a new one with a new id and today's number.
+#include "support/TestSession.h"
 #include "vouchers/DocumentFinder.h"
 
 #include "data/Clock.h"
 #include "data/DataArray.h"
-#include "data/Globals.h"
 #include "data/VornDBPro.h"
 #include "support/StoredVouchers.h"
 
@@ -19,9 +19,9 @@ protected:
         StoredVoucherTest::SetUp();
         if (HasFatalFailure())
             return;
-        gCTCodeLen = 4;
-        gUserCode = QStringLiteral("ADM");
-        gUserName = QStringLiteral("관리자");
+        session->gCTCodeLen = 4;
+        session->gUserCode = QStringLiteral("ADM");
+        session->gUserName = QStringLiteral("관리자");
     }
 
     void storeVoucher(const QString& id, const QString& ck, const QString& date = QStringLiteral("2026-12-01"))
@@ -66,8 +66,8 @@ protected:
     {
         DataArray a;
         int rows = 0, cols = 0;
-        gDBPro->GET_DATA(sql, a, rows, cols);
-        EXPECT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+        session->gDBPro->GET_DATA(sql, a, rows, cols);
+        EXPECT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
         QStringList out;
         for (int r = 1; r <= rows; ++r)
             out << a(r, FinderCol::KIND) + QLatin1Char('|') + a(r, FinderCol::PE_ID);

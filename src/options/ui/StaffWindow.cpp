@@ -3,7 +3,7 @@
 #include "data/Clock.h"
 #include "common/Formats.h"
 #include "common/RegNo.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "lookup/CodeNames.h"
 #include "lookup/ui/CodePicker.h"
 #include "lookup/ui/PopupMenus.h"
@@ -348,7 +348,7 @@ void FrmCtm::reset()
     clearBoxes();
     curCode_.clear();
     post_.clear();
-    const bool admin = IsAdministrator(gWorkLevel);
+    const bool admin = IsAdministrator(hv::session().gWorkLevel);
     for (int i : {14, 15, 16})
         boxes_[static_cast<size_t>(i)]->setEnabled(admin);
     rightsFrame_->setVisible(admin);
@@ -492,7 +492,7 @@ void FrmCtm::save()
     e.newPassword = boxes_[15]->text();
     e.lunar = lunar_->isChecked();
 
-    const SaveResult r = Save(e, curCode_, gWorkLevel, today());
+    const SaveResult r = Save(e, curCode_, hv::session().gWorkLevel, today());
     if (r.refusal) {
         hv::MessageService::show(r.refusal->notice, this);
         const std::pair<Focus, int> focus[] = {{Focus::Name, 1},   {Focus::RegNo, 3},  {Focus::InDate, 4},
@@ -521,15 +521,15 @@ void FrmCtm::save()
 void FrmCtm::deleteCurrent()
 {
     const QString code = boxes_[0]->text().trimmed();
-    if (!IsAdministrator(gWorkLevel) || code.isEmpty()) {
-        hv::MessageService::show(Delete(code, gWorkLevel).notice, this);
+    if (!IsAdministrator(hv::session().gWorkLevel) || code.isEmpty()) {
+        hv::MessageService::show(Delete(code, hv::session().gWorkLevel).notice, this);
         return;
     }
     if (hv::MessageService::show(QStringLiteral("[") + boxes_[1]->text() + QStringLiteral("] 을 삭제하시겠습니까?    "),
                                  QStringLiteral("삭제확인"), hv::MsgIcon::Question, hv::MsgButtons::YesNo,
                                  this) != hv::MsgAnswer::Yes)
         return;
-    const DeleteResult r = Delete(code, gWorkLevel);
+    const DeleteResult r = Delete(code, hv::session().gWorkLevel);
     if (r.state == DeleteState::Refused) {
         hv::MessageService::show(r.notice, this);
         return;

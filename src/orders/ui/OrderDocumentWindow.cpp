@@ -1,7 +1,7 @@
 #include "orders/ui/OrderDocumentWindow.h"
 
 #include "common/VoucherGridLayout.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "lookup/CodeNames.h"
 #include "lookup/DocumentLoaders.h"
 #include "lookup/Prices.h"
@@ -534,7 +534,7 @@ bool FrmMPE::FIND_MPE_PRODUCT(int row, const QString& text)
     const std::vector<trade::ProductHit> hits = found.ok ? found.hits : std::vector<trade::ProductHit>{};
     for (int c : {TG::Code, TG::Name, TG::Std, TG::Unit})
         g.setText(row, c, QString());
-    g.setText(row, TG::Qty, Money::whole(1).format(gQtyFormat));
+    g.setText(row, TG::Qty, Money::whole(1).format(hv::session().gQtyFormat));
     g.setText(row, TG::Depot, row == 1 ? trade::DefaultDepotCell() : g.text(row - 1, TG::Depot));
 
     if (hits.empty()) {
@@ -576,10 +576,10 @@ bool FrmMPE::FIND_MPE_PRODUCT(int row, const QString& text)
             g.setText(row, TG::Price, Money::value(QString::number(price, 'f', 4)).toText());
         }
         // The stock figure goes into the quantity.
-        if (gStockShortMsg == 1) {
+        if (hv::session().gStockShortMsg == 1) {
             const double stock = GET_STOCK_QTY(QString(), code, QStringLiteral("IVA_PRCODE"));
             const Money whole = hv::RoundTo(Money::value(QString::number(stock, 'f', 4)), 0, hv::RoundHalfUp);
-            g.setText(row, TG::Qty, whole.format(gQtyFormat));
+            g.setText(row, TG::Qty, whole.format(hv::session().gQtyFormat));
         }
     }
     trade::ComputeLine(g, row, hv::CurrentVatSettings());
@@ -649,13 +649,13 @@ void FrmMPE::afterEdit(int row, int col)
         break;
     }
     case TG::Qty:
-        checkNumberCell(row, col, QStringLiteral("99999999"), trade::QuantityRangeNotice(), gQtyDecimals,
-                        gQtyRoundMode, gQtyFormat);
+        checkNumberCell(row, col, QStringLiteral("99999999"), trade::QuantityRangeNotice(), hv::session().gQtyDecimals,
+                        hv::session().gQtyRoundMode, hv::session().gQtyFormat);
         moveAfterEdit(row, TG::Price);
         break;
     case TG::Price:
-        checkNumberCell(row, col, QStringLiteral("999999999"), trade::PriceRangeNotice(), gPriceDecimals,
-                        gPriceRoundMode, gPriceFormat);
+        checkNumberCell(row, col, QStringLiteral("999999999"), trade::PriceRangeNotice(), hv::session().gPriceDecimals,
+                        hv::session().gPriceRoundMode, hv::session().gPriceFormat);
         moveAfterEdit(row, TG::Vat);
         break;
     case TG::Vat: moveAfterEdit(row, vatNext()); break;

@@ -1,7 +1,7 @@
 #include "stockmoves/ui/StockMoveListWindow.h"
 
 #include "data/Clock.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
 #include "platform/ui/GridView.h"
@@ -73,7 +73,7 @@ void FrmMv::setKind(const QString& kind, const QString& caption)
 
 void FrmMv::LOAD_MV_LIST()
 {
-    GET_GRID(MoveListQuery(dates_[0]->date(), dates_[1]->date(), rPEGU, box_->text(), gCTCodeLen), grid(), false,
+    GET_GRID(MoveListQuery(dates_[0]->date(), dates_[1]->date(), rPEGU, box_->text(), hv::session().gCTCodeLen), grid(), false,
              true);
     // The direction column names the listed kind.
     grid().setText(0, MoveListCol::DIRECTION, MoveDirectionCaption(rPEGU));

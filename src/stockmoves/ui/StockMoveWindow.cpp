@@ -2,7 +2,7 @@
 
 #include "common/Formats.h"
 #include "common/VoucherGridLayout.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/VornDBPro.h"
 #include "lookup/DocumentLoaders.h"
 #include "lookup/Prices.h"
@@ -334,7 +334,7 @@ void FrmMvUnit::SHOW_MV_HEAD()
     txBox(1)->setText(head_[PeHead::PE_CTNAME]);
     SetBoxTag(txBox(1), head_[PeHead::PE_CTCODE]);
     txBox(2)->setText(head_[PeHead::PE_CTMAN]);
-    txBox(3)->setText(hv::Money::value(head_[PeHead::PE_AMT]).format(gAmtFormat));
+    txBox(3)->setText(hv::Money::value(head_[PeHead::PE_AMT]).format(hv::session().gAmtFormat));
     txBox(4)->setText(head_[PeHead::PE_MEMO]);
     applyEditLock();
 }
@@ -378,11 +378,11 @@ void FrmMvUnit::save()
         return;
     }
     if (in.isNew)
-        gDBPro->PE_INS80(head_, lines_);
+        hv::session().gDBPro->PE_INS80(head_, lines_);
     else
-        gDBPro->PE_UPT80(head_, lines_);
-    if (gDBPro->Status() == 0) {
-        showFailure(gDBPro->Description());
+        hv::session().gDBPro->PE_UPT80(head_, lines_);
+    if (hv::session().gDBPro->Status() == 0) {
+        showFailure(hv::session().gDBPro->Description());
         return;
     }
     showNotice(trade::SavedNotice());
@@ -406,9 +406,9 @@ void FrmMvUnit::unconfirm()
         return;
     if (kPEID.trimmed().isEmpty())
         return;
-    gDBPro->PE_CNL80(head_, kPEID);
-    if (gDBPro->Status() == 0) {
-        showFailure(gDBPro->Description());
+    hv::session().gDBPro->PE_CNL80(head_, kPEID);
+    if (hv::session().gDBPro->Status() == 0) {
+        showFailure(hv::session().gDBPro->Description());
         return;
     }
     RELOAD_MV_DOC();
@@ -518,8 +518,8 @@ bool FrmMvUnit::FIND_MV_PRODUCT(int row, const QString& text)
     // The stock at the line's depot is the quantity offered and, in the memo, what the rest of
     // a transfer is worked out from.
     const QString code = g.text(row, MG::Code);
-    const QString depot = g.text(row, MG::Depot).right(gCTCodeLen);
-    if (gBoxStockLink == 1) {
+    const QString depot = g.text(row, MG::Depot).right(hv::session().gCTCodeLen);
+    if (hv::session().gBoxStockLink == 1) {
         hv::Notice notice;
         const double stock = GET_BOX_STOCK_QTY(depot, code, QStringLiteral(" IVA_PRCODE "), nullptr, &notice);
         if (!notice.text.isEmpty())
@@ -613,11 +613,11 @@ void FrmMvUnit::afterEdit(int row, int col)
         break;
     }
     case MG::Qty:
-        checkRange(row, col, QStringLiteral("99999999"), trade::QuantityRangeNotice(), gKindQty);
+        checkRange(row, col, QStringLiteral("99999999"), trade::QuantityRangeNotice(), hv::session().gKindQty);
         moveAfterEdit(row, MG::Price);
         break;
     case MG::Price:
-        checkRange(row, col, QStringLiteral("999999999"), trade::PriceRangeNotice(), gKindPrice);
+        checkRange(row, col, QStringLiteral("999999999"), trade::PriceRangeNotice(), hv::session().gKindPrice);
         moveAfterEdit(row, MG::Depot);
         break;
     case MG::Depot: moveAfterEdit(row, MG::Memo); break;

@@ -1,7 +1,7 @@
 #include "vouchers/ui/LedgerCardWindow.h"
 
 #include "data/Clock.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "lookup/ui/CustomerPicker.h"
 #include "lookup/ui/TextSearch.h"
 #include "platform/Grid.h"
@@ -198,7 +198,7 @@ hv::Grid& FrmPeCard::grid() const
 
 QString FrmPeCard::boxCode() const
 {
-    return box_->text().left(gCTCodeLen);
+    return box_->text().left(hv::session().gCTCodeLen);
 }
 
 void FrmPeCard::INIT_CARD_WINDOW()
@@ -256,7 +256,7 @@ void FrmPeCard::SHOW_CARD_ROWS()
     g.clearData();
     for (const std::vector<QString>& row : view.rows)
         g.addRow(row);
-    const QColor color = colorFromNumber(gTotalRowColor);
+    const QColor color = colorFromNumber(hv::session().gTotalRowColor);
     if (color.isValid() && g.rows() > 1)
         g.setRowBackColor(1, color);
     g.setRedraw(true);

@@ -1,7 +1,7 @@
 #include "vouchers/ui/LineListingWindow.h"
 
 #include "data/Clock.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "lookup/ui/CustomerPicker.h"
 #include "lookup/ui/ProductPicker.h"
 #include "lookup/ui/TextSearch.h"
@@ -122,7 +122,7 @@ void FrmLineListing::listLines()
     f.to = dates_[1]->date();
     f.peGu = rPEGU;
     f.box = box_->text();
-    f.codeLength = byCustomer ? gCTCodeLen : gPRCodeLen;
+    f.codeLength = byCustomer ? hv::session().gCTCodeLen : hv::session().gPRCodeLen;
     f.returnsOnly = returns_->isChecked();
     f.voucherTotals = voucherTotals_ && voucherTotals_->isChecked();
     const ListingResult listed = byCustomer ? CustomerLineListing(f) : ProductLineListing(f);
@@ -134,7 +134,7 @@ void FrmLineListing::listLines()
         g.addRow(row);
     // The grand total of the listing by customer stands out in the total-row colour.
     if (byCustomer && !listed.rows.empty()) {
-        const QColor color = colorFromNumber(gTotalRowColor);
+        const QColor color = colorFromNumber(hv::session().gTotalRowColor);
         if (color.isValid())
             g.setRowBackColor(g.rows() - 1, color);
     }

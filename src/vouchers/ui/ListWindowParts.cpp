@@ -3,7 +3,7 @@
 #include "lookup/ui/CustomerPicker.h"
 #include "lookup/ui/TextSearch.h"
 
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "platform/Grid.h"
 #include "platform/Twips.h"
 #include "platform/ui/GridView.h"
@@ -242,7 +242,7 @@ void ListWindow::addTotalRow(const std::vector<QString>& total, int count)
         return;
     hv::Grid& g = grid();
     g.addRow(total);
-    const QColor color = colorFromNumber(gTotalRowColor);
+    const QColor color = colorFromNumber(hv::session().gTotalRowColor);
     if (color.isValid())
         g.setRowBackColor(g.rows() - 1, color);
     status_->setText(VoucherListCountText(count));

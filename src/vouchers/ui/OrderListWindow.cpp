@@ -1,7 +1,7 @@
 #include "vouchers/ui/OrderListWindow.h"
 
 #include "data/Clock.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
@@ -79,7 +79,7 @@ void FrmMPeList::listDocuments()
     BusyCursor busy;
     hv::Grid& g = grid();
     const std::array<bool, 3> ticked{states_[0]->isChecked(), states_[1]->isChecked(), states_[2]->isChecked()};
-    GET_GRID(OrderListQuery(dates_[0]->date(), dates_[1]->date(), rPEGU, box_->text(), gCTCodeLen, ticked), g,
+    GET_GRID(OrderListQuery(dates_[0]->date(), dates_[1]->date(), rPEGU, box_->text(), hv::session().gCTCodeLen, ticked), g,
              false, true);
     g.setColWidth(OrderListCol::PE_ID, 0);
     const int count = g.rows() - g.fixedRows();

@@ -2,7 +2,7 @@
 
 #include "common/Balances.h"
 #include "common/VoucherGridLayout.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/VornDBPro.h"
 #include "lookup/CodeNames.h"
 #include "lookup/DocumentLoaders.h"
@@ -286,7 +286,7 @@ void FrmPE::showBalances()
     const trade::VoucherBalances b = trade::BalancesOfVoucher(
         DTPicker1(0)->date(), BoxTag(txBox(1)), trade::BalanceSide(rPEGU, reduced_), !kPEID.trimmed().isEmpty());
     const auto shown = [](const std::optional<Money>& v) {
-        return v ? v->format(gAmtFormat) + QLatin1Char(' ') : QString();
+        return v ? v->format(hv::session().gAmtFormat) + QLatin1Char(' ') : QString();
     };
     PanAmt(0)->setText(shown(b.previous));
     PanAmt(4)->setText(shown(b.current));
@@ -320,7 +320,7 @@ void FrmPE::firstActivation()
     activated_ = true;
     if (rPEGU == QLatin1String("23"))
         Command1(5)->hide();
-    if (gLotAsSerial.trimmed() == QLatin1String("1") && !reduced_)
+    if (hv::session().gLotAsSerial.trimmed() == QLatin1String("1") && !reduced_)
         grid().setText(0, TG::Lot, QString::fromUtf8(TradeGrid::kSerialCaption));
     PE_INIT_VOUCHER();
     if (!call_ctcode.trimmed().isEmpty() && !reduced_) {
@@ -410,7 +410,7 @@ void FrmPE::PE_SHOW_HEAD()
     SetBoxTag(txBox(1), head_[PeHead::PE_CTCODE]);
     txBox(2)->setText(head_[PeHead::PE_CTMAN]);
     txBox(3)->setText(head_[PeHead::PE_MEMO]);
-    txBox(4)->setText(Money::value(head_[PeHead::PE_DC]).format(gAmtFormat));
+    txBox(4)->setText(Money::value(head_[PeHead::PE_DC]).format(hv::session().gAmtFormat));
     combo_->setCurrentIndex(head_[PeHead::PE_PAYGU].trimmed() == QLatin1String("1") ? 1 : 0);
     onPayTypeChanged();
     if (!head_[PeHead::PE_ACCK].trimmed().isEmpty()) {
@@ -421,14 +421,14 @@ void FrmPE::PE_SHOW_HEAD()
     // Every way a voucher comes on screen passes here, so its balances follow one rule.
     showBalances();
     ShowHeadAmounts(head_, PanAmt(1), PanAmt(2), totalAmt_);
-    PanAmt(3)->setText(PanelText(head_[PeHead::PE_EC], gAmtFormat));
-    totalQty_->setText(trade::SumLines(grid()).qty.format(gQtyFormat));
+    PanAmt(3)->setText(PanelText(head_[PeHead::PE_EC], hv::session().gAmtFormat));
+    totalQty_->setText(trade::SumLines(grid()).qty.format(hv::session().gQtyFormat));
 }
 
 void FrmPE::PE_SHOW_TOTALS()
 {
     const hv::VoucherTotals t = ShowLineTotals(grid(), PanAmt(1), PanAmt(2), totalAmt_);
-    totalQty_->setText(t.qty.format(gQtyFormat));
+    totalQty_->setText(t.qty.format(hv::session().gQtyFormat));
 }
 
 // ---- customer ----
@@ -485,14 +485,14 @@ bool FrmPE::PR_LINE_FIND(int row, const QString& text)
     // The line is reset whatever is found.
     for (int c : {TG::Code, TG::Name, TG::Std, TG::Unit, TG::Lot})
         g.setText(row, c, QString());
-    g.setText(row, TG::Qty, Money::whole(1).format(gQtyFormat));
+    g.setText(row, TG::Qty, Money::whole(1).format(hv::session().gQtyFormat));
     g.setText(row, TG::Depot,
               row == 1 || reduced_ ? trade::DefaultDepotCell() : g.text(row - 1, TG::Depot));
 
     auto memoRule = [&](const QString& bcode, const QString& mg) {
-        if (gLineMemoUse == QStringLiteral("관리번호"))
+        if (hv::session().gLineMemoUse == QStringLiteral("관리번호"))
             g.setText(row, TG::Memo, bcode);
-        else if (gLineMemoUse == QStringLiteral("관리구분") && !mg.trimmed().isEmpty() && mg.trimmed() != QLatin1String("01"))
+        else if (hv::session().gLineMemoUse == QStringLiteral("관리구분") && !mg.trimmed().isEmpty() && mg.trimmed() != QLatin1String("01"))
             g.setText(row, TG::Memo, FIND_BAS_NAME(QStringLiteral("MG") + mg));
     };
 
@@ -515,7 +515,7 @@ bool FrmPE::PR_LINE_FIND(int row, const QString& text)
                                      MsgIcon::Critical, MsgButtons::Ok, this);
             return false;
         }
-        if (gPRNewLock != QLatin1String("NO")) {
+        if (hv::session().gPRNewLock != QLatin1String("NO")) {
             const MsgAnswer a = hv::MessageService::show(
                 QStringLiteral("입력품목이 존재하지 않습니다.\r\r 새품목을 등록하시겠습니까?"),
                 QStringLiteral("새품목등록"), MsgIcon::Question, MsgButtons::YesNo, this);
@@ -533,8 +533,8 @@ bool FrmPE::PR_LINE_FIND(int row, const QString& text)
         g.setText(row, TG::Code, trade::TaxMarkFor(h.tax) + h.code);
         g.setText(row, TG::Name, h.name);
         g.setText(row, TG::Std, h.std);
-        if (gLotMode.toUpper() == QLatin1String("LOTNO") && !reduced_)
-            g.setText(row, TG::Qty, Money::value(h.lotQty).format(gQtyFormat));
+        if (hv::session().gLotMode.toUpper() == QLatin1String("LOTNO") && !reduced_)
+            g.setText(row, TG::Qty, Money::value(h.lotQty).format(hv::session().gQtyFormat));
         g.setText(row, TG::Unit, h.unit);
         g.setText(row, TG::Lot, h.lotText);
         memoRule(h.bcode, h.mg);
@@ -566,10 +566,10 @@ bool FrmPE::PR_LINE_FIND(int row, const QString& text)
             GET_PRICE(BoxTag(txBox(1)), code, voucherDateText(), QString(), rPEGU, rPEJR, &ok);
         Money p = Money::value(QString::number(price, 'f', 4));
         p = hv::SignedForVariant(Money::whole(1), p, rPEJR == QLatin1String("R")).price;
-        g.setText(row, TG::Price, hv::RoundTo(p, gPriceDecimals, gPriceRoundMode).format(gPriceFormat));
-        if (gStockShowQty == 1 && !reduced_) {
+        g.setText(row, TG::Price, hv::RoundTo(p, hv::session().gPriceDecimals, hv::session().gPriceRoundMode).format(hv::session().gPriceFormat));
+        if (hv::session().gStockShowQty == 1 && !reduced_) {
             const double stock = GET_STOCK_QTY(QStringLiteral("1000"), code, QStringLiteral("IVA_PRCODE"));
-            g.setText(row, TG::Qty, Money::value(QString::number(stock, 'f', 4)).format(gQtyFormat));
+            g.setText(row, TG::Qty, Money::value(QString::number(stock, 'f', 4)).format(hv::session().gQtyFormat));
         }
     } else {
         g.setText(row, TG::Price, QString());
@@ -599,7 +599,7 @@ bool FrmPE::editorKey(int row, int col, int key, const QString& text)
     default: break;
     }
     editorMoving_ = false;
-    return isNumberCol(col) && RefusesNumberKey(text, gGridMinusKey == 45 && !reduced_);
+    return isNumberCol(col) && RefusesNumberKey(text, hv::session().gGridMinusKey == 45 && !reduced_);
 }
 
 void FrmPE::openEditorAt(int row, int col)
@@ -677,7 +677,7 @@ void FrmPE::afterEdit(int row, int col)
                 done = PR_LINE_FIND(row, g.text(row, TG::Name));
         }
         if (done && !moving) {
-            if (gGridFocusNext != 0 && !reduced_)
+            if (hv::session().gGridFocusNext != 0 && !reduced_)
                 moveAfterEdit(row + 1, TG::Name);
             else
                 moveAfterEdit(row, TG::Qty);
@@ -685,22 +685,22 @@ void FrmPE::afterEdit(int row, int col)
         break;
     }
     case TG::Qty:
-        if (checkNumberCell(row, col, 99999999, trade::QuantityRangeNotice(), gQtyDecimals, gQtyRoundMode, gQtyFormat,
+        if (checkNumberCell(row, col, 99999999, trade::QuantityRangeNotice(), hv::session().gQtyDecimals, hv::session().gQtyRoundMode, hv::session().gQtyFormat,
                             false) &&
             !moving)
             moveAfterEdit(row, TG::Price);
         break;
     case TG::Price:
-        if (checkNumberCell(row, col, 999999999, trade::PriceRangeNotice(), gPriceDecimals, gPriceRoundMode,
-                            gPriceFormat, true) &&
+        if (checkNumberCell(row, col, 999999999, trade::PriceRangeNotice(), hv::session().gPriceDecimals, hv::session().gPriceRoundMode,
+                            hv::session().gPriceFormat, true) &&
             !moving)
             moveAfterEdit(row, TG::Vat);
         break;
     case TG::Vat:
-        if (checkNumberCell(row, col, 0, {}, gVATDecimals, hv::RoundCut, gVATFormat, false)) {
+        if (checkNumberCell(row, col, 0, {}, hv::session().gVATDecimals, hv::RoundCut, hv::session().gVATFormat, false)) {
             if (rPEJR == QLatin1String("R")) {
                 const Money v = trade::CellNumber(g, row, col).value_or(Money());
-                g.setText(row, col, (-v.abs()).format(gVATFormat));
+                g.setText(row, col, (-v.abs()).format(hv::session().gVATFormat));
             }
             trade::TotalFromTypedVat(g, row);
             PE_SHOW_TOTALS();
@@ -720,7 +720,7 @@ void FrmPE::afterEdit(int row, int col)
             }
             if (!ok || !exists) {
                 showNotice(ok ? trade::UnknownDepotNotice(cell)
-                              : hv::Notice{trade::FailedText(gDBPro->Description()), QStringLiteral("오류"),
+                              : hv::Notice{trade::FailedText(hv::session().gDBPro->Description()), QStringLiteral("오류"),
                                            MsgIcon::Critical});
                 g.setText(row, TG::Depot, editStartText_);
                 break;
@@ -748,7 +748,7 @@ void FrmPE::leaveCell(int row, int col)
         return;
     hv::Grid& g = grid();
     if (col == TG::Qty || col == TG::Price) {
-        if (col == TG::Qty && rPEGU == QLatin1String("13") && rPEJR == QLatin1String("J") && gStockShortMsg == 1 &&
+        if (col == TG::Qty && rPEGU == QLatin1String("13") && rPEJR == QLatin1String("J") && hv::session().gStockShortMsg == 1 &&
             editing() && !reduced_) {
             bool ok = true;
             const double stock = GET_STOCK_QTY(QString(), g.text(row, TG::Code).mid(1).trimmed(), QStringLiteral("IVA_PRCODE"), &ok);
@@ -827,7 +827,7 @@ void FrmPE::onGridKey(int key, Qt::KeyboardModifiers)
             if (!price.isEmpty()) {
                 Money p = Money::value(price);
                 p = hv::SignedForVariant(Money::whole(1), p, rPEJR == QLatin1String("R")).price;
-                g.setText(row, TG::Price, p.format(gPriceFormat));
+                g.setText(row, TG::Price, p.format(hv::session().gPriceFormat));
             }
             flex_->setFocus();
             moveTo(row, TG::Vat);
@@ -968,11 +968,11 @@ bool FrmPE::post(const QString& state, bool boxOnSuccess)
         return false;
     }
     if (in.isNew)
-        gDBPro->PE_INS(head_, lines_);
+        hv::session().gDBPro->PE_INS(head_, lines_);
     else
-        gDBPro->PE_UPT(head_, lines_);
-    if (gDBPro->Status() == 0) {
-        const QString description = gDBPro->Description();
+        hv::session().gDBPro->PE_UPT(head_, lines_);
+    if (hv::session().gDBPro->Status() == 0) {
+        const QString description = hv::session().gDBPro->Description();
         setStatusLine(trade::FailedText(description));
         showNotice(trade::SaveFailedNotice(description));
         return false;
@@ -1003,7 +1003,7 @@ void FrmPE::confirmVoucher()
         return;
     }
     if (!reduced_ && rPEJR == QLatin1String("J") && rPEGU == QLatin1String("13") &&
-        combo_->currentText().left(1) == QLatin1String("1") && gCreditLimitMode.left(2) == QStringLiteral("표기")) {
+        combo_->currentText().left(1) == QLatin1String("1") && hv::session().gCreditLimitMode.left(2) == QStringLiteral("표기")) {
         const QString code = BoxTag(txBox(1));
         const std::optional<double> limit = FIND_CT_CL(code);
         bool ok = limit.has_value();
@@ -1012,12 +1012,12 @@ void FrmPE::confirmVoucher()
             balance = CT_BALANCE_AT(voucherDateText(), code, trade::BalanceSide(rPEGU, reduced_), &ok);
         if (!ok) {
             // A check that could not be made is no pass.
-            hv::MessageService::show(trade::FailedText(gDBPro->Description()), QStringLiteral("오류"),
+            hv::MessageService::show(trade::FailedText(hv::session().gDBPro->Description()), QStringLiteral("오류"),
                                      MsgIcon::Critical, MsgButtons::Ok, this);
             return;
         }
         const hv::CreditCheck check =
-            hv::CheckCreditLimit(gCreditLimitMode, Money::value(QString::number(limit.value_or(0), 'f', 4)),
+            hv::CheckCreditLimit(hv::session().gCreditLimitMode, Money::value(QString::number(limit.value_or(0), 'f', 4)),
                                  Money::value(balance), trade::SumLines(grid()).total());
         if (check.exceeded) {
             showNotice(check.notice);
@@ -1058,9 +1058,9 @@ void FrmPE::unconfirmVoucher()
         return;
     if (kPEID.trimmed().isEmpty())
         return;
-    gDBPro->PE_CNL(head_, lines_, kPEID);
-    if (gDBPro->Status() == 0) {
-        setStatusLine(trade::FailedText(gDBPro->Description()));
+    hv::session().gDBPro->PE_CNL(head_, lines_, kPEID);
+    if (hv::session().gDBPro->Status() == 0) {
+        setStatusLine(trade::FailedText(hv::session().gDBPro->Description()));
         return;
     }
     PE_RELOAD();

@@ -3,7 +3,7 @@
 #include "data/Clock.h"
 #include "vouchers/ui/ListWindowParts.h"
 
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "platform/Grid.h"
 #include "platform/Twips.h"
 #include "platform/NumberText.h"
@@ -66,7 +66,7 @@ FrmPeList::FrmPeList(QWidget* parent)
 void FrmPeList::listVouchers()
 {
     hv::Grid& g = grid();
-    GET_GRID(VoucherListQuery(dates_[0]->date(), dates_[1]->date(), rPEGU, rPEJR, box_->text(), gCTCodeLen), g,
+    GET_GRID(VoucherListQuery(dates_[0]->date(), dates_[1]->date(), rPEGU, rPEJR, box_->text(), hv::session().gCTCodeLen), g,
              false, true);
     // The number columns keep their design widths; the voucher number and the sequence
     // widen to show their whole text in the grid's font.

@@ -1,6 +1,5 @@
 // The quick customer dialog: a new customer in automatic and manual mode, editing one without
 // touching the columns it does not show, a customer found by telephone, and closing with Esc.
-#include "data/Globals.h"
 #include "masters/ui/QuickCustomerDialog.h"
 #include "platform/ui/MessageService.h"
 #include "support/CustomerBook.h"
@@ -85,7 +84,7 @@ TEST_F(QuickCustomerDialogTest, ANewCustomerGetsTheNextAutomaticCodeAndItsGroupA
 
 TEST_F(QuickCustomerDialogTest, ManualModeRefusesAnEmptyCodeAndWritesNothing)
 {
-    gCTCodeMode = QStringLiteral("수동");
+    session->gCTCodeMode = QStringLiteral("수동");
     const QString name = run(NewCt::kNewCustomer, [](NewCt& d) {
         EXPECT_TRUE(d.txBox(0)->isEnabled());
         type(d, 1, QStringLiteral("이름만"));
@@ -159,6 +158,7 @@ TEST_F(QuickCustomerDialogTest, ACustomerFoundByTelephoneIsEditedNotCopied)
 
 #include "masters/ui/BankAccountEditor.h"
 #include "masters/ui/ContractPriceEditor.h"
+#include "support/TestSession.h"
 
 #include <QDir>
 
@@ -197,7 +197,7 @@ namespace {
 
 TEST_F(QuickCustomerDialogTest, TheContractEditorBindsThePickedCodes)
 {
-    gPRCodeLen = 8;
+    session->gPRCodeLen = 8;
     ASSERT_TRUE(company.exec("INSERT INTO PR (PR_CODE, PR_NAME, PR_BCODE) VALUES ('P01', '볼펜', '880'), ('P02', '볼펜심', '881')"));
     ASSERT_TRUE(company.exec("INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE) VALUES ('12', '짧은코드', 'A002')"));
     FrmCtpUnit editor;

@@ -3,7 +3,6 @@
 #include "settlement/ui/SettlementListWindow.h"
 
 #include "data/Clock.h"
-#include "data/Globals.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
@@ -12,6 +11,7 @@
 #include "settlement/SettlementReports.h"
 #include "settlement/ui/SettlementEntryWindow.h"
 #include "support/CompanyTest.h"
+#include "support/TestSession.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -37,11 +37,11 @@ protected:
              "('20260305150002ADM', 1, '2', '15', 'D', '2026-03-03', 'C001', '가나상사', '', '111010', -30),"
              "('20260305150003ADM', 1, '0', '15', 'D', '2026-03-03', 'C001', '가나상사', '', '111010', 999),"
              "('20260305150004ADM', 1, '1', '15', 'D', '2026-03-04', 'C001', '가나상사', '', '111010', 7)"});
-        gCTCodeLen = 4;
-        gAmtFormat = QStringLiteral("###,##0");
-        gTotalRowColor = QStringLiteral("12648447");
+        session->gCTCodeLen = 4;
+        session->gAmtFormat = QStringLiteral("###,##0");
+        session->gTotalRowColor = QStringLiteral("12648447");
     }
-    void TearDown() override { gCTCodeLen = 0; }
+    void TearDown() override { session->gCTCodeLen = 0; }
 
     QStringList rows(FrmPy& w)
     {

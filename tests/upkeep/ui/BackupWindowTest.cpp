@@ -1,3 +1,4 @@
+#include "support/TestSession.h"
 #include "upkeep/ui/BackupWindow.h"
 
 #include "data/Clock.h"
@@ -43,7 +44,7 @@ protected:
         run({"INSERT INTO CT (CT_CODE, CT_NAME) VALUES ('C001', '가나상사'), ('C002', '오''닐 상회')"});
         hv::Settings::put(kBackupTo, kKey, saveDir.path());
         // As at Halvane's exit: the program's own connection is closed first.
-        gDBPro.reset();
+        session->gDBPro.reset();
     }
     int customers()
     {

@@ -1,11 +1,11 @@
 // The order-document list, the line listings, the finder and the ledger card offscreen: what
 // their buttons do with the rows on screen.
+#include "support/TestSession.h"
 #include "vouchers/ui/DocumentFinderWindow.h"
 #include "vouchers/ui/LedgerCardWindow.h"
 #include "vouchers/ui/LineListingWindow.h"
 #include "vouchers/ui/OrderListWindow.h"
 
-#include "data/Globals.h"
 #include "platform/Grid.h"
 #include "platform/Settings.h"
 #include "platform/ui/GridView.h"
@@ -33,11 +33,11 @@ protected:
         StoredVoucherTest::SetUp();
         if (HasFatalFailure())
             return;
-        gCTCodeLen = 4;
-        gPRCodeLen = 4;
-        gUserCode = QStringLiteral("ADM");
-        gAmtFormat = QStringLiteral("###,##0");
-        gTotalRowColor = QStringLiteral("12648447");
+        session->gCTCodeLen = 4;
+        session->gPRCodeLen = 4;
+        session->gUserCode = QStringLiteral("ADM");
+        session->gAmtFormat = QStringLiteral("###,##0");
+        session->gTotalRowColor = QStringLiteral("12648447");
         ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO CT (CT_CODE, CT_NAME) VALUES ('C002', '다라상회')")));
         store("20261201130001ADM", "2026-12-01", "1", "C001", "가나상사");
         store("20261202130001ADM", "2026-12-02", "1", "C002", "다라상회");

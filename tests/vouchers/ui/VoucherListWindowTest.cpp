@@ -1,7 +1,7 @@
 // The voucher list window offscreen: listing a period, selecting, opening and deleting.
+#include "support/TestSession.h"
 #include "vouchers/ui/VoucherListWindow.h"
 
-#include "data/Globals.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
@@ -29,9 +29,9 @@ protected:
         StoredVoucherTest::SetUp();
         if (HasFatalFailure())
             return;
-        gCTCodeLen = 4;
-        gAmtFormat = QStringLiteral("###,##0");
-        gTotalRowColor = QStringLiteral("12648447");
+        session->gCTCodeLen = 4;
+        session->gAmtFormat = QStringLiteral("###,##0");
+        session->gTotalRowColor = QStringLiteral("12648447");
         store(kConfirmed, "1", "2026-12-02");
         store(kEditing, "0", "2026-12-01");
         store(QStringLiteral("20261201130003ADM"), "1", "2026-12-01", QStringLiteral("R"));  // a return: not listed
