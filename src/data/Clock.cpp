@@ -15,9 +15,4 @@ QDate today()
     return now().date();
 }
 
-void fix(const QDateTime& moment)
-{
-    session().clockFixedAt = moment;
-}
-
 }  // namespace hv::clock

@@ -12,16 +12,4 @@ namespace hv::clock {
 QDateTime now();
 QDate today();
 
-// Fixes the session's clock at a moment; an invalid moment gives the system clock back.
-void fix(const QDateTime& moment);
-
-// Fixes the clock for the life of the object and gives the system clock back after it.
-class Fixed {
-public:
-    explicit Fixed(const QDateTime& moment) { fix(moment); }
-    ~Fixed() { fix(QDateTime()); }
-    Fixed(const Fixed&) = delete;
-    Fixed& operator=(const Fixed&) = delete;
-};
-
 }  // namespace hv::clock

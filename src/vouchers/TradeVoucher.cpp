@@ -19,12 +19,6 @@ namespace {
 using hv::Money;
 using TG = TradeGrid::Col;
 
-std::function<QDateTime()>& clockFn()
-{
-    static std::function<QDateTime()> fn;
-    return fn;
-}
-
 QString today()
 {
     return Now().date().toString(QStringLiteral("yyyy-MM-dd"));
@@ -76,12 +70,7 @@ QDateTime StoredDateTime(const QString& text)
 
 QDateTime Now()
 {
-    return clockFn() ? clockFn()() : hv::clock::now();
-}
-
-void SetClock(std::function<QDateTime()> clock)
-{
-    clockFn() = std::move(clock);
+    return hv::clock::now();
 }
 
 std::optional<Money> CellNumber(const hv::Grid& grid, int row, int col)

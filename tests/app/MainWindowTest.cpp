@@ -880,8 +880,7 @@ TEST_F(FrmMainTest, SalesVoucherEnteredFromTheListAppearsInTheListWhenItsWindowC
     session->gCTCodeLen = 4;
     session->gGridRows = 20;
     const QDateTime now(QDate(2026, 3, 2), QTime(10, 0));
-    trade::SetClock([now] { return now; });
-    FrmPeList::today = [now] { return now.date(); };
+    session->clockFixedAt = now;
     MessageService::setResponder(hv::answerDefault);
 
     FrmMain main;
@@ -933,8 +932,6 @@ TEST_F(FrmMainTest, SalesVoucherEnteredFromTheListAppearsInTheListWhenItsWindowC
     EXPECT_EQ(list->grid().text(1, 9), QStringLiteral("확정"));
 
     MessageService::clearResponder();
-    trade::SetClock(nullptr);
-    FrmPeList::today = [] { return QDate::currentDate(); };
     session->gUserCode = saved[0];
     session->gComCode = saved[1];
     session->gVATRate = saved[2];

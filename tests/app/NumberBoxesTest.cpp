@@ -32,6 +32,8 @@ Refusal refusalOf(const hv::Notice& n)
 
 class NumberBoxesTest : public CompanyTest {
 protected:
+    NumberBoxesTest() { session->clockFixedAt = QDateTime(QDate(2024, 3, 5), QTime(9, 0)); }
+
     void SetUpCompany() override
     {
         saved_ = {session->gWorkLevel, session->gComCode, session->gCTCodeMode, session->gPRCodeMode, session->gUserCode, session->gUserName, session->gPRNewLock};
@@ -162,7 +164,6 @@ protected:
 
     QStringList saved_;
     std::vector<int> savedLengths_;
-    hv::clock::Fixed clock_{QDateTime(QDate(2024, 3, 5), QTime(9, 0))};
 };
 
 TEST_F(NumberBoxesTest, NumbersAsShownAreStoredAndOtherTextIsRefusedByName)

@@ -26,6 +26,8 @@ namespace {
 
 class StoredValuesShownTest : public CompanyTest {
 protected:
+    StoredValuesShownTest() { session->clockFixedAt = QDateTime(QDate(2024, 3, 5), QTime(9, 0)); }
+
     void SetUpCompany() override
     {
         EnsureTestApplication();
@@ -54,7 +56,6 @@ protected:
     }
 
     QStringList saved_;
-    hv::clock::Fixed clock_{QDateTime(QDate(2024, 3, 5), QTime(9, 0))};
 };
 
 TEST_F(StoredValuesShownTest, TheOpeningBalanceWindowShowsTheStoredRowsEachTimeItOpens)

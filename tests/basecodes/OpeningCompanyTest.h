@@ -13,6 +13,8 @@
 
 class OpeningCompanyTest : public CompanyTest {
 protected:
+    OpeningCompanyTest() { session->clockFixedAt = QDateTime(QDate(2024, 3, 5), QTime(9, 0)); }
+
     void SetUpCompany() override
     {
         saved_ = {session->gWorkLevel, session->gComCode, session->gFirstCarryYear};
@@ -45,5 +47,4 @@ protected:
     }
 
     QStringList saved_;
-    hv::clock::Fixed clock_{QDateTime(QDate(2024, 3, 5), QTime(9, 0))};
 };

@@ -2,6 +2,7 @@
 #include "platform/ui/MessageService.h"
 #include "platform/Settings.h"
 #include "common/Formats.h"
+#include "data/Clock.h"
 #include "common/Loaders.h"
 #include "support/TestCompany.h"
 #include "support/TestSession.h"
@@ -211,7 +212,7 @@ TEST_F(LoadersTest, OptionValues)
     setBas("Z102", "BS_M3", "0");
     setBas("Z122", "BS_M1", "LOTNO");
     LOAD_OPTION_VALUES();
-    const QString year = QString::number(QDate::currentDate().year());
+    const QString year = QString::number(hv::clock::today().year());
     EXPECT_EQ(session->gFiscalTerm, "1");
     EXPECT_EQ(session->gFiscalFrom, year + "-01-01");
     EXPECT_EQ(session->gFiscalTo, year + "-12-31");

@@ -93,7 +93,7 @@ TEST_F(NextNumbersTest, SettlementAndInvoiceSequences)
 // duplicate).
 TEST_F(NextNumbersTest, ReceiptsAndAutomaticEntriesShareOneCount)
 {
-    hv::clock::Fixed clock(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+    session->clockFixedAt = QDateTime(QDate(2024, 3, 5), QTime(10, 0));
     auto postWithCash = [](const QString& id) {
         // Entered on another day.
         session->gDBPro->PE_INS(CashSaleHead(id, QStringLiteral("2024-03-01"), QStringLiteral("2024-03-01"), 5000), PS_LINE_ARR());

@@ -1,6 +1,7 @@
 // Random sequences of postings on a small book: after every step the books must still agree
 // with themselves. The seed is fixed so that a run repeats; HV_POSTING_SEED and
 // HV_POSTING_STEPS choose others.
+#include "data/Clock.h"
 #include "data/VornDBPro.h"
 #include "support/BookInvariants.h"
 #include "support/PostedDocument.h"
@@ -58,7 +59,7 @@ private:
         h[PeHead::PE_JR] = jr;
         h[PeHead::PE_CK] = ck;
         h[PeHead::PE_PDATE] = QStringLiteral("2026-12-%1").arg(1 + pick(28), 2, 10, QLatin1Char('0'));
-        h[PeHead::PE_SDATE] = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        h[PeHead::PE_SDATE] = hv::clock::today().toString(QStringLiteral("yyyy-MM-dd"));
         h[PeHead::PE_NO] = QStringLiteral("1");
         h[PeHead::PE_RCTCODE] = QStringLiteral("1000");
         h[PeHead::PE_CTCODE] = counter;

@@ -34,6 +34,8 @@ class PostingTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // One day for the whole test, whenever it runs.
+        session->clockFixedAt = QDateTime(QDate(2026, 12, 5), QTime(9, 30));
         ASSERT_TRUE(co.ok()) << co.error().toStdString();
         session->gUserCode = QStringLiteral("ADM");
         session->gUserName = QStringLiteral("관리자");
@@ -110,8 +112,6 @@ protected:
     }
 
     TestCompany co;
-    // One day for the whole test, whenever it runs.
-    hv::clock::Fixed clock{QDateTime(QDate(2026, 12, 5), QTime(9, 30))};
 };
 
 // ---- sales and purchase vouchers ----

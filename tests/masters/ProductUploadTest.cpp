@@ -119,7 +119,7 @@ TEST_F(ProductUploadTest, FilesThatAreNoTemplateAreRefused)
 
 TEST_F(ProductUploadTest, ValidationNormalisesTheCellsAsTheWindowWould)
 {
-    hv::clock::Fixed clock(QDateTime(QDate(2026, 5, 6), QTime(9, 0)));
+    session->clockFixedAt = QDateTime(QDate(2026, 5, 6), QTime(9, 0));
     QStringList r = product("", "펜", "1,500");
     r[5] = "";
     r[9] = "1,200";

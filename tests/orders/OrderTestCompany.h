@@ -74,12 +74,11 @@ inline void OrderTest::SetUp()
     session->gCTCodeLen = 4;
     session->gGridRows = 20;
     session->gVATRate = QStringLiteral("10");
-    trade::SetClock([] { return QDateTime(QDate(2026, 3, 2), QTime(10, 0)); });
+    session->clockFixedAt = QDateTime(QDate(2026, 3, 2), QTime(10, 0));
 }
 
 inline void OrderTest::TearDown()
 {
-    trade::SetClock(nullptr);
     session->gUserCode = saved_[0];
     session->gUserName = saved_[1];
     session->gComCode = saved_[2];

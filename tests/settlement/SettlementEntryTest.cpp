@@ -16,6 +16,8 @@ namespace {
 
 class SettlementEntryTest : public CompanyTest {
 protected:
+    SettlementEntryTest() { session->clockFixedAt = QDateTime(QDate(2026, 3, 5), QTime(10, 0)); }
+
     void SetUpCompany() override
     {
         run({"INSERT INTO CT (CT_CODE, CT_NAME) VALUES ('C001', '가나상사')",
@@ -52,8 +54,6 @@ protected:
         EXPECT_TRUE(out.ok) << out.description.toStdString() << out.notice.text.toStdString();
         return out.id;
     }
-
-    hv::clock::Fixed clock_{QDateTime(QDate(2026, 3, 5), QTime(10, 0))};
 };
 
 TEST_F(SettlementEntryTest, EveryMeansOfAReceiptStoresItsAccountSideAndColumns)

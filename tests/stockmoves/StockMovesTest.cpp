@@ -37,7 +37,7 @@ protected:
         session->gLotMode = QString();
         session->gStmtFormNo = QString();
         session->gStmtStockUnit = 0;
-        trade::SetClock([] { return QDateTime(QDate(2026, 3, 2), QTime(9, 30)); });
+        session->clockFixedAt = QDateTime(QDate(2026, 3, 2), QTime(9, 30));
         run({"INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE, CT_CK, CT_PHONE, CT_NO, CT_FAX) VALUES "
              "('C001', '가나상사', 'A002', '1', '02-111-2222', '123-45-67890', '02-999'), "
              "('D001', '제2창고', 'A001', '1', '031-555-1234', NULL, NULL), "
@@ -51,7 +51,6 @@ protected:
     }
     void TearDown() override
     {
-        trade::SetClock(nullptr);
         session->gUserCode = saved[0];
         session->gUserName = saved[1];
         session->gComCode = saved[2];

@@ -2,12 +2,10 @@
 // A company with the own company "1000" (123-45-67890) and the customer C001 가나상사
 // (222-33-34445), products and stored vouchers, the user "ADM1", VAT 10 % rounded half up and
 // the clock fixed at 2026-12-05.
-#include "data/Clock.h"
 #include "support/StoredVouchers.h"
 #include "support/TestSession.h"
 
 #include <QDateTime>
-#include <memory>
 
 class TaxInvoiceFixture : public StoredVoucherTest {
 protected:
@@ -16,7 +14,7 @@ protected:
         StoredVoucherTest::SetUp();
         if (HasFatalFailure())
             return;
-        clock_ = std::make_unique<hv::clock::Fixed>(QDateTime(QDate(2026, 12, 5), QTime(10, 0)));
+        session->clockFixedAt = QDateTime(QDate(2026, 12, 5), QTime(10, 0));
         ASSERT_TRUE(company.exec("UPDATE CT SET CT_NO = '123-45-67890' WHERE CT_CODE = '1000'"));
         ASSERT_TRUE(company.exec("UPDATE CT SET CT_NO = '222-33-34445' WHERE CT_CODE = 'C001'"));
         session->gComCode = QStringLiteral("1000");
@@ -32,7 +30,6 @@ protected:
     }
     void TearDown() override
     {
-        clock_.reset();
         session->gTMLineKeys.clear();
         StoredVoucherTest::TearDown();
     }
@@ -56,6 +53,4 @@ protected:
         QString error;
         ASSERT_TRUE(StoreVoucher(v, &error)) << error.toStdString();
     }
-
-    std::unique_ptr<hv::clock::Fixed> clock_;
 };

@@ -175,8 +175,7 @@ TEST_F(TaxInvoiceSaveTest, DailySequenceIsSharedAndCountsRunPerCustomerKindAndMo
     for (const auto& [id, count] : {std::pair{a, "1"}, std::pair{b, "1"}, std::pair{c, "2"}})
         EXPECT_EQ(company.scalar("SELECT TM_CTCOUNT FROM TM WHERE TM_ID = ?", {id}), count) << id.toStdString();
     // The next month starts again at 1; the id and the entry date are those of the day of the save.
-    clock_.reset();
-    clock_ = std::make_unique<hv::clock::Fixed>(QDateTime(QDate(2027, 1, 2), QTime(9, 0)));
+    session->clockFixedAt = QDateTime(QDate(2027, 1, 2), QTime(9, 0));
     const SaveOutcome next = save(checked(kSales, kGeneral));
     EXPECT_EQ(next.record[TM_ID], "20270102130001ADM1");
     EXPECT_EQ(next.record[TM_SDATE], "2027-01-02");

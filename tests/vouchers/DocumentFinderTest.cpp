@@ -117,7 +117,7 @@ TEST_F(DocumentFinderTest, CopyMakesANewVoucherWithANewIdTodaysNumberAndTheSameL
     storeVoucher("20261201130001ADM", "2");
     storeVoucher("20261205130007ADM", "1", "2026-12-05");  // today's seventh sale
     ASSERT_TRUE(company.exec("UPDATE PS SET PS_TMID = 'T1', PS_CARDCK = 'Y' WHERE PE_ID = '20261201130001ADM'"));
-    hv::clock::Fixed clock(QDateTime(QDate(2026, 12, 5), QTime(14, 30, 0)));
+    session->clockFixedAt = QDateTime(QDate(2026, 12, 5), QTime(14, 30, 0));
 
     const DocumentCopyOutcome out = COPY_DOCUMENT("20261201130001ADM", false);
     ASSERT_TRUE(out.ok) << out.notice.text.toStdString();
@@ -147,7 +147,7 @@ TEST_F(DocumentFinderTest, CopyMakesANewVoucherWithANewIdTodaysNumberAndTheSameL
 TEST_F(DocumentFinderTest, CopyOfAnOrderDocumentTakesItsTermsAndOpensIt)
 {
     storeOrder("20261120120001ADM", "1", QStringLiteral("Y"));
-    hv::clock::Fixed clock(QDateTime(QDate(2026, 12, 5), QTime(9, 0, 0)));
+    session->clockFixedAt = QDateTime(QDate(2026, 12, 5), QTime(9, 0, 0));
     const DocumentCopyOutcome out = COPY_DOCUMENT("20261120120001ADM", true);
     ASSERT_TRUE(out.ok) << out.notice.text.toStdString();
     EXPECT_EQ(out.newId, "20261205120001ADM");
@@ -166,7 +166,7 @@ TEST_F(DocumentFinderTest, ANumberThatCannotBeReadRefusesTheCopy)
     // Today's highest number leaves no next one.
     storeVoucher("20261205130001ADM", "1", "2026-12-05");
     ASSERT_TRUE(company.exec("UPDATE PE SET PE_NO = 2147483647 WHERE PE_ID = '20261205130001ADM'"));
-    hv::clock::Fixed clock(QDateTime(QDate(2026, 12, 5), QTime(9, 0, 0)));
+    session->clockFixedAt = QDateTime(QDate(2026, 12, 5), QTime(9, 0, 0));
     const QString before = scalar("SELECT COUNT(*) FROM PE");
     const DocumentCopyOutcome out = COPY_DOCUMENT("20261201130001ADM", false);
     EXPECT_FALSE(out.ok);

@@ -28,7 +28,7 @@ protected:
         session->gCTCodeLen = 4;
         session->gGridRows = 3;
         session->gVATRate = QStringLiteral("10");
-        trade::SetClock([] { return QDateTime(QDate(2026, 3, 2), QTime(9, 30)); });
+        session->clockFixedAt = QDateTime(QDate(2026, 3, 2), QTime(9, 30));
         ASSERT_TRUE(company.exec(QStringLiteral(
             "INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE, CT_CK, CT_PHONE) VALUES "
             "('C001', '가나상사', 'A002', '1', '02-111-2222'), ('C002', '가나유통', 'A002', '3', '031-2'), "
@@ -42,7 +42,6 @@ protected:
     }
     void TearDown() override
     {
-        trade::SetClock(nullptr);
         session->gUserCode = savedText[0];
         session->gUserName = savedText[1];
         session->gComCode = savedText[2];

@@ -89,7 +89,6 @@ FrmCtm::FrmCtm(QWidget* parent)
         name = help.BASNAME;
         return !code.isEmpty();
     };
-    today = [] { return hv::clock::today(); };
 
     for (size_t i = 0; i < views_.size(); ++i) {
         views_[i] = new hv::GridView(this);
@@ -492,7 +491,7 @@ void FrmCtm::save()
     e.newPassword = boxes_[15]->text();
     e.lunar = lunar_->isChecked();
 
-    const SaveResult r = Save(e, curCode_, hv::session().gWorkLevel, today());
+    const SaveResult r = Save(e, curCode_, hv::session().gWorkLevel, hv::clock::today());
     if (r.refusal) {
         hv::MessageService::show(r.refusal->notice, this);
         const std::pair<Focus, int> focus[] = {{Focus::Name, 1},   {Focus::RegNo, 3},  {Focus::InDate, 4},
@@ -581,7 +580,7 @@ void FrmCtm::listBirthdays()
     hv::Grid& g = grid(3);
     g.clearData();
     const int month = month_->currentIndex() < 0 ? 0 : MonthOfItem(month_->currentText().trimmed());
-    for (const BirthdayRow& r : BirthdayList(today().year(), month))
+    for (const BirthdayRow& r : BirthdayList(hv::clock::today().year(), month))
         g.addRow({r.name, r.birthday, r.duty, r.phone, r.mobile, r.inDate, r.level, r.address});
     for (int c = 0; c < g.cols(); ++c)
         g.autoSizeCol(c);
@@ -643,7 +642,7 @@ bool FrmCtm::boxKey(int box, int key)
         QLineEdit* b = boxes_[static_cast<size_t>(box)];
         b->setText(DateForm(b->text()));
         if (!b->text().trimmed().isEmpty() && !IsDate(b->text())) {
-            hv::MessageService::show(QStringLiteral("일자형식오류입니다.         ") + DateExample(today()),
+            hv::MessageService::show(QStringLiteral("일자형식오류입니다.         ") + DateExample(hv::clock::today()),
                                      QStringLiteral("일자형식오류"), hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
             b->setFocus();
             return true;

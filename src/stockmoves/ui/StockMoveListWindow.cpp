@@ -19,8 +19,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-std::function<QDate()> FrmMv::today = [] { return hv::clock::today(); };
-
 namespace {
 
 using listparts::px;
@@ -32,7 +30,7 @@ const QString kEditing = QStringLiteral("편집");
 }  // namespace
 
 FrmMv::FrmMv(QWidget* parent)
-    : ListWindow(parent, today, MoveListCol::PE_ID, MoveListCol::STATE)
+    : ListWindow(parent, MoveListCol::PE_ID, MoveListCol::STATE)
 {
     setObjectName(QStringLiteral("FRM_MV"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -40,7 +38,7 @@ FrmMv::FrmMv(QWidget* parent)
     resize(px(15600), px(9000));
 
     makeLabels({QStringLiteral("-"), QStringLiteral("일자"), QStringLiteral("거래처")}, {1});
-    dates_ = listparts::makePeriod(this, today());
+    dates_ = listparts::makePeriod(this, hv::clock::today());
     makeCodeBox([this] { LOAD_MV_LIST(); });
 
     makeButtons([this] { LOAD_MV_LIST(); }, [this](bool newOne) { openEntry(newOne); }, [this] { deleteSelected(); });

@@ -24,8 +24,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-std::function<QDate()> FrmPeCard::today = [] { return hv::clock::today(); };
-
 namespace {
 
 using listparts::px;
@@ -203,7 +201,7 @@ QString FrmPeCard::boxCode() const
 
 void FrmPeCard::INIT_CARD_WINDOW()
 {
-    const QDate now = today();
+    const QDate now = hv::clock::today();
     dates_[0]->setDate(now);
     dates_[1]->setDate(now);
     grid().clearData();
@@ -315,7 +313,7 @@ void FrmPeCard::toggleTick(int row)
 
 void FrmPeCard::setCurrentMonth()
 {
-    listparts::setCurrentMonth(dates_, today());
+    listparts::setCurrentMonth(dates_, hv::clock::today());
 }
 
 void FrmPeCard::storeCopies()

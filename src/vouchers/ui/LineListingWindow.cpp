@@ -26,8 +26,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-std::function<QDate()> FrmLineListing::today = [] { return hv::clock::today(); };
-
 namespace {
 
 using listparts::px;
@@ -71,7 +69,7 @@ FrmLineListing::FrmLineListing(By by, QWidget* parent)
                                            byCustomer ? QStringLiteral("거래처") : QStringLiteral("품목")});
     labels_[1]->setCursor(Qt::PointingHandCursor);
     labels_[1]->installEventFilter(this);
-    dates_ = listparts::makePeriod(this, today());
+    dates_ = listparts::makePeriod(this, hv::clock::today());
     box_ = listparts::makeCodeBox(this);
     connect(box_, &QLineEdit::returnPressed, this, &FrmLineListing::searchBox);
     lookup_ = new QPushButton(QStringLiteral("..."), this);
@@ -176,7 +174,7 @@ void FrmLineListing::printList()
 
 void FrmLineListing::setCurrentMonth()
 {
-    listparts::setCurrentMonth(dates_, today());
+    listparts::setCurrentMonth(dates_, hv::clock::today());
 }
 
 void FrmLineListing::firstActivation()

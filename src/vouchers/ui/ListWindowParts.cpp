@@ -1,5 +1,6 @@
 #include "vouchers/ui/ListWindowParts.h"
 
+#include "data/Clock.h"
 #include "lookup/ui/CustomerPicker.h"
 #include "lookup/ui/TextSearch.h"
 
@@ -173,8 +174,8 @@ void setUpGrid(hv::GridView* view, const VoucherListColumn* columns, size_t coun
     ExportOnF12(view);
 }
 
-ListWindow::ListWindow(QWidget* parent, const std::function<QDate()>& today, int idCol, int stateCol)
-    : QWidget(parent), today_(today), idCol_(idCol), stateCol_(stateCol)
+ListWindow::ListWindow(QWidget* parent, int idCol, int stateCol)
+    : QWidget(parent), idCol_(idCol), stateCol_(stateCol)
 {
 }
 
@@ -217,7 +218,7 @@ bool ListWindow::eventFilter(QObject* watched, QEvent* event)
 
 void ListWindow::setCurrentMonth()
 {
-    listparts::setCurrentMonth(dates_, today_());
+    listparts::setCurrentMonth(dates_, hv::clock::today());
 }
 
 void ListWindow::selectRow(int row)

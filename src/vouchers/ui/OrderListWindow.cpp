@@ -19,8 +19,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-std::function<QDate()> FrmMPeList::today = [] { return hv::clock::today(); };
-
 namespace {
 
 using listparts::px;
@@ -31,7 +29,7 @@ constexpr int kStatusDelay = 5000;
 }  // namespace
 
 FrmMPeList::FrmMPeList(QWidget* parent)
-    : ListWindow(parent, today, OrderListCol::PE_ID, OrderListCol::STATE)
+    : ListWindow(parent, OrderListCol::PE_ID, OrderListCol::STATE)
 {
     setObjectName(QStringLiteral("FRM_mPE_LIST"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -45,7 +43,7 @@ FrmMPeList::FrmMPeList(QWidget* parent)
         c->setChecked(true);
         states_[static_cast<size_t>(i)] = c;
     }
-    dates_ = listparts::makePeriod(this, today());
+    dates_ = listparts::makePeriod(this, hv::clock::today());
     makeCodeBox([this] { listDocuments(); });
 
     makeButtons([this] { listDocuments(); }, [this](bool newOne) { openSelected(newOne); }, [this] { deleteSelected(); });

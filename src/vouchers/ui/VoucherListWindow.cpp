@@ -20,8 +20,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-std::function<QDate()> FrmPeList::today = [] { return hv::clock::today(); };
-
 namespace {
 
 using hv::px;
@@ -33,7 +31,7 @@ constexpr int kStatusDelay = 5000;
 }  // namespace
 
 FrmPeList::FrmPeList(QWidget* parent)
-    : ListWindow(parent, today, VoucherListCol::PE_ID, VoucherListCol::STATE)
+    : ListWindow(parent, VoucherListCol::PE_ID, VoucherListCol::STATE)
 {
     setObjectName(QStringLiteral("FRM_PE_LIST"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -41,7 +39,7 @@ FrmPeList::FrmPeList(QWidget* parent)
 
     makeLabels({QStringLiteral("-"), QStringLiteral("일자"), QStringLiteral("거래처")}, {1});
     // Opening: nothing listed until the user lists.
-    dates_ = listparts::makePeriod(this, today());
+    dates_ = listparts::makePeriod(this, hv::clock::today());
     makeCodeBox([this] { listVouchers(); });
 
     makeButtons([this] { listVouchers(); }, [this](bool newOne) { openSelected(newOne); }, [this] { deleteSelected(); });

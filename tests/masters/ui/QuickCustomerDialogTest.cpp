@@ -177,7 +177,7 @@ TEST_F(QuickCustomerDialogTest, DialogsLookUsable)
     FrmCtpUnit contract;
     contract.ctCode = QStringLiteral("1000");
     contract.setTitle(QStringLiteral("1000 우리회사"));
-    contract.today = [] { return QDate(2024, 2, 29); };
+    session->clockFixedAt = QDateTime(QDate(2024, 2, 29), QTime(9, 0));
     contract.show();
     QApplication::processEvents();
     EXPECT_EQ(contract.Text1(3)->text(), "2024-02-29");
@@ -203,7 +203,7 @@ TEST_F(QuickCustomerDialogTest, TheContractEditorBindsThePickedCodes)
     FrmCtpUnit editor;
     editor.ctCode = QStringLiteral("12");
     editor.setTitle(QStringLiteral("12 짧은코드"));
-    editor.today = [] { return QDate(2024, 5, 6); };
+    session->clockFixedAt = QDateTime(QDate(2024, 5, 6), QTime(9, 0));
     QStringList searched;
     editor.pickProduct = [&](const QString& search, QString& code, QString& name) {
         searched << search;

@@ -129,7 +129,7 @@ TEST_F(OptionsWindowTest, SmsPagesAndTheLotPreview)
     EXPECT_EQ(QUrlQuery(opened[0]).queryItemValue("uid", QUrl::FullyDecoded), "id&x=1");
     EXPECT_EQ(opened[1].path(), "/inc_db/outside_useradd.php");
 
-    const hv::clock::Fixed day(QDateTime(QDate(2003, 11, 30), QTime(9, 0)));
+    session->clockFixedAt = QDateTime(QDate(2003, 11, 30), QTime(9, 0));
     w.txtLot(0)->setText("QM");
     w.cbLot(0)->setCurrentIndex(0);
     w.cbLot(1)->setCurrentIndex(1);

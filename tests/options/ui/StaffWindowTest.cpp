@@ -46,7 +46,7 @@ protected:
     void open()
     {
         window = new FrmCtm;
-        window->today = [] { return QDate(2026, 3, 14); };
+        session->clockFixedAt = QDateTime(QDate(2026, 3, 14), QTime(9, 0));
         window->resize(1200, 700);
         window->show();
         QApplication::processEvents();

@@ -31,6 +31,8 @@ namespace {
 
 class SettlementEntryWindowTest : public CompanyTest {
 protected:
+    SettlementEntryWindowTest() { session->clockFixedAt = QDateTime(QDate(2026, 3, 5), QTime(10, 0)); }
+
     void SetUpCompany() override
     {
         EnsureTestApplication();
@@ -58,8 +60,6 @@ protected:
         w->show();
         return w;
     }
-
-    hv::clock::Fixed clock_{QDateTime(QDate(2026, 3, 5), QTime(10, 0))};
 };
 
 TEST_F(SettlementEntryWindowTest, AReceiptEnteredAsAPersonEntersIt)

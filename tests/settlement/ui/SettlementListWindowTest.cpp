@@ -24,6 +24,8 @@ namespace {
 
 class SettlementListWindowTest : public CompanyTest {
 protected:
+    SettlementListWindowTest() { session->clockFixedAt = QDateTime(QDate(2026, 3, 5), QTime(10, 0)); }
+
     void SetUpCompany() override
     {
         EnsureTestApplication();
@@ -51,8 +53,6 @@ protected:
                        w.grid().text(r, 3) + QLatin1Char('|') + w.grid().text(r, 4);
         return out;
     }
-
-    hv::clock::Fixed clock_{QDateTime(QDate(2026, 3, 5), QTime(10, 0))};
 };
 
 TEST_F(SettlementListWindowTest, ListsOneRowPerVoucherSignedBySideWithATotal)

@@ -19,6 +19,8 @@ namespace {
 
 class SettlementReportWindowTest : public CompanyTest {
 protected:
+    SettlementReportWindowTest() { session->clockFixedAt = QDateTime(QDate(2026, 3, 17), QTime(10, 0)); }
+
     void SetUpCompany() override
     {
         EnsureTestApplication();
@@ -40,7 +42,6 @@ protected:
         session->gCTCodeLen = 0;
         FrmSettlementReport::setTradeVoucherOpener(nullptr);
     }
-    hv::clock::Fixed clock_{QDateTime(QDate(2026, 3, 17), QTime(10, 0))};
 };
 
 TEST_F(SettlementReportWindowTest, ViewFillsTheStatementAndTheAutomaticEntryOpensItsVoucher)

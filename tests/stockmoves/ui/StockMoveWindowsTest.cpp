@@ -54,8 +54,7 @@ protected:
         session->gLotPrefix = QStringLiteral("QM");
         session->gStmtFormNo = QString();
         session->gBoxStockLink = 0;
-        trade::SetClock([] { return QDateTime(QDate(2026, 3, 2), QTime(10, 0)); });
-        FrmMv::today = [] { return QDate(2026, 3, 2); };
+        session->clockFixedAt = QDateTime(QDate(2026, 3, 2), QTime(10, 0));
         ASSERT_TRUE(company.exec(QStringLiteral(
             "INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE, CT_CK, CT_PHONE, CT_DANCK, CT_DANLE, CT_CL, CT_NO, CT_CEO, "
             "CT_ADDR1) VALUES "
@@ -71,8 +70,6 @@ protected:
 
     void TearDown() override
     {
-        trade::SetClock(nullptr);
-        FrmMv::today = [] { return QDate::currentDate(); };
         hv::MessageService::clearResponder();
         hv::MessageService::clearDialogHandler();
         session->gUserCode = saved[0];

@@ -27,6 +27,8 @@ namespace {
 
 class LedgerWindowsTest : public LedgerBookTest {
 protected:
+    LedgerWindowsTest() { session->clockFixedAt = QDateTime(QDate(2026, 12, 5), QTime(10, 0)); }
+
     void SetUp() override
     {
         EnsureTestApplication();
@@ -70,8 +72,6 @@ protected:
         const auto& shown = hv::MessageService::shown();
         return shown.empty() ? QString() : shown.back().text;
     }
-
-    hv::clock::Fixed clock_{QDateTime(QDate(2026, 12, 5), QTime(10, 0))};
 };
 
 TEST_F(LedgerWindowsTest, TheReportListsEachLineAndPrintsThem)

@@ -101,7 +101,7 @@ TEST_F(BackupWindowTest, OpensOnTheBackupPageWithTheRememberedFolder)
 // and a folder picked instead is the one written to.
 TEST_F(BackupWindowTest, BackupSaysWhereItWroteAndNeverReplacesOne)
 {
-    const hv::clock::Fixed at(QDateTime(QDate(2006, 2, 28), QTime(14, 35)));
+    session->clockFixedAt = QDateTime(QDate(2006, 2, 28), QTime(14, 35));
     const QString picked = saveDir.filePath("picked");
     ASSERT_TRUE(QDir().mkpath(picked));
     const struct {

@@ -58,7 +58,7 @@ protected:
         session->gStockShortMsg = 0;
         session->gGridMinusKey = 45;
         session->gGridFocusNext = 0;
-        trade::SetClock([] { return QDateTime(QDate(2026, 3, 2), QTime(10, 0)); });
+        session->clockFixedAt = QDateTime(QDate(2026, 3, 2), QTime(10, 0));
 
         ASSERT_TRUE(company.exec(QStringLiteral(
             "INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE, CT_CK, CT_PHONE, CT_DANCK, CT_DANLE, CT_CL) VALUES "
@@ -72,7 +72,6 @@ protected:
 
     void TearDown() override
     {
-        trade::SetClock(nullptr);
         hv::MessageService::clearResponder();
         hv::MessageService::clearDialogHandler();
         session->gUserCode = saved[0];

@@ -37,7 +37,7 @@ protected:
         store(QStringLiteral("20261201130003ADM"), "1", "2026-12-01", QStringLiteral("R"));  // a return: not listed
         store(QStringLiteral("20261101130001ADM"), "0", "2026-11-01");                      // another month
 
-        FrmPeList::today = [] { return QDate(2026, 12, 15); };
+        session->clockFixedAt = QDateTime(QDate(2026, 12, 15), QTime(9, 0));
         window = new FrmPeList;
         window->rPEGU = QStringLiteral("13");
         window->rPEJR = QStringLiteral("J");
@@ -51,7 +51,6 @@ protected:
     void TearDown() override
     {
         delete window.data();
-        FrmPeList::today = [] { return QDate::currentDate(); };
     }
 
     void store(const QString& id, const char* ck, const char* date, const QString& jr = QStringLiteral("J"))
