@@ -3,7 +3,6 @@
 // customer. The caller sets iCTPID (empty: a new contract), the customer and the title, and
 // shows it modally; after a successful save the boxes are emptied and the next save adds a new
 // contract. The product is bound by the code picked, never cut out of the box's text.
-
 #include <QDate>
 #include <QDialog>
 #include <QString>
