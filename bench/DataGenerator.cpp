@@ -3,7 +3,7 @@
 #include "basecodes/OpeningBalances.h"
 #include "basecodes/OpeningRules.h"
 #include "basecodes/OpeningStockEntry.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/KeptBalances.h"
 #include "data/KeptFigures.h"
 #include "data/PostingRows.h"
@@ -715,10 +715,10 @@ bool GenerateCompany(const QString& folder, const GeneratorSizes& sizes, QString
         return false;
     }
     // The rows carry the user and the own company as the windows would.
-    const QString user = gUserCode, userName = gUserName, company = gComCode;
-    gUserCode = kUser;
-    gUserName = kUserName;
-    gComCode = kOwnCompany;
+    const QString user = hv::session().gUserCode, userName = hv::session().gUserName, company = hv::session().gComCode;
+    hv::session().gUserCode = kUser;
+    hv::session().gUserName = kUserName;
+    hv::session().gComCode = kOwnCompany;
     QSqlDatabase c = db.database();
     // The history is loaded in bulk, as an older release's book has it; the kept figures are
     // then made the way the upgrade makes them for such a book.
@@ -731,9 +731,9 @@ bool GenerateCompany(const QString& folder, const GeneratorSizes& sizes, QString
             *error = c.lastError().text();
         ok = false;
     }
-    gUserCode = user;
-    gUserName = userName;
-    gComCode = company;
+    hv::session().gUserCode = user;
+    hv::session().gUserName = userName;
+    hv::session().gComCode = company;
     if (!ok) {
         c.rollback();
         return false;

@@ -1,7 +1,7 @@
 #include "RawReplay.h"
 
 #include "data/DataArray.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/VornDBPro.h"
 
 #include <QSqlDatabase>
@@ -11,7 +11,7 @@
 
 sqlite3* EngineHandle()
 {
-    const QVariant v = gDBPro->database().driver()->handle();
+    const QVariant v = hv::session().gDBPro->database().driver()->handle();
     if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
         qFatal("the engine's connection is not SQLite");
     return *static_cast<sqlite3* const*>(v.data());
@@ -146,9 +146,9 @@ QByteArray EnginePragmas()
     for (const char* name : {"journal_mode", "synchronous", "cache_size", "foreign_keys"}) {
         DataArray a;
         int rows = 0, cols = 0;
-        gDBPro->GET_DATA(Sql(QStringLiteral("PRAGMA %1").arg(QLatin1String(name))), a, rows, cols);
+        hv::session().gDBPro->GET_DATA(Sql(QStringLiteral("PRAGMA %1").arg(QLatin1String(name))), a, rows, cols);
         if (rows != 1)
-            qFatal("PRAGMA %s: %s", name, qPrintable(gDBPro->Description()));
+            qFatal("PRAGMA %s: %s", name, qPrintable(hv::session().gDBPro->Description()));
         out += "PRAGMA " + QByteArray(name) + "=" + a(1, 0).toUtf8() + ";";
     }
     return out;

@@ -12,7 +12,7 @@
 #include "BenchMain.h"
 #include "RawReplay.h"
 
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/Schema.h"
 #include "data/VornDBPro.h"
 #include "masters/CustomerUpload.h"
@@ -90,8 +90,8 @@ QString freshCompany(int run)
 void openFresh(benchmark::State& state, int run)
 {
     state.PauseTiming();
-    gDBPro = std::make_unique<VornDBPro>();
-    if (!gDBPro->DBOpen(freshCompany(run)))
+    hv::session().gDBPro = std::make_unique<VornDBPro>();
+    if (!hv::session().gDBPro->DBOpen(freshCompany(run)))
         qFatal("open failed");
     state.ResumeTiming();
 }
@@ -99,15 +99,15 @@ void openFresh(benchmark::State& state, int run)
 void closeDb(benchmark::State& state)
 {
     state.PauseTiming();
-    gDBPro.reset();
+    hv::session().gDBPro.reset();
     state.ResumeTiming();
 }
 
 void Customers_Upload10k(benchmark::State& state)
 {
-    gCTCodeLen = 5;
-    gCTCodeMode = QStringLiteral("수동");
-    gWorkLevel = QStringLiteral("0");
+    hv::session().gCTCodeLen = 5;
+    hv::session().gCTCodeMode = QStringLiteral("수동");
+    hv::session().gWorkLevel = QStringLiteral("0");
     int run = 0;
     for (auto _ : state) {
         openFresh(state, run++);
@@ -128,11 +128,11 @@ void Customers_RawInsert10k(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         const QString file = freshCompany(100 + run++);
-        gDBPro = std::make_unique<VornDBPro>();
-        if (!gDBPro->DBOpen(file))
+        hv::session().gDBPro = std::make_unique<VornDBPro>();
+        if (!hv::session().gDBPro->DBOpen(file))
             qFatal("open failed");
         const QByteArray pragmas = EnginePragmas();
-        gDBPro.reset();
+        hv::session().gDBPro.reset();
         auto raw = std::make_unique<RawReplay>(file, pragmas);
         sqlite3* db = raw->handle();
         state.ResumeTiming();
@@ -175,9 +175,9 @@ void Customers_ReadOnly(benchmark::State& state)
 
 void Customers_InsertOnly(benchmark::State& state)
 {
-    gCTCodeLen = 5;
-    gCTCodeMode = QStringLiteral("수동");
-    gWorkLevel = QStringLiteral("0");
+    hv::session().gCTCodeLen = 5;
+    hv::session().gCTCodeMode = QStringLiteral("수동");
+    hv::session().gWorkLevel = QStringLiteral("0");
     int run = 0;
     for (auto _ : state) {
         openFresh(state, 500 + run++);

@@ -7,7 +7,7 @@
 #include "DataGenerator.h"
 #include "RawReplay.h"
 
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/Schema.h"
 #include "data/VornDBPro.h"
 
@@ -32,11 +32,11 @@ struct Fixture {
         file = MainDbFile(folder);
         if (!QFile::copy(GeneratedBookFile(10000), file))
             qFatal("copy failed");
-        gDBPro = std::make_unique<VornDBPro>();
-        if (!gDBPro->DBOpen(file))
+        hv::session().gDBPro = std::make_unique<VornDBPro>();
+        if (!hv::session().gDBPro->DBOpen(file))
             qFatal("open failed");
         pragmas = EnginePragmas();
-        gDBPro.reset();
+        hv::session().gDBPro.reset();
     }
 };
 

@@ -8,6 +8,7 @@
 #include "BenchMain.h"
 #include "DataGenerator.h"
 
+#include "data/Session.h"
 #include "data/VornDBPro.h"
 #include "vouchers/LineListings.h"
 
@@ -29,8 +30,8 @@ Books& books()
 
 void listLines(benchmark::State& state, const QString& file, const QDate& from, const QDate& to)
 {
-    gDBPro = std::make_unique<VornDBPro>();
-    if (!gDBPro->DBOpen(file))
+    hv::session().gDBPro = std::make_unique<VornDBPro>();
+    if (!hv::session().gDBPro->DBOpen(file))
         qFatal("open failed");
     LineListingFilter f;
     f.from = from;
@@ -46,7 +47,7 @@ void listLines(benchmark::State& state, const QString& file, const QDate& from, 
         state.SkipWithError("nothing listed");
     state.counters["rows"] = static_cast<double>(rows);
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(rows));
-    gDBPro.reset();
+    hv::session().gDBPro.reset();
 }
 
 const QDate kMonthStart(2025, 6, 1);

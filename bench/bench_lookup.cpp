@@ -14,7 +14,7 @@
 
 #include "common/Balances.h"
 #include "common/NextNumbers.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/Schema.h"
 #include "data/VornDBPro.h"
 #include "lookup/LookupQueries.h"
@@ -188,14 +188,14 @@ const std::vector<Figure>& figures()
 
 void open(const QString& file)
 {
-    gDBPro = std::make_unique<VornDBPro>();
-    if (!gDBPro->DBOpen(file))
-        qFatal("open %s: %s", qPrintable(file), qPrintable(gDBPro->Description()));
+    hv::session().gDBPro = std::make_unique<VornDBPro>();
+    if (!hv::session().gDBPro->DBOpen(file))
+        qFatal("open %s: %s", qPrintable(file), qPrintable(hv::session().gDBPro->Description()));
 }
 
 void fail(benchmark::State& state)
 {
-    state.SkipWithError(gDBPro ? qPrintable(gDBPro->Description()) : "no database");
+    state.SkipWithError(hv::session().gDBPro ? qPrintable(hv::session().gDBPro->Description()) : "no database");
 }
 
 void warm(benchmark::State& state, const Call& call, const QString& file)
@@ -210,7 +210,7 @@ void warm(benchmark::State& state, const Call& call, const QString& file)
             break;
         }
     }
-    gDBPro.reset();
+    hv::session().gDBPro.reset();
 }
 
 void cold(benchmark::State& state, const Call& call, const QString& file)
@@ -224,7 +224,7 @@ void cold(benchmark::State& state, const Call& call, const QString& file)
         state.PauseTiming();
         if (!ok)
             fail(state);
-        gDBPro.reset();
+        hv::session().gDBPro.reset();
         state.ResumeTiming();
         if (!ok)
             break;
@@ -238,7 +238,7 @@ void raw(benchmark::State& state, const Call& call, const QString& file)
     for (int i = 0; i < kInputs; ++i)
         calls.push_back(CaptureStatements([&] { call(i); }));
     const QByteArray pragmas = EnginePragmas();
-    gDBPro.reset();
+    hv::session().gDBPro.reset();
     RawReplay replay(file, pragmas);
     QString error;
     for (const CapturedCall& c : calls)

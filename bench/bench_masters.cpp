@@ -8,7 +8,7 @@
 #include "BenchMain.h"
 #include "RawReplay.h"
 
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/Schema.h"
 #include "data/VornDBPro.h"
 #include "masters/ProductUpload.h"
@@ -42,9 +42,9 @@ struct Fixture {
         workbook = dir.filePath(QStringLiteral("upload.xlsx"));
         if (!WriteUploadTemplate(UploadKind::Products, workbook, rows, &error))
             qFatal("workbook: %s", qPrintable(error));
-        gPRCodeMode = QStringLiteral("자동");
-        gPRCodeLen = 8;
-        gWorkLevel = QStringLiteral("0");
+        hv::session().gPRCodeMode = QStringLiteral("자동");
+        hv::session().gPRCodeLen = 8;
+        hv::session().gWorkLevel = QStringLiteral("0");
     }
 };
 
@@ -56,12 +56,12 @@ Fixture& fixture()
 
 void openEmpty()
 {
-    gDBPro = std::make_unique<VornDBPro>();
-    if (!gDBPro->DBOpen(MainDbFile(fixture().dir.path())))
+    hv::session().gDBPro = std::make_unique<VornDBPro>();
+    if (!hv::session().gDBPro->DBOpen(MainDbFile(fixture().dir.path())))
         qFatal("open failed");
     StatementList clear;
     clear.add(Sql(QStringLiteral("DELETE FROM PR")));
-    gDBPro->PUT_DATA(clear);
+    hv::session().gDBPro->PUT_DATA(clear);
 }
 
 void Masters_ReadUpload10k(benchmark::State& state)
@@ -87,7 +87,7 @@ void Masters_UploadProducts10k(benchmark::State& state)
             break;
         }
     }
-    gDBPro.reset();
+    hv::session().gDBPro.reset();
 }
 
 void bindText(sqlite3_stmt* st, int i, const QString& value)
@@ -102,7 +102,7 @@ void Masters_RawInsert10k(benchmark::State& state)
         state.PauseTiming();
         openEmpty();
         const QByteArray pragmas = EnginePragmas();
-        gDBPro.reset();
+        hv::session().gDBPro.reset();
         auto raw = std::make_unique<RawReplay>(MainDbFile(fixture().dir.path()), pragmas);
         sqlite3* db = raw->handle();
         state.ResumeTiming();

@@ -17,7 +17,7 @@
 #include "RawReplay.h"
 
 #include "data/DocumentArrays.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/Schema.h"
 #include "data/VornDBPro.h"
 
@@ -143,11 +143,11 @@ PS_LINE_ARR lines(const QString& id, const Draw& d, const QString& qty)
 
 void open(const QString& file)
 {
-    gDBPro = std::make_unique<VornDBPro>();
-    if (!gDBPro->DBOpen(file))
+    hv::session().gDBPro = std::make_unique<VornDBPro>();
+    if (!hv::session().gDBPro->DBOpen(file))
         qFatal("open failed");
-    gUserCode = QStringLiteral("ADM");
-    gUserName = QStringLiteral("관리자");
+    hv::session().gUserCode = QStringLiteral("ADM");
+    hv::session().gUserName = QStringLiteral("관리자");
 }
 
 // Stores the order document that the voucher delivers against, for the voucher's customer and products.
@@ -156,9 +156,9 @@ void storeOrder(const QString& order, const Draw& d)
     mPM_TERM_ARR t;
     t[MpmTerm::PE_ID] = order;
     PE_HEAD_ARR h = header(order, QStringLiteral("12"), QStringLiteral("0"), 0, QString(), d.customer);
-    gDBPro->mPE_INS(h, t, lines(order, d, QStringLiteral("100")));
-    if (gDBPro->Status() != 1)
-        qFatal("order failed: %s", qPrintable(gDBPro->Description()));
+    hv::session().gDBPro->mPE_INS(h, t, lines(order, d, QStringLiteral("100")));
+    if (hv::session().gDBPro->Status() != 1)
+        qFatal("order failed: %s", qPrintable(hv::session().gDBPro->Description()));
 }
 
 // The voucher posted in iteration n of a benchmark, with its order.
@@ -194,15 +194,15 @@ void postWithEngine(benchmark::State& state, const QString& file, const QString&
         storeOrder(p.order, d);
         orderPages += PagesWritten(db) - before;
         state.ResumeTiming();
-        gDBPro->PE_INS(p.head, p.lines);
-        if (gDBPro->Status() != 1) {
-            state.SkipWithError(qPrintable(gDBPro->Description()));
+        hv::session().gDBPro->PE_INS(p.head, p.lines);
+        if (hv::session().gDBPro->Status() != 1) {
+            state.SkipWithError(qPrintable(hv::session().gDBPro->Description()));
             break;
         }
     }
     state.counters["pages"] =
         static_cast<double>(PagesWritten(db) - start - orderPages) / static_cast<double>(state.iterations());
-    gDBPro.reset();
+    hv::session().gDBPro.reset();
 }
 
 void PostVoucher_PE_INS100k(benchmark::State& s) { postWithEngine(s, books().large, QStringLiteral("L")); }
@@ -223,9 +223,9 @@ void PostVoucher_Replay100k(benchmark::State& state)
         const Draw d = draws.next();
         const Posting p(QStringLiteral("R"), ++n, d);
         const CapturedCall order = CaptureStatements([&] { storeOrder(p.order, d); });
-        const CapturedCall post = CaptureStatements([&] { gDBPro->PE_INS(p.head, p.lines); });
-        if (gDBPro->Status() != 1 || !raw.run(order, &error)) {
-            state.SkipWithError(qPrintable(error.isEmpty() ? gDBPro->Description() : error));
+        const CapturedCall post = CaptureStatements([&] { hv::session().gDBPro->PE_INS(p.head, p.lines); });
+        if (hv::session().gDBPro->Status() != 1 || !raw.run(order, &error)) {
+            state.SkipWithError(qPrintable(error.isEmpty() ? hv::session().gDBPro->Description() : error));
             break;
         }
         const long long before = PagesWritten(raw.handle());
@@ -237,7 +237,7 @@ void PostVoucher_Replay100k(benchmark::State& state)
         pages += PagesWritten(raw.handle()) - before;
     }
     state.counters["pages"] = static_cast<double>(pages) / static_cast<double>(state.iterations());
-    gDBPro.reset();
+    hv::session().gDBPro.reset();
 }
 
 }  // namespace

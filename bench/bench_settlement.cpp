@@ -9,6 +9,7 @@
 #include "BenchMain.h"
 #include "DataGenerator.h"
 
+#include "data/Session.h"
 #include "data/VornDBPro.h"
 #include "settlement/SettlementReports.h"
 
@@ -29,9 +30,9 @@ QString& largeBook()
 
 void byAccount(benchmark::State& state, const QString& file, const char* from, const char* to)
 {
-    gDBPro = std::make_unique<VornDBPro>();
-    if (!gDBPro->DBOpen(file)) {
-        state.SkipWithError(qPrintable(gDBPro->Description()));
+    hv::session().gDBPro = std::make_unique<VornDBPro>();
+    if (!hv::session().gDBPro->DBOpen(file)) {
+        state.SkipWithError(qPrintable(hv::session().gDBPro->Description()));
         return;
     }
     settlement::ReportFilter f;
@@ -49,7 +50,7 @@ void byAccount(benchmark::State& state, const QString& file, const char* from, c
         benchmark::DoNotOptimize(rows.data());
     }
     state.counters["rows"] = static_cast<double>(rows.size());
-    gDBPro.reset();
+    hv::session().gDBPro.reset();
 }
 
 }  // namespace

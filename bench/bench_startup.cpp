@@ -13,7 +13,7 @@
 #include "BenchMain.h"
 #include "DataGenerator.h"
 
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/Schema.h"
 #include "data/VornDBPro.h"
 #include "platform/ui/MessageService.h"
@@ -63,14 +63,14 @@ Books& books()
 void startUp(benchmark::State& state, const QString& folder)
 {
     for (auto _ : state) {
-        gDBPath = folder;
-        gDBPro = std::make_unique<VornDBPro>();
-        if (!gDBPro->DBOpen(MainDbFile(folder)))
+        hv::session().gDBPath = folder;
+        hv::session().gDBPro = std::make_unique<VornDBPro>();
+        if (!hv::session().gDBPro->DBOpen(MainDbFile(folder)))
             state.SkipWithError("open failed");
-        gUserCode = "ADM";
-        gUserName = "관리자";
-        gWorkLevel = "0";
-        gMenuRights = gToolRights = "1111111111";
+        hv::session().gUserCode = "ADM";
+        hv::session().gUserName = "관리자";
+        hv::session().gWorkLevel = "0";
+        hv::session().gMenuRights = hv::session().gToolRights = "1111111111";
         for (const auto& step : SplashSteps())
             step();
         FrmMain* main = OpenMainWindow();

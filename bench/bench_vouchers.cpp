@@ -17,7 +17,7 @@
 
 #include "data/VornDBPro.h"
 #include "platform/Grid.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "lookup/ui/TextSearch.h"
 #include "vouchers/ui/TradeVoucherWindow.h"
 #include "vouchers/ui/VoucherListWindow.h"
@@ -52,8 +52,8 @@ void setUpSalesList(FrmPeList& list, const QDate& from, const QDate& to)
 
 void listPeriod(benchmark::State& state, const QString& file, const QDate& from, const QDate& to)
 {
-    gDBPro = std::make_unique<VornDBPro>();
-    if (!gDBPro->DBOpen(file))
+    hv::session().gDBPro = std::make_unique<VornDBPro>();
+    if (!hv::session().gDBPro->DBOpen(file))
         qFatal("open failed");
     {
         FrmPeList list;
@@ -68,7 +68,7 @@ void listPeriod(benchmark::State& state, const QString& file, const QDate& from,
         state.counters["rows"] = rows;
         state.SetItemsProcessed(state.iterations() * rows);
     }
-    gDBPro.reset();
+    hv::session().gDBPro.reset();
 }
 
 const QDate kMonthStart(2025, 6, 1);
@@ -84,7 +84,7 @@ QStringList uniqueProductNames()
     for (int i = 1000; i < 10000; i += 89) {
         DataArray a;
         int rows = 0, cols = 0;
-        gDBPro->GET_DATA(Sql(QStringLiteral("SELECT PR_NAME FROM PR WHERE PR_CODE = ?"), {QString::number(10000000 + i)}),
+        hv::session().gDBPro->GET_DATA(Sql(QStringLiteral("SELECT PR_NAME FROM PR WHERE PR_CODE = ?"), {QString::number(10000000 + i)}),
                          a, rows, cols);
         if (rows == 1)
             names << a(1, 0);
@@ -94,11 +94,11 @@ QStringList uniqueProductNames()
 
 void enterLine(benchmark::State& state, const QString& file)
 {
-    gDBPro = std::make_unique<VornDBPro>();
-    if (!gDBPro->DBOpen(file))
+    hv::session().gDBPro = std::make_unique<VornDBPro>();
+    if (!hv::session().gDBPro->DBOpen(file))
         qFatal("open failed");
-    const int savedStockShow = gStockShowQty;
-    gStockShowQty = 1;  // the stock figure is read for every line
+    const int savedStockShow = hv::session().gStockShowQty;
+    hv::session().gStockShowQty = 1;  // the stock figure is read for every line
     {
         const QStringList names = uniqueProductNames();
         FrmPE window;
@@ -117,8 +117,8 @@ void enterLine(benchmark::State& state, const QString& file)
             ++i;
         }
     }
-    gStockShowQty = savedStockShow;
-    gDBPro.reset();
+    hv::session().gStockShowQty = savedStockShow;
+    hv::session().gDBPro.reset();
 }
 
 void Vouchers_EnterLine100k(benchmark::State& s) { enterLine(s, books().large); }
@@ -131,8 +131,8 @@ namespace {
 
 void openListShown(benchmark::State& state, const QDate& from, const QDate& to)
 {
-    gDBPro = std::make_unique<VornDBPro>();
-    if (!gDBPro->DBOpen(books().large))
+    hv::session().gDBPro = std::make_unique<VornDBPro>();
+    if (!hv::session().gDBPro->DBOpen(books().large))
         qFatal("open failed");
     {
         FrmPeList list;
@@ -149,7 +149,7 @@ void openListShown(benchmark::State& state, const QDate& from, const QDate& to)
             state.SkipWithError("nothing listed");
         state.counters["rows"] = rows;
     }
-    gDBPro.reset();
+    hv::session().gDBPro.reset();
 }
 
 void Vouchers_OpenMonth100k(benchmark::State& s) { openListShown(s, QDate(2025, 6, 1), QDate(2025, 6, 30)); }

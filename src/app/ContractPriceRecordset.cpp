@@ -1,5 +1,6 @@
 #include "app/ContractPriceRecordset.h"
 
+#include "data/Session.h"
 #include "data/VornDBPro.h"
 #include "lookup/Prices.h"
 
@@ -13,7 +14,7 @@ void ContractPriceRecordset::Open()
 
 Recordset& ContractPriceRecordset::rows()
 {
-    if (open_ && !fetched_ && gDBPro && gDBPro->isOpen()) {
+    if (open_ && !fetched_ && hv::session().gDBPro && hv::session().gDBPro->isOpen()) {
         rows_ = ContractPriceRows();
         fetched_ = true;
     }

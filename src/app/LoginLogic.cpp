@@ -3,7 +3,7 @@
 #include "data/SchemaUpgrade.h"
 
 #include "data/DataArray.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/PasswordHash.h"
 #include "data/VornDBPro.h"
 #include "platform/NumberText.h"
@@ -98,9 +98,9 @@ LoginCheck LoginLogic::check(VornDBPro& db, const QString& typedId, const QStrin
 
 void LoginLogic::apply(const LoginUser& user)
 {
-    gUserCode = user.code;
-    gUserName = user.name;
-    gWorkLevel = user.level;
-    gMenuRights = user.menuRights;
-    gToolRights = user.toolRights;
+    hv::session().gUserCode = user.code;
+    hv::session().gUserName = user.name;
+    hv::session().gWorkLevel = user.level;
+    hv::session().gMenuRights = user.menuRights;
+    hv::session().gToolRights = user.toolRights;
 }

@@ -1,6 +1,6 @@
 #include "app/LoginWindow.h"
 
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/Schema.h"
 #include "data/VornDBPro.h"
 #include "platform/ui/MessageService.h"
@@ -25,9 +25,9 @@ namespace {
 // The folder the log-in opens: gDBPath, or the program's own folder when that is blank.
 QString databaseFolder()
 {
-    if (gDBPath.trimmed().isEmpty())
-        gDBPath = QCoreApplication::applicationDirPath();
-    return gDBPath;
+    if (hv::session().gDBPath.trimmed().isEmpty())
+        hv::session().gDBPath = QCoreApplication::applicationDirPath();
+    return hv::session().gDBPath;
 }
 
 bool holdsDatabase(const QString& folder)
@@ -88,14 +88,14 @@ FrmLogin::FrmLogin(QWidget* parent)
 bool FrmLogin::openDatabase()
 {
     const QString folder = databaseFolder();
-    if (gDBPro && gDBPro->isOpen())
+    if (hv::session().gDBPro && hv::session().gDBPro->isOpen())
         return true;
-    gDBPro = std::make_unique<VornDBPro>();
-    if (gDBPro->DBOpen(MainDbFile(folder)))
+    hv::session().gDBPro = std::make_unique<VornDBPro>();
+    if (hv::session().gDBPro->DBOpen(MainDbFile(folder)))
         return true;
     hv::MessageService::show(noDatabaseText(folder), kNoDatabaseTitle, hv::MsgIcon::Critical, hv::MsgButtons::Ok,
                              this);
-    gDBPro.reset();
+    hv::session().gDBPro.reset();
     return false;
 }
 
@@ -107,13 +107,13 @@ void FrmLogin::tryLogin()
         return;
     }
     {
-        SchemaUpgrade upgrade(*gDBPro);
+        SchemaUpgrade upgrade(*hv::session().gDBPro);
         upgrade.upgradeUserRights();
         for (const hv::Notice& n : upgrade.notices())
             hv::MessageService::show(n, this);
     }
 
-    const LoginCheck result = LoginLogic::check(*gDBPro, txtID_->text(), txtPWD_->text());
+    const LoginCheck result = LoginLogic::check(*hv::session().gDBPro, txtID_->text(), txtPWD_->text());
     if (!result.ok) {
         hv::MessageService::show(result.message, result.title, hv::MsgIcon::Exclamation, hv::MsgButtons::Ok, this);
         QLineEdit* box = result.title == LoginLogic::kWrongPasswordTitle ? txtPWD_ : txtID_;
@@ -128,15 +128,15 @@ void FrmLogin::tryLogin()
 bool RunLogin()
 {
     const QString folder = databaseFolder();
-    if (!(gDBPro && gDBPro->isOpen()) && !holdsDatabase(folder)) {
+    if (!(hv::session().gDBPro && hv::session().gDBPro->isOpen()) && !holdsDatabase(folder)) {
         hv::MessageService::show(FrmLogin::noDatabaseText(folder), FrmLogin::kNoDatabaseTitle, hv::MsgIcon::Critical);
-        gDBPro.reset();
+        hv::session().gDBPro.reset();
         return false;
     }
     FrmLogin dialog;
     const int result = hv::MessageService::execDialog(&dialog);
-    if (result == QDialog::Accepted && !dialog.connectionFailed() && gDBPro && gDBPro->isOpen())
+    if (result == QDialog::Accepted && !dialog.connectionFailed() && hv::session().gDBPro && hv::session().gDBPro->isOpen())
         return true;
-    gDBPro.reset();
+    hv::session().gDBPro.reset();
     return false;
 }

@@ -9,7 +9,7 @@
 #include "basecodes/ui/OpeningStockWindow.h"
 #include "basecodes/ui/QuickCodeDialog.h"
 
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "lookup/ui/PostalCodeWindow.h"
 #include "lookup/ui/WindowOpeners.h"
 #include "maintenance/ui/ViewRebuildWindow.h"
@@ -61,7 +61,7 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
 
     // The confirmed exit: the backup window on its backup page, after the connection is closed.
     openers[FrmMain::kBackupOpener] = [](FrmMain& main) {
-        UtlBackup dialog(gDBPath, &main);
+        UtlBackup dialog(hv::session().gDBPath, &main);
         dialog.setPage(UtlBackup::BackupPage);
         hv::MessageService::execDialog(&dialog);
     };
@@ -94,7 +94,7 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
             FrmCom dialog(&main);
             hv::MessageService::execDialog(&dialog);
         }
-        main.companyLabel()->setText(gComName);
+        main.companyLabel()->setText(hv::session().gComName);
     };
 
     // The drop item "거래처DM" of the tool button 거래처: the address labels, one child window.
@@ -378,7 +378,7 @@ void InstallWindowOpeners()
     //   showReport               the report viewer
     //   printTM, printAC         the tax-invoice and settlement-voucher prints
     //   recreateWorkDatabase     the options window's re-creation of the work database (upkeep)
-    openers.recreateWorkDatabase = [](QWidget* parent) { RecreateWorkDatabase(gDBPath, parent); };
+    openers.recreateWorkDatabase = [](QWidget* parent) { RecreateWorkDatabase(hv::session().gDBPath, parent); };
     openers.customerDialog = [](const QString& ctCode, QWidget* parent) {
         NewCt dialog(parent);
         dialog.CTCODE = ctCode;

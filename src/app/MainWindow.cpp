@@ -1,6 +1,6 @@
 #include "app/MainWindow.h"
 
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "platform/ui/MessageService.h"
 #include "platform/Settings.h"
 #include "platform/Twips.h"
@@ -365,9 +365,9 @@ void FrmMain::buildToolBar()
 
 void FrmMain::buildStatusBar()
 {
-    userLabel_ = new QLabel(gUserName, this);
+    userLabel_ = new QLabel(hv::session().gUserName, this);
     userLabel_->setObjectName(QStringLiteral("sbUserName"));
-    companyLabel_ = new QLabel(gComName, this);
+    companyLabel_ = new QLabel(hv::session().gComName, this);
     companyLabel_->setObjectName(QStringLiteral("sbComName"));
     statusBar()->addWidget(userLabel_);
     statusBar()->addWidget(companyLabel_, 1);
@@ -382,7 +382,7 @@ void FrmMain::refreshCommands()
         if (e.kind == MenuKind::Item)
             it->second->setEnabled(!e.disabled && opener(e.objectName));
         else if (e.kind == MenuKind::Menu && e.rightsIndex > 0)
-            it->second->setEnabled(rightsAllow(gMenuRights, e.rightsIndex));
+            it->second->setEnabled(rightsAllow(hv::session().gMenuRights, e.rightsIndex));
     }
 
     // A button works when the rights allow it and it or one of its drop-down items opens something.
@@ -400,7 +400,7 @@ void FrmMain::refreshCommands()
         if (!e.parent.isEmpty())
             continue;
         if (const auto it = actions_.find(e.objectName); it != actions_.end())
-            it->second->setEnabled(rightsAllow(gToolRights, e.rightsIndex) && buttonOpens[e.objectName]);
+            it->second->setEnabled(rightsAllow(hv::session().gToolRights, e.rightsIndex) && buttonOpens[e.objectName]);
     }
 }
 
@@ -410,14 +410,14 @@ bool FrmMain::passesGuard(const QString& objectName) const
     case MenuGuard::None:
         return true;
     case MenuGuard::BasicsAdmin:
-        if (gWorkLevel == QLatin1String("0"))
+        if (hv::session().gWorkLevel == QLatin1String("0"))
             return true;
         hv::MessageService::show(QStringLiteral("시스템권한이 부족합니다.   관리자에게문의하세요.") + QString(11, QLatin1Char(' ')),
                                  QStringLiteral("권한오류"), hv::MsgIcon::Critical, hv::MsgButtons::Ok,
                                  const_cast<FrmMain*>(this));
         return false;
     case MenuGuard::DataAdmin:
-        if (gWorkLevel == QLatin1String("0"))
+        if (hv::session().gWorkLevel == QLatin1String("0"))
             return true;
         hv::MessageService::show(QStringLiteral("현작업을 수행할 권한이 없습니다.") + QString(14, QLatin1Char(' ')),
                                  QStringLiteral("권한확인"), hv::MsgIcon::Critical, hv::MsgButtons::Ok,

@@ -1,6 +1,6 @@
 #include "app/Startup.h"
 
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/VornDBPro.h"
 #include "platform/Settings.h"
 #include "platform/ui/MessageService.h"
@@ -60,9 +60,9 @@ std::vector<std::function<void()>> SplashSteps()
 
 void UPGRADE_SCHEMA()
 {
-    if (!gDBPro || !gDBPro->isOpen())
+    if (!hv::session().gDBPro || !hv::session().gDBPro->isOpen())
         return;
-    for (const hv::Notice& n : UpgradeCompanyDatabase(*gDBPro))
+    for (const hv::Notice& n : UpgradeCompanyDatabase(*hv::session().gDBPro))
         hv::MessageService::show(n);
 }
 
@@ -90,7 +90,7 @@ std::optional<int> RunUnattendedSwitches(const QStringList& arguments)
 void CloseStartupResources()
 {
     gCtpRS.Close();
-    gDBPro.reset();
+    hv::session().gDBPro.reset();
 }
 
 int RunHalvane(QApplication& app)
@@ -100,7 +100,7 @@ int RunHalvane(QApplication& app)
         return 0;
     if (const std::optional<int> code = RunUnattendedSwitches(QCoreApplication::arguments().mid(1)))
         return *code;
-    gDBPath = DatabaseFolderFromCommandLine(QCoreApplication::arguments().mid(1));
+    hv::session().gDBPath = DatabaseFolderFromCommandLine(QCoreApplication::arguments().mid(1));
     if (UPDATE_CHECK() == UpdateOutcome::Quit)
         return 0;
     if (!RunLogin())

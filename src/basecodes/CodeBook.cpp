@@ -1,6 +1,7 @@
 #include "basecodes/CodeBook.h"
 
 #include "common/DbRead.h"
+#include "data/Session.h"
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
 #include "lookup/CodeUses.h"
@@ -17,9 +18,9 @@ WriteOutcome runOne(Sql statement)
 {
     StatementList list;
     list.add(std::move(statement));
-    gDBPro->PUT_DATA(list);
-    if (gDBPro->Status() == 0)
-        return {false, gDBPro->Description()};
+    hv::session().gDBPro->PUT_DATA(list);
+    if (hv::session().gDBPro->Status() == 0)
+        return {false, hv::session().gDBPro->Description()};
     return {true, QString()};
 }
 
@@ -93,7 +94,7 @@ CodeDeleteOutcome deleteCode(const QString& code)
 {
     using Result = CodeDeleteOutcome::Result;
     CodeDeleteOutcome out;
-    Transaction tx(*gDBPro);
+    Transaction tx(*hv::session().gDBPro);
     std::vector<CodeUseCount> uses;
     long long held = 0;
     for (const CodeUseQuery& q : CodeUseQueries(code)) {

@@ -2,6 +2,7 @@
 
 #include "common/DbRead.h"
 #include "common/RegNo.h"
+#include "data/Session.h"
 #include "data/VornDBPro.h"
 
 #include <QStringList>
@@ -64,9 +65,9 @@ WriteOutcome saveCompanyProfile(CompanyProfile profile, const QString& comCode)
     StatementList list;
     list.add(QStringLiteral(" UPDATE CT SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE CT_CODE = ? "),
              values);
-    gDBPro->PUT_DATA(list);
-    if (gDBPro->Status() == 0)
-        return {false, gDBPro->Description()};
+    hv::session().gDBPro->PUT_DATA(list);
+    if (hv::session().gDBPro->Status() == 0)
+        return {false, hv::session().gDBPro->Description()};
     return {true, QString()};
 }
 

@@ -1,6 +1,7 @@
 #include "basecodes/OpeningBalances.h"
 
 #include "common/DbRead.h"
+#include "data/Session.h"
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
 #include "lookup/CodeNames.h"
@@ -183,7 +184,7 @@ EntrySave saveEntry(const BalanceEntry& entry, const QString& selectedKey)
     if (const auto lock = yearLock(Book::Balances, entry.yearText))
         return {WriteResult::refused(*lock), EntryField::Year};
     const BfRow row = rowOfEntry(entry);
-    Transaction tx(*gDBPro);
+    Transaction tx(*hv::session().gDBPro);
     if (selectedKey.isEmpty()) {
         tx.exec(bfInsert(row));
     } else {
@@ -216,7 +217,7 @@ WriteResult deleteEntry(const QString& key)
 {
     if (const auto refusal = writeRefusal(key))
         return WriteResult::refused(*refusal);
-    Transaction tx(*gDBPro);
+    Transaction tx(*hv::session().gDBPro);
     tx.exec(bfDelete(key));
     return finish(tx, QString());
 }
@@ -264,7 +265,7 @@ WriteResult bulkCellWrite(const QString& account, const QString& yearText, const
     const bool zero = isZeroAmount(amount);
     if (rowKey.isEmpty() && zero)
         return {};
-    Transaction tx(*gDBPro);
+    Transaction tx(*hv::session().gDBPro);
     if (rowKey.isEmpty()) {
         const BfRow row = bulkRow(bulkAccount(account), year, customerCode, customerName, amount);
         tx.exec(bfInsert(row));
@@ -293,7 +294,7 @@ WriteResult bulkApply(const QString& account, const QString& yearText, const std
             return WriteResult::refused(*refusal);
     }
     const BulkAccount a = bulkAccount(account);
-    Transaction tx(*gDBPro);
+    Transaction tx(*hv::session().gDBPro);
     tx.exec(Sql(QStringLiteral("DELETE FROM BF WHERE BF_FNKEY = ? AND BF_YYYY = ?"), {account, yearOf(yearText)}));
     for (const BulkLine& l : lines)
         if (!isZeroAmount(l.amount))

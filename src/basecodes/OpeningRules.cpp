@@ -1,7 +1,7 @@
 #include "basecodes/OpeningRules.h"
 
 #include "common/DbRead.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "platform/Decimal.h"
 #include "platform/NumberText.h"
 
@@ -64,7 +64,7 @@ std::optional<hv::Notice> yearLock(Book book, const QString& yearText)
 
 bool levelAllowsChanges()
 {
-    return gWorkLevel == QLatin1String("0");
+    return hv::session().gWorkLevel == QLatin1String("0");
 }
 
 hv::Notice levelNotice()

@@ -1,7 +1,7 @@
 #include "basecodes/OpeningStockEntry.h"
 
 #include "common/DbRead.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/VornDBPro.h"
 #include "lookup/LookupQueries.h"
 #include "platform/Decimal.h"
@@ -13,8 +13,8 @@ namespace {
 
 WriteResult afterWriter(const QString& key)
 {
-    if (gDBPro->Status() != 1) {
-        const QString d = gDBPro->Description();
+    if (hv::session().gDBPro->Status() != 1) {
+        const QString d = hv::session().gDBPro->Description();
         return WriteResult::failed(d, d.contains(QStringLiteral("이미등록된 자료")));
     }
     WriteResult r;
@@ -43,7 +43,7 @@ Sql stockRowsQuery(const QString& yearText, const QString& depot)
 {
     return Sql(QStringLiteral("SELECT PR_CODE, PR_NAME, PR_STD, BIV_QTY, BIV_UNT, BIV_UP, BIV_MEMO, BIV_ID FROM BIV "
                               "WHERE BIV_TYEAR = ? AND BIV_SAUP = ? AND BIV_HACT = ? ORDER BY PR_CODE"),
-               {yearOf(yearText), gComCode, depot});
+               {yearOf(yearText), hv::session().gComCode, depot});
 }
 
 QString classYear(const QString& yearText)
@@ -64,7 +64,7 @@ BIV_ROW bivRow(const QString& yearText, const QString& depot, const StockLine& l
 {
     BIV_ROW r;
     r[BivRow::BIV_TYEAR] = yearOf(yearText);
-    r[BivRow::BIV_SAUP] = gComCode;
+    r[BivRow::BIV_SAUP] = hv::session().gComCode;
     r[BivRow::BIV_HACT] = depot;
     r[BivRow::PR_CODE] = line.code;
     r[BivRow::PR_NAME] = line.name;
@@ -159,9 +159,9 @@ WriteResult saveStockLine(const QString& yearText, const QString& depot, const S
         return WriteResult::refused(*refusal);
     const BIV_ROW row = bivRow(yearText, depot, line);
     if (line.key.trimmed().isEmpty())
-        gDBPro->BAS_IVINS(row);
+        hv::session().gDBPro->BAS_IVINS(row);
     else
-        gDBPro->BAS_IVUPT(row, line.key);
+        hv::session().gDBPro->BAS_IVUPT(row, line.key);
     return afterWriter(row[BivRow::BIV_ID]);
 }
 
@@ -176,7 +176,7 @@ WriteResult deleteStockLine(const QString& key)
     }
     if (const auto lock = yearLock(Book::Stock, key))
         return WriteResult::refused(*lock);
-    gDBPro->BAS_IVDEL(key);
+    hv::session().gDBPro->BAS_IVDEL(key);
     return afterWriter(QString());
 }
 
@@ -206,7 +206,7 @@ WriteResult applyClass(const QString& yearText, const QString& depot, const QStr
     const Sql where(QStringLiteral("WHERE BIV.BIV_TYEAR = ? AND BIV.BIV_HACT = ? AND "
                                    "BIV.PR_CODE IN (SELECT PR.PR_CODE FROM PR WHERE KIND_CODE = ?)"),
                     {year, depot, classCode});
-    gDBPro->BAS_IVINS_ARR(rows, where);
+    hv::session().gDBPro->BAS_IVINS_ARR(rows, where);
     return afterWriter(QString());
 }
 

@@ -1,7 +1,7 @@
 #include "common/Balances.h"
 
 #include "common/DbRead.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/Recordset.h"
 #include "data/SchemaViews.h"
 #include "data/VornDBPro.h"
@@ -17,10 +17,10 @@ using hv::setFlag;
 // The first field of the first row of a query, NULL as an invalid QVariant. False when the read failed.
 bool readScalar(const Sql& sql, QVariant* value)
 {
-    if (!gDBPro || !gDBPro->isOpen())
+    if (!hv::session().gDBPro || !hv::session().gDBPro->isOpen())
         return false;
-    Recordset rs = gDBPro->GET_RS(sql);
-    if (gDBPro->Status() != 1 || !rs.isOpen())
+    Recordset rs = hv::session().gDBPro->GET_RS(sql);
+    if (hv::session().gDBPro->Status() != 1 || !rs.isOpen())
         return false;
     *value = rs.eof() ? QVariant() : rs.value(0);
     rs.Close();
@@ -58,7 +58,7 @@ QString baseYear(const QString& table, const QString& column, const QString& dat
     }
     setFlag(ok, true);
     const QString year = value.isNull() ? QString() : value.toString();
-    return year.isEmpty() ? gFirstCarryYear : year;
+    return year.isEmpty() ? hv::session().gFirstCarryYear : year;
 }
 
 // The base year both balances start from (BF_BASE_YEAR of the date); std::nullopt with *ok false

@@ -1,6 +1,6 @@
 #include "common/BarcodeLabels.h"
 
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "platform/CodePage.h"
 #include "platform/Grid.h"
 #include "platform/Settings.h"
@@ -51,7 +51,7 @@ bool PRINT_BARCODE_LABELS(const QString& port, hv::Grid& grid)
     QByteArray stream;
     for (int r = grid.fixedRows(); r < grid.rows(); ++r) {
         const QString number = grid.text(r, kNumberCol).trimmed();
-        if (number.isEmpty() || !number.startsWith(gLotPrefix))
+        if (number.isEmpty() || !number.startsWith(hv::session().gLotPrefix))
             continue;
         stream += barcodeLabelCommands(number, grid.text(r, kNameCol).trimmed());
     }

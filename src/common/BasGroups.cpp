@@ -1,7 +1,6 @@
 #include "common/BasGroups.h"
 
 #include "data/DataArray.h"
-#include "data/Globals.h"
 #include "data/VornDBPro.h"
 #include "common/DbRead.h"
 

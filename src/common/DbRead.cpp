@@ -1,5 +1,6 @@
 #include "common/DbRead.h"
 
+#include "data/Session.h"
 #include "data/VornDBPro.h"
 
 namespace hv {
@@ -26,16 +27,16 @@ ReadRows readRows(const Sql& sql)
     ReadRows out;
     if (gReadLog)
         gReadLog->statements_.push_back(sql);
-    if (!gDBPro) {
+    if (!hv::session().gDBPro) {
         out.error = QStringLiteral("데이터베이스가 열려 있지 않습니다.");
         return out;
     }
-    gDBPro->GET_DATA(sql, out.arr, out.rows, out.cols);
-    out.ok = gDBPro->Status() == 1;
+    hv::session().gDBPro->GET_DATA(sql, out.arr, out.rows, out.cols);
+    out.ok = hv::session().gDBPro->Status() == 1;
     if (!out.ok) {
         out.rows = 0;
         out.cols = 0;
-        out.error = gDBPro->Description();
+        out.error = hv::session().gDBPro->Description();
     }
     return out;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The one read of the shared routines: a query through gDBPro->GET_DATA, telling a failed
 // read apart from a read without rows. The query goes to the database as given; the read
-// leaves the process-wide gSQL alone, so a window's statement there stays the window's.
+// leaves the session's gSQL alone, so a window's statement there stays the window's.
 #include "data/DataArray.h"
 #include "data/Sql.h"
 

@@ -1,6 +1,6 @@
 #include "common/Formats.h"
 
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
 
@@ -103,10 +103,10 @@ QString DisplayFormatFor(int decimals)
 
 void SET_DATA_FORMATS()
 {
-    gQtyFormat = DisplayFormatFor(gQtyDecimals);
-    gPriceFormat = DisplayFormatFor(gPriceDecimals);
-    gAmtFormat = DisplayFormatFor(gAmtDecimals);
-    gVATFormat = DisplayFormatFor(gVATDecimals);
+    hv::session().gQtyFormat = DisplayFormatFor(hv::session().gQtyDecimals);
+    hv::session().gPriceFormat = DisplayFormatFor(hv::session().gPriceDecimals);
+    hv::session().gAmtFormat = DisplayFormatFor(hv::session().gAmtDecimals);
+    hv::session().gVATFormat = DisplayFormatFor(hv::session().gVATDecimals);
 }
 
 QString FORMAT_BY_KIND(const QString& numberText, const QString& kind)
@@ -114,18 +114,18 @@ QString FORMAT_BY_KIND(const QString& numberText, const QString& kind)
     int decimals = 0;
     int mode = 3;
     const QString* format = nullptr;
-    if (kind == gKindQty) {
-        decimals = gQtyDecimals;
-        mode = gQtyRoundMode;
-        format = &gQtyFormat;
-    } else if (kind == gKindPrice) {
-        decimals = gPriceDecimals;
-        mode = gPriceRoundMode;
-        format = &gPriceFormat;
-    } else if (kind == gKindAmt) {
-        decimals = gAmtDecimals;
-        mode = gAmtRoundMode;
-        format = &gAmtFormat;
+    if (kind == hv::session().gKindQty) {
+        decimals = hv::session().gQtyDecimals;
+        mode = hv::session().gQtyRoundMode;
+        format = &hv::session().gQtyFormat;
+    } else if (kind == hv::session().gKindPrice) {
+        decimals = hv::session().gPriceDecimals;
+        mode = hv::session().gPriceRoundMode;
+        format = &hv::session().gPriceFormat;
+    } else if (kind == hv::session().gKindAmt) {
+        decimals = hv::session().gAmtDecimals;
+        mode = hv::session().gAmtRoundMode;
+        format = &hv::session().gAmtFormat;
     }
 
     const hv::DecimalText n = hv::readDecimal(numberText);

@@ -1,6 +1,6 @@
 #pragma once
 // The settings loaders of the start-up and of the options window: they fill the
-// process-wide values of data/Globals.h from the settings rows of BAS, the own
+// session (data/Session.h) from the settings rows of BAS, the own
 // company's CT row and the per-user settings store. Reads go through gDBPro; a
 // failed read counts as no rows.
 #include "platform/Notice.h"

@@ -1,10 +1,10 @@
 #include "common/TMItemRows.h"
 
-#include "data/Globals.h"
+#include "data/Session.h"
 
 void CLEAR_TM_ITEM_ROWS()
 {
-    for (auto& row : gTMItemRows)
+    for (auto& row : hv::session().gTMItemRows)
         for (QString& cell : row)
             cell.clear();
 }

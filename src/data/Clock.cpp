@@ -1,32 +1,18 @@
 #include "data/Clock.h"
 
-#include <atomic>
-#include <limits>
-
-namespace {
-
-// Milliseconds since the epoch of the fixed moment; the lowest value while the clock runs.
-constexpr qint64 kRunning = std::numeric_limits<qint64>::min();
-std::atomic<qint64> fixedAt{kRunning};
-
-}  // namespace
+#include "data/Session.h"
 
 namespace hv::clock {
 
 QDateTime now()
 {
-    const qint64 at = fixedAt.load(std::memory_order_relaxed);
-    return at == kRunning ? QDateTime::currentDateTime() : QDateTime::fromMSecsSinceEpoch(at);
+    const QDateTime& fixedAt = session().clockFixedAt;
+    return fixedAt.isValid() ? fixedAt : QDateTime::currentDateTime();
 }
 
 QDate today()
 {
     return now().date();
-}
-
-void fix(const QDateTime& moment)
-{
-    fixedAt.store(moment.isValid() ? moment.toMSecsSinceEpoch() : kRunning, std::memory_order_relaxed);
 }
 
 }  // namespace hv::clock

@@ -1,6 +1,6 @@
 // The opening-stock writers: one row, a replaced row, a whole set, a deleted row.
 #include "data/Clock.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/PostingRows.h"
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
@@ -20,7 +20,7 @@ Sql bivInsert(const BIV_ROW& FD, const QString& stamp)
         else
             v << FD[i];
     }
-    v << stamp << gUserCode << gUserName;
+    v << stamp << hv::session().gUserCode << hv::session().gUserName;
     return Sql(QStringLiteral("INSERT INTO BIV (BIV_ID,BIV_TYEAR,BIV_SAUP,BIV_HACT,BIV_CTCODE,PR_BCODE,PR_CODE,"
                               "PR_NAME,PR_STD,BIV_QTY,BIV_UP,BIV_UNT,BIV_MEMO,UP_DATE,UP_UCODE,UP_UNAME) "
                               "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),

@@ -1,5 +1,5 @@
 // Production vouchers: the items made go into stock, the components used up come out.
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/PostingRows.h"
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
@@ -11,7 +11,7 @@ namespace {
 // The lot number of a line: its memo when lots are kept by number, else the voucher's link.
 QString lotOf(const PE_HEAD_ARR& FD, const PS_LINE& L)
 {
-    return gLotMode.toUpper() == QLatin1String("LOTNO") ? L[PsLine::PS_MEMO] : FD[PeHead::PE_LINK];
+    return hv::session().gLotMode.toUpper() == QLatin1String("LOTNO") ? L[PsLine::PS_MEMO] : FD[PeHead::PE_LINK];
 }
 
 void writeReceipt(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE& L)
@@ -85,7 +85,7 @@ void writeProductionB(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR&
             writeIssue(tx, FD, L, L[PsLine::PS_HCTCODE], L[PsLine::PS_HCTNAME]);
             continue;
         }
-        const QString codeRaw = depot.right(gCTCodeLen + 1);
+        const QString codeRaw = depot.right(hv::session().gCTCodeLen + 1);
         const QString name = depot.left(depot.size() - codeRaw.size()).trimmed();
         writeIssue(tx, FD, L, codeRaw.trimmed(), name);
     }

@@ -1,7 +1,7 @@
 #include "data/PostingRows.h"
 
 #include "data/ArrayNumber.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
 #include "platform/NumberText.h"
@@ -233,8 +233,8 @@ Sql ivInsert(const StockRow& r)
                    zero,
                    QStringLiteral("0"),
                    r.in ? QStringLiteral("1") : QStringLiteral("2"),
-                   gUserCode,
-                   gUserName,
+                   hv::session().gUserCode,
+                   hv::session().gUserName,
                    r.lotNo,
                    r.typeA};
     static const QString text = QStringLiteral(

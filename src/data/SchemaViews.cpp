@@ -1,6 +1,6 @@
 #include "data/SchemaViews.h"
 
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/Schema.h"
 
 #include <QHash>
@@ -311,7 +311,7 @@ QString buildStatement(const QString& upperName)
         {QStringLiteral("SUMAC15"), [] { return settlementSum(QStringLiteral("sumAC15"), true, true); }},
         {QStringLiteral("SUMAC25"), [] { return settlementSum(QStringLiteral("sumAC25"), false, true); }},
         {QStringLiteral("TOPE"), [] { return toPe(); }},
-        {QStringLiteral("IVA"), [] { return SchemaViews::ivaStatement(false, gQtyFormat); }},
+        {QStringLiteral("IVA"), [] { return SchemaViews::ivaStatement(false, hv::session().gQtyFormat); }},
         {QStringLiteral("LOT_IVA"), [] { return lotIva(); }},
         {QStringLiteral("IVASTD"), [] { return ivaStd(); }},
         {QStringLiteral("TINUP"), [] { return tinup(); }},

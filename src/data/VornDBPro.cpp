@@ -9,8 +9,6 @@
 #include <QSqlDriver>
 #include <QSqlError>
 
-std::unique_ptr<VornDBPro> gDBPro;
-
 using namespace dbconn;
 
 namespace {

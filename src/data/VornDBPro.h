@@ -138,6 +138,3 @@ private:
     int status_ = 1;
     QString description_;
 };
-
-// The program's one instance: created by the log-in, released when the main window closes.
-extern std::unique_ptr<VornDBPro> gDBPro;

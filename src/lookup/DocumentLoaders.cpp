@@ -1,7 +1,7 @@
 #include "lookup/DocumentLoaders.h"
 
 #include "data/DataArray.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/VornDBPro.h"
 #include "platform/Decimal.h"
 #include "platform/Grid.h"
@@ -56,7 +56,7 @@ QString depotCell(const PS_LINE& line)
 QString totalCell(const PS_LINE& line)
 {
     const hv::Decimal total = hv::Decimal::fromText(line[PsLine::PS_AMT]) + hv::Decimal::fromText(line[PsLine::PS_TAX]);
-    return total.format(gAmtFormat);
+    return total.format(hv::session().gAmtFormat);
 }
 
 // Header-like documents: one row copied element by element.
@@ -137,11 +137,11 @@ void writeVoucherColumns(hv::Grid& grid, int r, const PS_LINE& line)
     grid.setText(r, Code, line[PsLine::PS_taxgu] + line[PsLine::PR_CODE]);
     grid.setText(r, Name, line[PsLine::PR_NAME]);
     grid.setText(r, Std, line[PsLine::PR_STD]);
-    grid.setText(r, Qty, shown(line[PsLine::PS_SQTY], gQtyFormat));
+    grid.setText(r, Qty, shown(line[PsLine::PS_SQTY], hv::session().gQtyFormat));
     grid.setText(r, Unit, line[PsLine::PR_UNT]);
-    grid.setText(r, Price, shown(line[PsLine::PS_UP], gPriceFormat));
-    grid.setText(r, Amt, shown(line[PsLine::PS_AMT], gAmtFormat));
-    grid.setText(r, Vat, shown(line[PsLine::PS_TAX], gVATFormat));
+    grid.setText(r, Price, shown(line[PsLine::PS_UP], hv::session().gPriceFormat));
+    grid.setText(r, Amt, shown(line[PsLine::PS_AMT], hv::session().gAmtFormat));
+    grid.setText(r, Vat, shown(line[PsLine::PS_TAX], hv::session().gVATFormat));
     grid.setText(r, Total, totalCell(line));
     grid.setText(r, Depot, depotCell(line));
 }
@@ -160,11 +160,11 @@ void writeMoveRow(hv::Grid& grid, int r, const PS_LINE& line)
     grid.setText(r, PartNo, line[PsLine::PS_PRPTNO]);
     grid.setText(r, Name, line[PsLine::PR_NAME]);
     grid.setText(r, Std, line[PsLine::PR_STD]);
-    grid.setText(r, Qty, shown(line[PsLine::PS_SQTY], gQtyFormat));
-    grid.setText(r, DoneQty, shown(line[PsLine::PS_EQTY], gQtyFormat));
+    grid.setText(r, Qty, shown(line[PsLine::PS_SQTY], hv::session().gQtyFormat));
+    grid.setText(r, DoneQty, shown(line[PsLine::PS_EQTY], hv::session().gQtyFormat));
     grid.setText(r, Unit, line[PsLine::PR_UNT]);
-    grid.setText(r, Price, shown(line[PsLine::PS_UP], gPriceFormat));
-    grid.setText(r, Amt, shown(line[PsLine::PS_AMT], gVATFormat));
+    grid.setText(r, Price, shown(line[PsLine::PS_UP], hv::session().gPriceFormat));
+    grid.setText(r, Amt, shown(line[PsLine::PS_AMT], hv::session().gVATFormat));
     grid.setText(r, Depot, depotCell(line));
     grid.setText(r, Memo, line[PsLine::PS_MEMO]);
 }
@@ -174,14 +174,14 @@ void writeOrderRow(hv::Grid& grid, int r, const PS_LINE& line, bool voucherPull,
 {
     writeVoucherColumns(grid, r, line);
     if (showDelivered)
-        grid.setText(r, TradeGrid::kDeliveredQty, shown(line[PsLine::PS_EQTY], gQtyFormat));
+        grid.setText(r, TradeGrid::kDeliveredQty, shown(line[PsLine::PS_EQTY], hv::session().gQtyFormat));
     if (!voucherPull) {
         grid.setText(r, TradeGrid::Memo, line[PsLine::PS_MEMO]);
-    } else if (gLineMemoUse == kOpenQtyMemo) {
+    } else if (hv::session().gLineMemoUse == kOpenQtyMemo) {
         const hv::Decimal open =
             hv::Decimal::fromText(line[PsLine::PS_SQTY]) - hv::Decimal::fromText(line[PsLine::PS_EQTY]);
         grid.setText(r, TradeGrid::Memo,
-                     QStringLiteral("(Qty:") + open.format(gQtyFormat) + QLatin1Char(')') +
+                     QStringLiteral("(Qty:") + open.format(hv::session().gQtyFormat) + QLatin1Char(')') +
                          line[PsLine::PS_MEMO]);
     }
 }

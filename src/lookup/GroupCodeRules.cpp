@@ -1,5 +1,6 @@
 #include "lookup/GroupCodeRules.h"
 
+#include "data/Session.h"
 #include "lookup/CodeUses.h"
 #include "data/VornDBPro.h"
 #include "platform/NumberText.h"
@@ -66,9 +67,9 @@ GroupDeleteResult DeleteGroupCode(const QString& FRMGU, const QString& FRMID)
 
     StatementList list;
     list.add(QStringLiteral("DELETE FROM BAS WHERE BAS_CODE = ? "), {FRMID});
-    gDBPro->PUT_DATA(list);
-    if (gDBPro->Status() == 0)
-        return {GroupDeleteState::Failed, gDBPro->Description()};
+    hv::session().gDBPro->PUT_DATA(list);
+    if (hv::session().gDBPro->Status() == 0)
+        return {GroupDeleteState::Failed, hv::session().gDBPro->Description()};
     return {GroupDeleteState::Deleted, QString()};
 }
 

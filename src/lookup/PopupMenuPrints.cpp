@@ -1,6 +1,6 @@
 #include "lookup/PopupMenuPrints.h"
 
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/VornDBPro.h"
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
@@ -52,10 +52,10 @@ MnuPopPrint message(const QString& text, const QString& title, hv::MsgIcon icon)
 // instead of printing nothing; a good one gives nothing.
 std::optional<MnuPopPrint> readReportRows(const Sql& sql, Recordset& rs)
 {
-    rs = gDBPro->GET_RS(sql);
-    if (gDBPro->Status() == 1 && rs.isOpen())
+    rs = hv::session().gDBPro->GET_RS(sql);
+    if (hv::session().gDBPro->Status() == 1 && rs.isOpen())
         return std::nullopt;
-    return message(QStringLiteral("인쇄할 자료를 읽지 못했습니다.") + QStringLiteral("\r\r") + gDBPro->Description(),
+    return message(QStringLiteral("인쇄할 자료를 읽지 못했습니다.") + QStringLiteral("\r\r") + hv::session().gDBPro->Description(),
                    QStringLiteral("오류"), hv::MsgIcon::Critical);
 }
 
@@ -90,7 +90,7 @@ MnuPopPrint BuildCustomerPrint(int index, const QString& groupCode, const QStrin
             return *failure;
         r.layout = QStringLiteral("DR_CT0");
         r.title = QStringLiteral("거래처 현황");
-        r.setLabel(kSection3, QStringLiteral("lblRctname"), gComName);
+        r.setLabel(kSection3, QStringLiteral("lblRctname"), hv::session().gComName);
         if (index == 1)
             r.setLabel(kSection2, QStringLiteral("lblCT"), QStringLiteral("그룹명:") + groupTitle);
         return withReport(std::move(r));
@@ -100,7 +100,7 @@ MnuPopPrint BuildCustomerPrint(int index, const QString& groupCode, const QStrin
             return *failure;
         r.layout = QStringLiteral("DR_CT1");
         r.title = QStringLiteral("거래처계약현황");
-        r.setLabel(kSection3, QStringLiteral("lblRctname"), gComName);
+        r.setLabel(kSection3, QStringLiteral("lblRctname"), hv::session().gComName);
         return withReport(std::move(r));
     case 3:
         if (auto failure = readReportRows(Sql(kCardSql, {customerCode}), r.data))
@@ -130,7 +130,7 @@ MnuPopPrint BuildProductPrint(int index, const QString& kindCode, const QString&
         return *failure;
     r.layout = QStringLiteral("DR_PR0");
     r.title = QStringLiteral("품목 정보");
-    r.setLabel(kSection3, QStringLiteral("lblRctname"), gComName);
+    r.setLabel(kSection3, QStringLiteral("lblRctname"), hv::session().gComName);
     r.setLabel(kSection2, QStringLiteral("lblPGID"), QStringLiteral("PGM_ID : ") + r.layout);
     r.setLabel(kSection2, QStringLiteral("lblpr"), QStringLiteral("분류명:") + classTitle);
     return withReport(std::move(r));
@@ -148,8 +148,8 @@ MnuPopPrint BuildDailySummaryPrint(const DailySummarySource& source)
                  {g.text(r, 0), g.text(r, 1), g.text(r, 2), cellNumber(g.text(r, 3)), cellNumber(g.text(r, 4)),
                   cellNumber(g.text(r, 5)), r});
     }
-    gDBPro->PUT_DATA(list);
-    if (gDBPro->Status() == 0)
+    hv::session().gDBPro->PUT_DATA(list);
+    if (hv::session().gDBPro->Status() == 0)
         return message(QStringLiteral("임시파일생성에 실패해습니다."), QStringLiteral("오류"), hv::MsgIcon::Critical);
 
     const Sql workRows(QStringLiteral(" SELECT COL0,COL1,COL2,COL7,COL8,COL9,COL10 FROM WORK ORDER BY COL11 "));
@@ -173,6 +173,6 @@ MnuPopPrint BuildDailySummaryPrint(const DailySummarySource& source)
                QStringLiteral("일자 : ") + source.fromDate + QStringLiteral(" ~ ") + source.toDate);
     r.setLabel(kSection4, QStringLiteral("lblCT"), QStringLiteral("거래처:") + source.customer);
     r.setLabel(kSection4, QStringLiteral("lblPGID"), QStringLiteral("PGID:") + r.layout);
-    r.setLabel(kSection3, QStringLiteral("lblRctname"), gComName);
+    r.setLabel(kSection3, QStringLiteral("lblRctname"), hv::session().gComName);
     return withReport(std::move(r));
 }

@@ -1,5 +1,6 @@
 #include "lookup/PostalCodeTable.h"
 
+#include "data/Session.h"
 #include "data/VornDBPro.h"
 #include "platform/NumberText.h"
 #include "common/DbRead.h"
@@ -203,8 +204,8 @@ ZipTable::Result ZipTable::save()
         withKey << seq;
         list.add(kUpdate, withKey);
     }
-    gDBPro->PUT_DATA(list);
-    return written(gDBPro->Status() == 1);
+    hv::session().gDBPro->PUT_DATA(list);
+    return written(hv::session().gDBPro->Status() == 1);
 }
 
 ZipTable::Result ZipTable::remove()
@@ -216,6 +217,6 @@ ZipTable::Result ZipTable::remove()
     }
     StatementList list;
     list.add(kDelete, {seq});
-    gDBPro->PUT_DATA(list);
-    return written(gDBPro->Status() == 1);
+    hv::session().gDBPro->PUT_DATA(list);
+    return written(hv::session().gDBPro->Status() == 1);
 }

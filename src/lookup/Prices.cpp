@@ -1,6 +1,7 @@
 #include "lookup/Prices.h"
 
 #include "common/DbRead.h"
+#include "data/Session.h"
 #include "data/VornDBPro.h"
 #include "platform/NumberText.h"
 
@@ -261,5 +262,5 @@ QString GET_CT_DANCK(const QString& ctCode, bool* ok)
 
 Recordset ContractPriceRows()
 {
-    return gDBPro->GET_RS(Sql(QStringLiteral("SELECT * FROM CTP")));
+    return hv::session().gDBPro->GET_RS(Sql(QStringLiteral("SELECT * FROM CTP")));
 }

@@ -1,6 +1,6 @@
 #include "lookup/StockQty.h"
 
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/SchemaViews.h"
 #include "common/DbRead.h"
 #include "platform/NumberText.h"
@@ -32,7 +32,7 @@ std::optional<bool> byDepotColumn(const QString& column)
 hv::ReadRows stockRows(bool byDepot, const QStringList& codes, const QString& depot, bool firstOnly)
 {
     const SchemaViews::IvaFilter filter{byDepot, codes, depot.trimmed().isEmpty() ? QString() : depot, true};
-    Sql sql = SchemaViews::ivaSelect(false, gQtyFormat, filter);
+    Sql sql = SchemaViews::ivaSelect(false, hv::session().gQtyFormat, filter);
     sql.text += QStringLiteral(" ORDER BY IVA_HCTCODE, IVA_PRCODE");
     if (firstOnly)
         sql.text += QStringLiteral(" LIMIT 1");
@@ -52,7 +52,7 @@ Decimal totalOf(const hv::ReadRows& r)
     Decimal total = 0;
     for (int i = 1; i <= r.rows; ++i)
         total += qtyOf(r, i);
-    return hv::RoundTo(total, SchemaViews::formatDecimals(gQtyFormat), hv::RoundHalfUp);
+    return hv::RoundTo(total, SchemaViews::formatDecimals(hv::session().gQtyFormat), hv::RoundHalfUp);
 }
 
 // The whole number nearest to v, halves to even: the single items left beside the whole boxes

@@ -1,7 +1,7 @@
 #include "maintenance/ViewRebuild.h"
 
 #include "data/DataArray.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/KeptBalances.h"
 #include "data/KeptFigures.h"
 #include "data/Recordset.h"
@@ -60,11 +60,11 @@ void addDropAndCreate(const QString& table, ViewBatch& batch)
 // Rows with an empty key column are left out, as a unique index lets them be.
 int duplicateIvKeys()
 {
-    Recordset rs = gDBPro->GET_RS(Sql(QStringLiteral(
+    Recordset rs = hv::session().gDBPro->GET_RS(Sql(QStringLiteral(
         "SELECT COUNT(*) FROM (SELECT PE_ID, PS_NO, IV_HCTCODE FROM IV "
         "WHERE PE_ID IS NOT NULL AND PS_NO IS NOT NULL AND IV_HCTCODE IS NOT NULL "
         "GROUP BY PE_ID, PS_NO, IV_HCTCODE HAVING COUNT(*) > 1) AS D")));
-    if (gDBPro->Status() != 1 || !rs.isOpen() || rs.eof())
+    if (hv::session().gDBPro->Status() != 1 || !rs.isOpen() || rs.eof())
         return -1;
     return rs.value(0).toInt();
 }
@@ -75,11 +75,11 @@ bool ivHasKey()
 {
     DataArray arr;
     int rows = 0, cols = 0;
-    gDBPro->GET_DATA(Sql(QStringLiteral("SELECT il.name, ii.name FROM pragma_index_list('IV') AS il "
+    hv::session().gDBPro->GET_DATA(Sql(QStringLiteral("SELECT il.name, ii.name FROM pragma_index_list('IV') AS il "
                                         "JOIN pragma_index_info(il.name) AS ii "
                                         "WHERE il.\"unique\" = 1 ORDER BY il.name, ii.seqno")),
                      arr, rows, cols);
-    if (gDBPro->Status() != 1)
+    if (hv::session().gDBPro->Status() != 1)
         return false;
     QMap<QString, QStringList> indexes;
     for (int r = 1; r <= rows; ++r)
@@ -93,8 +93,8 @@ bool ivHasKey()
 // Rows of DL; -1 when the table cannot be read (it was dropped by an earlier run).
 int dlRowCount()
 {
-    Recordset rs = gDBPro->GET_RS(Sql(QStringLiteral("SELECT COUNT(*) FROM DL")));
-    if (gDBPro->Status() != 1 || !rs.isOpen() || rs.eof())
+    Recordset rs = hv::session().gDBPro->GET_RS(Sql(QStringLiteral("SELECT COUNT(*) FROM DL")));
+    if (hv::session().gDBPro->Status() != 1 || !rs.isOpen() || rs.eof())
         return -1;
     const int n = rs.value(0).toInt();
     rs.Close();
@@ -132,7 +132,7 @@ ViewBatch BUILD_VIEW_BATCH(bool listZeroStock)
 {
     ViewBatch batch;
     batch.labels << QString();
-    if (!gDBPro || !gDBPro->isOpen())
+    if (!hv::session().gDBPro || !hv::session().gDBPro->isOpen())
         return batch;
 
     // Decided before any statement runs.
@@ -148,7 +148,7 @@ ViewBatch BUILD_VIEW_BATCH(bool listZeroStock)
         addCreate(view, batch);
     add(QStringLiteral("CREATE INDEX IF NOT EXISTS IV_IDX_IV_GU ON IV (IV_GU)"),
         QStringLiteral("IV_IDX_IV_GU 인덱스 생성"), batch);
-    add(SchemaViews::ivaStatement(listZeroStock, gQtyFormat), kStockView + QStringLiteral(" 뷰 생성"), batch);
+    add(SchemaViews::ivaStatement(listZeroStock, hv::session().gQtyFormat), kStockView + QStringLiteral(" 뷰 생성"), batch);
     // Text columns of SQLite hold any length: PR_PIC needs no widening.
     for (const QString& view : kViewsRecreatedLast) {
         addDrop(view, batch);
@@ -162,20 +162,20 @@ ViewBatch BUILD_VIEW_BATCH(bool listZeroStock)
 ViewRebuildResult REBUILD_VIEWS(bool listZeroStock)
 {
     ViewRebuildResult result;
-    if (!gDBPro || !gDBPro->isOpen()) {
+    if (!hv::session().gDBPro || !hv::session().gDBPro->isOpen()) {
         result.status = 0;
         result.description = QStringLiteral("데이터베이스가 열려 있지 않습니다.");
         return result;
     }
     const ViewBatch batch = BUILD_VIEW_BATCH(listZeroStock);
     result.statements = batch.statements.upperBound();
-    gDBPro->PUT_DATA_NOTR(batch.statements, 1);
+    hv::session().gDBPro->PUT_DATA_NOTR(batch.statements, 1);
 
     QStringList problems = batch.refusals;
-    if (gDBPro->Status() != 1) {
+    if (hv::session().gDBPro->Status() != 1) {
         // Each failure reads "[i] <number> : <text>"; name the work of element i.
         static const QRegularExpression line(QStringLiteral("^\\[(\\d+)\\]\\s*(.*)$"));
-        const QStringList failures = gDBPro->Description().split(QRegularExpression(QStringLiteral("[\r\n]+")),
+        const QStringList failures = hv::session().gDBPro->Description().split(QRegularExpression(QStringLiteral("[\r\n]+")),
                                                                  Qt::SkipEmptyParts);
         for (const QString& failure : failures) {
             const QRegularExpressionMatch m = line.match(failure);
@@ -186,7 +186,7 @@ ViewRebuildResult REBUILD_VIEWS(bool listZeroStock)
                 problems << failure;
         }
         if (failures.isEmpty())
-            problems << gDBPro->Description();
+            problems << hv::session().gDBPro->Description();
     }
     // The kept stock and newest lines recomputed from the history, all or nothing: a half-filled
     // table would give wrong figures where an old one gives the figures of before.
@@ -194,16 +194,16 @@ ViewRebuildResult REBUILD_VIEWS(bool listZeroStock)
     const StatementList balances = KeptBalances::rebuildStatements();
     for (int i = 1; i <= balances.upperBound(); ++i)
         kept.add(balances[i]);
-    gDBPro->PUT_DATA(kept);
-    if (gDBPro->Status() != 1)
-        problems << QStringLiteral("재고·최근단가·거래처잔액 집계 재계산 실패: ") + gDBPro->Description();
+    hv::session().gDBPro->PUT_DATA(kept);
+    if (hv::session().gDBPro->Status() != 1)
+        problems << QStringLiteral("재고·최근단가·거래처잔액 집계 재계산 실패: ") + hv::session().gDBPro->Description();
     // A view is created even over a missing table or column; only reading it shows the fault.
     for (const QString& view : SchemaViews::rebuiltViewNames()) {
         DataArray arr;
         int rows = 0, cols = 0;
-        gDBPro->GET_DATA(Sql(QStringLiteral("SELECT * FROM ") + view + QStringLiteral(" LIMIT 0")), arr, rows, cols);
-        if (gDBPro->Status() != 1)
-            problems << view + QStringLiteral(" 뷰 확인 실패: ") + gDBPro->Description().section(QStringLiteral("\r\n"), -1);
+        hv::session().gDBPro->GET_DATA(Sql(QStringLiteral("SELECT * FROM ") + view + QStringLiteral(" LIMIT 0")), arr, rows, cols);
+        if (hv::session().gDBPro->Status() != 1)
+            problems << view + QStringLiteral(" 뷰 확인 실패: ") + hv::session().gDBPro->Description().section(QStringLiteral("\r\n"), -1);
     }
     result.status = problems.isEmpty() ? 1 : 0;
     result.description = problems.join(QStringLiteral("\r\n"));

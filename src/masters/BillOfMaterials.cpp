@@ -1,6 +1,7 @@
 #include "masters/BillOfMaterials.h"
 
 #include "common/DbRead.h"
+#include "data/Session.h"
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
 #include "lookup/LookupQueries.h"
@@ -105,7 +106,7 @@ std::optional<hv::Notice> BomQtyRefusal(const QString& qty)
 
 BomWrite InsertBomLine(const BomLine& line)
 {
-    Transaction tx(*gDBPro);
+    Transaction tx(*hv::session().gDBPro);
     if (closesCircle(tx, line.prCode, line.component))
         tx.refuse(BomCircleText());
     tx.exec(Sql(kInsert, {line.prCode, line.ptno, line.component, line.name, line.std, line.unit,
@@ -131,7 +132,7 @@ BomWrite DeleteAllBomLines(const QString& prCode)
 
 BomWrite CopyBomLines(const QString& target, const QString& source)
 {
-    Transaction tx(*gDBPro);
+    Transaction tx(*hv::session().gDBPro);
     std::vector<QVariantList> rows;
     tx.query(Sql(QStringLiteral("SELECT PT_PRPTNO,PT_PRCODE,PT_PRNAME,PT_PRSTD,PT_PRUNT,PT_QTY FROM PT "
                                 "WHERE PR_CODE = ? ORDER BY PT_PRNAME"),

@@ -2,7 +2,7 @@
 
 #include "common/DbRead.h"
 #include "common/RegNo.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
 #include "platform/NumberText.h"
@@ -93,17 +93,17 @@ std::optional<Record> Load(const QString& code, bool* ok)
 
 bool IsAutoMode()
 {
-    return gCTCodeMode == QStringLiteral("자동");
+    return hv::session().gCTCodeMode == QStringLiteral("자동");
 }
 
 QString AutoCodePlaceholder()
 {
-    return QString(qMax(gCTCodeLen, 0), QLatin1Char('*'));
+    return QString(qMax(hv::session().gCTCodeLen, 0), QLatin1Char('*'));
 }
 
 QString CodeHint()
 {
-    return QStringLiteral("(%1자리 코드 %2 생성)").arg(gCTCodeLen).arg(gCTCodeMode);
+    return QStringLiteral("(%1자리 코드 %2 생성)").arg(hv::session().gCTCodeLen).arg(hv::session().gCTCodeMode);
 }
 
 QString NextAutoCode(bool* ok)
@@ -125,7 +125,7 @@ qlonglong NextAutoNumber(Transaction& tx)
 
 QString AutoCodeText(qlonglong n)
 {
-    return QString::number(n).rightJustified(qMax(gCTCodeLen, 1), QLatin1Char('0'));
+    return QString::number(n).rightJustified(qMax(hv::session().gCTCodeLen, 1), QLatin1Char('0'));
 }
 
 std::optional<Refusal> CheckCode(const QString& code)
@@ -135,7 +135,7 @@ std::optional<Refusal> CheckCode(const QString& code)
     };
     if (code.trimmed().isEmpty())
         return critical(QStringLiteral("거래처코드는 필수입력입니다."), QStringLiteral("코드오류"));
-    if (code.size() != gCTCodeLen)
+    if (code.size() != hv::session().gCTCodeLen)
         return critical(QStringLiteral("거래처코드의 기본자릿수가 맞지않습니다."), QStringLiteral("길이오류"));
     const hv::ReadRows r = hv::readRows(Sql(QStringLiteral("SELECT CT_CODE, CT_NAME FROM CT WHERE CT_CODE = ?"), {code}));
     if (!r.ok)
@@ -200,11 +200,11 @@ std::optional<Refusal> CheckRecord(Record& rec, const QString& curCode)
         return critical(n.text, n.title, Focus::CreditLimit);
     }
     rec[CT_CL] = creditLimit->toString();
-    const double own = hv::numberValue(gComCode);
+    const double own = hv::numberValue(hv::session().gComCode);
     const QString& code = rec[CT_CODE];
     if (own != hv::numberValue(curCode) && !code.startsWith(QLatin1Char('*')) && own >= hv::numberValue(code)) {
         return critical(QStringLiteral("거래처코드는 [1%1] 보다 큰 코드로 생성되어야 합니다.")
-                            .arg(QString(qMax(gCTCodeLen - 1, 0), QLatin1Char('0'))),
+                            .arg(QString(qMax(hv::session().gCTCodeLen - 1, 0), QLatin1Char('0'))),
                         QStringLiteral("거래처코드"), Focus::Code);
     }
     return std::nullopt;
@@ -213,11 +213,11 @@ std::optional<Refusal> CheckRecord(Record& rec, const QString& curCode)
 SaveResult Save(const Record& rec, const QString& curCode, Scope scope)
 {
     SaveResult out;
-    if (!gDBPro) {
+    if (!hv::session().gDBPro) {
         out.error = QStringLiteral("데이터베이스가 열려 있지 않습니다.");
         return out;
     }
-    Transaction tx(*gDBPro);
+    Transaction tx(*hv::session().gDBPro);
     if (curCode.isEmpty()) {
         // An insert: every column of the scope, the code from the box or numbered here.
         QString code = rec[CT_CODE];
@@ -258,11 +258,11 @@ SaveResult Save(const Record& rec, const QString& curCode, Scope scope)
 DeleteResult Delete(const QString& code)
 {
     DeleteResult out;
-    if (!gDBPro) {
+    if (!hv::session().gDBPro) {
         out.error = QStringLiteral("데이터베이스가 열려 있지 않습니다.");
         return out;
     }
-    Transaction tx(*gDBPro);
+    Transaction tx(*hv::session().gDBPro);
     std::vector<QVariantList> rows;
     if (!tx.query(Sql(QStringLiteral("SELECT COALESCE(CT_FIX, '') FROM CT WHERE CT_CODE = ?"), {code}), &rows)) {
         out.error = tx.errorText();

@@ -1,6 +1,7 @@
 #include "masters/CustomerSubRecords.h"
 
 #include "common/DbRead.h"
+#include "data/Session.h"
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
 #include "platform/NumberText.h"
@@ -14,11 +15,11 @@ namespace {
 WriteResult run(const Sql& sql, const QString& mustChange = QString())
 {
     WriteResult out;
-    if (!gDBPro) {
+    if (!hv::session().gDBPro) {
         out.error = QStringLiteral("데이터베이스가 열려 있지 않습니다.");
         return out;
     }
-    Transaction tx(*gDBPro);
+    Transaction tx(*hv::session().gDBPro);
     int changed = 0;
     if (tx.exec(sql, &changed) && changed == 0 && !mustChange.isEmpty())
         tx.refuse(mustChange);

@@ -2,7 +2,7 @@
 
 #include "common/DbRead.h"
 #include "common/RegNo.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
 #include "masters/CustomerRecord.h"
@@ -116,8 +116,8 @@ public:
         const auto mark = [&](int col, const QString& reason) { marks.push_back({i, col, reason}); };
         if (manual_) {
             const QString& code = row[Code];
-            if (code.isEmpty() || code.size() != gCTCodeLen || !isDigits(code))
-                mark(Code, QStringLiteral("코드는 %1자리 숫자입니다").arg(gCTCodeLen));
+            if (code.isEmpty() || code.size() != hv::session().gCTCodeLen || !isDigits(code))
+                mark(Code, QStringLiteral("코드는 %1자리 숫자입니다").arg(hv::session().gCTCodeLen));
             else if (stored_.contains(code))
                 mark(Code, QStringLiteral("이미 등록된 코드입니다"));
             else if (firstRowOfCode_.contains(code))
@@ -269,7 +269,7 @@ QString DescribeMarks(const std::vector<Mark>& marks, const std::vector<int>& sh
 
 bool MayUpload()
 {
-    return gWorkLevel == QLatin1String("0");
+    return hv::session().gWorkLevel == QLatin1String("0");
 }
 
 hv::Notice RightsNotice()
@@ -308,11 +308,11 @@ UploadResult Upload(const std::vector<Row>& rows, const std::vector<int>& sheetR
                            DescribeMarks(marks, sheetRows));
         return out;
     }
-    if (!gDBPro) {
+    if (!hv::session().gDBPro) {
         out.notice = error(QStringLiteral("데이터베이스가 열려 있지 않습니다."));
         return out;
     }
-    Transaction tx(*gDBPro);
+    Transaction tx(*hv::session().gDBPro);
     qlonglong next = IsAutoMode() ? NextAutoNumber(tx) : 0;
     RowCheck storedForm(sheetRows);
     std::vector<Mark> none;  // the rows passed above

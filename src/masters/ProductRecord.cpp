@@ -1,7 +1,7 @@
 #include "masters/ProductRecord.h"
 
 #include "common/DbRead.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "masters/ProductTable.h"
 #include "platform/NumberText.h"
 
@@ -28,7 +28,7 @@ ProductCheck CHECK_PR_CODE(const QString& code)
     if (code.trimmed().isEmpty())
         return refuse(QStringLiteral("품목코드는 필수입력입니다.") + blanks(13), QStringLiteral("코드오류"),
                       ProductFocus::Code);
-    if (code.size() != gPRCodeLen)
+    if (code.size() != hv::session().gPRCodeLen)
         return refuse(QStringLiteral("품목코드의 기본자릿수가 맞지않습니다.") + blanks(12),
                       QStringLiteral("길이오류"), ProductFocus::Code);
     const hv::ReadRows found =
@@ -74,7 +74,7 @@ ProductCheck CHECK_RECORD(const QStringList& values)
 
 QString SupplierCode(const QString& boxText)
 {
-    return boxText.left(gCTCodeLen);
+    return boxText.left(hv::session().gCTCodeLen);
 }
 
 QString ItemCodeTail(const QString& itemText, int n)

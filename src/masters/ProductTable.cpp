@@ -1,7 +1,7 @@
 #include "masters/ProductTable.h"
 
 #include "data/Clock.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
 #include "platform/Grid.h"
@@ -50,12 +50,12 @@ bool nextAutomaticCode(Transaction& tx, QString* code)
     std::vector<QVariantList> rows;
     const Sql max(QStringLiteral("SELECT MAX(CAST(PR_CODE AS INTEGER)) FROM PR "
                                  "WHERE LENGTH(PR_CODE) = ? AND PR_CODE NOT GLOB '*[^0-9]*'"),
-                  {gPRCodeLen});
+                  {hv::session().gPRCodeLen});
     if (!tx.query(max, &rows))
         return false;
     const QVariant top = rows.empty() || rows[0].isEmpty() ? QVariant() : rows[0][0];
     const QString next = top.isNull() ? PrLowestCode() : QString::number(top.toLongLong() + 1);
-    if (next.size() != gPRCodeLen) {
+    if (next.size() != hv::session().gPRCodeLen) {
         tx.refuse(kCodeTooLong);
         return false;
     }
@@ -82,12 +82,12 @@ bool IsPrNumberColumn(int column)
 
 QString PrLowestCode()
 {
-    return QStringLiteral("1") + QString(qMax(0, gPRCodeLen - 1), QLatin1Char('0'));
+    return QStringLiteral("1") + QString(qMax(0, hv::session().gPRCodeLen - 1), QLatin1Char('0'));
 }
 
 bool PrAutomaticCodes()
 {
-    return gPRCodeMode == QStringLiteral("자동");
+    return hv::session().gPRCodeMode == QStringLiteral("자동");
 }
 
 QString ReadBoxNumber(const QString& text)
@@ -140,7 +140,7 @@ bool InsertProductIn(Transaction& tx, const QStringList& values, const QString& 
         QString text = values[c];
         if (c == kPrCode)
             text = code;
-        else if (c == kPrBcode && autoBarcode && gPRBarcodeAuto == 1 && text.trimmed().isEmpty())
+        else if (c == kPrBcode && autoBarcode && hv::session().gPRBarcodeAuto == 1 && text.trimmed().isEmpty())
             text = code;
         params << boundValue(c, text);
     }
@@ -165,15 +165,15 @@ QString TransactionFailure(const Transaction& tx)
 ProductWrite InsertProduct(const QStringList& values)
 {
     ProductWrite out;
-    if (gPRNewLock == QStringLiteral("NO")) {
+    if (hv::session().gPRNewLock == QStringLiteral("NO")) {
         out.description = kNewLocked;
         return out;
     }
-    if (!gDBPro || !gDBPro->isOpen()) {
+    if (!hv::session().gDBPro || !hv::session().gDBPro->isOpen()) {
         out.description = kNoDatabase;
         return out;
     }
-    Transaction tx(*gDBPro);
+    Transaction tx(*hv::session().gDBPro);
     QString code = values.value(kPrCode);
     if (PrAutomaticCodes() && !nextAutomaticCode(tx, &code)) {
         out.description = failureText(tx);
@@ -193,10 +193,10 @@ bool PutOneStatement(const Sql& sql, QString* description)
 {
     StatementList batch;
     batch.add(sql);
-    gDBPro->PUT_DATA(batch, 1);
+    hv::session().gDBPro->PUT_DATA(batch, 1);
     if (description)
-        *description = gDBPro->Description();
-    return gDBPro->Status() == 1;
+        *description = hv::session().gDBPro->Description();
+    return hv::session().gDBPro->Status() == 1;
 }
 
 ProductWrite UpdateProduct(const QStringList& values, const QString& code)
@@ -220,11 +220,11 @@ ProductWrite DeleteProduct(const QString& code)
 {
     ProductWrite out;
     out.code = code;
-    if (!gDBPro || !gDBPro->isOpen()) {
+    if (!hv::session().gDBPro || !hv::session().gDBPro->isOpen()) {
         out.description = kNoDatabase;
         return out;
     }
-    Transaction tx(*gDBPro);
+    Transaction tx(*hv::session().gDBPro);
     for (const auto& use : kUses) {
         std::vector<QVariantList> rows;
         const Sql probe(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")

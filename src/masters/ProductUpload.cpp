@@ -2,7 +2,7 @@
 
 #include "common/DbRead.h"
 #include "data/Clock.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
 #include "masters/ProductTable.h"
@@ -195,7 +195,7 @@ UploadCheck CheckUploadRows(UploadKind kind, std::vector<QStringList>& rows, con
         if (manual) {
             const QString code = row[0];
             static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-            if (code.size() != gPRCodeLen || !digits.match(code).hasMatch())
+            if (code.size() != hv::session().gPRCodeLen || !digits.match(code).hasMatch())
                 mark(r, 0, QStringLiteral("품목코드의 기본자릿수가 맞지않습니다."));
             else if (code.toLongLong() < PrLowestCode().toLongLong())
                 mark(r, 0, QStringLiteral("[") + PrLowestCode() + QStringLiteral("] 보다 큰 코드여야 합니다."));
@@ -251,11 +251,11 @@ UploadResult UploadRows(UploadKind kind, std::vector<QStringList> rows, const st
                         const std::function<void(int, int)>& progress)
 {
     UploadResult out;
-    if (gWorkLevel != QStringLiteral("0")) {
+    if (hv::session().gWorkLevel != QStringLiteral("0")) {
         out.notice = notice(kLevel, QStringLiteral("권한오류"), hv::MsgIcon::Critical);
         return out;
     }
-    if (kind == UploadKind::Products && gPRNewLock == QStringLiteral("NO") && !rows.empty()) {
+    if (kind == UploadKind::Products && hv::session().gPRNewLock == QStringLiteral("NO") && !rows.empty()) {
         out.notice = notice(ProductNewLockText(), QStringLiteral("권한오류"), hv::MsgIcon::Critical);
         return out;
     }
@@ -268,7 +268,7 @@ UploadResult UploadRows(UploadKind kind, std::vector<QStringList> rows, const st
                             QStringLiteral("자료검증"), hv::MsgIcon::Critical);
         return out;
     }
-    Transaction tx(*gDBPro);
+    Transaction tx(*hv::session().gDBPro);
     QString code;
     qlonglong next = 0;
     if (kind == UploadKind::Products && PrAutomaticCodes() && !rows.empty()) {
@@ -284,7 +284,7 @@ UploadResult UploadRows(UploadKind kind, std::vector<QStringList> rows, const st
         } else {
             if (PrAutomaticCodes()) {
                 code = QString::number(next++);
-                if (code.size() != gPRCodeLen) {
+                if (code.size() != hv::session().gPRCodeLen) {
                     tx.refuse(QStringLiteral("품목코드가 기본자릿수를 넘습니다."));
                     break;
                 }

@@ -14,7 +14,7 @@ struct StyleRow {
 };
 
 // ZZ01 폼색상, ZZ02 셀색상, ZZ03 셀폰트사이즈, ZZ04 선택셀글자색상, ZZ05 선택셀배경색상, ZZ06 합계색상,
-// ZZ50 고정셀높이, ZZ51 일반셀높이, ZZ52 아이콘표기유무, from the process-wide values.
+// ZZ50 고정셀높이, ZZ51 일반셀높이, ZZ52 아이콘표기유무, from the session.
 std::vector<StyleRow> LoadedStyleRows();
 
 }  // namespace options

@@ -2,6 +2,7 @@
 
 #include "common/DbRead.h"
 #include "common/Loaders.h"
+#include "data/Session.h"
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
 #include "platform/NumberText.h"
@@ -87,10 +88,10 @@ SaveOutcome run(const std::vector<Step>& steps, const QString& confirmation)
 {
     SaveOutcome out;
     QString description;
-    if (!gDBPro) {
+    if (!hv::session().gDBPro) {
         description = QStringLiteral("no database");
     } else {
-        Transaction tx(*gDBPro);
+        Transaction tx(*hv::session().gDBPro);
         for (const Step& s : steps) {
             int changes = 0;
             if (!tx.exec(s.sql, &changes))

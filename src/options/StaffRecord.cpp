@@ -3,6 +3,7 @@
 #include "common/DbRead.h"
 #include "common/RegNo.h"
 #include "data/PasswordHash.h"
+#include "data/Session.h"
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
 #include "platform/NumberText.h"
@@ -222,7 +223,7 @@ SaveResult Save(const Entry& entry, const QString& curCode, const QString& workL
         bool readOk = false;
         stored = Load(curCode, &readOk);
         if (!readOk) {
-            result.description = gDBPro ? gDBPro->Description() : QString();
+            result.description = hv::session().gDBPro ? hv::session().gDBPro->Description() : QString();
             return result;
         }
     }
@@ -243,11 +244,11 @@ SaveResult Save(const Entry& entry, const QString& curCode, const QString& workL
             return refuse(levelRefusal);
     }
 
-    if (!gDBPro) {
+    if (!hv::session().gDBPro) {
         result.description = QStringLiteral("no database");
         return result;
     }
-    Transaction tx(*gDBPro);
+    Transaction tx(*hv::session().gDBPro);
     if (admin && !id.isEmpty()) {
         const int taken = tx.firstInt(Sql(QStringLiteral("SELECT COUNT(*) FROM ST WHERE UPPER(TRIM(ST_ID)) = UPPER(?) "
                                                          "AND ST_CODE <> ?"),
@@ -343,11 +344,11 @@ DeleteResult Delete(const QString& code, const QString& workLevel)
         result.notice = NoStaffChosenNotice();
         return result;
     }
-    if (!gDBPro) {
+    if (!hv::session().gDBPro) {
         result.description = QStringLiteral("no database");
         return result;
     }
-    Transaction tx(*gDBPro);
+    Transaction tx(*hv::session().gDBPro);
     std::vector<QVariantList> rows;
     tx.query(Sql(QStringLiteral("SELECT ST_ID, ST_LVL, "
                                 "(SELECT COUNT(*) FROM AC WHERE AC_CTCODE = ST.ST_CODE), "

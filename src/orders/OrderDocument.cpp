@@ -4,7 +4,7 @@
 #include "common/NextNumbers.h"
 #include "common/VoucherGridLayout.h"
 #include "data/ArrayNumber.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/VornDBPro.h"
 #include "lookup/CodeNames.h"
 #include "platform/Grid.h"
@@ -92,11 +92,11 @@ void InitNewDocument(PE_HEAD_ARR& head, mPM_TERM_ARR& terms, const QString& kind
     for (int i = 0; i < MpmTerm::Count; ++i)
         terms[i].clear();
     bool read = true;
-    const int no = NEXT_MPE_NO(dateText(now), kind, gUserCode, &read);
+    const int no = NEXT_MPE_NO(dateText(now), kind, hv::session().gUserCode, &read);
     if (ok)
         *ok = read;
     head[PeHead::PE_NO] = QString::number(no);
-    head[PeHead::PE_ID] = DocumentId(now, kind, no, gUserCode);
+    head[PeHead::PE_ID] = DocumentId(now, kind, no, hv::session().gUserCode);
     head[PeHead::PE_GU] = kind;
     head[PeHead::PE_JR] = variant;
     head[PeHead::PE_CK] = QStringLiteral("0");
@@ -153,13 +153,13 @@ OrderFill FillOrderArrays(const OrderInput& in, const hv::Grid& grid, PE_HEAD_AR
     if (in.isNew) {
         // The number is drawn again at the save, from the moment of the save.
         bool ok = true;
-        const int no = NEXT_MPE_NO(dateText(in.now), in.kind, gUserCode, &ok);
+        const int no = NEXT_MPE_NO(dateText(in.now), in.kind, hv::session().gUserCode, &ok);
         if (!ok) {
             out.notice = trade::ReadFailedNotice();
             return out;
         }
         head[PeHead::PE_NO] = QString::number(no);
-        head[PeHead::PE_ID] = DocumentId(in.now, in.kind, no, gUserCode);
+        head[PeHead::PE_ID] = DocumentId(in.now, in.kind, no, hv::session().gUserCode);
     }
     head[PeHead::PE_GU] = in.kind;
     head[PeHead::PE_JR] = in.variant;
@@ -174,8 +174,8 @@ OrderFill FillOrderArrays(const OrderInput& in, const hv::Grid& grid, PE_HEAD_AR
     head[PeHead::PE_TMID] = QString();
     head[PeHead::PE_CTMAN] = QString();
     head[PeHead::PE_MEMO] = in.reference;
-    head[PeHead::PE_UCODE] = gUserCode;
-    head[PeHead::PE_UNAME] = gUserName;
+    head[PeHead::PE_UCODE] = hv::session().gUserCode;
+    head[PeHead::PE_UNAME] = hv::session().gUserName;
 
     terms[MpmTerm::PE_ID] = head[PeHead::PE_ID];
     terms[MpmTerm::ST_CODE] = in.staffBox.left(8).trimmed();
@@ -240,12 +240,12 @@ bool SaveOrder(const PE_HEAD_ARR& head, const mPM_TERM_ARR& terms, const PS_LINE
                QString* description)
 {
     if (isNew)
-        gDBPro->mPE_INS(head, terms, lines);
+        hv::session().gDBPro->mPE_INS(head, terms, lines);
     else
-        gDBPro->mPE_UPT(head, terms, lines);
-    const bool ok = gDBPro->Status() == 1;
+        hv::session().gDBPro->mPE_UPT(head, terms, lines);
+    const bool ok = hv::session().gDBPro->Status() == 1;
     if (description)
-        *description = ok ? QString() : gDBPro->Description();
+        *description = ok ? QString() : hv::session().gDBPro->Description();
     return ok;
 }
 

@@ -1,7 +1,7 @@
 #include "orders/OrderHistory.h"
 
 #include "common/DbRead.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
 #include "lookup/CodeNames.h"
@@ -28,7 +28,7 @@ QStringList totalRow(const std::vector<QStringList>& rows, int cols, std::initia
         Decimal sum;
         for (const QStringList& r : rows)
             sum += Decimal::value(r.value(c));
-        total[c] = sum.format(gQtyFormat);
+        total[c] = sum.format(hv::session().gQtyFormat);
     }
     return total;
 }
@@ -101,7 +101,7 @@ OrderHistory LoadOrderHistory(const QString& typedId)
 
 CloseResult CloseOrder(const QString& id, QString* error)
 {
-    Transaction tx(*gDBPro);
+    Transaction tx(*hv::session().gDBPro);
     int changed = 0;
     tx.exec(Sql(QStringLiteral("UPDATE mPE SET PE_END = 'Y' WHERE PE_ID = ? AND PE_GU IN ('12', '22')"),
                 {id.trimmed()}),

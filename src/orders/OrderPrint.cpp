@@ -3,7 +3,7 @@
 #include "common/BasGroups.h"
 #include "common/DbRead.h"
 #include "common/Formats.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
 #include "vouchers/TradeVoucher.h"
@@ -98,7 +98,7 @@ void applyFonts(hv::BandedReport& r, const QString& kind)
     }
     for (size_t i = 0; i < labels.size(); ++i)
         for (const QString& name : labels[i])
-            r.setFont(kHead, name, gPrintFontName[i], gPrintFontSize[i]);
+            r.setFont(kHead, name, hv::session().gPrintFontName[i], hv::session().gPrintFontSize[i]);
 }
 
 // A stored number as the fields print it: the plain value, without trailing zeros.
@@ -138,7 +138,7 @@ bool StoredPrintInput(const QString& kind, const QString& id, OrderPrintInput* o
     in.documentDate = stored(read.at(1, 0));
     in.validDate = stored(read.at(1, 4));
     in.deliveryDate = stored(read.at(1, 5));
-    in.totalText = hv::Decimal::value(read.at(1, 1)).format(gAmtFormat);
+    in.totalText = hv::Decimal::value(read.at(1, 1)).format(hv::session().gAmtFormat);
     *out = in;
     return true;
 }

@@ -1,7 +1,7 @@
 #include "preview/PreviewInput.h"
 
 #include "data/Clock.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "platform/Grid.h"
 
 #include <algorithm>
@@ -42,16 +42,16 @@ QString GridCopy::text(int row, int col) const
     return cells_[static_cast<size_t>(row) * static_cast<size_t>(cols_) + static_cast<size_t>(col)];
 }
 
-PreviewContext PreviewContext::fromGlobals()
+PreviewContext PreviewContext::fromSession()
 {
     PreviewContext ctx;
-    ctx.qtyFormat = gQtyFormat;
-    ctx.priceFormat = gPriceFormat;
-    ctx.amtFormat = gAmtFormat;
-    ctx.numReadFormat = gNumReadFormat;
-    ctx.comName = gComName;
-    ctx.comPhone = gComPhone;
-    ctx.comFax = gComFax;
+    ctx.qtyFormat = hv::session().gQtyFormat;
+    ctx.priceFormat = hv::session().gPriceFormat;
+    ctx.amtFormat = hv::session().gAmtFormat;
+    ctx.numReadFormat = hv::session().gNumReadFormat;
+    ctx.comName = hv::session().gComName;
+    ctx.comPhone = hv::session().gComPhone;
+    ctx.comFax = hv::session().gComFax;
     ctx.printedAt = hv::clock::now();
     return ctx;
 }

@@ -61,8 +61,8 @@ struct PreviewContext {
     QString comFax;
     QDateTime printedAt;
 
-    // The process-wide formats and own company, printed at the present moment.
-    static PreviewContext fromGlobals();
+    // The session's formats and own company, printed at the present moment.
+    static PreviewContext fromSession();
 };
 
 // The mode word P_OPT: pages for the screen, or the printer.

@@ -1,7 +1,7 @@
 #include "printing/DrawnStatement.h"
 
 #include "data/Clock.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "platform/CodePage.h"
 #include "platform/Decimal.h"
 #include "platform/Grid.h"
@@ -19,15 +19,15 @@ QString StatementInput::element(const QStringList& party, int i)
 StatementSettings StatementSettings::current()
 {
     StatementSettings s;
-    s.title = gStmtTitle;
-    s.extraCopies = gStmtExtraCopies;
-    s.sumLines = gStmtSumLines;
-    s.hideBalance = gHideBalance == 1;
-    s.zeroAsBlank = gZeroAsBlank == 1;
-    s.qtyFormat = gQtyFormat;
-    s.priceFormat = gPriceFormat;
-    s.amtFormat = gAmtFormat;
-    s.vatFormat = gVATFormat;
+    s.title = hv::session().gStmtTitle;
+    s.extraCopies = hv::session().gStmtExtraCopies;
+    s.sumLines = hv::session().gStmtSumLines;
+    s.hideBalance = hv::session().gHideBalance == 1;
+    s.zeroAsBlank = hv::session().gZeroAsBlank == 1;
+    s.qtyFormat = hv::session().gQtyFormat;
+    s.priceFormat = hv::session().gPriceFormat;
+    s.amtFormat = hv::session().gAmtFormat;
+    s.vatFormat = hv::session().gVATFormat;
     return s;
 }
 

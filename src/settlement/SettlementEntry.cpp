@@ -4,7 +4,7 @@
 #include "common/DbRead.h"
 #include "common/NextNumbers.h"
 #include "data/Clock.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/SettlementIds.h"
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
@@ -220,7 +220,7 @@ QString amountText(Amount amount)
 
 QString panelText(Amount amount)
 {
-    return hv::formatNumber(amountText(amount), gAmtFormat) + QLatin1Char(' ');
+    return hv::formatNumber(amountText(amount), hv::session().gAmtFormat) + QLatin1Char(' ');
 }
 
 const std::vector<Means>& meansOf(const QString& kind)
@@ -313,7 +313,7 @@ bool loadVoucher(const QString& id, Voucher* out, QString* error)
 
 Amount balanceAt(const QString& kind, const QString& date, const QString& customerCode)
 {
-    const QString side = gBalanceAllKinds == 1 ? QString() : tradeKindOf(kind);
+    const QString side = hv::session().gBalanceAllKinds == 1 ? QString() : tradeKindOf(kind);
     return readAmount(CT_BALANCE_AT(date, customerCode, side));
 }
 
@@ -321,7 +321,7 @@ QString nextVoucherNumber(const QString& kind)
 {
     const QString d = today();
     const int seq = NEXT_AC_SEQ(d, kind);
-    return maskedId(id(d, kind, seq < 1 ? 1 : seq, gUserCode));
+    return maskedId(id(d, kind, seq < 1 ? 1 : seq, hv::session().gUserCode));
 }
 
 QString maskedId(const QString& id)
@@ -350,7 +350,7 @@ LineCheck buildLine(const LineInput& in, AcLine* rec)
     r.gu = in.kind;
     r.pdate = in.pdate;
     r.sdate = today();
-    r.rctcode = gComCode;
+    r.rctcode = hv::session().gComCode;
     r.ctcode = in.ctcode;
     r.ctname = in.ctname;
     r.ctman = in.ctman;
@@ -372,8 +372,8 @@ LineCheck buildLine(const LineInput& in, AcLine* rec)
         r.billspc = QStringLiteral("Z");
     }
     r.dc = sideOf(in.kind, r.fncd1);
-    r.ucode = gUserCode;
-    r.uname = gUserName;
+    r.ucode = hv::session().gUserCode;
+    r.uname = hv::session().gUserName;
     if (in.kind != kPayment)
         r.peid = in.peid;
     *rec = r;
@@ -467,7 +467,7 @@ hv::Notice billDateNotice()
 
 WriteOutcome saveLine(const AcLine& rec, int lineNo)
 {
-    Transaction tx(*gDBPro);
+    Transaction tx(*hv::session().gDBPro);
     QString id = rec.id.trimmed();
     if (lineNo == 0 && leadingInt(id.left(8)) == 0) {
         // A new voucher takes today's next number, read in the transaction that stores it.
@@ -537,7 +537,7 @@ WriteOutcome saveLine(const AcLine& rec, int lineNo)
 
 WriteOutcome deleteLine(const QString& id, int lineNo)
 {
-    Transaction tx(*gDBPro);
+    Transaction tx(*hv::session().gDBPro);
     VoucherState st;
     if (!readState(tx, id, &st))
         return failed(describe(tx));
@@ -563,7 +563,7 @@ WriteOutcome changeHeader(const QString& id, const QString& pdate, const QString
 {
     if (ctcode.trimmed().isEmpty() || FIND_CT_NAME(ctcode) != ctname.trimmed())
         return refused(notice(text::kCustomerWrong, text::kCustomerTitle));
-    Transaction tx(*gDBPro);
+    Transaction tx(*hv::session().gDBPro);
     VoucherState st;
     if (!readState(tx, id, &st))
         return failed(describe(tx));

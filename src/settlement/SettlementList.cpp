@@ -1,7 +1,7 @@
 #include "settlement/SettlementList.h"
 
 #include "common/DbRead.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "settlement/SettlementEntry.h"
 
 #include <QDate>
@@ -17,8 +17,8 @@ QString dayAfter(const QString& date)
 QString filterCode(const QString& boxText)
 {
     const QString t = boxText.trimmed();
-    if (gCTCodeLen > 0)
-        return t.left(gCTCodeLen).trimmed();
+    if (hv::session().gCTCodeLen > 0)
+        return t.left(hv::session().gCTCodeLen).trimmed();
     return t.section(QLatin1Char(' '), 0, 0);
 }
 

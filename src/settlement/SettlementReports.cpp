@@ -1,7 +1,7 @@
 #include "settlement/SettlementReports.h"
 
 #include "common/DbRead.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "settlement/SettlementEntry.h"
 #include "settlement/SettlementList.h"
 
@@ -174,7 +174,7 @@ void finishStatement(hv::ReportPrint& p, const ReportFilter& f, const QString& p
                         QStringLiteral("(기간 :") + f.from + QStringLiteral(" ~ ") + f.to + QStringLiteral(")"));
     p.report.setCaption(QStringLiteral("Section2"), QStringLiteral("lblPGID"), QStringLiteral("PGID :") + pgid);
     p.report.setCaption(QStringLiteral("Section2"), QStringLiteral("lblCT"), ctLabel);
-    p.report.setCaption(QStringLiteral("Section3"), QStringLiteral("lblRctname"), gComName);
+    p.report.setCaption(QStringLiteral("Section3"), QStringLiteral("lblRctname"), hv::session().gComName);
 }
 
 }  // namespace
@@ -194,7 +194,7 @@ hv::ReportPrint listPrint(const ReportFilter& f, const QString& caption)
     p.report.setCaption(QStringLiteral("Section2"), QStringLiteral("lblDate"),
                         QStringLiteral("(기간:") + f.from + QStringLiteral("~") + f.to + QStringLiteral(")"));
     p.report.setCaption(QStringLiteral("Section2"), QStringLiteral("lblPGID"), QStringLiteral("PGID : DR_FRM_PY"));
-    p.report.setCaption(QStringLiteral("Section3"), QStringLiteral("lblRctname"), gComName);
+    p.report.setCaption(QStringLiteral("Section3"), QStringLiteral("lblRctname"), hv::session().gComName);
     return p;
 }
 
@@ -283,7 +283,7 @@ hv::ReportPrint billRegisterPrint(const ReportFilter& f, const QString& caption,
     p.report.setCaption(QStringLiteral("Section2"), QStringLiteral("lblPGID"), QStringLiteral("PGID : REP_AC_10"));
     p.report.setCaption(QStringLiteral("Section2"), QStringLiteral("lblBILL"),
                         QStringLiteral("어음번호 : ") + (filterText.trimmed().isEmpty() ? QStringLiteral("전체") : filterText));
-    p.report.setCaption(QStringLiteral("Section3"), QStringLiteral("lblRctname"), gComName);
+    p.report.setCaption(QStringLiteral("Section3"), QStringLiteral("lblRctname"), hv::session().gComName);
     return p;
 }
 

@@ -1,6 +1,6 @@
 #include "stockmoves/StockMoveStatement.h"
 
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "stockmoves/StockMoveKinds.h"
 
 #include <utility>
@@ -32,8 +32,8 @@ StatementPrintOutcome PRINT_MV_STATEMENT(const QString& shownVoucherNumber, cons
     StatementPrintOutcome out;
     const QString id = QString(shownVoucherNumber).remove(QLatin1Char('-'));
     StatementOptions options;
-    options.layoutCode = gStmtFormNo.trimmed();
-    options.stockUnit = gStmtStockUnit;
+    options.layoutCode = hv::session().gStmtFormNo.trimmed();
+    options.stockUnit = hv::session().gStmtStockUnit;
     StatementPrintJob& job = out.job;
     QString error;
     // A read that did not give its row ends the print: a failure is told, a missing row is not.

@@ -5,7 +5,7 @@
 #include "common/NextNumbers.h"
 #include "common/VoucherGridLayout.h"
 #include "data/ArrayNumber.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/PostingRows.h"
 #include "data/VornDBPro.h"
 #include "lookup/CodeNames.h"
@@ -31,7 +31,7 @@ QString todayText()
 
 QString newId(const QString& kind, int no)
 {
-    return DocumentId(trade::Now(), kind, no, gUserCode);
+    return DocumentId(trade::Now(), kind, no, hv::session().gUserCode);
 }
 
 MoveFillOutcome refuse(const hv::Notice& notice, MoveFillOutcome::Focus focus = MoveFillOutcome::Focus::None)
@@ -59,7 +59,7 @@ bool numberCell(const hv::Grid& grid, int row, int col, Decimal& out)
 
 Decimal amountOf(Decimal qty, Decimal price)
 {
-    return Decimal::value(FORMAT_BY_KIND((qty * price).toText(), gKindAmt));
+    return Decimal::value(FORMAT_BY_KIND((qty * price).toText(), hv::session().gKindAmt));
 }
 
 }  // namespace
@@ -79,16 +79,16 @@ void SetUpMoveGrid(hv::Grid& grid)
         grid.setColWidth(c, col.widthTwips);
         grid.setColAlignment(c, col.align);
     }
-    if (gLotMode.toUpper() == QLatin1String("LOTNO"))
+    if (hv::session().gLotMode.toUpper() == QLatin1String("LOTNO"))
         grid.setText(0, MoveGrid::Memo, QStringLiteral("LOT No."));
 }
 
 void CLS_FLEX(hv::Grid& grid)
 {
     grid.setRows(1);
-    grid.setRows(gGridRows + 1);
+    grid.setRows(hv::session().gGridRows + 1);
     const QColor shade(224, 224, 224);
-    for (int r = 1; r <= gGridRows; ++r) {
+    for (int r = 1; r <= hv::session().gGridRows; ++r) {
         grid.setText(r, MoveGrid::Seq, QString::number(r));
         for (int c : {MoveGrid::Code, MoveGrid::Std, MoveGrid::Unit, MoveGrid::Amt})
             grid.setCellBackColor(r, c, shade);
@@ -119,8 +119,8 @@ void InitMoveHead(PE_HEAD_ARR& head, const QString& kind, bool isNew, bool* ok)
     }
     head[PeHead::PE_PAYGU] = QStringLiteral("0");
     if (kind == QLatin1String("82")) {
-        head[PeHead::PE_CTCODE] = gComCode;
-        head[PeHead::PE_CTNAME] = gComName;
+        head[PeHead::PE_CTCODE] = hv::session().gComCode;
+        head[PeHead::PE_CTNAME] = hv::session().gComName;
     }
 }
 
@@ -159,7 +159,7 @@ MoveFillOutcome MAKE_MV_HEAD(const MoveHeadInput& in, const hv::Grid& grid, PE_H
         return refuse(DirectionMissingNotice());
     if (in.isNew) {
         bool ok = true;
-        const int no = NEXT_PE_NO(todayText(), in.kind, gUserCode, &ok);
+        const int no = NEXT_PE_NO(todayText(), in.kind, hv::session().gUserCode, &ok);
         if (!ok)
             return refuse(trade::ReadFailedNotice());
         head[PeHead::PE_NO] = QString::number(no);
@@ -174,16 +174,16 @@ MoveFillOutcome MAKE_MV_HEAD(const MoveHeadInput& in, const hv::Grid& grid, PE_H
     head[PeHead::PE_JR] = in.direction == MoveHeadInput::Direction::In ? QStringLiteral("I") : QStringLiteral("O");
     head[PeHead::PE_CK] = in.state;
     trade::StampHead(head, in.date, trade::Now());
-    head[PeHead::PE_CTCODE] = code.isEmpty() ? gComCode : code;
-    head[PeHead::PE_CTNAME] = code.isEmpty() ? gComName : in.counterpartName;
+    head[PeHead::PE_CTCODE] = code.isEmpty() ? hv::session().gComCode : code;
+    head[PeHead::PE_CTNAME] = code.isEmpty() ? hv::session().gComName : in.counterpartName;
     for (int i : {PeHead::PE_TAX, PeHead::PE_MISU, PeHead::PE_EC, PeHead::PE_DC, PeHead::PE_PAYGU})
         head[i] = QStringLiteral("0");
     head[PeHead::PE_SLST] = QStringLiteral("0");
     head[PeHead::PE_TMID] = QString();
     head[PeHead::PE_CTMAN] = in.person;
     head[PeHead::PE_MEMO] = in.memo;
-    head[PeHead::PE_UCODE] = gUserCode;
-    head[PeHead::PE_UNAME] = gUserName;
+    head[PeHead::PE_UCODE] = hv::session().gUserCode;
+    head[PeHead::PE_UNAME] = hv::session().gUserName;
     head[PeHead::PE_LINK] = QString();
 
     bool ok = true;
@@ -208,7 +208,7 @@ MoveFillOutcome MAKE_MV_HEAD(const MoveHeadInput& in, const hv::Grid& grid, PE_H
         }
         const Decimal amt = amountOf(qty, price);
         const QString depotCell = grid.text(r, MoveGrid::Depot);
-        const trade::Depot depot = depotCell.trimmed().isEmpty() ? trade::Depot{gComCode, gComName}
+        const trade::Depot depot = depotCell.trimmed().isEmpty() ? trade::Depot{hv::session().gComCode, hv::session().gComName}
                                                                  : trade::DepotOfCell(depotCell);
         ++n;
         PS_LINE& L = lines[n];
@@ -264,7 +264,7 @@ trade::ProductSearch SearchMoveProducts(const QString& text)
 {
     if (!trade::StartsWithLotPrefix(text))
         return trade::SearchLineProducts(text);
-    const bool batchQty = gLotMode.toUpper() == QLatin1String("LOTNO");
+    const bool batchQty = hv::session().gLotMode.toUpper() == QLatin1String("LOTNO");
     const QString qty = batchQty ? QStringLiteral("(SELECT IV_INQTY FROM IV WHERE IV_LOTNO = ?1 AND IV_GU = '33' "
                                                   "AND IV_PRCODE = PR.PR_CODE LIMIT 1)")
                                  : QStringLiteral("''");
@@ -323,15 +323,15 @@ QString MovePriceKind(const QString& kind, bool outgoing)
 bool SaveMove(const PE_HEAD_ARR& head, const PS_LINE_ARR& lines, bool isNew, QString* failure)
 {
     if (isNew)
-        gDBPro->PE_INS80(head, lines);
+        hv::session().gDBPro->PE_INS80(head, lines);
     else
-        gDBPro->PE_UPT80(head, lines);
+        hv::session().gDBPro->PE_UPT80(head, lines);
     return trade::StoreResult(failure);
 }
 
 bool UnconfirmMove(const PE_HEAD_ARR& head, const QString& peId, QString* failure)
 {
-    gDBPro->PE_CNL80(head, peId);
+    hv::session().gDBPro->PE_CNL80(head, peId);
     return trade::StoreResult(failure);
 }
 
@@ -344,7 +344,7 @@ trade::NumberCell ReadMoveNumberCell(const QString& typed, int col)
     rule.mode = hv::RoundCut;
     rule.format.clear();
     trade::NumberCell cell = trade::ReadNumberCell(typed, rule);
-    cell.text = FORMAT_BY_KIND(cell.value.toText(), qty ? gKindQty : gKindPrice);
+    cell.text = FORMAT_BY_KIND(cell.value.toText(), qty ? hv::session().gKindQty : hv::session().gKindPrice);
     cell.value = Decimal::value(cell.text);
     return cell;
 }
@@ -367,7 +367,7 @@ QString LineAmountText(const QString& qtyCell, const QString& priceCell)
 QString LineAmountText(Decimal qty, Decimal price)
 {
     const Decimal amt = amountOf(qty, price);
-    return amt.isZero() ? QString() : amt.format(gAmtFormat);
+    return amt.isZero() ? QString() : amt.format(hv::session().gAmtFormat);
 }
 
 QString TransferRestMemo(const QString& memo, const QString& qtyCell, bool incoming)
@@ -384,7 +384,7 @@ QString SumMoveAmounts(const hv::Grid& grid)
     Decimal sum;
     for (int r = 1; r < grid.rows(); ++r)
         sum += Decimal::parse(grid.text(r, MoveGrid::Amt)).value_or(Decimal());
-    return sum.format(gAmtFormat);
+    return sum.format(hv::session().gAmtFormat);
 }
 
 }  // namespace moves

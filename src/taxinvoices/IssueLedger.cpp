@@ -2,7 +2,7 @@
 
 #include "common/DbRead.h"
 #include "common/Formats.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/VornDBPro.h"
 #include "platform/Decimal.h"
 #include "platform/NumberText.h"
@@ -20,7 +20,7 @@ Sql invoicesQuery(const IssueFilter& f, const QString& order)
     QString text = QStringLiteral(
         "SELECT TM_ID, SUBSTR(TM_PDATE,1,10), TM_GU, TM_KIND, TMA_NAME, TMB_NO, TMB_NAME, TM_AMT, TM_TAX, TM_TOT, "
         "TMA_M1 FROM TM WHERE TM_GU = ? AND TM_RCTCODE = ? AND TM_PDATE >= ? AND TM_PDATE < ?");
-    QVariantList params = {f.kind, gComCode, f.from, dayAfter(f.to)};
+    QVariantList params = {f.kind, hv::session().gComCode, f.from, dayAfter(f.to)};
     if (!f.customerCode.isEmpty()) {
         text += QStringLiteral(" AND TM_CTCODE = ?");
         params << f.customerCode;
@@ -103,11 +103,11 @@ bool deleteInvoice(const QString& tmId, QString* error)
     StatementList list;
     list.add(Sql(QStringLiteral("UPDATE PS SET PS_TMID = NULL WHERE PS_TMID = ?"), {tmId}));
     list.add(Sql(QStringLiteral("DELETE FROM TM WHERE TM_ID = ?"), {tmId}));
-    gDBPro->PUT_DATA(list);
-    if (gDBPro->Status() == 1)
+    hv::session().gDBPro->PUT_DATA(list);
+    if (hv::session().gDBPro->Status() == 1)
         return true;
     if (error)
-        *error = gDBPro->Description();
+        *error = hv::session().gDBPro->Description();
     return false;
 }
 

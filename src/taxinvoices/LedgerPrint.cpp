@@ -1,7 +1,7 @@
 #include "taxinvoices/LedgerPrint.h"
 
 #include "common/DbRead.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 
 #include <QDate>
 
@@ -14,7 +14,7 @@ void finishLedgerPrint(hv::ReportPrint& p, const QString& boxText, const QString
     p.report.setCaption(QStringLiteral("Section2"), QStringLiteral("lblPGID"), QStringLiteral("PGID : ") + p.report.name());
     p.report.setCaption(QStringLiteral("Section2"), QStringLiteral("lblDate"),
                         QStringLiteral("(발행일자 :") + from + QStringLiteral(" ~ ") + to + QStringLiteral(")"));
-    p.report.setCaption(QStringLiteral("Section3"), QStringLiteral("lblRctname"), gComName);
+    p.report.setCaption(QStringLiteral("Section3"), QStringLiteral("lblRctname"), hv::session().gComName);
 }
 
 bool readLedgerRows(const Sql& sql, int cols, LedgerRows* rows, QString* error)
@@ -34,8 +34,8 @@ bool readLedgerRows(const Sql& sql, int cols, LedgerRows* rows, QString* error)
 QString customerCodeOfBox(const QString& boxText)
 {
     const QString t = boxText.trimmed();
-    if (gCTCodeLen > 0)
-        return t.left(gCTCodeLen).trimmed();
+    if (hv::session().gCTCodeLen > 0)
+        return t.left(hv::session().gCTCodeLen).trimmed();
     return t.section(QLatin1Char(' '), 0, 0);
 }
 

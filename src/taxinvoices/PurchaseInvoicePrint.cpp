@@ -1,6 +1,6 @@
 #include "taxinvoices/PurchaseInvoicePrint.h"
 
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "platform/Grid.h"
 #include "vouchers/VoucherMath.h"
 
@@ -111,7 +111,7 @@ QString itemText(const QString& stored, bool number)
     const hv::Decimal v = hv::Decimal::value(stored.trimmed());
     if (hv::Decimal::parse(stored.trimmed()) && v.isZero())
         return QString();
-    return number ? v.format(gIntFormat) : stored;
+    return number ? v.format(hv::session().gIntFormat) : stored;
 }
 
 }  // namespace
@@ -194,7 +194,7 @@ hv::BandedReport PurchaseInvoiceReport(const Record& row)
             for (int f = 0; f < 6; ++f)
                 set(QString::fromLatin1(kItemCells[f].stem) + QString::number(r + 1),
                     itemText(row[static_cast<size_t>(kItemColumns[f] + r)], f >= 2));
-        set(QStringLiteral("lblTM_Total"), hv::Decimal::value(row[TM_TOT].trimmed()).format(gIntFormat));
+        set(QStringLiteral("lblTM_Total"), hv::Decimal::value(row[TM_TOT].trimmed()).format(hv::session().gIntFormat));
         set(QStringLiteral("lblTM_Mark"), row[TMA_M1]);
     }
     return report;

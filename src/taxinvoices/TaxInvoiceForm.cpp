@@ -3,7 +3,7 @@
 #include "common/RegNo.h"
 #include "common/TMItemRows.h"
 #include "data/Clock.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
 
@@ -64,13 +64,13 @@ hv::Notice critical(const QString& text, const QString& title)
 QString BoxFormat(int box)
 {
     if (box == B_AMT || box == B_TOTAL || (box >= B_CASH && box < B_CLAIM) || isRowField(box, R_AMT))
-        return gAmtFormat;
+        return hv::session().gAmtFormat;
     if (box == B_TAX || isRowField(box, R_TAX))
-        return gVATFormat;
+        return hv::session().gVATFormat;
     if (isRowField(box, R_QTY))
-        return gQtyFormat;
+        return hv::session().gQtyFormat;
     if (isRowField(box, R_DAN))
-        return gPriceFormat;
+        return hv::session().gPriceFormat;
     return QString();
 }
 
@@ -92,12 +92,12 @@ Decimal TaxInvoiceForm::vatOf(Decimal amount) const
 {
     if (!taxable())
         return Decimal();
-    return hv::RoundRatio(amount, Decimal::value(gVATRate), Decimal::whole(100), gVATDecimals, gVATRoundMode);
+    return hv::RoundRatio(amount, Decimal::value(hv::session().gVATRate), Decimal::whole(100), hv::session().gVATDecimals, hv::session().gVATRoundMode);
 }
 
 QString TaxInvoiceForm::amt(Decimal m) const
 {
-    return m.format(gAmtFormat);
+    return m.format(hv::session().gAmtFormat);
 }
 
 void TaxInvoiceForm::setText(int box, const QString& text)
@@ -125,7 +125,7 @@ void TaxInvoiceForm::changed(int box)
 void TaxInvoiceForm::rowSourceChanged(int row)
 {
     const Decimal amount =
-        hv::RoundTo(value(RowBox(row, R_QTY)) * value(RowBox(row, R_DAN)), gAmtDecimals, gAmtRoundMode);
+        hv::RoundTo(value(RowBox(row, R_QTY)) * value(RowBox(row, R_DAN)), hv::session().gAmtDecimals, hv::session().gAmtRoundMode);
     setText(RowBox(row, R_AMT), amt(amount));
     setText(RowBox(row, R_TAX), amt(vatOf(value(RowBox(row, R_AMT)))));
     totals();
@@ -189,10 +189,10 @@ namespace {
 // VAT-included amount is (hv::SplitVatIncluded); an invoice without VAT keeps it whole as supply.
 hv::VatSplit splitGross(Decimal gross, bool taxable)
 {
-    const Decimal amount = hv::RoundTo(gross, gAmtDecimals, gAmtRoundMode);
+    const Decimal amount = hv::RoundTo(gross, hv::session().gAmtDecimals, hv::session().gAmtRoundMode);
     if (!taxable)
         return {amount, Decimal()};
-    return hv::SplitVatIncluded(amount, Decimal::value(gVATRate), gAmtDecimals, gVATDecimals);
+    return hv::SplitVatIncluded(amount, Decimal::value(hv::session().gVATRate), hv::session().gAmtDecimals, hv::session().gVATDecimals);
 }
 
 }  // namespace
@@ -208,9 +208,9 @@ bool TaxInvoiceForm::enterInUnitPrice(int box)
     const Decimal qty = value(qtyBox);
     const Decimal gross = ValueOf(text(box).mid(1)) * qty;
     const hv::VatSplit s = splitGross(gross, taxable());
-    setText(box, hv::RoundRatio(s.supply, Decimal::whole(1), qty, gAmtDecimals, gAmtRoundMode).format(gAmtFormat));
+    setText(box, hv::RoundRatio(s.supply, Decimal::whole(1), qty, hv::session().gAmtDecimals, hv::session().gAmtRoundMode).format(hv::session().gAmtFormat));
     setText(RowBox(row, R_AMT), amt(s.supply));
-    setText(RowBox(row, R_TAX), s.vat.format(gVATFormat));
+    setText(RowBox(row, R_TAX), s.vat.format(hv::session().gVATFormat));
     return true;
 }
 
@@ -339,7 +339,7 @@ void PutItemRows(Record& r, const TMItemRowArray* rows)
             r[static_cast<size_t>(first[f] + row)] =
                 rows ? (*rows)[static_cast<size_t>(row)][static_cast<size_t>(f)] : QString();
     if (!rows) {
-        r[TM_CM1] = gTMItemName;
+        r[TM_CM1] = hv::session().gTMItemName;
         r[TM_AMT1] = r[TM_AMT];
         r[TM_TAX1] = r[TM_TAX];
     }
@@ -356,15 +356,15 @@ Record PrepareNew(const NewInvoiceInput& in)
     r[TM_SDATE] = today;
     r[TM_AMT] = in.TMAMT;
     r[TM_TAX] = in.TMTAX;
-    if (gTMItemRows[0][0].trimmed().isEmpty()) {
+    if (hv::session().gTMItemRows[0][0].trimmed().isEmpty()) {
         PutItemRows(r, nullptr);
     } else {
-        PutItemRows(r, &gTMItemRows);
+        PutItemRows(r, &hv::session().gTMItemRows);
         CLEAR_TM_ITEM_ROWS();
     }
     Party own;
-    if (ReadParty(gComCode, own)) {
-        r[TM_RCTCODE] = gComCode;
+    if (ReadParty(hv::session().gComCode, own)) {
+        r[TM_RCTCODE] = hv::session().gComCode;
         for (int i = 0; i < 6; ++i)
             r[static_cast<size_t>(TMA_NO + i)] = own[static_cast<size_t>(i)];
     }

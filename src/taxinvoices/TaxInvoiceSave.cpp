@@ -3,6 +3,7 @@
 #include "common/DbRead.h"
 #include "common/NextNumbers.h"
 #include "data/Clock.h"
+#include "data/Session.h"
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
 #include "taxinvoices/InvoiceLines.h"
@@ -160,11 +161,11 @@ SaveOutcome SaveInvoice(const SaveRequest& request)
     out.record = request.record;
     Record& r = out.record;
     const bool sales = request.salesWindow;
-    if (!gDBPro) {
+    if (!hv::session().gDBPro) {
         out.notice = failedNotice(sales);
         return out;
     }
-    Transaction tx(*gDBPro);
+    Transaction tx(*hv::session().gDBPro);
     const QStringList& names = ColumnNames();
 
     if (!request.savedId.trimmed().isEmpty()) {

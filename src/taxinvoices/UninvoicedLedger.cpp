@@ -1,6 +1,6 @@
 #include "taxinvoices/UninvoicedLedger.h"
 
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/SchemaViews.h"
 #include "lookup/LookupQueries.h"
 #include "platform/Decimal.h"
@@ -100,23 +100,23 @@ TickedSums tickedSums(const LedgerRows& lines)
 SplitAmounts splitTotal(const QString& total, const QString& vatRatePercent)
 {
     const hv::VatSplit s =
-        hv::SplitVatIncluded(hv::Decimal::value(total), hv::Decimal::value(vatRatePercent), gAmtDecimals, gVATDecimals);
+        hv::SplitVatIncluded(hv::Decimal::value(total), hv::Decimal::value(vatRatePercent), hv::session().gAmtDecimals, hv::session().gVATDecimals);
     return {s.supply.toText(), s.vat.toText()};
 }
 
 QString supplyLabel(const TickedSums& s)
 {
-    return hv::formatNumber(s.supply, gAmtFormat) + QLatin1Char(' ');
+    return hv::formatNumber(s.supply, hv::session().gAmtFormat) + QLatin1Char(' ');
 }
 
 QString vatLabel(const TickedSums& s)
 {
-    return hv::formatNumber(s.vat, gVATFormat) + QLatin1Char(' ');
+    return hv::formatNumber(s.vat, hv::session().gVATFormat) + QLatin1Char(' ');
 }
 
 QString totalLabel(const TickedSums& s)
 {
-    return hv::formatNumber(s.total, gAmtFormat) + QLatin1Char(' ');
+    return hv::formatNumber(s.total, hv::session().gAmtFormat) + QLatin1Char(' ');
 }
 
 hv::Notice nothingTickedNotice()
@@ -141,7 +141,7 @@ LedgerHandOver handOverTicked(const QString& kind, const QString& customerCode, 
     h.CTCODE = customerCode;
     const TickedSums s = tickedSums(lines);
     if (byTotal) {
-        const SplitAmounts split = splitTotal(s.total, gVATRate);
+        const SplitAmounts split = splitTotal(s.total, hv::session().gVATRate);
         h.TMAMT = split.supply;
         h.TMTAX = split.vat;
     } else {

@@ -1,6 +1,5 @@
 #include "taxinvoices/UninvoicedReport.h"
 
-#include "data/Globals.h"
 #include "data/SchemaViews.h"
 #include "platform/Decimal.h"
 

@@ -1,5 +1,6 @@
 #include "upkeep/DataDeletion.h"
 
+#include "data/Session.h"
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
 
@@ -34,11 +35,11 @@ std::vector<std::pair<QString, Sql>> DataDeletionBatch(bool keepBaseData, bool k
 DataDeletionResult DELETE_BUSINESS_DATA(bool keepBaseData, bool keepDailyReports)
 {
     DataDeletionResult result;
-    if (!gDBPro || !gDBPro->isOpen()) {
+    if (!hv::session().gDBPro || !hv::session().gDBPro->isOpen()) {
         result.description = QStringLiteral("0 : 데이터베이스가 열려 있지 않습니다.");
         return result;
     }
-    Transaction tx(*gDBPro);
+    Transaction tx(*hv::session().gDBPro);
     for (const auto& [table, sql] : DataDeletionBatch(keepBaseData, keepDailyReports)) {
         std::vector<QVariantList> rows;
         if (!tx.query(Sql(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),

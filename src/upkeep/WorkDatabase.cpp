@@ -1,6 +1,6 @@
 #include "upkeep/WorkDatabase.h"
 
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/Schema.h"
 
 #include <QAtomicInt>
@@ -319,5 +319,5 @@ WorkReport OPEN_WORK_REPORT(const StatementList& statements, const QString& job,
 
 WorkReport OPEN_WORK_REPORT(const StatementList& statements, const QString& job)
 {
-    return OPEN_WORK_REPORT(statements, job, gDBPath);
+    return OPEN_WORK_REPORT(statements, job, hv::session().gDBPath);
 }

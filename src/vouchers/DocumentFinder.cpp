@@ -2,7 +2,7 @@
 
 #include "common/NextNumbers.h"
 #include "data/Clock.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
 #include "platform/Grid.h"
@@ -106,14 +106,14 @@ Sql FinderQuery(const QString& iPEGU, const QString& iPEJR, bool includeCarried,
 DocumentCopyOutcome COPY_DOCUMENT(const QString& sourceId, bool orderDocument)
 {
     DocumentCopyOutcome out;
-    if (!gDBPro || !gDBPro->isOpen()) {
+    if (!hv::session().gDBPro || !hv::session().gDBPro->isOpen()) {
         out.notice = failure(QStringLiteral("데이터베이스가 열려 있지 않습니다."));
         return out;
     }
     const QString head = orderDocument ? QStringLiteral("mPE") : QStringLiteral("PE");
     const QString lines = orderDocument ? QStringLiteral("mPS") : QStringLiteral("PS");
 
-    Transaction tx(*gDBPro);
+    Transaction tx(*hv::session().gDBPro);
     std::vector<QVariantList> found;
     tx.query(Sql(QStringLiteral("SELECT PE_GU, PE_TOT, PE_DC, PE_PAYGU FROM ") + head + QStringLiteral(" WHERE PE_ID = ?"),
                  {sourceId}),
@@ -133,13 +133,13 @@ DocumentCopyOutcome COPY_DOCUMENT(const QString& sourceId, bool orderDocument)
     const QDateTime now = hv::clock::now();
     const QString today = now.toString(QStringLiteral("yyyy-MM-dd"));
     bool numbered = true;
-    const int no = orderDocument ? NEXT_MPE_NO(today, kind, gUserCode, &numbered)
-                                 : NEXT_PE_NO(today, kind, gUserCode, &numbered);
+    const int no = orderDocument ? NEXT_MPE_NO(today, kind, hv::session().gUserCode, &numbered)
+                                 : NEXT_PE_NO(today, kind, hv::session().gUserCode, &numbered);
     if (!numbered || no < 1) {
         out.notice = failure(QStringLiteral("전표번호를 읽지 못하여 문서를 복사하지 않았습니다."));
         return out;
     }
-    const QString newId = DocumentId(now, kind, no, gUserCode);
+    const QString newId = DocumentId(now, kind, no, hv::session().gUserCode);
     const QString stamp = now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 
     // A copied voucher is an editing voucher on credit, as the voucher window makes it; an
@@ -150,7 +150,7 @@ DocumentCopyOutcome COPY_DOCUMENT(const QString& sourceId, bool orderDocument)
                         kHeadKept +
                         QStringLiteral(") SELECT ?, '0', ?, ?, ?, PE_MISU, PE_EC, PE_PAYGU, 0, ?, ?, ") + kHeadKept +
                         QStringLiteral(" FROM mPE WHERE PE_ID = ?"),
-                    {newId, stamp, today, no, gUserCode, gUserName, sourceId}));
+                    {newId, stamp, today, no, hv::session().gUserCode, hv::session().gUserName, sourceId}));
         tx.exec(Sql(QStringLiteral("INSERT INTO mPM (PE_ID, ST_CODE, mPM_COND, mPM_GRDAY, mPM_CSDAY, mPM_CSCT, "
                                    "mPM_TYPE, mPM_MEMO1, mPM_MEMO2, mPM_MEMO3) SELECT ?, ST_CODE, mPM_COND, "
                                    "mPM_GRDAY, mPM_CSDAY, mPM_CSCT, mPM_TYPE, mPM_MEMO1, mPM_MEMO2, mPM_MEMO3 "
@@ -163,7 +163,7 @@ DocumentCopyOutcome COPY_DOCUMENT(const QString& sourceId, bool orderDocument)
                         QStringLiteral(") SELECT ?, '0', ?, ?, ?, COALESCE(PE_TOT, 0) - COALESCE(PE_DC, 0), 0, '1', "
                                        "0, ?, ?, ") +
                         kHeadKept + QStringLiteral(" FROM PE WHERE PE_ID = ?"),
-                    {newId, stamp, today, no, gUserCode, gUserName, sourceId}));
+                    {newId, stamp, today, no, hv::session().gUserCode, hv::session().gUserName, sourceId}));
     }
     // The lot number belongs to the voucher line alone.
     const QString kept = orderDocument ? kLineKept : kLineKept + QStringLiteral(", PS_LOTNO");
@@ -171,7 +171,7 @@ DocumentCopyOutcome COPY_DOCUMENT(const QString& sourceId, bool orderDocument)
                     QStringLiteral(" (IV_ID, PE_ID, PS_DATE, PS_EQTY, PS_UCODE, PS_UNAME, ") + kept +
                     QStringLiteral(") SELECT ? || PS_NO, ?, ?, 0, ?, ?, ") + kept + QStringLiteral(" FROM ") +
                     lines + QStringLiteral(" WHERE PE_ID = ? ORDER BY PS_NO"),
-                {newId, newId, stamp, gUserCode, gUserName, sourceId}));
+                {newId, newId, stamp, hv::session().gUserCode, hv::session().gUserName, sourceId}));
     if (tx.ok() && tx.commit()) {
         out.ok = true;
         out.newId = newId;

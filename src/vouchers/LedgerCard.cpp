@@ -3,7 +3,7 @@
 
 #include "common/Balances.h"
 #include "common/DbRead.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
 #include "platform/Decimal.h"
@@ -157,7 +157,7 @@ CardView BuildCardRows(const QString& openingBalance, const std::vector<std::vec
         row[TICK] = above[TICK];
         row[DATE] = above[DATE];
         row[NAME] = QStringLiteral("[할인:") + digitsId(above[PE_ID]) + QLatin1Char(']');
-        row[TOTAL] = hv::formatNumber((hv::Decimal() - d).toText(), gAmtFormat);
+        row[TOTAL] = hv::formatNumber((hv::Decimal() - d).toText(), hv::session().gAmtFormat);
         balance -= d;
         row[BALANCE] = balance.toText();
         row[CT_CODE] = above[CT_CODE];
@@ -195,7 +195,7 @@ CardView BuildCardRows(const QString& openingBalance, const std::vector<std::vec
     if (!records.empty() && !hv::Decimal::fromText(currentDiscount).isZero())
         discountRow(currentDiscount);
     view.ok = true;
-    view.balance = hv::formatNumber(balance.toText(), gAmtFormat);
+    view.balance = hv::formatNumber(balance.toText(), hv::session().gAmtFormat);
     return view;
 }
 
@@ -233,11 +233,11 @@ CardResetOutcome RESET_CARD(const QString& code)
 {
     CardResetOutcome out;
     const QString title = QStringLiteral("데이타초기화");
-    if (!gDBPro || !gDBPro->isOpen()) {
+    if (!hv::session().gDBPro || !hv::session().gDBPro->isOpen()) {
         out.notice = {QStringLiteral("작업이 실패하였습니다."), title, hv::MsgIcon::Critical};
         return out;
     }
-    Transaction tx(*gDBPro);
+    Transaction tx(*hv::session().gDBPro);
     tx.exec(Sql(QStringLiteral("UPDATE PS SET PS_CARDCK = ' ' WHERE PS_CARDCK = 'Y' AND PE_ID IN "
                                "(SELECT PE_ID FROM PE WHERE PE_CTCODE = ?)"),
                 {code}));

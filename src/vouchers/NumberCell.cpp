@@ -1,7 +1,7 @@
 #include "vouchers/NumberCell.h"
 
 #include "common/VoucherGridLayout.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "vouchers/TradeVoucher.h"
 
 namespace trade {
@@ -56,19 +56,19 @@ NumberCellRule QuantityCellRule(bool isReturn)
 {
     // A negative quantity on a return still books a return.
     return cellRule(TradeGrid::Qty, hv::MaxQuantity(), QuantityRangeNotice(), isReturn ? Sign::Positive : Sign::AsTyped,
-                    gQtyDecimals, gQtyRoundMode, gQtyFormat);
+                    hv::session().gQtyDecimals, hv::session().gQtyRoundMode, hv::session().gQtyFormat);
 }
 
 NumberCellRule PriceCellRule(bool isReturn)
 {
     return cellRule(TradeGrid::Price, hv::MaxUnitPrice(), PriceRangeNotice(), isReturn ? Sign::Negative : Sign::AsTyped,
-                    gPriceDecimals, gPriceRoundMode, gPriceFormat);
+                    hv::session().gPriceDecimals, hv::session().gPriceRoundMode, hv::session().gPriceFormat);
 }
 
 NumberCellRule VatCellRule(bool isReturn)
 {
-    return cellRule(TradeGrid::Vat, Decimal(), {}, isReturn ? Sign::Negative : Sign::AsTyped, gVATDecimals, hv::RoundCut,
-                    gVATFormat);
+    return cellRule(TradeGrid::Vat, Decimal(), {}, isReturn ? Sign::Negative : Sign::AsTyped, hv::session().gVATDecimals, hv::RoundCut,
+                    hv::session().gVATFormat);
 }
 
 NumberCellRule LenientCellRule(NumberCellRule rule)

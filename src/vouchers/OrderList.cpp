@@ -1,6 +1,6 @@
 #include "vouchers/OrderList.h"
 
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "platform/Decimal.h"
 
 const std::array<VoucherListColumn, OrderListCol::Count>& OrderListColumns()
@@ -115,7 +115,7 @@ std::vector<QString> OrderListTotalRow(const hv::Grid& grid)
     row[OrderListCol::CUSTOMER] = QStringLiteral("*") + QString::number(count) + QStringLiteral(" 건*");
     for (int i = 0; i < 3; ++i)
         row[static_cast<size_t>(OrderListCol::AMT + i)] =
-            hv::formatNumber(sums[static_cast<size_t>(i)].toText(), gAmtFormat);
+            hv::formatNumber(sums[static_cast<size_t>(i)].toText(), hv::session().gAmtFormat);
     return row;
 }
 

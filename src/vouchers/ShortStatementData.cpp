@@ -2,7 +2,7 @@
 #include "lookup/LookupQueries.h"
 
 #include "common/DbRead.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "vouchers/StatementJobBuilder.h"
 
 namespace {
@@ -89,7 +89,7 @@ ShortStatementPrintOutcome PRINT_VOUCHER_ALT(const QString& shownVoucherNumber, 
     ShortStatementPrintOutcome out;
     if (!builder.read(StatementJobBuilder::voucherId(shownVoucherNumber), out, &GET_PARTY_ROW))
         return out;
-    const QString layoutCode = gStmtFormNo.trimmed();
+    const QString layoutCode = hv::session().gStmtFormNo.trimmed();
     const QString printer = SHORT_STATEMENT_PRINTER_FOR(layoutCode);
     out.job.printer = printer;
     return StatementJobBuilder::print(std::move(out), shortStatementPrinter(printer), layoutCode,

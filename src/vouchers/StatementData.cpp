@@ -4,7 +4,7 @@
 
 #include "common/Balances.h"
 #include "common/DbRead.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/VornDBPro.h"
 #include "platform/Decimal.h"
 #include "platform/Grid.h"
@@ -143,10 +143,10 @@ StatementRead PE_PARTY_ROW(const QString& customerCode, PARTY_ARR& party, QStrin
 StatementOptions CurrentStatementOptions()
 {
     StatementOptions o;
-    o.layoutCode = gStmtFormNo.trimmed();
-    o.sumLines = gStmtSumLines.trimmed();
-    o.stockUnit = gStmtStockUnit;
-    o.lotColumn = gGridColWidth.size() > 14 && gGridColWidth[14] != 0;
+    o.layoutCode = hv::session().gStmtFormNo.trimmed();
+    o.sumLines = hv::session().gStmtSumLines.trimmed();
+    o.stockUnit = hv::session().gStmtStockUnit;
+    o.lotColumn = hv::session().gGridColWidth.size() > 14 && hv::session().gGridColWidth[14] != 0;
     return o;
 }
 
@@ -289,9 +289,9 @@ StatementPrintOutcome PE_PRINT_STATEMENT(const QString& shownVoucherNumber, cons
     StatementJobBuilder builder;
     builder.rows = CurrentStatementOptions();
     builder.refuseEditing = true;
-    builder.readBalance = gHideBalance != 1;
+    builder.readBalance = hv::session().gHideBalance != 1;
     builder.balanceDate = voucherDate;
-    builder.balanceSide = gBalanceAllKinds == 1 ? QString() : peGu;
+    builder.balanceSide = hv::session().gBalanceAllKinds == 1 ? QString() : peGu;
 
     StatementPrintOutcome out;
     const QString peId = StatementJobBuilder::voucherId(shownVoucherNumber);

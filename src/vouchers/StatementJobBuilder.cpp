@@ -2,7 +2,7 @@
 
 #include "common/Balances.h"
 #include "common/DbRead.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/VornDBPro.h"
 #include "platform/Grid.h"
 
@@ -60,8 +60,8 @@ StatementJobBuilder::Stop StatementJobBuilder::readBalanceOf(const QString& cust
         CT_BALANCE_AT(balanceDate.toString(QStringLiteral("yyyy-MM-dd")), customerCode, balanceSide, &ok);
     // A balance that could not be read must not print as if it were one.
     if (!ok)
-        return failed(gDBPro ? gDBPro->Description() : QString());
+        return failed(hv::session().gDBPro ? hv::session().gDBPro->Description() : QString());
     balance = hv::Decimal::fromText(read);  // no opening row and no movement: 0
-    text = hv::formatNumber(balance->toText(), gAmtFormat);
+    text = hv::formatNumber(balance->toText(), hv::session().gAmtFormat);
     return {};
 }

@@ -2,7 +2,7 @@
 
 #include "common/DbRead.h"
 #include "common/TMItemRows.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "platform/Decimal.h"
 #include "platform/Grid.h"
 
@@ -23,27 +23,27 @@ enum ItemField : int { I_NAME, I_STD, I_QTY, I_UP, I_AMT, I_TAX };
 TMLineKeys PE_TM_LINE_KEYS(const QString& peId)
 {
     TMLineKeys out;
-    if (gTMLineKeys.isEmpty())
-        gTMLineKeys << QString();
-    gTMLineKeys = gTMLineKeys.mid(0, 1);
+    if (hv::session().gTMLineKeys.isEmpty())
+        hv::session().gTMLineKeys << QString();
+    hv::session().gTMLineKeys = hv::session().gTMLineKeys.mid(0, 1);
 
     const hv::ReadRows read = hv::readRows(
         Sql(QStringLiteral("SELECT PE_ID, PS_NO, PS_TMID FROM PS WHERE PE_ID = ? ORDER BY PS_NO"), {peId}));
     if (!read.ok) {
         out.error = read.error;
-        out.keys = gTMLineKeys;
+        out.keys = hv::session().gTMLineKeys;
         return out;
     }
     out.ok = true;
     if (read.rows > 0) {
-        gTMLineKeys[0] = QStringLiteral("PEID");
+        hv::session().gTMLineKeys[0] = QStringLiteral("PEID");
         for (int r = 1; r <= read.rows; ++r) {
-            gTMLineKeys << read.at(r, 0) + read.at(r, 1);
+            hv::session().gTMLineKeys << read.at(r, 0) + read.at(r, 1);
             if (!read.at(r, 2).trimmed().isEmpty())
                 ++out.invoiced;
         }
     }
-    out.keys = gTMLineKeys;
+    out.keys = hv::session().gTMLineKeys;
     return out;
 }
 
@@ -52,10 +52,10 @@ TMItemRowArray TM_ITEM_ROWS_FROM(const std::vector<TMItemRow>& stored)
     const auto asShown = [](const TMItemRow& l) {
         return TMItemRow{l[I_NAME],
                          l[I_STD],
-                         shown(l[I_QTY], gQtyFormat),
-                         shown(l[I_UP], gPriceFormat),
-                         shown(l[I_AMT], gAmtFormat),
-                         shown(l[I_TAX], gVATFormat)};
+                         shown(l[I_QTY], hv::session().gQtyFormat),
+                         shown(l[I_UP], hv::session().gPriceFormat),
+                         shown(l[I_AMT], hv::session().gAmtFormat),
+                         shown(l[I_TAX], hv::session().gVATFormat)};
     };
 
     TMItemRowArray out{};
@@ -105,7 +105,7 @@ bool PE_TM_ITEM_ROWS(const QString& peId, QString* error)
     TMItemRowArray rows;
     if (!TM_ITEM_ROWS_OF(peId, rows, error))
         return false;
-    gTMItemRows = rows;
+    hv::session().gTMItemRows = rows;
     return true;
 }
 
@@ -169,9 +169,9 @@ TaxInvoiceHandOff PE_TAX_INVOICE_HANDOFF(const QString& peId)
     out.salesWindow = head.at(1, 0) == QLatin1String("13");
     out.TMCY = head.at(1, 2).left(1);
     out.CTCODE = head.at(1, 3);
-    out.TMAMT = hv::formatNumber(head.at(1, 4).isEmpty() ? QStringLiteral("0") : head.at(1, 4), gAmtFormat) +
+    out.TMAMT = hv::formatNumber(head.at(1, 4).isEmpty() ? QStringLiteral("0") : head.at(1, 4), hv::session().gAmtFormat) +
                 QLatin1Char(' ');
-    out.TMTAX = hv::formatNumber(head.at(1, 5).isEmpty() ? QStringLiteral("0") : head.at(1, 5), gVATFormat) +
+    out.TMTAX = hv::formatNumber(head.at(1, 5).isEmpty() ? QStringLiteral("0") : head.at(1, 5), hv::session().gVATFormat) +
                 QLatin1Char(' ');
     return out;
 }

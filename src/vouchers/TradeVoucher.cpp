@@ -6,7 +6,7 @@
 #include "common/VoucherGridLayout.h"
 #include "data/ArrayNumber.h"
 #include "data/Clock.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/VornDBPro.h"
 #include "lookup/CodeNames.h"
 #include "lookup/LookupQueries.h"
@@ -19,12 +19,6 @@ namespace {
 
 using hv::Decimal;
 using TG = TradeGrid::Col;
-
-std::function<QDateTime()>& clockFn()
-{
-    static std::function<QDateTime()> fn;
-    return fn;
-}
 
 QString today()
 {
@@ -77,12 +71,7 @@ QDateTime StoredDateTime(const QString& text)
 
 QDateTime Now()
 {
-    return clockFn() ? clockFn()() : hv::clock::now();
-}
-
-void SetClock(std::function<QDateTime()> clock)
-{
-    clockFn() = std::move(clock);
+    return hv::clock::now();
 }
 
 std::optional<Decimal> CellNumber(const hv::Grid& grid, int row, int col)
@@ -134,11 +123,11 @@ Depot DepotOfCell(const QString& typed)
     // Blanks around the cell would otherwise cut the code short.
     const QString cell = typed.trimmed();
     Depot d;
-    if (!gComCode.isEmpty() && cell.endsWith(gComCode)) {
-        d.code = gComCode;
-        d.name = cell.left(cell.size() - gComCode.size() - 1);
+    if (!hv::session().gComCode.isEmpty() && cell.endsWith(hv::session().gComCode)) {
+        d.code = hv::session().gComCode;
+        d.name = cell.left(cell.size() - hv::session().gComCode.size() - 1);
     } else {
-        const int n = gCTCodeLen > 0 ? gCTCodeLen : 0;
+        const int n = hv::session().gCTCodeLen > 0 ? hv::session().gCTCodeLen : 0;
         d.code = cell.right(n);
         d.name = cell.left(cell.size() - d.code.size());
     }
@@ -149,7 +138,7 @@ Depot DepotOfCell(const QString& typed)
 
 QString DefaultDepotCell()
 {
-    return gComName + QLatin1Char('\t') + gComCode;
+    return hv::session().gComName + QLatin1Char('\t') + hv::session().gComCode;
 }
 
 bool DepotExists(const QString& code, bool* ok)
@@ -171,9 +160,9 @@ void ComputeLine(hv::Grid& grid, int row, const hv::VatSettings& s)
     const Decimal qty = CellNumber(grid, row, TG::Qty).value_or(Decimal());
     const Decimal price = CellNumber(grid, row, TG::Price).value_or(Decimal());
     const hv::LineAmounts a = hv::LineAmountsFor(qty, price, TaxMarkOf(grid, row), s);
-    SetCellNumber(grid, row, TG::Amt, a.supply, shownOrEmpty(a.supply, gAmtFormat));
-    SetCellNumber(grid, row, TG::Vat, a.vat, shownOrEmpty(a.vat, gVATFormat));
-    SetCellNumber(grid, row, TG::Total, a.total, shownOrEmpty(a.total, gAmtFormat));
+    SetCellNumber(grid, row, TG::Amt, a.supply, shownOrEmpty(a.supply, hv::session().gAmtFormat));
+    SetCellNumber(grid, row, TG::Vat, a.vat, shownOrEmpty(a.vat, hv::session().gVATFormat));
+    SetCellNumber(grid, row, TG::Total, a.total, shownOrEmpty(a.total, hv::session().gAmtFormat));
 }
 
 void TotalFromTypedVat(hv::Grid& grid, int row)
@@ -181,7 +170,7 @@ void TotalFromTypedVat(hv::Grid& grid, int row)
     const Decimal supply = CellNumber(grid, row, TG::Amt).value_or(Decimal());
     const Decimal vat = CellNumber(grid, row, TG::Vat).value_or(Decimal());
     const Decimal total = hv::LineTotal(supply, vat);
-    SetCellNumber(grid, row, TG::Total, total, shownOrEmpty(total, gAmtFormat));
+    SetCellNumber(grid, row, TG::Total, total, shownOrEmpty(total, hv::session().gAmtFormat));
 }
 
 hv::VoucherTotals SumLines(const hv::Grid& grid)
@@ -205,14 +194,14 @@ void CLEAR_LINE_ARR(PS_LINE_ARR& lines, int upper)
         L[PsLine::PS_NO] = QString::number(i);
         for (int c = PsLine::PS_SQTY; c <= PsLine::PS_TAX; ++c)
             L[c] = QStringLiteral("0");
-        L[PsLine::PS_UCODE] = gUserCode;
-        L[PsLine::PS_UNAME] = gUserName;
+        L[PsLine::PS_UCODE] = hv::session().gUserCode;
+        L[PsLine::PS_UNAME] = hv::session().gUserName;
     }
 }
 
 int LineCapacity(const hv::Grid& grid)
 {
-    return std::max(gGridRows, grid.rows() - 1);
+    return std::max(hv::session().gGridRows, grid.rows() - 1);
 }
 
 void InitHead(PE_HEAD_ARR& head, const QString& kind, const QString& variant, bool isNew, bool* ok)
@@ -222,10 +211,10 @@ void InitHead(PE_HEAD_ARR& head, const QString& kind, const QString& variant, bo
     const QDateTime now = Now();
     if (isNew) {
         bool read = true;
-        const int no = NEXT_PE_NO(today(), kind, gUserCode, &read);
+        const int no = NEXT_PE_NO(today(), kind, hv::session().gUserCode, &read);
         hv::setFlag(ok, read);
         head[PeHead::PE_NO] = QString::number(no);
-        head[PeHead::PE_ID] = DocumentId(now, kind, no, gUserCode);
+        head[PeHead::PE_ID] = DocumentId(now, kind, no, hv::session().gUserCode);
     }
     head[PeHead::PE_GU] = kind;
     head[PeHead::PE_JR] = variant;
@@ -235,8 +224,8 @@ void InitHead(PE_HEAD_ARR& head, const QString& kind, const QString& variant, bo
     for (int i = PeHead::PE_AMT; i <= PeHead::PE_DC; ++i)
         head[i] = QStringLiteral("0");
     if (kind == QLatin1String("13") || kind == QLatin1String("23"))
-        head[PeHead::PE_PAYGU] = QString::number(hv::wholeValue(kind == QLatin1String("13") ? gPayTypeSales
-                                                                                        : gPayTypePurchase));
+        head[PeHead::PE_PAYGU] = QString::number(hv::wholeValue(kind == QLatin1String("13") ? hv::session().gPayTypeSales
+                                                                                        : hv::session().gPayTypePurchase));
 }
 
 void LineFromGridRow(const hv::Grid& grid, int row, const PE_HEAD_ARR& head, int n, PS_LINE& L)
@@ -256,8 +245,8 @@ void LineFromGridRow(const hv::Grid& grid, int row, const PE_HEAD_ARR& head, int
     L[PsLine::PS_HCTCODE] = depot.code;
     L[PsLine::PS_HCTNAME] = depot.name;
     L[PsLine::PS_MEMO] = grid.text(row, TG::Memo);
-    L[PsLine::PS_UCODE] = gUserCode;
-    L[PsLine::PS_UNAME] = gUserName;
+    L[PsLine::PS_UCODE] = hv::session().gUserCode;
+    L[PsLine::PS_UNAME] = hv::session().gUserName;
     L[PsLine::PS_TMID] = QString();
 }
 
@@ -331,13 +320,13 @@ FillOutcome FILL_HEAD_ARR(const HeadInput& in, const hv::Grid& grid, PE_HEAD_ARR
     const QDateTime now = Now();
     if (in.isNew) {
         bool ok = true;
-        const int no = NEXT_PE_NO(today(), in.kind, gUserCode, &ok);
+        const int no = NEXT_PE_NO(today(), in.kind, hv::session().gUserCode, &ok);
         if (!ok) {
             out.notice = ReadFailedNotice();
             return out;
         }
         head[PeHead::PE_NO] = QString::number(no);
-        head[PeHead::PE_ID] = DocumentId(now, in.kind, no, gUserCode);
+        head[PeHead::PE_ID] = DocumentId(now, in.kind, no, hv::session().gUserCode);
     }
     head[PeHead::PE_GU] = in.kind;
     head[PeHead::PE_JR] = in.variant;
@@ -372,8 +361,8 @@ FillOutcome FILL_HEAD_ARR(const HeadInput& in, const hv::Grid& grid, PE_HEAD_ARR
     head[PeHead::PE_TMID] = QString();
     head[PeHead::PE_CTMAN] = in.person;
     head[PeHead::PE_MEMO] = in.memo;
-    head[PeHead::PE_UCODE] = gUserCode;
-    head[PeHead::PE_UNAME] = gUserName;
+    head[PeHead::PE_UCODE] = hv::session().gUserCode;
+    head[PeHead::PE_UNAME] = hv::session().gUserName;
 
     bool readFailed = false;
     if (!CheckCustomer(head[PeHead::PE_CTCODE], head[PeHead::PE_CTNAME], &out.notice, &readFailed)) {
@@ -406,7 +395,7 @@ void TakeOverOrderHead(PE_HEAD_ARR& head, const QString& orderId, bool keepDisco
 
 QString BalanceSide(const QString& kind, bool reduced)
 {
-    return gBalanceAllKinds == 1 && !reduced ? QString() : kind;
+    return hv::session().gBalanceAllKinds == 1 && !reduced ? QString() : kind;
 }
 
 VoucherBalances BalancesOfVoucher(const QDate& voucherDate, const QString& customerCode, const QString& side,
@@ -440,8 +429,8 @@ void StampHead(PE_HEAD_ARR& head, const QDateTime& documentDate, const QDateTime
     head[PeHead::PE_PDATE] = dateTimeText(documentDate);
     head[PeHead::PE_SDATE] = savedAt.date().toString(QStringLiteral("yyyy-MM-dd"));
     head[PeHead::PRJ_ID] = QString();
-    head[PeHead::PE_RCTCODE] = gComCode;
-    head[PeHead::PE_RCTNAME] = gComName;
+    head[PeHead::PE_RCTCODE] = hv::session().gComCode;
+    head[PeHead::PE_RCTNAME] = hv::session().gComName;
 }
 
 hv::Notice SavedNotice()
@@ -478,7 +467,7 @@ hv::Notice CalledCustomerNotice()
 
 hv::Notice ReadFailedNotice()
 {
-    return {FailedText(gDBPro ? gDBPro->Description() : QString()), QStringLiteral("오류"), hv::MsgIcon::Critical};
+    return {FailedText(hv::session().gDBPro ? hv::session().gDBPro->Description() : QString()), QStringLiteral("오류"), hv::MsgIcon::Critical};
 }
 
 hv::Notice MissingProductNotice()
@@ -494,10 +483,10 @@ hv::Notice DiscontinuedNotice(const QString& productName)
 
 std::optional<hv::Notice> UnconfirmRightRefusal()
 {
-    if (hv::wholeValue(gWorkLevel) <= 2)
+    if (hv::wholeValue(hv::session().gWorkLevel) <= 2)
         return std::nullopt;
     return hv::Notice{QStringLiteral("확정취소 권한이 없습니다.") + QString(28, QLatin1Char(' ')) +
-                          QStringLiteral("\r\r   현재레벨 : [") + gWorkLevel + QStringLiteral("] ") +
+                          QStringLiteral("\r\r   현재레벨 : [") + hv::session().gWorkLevel + QStringLiteral("] ") +
                           QStringLiteral("\r\r   업무레벨 : [2] 레벨 이상 가능 "),
                       QStringLiteral("권한없음"), hv::MsgIcon::Critical};
 }
@@ -524,7 +513,7 @@ CustomerSearch SearchCustomers(const QString& text, bool everyCustomer)
 
 bool StartsWithLotPrefix(const QString& text)
 {
-    const QString prefix = gLotPrefix;
+    const QString prefix = hv::session().gLotPrefix;
     return !prefix.isEmpty() && text.left(prefix.size()).toUpper() == prefix;
 }
 
@@ -548,9 +537,9 @@ ProductSearch SearchLineProducts(const QString& text, bool reduced)
             sql = Sql(select + QStringLiteral("(PR_NAME LIKE ? ESCAPE '\\' OR PR_BCODE = ? OR PR_PTNO = ?)"),
                       {LookupQueries::likeStartsWith(text), text, text});
     } else if (lotText) {
-        const bool serial = gLotAsSerial.trimmed() == QLatin1String("1");
+        const bool serial = hv::session().gLotAsSerial.trimmed() == QLatin1String("1");
         const QString lot = serial ? text.toUpper() : text;
-        const bool batchQty = gLotMode.toUpper() == QLatin1String("LOTNO");
+        const bool batchQty = hv::session().gLotMode.toUpper() == QLatin1String("LOTNO");
         const QString qty = serial ? QStringLiteral("'1'")
                             : batchQty
                                 ? QStringLiteral("(SELECT IV_INQTY FROM IV WHERE IV_LOTNO = ? AND IV_GU = '33' "

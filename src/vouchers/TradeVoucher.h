@@ -20,9 +20,8 @@ class Grid;
 
 namespace trade {
 
-// --- the clock: today's date and time, settable by tests ---
+// --- the clock: today's date and time, from the session's clock (data/Clock.h) ---
 QDateTime Now();
-void SetClock(std::function<QDateTime()> clock);  // nullptr: the data layer's clock (data/Clock.h)
 
 // The voucher id in the mask "00000000-00-0000-0000" (date, kind, number, user); "" stays "".
 QString MaskedVoucherId(const QString& id);

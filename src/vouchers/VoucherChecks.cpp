@@ -1,7 +1,7 @@
 #include "vouchers/VoucherChecks.h"
 
 #include "common/Balances.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/VornDBPro.h"
 #include "lookup/CodeNames.h"
 #include "lookup/StockQty.h"
@@ -22,7 +22,7 @@ Decimal fromReal(double v)
 
 std::optional<hv::Notice> StockShortageNotice(const VoucherKind& v, const QString& productCode, Decimal qty)
 {
-    if (v.kind != QLatin1String("13") || v.variant != QLatin1String("J") || gStockShortMsg != 1 || v.reduced)
+    if (v.kind != QLatin1String("13") || v.variant != QLatin1String("J") || hv::session().gStockShortMsg != 1 || v.reduced)
         return std::nullopt;
     bool ok = true;
     const Decimal stock = GET_STOCK_QTY(QString(), productCode, QStringLiteral("IVA_PRCODE"), &ok);
@@ -42,7 +42,7 @@ hv::CreditCheck ConfirmCreditCheck(const VoucherKind& v, const QString& payType,
                                    const QString& voucherDate, Decimal voucherTotal)
 {
     if (v.reduced || v.variant != QLatin1String("J") || v.kind != QLatin1String("13") ||
-        payType.left(1) != QLatin1String("1") || gCreditLimitMode.left(2) != QStringLiteral("표기"))
+        payType.left(1) != QLatin1String("1") || hv::session().gCreditLimitMode.left(2) != QStringLiteral("표기"))
         return {};
     const std::optional<double> limit = FIND_CT_CL(customerCode);
     bool ok = limit.has_value();
@@ -56,7 +56,7 @@ hv::CreditCheck ConfirmCreditCheck(const VoucherKind& v, const QString& payType,
         failed.notice = ReadFailedNotice();
         return failed;
     }
-    return hv::CheckCreditLimit(gCreditLimitMode, fromReal(limit.value_or(0)), Decimal::value(balance), voucherTotal);
+    return hv::CheckCreditLimit(hv::session().gCreditLimitMode, fromReal(limit.value_or(0)), Decimal::value(balance), voucherTotal);
 }
 
 std::optional<hv::Notice> PosVoucherRefusal(const PE_HEAD_ARR& head)
@@ -69,24 +69,24 @@ std::optional<hv::Notice> PosVoucherRefusal(const PE_HEAD_ARR& head)
 
 bool StoreResult(QString* failure)
 {
-    const bool ok = gDBPro->Status() != 0;
+    const bool ok = hv::session().gDBPro->Status() != 0;
     if (failure)
-        *failure = ok ? QString() : gDBPro->Description();
+        *failure = ok ? QString() : hv::session().gDBPro->Description();
     return ok;
 }
 
 bool SaveVoucher(const PE_HEAD_ARR& head, const PS_LINE_ARR& lines, bool isNew, QString* failure)
 {
     if (isNew)
-        gDBPro->PE_INS(head, lines);
+        hv::session().gDBPro->PE_INS(head, lines);
     else
-        gDBPro->PE_UPT(head, lines);
+        hv::session().gDBPro->PE_UPT(head, lines);
     return StoreResult(failure);
 }
 
 bool UnconfirmVoucher(const PE_HEAD_ARR& head, const PS_LINE_ARR& lines, const QString& peId, QString* failure)
 {
-    gDBPro->PE_CNL(head, lines, peId);
+    hv::session().gDBPro->PE_CNL(head, lines, peId);
     return StoreResult(failure);
 }
 

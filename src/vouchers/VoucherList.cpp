@@ -1,7 +1,7 @@
 #include "vouchers/VoucherList.h"
 
 #include "common/Formats.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/PostingRows.h"
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
@@ -91,7 +91,7 @@ std::vector<QString> VoucherListTotalRow(const hv::Grid& grid)
     row[VoucherListCol::CUSTOMER] = QStringLiteral("*") + QString::number(count) + QStringLiteral(" 건*");
     for (int i = 0; i < 4; ++i)
         row[static_cast<size_t>(VoucherListCol::AMT + i)] =
-            hv::formatNumber(sums[static_cast<size_t>(i)].toText(), gAmtFormat);
+            hv::formatNumber(sums[static_cast<size_t>(i)].toText(), hv::session().gAmtFormat);
     return row;
 }
 
@@ -130,7 +130,7 @@ VoucherDeleteOutcome DeleteOpenDocument(const QString& peId, const OpenDocumentD
 {
     using Result = VoucherDeleteOutcome::Result;
     VoucherDeleteOutcome out;
-    if (!gDBPro || !gDBPro->isOpen()) {
+    if (!hv::session().gDBPro || !hv::session().gDBPro->isOpen()) {
         out.statusText = SaveFailedText(QStringLiteral("데이터베이스가 열려 있지 않습니다."));
         return out;
     }
@@ -145,7 +145,7 @@ VoucherDeleteOutcome DeleteOpenDocument(const QString& peId, const OpenDocumentD
         whichParams << kind;
     }
 
-    Transaction tx(*gDBPro);
+    Transaction tx(*hv::session().gDBPro);
     std::vector<QVariantList> head;
     tx.query(Sql(QStringLiteral("SELECT TRIM(COALESCE(PE_CK, '')), COALESCE(PE_LINK, '') FROM ") + table + which,
                  whichParams),

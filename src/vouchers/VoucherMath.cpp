@@ -1,6 +1,6 @@
 #include "vouchers/VoucherMath.h"
 
-#include "data/Globals.h"
+#include "data/Session.h"
 
 namespace hv {
 namespace {
@@ -16,11 +16,11 @@ QString boxAmount(Decimal m)
 VatSettings CurrentVatSettings()
 {
     VatSettings s;
-    s.rate = Decimal::value(gVATRate);
-    s.amtDecimals = gAmtDecimals;
-    s.amtMode = gAmtRoundMode;
-    s.vatDecimals = gVATDecimals;
-    s.vatMode = gVATRoundMode;
+    s.rate = Decimal::value(hv::session().gVATRate);
+    s.amtDecimals = hv::session().gAmtDecimals;
+    s.amtMode = hv::session().gAmtRoundMode;
+    s.vatDecimals = hv::session().gVATDecimals;
+    s.vatMode = hv::session().gVATRoundMode;
     return s;
 }
 

@@ -1,6 +1,6 @@
 #include "widgets/FormInit.h"
 
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "platform/Grid.h"
 #include "platform/Twips.h"
 #include "platform/ui/GridView.h"
@@ -167,18 +167,18 @@ void styleGrid(hv::GridView* view)
     hv::Grid* grid = view->grid();
     if (!grid)
         return;
-    if (gGridHeadHeight > 0) {
+    if (hv::session().gGridHeadHeight > 0) {
         for (int r = 0; r < grid->fixedRows(); ++r)
-            grid->setRowHeight(r, gGridHeadHeight);
+            grid->setRowHeight(r, hv::session().gGridHeadHeight);
     }
-    grid->setFontSize(gGridFontSize);
-    grid->setMinRowHeight(gGridRowHeightMin);
-    if (const QColor back = colorFromNumber(gGridBackColorSel); back.isValid())
+    grid->setFontSize(hv::session().gGridFontSize);
+    grid->setMinRowHeight(hv::session().gGridRowHeightMin);
+    if (const QColor back = colorFromNumber(hv::session().gGridBackColorSel); back.isValid())
         grid->setSelectionBackColor(back);
-    if (const QColor fore = colorFromNumber(gGridForeColorSel); fore.isValid())
+    if (const QColor fore = colorFromNumber(hv::session().gGridForeColorSel); fore.isValid())
         grid->setSelectionForeColor(fore);
 
-    if (gGridWallPaper != QLatin1String("Y"))
+    if (hv::session().gGridWallPaper != QLatin1String("Y"))
         return;
     const QString picture = ProgramImages::wallpaperFor(grid->tag());
     if (picture.isEmpty())
@@ -193,7 +193,7 @@ void styleGrid(hv::GridView* view)
 
 void style(QWidget* window)
 {
-    if (const QColor back = colorFromNumber(gFormBackColor); back.isValid()) {
+    if (const QColor back = colorFromNumber(hv::session().gFormBackColor); back.isValid()) {
         QPalette pal = window->palette();
         pal.setColor(QPalette::Window, back);
         window->setPalette(pal);

@@ -1,6 +1,6 @@
 #include "widgets/GridFill.h"
 
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/VornDBPro.h"
 #include "platform/Grid.h"
 #include "widgets/BusyCursor.h"
@@ -14,26 +14,26 @@ enum class Captions { Full, Simple };
 QString formatForCaption(const QString& caption, Captions set)
 {
     if (set == Captions::Simple) {
-        if (caption == gKindQty)
-            return gQtyFormat;
-        if (caption == gKindPrice)
-            return gPriceFormat;
-        if (caption == gKindAmt)
-            return gAmtFormat;
+        if (caption == hv::session().gKindQty)
+            return hv::session().gQtyFormat;
+        if (caption == hv::session().gKindPrice)
+            return hv::session().gPriceFormat;
+        if (caption == hv::session().gKindAmt)
+            return hv::session().gAmtFormat;
         return QStringLiteral("#,###");
     }
     static const QStringList kQty = {QStringLiteral("수량"),     QStringLiteral("재고량"),   QStringLiteral("적정재고"),
                                      QStringLiteral("부족재고"), QStringLiteral("수주량"),   QStringLiteral("현재고량"),
                                      QStringLiteral("부족재고량"), QStringLiteral("투입량"), QStringLiteral("소요량")};
     if (kQty.contains(caption))
-        return gQtyFormat;
+        return hv::session().gQtyFormat;
     if (caption == QStringLiteral("단가") || caption == QStringLiteral("원가"))
-        return gPriceFormat;
+        return hv::session().gPriceFormat;
     if (caption.size() == 3 && caption.startsWith(QStringLiteral("도매")) && caption.at(2) >= QLatin1Char('1') &&
         caption.at(2) <= QLatin1Char('9'))
-        return gPriceFormat;
+        return hv::session().gPriceFormat;
     if (caption == QStringLiteral("금액"))
-        return gAmtFormat;
+        return hv::session().gAmtFormat;
     return QStringLiteral("#,###");
 }
 
@@ -42,10 +42,10 @@ void fill(const Sql& sql, hv::Grid& grid, bool autoSize, bool format, Captions c
 {
     BusyCursor busy;
     grid.clearData();
-    if (!gDBPro)
+    if (!hv::session().gDBPro)
         return;
-    gGridRS = gDBPro->GET_RS(sql);
-    if (gDBPro->Status() == 0 || !gGridRS.isOpen())
+    gGridRS = hv::session().gDBPro->GET_RS(sql);
+    if (hv::session().gDBPro->Status() == 0 || !gGridRS.isOpen())
         return;
 
     if (redrawOffWhileFilling)

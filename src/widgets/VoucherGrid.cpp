@@ -1,7 +1,7 @@
 #include "widgets/VoucherGrid.h"
 
 #include "common/VoucherGridLayout.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "platform/Grid.h"
 #include "widgets/ColorNumber.h"
 
@@ -30,12 +30,12 @@ void SET_VOUCHER_GRID(hv::Grid& grid)
     const bool redraw = grid.redraw();
     grid.setRedraw(false);
     grid.setRows(1);
-    grid.setRows(gGridRows + 1);
+    grid.setRows(hv::session().gGridRows + 1);
 
-    const int widths = static_cast<int>(gGridColWidth.size());
-    const int cols = std::min(grid.cols(), gGridColCount);
+    const int widths = static_cast<int>(hv::session().gGridColWidth.size());
+    const int cols = std::min(grid.cols(), hv::session().gGridColCount);
     for (int c = 0; c < cols && c + 1 < widths; ++c)
-        grid.setColWidth(c, gGridColWidth[static_cast<size_t>(c + 1)]);
+        grid.setColWidth(c, hv::session().gGridColWidth[static_cast<size_t>(c + 1)]);
 
     const QColor grey = colorFromNumber(14737632);
     for (int r = 1; r < grid.rows(); ++r) {

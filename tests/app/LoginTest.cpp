@@ -1,5 +1,4 @@
 // The log-in check and the log-in window.
-#include "data/Globals.h"
 #include "data/PasswordHash.h"
 #include "data/VornDBPro.h"
 #include "platform/ui/MessageService.h"
@@ -7,6 +6,7 @@
 #include "app/LoginLogic.h"
 #include "options/StaffRecord.h"
 #include "support/TestCompany.h"
+#include "support/TestSession.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -81,7 +81,7 @@ TEST_F(LoginTest, TableOfCases)
 {
     for (const LoginCase& c : kCases) {
         SCOPED_TRACE(std::string(c.id) + " / " + c.password);
-        const LoginCheck r = LoginLogic::check(*gDBPro, QString::fromUtf8(c.id), QString::fromUtf8(c.password));
+        const LoginCheck r = LoginLogic::check(*session->gDBPro, QString::fromUtf8(c.id), QString::fromUtf8(c.password));
         EXPECT_EQ(r.ok, c.ok);
         if (!c.ok) {
             EXPECT_EQ(r.title, QString::fromUtf8(c.title));
@@ -96,13 +96,13 @@ TEST_F(LoginTest, TableOfCases)
 
 TEST_F(LoginTest, RefusalTexts)
 {
-    EXPECT_EQ(LoginLogic::check(*gDBPro, QStringLiteral("NONE"), QStringLiteral("x")).message,
+    EXPECT_EQ(LoginLogic::check(*session->gDBPro, QStringLiteral("NONE"), QStringLiteral("x")).message,
               QStringLiteral("아이디가 미등록된 사용자입니다.          관리자에게 문의바랍니다.         "));
-    EXPECT_EQ(LoginLogic::check(*gDBPro, QStringLiteral("DUP"), QStringLiteral("pw")).message,
+    EXPECT_EQ(LoginLogic::check(*session->gDBPro, QStringLiteral("DUP"), QStringLiteral("pw")).message,
               QStringLiteral("중복된 아이디가 존재합니다. 관리자에게 문의바랍니다.       "));
-    EXPECT_EQ(LoginLogic::check(*gDBPro, QStringLiteral("ADM"), QStringLiteral("x")).message,
+    EXPECT_EQ(LoginLogic::check(*session->gDBPro, QStringLiteral("ADM"), QStringLiteral("x")).message,
               QStringLiteral("암호가일치하지 않습니다.                        "));
-    EXPECT_EQ(LoginLogic::check(*gDBPro, QStringLiteral("EM"), QString()).message,
+    EXPECT_EQ(LoginLogic::check(*session->gDBPro, QStringLiteral("EM"), QString()).message,
               QStringLiteral("암호가 등록되지 않은 사용자입니다. 관리자에게 문의바랍니다."));
 }
 
@@ -110,7 +110,7 @@ TEST_F(LoginTest, HostileIdFindsNothingAndBreaksNothing)
 {
     const QString count = tc.scalar(QStringLiteral("SELECT COUNT(*) FROM ST"));
     for (const char* id : {"' OR '1'='1", "'; DELETE FROM ST; --", "ADM' --"}) {
-        const LoginCheck r = LoginLogic::check(*gDBPro, QString::fromUtf8(id), QStringLiteral("admin"));
+        const LoginCheck r = LoginLogic::check(*session->gDBPro, QString::fromUtf8(id), QStringLiteral("admin"));
         EXPECT_FALSE(r.ok) << id;
         EXPECT_EQ(r.title, LoginLogic::kUnknownIdTitle) << id;
     }
@@ -120,7 +120,7 @@ TEST_F(LoginTest, HostileIdFindsNothingAndBreaksNothing)
 TEST_F(LoginTest, AFailedReadIsReportedAsSuchNotAsAnUnknownId)
 {
     ASSERT_TRUE(tc.exec(QStringLiteral("ALTER TABLE ST RENAME TO ST_AWAY")));
-    const LoginCheck r = LoginLogic::check(*gDBPro, QStringLiteral("ADM"), QStringLiteral("admin"));
+    const LoginCheck r = LoginLogic::check(*session->gDBPro, QStringLiteral("ADM"), QStringLiteral("admin"));
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.title, LoginLogic::kReadFailedTitle);
     EXPECT_TRUE(r.message.startsWith(LoginLogic::kReadFailed));
@@ -129,16 +129,16 @@ TEST_F(LoginTest, AFailedReadIsReportedAsSuchNotAsAnUnknownId)
 
 TEST_F(LoginTest, LegacyClearTextPasswordIsReplacedByItsHash)
 {
-    EXPECT_FALSE(LoginLogic::check(*gDBPro, QStringLiteral("LG"), QStringLiteral("bad")).ok);
+    EXPECT_FALSE(LoginLogic::check(*session->gDBPro, QStringLiteral("LG"), QStringLiteral("bad")).ok);
     EXPECT_EQ(tc.scalar(QStringLiteral("SELECT ST_PWD FROM ST WHERE ST_CODE = 'LG'")), QStringLiteral("old1"));
 
-    EXPECT_TRUE(LoginLogic::check(*gDBPro, QStringLiteral("LG"), QStringLiteral("old1")).ok);
+    EXPECT_TRUE(LoginLogic::check(*session->gDBPro, QStringLiteral("LG"), QStringLiteral("old1")).ok);
     const QString stored = tc.scalar(QStringLiteral("SELECT ST_PWD FROM ST WHERE ST_CODE = 'LG'"));
     EXPECT_TRUE(PasswordHash::isHash(stored));
     bool legacy = true;
     EXPECT_TRUE(PasswordHash::verify(QStringLiteral("old1"), stored, &legacy));
     EXPECT_FALSE(legacy);
-    EXPECT_TRUE(LoginLogic::check(*gDBPro, QStringLiteral("LG"), QStringLiteral("old1")).ok);
+    EXPECT_TRUE(LoginLogic::check(*session->gDBPro, QStringLiteral("LG"), QStringLiteral("old1")).ok);
     EXPECT_EQ(tc.scalar(QStringLiteral("SELECT ST_PWD FROM ST WHERE ST_CODE = 'LG'")), stored);
 }
 
@@ -169,7 +169,7 @@ TEST_F(LoginTest, WindowRetriesAfterARefusalAndSetsTheUser)
         EXPECT_EQ(w.passwordBox()->maxLength(), 10);
         EXPECT_EQ(w.passwordBox()->echoMode(), QLineEdit::Password);
     }
-    gDBPro.reset();  // the log-in opens the database itself
+    session->gDBPro.reset();  // the log-in opens the database itself
     // A release without rights strings: the log-in's step adds them first.
     {
         VornDBPro db;
@@ -187,28 +187,28 @@ TEST_F(LoginTest, WindowRetriesAfterARefusalAndSetsTheUser)
     hv::MessageService::clearDialogHandler();
 
     EXPECT_TRUE(loggedIn);
-    ASSERT_TRUE(gDBPro && gDBPro->isOpen());
+    ASSERT_TRUE(session->gDBPro && session->gDBPro->isOpen());
     ASSERT_EQ(hv::MessageService::shown().size(), 1u);
     EXPECT_EQ(hv::MessageService::shown().front().title, LoginLogic::kWrongPasswordTitle);
-    EXPECT_EQ(gUserCode, QStringLiteral("U2"));
-    EXPECT_EQ(gUserName, QStringLiteral("사용자U2"));
-    EXPECT_EQ(gWorkLevel, QStringLiteral("2"));
-    EXPECT_EQ(gMenuRights, QStringLiteral("1111111111"));  // set by the step for every user
-    EXPECT_EQ(gToolRights, QStringLiteral("1111111111"));
+    EXPECT_EQ(session->gUserCode, QStringLiteral("U2"));
+    EXPECT_EQ(session->gUserName, QStringLiteral("사용자U2"));
+    EXPECT_EQ(session->gWorkLevel, QStringLiteral("2"));
+    EXPECT_EQ(session->gMenuRights, QStringLiteral("1111111111"));  // set by the step for every user
+    EXPECT_EQ(session->gToolRights, QStringLiteral("1111111111"));
 }
 
 TEST_F(LoginTest, CancelEndsWithoutADatabase)
 {
-    gDBPro.reset();
+    session->gDBPro.reset();
     hv::MessageService::setDialogHandler(answerLogin({}));
     EXPECT_FALSE(RunLogin());
     hv::MessageService::clearDialogHandler();
-    EXPECT_FALSE(gDBPro);
+    EXPECT_FALSE(session->gDBPro);
 }
 
 TEST_F(LoginTest, MissingDatabaseIsReportedAndEndsTheLogIn)
 {
-    gDBPro.reset();
+    session->gDBPro.reset();
     struct Case {
         QString folder;
         QString expectedFolder;
@@ -220,13 +220,13 @@ TEST_F(LoginTest, MissingDatabaseIsReportedAndEndsTheLogIn)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder.toStdString());
-        gDBPath = c.folder;
+        session->gDBPath = c.folder;
         hv::MessageService::clearShown();
         hv::MessageService::setDialogHandler(answerLogin({{QStringLiteral("ADM"), QStringLiteral("admin")}}));
         EXPECT_FALSE(RunLogin());
         hv::MessageService::clearDialogHandler();
-        EXPECT_FALSE(gDBPro);
-        EXPECT_EQ(gDBPath, c.expectedFolder);
+        EXPECT_FALSE(session->gDBPro);
+        EXPECT_EQ(session->gDBPath, c.expectedFolder);
         ASSERT_EQ(hv::MessageService::shown().size(), 1u);
         // Said before the window opens, naming the folder looked in and how to make a company there.
         const QString text = hv::MessageService::shown().front().text;
@@ -251,14 +251,14 @@ TEST_F(LoginTest, PasswordChangedInTheStaffWindowLogsIn)
     e.record[staff::ST_POST] = QStringLiteral("C501");
     e.newPassword = QStringLiteral("0123456789");
     ASSERT_TRUE(staff::Save(e, QStringLiteral("U2"), QStringLiteral("0"), QDate(2026, 1, 2)).ok);
-    EXPECT_FALSE(LoginLogic::check(*gDBPro, QStringLiteral("U2"), QStringLiteral("pw")).ok);
-    EXPECT_TRUE(LoginLogic::check(*gDBPro, QStringLiteral("U2"), QStringLiteral("0123456789")).ok);
+    EXPECT_FALSE(LoginLogic::check(*session->gDBPro, QStringLiteral("U2"), QStringLiteral("pw")).ok);
+    EXPECT_TRUE(LoginLogic::check(*session->gDBPro, QStringLiteral("U2"), QStringLiteral("0123456789")).ok);
     EXPECT_EQ(LoginLogic::kPasswordLength, 10);
 
     e.newPassword.clear();
     e.record[staff::ST_DUTY] = QStringLiteral("대리");
     ASSERT_TRUE(staff::Save(e, QStringLiteral("U2"), QStringLiteral("0"), QDate(2026, 1, 2)).ok);
-    EXPECT_TRUE(LoginLogic::check(*gDBPro, QStringLiteral("U2"), QStringLiteral("0123456789")).ok);
+    EXPECT_TRUE(LoginLogic::check(*session->gDBPro, QStringLiteral("U2"), QStringLiteral("0123456789")).ok);
 }
 
 // Staff without a log-in id are no users, whatever their row holds.
@@ -267,7 +267,7 @@ TEST_F(LoginTest, AnEmptyIdNeverLogsIn)
     addUser(QStringLiteral("N1"), QString(), PasswordHash::hash(QStringLiteral("pw")), QStringLiteral("0"),
             QStringLiteral("1111111111"), QStringLiteral("1111111111"));
     for (const char* id : {"", " ", "    "}) {
-        const LoginCheck r = LoginLogic::check(*gDBPro, QString::fromUtf8(id), QStringLiteral("pw"));
+        const LoginCheck r = LoginLogic::check(*session->gDBPro, QString::fromUtf8(id), QStringLiteral("pw"));
         EXPECT_FALSE(r.ok) << "'" << id << "'";
         EXPECT_EQ(r.title, LoginLogic::kUnknownIdTitle);
     }

@@ -9,6 +9,7 @@
 #include "settlement/ui/SettlementListWindow.h"
 #include "settlement/ui/SettlementReportWindow.h"
 #include "stockmoves/ui/StockMoveListWindow.h"
+#include "support/TestSession.h"
 #include "taxinvoices/ui/IssueLedgerWindow.h"
 #include "taxinvoices/ui/UninvoicedLedgerWindow.h"
 #include "taxinvoices/ui/UninvoicedReportWindow.h"
@@ -19,7 +20,6 @@
 #include "vouchers/ui/VoucherListWindow.h"
 #include "upkeep/ui/BackupWindow.h"
 
-#include "data/Globals.h"
 #include "data/Schema.h"
 #include "platform/ui/MessageService.h"
 #include "platform/Settings.h"
@@ -83,10 +83,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(company_.ok()) << company_.error().toStdString();
-        gUserName = QStringLiteral("홍길동");
-        gComName = QStringLiteral("한빛상사");
-        gWorkLevel = QStringLiteral("0");
-        gMenuRights = gToolRights = QStringLiteral("1111111111");
+        session->gUserName = QStringLiteral("홍길동");
+        session->gComName = QStringLiteral("한빛상사");
+        session->gWorkLevel = QStringLiteral("0");
+        session->gMenuRights = session->gToolRights = QStringLiteral("1111111111");
         // Modal windows (the backup window of a confirmed exit among them) are not run.
         MessageService::setDialogHandler([](QWidget*) { return 0; });
     }
@@ -95,11 +95,11 @@ protected:
     {
         for (const auto& [name, previous] : saved_)
             FrmMain::registerOpener(name, previous);
-        gUserName.clear();
-        gComName.clear();
-        gWorkLevel.clear();
-        gMenuRights.clear();
-        gToolRights.clear();
+        session->gUserName.clear();
+        session->gComName.clear();
+        session->gWorkLevel.clear();
+        session->gMenuRights.clear();
+        session->gToolRights.clear();
         MessageService::clearDialogHandler();
     }
 
@@ -273,7 +273,7 @@ TEST_F(FrmMainTest, ProductItemAndButtonOpenOneProductWindow)
     }
     EXPECT_EQ(main.mdiArea()->subWindowList().size(), 1);
     // The tool-rights string governs the button.
-    gToolRights = QStringLiteral("10000000");
+    session->gToolRights = QStringLiteral("10000000");
     main.refreshCommands();
     EXPECT_FALSE(main.commandAction("tbPR")->isEnabled());
 }
@@ -295,7 +295,7 @@ TEST_F(FrmMainTest, OpeningBalanceAndOpeningStockItemsOpenOneWindowEach)
     }
     EXPECT_EQ(main.mdiArea()->subWindowList().size(), 2);
     // The menu rights govern the menu "기초관리" that holds them.
-    gMenuRights = QStringLiteral("0111");
+    session->gMenuRights = QStringLiteral("0111");
     main.refreshCommands();
     EXPECT_FALSE(main.commandAction("mnuBase")->isEnabled());
 }
@@ -340,8 +340,8 @@ TEST_F(FrmMainTest, RightsStringsDisableTopMenusAndToolButtons)
     const QStringList menus = {"mnuBase", "mnuPE23", "mnuPE13", "mnuINFO"};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.menuRights) + " / " + c.toolRights);
-        gMenuRights = QString::fromUtf8(c.menuRights);
-        gToolRights = QString::fromUtf8(c.toolRights);
+        session->gMenuRights = QString::fromUtf8(c.menuRights);
+        session->gToolRights = QString::fromUtf8(c.toolRights);
         FrmMain main;
         QString menusEnabled, toolsEnabled;
         for (const QString& name : menus)
@@ -378,7 +378,7 @@ TEST_F(FrmMainTest, AdministratorItemsTestTheLevelBeforeOpening)
     FrmMain main;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " level " + c.level);
-        gWorkLevel = QString::fromUtf8(c.level);
+        session->gWorkLevel = QString::fromUtf8(c.level);
         opened_.clear();
         MessageService::clearShown();
         main.commandAction(QString::fromUtf8(c.name))->trigger();
@@ -435,7 +435,7 @@ TEST_F(FrmMainTest, ConfirmedExitShowsTheBackupWindowOnItsBackupPage)
     main.show();
     answerEveryMessage(MsgAnswer::Yes);
     EXPECT_TRUE(main.close());
-    EXPECT_EQ(steps, QStringList({"release", "UTL_BACKUP", "2", MainDbFile(gDBPath)}));
+    EXPECT_EQ(steps, QStringList({"release", "UTL_BACKUP", "2", MainDbFile(session->gDBPath)}));
 }
 
 TEST_F(FrmMainTest, ClosingAsksAndNoKeepsTheWindow)
@@ -605,8 +605,8 @@ TEST_F(FrmMainTest, VoucherListCommandsOpenANewListOfTheirKindEachTime)
     EXPECT_EQ(main.mdiArea()->subWindowList().size(), 6);
 
     // The rights strings still govern the menus and buttons that open the lists.
-    gMenuRights = QStringLiteral("1001");
-    gToolRights = QStringLiteral("11000000");
+    session->gMenuRights = QStringLiteral("1001");
+    session->gToolRights = QStringLiteral("11000000");
     main.refreshCommands();
     EXPECT_FALSE(main.commandAction("mnuPE13")->isEnabled());
     EXPECT_FALSE(main.commandAction("mnuPE23")->isEnabled());
@@ -696,7 +696,7 @@ TEST_F(FrmMainTest, OrderListsAndLineListingsOpenFromTheirMenus)
     EXPECT_EQ(main.mdiArea()->subWindowList().size(), 4);
 
     // The rights of the top menus still govern them.
-    gMenuRights = QStringLiteral("1001");
+    session->gMenuRights = QStringLiteral("1001");
     main.refreshCommands();
     EXPECT_FALSE(main.commandAction("mnuPE13")->isEnabled());
     EXPECT_FALSE(main.commandAction("mnuPE23")->isEnabled());
@@ -781,7 +781,7 @@ TEST_F(FrmMainTest, SettlementCommandsOpenANewListOfTheirKindEachTime)
     }
 
     // The tool rights' sixth and seventh characters govern 수금 and 지불.
-    gToolRights = QStringLiteral("11111001");
+    session->gToolRights = QStringLiteral("11111001");
     main.refreshCommands();
     EXPECT_FALSE(main.commandAction("tbAC15")->isEnabled());
     EXPECT_FALSE(main.commandAction("tbAC25")->isEnabled());
@@ -823,7 +823,7 @@ TEST_F(FrmMainTest, InvoicingCommandsOpenTheirLedgersAndTheReport)
     // Six menu windows and the one ledger of the tool button, shown once however often pressed.
     EXPECT_EQ(main.mdiArea()->subWindowList().size(), 7);
     // The tool rights' fifth character governs 계산서.
-    gToolRights = QStringLiteral("11110111");
+    session->gToolRights = QStringLiteral("11110111");
     main.refreshCommands();
     EXPECT_FALSE(main.commandAction("tbTM")->isEnabled());
 }
@@ -869,19 +869,18 @@ TEST_F(FrmMainTest, SalesVoucherEnteredFromTheListAppearsInTheListWhenItsWindowC
     ASSERT_TRUE(company_.exec(QStringLiteral(
         "INSERT INTO PR (PR_CODE, PR_NAME, PR_STD, PR_UNT, PR_TAX, PR_CK, PR_OP1) VALUES "
         "('P001', '사과', '10kg', 'BOX', '0', '1', 1500), ('P002', '배', '5kg', 'BOX', '2', '1', 1100)")));
-    const std::vector<QString> saved{gUserCode, gComCode, gVATRate, gPayTypeSales, gCreditLimitMode};
-    const int savedCodeLen = gCTCodeLen;
-    const int savedRows = gGridRows;
-    gUserCode = QStringLiteral("ADM");
-    gComCode = QStringLiteral("1000");
-    gVATRate = QStringLiteral("10");
-    gPayTypeSales = QStringLiteral("0");
-    gCreditLimitMode = QStringLiteral("미표기");
-    gCTCodeLen = 4;
-    gGridRows = 20;
+    const std::vector<QString> saved{session->gUserCode, session->gComCode, session->gVATRate, session->gPayTypeSales, session->gCreditLimitMode};
+    const int savedCodeLen = session->gCTCodeLen;
+    const int savedRows = session->gGridRows;
+    session->gUserCode = QStringLiteral("ADM");
+    session->gComCode = QStringLiteral("1000");
+    session->gVATRate = QStringLiteral("10");
+    session->gPayTypeSales = QStringLiteral("0");
+    session->gCreditLimitMode = QStringLiteral("미표기");
+    session->gCTCodeLen = 4;
+    session->gGridRows = 20;
     const QDateTime now(QDate(2026, 3, 2), QTime(10, 0));
-    trade::SetClock([now] { return now; });
-    FrmPeList::today = [now] { return now.date(); };
+    session->clockFixedAt = now;
     MessageService::setResponder(hv::answerDefault);
 
     FrmMain main;
@@ -933,15 +932,13 @@ TEST_F(FrmMainTest, SalesVoucherEnteredFromTheListAppearsInTheListWhenItsWindowC
     EXPECT_EQ(list->grid().text(1, 9), QStringLiteral("확정"));
 
     MessageService::clearResponder();
-    trade::SetClock(nullptr);
-    FrmPeList::today = [] { return QDate::currentDate(); };
-    gUserCode = saved[0];
-    gComCode = saved[1];
-    gVATRate = saved[2];
-    gPayTypeSales = saved[3];
-    gCreditLimitMode = saved[4];
-    gCTCodeLen = savedCodeLen;
-    gGridRows = savedRows;
+    session->gUserCode = saved[0];
+    session->gComCode = saved[1];
+    session->gVATRate = saved[2];
+    session->gPayTypeSales = saved[3];
+    session->gCreditLimitMode = saved[4];
+    session->gCTCodeLen = savedCodeLen;
+    session->gGridRows = savedRows;
 }
 
 }  // namespace
@@ -950,8 +947,8 @@ namespace {
 
 TEST_F(FrmMainTest, CustomerItemAndToolButtonOpenOneCustomerWindow)
 {
-    gCTCodeLen = 4;
-    gCTCodeMode = QStringLiteral("자동");
+    session->gCTCodeLen = 4;
+    session->gCTCodeMode = QStringLiteral("자동");
     FrmMain main;
     main.show();
     main.runCommand("mnuBase1_1");
@@ -962,7 +959,7 @@ TEST_F(FrmMainTest, CustomerItemAndToolButtonOpenOneCustomerWindow)
     EXPECT_EQ(main.openChild("FRM_CT"), first);
     EXPECT_EQ(main.mdiArea()->subWindowList().size(), 1);
     // The rights string of the tool buttons turns the button off.
-    gToolRights = QStringLiteral("01111111");
+    session->gToolRights = QStringLiteral("01111111");
     main.refreshCommands();
     EXPECT_FALSE(main.commandAction("tbCT")->isEnabled());
     main.mdiArea()->closeAllSubWindows();
@@ -974,9 +971,9 @@ namespace {
 
 TEST_F(FrmMainTest, TheCustomerLookUpOpensTheQuickCustomerDialog)
 {
-    gCTCodeLen = 4;
-    gCTCodeMode = QStringLiteral("자동");
-    gComCode = QStringLiteral("1000");
+    session->gCTCodeLen = 4;
+    session->gCTCodeMode = QStringLiteral("자동");
+    session->gComCode = QStringLiteral("1000");
     FrmMain main;  // the program's openers are in place with the main window
     HelpCt lookUp;
     QStringList seen;
@@ -1007,7 +1004,7 @@ namespace {
 
 TEST_F(FrmMainTest, StaffItemOpensOneStaffWindowUnderTheBasicsRights)
 {
-    gWorkLevel = QStringLiteral("0");
+    session->gWorkLevel = QStringLiteral("0");
     FrmMain main;
     main.show();
     main.runCommand("mnuBase1_3");
@@ -1018,7 +1015,7 @@ TEST_F(FrmMainTest, StaffItemOpensOneStaffWindowUnderTheBasicsRights)
     EXPECT_EQ(main.openChild("FRM_CTM"), first);
     main.mdiArea()->closeAllSubWindows();
     // The menu 기초관리 goes with the first menu right.
-    gMenuRights = QStringLiteral("0111");
+    session->gMenuRights = QStringLiteral("0111");
     main.refreshCommands();
     EXPECT_FALSE(main.commandAction("mnuBase")->isEnabled());
 }
@@ -1027,11 +1024,11 @@ TEST_F(FrmMainTest, OptionsItemOpensTheOptionsWindowModallyAndItsClosingReloads)
 {
     FrmMain main;
     QStringList seen;
-    const QString savedSales = gPayTypeSales;
+    const QString savedSales = session->gPayTypeSales;
     MessageService::setDialogHandler([&](QWidget* w) {
         seen << w->objectName();
         EXPECT_EQ(w->parentWidget(), &main);
-        gPayTypeSales = QStringLiteral("changed");
+        session->gPayTypeSales = QStringLiteral("changed");
         qobject_cast<QDialog*>(w)->reject();  // the close box
         return static_cast<int>(QDialog::Rejected);
     });
@@ -1039,8 +1036,8 @@ TEST_F(FrmMainTest, OptionsItemOpensTheOptionsWindowModallyAndItsClosingReloads)
     MessageService::clearDialogHandler();
     EXPECT_EQ(seen, QStringList({"frmOptions"}));
     // Closed, the window reloaded the settings: the stored payment type is back.
-    EXPECT_NE(gPayTypeSales, "changed");
-    gPayTypeSales = savedSales;
+    EXPECT_NE(session->gPayTypeSales, "changed");
+    session->gPayTypeSales = savedSales;
 }
 
 TEST_F(FrmMainTest, BasicsItemsOpenTheCodeBookTheCompanyAndTheLabels)
@@ -1056,7 +1053,7 @@ TEST_F(FrmMainTest, BasicsItemsOpenTheCodeBookTheCompanyAndTheLabels)
     main.mdiArea()->closeAllSubWindows();
 
     // The own company, modal; its save reloads the company values, which the status bar shows.
-    gComCode = QStringLiteral("1000");
+    session->gComCode = QStringLiteral("1000");
     QStringList seen;
     MessageService::setDialogHandler([&](QWidget* w) {
         seen << w->objectName();
@@ -1069,7 +1066,7 @@ TEST_F(FrmMainTest, BasicsItemsOpenTheCodeBookTheCompanyAndTheLabels)
     });
     main.commandAction("mnuBase3_1")->trigger();
     EXPECT_EQ(seen, QStringList({"FRM_COM"}));
-    EXPECT_EQ(gComName, QStringLiteral("한빛상사"));
+    EXPECT_EQ(session->gComName, QStringLiteral("한빛상사"));
     EXPECT_EQ(main.companyLabel()->text(), QStringLiteral("한빛상사"));
 
     // The group menus' code dialog is the quick-add pop-up.
@@ -1083,7 +1080,7 @@ TEST_F(FrmMainTest, BasicsItemsOpenTheCodeBookTheCompanyAndTheLabels)
     });
     windowOpeners().codeDialog(CodeDialogRequest{"B0", "", "품목 분류", "분류코드", "분류명칭"});
     EXPECT_EQ(seen, QStringList({"B0품목 분류"}));
-    gComCode.clear();
+    session->gComCode.clear();
 }
 
 }  // namespace
@@ -1111,7 +1108,7 @@ TEST_F(FrmMainTest, CloseButtonOfAWindowClosesItsFrame)
                    {"mnuPE13_0_0", "매출명세서 ( 일반 )"},
                    {"mnuAC15", "매출정산(수금) "},
                    {"mnuPE_REP_13_0", "거래처별 매출"}};
-    gCTCodeLen = 4;
+    session->gCTCodeLen = 4;
     FrmMain main;
     main.show();
     const QString title = main.windowTitle();
@@ -1158,7 +1155,7 @@ TEST_F(FrmMainTest, F10AndALoneAltOpenTheMenusFromTheKeyboard)
     } keys[] = {{"F10", Qt::Key_F10, Qt::NoModifier},
                 {"Alt", Qt::Key_Alt, Qt::AltModifier},
                 {"Alt without its modifier", Qt::Key_Alt, Qt::NoModifier}};
-    gCTCodeLen = 4;
+    session->gCTCodeLen = 4;
     FrmMain main;
     main.show();
     QApplication::setActiveWindow(&main);

@@ -5,7 +5,6 @@
 #include "basecodes/OpeningBalances.h"
 #include "basecodes/OpeningStockEntry.h"
 #include "data/Clock.h"
-#include "data/Globals.h"
 #include "masters/BillOfMaterials.h"
 #include "masters/CustomerRecord.h"
 #include "masters/CustomerSubRecords.h"
@@ -15,6 +14,7 @@
 #include "platform/NumberText.h"
 #include "settlement/SettlementEntry.h"
 #include "support/CompanyTest.h"
+#include "support/TestSession.h"
 
 #include <functional>
 #include <optional>
@@ -32,37 +32,39 @@ Refusal refusalOf(const hv::Notice& n)
 
 class NumberBoxesTest : public CompanyTest {
 protected:
+    NumberBoxesTest() { session->clockFixedAt = QDateTime(QDate(2024, 3, 5), QTime(9, 0)); }
+
     void SetUpCompany() override
     {
-        saved_ = {gWorkLevel, gComCode, gCTCodeMode, gPRCodeMode, gUserCode, gUserName, gPRNewLock};
-        savedLengths_ = {gCTCodeLen, gPRCodeLen, gPRBarcodeAuto};
-        gWorkLevel = QStringLiteral("0");
-        gComCode = QStringLiteral("1000");
-        gCTCodeMode = QStringLiteral("수동");
-        gCTCodeLen = 4;
-        gPRCodeMode = QStringLiteral("자동");
-        gPRCodeLen = 5;
-        gPRBarcodeAuto = 0;
-        gPRNewLock.clear();
-        gUserCode = QStringLiteral("ADM");
-        gUserName = QStringLiteral("관리자");
-        gFirstCarryYear.clear();
+        saved_ = {session->gWorkLevel, session->gComCode, session->gCTCodeMode, session->gPRCodeMode, session->gUserCode, session->gUserName, session->gPRNewLock};
+        savedLengths_ = {session->gCTCodeLen, session->gPRCodeLen, session->gPRBarcodeAuto};
+        session->gWorkLevel = QStringLiteral("0");
+        session->gComCode = QStringLiteral("1000");
+        session->gCTCodeMode = QStringLiteral("수동");
+        session->gCTCodeLen = 4;
+        session->gPRCodeMode = QStringLiteral("자동");
+        session->gPRCodeLen = 5;
+        session->gPRBarcodeAuto = 0;
+        session->gPRNewLock.clear();
+        session->gUserCode = QStringLiteral("ADM");
+        session->gUserName = QStringLiteral("관리자");
+        session->gFirstCarryYear.clear();
         run({"INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE) VALUES ('C001', '가나상사', 'A002')",
              "INSERT INTO PR (PR_CODE, PR_NAME, KIND_CODE) VALUES ('P1', '볼트', 'B001'), ('P2', '너트', 'B001')",
              "DELETE FROM BF", "DELETE FROM BIV"});
     }
     void TearDown() override
     {
-        gWorkLevel = saved_[0];
-        gComCode = saved_[1];
-        gCTCodeMode = saved_[2];
-        gPRCodeMode = saved_[3];
-        gUserCode = saved_[4];
-        gUserName = saved_[5];
-        gPRNewLock = saved_[6];
-        gCTCodeLen = savedLengths_[0];
-        gPRCodeLen = savedLengths_[1];
-        gPRBarcodeAuto = savedLengths_[2];
+        session->gWorkLevel = saved_[0];
+        session->gComCode = saved_[1];
+        session->gCTCodeMode = saved_[2];
+        session->gPRCodeMode = saved_[3];
+        session->gUserCode = saved_[4];
+        session->gUserName = saved_[5];
+        session->gPRNewLock = saved_[6];
+        session->gCTCodeLen = savedLengths_[0];
+        session->gPRCodeLen = savedLengths_[1];
+        session->gPRBarcodeAuto = savedLengths_[2];
     }
 
     static Refusal customer(const QString& code, const QString& limit, customer::Scope scope)
@@ -162,7 +164,6 @@ protected:
 
     QStringList saved_;
     std::vector<int> savedLengths_;
-    hv::clock::Fixed clock_{QDateTime(QDate(2024, 3, 5), QTime(9, 0))};
 };
 
 TEST_F(NumberBoxesTest, NumbersAsShownAreStoredAndOtherTextIsRefusedByName)

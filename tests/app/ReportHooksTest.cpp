@@ -1,12 +1,12 @@
 #include "app/ReportHooks.h"
 
-#include "data/Globals.h"
 #include "lookup/ui/PopupMenus.h"
 #include "lookup/ui/WindowOpeners.h"
 #include "platform/RecordingPrinter.h"
 #include "platform/ui/MessageService.h"
 #include "preview/ui/ReportViewer.h"
 #include "support/TestCompany.h"
+#include "support/TestSession.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -39,8 +39,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(company.ok()) << company.error().toStdString();
-        savedComName = gComName;
-        gComName = QStringLiteral("우리회사");
+        savedComName = session->gComName;
+        session->gComName = QStringLiteral("우리회사");
         ASSERT_TRUE(company.exec(QStringLiteral(
             "INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE, CT_NO, CT_CEO, CT_PHONE, CT_ADDR1, CT_WEB) VALUES "
             "('2001','나라상사','A002','123-45-67890','김대표','02-123-4567','서울 중구','www.nara.kr'), "
@@ -56,7 +56,7 @@ protected:
         for (const char* name : {"DR_CT0", "DR_CT1", "DR_CT2", "DR_PR0"})
             closeWindow(QString::fromUtf8(name));
         windowOpeners() = {};
-        gComName = savedComName;
+        session->gComName = savedComName;
     }
 
     TestCompany company;

@@ -1,6 +1,5 @@
 // The start-up sequence: single instance, database folder, and an offscreen
 // run from the log-in through the splash window to the main window and its exit.
-#include "data/Globals.h"
 #include "data/PasswordHash.h"
 #include "data/VornDBPro.h"
 #include "platform/ui/MessageService.h"
@@ -13,6 +12,7 @@
 #include "app/SingleInstance.h"
 #include "app/Startup.h"
 #include "support/TestCompany.h"
+#include "support/TestSession.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -62,7 +62,7 @@ TEST(StartupTest, UnattendedSwitchRunsItsJobBeforeTheLogIn)
 {
     TestCompany company;
     ASSERT_TRUE(company.ok());
-    gDBPro.reset();
+    session->gDBPro.reset();
     QTemporaryDir save;
     hv::MessageService::clearShown();
     // A database folder is no switch: the start-up goes on.
@@ -168,8 +168,8 @@ TEST(StartupTest, LogInSplashMainWindowAndExit)
     ASSERT_TRUE(tc.exec(QStringLiteral("DROP TABLE WORK")));
     ASSERT_TRUE(tc.exec(QStringLiteral("PRAGMA user_version = 0")));
     const QString folder = tc.folder();
-    gDBPro.reset();  // the log-in opens it again
-    gDBPath = folder;
+    session->gDBPro.reset();  // the log-in opens it again
+    session->gDBPath = folder;
     hv::MessageService::clearShown();
 
     hv::MessageService::setDialogHandler([](QWidget* w) {
@@ -182,8 +182,8 @@ TEST(StartupTest, LogInSplashMainWindowAndExit)
         return login->result();
     });
     ASSERT_TRUE(RunLogin());
-    EXPECT_EQ(gUserCode, QStringLiteral("SAL"));
-    EXPECT_EQ(gDBPath, folder);
+    EXPECT_EQ(session->gUserCode, QStringLiteral("SAL"));
+    EXPECT_EQ(session->gDBPath, folder);
 
     QPointer<FrmSplash> splash = new FrmSplash(SplashSteps(), OpenMainWindow);
     QPointer<FrmMain> main;
@@ -206,8 +206,8 @@ TEST(StartupTest, LogInSplashMainWindowAndExit)
 
     // What the splash window loaded.
     EXPECT_TRUE(gCtpRS.isOpen());
-    EXPECT_EQ(gComCode, QStringLiteral("1000"));
-    EXPECT_EQ(gQtyFormat, QStringLiteral("###,##0"));
+    EXPECT_EQ(session->gComCode, QStringLiteral("1000"));
+    EXPECT_EQ(session->gQtyFormat, QStringLiteral("###,##0"));
     EXPECT_EQ(tc.scalar(QStringLiteral("SELECT COUNT(*) FROM WORK")), QStringLiteral("0"));
     EXPECT_TRUE(hv::MessageService::shown().empty());
 
@@ -218,7 +218,7 @@ TEST(StartupTest, LogInSplashMainWindowAndExit)
     ASSERT_FALSE(hv::MessageService::shown().empty());
     EXPECT_EQ(hv::MessageService::shown().back().title, QStringLiteral("종료"));
     EXPECT_FALSE(gCtpRS.isOpen());
-    EXPECT_FALSE(gDBPro);
+    EXPECT_FALSE(session->gDBPro);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(main);
 }

@@ -1,10 +1,10 @@
 #include "app/MainOpeners.h"
 
-#include "data/Globals.h"
 #include "platform/ui/MessageService.h"
 #include "support/PdfText.h"
 #include "support/PrintDialogAnswer.h"
 #include "support/StoredVouchers.h"
+#include "support/TestSession.h"
 #include "vouchers/ShortStatementData.h"
 #include "vouchers/StatementData.h"
 #include "vouchers/ui/ReducedVoucherWindow.h"
@@ -21,9 +21,9 @@ protected:
     void SetUp() override
     {
         StoredVoucherTest::SetUp();
-        formBefore = gStmtFormNo;
-        copiesBefore = gStmtExtraCopies;
-        gStmtExtraCopies = 0;
+        formBefore = session->gStmtFormNo;
+        copiesBefore = session->gStmtExtraCopies;
+        session->gStmtExtraCopies = 0;
         InstallStatementPrinters();
         hv::MessageService::setResponder(hv::answerDefault);
         hv::MessageService::clearShown();
@@ -36,8 +36,8 @@ protected:
         setShortStatementPrinter(QStringLiteral("Print_PE_Short"), {});
         hv::MessageService::clearDialogHandler();
         hv::MessageService::clearResponder();
-        gStmtFormNo = formBefore;
-        gStmtExtraCopies = copiesBefore;
+        session->gStmtFormNo = formBefore;
+        session->gStmtExtraCopies = copiesBefore;
     }
 
     QTemporaryDir dir;
@@ -68,7 +68,7 @@ TEST_F(StatementPrintersTest, TheVoucherStatementPrintsThroughLayoutAIntoTheChos
     for (const char* layout : {"", "1-993", "9-999"}) {
         SCOPED_TRACE(layout);
         QFile::remove(file);
-        gStmtFormNo = QString::fromLatin1(layout);
+        session->gStmtFormNo = QString::fromLatin1(layout);
         const StatementPrintOutcome out =
             PE_PRINT_STATEMENT(QStringLiteral("20261201-13-0001-ADM"), QDate(2026, 12, 1), QStringLiteral("13"));
         EXPECT_EQ(out.result, StatementPrintOutcome::Result::Printed);
@@ -87,8 +87,8 @@ TEST_F(StatementPrintersTest, TheReducedWindowPrintsTheShortStatementIntoTheChos
     sale.lines = {{"P001", "볼펜", "0.5mm", "2", "1000", "2000", "200"}};
     QString error;
     ASSERT_TRUE(StoreVoucher(sale, &error)) << error.toStdString();
-    const int rowsBefore = gGridRows;
-    gGridRows = 20;
+    const int rowsBefore = session->gGridRows;
+    session->gGridRows = 20;
 
     FrmDU w;
     w.rPEGU = QStringLiteral("13");
@@ -103,17 +103,17 @@ TEST_F(StatementPrintersTest, TheReducedWindowPrintsTheShortStatementIntoTheChos
     // Only the short printer is there: the file can come from nowhere else.
     setStatementPrinter(QStringLiteral("Print_PE_Default"), {});
     setStatementPrinter(QStringLiteral("Print_PE_1993"), {});
-    gStmtFormNo = QStringLiteral("1-993");  // any code but "1-001" prints on plain paper
+    session->gStmtFormNo = QStringLiteral("1-993");  // any code but "1-001" prints on plain paper
     w.printStatement();
     expectStatementOfTheSale(file);
     EXPECT_TRUE(hv::MessageService::shown().empty());
 
     QFile::remove(file);
-    gStmtFormNo = QStringLiteral("1-001");
+    session->gStmtFormNo = QStringLiteral("1-001");
     w.printStatement();
     EXPECT_FALSE(QFile::exists(file));
     ASSERT_EQ(hv::MessageService::shown().size(), 1u);
     EXPECT_EQ(hv::MessageService::shown().front().text,
               QStringLiteral("거래명세서 양식 [1-001] 의 인쇄기능이 아직 준비되지 않았습니다."));
-    gGridRows = rowsBefore;
+    session->gGridRows = rowsBefore;
 }

@@ -6,11 +6,11 @@
 #include "basecodes/ui/CompanyProfileWindow.h"
 #include "basecodes/ui/OpeningBalanceWindow.h"
 #include "data/Clock.h"
-#include "data/Globals.h"
 #include "platform/Grid.h"
 #include "platform/ui/MessageService.h"
 #include "support/CompanyTest.h"
 #include "support/KeyInput.h"
+#include "support/TestSession.h"
 #include "taxinvoices/TaxInvoiceRecord.h"
 #include "vouchers/StatementData.h"
 
@@ -26,23 +26,25 @@ namespace {
 
 class StoredValuesShownTest : public CompanyTest {
 protected:
+    StoredValuesShownTest() { session->clockFixedAt = QDateTime(QDate(2024, 3, 5), QTime(9, 0)); }
+
     void SetUpCompany() override
     {
         EnsureTestApplication();
-        saved_ = {gWorkLevel, gComCode, gMenuRights, gToolRights};
-        gWorkLevel = QStringLiteral("0");
-        gComCode = QStringLiteral("1000");
-        gMenuRights = gToolRights = QStringLiteral("1111111111");
+        saved_ = {session->gWorkLevel, session->gComCode, session->gMenuRights, session->gToolRights};
+        session->gWorkLevel = QStringLiteral("0");
+        session->gComCode = QStringLiteral("1000");
+        session->gMenuRights = session->gToolRights = QStringLiteral("1111111111");
         // Modal windows opened on the way are not run.
         hv::MessageService::setDialogHandler([](QWidget*) { return 0; });
     }
     void TearDown() override
     {
-        gWorkLevel = saved_[0];
-        gComCode = saved_[1];
-        gMenuRights = saved_[2];
-        gToolRights = saved_[3];
-        gComName = gComRegNo = gComPhone = gComFax = QString();
+        session->gWorkLevel = saved_[0];
+        session->gComCode = saved_[1];
+        session->gMenuRights = saved_[2];
+        session->gToolRights = saved_[3];
+        session->gComName = session->gComRegNo = session->gComPhone = session->gComFax = QString();
         hv::MessageService::clearDialogHandler();
     }
 
@@ -54,7 +56,6 @@ protected:
     }
 
     QStringList saved_;
-    hv::clock::Fixed clock_{QDateTime(QDate(2024, 3, 5), QTime(9, 0))};
 };
 
 TEST_F(StoredValuesShownTest, TheOpeningBalanceWindowShowsTheStoredRowsEachTimeItOpens)

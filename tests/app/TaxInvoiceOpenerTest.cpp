@@ -2,10 +2,10 @@
 // that the main window installs.
 #include "app/MainOpeners.h"
 
-#include "data/Globals.h"
 #include "platform/ui/MessageService.h"
 #include "support/PdfText.h"
 #include "support/StoredVouchers.h"
+#include "support/TestSession.h"
 #include "taxinvoices/ui/TaxInvoiceWindow.h"
 #include "lookup/ui/WindowOpeners.h"
 #include "vouchers/ui/TradeVoucherWindow.h"
@@ -27,9 +27,9 @@ protected:
         StoredVoucherTest::SetUp();
         ASSERT_TRUE(company.exec("UPDATE CT SET CT_NO = '123-45-67890' WHERE CT_CODE = '1000'"));
         ASSERT_TRUE(company.exec("UPDATE CT SET CT_NO = '222-33-34445' WHERE CT_CODE = 'C001'"));
-        gComCode = QStringLiteral("1000");
-        userBefore = gUserCode;
-        gUserCode = QStringLiteral("ADM1");
+        session->gComCode = QStringLiteral("1000");
+        userBefore = session->gUserCode;
+        session->gUserCode = QStringLiteral("ADM1");
         InstallWindowOpeners();
         hv::MessageService::setResponder(hv::answerDefault);
         hv::MessageService::clearShown();
@@ -38,7 +38,7 @@ protected:
     {
         windowOpeners() = {};
         hv::MessageService::clearDialogHandler();
-        gUserCode = userBefore;
+        session->gUserCode = userBefore;
     }
 
     QString userBefore;
@@ -96,7 +96,7 @@ TEST_F(TaxInvoiceOpenerTest, PurchaseVoucherBecomesAnInvoicePrintedToAFile)
     EXPECT_EQ(pages[0].count(QStringLiteral("123-45-67890")), 2) << pages[0].toStdString();
     EXPECT_EQ(pages[0].count(QStringLiteral("222-33-34445")), 2);
     EXPECT_EQ(pages[0].count(QStringLiteral("1,357,400")), 2);
-    EXPECT_TRUE(gTMLineKeys.isEmpty());
+    EXPECT_TRUE(session->gTMLineKeys.isEmpty());
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "basecodes/CompanyProfile.h"
 
 #include "common/Loaders.h"
-#include "data/Globals.h"
 #include "support/CompanyTest.h"
+#include "support/TestSession.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@ protected:
     void SetUpCompany() override
     {
         ASSERT_FALSE(LOAD_OWN_COMPANY().has_value());
-        ASSERT_EQ(gComCode, QStringLiteral("1000"));
+        ASSERT_EQ(session->gComCode, QStringLiteral("1000"));
     }
-    void TearDown() override { gComCode = gComName = gComRegNo = gComPhone = gComFax = QString(); }
+    void TearDown() override { session->gComCode = session->gComName = session->gComRegNo = session->gComPhone = session->gComFax = QString(); }
 
     QString column(const char* name)
     {
@@ -36,21 +36,21 @@ TEST_F(CompanyProfileTest, SavedProfileIsReloadedIntoTheCompanyValues)
     profile[CoPhone] = QStringLiteral("02-555-1234");
     profile[CoFax] = QStringLiteral("02-555-1235");
     profile[CoMail] = QStringLiteral("o'neil@hanbit.kr");
-    ASSERT_TRUE(saveCompanyProfile(profile, gComCode).ok);
+    ASSERT_TRUE(saveCompanyProfile(profile, session->gComCode).ok);
 
     for (int b = 0; b < CompanyBoxCount; ++b)
         EXPECT_EQ(column(companyColumn(b)), profile[static_cast<size_t>(b)]) << companyColumn(b);
-    const std::optional<CompanyProfile> read = readCompanyProfile(gComCode);
+    const std::optional<CompanyProfile> read = readCompanyProfile(session->gComCode);
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(*read, profile);
 
     // The program takes the new values at once.
     EXPECT_FALSE(LOAD_OWN_COMPANY().has_value());
-    EXPECT_EQ(gComCode, QStringLiteral("1000"));
-    EXPECT_EQ(gComName, QStringLiteral("한빛상사 (주)"));
-    EXPECT_EQ(gComRegNo, QStringLiteral("220-81-12341"));
-    EXPECT_EQ(gComPhone, QStringLiteral("02-555-1234"));
-    EXPECT_EQ(gComFax, QStringLiteral("02-555-1235"));
+    EXPECT_EQ(session->gComCode, QStringLiteral("1000"));
+    EXPECT_EQ(session->gComName, QStringLiteral("한빛상사 (주)"));
+    EXPECT_EQ(session->gComRegNo, QStringLiteral("220-81-12341"));
+    EXPECT_EQ(session->gComPhone, QStringLiteral("02-555-1234"));
+    EXPECT_EQ(session->gComFax, QStringLiteral("02-555-1235"));
     // Columns the window does not show stay as they were.
     EXPECT_EQ(column("GP_CODE"), QStringLiteral("A001"));
     EXPECT_EQ(column("CT_FIX"), QStringLiteral("1"));
@@ -73,7 +73,7 @@ TEST_F(CompanyProfileTest, TheBusinessNumberIsCheckedAndStoredAsTheCustomerWindo
         profile[CoRegNo] = QString::fromUtf8(c.typed);
         CompanyProfile checked = profile;
         const std::optional<hv::Notice> refused = checkCompanyProfile(checked);
-        const WriteOutcome outcome = saveCompanyProfile(profile, gComCode);
+        const WriteOutcome outcome = saveCompanyProfile(profile, session->gComCode);
         if (!c.stored) {
             ASSERT_TRUE(refused.has_value());
             EXPECT_EQ(refused->text, QStringLiteral("사업자등록번호가 올바르지 않습니다."));
@@ -91,11 +91,11 @@ TEST_F(CompanyProfileTest, TheBusinessNumberIsCheckedAndStoredAsTheCustomerWindo
 
 TEST_F(CompanyProfileTest, EmptyBoxesAreWrittenAsEmptyTexts)
 {
-    ASSERT_TRUE(saveCompanyProfile(CompanyProfile{}, gComCode).ok);
+    ASSERT_TRUE(saveCompanyProfile(CompanyProfile{}, session->gComCode).ok);
     for (int b = 0; b < CompanyBoxCount; ++b)
         EXPECT_EQ(column(companyColumn(b)), QString()) << companyColumn(b);
     EXPECT_FALSE(LOAD_OWN_COMPANY().has_value());
-    EXPECT_EQ(gComName, QString());
+    EXPECT_EQ(session->gComName, QString());
 }
 
 TEST_F(CompanyProfileTest, WithoutAnOwnCompanyNothingIsWrittenAndTheReloadSaysSo)
@@ -110,7 +110,7 @@ TEST_F(CompanyProfileTest, WithoutAnOwnCompanyNothingIsWrittenAndTheReloadSaysSo
     ASSERT_TRUE(missing.has_value());
     EXPECT_EQ(missing->text, kOwnCompanyMissing);
     // The values stay as they were.
-    EXPECT_EQ(gComCode, QStringLiteral("1000"));
+    EXPECT_EQ(session->gComCode, QStringLiteral("1000"));
 }
 
 TEST_F(CompanyProfileTest, FailedSaveKeepsTheRowAndReportsTheReason)
@@ -119,7 +119,7 @@ TEST_F(CompanyProfileTest, FailedSaveKeepsTheRowAndReportsTheReason)
     run({"CREATE TRIGGER refuse BEFORE UPDATE ON CT BEGIN SELECT RAISE(ABORT, 'locked'); END"});
     CompanyProfile profile;
     profile[CoName] = QStringLiteral("새이름");
-    const WriteOutcome outcome = saveCompanyProfile(profile, gComCode);
+    const WriteOutcome outcome = saveCompanyProfile(profile, session->gComCode);
     ASSERT_FALSE(outcome.ok);
     EXPECT_TRUE(outcome.description.contains(QStringLiteral("locked")));
     EXPECT_EQ(column("CT_NAME"), QStringLiteral("우리회사"));

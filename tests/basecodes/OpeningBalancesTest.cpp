@@ -5,8 +5,8 @@
 #include "basecodes/OpeningStockEntry.h"
 
 #include "common/Balances.h"
-#include "data/Globals.h"
 #include "basecodes/OpeningCompanyTest.h"
+#include "support/TestSession.h"
 
 #include <functional>
 
@@ -251,7 +251,7 @@ TEST_F(OpeningBalancesTest, OnlyTheStartYearIsWrittenOnEveryWritePath)
 
 TEST_F(OpeningBalancesTest, EveryWritePathNeedsLevelZero)
 {
-    gWorkLevel = QStringLiteral("1");
+    session->gWorkLevel = QStringLiteral("1");
     for (const WritePath& p : writePaths()) {
         SCOPED_TRACE(p.name);
         const WriteResult r = p.write(QStringLiteral("2024"));

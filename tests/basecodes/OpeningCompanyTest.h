@@ -4,29 +4,31 @@
 // 2024-03-05; the process-wide values come back after the test. Grid cells are typed through the
 // view's model, so that a cell the window keeps read-only refuses the text as it would a user.
 #include "data/Clock.h"
-#include "data/Globals.h"
 #include "platform/GridModel.h"
 #include "platform/ui/GridView.h"
 #include "support/CompanyTest.h"
+#include "support/TestSession.h"
 
 #include <QComboBox>
 
 class OpeningCompanyTest : public CompanyTest {
 protected:
+    OpeningCompanyTest() { session->clockFixedAt = QDateTime(QDate(2024, 3, 5), QTime(9, 0)); }
+
     void SetUpCompany() override
     {
-        saved_ = {gWorkLevel, gComCode, gFirstCarryYear};
-        gWorkLevel = QStringLiteral("0");
-        gComCode = QStringLiteral("1000");
-        gFirstCarryYear.clear();
+        saved_ = {session->gWorkLevel, session->gComCode, session->gFirstCarryYear};
+        session->gWorkLevel = QStringLiteral("0");
+        session->gComCode = QStringLiteral("1000");
+        session->gFirstCarryYear.clear();
         run({"DELETE FROM BF", "DELETE FROM BIV"});
         SetUpOpening();
     }
     void TearDown() override
     {
-        gWorkLevel = saved_[0];
-        gComCode = saved_[1];
-        gFirstCarryYear = saved_[2];
+        session->gWorkLevel = saved_[0];
+        session->gComCode = saved_[1];
+        session->gFirstCarryYear = saved_[2];
         hv::MessageService::clearDialogHandler();
     }
     virtual void SetUpOpening() {}
@@ -45,5 +47,4 @@ protected:
     }
 
     QStringList saved_;
-    hv::clock::Fixed clock_{QDateTime(QDate(2024, 3, 5), QTime(9, 0))};
 };

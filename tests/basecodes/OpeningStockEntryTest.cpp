@@ -4,7 +4,6 @@
 
 #include "common/Balances.h"
 #include "common/DbRead.h"
-#include "data/Globals.h"
 #include "lookup/StockQty.h"
 #include "support/DecimalCompare.h"
 #include "basecodes/OpeningCompanyTest.h"

@@ -1,9 +1,9 @@
 #include "common/Balances.h"
 
 #include "data/DataArray.h"
-#include "data/Globals.h"
 #include "data/VornDBPro.h"
 #include "support/CompanyTest.h"
+#include "support/TestSession.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,8 @@ class BalancesTest : public CompanyTest {
 protected:
     void SetUpCompany() override
     {
-        savedCarryYear = gFirstCarryYear;
-        gFirstCarryYear = QStringLiteral("2022");
+        savedCarryYear = session->gFirstCarryYear;
+        session->gFirstCarryYear = QStringLiteral("2022");
         ASSERT_TRUE(company.exec(QStringLiteral("DELETE FROM BF")));
 
         bf("2023", "11105001", "D", 1000, "C1");
@@ -49,7 +49,7 @@ protected:
         ac("Y3", "25", "C", "111010", 400, "2024-03-10", "C2");
     }
 
-    void TearDown() override { gFirstCarryYear = savedCarryYear; }
+    void TearDown() override { session->gFirstCarryYear = savedCarryYear; }
 
     void bf(const char* year, const char* key, const char* dc, double amt, const char* ct)
     {
@@ -221,7 +221,7 @@ TEST_F(BalancesTest, BaseYears)
         {"2024-03-31 10:20:30", "2022", "2024", "2023"},
     };
     for (const auto& c : cases) {
-        gFirstCarryYear = QString::fromUtf8(c.carry);
+        session->gFirstCarryYear = QString::fromUtf8(c.carry);
         bool ok = false;
         EXPECT_EQ(BF_BASE_YEAR(QString::fromUtf8(c.date), &ok), QString::fromUtf8(c.bf)) << c.date;
         EXPECT_TRUE(ok);

@@ -1,9 +1,9 @@
 #include "common/BarcodeLabels.h"
 
-#include "data/Globals.h"
 #include "platform/CodePage.h"
 #include "platform/Grid.h"
 #include "platform/Settings.h"
+#include "support/TestSession.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,7 +17,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         hv::Settings::useFile(dir.filePath(QStringLiteral("settings.ini")));
-        gLotPrefix = QStringLiteral("QM");
+        session->gLotPrefix = QStringLiteral("QM");
         grid.setCols(14);
         grid.setRows(1);
         addLine(QStringLiteral("볼펜"), QStringLiteral("QM2401010001"));
@@ -28,7 +28,7 @@ protected:
     void TearDown() override
     {
         hv::Settings::useFile(QString());
-        gLotPrefix = savedPrefix;
+        session->gLotPrefix = savedPrefix;
     }
 
     void addLine(const QString& name, const QString& number)
@@ -46,7 +46,7 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    QString savedPrefix = gLotPrefix;
+    QString savedPrefix = session->gLotPrefix;
     QTemporaryDir dir;
     hv::Grid grid;
 };
@@ -77,12 +77,12 @@ TEST_F(BarcodeLabelsTest, PortArgumentWhenNoSettingAndNothingWhenNoLabel)
     ASSERT_TRUE(PRINT_BARCODE_LABELS(port, grid));
     EXPECT_EQ(written(port).count("PRINT 1"), 2);
 
-    gLotPrefix = QStringLiteral("ZZ");
+    session->gLotPrefix = QStringLiteral("ZZ");
     const QString none = dir.filePath(QStringLiteral("none.prn"));
     EXPECT_TRUE(PRINT_BARCODE_LABELS(none, grid));
     EXPECT_FALSE(QFile::exists(none)) << "no label, no output";
 
-    gLotPrefix = QStringLiteral("QM");
+    session->gLotPrefix = QStringLiteral("QM");
     EXPECT_FALSE(PRINT_BARCODE_LABELS(dir.filePath(QStringLiteral("no/such/folder/x.prn")), grid));
 }
 

@@ -1,9 +1,9 @@
 // Code-book group values, rights, hand-over buffers.
-#include "data/Globals.h"
 #include "common/BasGroups.h"
 #include "common/TMItemRows.h"
 #include "common/UserRights.h"
 #include "support/TestCompany.h"
+#include "support/TestSession.h"
 
 #include <gtest/gtest.h>
 
@@ -77,11 +77,11 @@ TEST(UserRightOk, AlwaysTrue)
 
 TEST(ClearTmItemRows, EmptiesAllTwentyFour)
 {
-    for (auto& row : gTMItemRows)
+    for (auto& row : session->gTMItemRows)
         for (QString& cell : row)
             cell = "x";
     CLEAR_TM_ITEM_ROWS();
-    for (const auto& row : gTMItemRows)
+    for (const auto& row : session->gTMItemRows)
         for (const QString& cell : row)
             EXPECT_TRUE(cell.isEmpty());
 }

@@ -1,6 +1,6 @@
 // Display formats, numbers cut to their kind's decimals, amounts in Korean numerals.
-#include "data/Globals.h"
 #include "common/Formats.h"
+#include "support/TestSession.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +13,13 @@ struct KindSettings {
 
 void setKinds(KindSettings qty, KindSettings price, KindSettings amt)
 {
-    gQtyDecimals = qty.decimals;
-    gQtyRoundMode = qty.mode;
-    gPriceDecimals = price.decimals;
-    gPriceRoundMode = price.mode;
-    gAmtDecimals = amt.decimals;
-    gAmtRoundMode = amt.mode;
-    gVATDecimals = 0;
+    session->gQtyDecimals = qty.decimals;
+    session->gQtyRoundMode = qty.mode;
+    session->gPriceDecimals = price.decimals;
+    session->gPriceRoundMode = price.mode;
+    session->gAmtDecimals = amt.decimals;
+    session->gAmtRoundMode = amt.mode;
+    session->gVATDecimals = 0;
     SET_DATA_FORMATS();
 }
 
@@ -37,15 +37,15 @@ TEST(DisplayFormats, BuiltFromTheDecimals)
     EXPECT_EQ(DisplayFormatFor(2), "###,###.#0");
     EXPECT_EQ(DisplayFormatFor(4), "###,###.###0");
 
-    gQtyDecimals = 2;
-    gPriceDecimals = 1;
-    gAmtDecimals = 0;
-    gVATDecimals = 3;
+    session->gQtyDecimals = 2;
+    session->gPriceDecimals = 1;
+    session->gAmtDecimals = 0;
+    session->gVATDecimals = 3;
     SET_DATA_FORMATS();
-    EXPECT_EQ(gQtyFormat, "###,###.#0");
-    EXPECT_EQ(gPriceFormat, "###,###.0");
-    EXPECT_EQ(gAmtFormat, "###,##0");
-    EXPECT_EQ(gVATFormat, "###,###.##0");
+    EXPECT_EQ(session->gQtyFormat, "###,###.#0");
+    EXPECT_EQ(session->gPriceFormat, "###,###.0");
+    EXPECT_EQ(session->gAmtFormat, "###,##0");
+    EXPECT_EQ(session->gVATFormat, "###,###.##0");
     setKinds({0, 3}, {0, 3}, {0, 3});
 }
 
@@ -97,9 +97,9 @@ TEST_F(FormatByKindTest, CutsByTheKindsDecimalsAndMode)
 TEST_F(FormatByKindTest, EachKindUsesItsOwnSettings)
 {
     setKinds({3, 2}, {1, 3}, {0, 1});
-    EXPECT_EQ(FORMAT_BY_KIND("1234.5678", gKindQty), "1,234.567");
-    EXPECT_EQ(FORMAT_BY_KIND("1234.5678", gKindPrice), "1,234.6");
-    EXPECT_EQ(FORMAT_BY_KIND("1234.5678", gKindAmt), "1,235");
+    EXPECT_EQ(FORMAT_BY_KIND("1234.5678", session->gKindQty), "1,234.567");
+    EXPECT_EQ(FORMAT_BY_KIND("1234.5678", session->gKindPrice), "1,234.6");
+    EXPECT_EQ(FORMAT_BY_KIND("1234.5678", session->gKindAmt), "1,235");
 }
 
 TEST_F(FormatByKindTest, AnyOtherKindIsAWholeNumberUnformatted)

@@ -1,10 +1,11 @@
 // The settings loaders against a new company database.
-#include "data/Globals.h"
 #include "platform/ui/MessageService.h"
 #include "platform/Settings.h"
 #include "common/Formats.h"
+#include "data/Clock.h"
 #include "common/Loaders.h"
 #include "support/TestCompany.h"
+#include "support/TestSession.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
@@ -33,37 +34,37 @@ protected:
 
 TEST_F(LoadersTest, NewCompanySettings)
 {
-    gStmtExtraCopies = 0;
-    gStmtTitle.clear();
+    session->gStmtExtraCopies = 0;
+    session->gStmtTitle.clear();
     LOAD_BAS_SETTINGS();
-    EXPECT_EQ(gCTCodeMode, "자동");
-    EXPECT_EQ(gCTCodeLen, 4);
-    EXPECT_EQ(gPRCodeLen, 8);
-    EXPECT_EQ(gPRBarcodeAuto, 0);
-    EXPECT_EQ(gQtyDecimals, 0);
-    EXPECT_EQ(gQtyRoundMode, 3);
-    EXPECT_EQ(gQtyDigits, 12);
-    EXPECT_EQ(gTMItemName, "상품대금");
-    EXPECT_EQ(gGridFontSize, 9);
-    EXPECT_EQ(gTotalRowColor, "12648447");
-    EXPECT_EQ(gGridHeadHeight, 300);
-    EXPECT_EQ(gGridWallPaper, "N");
-    EXPECT_EQ(gStmtExtraCopies, 1);  // two copies set
-    EXPECT_EQ(gGridRows, 100);
-    EXPECT_EQ(gStmtSumLines, "0");
-    EXPECT_EQ(gHelpRightAlign, "0");
-    EXPECT_EQ(gLotRowCode, "M501");
-    EXPECT_EQ(gLotPrefix, "QM");
-    EXPECT_EQ(gLotUse, "Y");
-    EXPECT_EQ(gLotDate, "YYMMDD");
-    EXPECT_EQ(gLotAsSerial, "0");
-    EXPECT_EQ(gStmtTitle, "거 래 명 세 표");
-    EXPECT_EQ(gPrintFontName[0], "굴림체");
-    EXPECT_EQ(gPrintFontSize[0], 18);
-    EXPECT_EQ(gPrintFontSize[1], 14);
-    EXPECT_EQ(gPrintFontSize[7], 10);
-    EXPECT_EQ(gStockUnitRule, "재고:기본단위적용");
-    EXPECT_EQ(gReceiptNeedsVoucher, 0);
+    EXPECT_EQ(session->gCTCodeMode, "자동");
+    EXPECT_EQ(session->gCTCodeLen, 4);
+    EXPECT_EQ(session->gPRCodeLen, 8);
+    EXPECT_EQ(session->gPRBarcodeAuto, 0);
+    EXPECT_EQ(session->gQtyDecimals, 0);
+    EXPECT_EQ(session->gQtyRoundMode, 3);
+    EXPECT_EQ(session->gQtyDigits, 12);
+    EXPECT_EQ(session->gTMItemName, "상품대금");
+    EXPECT_EQ(session->gGridFontSize, 9);
+    EXPECT_EQ(session->gTotalRowColor, "12648447");
+    EXPECT_EQ(session->gGridHeadHeight, 300);
+    EXPECT_EQ(session->gGridWallPaper, "N");
+    EXPECT_EQ(session->gStmtExtraCopies, 1);  // two copies set
+    EXPECT_EQ(session->gGridRows, 100);
+    EXPECT_EQ(session->gStmtSumLines, "0");
+    EXPECT_EQ(session->gHelpRightAlign, "0");
+    EXPECT_EQ(session->gLotRowCode, "M501");
+    EXPECT_EQ(session->gLotPrefix, "QM");
+    EXPECT_EQ(session->gLotUse, "Y");
+    EXPECT_EQ(session->gLotDate, "YYMMDD");
+    EXPECT_EQ(session->gLotAsSerial, "0");
+    EXPECT_EQ(session->gStmtTitle, "거 래 명 세 표");
+    EXPECT_EQ(session->gPrintFontName[0], "굴림체");
+    EXPECT_EQ(session->gPrintFontSize[0], 18);
+    EXPECT_EQ(session->gPrintFontSize[1], 14);
+    EXPECT_EQ(session->gPrintFontSize[7], 10);
+    EXPECT_EQ(session->gStockUnitRule, "재고:기본단위적용");
+    EXPECT_EQ(session->gReceiptNeedsVoucher, 0);
 }
 
 TEST_F(LoadersTest, ValuesOfChangedRows)
@@ -87,34 +88,34 @@ TEST_F(LoadersTest, ValuesOfChangedRows)
     setBas("Z201", "BS_M1", " 07 ");
     LOAD_BAS_SETTINGS();
     SET_DATA_FORMATS();
-    EXPECT_EQ(gQtyDecimals, 2);
-    EXPECT_EQ(gQtyRoundMode, 1);
-    EXPECT_EQ(gQtyFormat, "###,###.#0");
-    EXPECT_EQ(gPriceFormat, "###,###.0");
-    EXPECT_EQ(gAmtFormat, "###,##0");
-    EXPECT_EQ(FORMAT_BY_KIND("1234.561", gKindQty), "1,234.57");
-    EXPECT_EQ(gGridRows, 250);
-    EXPECT_EQ(gStockShowQty, 1);
-    EXPECT_EQ(gReceiptNeedsVoucher, 1);
-    EXPECT_EQ(gStmtSumLines, "1");
-    EXPECT_EQ(gPRNewLock, "NO");
-    EXPECT_EQ(gPRExtraInfo, "추가");
-    EXPECT_EQ(gLotPrefix, "LT");
-    EXPECT_EQ(gLotUse, "N");
-    EXPECT_EQ(gLotDate, "N");
-    EXPECT_EQ(gPrintFontName[1], "굴림체");
-    EXPECT_EQ(gPrintFontSize[1], 14);
-    EXPECT_EQ(gPrintFontName[4], "바탕체");
-    EXPECT_EQ(gPrintFontSize[4], 12);
-    EXPECT_EQ(gStmtFormNo, "07");
+    EXPECT_EQ(session->gQtyDecimals, 2);
+    EXPECT_EQ(session->gQtyRoundMode, 1);
+    EXPECT_EQ(session->gQtyFormat, "###,###.#0");
+    EXPECT_EQ(session->gPriceFormat, "###,###.0");
+    EXPECT_EQ(session->gAmtFormat, "###,##0");
+    EXPECT_EQ(FORMAT_BY_KIND("1234.561", session->gKindQty), "1,234.57");
+    EXPECT_EQ(session->gGridRows, 250);
+    EXPECT_EQ(session->gStockShowQty, 1);
+    EXPECT_EQ(session->gReceiptNeedsVoucher, 1);
+    EXPECT_EQ(session->gStmtSumLines, "1");
+    EXPECT_EQ(session->gPRNewLock, "NO");
+    EXPECT_EQ(session->gPRExtraInfo, "추가");
+    EXPECT_EQ(session->gLotPrefix, "LT");
+    EXPECT_EQ(session->gLotUse, "N");
+    EXPECT_EQ(session->gLotDate, "N");
+    EXPECT_EQ(session->gPrintFontName[1], "굴림체");
+    EXPECT_EQ(session->gPrintFontSize[1], 14);
+    EXPECT_EQ(session->gPrintFontName[4], "바탕체");
+    EXPECT_EQ(session->gPrintFontSize[4], 12);
+    EXPECT_EQ(session->gStmtFormNo, "07");
 
     // A line capacity below 100 is raised to 100.
     setBas("ZA05", "BS_M1", "30");
     LOAD_BAS_SETTINGS();
-    EXPECT_EQ(gGridRows, 100);
+    EXPECT_EQ(session->gGridRows, 100);
 
-    gQtyDecimals = 0;
-    gPriceDecimals = 0;
+    session->gQtyDecimals = 0;
+    session->gPriceDecimals = 0;
     SET_DATA_FORMATS();
 }
 
@@ -130,9 +131,9 @@ TEST_F(LoadersTest, ExtraStatementCopies)
             setBas("ZA02", "BS_M1", QString::fromUtf8(c.m1));
         else
             deleteBas("ZA02");
-        gStmtExtraCopies = 99;
+        session->gStmtExtraCopies = 99;
         LOAD_BAS_SETTINGS();
-        EXPECT_EQ(gStmtExtraCopies, c.copies) << (c.m1 ? c.m1 : "(no row)");
+        EXPECT_EQ(session->gStmtExtraCopies, c.copies) << (c.m1 ? c.m1 : "(no row)");
     }
 }
 
@@ -140,13 +141,13 @@ TEST_F(LoadersTest, LotDefaultsWithoutM501)
 {
     setBas("M501", "BS_M1", "ZZ");
     LOAD_BAS_SETTINGS();
-    ASSERT_EQ(gLotPrefix, "ZZ");
+    ASSERT_EQ(session->gLotPrefix, "ZZ");
     deleteBas("M501");
     LOAD_BAS_SETTINGS();
-    EXPECT_EQ(gLotRowCode, "");
-    EXPECT_EQ(gLotPrefix, "QM");
-    EXPECT_EQ(gLotUse, "Y");
-    EXPECT_EQ(gLotDate, "YYMMDD");
+    EXPECT_EQ(session->gLotRowCode, "");
+    EXPECT_EQ(session->gLotPrefix, "QM");
+    EXPECT_EQ(session->gLotUse, "Y");
+    EXPECT_EQ(session->gLotDate, "YYMMDD");
 }
 
 TEST_F(LoadersTest, TitleDefaultWhenBlank)
@@ -154,11 +155,11 @@ TEST_F(LoadersTest, TitleDefaultWhenBlank)
     setBas("BO01", "BS_M1", "   ");
     setBas("BO01", "BS_M2", "국민 123-45");
     LOAD_BAS_SETTINGS();
-    EXPECT_EQ(gStmtTitle, "거 래 명 세 표");
-    EXPECT_EQ(gStmtAcctMemo, "국민 123-45");
+    EXPECT_EQ(session->gStmtTitle, "거 래 명 세 표");
+    EXPECT_EQ(session->gStmtAcctMemo, "국민 123-45");
     setBas("BO01", "BS_M1", "납 품 서");
     LOAD_BAS_SETTINGS();
-    EXPECT_EQ(gStmtTitle, "납 품 서");
+    EXPECT_EQ(session->gStmtTitle, "납 품 서");
 }
 
 TEST_F(LoadersTest, PrintOffsetsAndFocusFromTheSettingsStore)
@@ -169,41 +170,41 @@ TEST_F(LoadersTest, PrintOffsetsAndFocusFromTheSettingsStore)
     hv::Settings::put("양식", "회계전표Y", "abc");
     hv::Settings::put("명세서", "포커스", "1");
     deleteBas("Z203");
-    gAcctOffsetX = 33;
-    gAcctOffsetY = 44;
-    gTaxOffsetX = 55;
+    session->gAcctOffsetX = 33;
+    session->gAcctOffsetY = 44;
+    session->gTaxOffsetX = 55;
     LOAD_BAS_SETTINGS();
-    EXPECT_EQ(gStmtOffsetX, 151);
-    EXPECT_EQ(gStmtOffsetY, -75);
-    EXPECT_EQ(gTaxOffsetX, 0);
-    EXPECT_EQ(gTaxOffsetY, 0);
-    EXPECT_EQ(gAcctOffsetX, 33);  // no Z203 row: kept
-    EXPECT_EQ(gAcctOffsetY, 44);
-    EXPECT_EQ(gGridFocusNext, 1);
+    EXPECT_EQ(session->gStmtOffsetX, 151);
+    EXPECT_EQ(session->gStmtOffsetY, -75);
+    EXPECT_EQ(session->gTaxOffsetX, 0);
+    EXPECT_EQ(session->gTaxOffsetY, 0);
+    EXPECT_EQ(session->gAcctOffsetX, 33);  // no Z203 row: kept
+    EXPECT_EQ(session->gAcctOffsetY, 44);
+    EXPECT_EQ(session->gGridFocusNext, 1);
 
     // The row's own columns are not read for the offsets.
     setBas("Z201", "BS_M2", "999");
     hv::Settings::put("양식", "거래명세서X", "");
     LOAD_BAS_SETTINGS();
-    EXPECT_EQ(gStmtOffsetX, 0);
+    EXPECT_EQ(session->gStmtOffsetX, 0);
 }
 
 TEST_F(LoadersTest, NoSettingsRowsChangeNothing)
 {
     ASSERT_TRUE(db.exec("DELETE FROM BAS WHERE SUBSTR(BAS_CODE, 1, 2) IN "
                         "('ZY','Z4','TM','ZZ','Z2','M5','ZA','PP','U5','BO','GD','PR')"));
-    gStmtExtraCopies = 0;
-    gQtyDecimals = 2;
-    gStmtTitle.clear();
-    gLotPrefix = "XX";
-    gGridFocusNext = 7;
+    session->gStmtExtraCopies = 0;
+    session->gQtyDecimals = 2;
+    session->gStmtTitle.clear();
+    session->gLotPrefix = "XX";
+    session->gGridFocusNext = 7;
     LOAD_BAS_SETTINGS();
-    EXPECT_EQ(gStmtExtraCopies, 0);
-    EXPECT_EQ(gQtyDecimals, 2);
-    EXPECT_EQ(gStmtTitle, "");
-    EXPECT_EQ(gLotPrefix, "XX");
-    EXPECT_EQ(gGridFocusNext, 7);
-    gQtyDecimals = 0;
+    EXPECT_EQ(session->gStmtExtraCopies, 0);
+    EXPECT_EQ(session->gQtyDecimals, 2);
+    EXPECT_EQ(session->gStmtTitle, "");
+    EXPECT_EQ(session->gLotPrefix, "XX");
+    EXPECT_EQ(session->gGridFocusNext, 7);
+    session->gQtyDecimals = 0;
 }
 
 TEST_F(LoadersTest, OptionValues)
@@ -211,36 +212,36 @@ TEST_F(LoadersTest, OptionValues)
     setBas("Z102", "BS_M3", "0");
     setBas("Z122", "BS_M1", "LOTNO");
     LOAD_OPTION_VALUES();
-    const QString year = QString::number(QDate::currentDate().year());
-    EXPECT_EQ(gFiscalTerm, "1");
-    EXPECT_EQ(gFiscalFrom, year + "-01-01");
-    EXPECT_EQ(gFiscalTo, year + "-12-31");
-    EXPECT_EQ(gPayTypeSales, "1");
-    EXPECT_EQ(gPayTypePurchase, "0");
-    EXPECT_EQ(gVATRate, "10");
-    EXPECT_EQ(gVATCalcMode, "1");  // the seed rounds, in step with Z404
-    EXPECT_EQ(gFirstCarryYear, year);
-    EXPECT_EQ(gLineMemoUse, "수주잔량");
-    EXPECT_EQ(gLotMode, "LOTNO");
-    EXPECT_EQ(gCreditLimitMode, "표기-처리");
+    const QString year = QString::number(hv::clock::today().year());
+    EXPECT_EQ(session->gFiscalTerm, "1");
+    EXPECT_EQ(session->gFiscalFrom, year + "-01-01");
+    EXPECT_EQ(session->gFiscalTo, year + "-12-31");
+    EXPECT_EQ(session->gPayTypeSales, "1");
+    EXPECT_EQ(session->gPayTypePurchase, "0");
+    EXPECT_EQ(session->gVATRate, "10");
+    EXPECT_EQ(session->gVATCalcMode, "1");  // the seed rounds, in step with Z404
+    EXPECT_EQ(session->gFirstCarryYear, year);
+    EXPECT_EQ(session->gLineMemoUse, "수주잔량");
+    EXPECT_EQ(session->gLotMode, "LOTNO");
+    EXPECT_EQ(session->gCreditLimitMode, "표기-처리");
 
     deleteBas("Z1%");
-    gVATRate = "7";
+    session->gVATRate = "7";
     LOAD_OPTION_VALUES();
-    EXPECT_EQ(gVATRate, "7");
+    EXPECT_EQ(session->gVATRate, "7");
 }
 
 TEST_F(LoadersTest, GridColumnsSizedFromTheRows)
 {
     LOAD_GRID_COLUMNS();
-    EXPECT_EQ(gGridColCount, 14);
-    ASSERT_EQ(gGridColWidth.size(), 15u);
-    EXPECT_EQ(gGridColWidth[0], 0);
-    EXPECT_EQ(gGridColWidth[1], 405);
-    EXPECT_EQ(gGridColWidth[3], 2520);
-    EXPECT_EQ(gGridColWidth[13], 0);  // hidden
-    EXPECT_EQ(gGridColWidth[14], 0);
-    EXPECT_EQ(gGridMinusKey, 0);
+    EXPECT_EQ(session->gGridColCount, 14);
+    ASSERT_EQ(session->gGridColWidth.size(), 15u);
+    EXPECT_EQ(session->gGridColWidth[0], 0);
+    EXPECT_EQ(session->gGridColWidth[1], 405);
+    EXPECT_EQ(session->gGridColWidth[3], 2520);
+    EXPECT_EQ(session->gGridColWidth[13], 0);  // hidden
+    EXPECT_EQ(session->gGridColWidth[14], 0);
+    EXPECT_EQ(session->gGridMinusKey, 0);
 
     // More rows than the old fixed fourteen, a shown lot column and the minus key.
     setBas("ZF14", "BS_M1", "Y");
@@ -249,23 +250,23 @@ TEST_F(LoadersTest, GridColumnsSizedFromTheRows)
                         "VALUES ('ZF15', '추가', '추가', 'Y', '800', '', ''), ('ZF20', '추가2', '추가2', 'Y', '700', '', '')"))
         << db.lastError().toStdString();
     LOAD_GRID_COLUMNS();
-    EXPECT_EQ(gGridColCount, 16);
-    ASSERT_EQ(gGridColWidth.size(), 21u);
-    EXPECT_EQ(gGridColWidth[14], 1200);
-    EXPECT_EQ(gGridColWidth[15], 800);
-    EXPECT_EQ(gGridColWidth[16], 0);
-    EXPECT_EQ(gGridColWidth[20], 700);
-    EXPECT_EQ(gGridMinusKey, 45);
+    EXPECT_EQ(session->gGridColCount, 16);
+    ASSERT_EQ(session->gGridColWidth.size(), 21u);
+    EXPECT_EQ(session->gGridColWidth[14], 1200);
+    EXPECT_EQ(session->gGridColWidth[15], 800);
+    EXPECT_EQ(session->gGridColWidth[16], 0);
+    EXPECT_EQ(session->gGridColWidth[20], 700);
+    EXPECT_EQ(session->gGridMinusKey, 45);
 
     // Fewer rows: the list shrinks with them.
     deleteBas("ZF%");
     ASSERT_TRUE(db.exec("INSERT INTO BAS (BAS_CODE, BS_NAME1, BS_NAME2, BS_M1, BS_M2, BS_M3, BS_M4) "
                         "VALUES ('ZF01', 'Seq', 'Seq', 'Y', '405', '', '')"));
     LOAD_GRID_COLUMNS();
-    EXPECT_EQ(gGridColCount, 1);
-    ASSERT_EQ(gGridColWidth.size(), 2u);
-    EXPECT_EQ(gGridColWidth[1], 405);
-    EXPECT_EQ(gGridMinusKey, 0);
+    EXPECT_EQ(session->gGridColCount, 1);
+    ASSERT_EQ(session->gGridColWidth.size(), 2u);
+    EXPECT_EQ(session->gGridColWidth[1], 405);
+    EXPECT_EQ(session->gGridMinusKey, 0);
 }
 
 TEST_F(LoadersTest, OwnCompany)
@@ -273,11 +274,11 @@ TEST_F(LoadersTest, OwnCompany)
     ASSERT_TRUE(db.exec("UPDATE CT SET CT_NO = '2208162517', CT_PHONE = '02-123-4567', CT_FAX = '02-123-4568' "
                         "WHERE CT_FIX = '1'"));
     EXPECT_FALSE(LOAD_OWN_COMPANY());
-    EXPECT_EQ(gComCode, "1000");
-    EXPECT_EQ(gComName, "우리회사");
-    EXPECT_EQ(gComRegNo, "2208162517");
-    EXPECT_EQ(gComPhone, "02-123-4567");
-    EXPECT_EQ(gComFax, "02-123-4568");
+    EXPECT_EQ(session->gComCode, "1000");
+    EXPECT_EQ(session->gComName, "우리회사");
+    EXPECT_EQ(session->gComRegNo, "2208162517");
+    EXPECT_EQ(session->gComPhone, "02-123-4567");
+    EXPECT_EQ(session->gComFax, "02-123-4568");
 
     ASSERT_TRUE(db.exec("UPDATE CT SET CT_FIX = '0'"));
     const std::optional<hv::Notice> missing = LOAD_OWN_COMPANY();
@@ -286,6 +287,6 @@ TEST_F(LoadersTest, OwnCompany)
     EXPECT_EQ(msg.text, "기본사용자를 등록하세요.              ");
     EXPECT_EQ(msg.title, "기본사용자오류");
     EXPECT_EQ(msg.icon, hv::MsgIcon::Question);
-    EXPECT_EQ(gComCode, "1000");  // kept
-    EXPECT_EQ(gComName, "우리회사");
+    EXPECT_EQ(session->gComCode, "1000");  // kept
+    EXPECT_EQ(session->gComName, "우리회사");
 }

@@ -1,10 +1,10 @@
 // Next daily numbers of vouchers, order documents, settlements and tax invoices.
 #include "data/Clock.h"
-#include "data/Globals.h"
 #include "data/VornDBPro.h"
 #include "common/NextNumbers.h"
 #include "support/CashSale.h"
 #include "support/TestCompany.h"
+#include "support/TestSession.h"
 
 #include <gtest/gtest.h>
 
@@ -93,11 +93,11 @@ TEST_F(NextNumbersTest, SettlementAndInvoiceSequences)
 // duplicate).
 TEST_F(NextNumbersTest, ReceiptsAndAutomaticEntriesShareOneCount)
 {
-    hv::clock::Fixed clock(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+    session->clockFixedAt = QDateTime(QDate(2024, 3, 5), QTime(10, 0));
     auto postWithCash = [](const QString& id) {
         // Entered on another day.
-        gDBPro->PE_INS(CashSaleHead(id, QStringLiteral("2024-03-01"), QStringLiteral("2024-03-01"), 5000), PS_LINE_ARR());
-        return gDBPro->Status() == 1;
+        session->gDBPro->PE_INS(CashSaleHead(id, QStringLiteral("2024-03-01"), QStringLiteral("2024-03-01"), 5000), PS_LINE_ARR());
+        return session->gDBPro->Status() == 1;
     };
     auto saveReceipt = [this]() {
         bool ok = false;
@@ -107,9 +107,9 @@ TEST_F(NextNumbersTest, ReceiptsAndAutomaticEntriesShareOneCount)
                                       "VALUES (?, 1, '1', '15', '2024-03-05 10:00:00', 100)"),
                        {QStringLiteral("2024030515%1ADM").arg(seq, 4, 10, QLatin1Char('0'))});
     };
-    ASSERT_TRUE(postWithCash(QStringLiteral("V1"))) << gDBPro->Description().toStdString();
+    ASSERT_TRUE(postWithCash(QStringLiteral("V1"))) << session->gDBPro->Description().toStdString();
     EXPECT_TRUE(saveReceipt()) << db.lastError().toStdString();
-    ASSERT_TRUE(postWithCash(QStringLiteral("V2"))) << gDBPro->Description().toStdString();
+    ASSERT_TRUE(postWithCash(QStringLiteral("V2"))) << session->gDBPro->Description().toStdString();
     EXPECT_TRUE(saveReceipt()) << db.lastError().toStdString();
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT GROUP_CONCAT(AC_ID || ':' || COALESCE(AC_LINK, ''), ' ') "
                                        "FROM (SELECT * FROM AC ORDER BY AC_ID)")),
@@ -142,11 +142,11 @@ TEST_F(NextNumbersTest, AFailedReadIsReportedNotGuessed)
 
 TEST_F(NextNumbersTest, NoDatabaseIsAFailure)
 {
-    std::unique_ptr<VornDBPro> saved = std::move(gDBPro);
+    std::unique_ptr<VornDBPro> saved = std::move(session->gDBPro);
     bool ok = true;
     EXPECT_EQ(NEXT_PE_NO("2024-03-05", "13", "ADM", &ok), 0);
     EXPECT_FALSE(ok);
-    gDBPro = std::move(saved);
+    session->gDBPro = std::move(saved);
 }
 
 TEST_F(NextNumbersTest, ValuesAreBoundNotSpliced)

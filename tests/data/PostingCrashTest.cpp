@@ -5,12 +5,12 @@
 // intact and every document whole or absent: the ones committed before whole, the cut one absent.
 #include "data/DataArray.h"
 #include "data/DocumentArrays.h"
-#include "data/Globals.h"
 #include "data/Schema.h"
 #include "data/VornDBPro.h"
 #include "support/BookInvariants.h"
 #include "support/QStringPrint.h"
 #include "support/TestCompany.h"
+#include "support/TestSession.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -159,8 +159,8 @@ TEST(PostingCrashChild, PostUntilKilled)
     watch.stopDocument = qEnvironmentVariableIntValue("HV_CRASH_DOC");
     watch.stopChange = qEnvironmentVariableIntValue("HV_CRASH_CHANGE");
     const QString run = qEnvironmentVariable("HV_CRASH_RUN");
-    gUserCode = QStringLiteral("ADM");
-    gUserName = QStringLiteral("관리자");
+    session->gUserCode = QStringLiteral("ADM");
+    session->gUserName = QStringLiteral("관리자");
 
     VornDBPro db;
     ASSERT_TRUE(db.DBOpen(watch.file)) << db.Description().toStdString();
@@ -298,17 +298,17 @@ TEST(BookInvariantsTest, EachCheckSeesAPartMissing)
         StatementList setup;
         for (int i = 0; i < kProducts; ++i)
             setup.add(Sql(QStringLiteral("INSERT INTO PR (PR_CODE, PR_NAME) VALUES (?, ?)"), {product(i), product(i)}));
-        gDBPro->PUT_DATA(setup);
-        post(*gDBPro, QStringLiteral("T"), 1);
-        post(*gDBPro, QStringLiteral("T"), 2);
-        ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
-        ASSERT_TRUE(invariants::wholeBooks(*gDBPro).isEmpty());
+        session->gDBPro->PUT_DATA(setup);
+        post(*session->gDBPro, QStringLiteral("T"), 1);
+        post(*session->gDBPro, QStringLiteral("T"), 2);
+        ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
+        ASSERT_TRUE(invariants::wholeBooks(*session->gDBPro).isEmpty());
         StatementList change;
         for (const char* s : c.change)
             change.add(Sql(QString::fromLatin1(s)));
-        gDBPro->PUT_DATA_NOTR(change);
-        ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
-        EXPECT_FALSE(c.check(*gDBPro).isEmpty());
+        session->gDBPro->PUT_DATA_NOTR(change);
+        ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
+        EXPECT_FALSE(c.check(*session->gDBPro).isEmpty());
     }
 }
 

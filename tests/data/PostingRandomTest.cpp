@@ -1,11 +1,12 @@
 // Random sequences of postings on a small book: after every step the books must still agree
 // with themselves. The seed is fixed so that a run repeats; HV_POSTING_SEED and
 // HV_POSTING_STEPS choose others.
-#include "data/Globals.h"
+#include "data/Clock.h"
 #include "data/VornDBPro.h"
 #include "support/BookInvariants.h"
 #include "support/PostedDocument.h"
 #include "support/TestCompany.h"
+#include "support/TestSession.h"
 
 #include <QDate>
 #include <QStringList>
@@ -58,7 +59,7 @@ private:
         h[PeHead::PE_JR] = jr;
         h[PeHead::PE_CK] = ck;
         h[PeHead::PE_PDATE] = QStringLiteral("2026-12-%1").arg(1 + pick(28), 2, 10, QLatin1Char('0'));
-        h[PeHead::PE_SDATE] = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        h[PeHead::PE_SDATE] = hv::clock::today().toString(QStringLiteral("yyyy-MM-dd"));
         h[PeHead::PE_NO] = QStringLiteral("1");
         h[PeHead::PE_RCTCODE] = QStringLiteral("1000");
         h[PeHead::PE_CTCODE] = counter;
@@ -110,7 +111,7 @@ private:
     {
         DataArray a;
         int rows = 0, cols = 0;
-        gDBPro->GET_DATA(Sql(sql, p), a, rows, cols);
+        session->gDBPro->GET_DATA(Sql(sql, p), a, rows, cols);
         return rows > 0 ? a.at(1, 0) : QString();
     }
 
@@ -121,17 +122,17 @@ private:
         t.second += ok ? 1 : 0;
         return ok;
     }
-    bool outcome(const char* op) { return done(op, gDBPro->Status() == 1); }
+    bool outcome(const char* op) { return done(op, session->gDBPro->Status() == 1); }
 
     // Runs a list's delete statements; the document is gone from the model when it is gone from
     // the table.
     bool runDelete(const char* op, const StatementList& list, const QString& table, const QString& id,
                    std::map<QString, Doc>& docs)
     {
-        gDBPro->PUT_DATA(list);
+        session->gDBPro->PUT_DATA(list);
         const bool gone =
             scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PE_ID = ?").arg(table), {id}) == QLatin1String("0");
-        if (done(op, gDBPro->Status() == 1 && gone))
+        if (done(op, session->gDBPro->Status() == 1 && gone))
             docs.erase(id);
         return gone;
     }
@@ -248,7 +249,7 @@ bool RandomBook::step(QString* what, bool* marksCleared)
         write(d, false);
         if (outcome("post"))
             docs_[id] = d;
-        return gDBPro->Status() == 1;
+        return session->gDBPro->Status() == 1;
     }
     if (roll < 37) {  // replace with new content
         const QString id = anyOf(docs_, {Form::Trade, Form::Move, Form::ProductionA, Form::ProductionB});
@@ -261,7 +262,7 @@ bool RandomBook::step(QString* what, bool* marksCleared)
         write(d, true);
         if (outcome("replace"))
             docs_[id] = d;
-        return gDBPro->Status() == 1;
+        return session->gDBPro->Status() == 1;
     }
     if (roll < 49) {  // confirm: the document as last written, saved confirmed
         const QString id = anyOf(docs_, {Form::Trade, Form::Move, Form::ProductionA, Form::ProductionB});
@@ -273,7 +274,7 @@ bool RandomBook::step(QString* what, bool* marksCleared)
         write(d, true);
         if (outcome("confirm"))
             docs_[id] = d;
-        return gDBPro->Status() == 1;
+        return session->gDBPro->Status() == 1;
     }
     if (roll < 63) {  // unconfirm
         const QString id = anyOf(docs_, {Form::Trade, Form::Move, Form::ProductionA, Form::ProductionB});
@@ -284,7 +285,7 @@ bool RandomBook::step(QString* what, bool* marksCleared)
         unconfirmDoc(d);
         if (outcome("unconfirm"))
             d.head[PeHead::PE_CK] = QStringLiteral("0");
-        return gDBPro->Status() == 1;
+        return session->gDBPro->Status() == 1;
     }
     if (roll < 70) {  // delete as the lists do: only in the editing state, the sole voucher of an order reopens it
         const QString id = anyOf(docs_, {Form::Trade, Form::Move, Form::ProductionA, Form::ProductionB});
@@ -312,7 +313,7 @@ bool RandomBook::step(QString* what, bool* marksCleared)
         write(d, false);
         if (outcome("post order"))
             orders_[id] = d;
-        return gDBPro->Status() == 1;
+        return session->gDBPro->Status() == 1;
     }
     if (roll < 83) {  // replace an order, as loaded before (its delivered quantities as they were then)
         const QString id = anyOf(orders_, {Form::Order});
@@ -325,7 +326,7 @@ bool RandomBook::step(QString* what, bool* marksCleared)
         write(d, true);
         if (outcome("replace order"))
             orders_[id] = d;
-        return gDBPro->Status() == 1;
+        return session->gDBPro->Status() == 1;
     }
     if (roll < 86) {  // delete an order as its list does: only while open
         const QString id = anyOf(orders_, {Form::Order});
@@ -344,8 +345,8 @@ bool RandomBook::step(QString* what, bool* marksCleared)
         StatementList list;
         list.add(Sql(QStringLiteral("UPDATE PS SET PS_TMID = ? WHERE PE_ID = ? AND COALESCE(PS_TMID, '') = ''"),
                      {QStringLiteral("TM%1").arg(++serial_), id}));
-        gDBPro->PUT_DATA(list);
-        return done("invoice", gDBPro->Status() == 1);
+        session->gDBPro->PUT_DATA(list);
+        return done("invoice", session->gDBPro->Status() == 1);
     }
     if (roll < 93) {  // a tax invoice is deleted and gives its lines free
         const QString tm = scalar(QStringLiteral("SELECT PS_TMID FROM PS WHERE COALESCE(PS_TMID, '') <> '' "
@@ -357,8 +358,8 @@ bool RandomBook::step(QString* what, bool* marksCleared)
         *marksCleared = true;
         StatementList list;
         list.add(Sql(QStringLiteral("UPDATE PS SET PS_TMID = NULL WHERE PS_TMID = ?"), {tm}));
-        gDBPro->PUT_DATA(list);
-        return done("delete invoice", gDBPro->Status() == 1);
+        session->gDBPro->PUT_DATA(list);
+        return done("delete invoice", session->gDBPro->Status() == 1);
     }
     // A line of a confirmed sale printed on the customer's ledger card.
     const QString id = anyOf(docs_, {Form::Trade});
@@ -369,8 +370,8 @@ bool RandomBook::step(QString* what, bool* marksCleared)
     *what = QStringLiteral("card %1 line %2").arg(id).arg(line);
     StatementList list;
     list.add(Sql(QStringLiteral("UPDATE PS SET PS_CARDCK = 'Y' WHERE PE_ID = ? AND PS_NO = ?"), {id, line}));
-    gDBPro->PUT_DATA(list);
-    return done("card", gDBPro->Status() == 1);
+    session->gDBPro->PUT_DATA(list);
+    return done("card", session->gDBPro->Status() == 1);
 }
 
 quint64 envNumber(const char* name, quint64 fallback)
@@ -384,10 +385,10 @@ TEST(PostingRandom, EveryStepKeepsTheBooksInAgreement)
 {
     TestCompany co;
     ASSERT_TRUE(co.ok()) << co.error().toStdString();
-    gUserCode = QStringLiteral("ADM");
-    gUserName = QStringLiteral("관리자");
-    gCTCodeLen = 4;
-    gLotMode.clear();
+    session->gUserCode = QStringLiteral("ADM");
+    session->gUserName = QStringLiteral("관리자");
+    session->gCTCodeLen = 4;
+    session->gLotMode.clear();
     for (const QString& p : kProducts)
         ASSERT_TRUE(co.exec(QStringLiteral("INSERT INTO PR (PR_CODE, PR_NAME) VALUES (?, ?)"), {p, p}));
     ASSERT_TRUE(co.exec(QStringLiteral("INSERT INTO BIV (BIV_ID, BIV_TYEAR, BIV_SAUP, BIV_HACT, PR_CODE, BIV_QTY) "
@@ -398,25 +399,25 @@ TEST(PostingRandom, EveryStepKeepsTheBooksInAgreement)
     const int steps = static_cast<int>(envNumber("HV_POSTING_STEPS", 2000));
     SCOPED_TRACE(QStringLiteral("seed %1 (HV_POSTING_SEED=%1 repeats this run)").arg(seed).toStdString());
     RandomBook book(seed);
-    invariants::LineMarks marks = invariants::lineMarks(*gDBPro);
+    invariants::LineMarks marks = invariants::lineMarks(*session->gDBPro);
     for (int i = 1; i <= steps; ++i) {
         QString what;
         bool cleared = false;
-        const QString before = invariants::digest(*gDBPro);
+        const QString before = invariants::digest(*session->gDBPro);
         const bool ok = book.step(&what, &cleared);
         // A refused step (or one that found nothing to do) leaves every row as it was.
         if (!ok) {
-            ASSERT_EQ(invariants::digest(*gDBPro), before) << "step " << i << ": " << what.toStdString() << " changed rows ("
-                                               << gDBPro->Description().toStdString() << ")";
+            ASSERT_EQ(invariants::digest(*session->gDBPro), before) << "step " << i << ": " << what.toStdString() << " changed rows ("
+                                               << session->gDBPro->Description().toStdString() << ")";
         }
         if (cleared)
-            marks = invariants::lineMarks(*gDBPro);
+            marks = invariants::lineMarks(*session->gDBPro);
         invariants::LineMarks now;
-        QString broken = invariants::marksKept(*gDBPro, marks, &now);
+        QString broken = invariants::marksKept(*session->gDBPro, marks, &now);
         if (broken.isEmpty())
-            broken = invariants::firstBroken(*gDBPro);
-        ASSERT_TRUE(broken.isEmpty()) << "step " << i << ": " << what.toStdString() << " (" << gDBPro->Status()
-                                      << " " << gDBPro->Description().toStdString() << ")\n  " << broken.toStdString();
+            broken = invariants::firstBroken(*session->gDBPro);
+        ASSERT_TRUE(broken.isEmpty()) << "step " << i << ": " << what.toStdString() << " (" << session->gDBPro->Status()
+                                      << " " << session->gDBPro->Description().toStdString() << ")\n  " << broken.toStdString();
         marks = std::move(now);
     }
     // Every kind of step got through some of the time, so the checks saw each of them.

@@ -1,10 +1,10 @@
 #include "data/Clock.h"
 #include "data/DeliveredQty.h"
-#include "data/Globals.h"
 #include "data/VornDBPro.h"
 #include "support/DecimalCompare.h"
 #include "support/TableRows.h"
 #include "support/TestCompany.h"
+#include "support/TestSession.h"
 
 #include <QDate>
 #include <cmath>
@@ -35,11 +35,13 @@ class PostingTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // One day for the whole test, whenever it runs.
+        session->clockFixedAt = QDateTime(QDate(2026, 12, 5), QTime(9, 30));
         ASSERT_TRUE(co.ok()) << co.error().toStdString();
-        gUserCode = QStringLiteral("ADM");
-        gUserName = QStringLiteral("관리자");
-        gCTCodeLen = 4;
-        gLotMode.clear();
+        session->gUserCode = QStringLiteral("ADM");
+        session->gUserName = QStringLiteral("관리자");
+        session->gCTCodeLen = 4;
+        session->gLotMode.clear();
         for (const char* p : {"P001", "P002", "P003"})
             ASSERT_TRUE(co.exec(QStringLiteral("INSERT INTO PR (PR_CODE, PR_NAME) VALUES (?, ?)"),
                                 {QString::fromLatin1(p), QStringLiteral("품목") + QLatin1String(p)}));
@@ -101,8 +103,8 @@ protected:
         PE_HEAD_ARR h = head(id, gu, QStringLiteral("J"), QStringLiteral("0"));
         mPM_TERM_ARR t;
         t[MpmTerm::PE_ID] = id;
-        gDBPro->mPE_INS(h, t, lines(id, specs));
-        ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+        session->gDBPro->mPE_INS(h, t, lines(id, specs));
+        ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
     }
 
     QString eqty(const QString& order, int no)
@@ -111,8 +113,6 @@ protected:
     }
 
     TestCompany co;
-    // One day for the whole test, whenever it runs.
-    hv::clock::Fixed clock{QDateTime(QDate(2026, 12, 5), QTime(9, 30))};
 };
 
 // ---- sales and purchase vouchers ----
@@ -154,9 +154,9 @@ TEST_P(TradeKinds, PostThenUnconfirmGivesEverythingBack)
     const double sign = jr == QLatin1String("R") ? -1 : 1;
     PE_HEAD_ARR h = head(id, gu, jr, QStringLiteral("1"), 5500 * sign, QStringLiteral("ORD1"));
     PS_LINE_ARR l = lines(id, {{"P001", 3, 1000 * sign}, {"P002", 2, 500 * sign}});
-    gDBPro->PE_INS(h, l);
-    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
-    EXPECT_TRUE(gDBPro->Description().isEmpty());
+    session->gDBPro->PE_INS(h, l);
+    ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
+    EXPECT_TRUE(session->gDBPro->Description().isEmpty());
 
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM PS WHERE PE_ID = ?", {id}), "2");
     EXPECT_EQ(scalar("SELECT PE_CK FROM mPE WHERE PE_ID = 'ORD1'"), "2");
@@ -188,8 +188,8 @@ TEST_P(TradeKinds, PostThenUnconfirmGivesEverythingBack)
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM UP WHERE UP_PRCODE = 'P001' AND DP0 = 1000 AND DP_DATE = '2026-12-01'"),
               c.lastPrice ? "1" : "0");
 
-    gDBPro->PE_CNL(h, l, id);
-    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    session->gDBPro->PE_CNL(h, l, id);
+    ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
 
     // What stays: the voucher in the editing state with its lines, the order marked as carried
     // into a voucher, and the last purchase price.
@@ -218,8 +218,8 @@ TEST_F(PostingTest, EditingStateWritesNoStockNoSettlementNoDelivery)
 {
     storeOrder(QStringLiteral("ORD1"), {{"P001", 10, 100}});
     const QString id = QStringLiteral("202612011300010ADM");
-    gDBPro->PE_INS(head(id, "13", "J", "0", 1000, QStringLiteral("ORD1")), lines(id, {{"P001", 4, 250}}));
-    ASSERT_EQ(gDBPro->Status(), 1);
+    session->gDBPro->PE_INS(head(id, "13", "J", "0", 1000, QStringLiteral("ORD1")), lines(id, {{"P001", 4, 250}}));
+    ASSERT_EQ(session->gDBPro->Status(), 1);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM IV"), "0");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM AC"), "0");
     EXPECT_EQ(eqty("ORD1", 1).toDouble(), 0);
@@ -229,25 +229,25 @@ TEST_F(PostingTest, EditingStateWritesNoStockNoSettlementNoDelivery)
 TEST_F(PostingTest, ReplaceRewritesAnEditingVoucherAndRefusesAConfirmedOne)
 {
     const QString id = QStringLiteral("V1");
-    gDBPro->PE_INS(head(id, "13", "J", "0"), lines(id, {{"P001", 1, 10}, {"P002", 2, 20}}));
-    ASSERT_EQ(gDBPro->Status(), 1);
+    session->gDBPro->PE_INS(head(id, "13", "J", "0"), lines(id, {{"P001", 1, 10}, {"P002", 2, 20}}));
+    ASSERT_EQ(session->gDBPro->Status(), 1);
 
     // Confirming by replace: one line now, with its stock row.
-    gDBPro->PE_UPT(head(id, "13", "J", "1"), lines(id, {{"P003", 5, 30}}));
-    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    session->gDBPro->PE_UPT(head(id, "13", "J", "1"), lines(id, {{"P003", 5, 30}}));
+    ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
     EXPECT_EQ(scalar("SELECT GROUP_CONCAT(PR_CODE) FROM PS WHERE PE_ID = 'V1'"), "P003");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM IV WHERE PE_ID = 'V1'"), "1");
 
     // A confirmed voucher is not replaced: its stock rows would be kept twice.
     const QStringList before = snapshot();
-    gDBPro->PE_UPT(head(id, "13", "J", "1"), lines(id, {{"P001", 9, 9}}));
-    EXPECT_EQ(gDBPro->Status(), 0);
-    EXPECT_FALSE(gDBPro->Description().isEmpty());
+    session->gDBPro->PE_UPT(head(id, "13", "J", "1"), lines(id, {{"P001", 9, 9}}));
+    EXPECT_EQ(session->gDBPro->Status(), 0);
+    EXPECT_FALSE(session->gDBPro->Description().isEmpty());
     EXPECT_EQ(snapshot(), before);
 
     // A voucher that is not stored is written as new.
-    gDBPro->PE_UPT(head(QStringLiteral("V2"), "23", "J", "0"), lines(QStringLiteral("V2"), {{"P001", 1, 1}}));
-    EXPECT_EQ(gDBPro->Status(), 1);
+    session->gDBPro->PE_UPT(head(QStringLiteral("V2"), "23", "J", "0"), lines(QStringLiteral("V2"), {{"P001", 1, 1}}));
+    EXPECT_EQ(session->gDBPro->Status(), 1);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM PE WHERE PE_ID = 'V2'"), "1");
 }
 
@@ -257,24 +257,24 @@ TEST_F(PostingTest, UnconfirmNeedsAConfirmedVoucherAndKeepsEntriesUsersWrote)
     const QString id = QStringLiteral("V1");
     PE_HEAD_ARR h = head(id, "13", "J", "1", 3000, QStringLiteral("ORD1"));
     PS_LINE_ARR l = lines(id, {{"P001", 3, 1000}});
-    gDBPro->PE_INS(h, l);
-    ASSERT_EQ(gDBPro->Status(), 1);
+    session->gDBPro->PE_INS(h, l);
+    ASSERT_EQ(session->gDBPro->Status(), 1);
     // A receipt that a user entered with the voucher id as its free-text number.
     ASSERT_TRUE(co.exec("INSERT INTO AC (AC_ID, AC_NO, AC_CK, AC_GU, AC_LINK, AC_AMT) "
                         "VALUES ('20261201150099ADM', 1, '1', '15', 'V1', 777)"));
 
     // The arrays handed in are not trusted: a bigger quantity there gives back nothing more.
     PS_LINE_ARR wrong = lines(id, {{"P001", 9, 1000}});
-    gDBPro->PE_CNL(h, wrong, id);
-    ASSERT_EQ(gDBPro->Status(), 1);
+    session->gDBPro->PE_CNL(h, wrong, id);
+    ASSERT_EQ(session->gDBPro->Status(), 1);
     EXPECT_EQ(eqty("ORD1", 1).toDouble(), 0);
     EXPECT_EQ(scalar("SELECT GROUP_CONCAT(CAST(AC_AMT AS INTEGER)) FROM AC"), "777");
 
     // A second unconfirm finds no confirmed voucher and gives nothing back twice.
     const QStringList before = snapshot();
-    gDBPro->PE_CNL(h, l, id);
-    EXPECT_EQ(gDBPro->Status(), 0);
-    EXPECT_EQ(gDBPro->Description(), "확정상태에서만 확정취소 가능합니다");
+    session->gDBPro->PE_CNL(h, l, id);
+    EXPECT_EQ(session->gDBPro->Status(), 0);
+    EXPECT_EQ(session->gDBPro->Description(), "확정상태에서만 확정취소 가능합니다");
     EXPECT_EQ(snapshot(), before);
 }
 
@@ -285,30 +285,30 @@ TEST_F(PostingTest, AFailureHalfWayLeavesNoRowOfTheDocument)
     const QString id = QStringLiteral("V1");
     PS_LINE_ARR l = lines(id, {{"P001", 1, 10}, {"P002", 1, 10}, {"P003", 1, 10}});
     l[3][PsLine::PS_NO] = QStringLiteral("2");  // two lines under one key
-    gDBPro->PE_INS(head(id, "13", "J", "1", 30, QStringLiteral("ORD1")), l);
-    EXPECT_EQ(gDBPro->Status(), 0);
-    EXPECT_EQ(gDBPro->Description(), kDup);
+    session->gDBPro->PE_INS(head(id, "13", "J", "1", 30, QStringLiteral("ORD1")), l);
+    EXPECT_EQ(session->gDBPro->Status(), 0);
+    EXPECT_EQ(session->gDBPro->Description(), kDup);
     EXPECT_EQ(snapshot(), before);
 
     // A product that does not exist: the error number and text.
     PS_LINE_ARR bad = lines(id, {{"NOPE", 1, 10}});
-    gDBPro->PE_INS(head(id, "13", "J", "0"), bad);
-    EXPECT_EQ(gDBPro->Status(), 0);
-    EXPECT_TRUE(gDBPro->Description().contains(QStringLiteral(" : "))) << gDBPro->Description().toStdString();
+    session->gDBPro->PE_INS(head(id, "13", "J", "0"), bad);
+    EXPECT_EQ(session->gDBPro->Status(), 0);
+    EXPECT_TRUE(session->gDBPro->Description().contains(QStringLiteral(" : "))) << session->gDBPro->Description().toStdString();
     EXPECT_EQ(snapshot(), before);
 
     // The next success clears the text.
-    gDBPro->PE_INS(head(id, "13", "J", "0"), lines(id, {{"P001", 1, 10}}));
-    EXPECT_EQ(gDBPro->Status(), 1);
-    EXPECT_TRUE(gDBPro->Description().isEmpty());
+    session->gDBPro->PE_INS(head(id, "13", "J", "0"), lines(id, {{"P001", 1, 10}}));
+    EXPECT_EQ(session->gDBPro->Status(), 1);
+    EXPECT_TRUE(session->gDBPro->Description().isEmpty());
 }
 
 TEST_F(PostingTest, DeliveredQuantitySpreadsOverLinesOfOneProduct)
 {
     storeOrder(QStringLiteral("ORD1"), {{"P001", 5, 100}, {"P002", 8, 100}, {"P001", 5, 100}});
     auto deliver = [&](const QString& id, const char* jr, double qty) {
-        gDBPro->PE_INS(head(id, "13", jr, "1", 0, QStringLiteral("ORD1")), lines(id, {{"P001", qty, 100}}));
-        ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+        session->gDBPro->PE_INS(head(id, "13", jr, "1", 0, QStringLiteral("ORD1")), lines(id, {{"P001", qty, 100}}));
+        ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
     };
     auto state = [&] { return eqty("ORD1", 1) + QLatin1Char('/') + eqty("ORD1", 2) + QLatin1Char('/') + eqty("ORD1", 3); };
 
@@ -318,11 +318,11 @@ TEST_F(PostingTest, DeliveredQuantitySpreadsOverLinesOfOneProduct)
     EXPECT_EQ(state(), "5/0/6");
     deliver("V3", "R", 2);  // a return takes back from the last lines first
     EXPECT_EQ(state(), "5/0/4");
-    gDBPro->PE_CNL(head("V1", "13", "J", "1"), PS_LINE_ARR(), QStringLiteral("V1"));
-    ASSERT_EQ(gDBPro->Status(), 1);
+    session->gDBPro->PE_CNL(head("V1", "13", "J", "1"), PS_LINE_ARR(), QStringLiteral("V1"));
+    ASSERT_EQ(session->gDBPro->Status(), 1);
     EXPECT_EQ(state(), "2/0/0");
-    gDBPro->PE_CNL(head("V3", "13", "R", "1"), PS_LINE_ARR(), QStringLiteral("V3"));
-    ASSERT_EQ(gDBPro->Status(), 1);
+    session->gDBPro->PE_CNL(head("V3", "13", "R", "1"), PS_LINE_ARR(), QStringLiteral("V3"));
+    ASSERT_EQ(session->gDBPro->Status(), 1);
     EXPECT_EQ(state(), "4/0/0");
 }
 
@@ -379,8 +379,8 @@ TEST_F(PostingTest, LastPurchasePriceFollowsTheDateRule)
         const QString id = QStringLiteral("P%1").arg(++n);
         PE_HEAD_ARR h = head(id, "23", "J", "0");
         h[PeHead::PE_PDATE] = QLatin1String(c.voucherDate);
-        gDBPro->PE_INS(h, lines(id, {{"P001", 1, 700}}));
-        ASSERT_EQ(gDBPro->Status(), 1);
+        session->gDBPro->PE_INS(h, lines(id, {{"P001", 1, 700}}));
+        ASSERT_EQ(session->gDBPro->Status(), 1);
         EXPECT_EQ(scalar("SELECT DP0 FROM UP WHERE UP_PRCODE = 'P001'").toDouble(), c.expectedPrice)
             << c.voucherDate;
         if (c.storedDate.isValid()) {
@@ -400,18 +400,18 @@ TEST_F(PostingTest, AnOrderSavedAfterADeliveryKeepsWhatWasDelivered)
     t[MpmTerm::PE_ID] = QStringLiteral("ORD1");
     const PS_LINE_ARR loaded = lines(QStringLiteral("ORD1"), {{"P001", 40, 100}});
 
-    gDBPro->PE_INS(head("V1", "13", "J", "1", 0, QStringLiteral("ORD1")), lines("V1", {{"P001", 30, 100}}));
-    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    session->gDBPro->PE_INS(head("V1", "13", "J", "1", 0, QStringLiteral("ORD1")), lines("V1", {{"P001", 30, 100}}));
+    ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
     ASSERT_EQ(eqty("ORD1", 1).toDouble(), 30);
 
     const QStringList before = snapshot();
-    gDBPro->mPE_UPT(h, t, loaded);
-    EXPECT_EQ(gDBPro->Status(), 0);
-    EXPECT_EQ(gDBPro->Description(), "수주상태에서만 저장(처리) 가능합니다");
+    session->gDBPro->mPE_UPT(h, t, loaded);
+    EXPECT_EQ(session->gDBPro->Status(), 0);
+    EXPECT_EQ(session->gDBPro->Description(), "수주상태에서만 저장(처리) 가능합니다");
     EXPECT_EQ(snapshot(), before);
 
-    gDBPro->PE_CNL(head("V1", "13", "J", "1"), PS_LINE_ARR(), QStringLiteral("V1"));
-    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    session->gDBPro->PE_CNL(head("V1", "13", "J", "1"), PS_LINE_ARR(), QStringLiteral("V1"));
+    ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
     EXPECT_EQ(eqty("ORD1", 1).toDouble(), 0);
 }
 
@@ -440,14 +440,14 @@ TEST_F(PostingTest, AnOpenOrderCarriesItsDeliveredQuantitiesByProductAndLine)
         for (int i = 1; i <= l.upperBound(); ++i)
             l[i][PsLine::PS_EQTY] = QStringLiteral("99");  // never taken from the caller
         const QStringList before = snapshot();
-        gDBPro->mPE_UPT(h, t, l);
+        session->gDBPro->mPE_UPT(h, t, l);
         if (QLatin1String(c.expected).isEmpty()) {
-            EXPECT_EQ(gDBPro->Status(), 0);
-            EXPECT_EQ(gDBPro->Description(), "납품된 수량이 있는 품목은 주문서에서 뺄 수 없습니다: P002");
+            EXPECT_EQ(session->gDBPro->Status(), 0);
+            EXPECT_EQ(session->gDBPro->Description(), "납품된 수량이 있는 품목은 주문서에서 뺄 수 없습니다: P002");
             EXPECT_EQ(snapshot(), before);
             continue;
         }
-        ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+        ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
         EXPECT_EQ(scalar("SELECT GROUP_CONCAT(Q, '/') FROM (SELECT CAST(PS_EQTY AS INTEGER) AS Q FROM mPS "
                          "WHERE PE_ID = 'ORD1' ORDER BY PS_NO)"),
                   c.expected);
@@ -459,44 +459,44 @@ TEST_F(PostingTest, AGivenBackQuantityNeverTakesAnOrderBelowZero)
     storeOrder(QStringLiteral("ORD1"), {{"P001", 10, 100}});
     const QString over = QStringLiteral("주문서에 납품된 수량보다 많이 되돌릴 수 없습니다: ORD1 P001");
     auto post = [&](const QString& id, const char* jr, double qty) {
-        gDBPro->PE_INS(head(id, "13", jr, "1", 0, QStringLiteral("ORD1")), lines(id, {{"P001", qty, 100}}));
+        session->gDBPro->PE_INS(head(id, "13", jr, "1", 0, QStringLiteral("ORD1")), lines(id, {{"P001", qty, 100}}));
     };
     auto unconfirm = [&](const QString& id) {
-        gDBPro->PE_CNL(head(id, "13", "J", "1"), PS_LINE_ARR(), id);
+        session->gDBPro->PE_CNL(head(id, "13", "J", "1"), PS_LINE_ARR(), id);
     };
 
     // A return against an order that delivered nothing.
     QStringList before = snapshot();
     post("R1", "R", 2);
-    EXPECT_EQ(gDBPro->Status(), 0);
-    EXPECT_EQ(gDBPro->Description(), over);
+    EXPECT_EQ(session->gDBPro->Status(), 0);
+    EXPECT_EQ(session->gDBPro->Description(), over);
     EXPECT_EQ(snapshot(), before);
 
     post("V1", "J", 3);
-    ASSERT_EQ(gDBPro->Status(), 1);
+    ASSERT_EQ(session->gDBPro->Status(), 1);
     post("R1", "R", 2);
-    ASSERT_EQ(gDBPro->Status(), 1);
+    ASSERT_EQ(session->gDBPro->Status(), 1);
     EXPECT_EQ(eqty("ORD1", 1).toDouble(), 1);
 
     // The delivery cannot go back while the return holds part of it.
     before = snapshot();
     unconfirm("V1");
-    EXPECT_EQ(gDBPro->Status(), 0);
-    EXPECT_EQ(gDBPro->Description(), over);
+    EXPECT_EQ(session->gDBPro->Status(), 0);
+    EXPECT_EQ(session->gDBPro->Description(), over);
     EXPECT_EQ(snapshot(), before);
 
     unconfirm("R1");
-    ASSERT_EQ(gDBPro->Status(), 1);
+    ASSERT_EQ(session->gDBPro->Status(), 1);
     unconfirm("V1");
-    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
     EXPECT_EQ(eqty("ORD1", 1).toDouble(), 0);
 
     // A voucher whose order is gone gives back nothing and is not held up.
     post("V2", "J", 4);
-    ASSERT_EQ(gDBPro->Status(), 1);
+    ASSERT_EQ(session->gDBPro->Status(), 1);
     ASSERT_TRUE(co.exec("DELETE FROM mPE WHERE PE_ID = 'ORD1'"));
     unconfirm("V2");
-    EXPECT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    EXPECT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
 }
 
 TEST_F(PostingTest, AVoucherLinkedToAnOrderThatIsNotStoredIsRefused)
@@ -506,23 +506,23 @@ TEST_F(PostingTest, AVoucherLinkedToAnOrderThatIsNotStoredIsRefused)
         const char* name;
         std::function<void()> post;
     } cases[] = {
-        {"new confirmed", [&] { gDBPro->PE_INS(head("V1", "13", "J", "1", 0, "ORD9"), lines("V1", {{"P001", 3, 100}})); }},
-        {"new editing", [&] { gDBPro->PE_INS(head("V1", "13", "J", "0", 0, "ORD9"), lines("V1", {{"P001", 3, 100}})); }},
-        {"replaced", [&] { gDBPro->PE_UPT(head("V2", "13", "J", "0", 0, "ORD9"), lines("V2", {{"P001", 3, 100}})); }},
+        {"new confirmed", [&] { session->gDBPro->PE_INS(head("V1", "13", "J", "1", 0, "ORD9"), lines("V1", {{"P001", 3, 100}})); }},
+        {"new editing", [&] { session->gDBPro->PE_INS(head("V1", "13", "J", "0", 0, "ORD9"), lines("V1", {{"P001", 3, 100}})); }},
+        {"replaced", [&] { session->gDBPro->PE_UPT(head("V2", "13", "J", "0", 0, "ORD9"), lines("V2", {{"P001", 3, 100}})); }},
     };
-    gDBPro->PE_INS(head("V2", "13", "J", "0"), lines("V2", {{"P001", 3, 100}}));
-    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    session->gDBPro->PE_INS(head("V2", "13", "J", "0"), lines("V2", {{"P001", 3, 100}}));
+    ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QStringList before = snapshot();
         c.post();
-        EXPECT_EQ(gDBPro->Status(), 0);
-        EXPECT_EQ(gDBPro->Description(), "연결된 주문서가 없습니다: ORD9");
+        EXPECT_EQ(session->gDBPro->Status(), 0);
+        EXPECT_EQ(session->gDBPro->Description(), "연결된 주문서가 없습니다: ORD9");
         EXPECT_EQ(snapshot(), before);
     }
     // The stored order takes the delivery.
-    gDBPro->PE_INS(head("V1", "13", "J", "1", 0, "ORD1"), lines("V1", {{"P001", 3, 100}}));
-    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    session->gDBPro->PE_INS(head("V1", "13", "J", "1", 0, "ORD1"), lines("V1", {{"P001", 3, 100}}));
+    ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
     EXPECT_EQ(eqty("ORD1", 1).toDouble(), 3);
 }
 
@@ -533,22 +533,22 @@ TEST_F(PostingTest, ANewOrderDocumentStartsWithNothingDelivered)
     l[2][PsLine::PS_EQTY] = QStringLiteral("9");
     mPM_TERM_ARR t;
     t[MpmTerm::PE_ID] = QStringLiteral("ORD1");
-    gDBPro->mPE_INS(head(QStringLiteral("ORD1"), "12", "J", "0"), t, l);
-    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    session->gDBPro->mPE_INS(head(QStringLiteral("ORD1"), "12", "J", "0"), t, l);
+    ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
     EXPECT_EQ(scalar("SELECT GROUP_CONCAT(PR_CODE || ':' || PS_EQTY) FROM mPS WHERE PE_ID = 'ORD1'"), "P001:0.0,P002:0.0");
 }
 
 TEST_F(PostingTest, AnInvoicedVoucherIsNeitherUnconfirmedNorReplaced)
 {
     const QString invoiced = QStringLiteral("이미계산서처리된 순번이 있습니다.");
-    gDBPro->PE_INS(head("V1", "13", "J", "1", 1000), lines("V1", {{"P001", 1, 10}, {"P002", 2, 20}}));
-    ASSERT_EQ(gDBPro->Status(), 1);
+    session->gDBPro->PE_INS(head("V1", "13", "J", "1", 1000), lines("V1", {{"P001", 1, 10}, {"P002", 2, 20}}));
+    ASSERT_EQ(session->gDBPro->Status(), 1);
     ASSERT_TRUE(co.exec("UPDATE PS SET PS_TMID = 'TM0001' WHERE PE_ID = 'V1' AND PS_NO = 2"));
 
     QStringList before = snapshot();
-    gDBPro->PE_CNL(head("V1", "13", "J", "1"), PS_LINE_ARR(), QStringLiteral("V1"));
-    EXPECT_EQ(gDBPro->Status(), 0);
-    EXPECT_EQ(gDBPro->Description(), invoiced);
+    session->gDBPro->PE_CNL(head("V1", "13", "J", "1"), PS_LINE_ARR(), QStringLiteral("V1"));
+    EXPECT_EQ(session->gDBPro->Status(), 0);
+    EXPECT_EQ(session->gDBPro->Description(), invoiced);
     EXPECT_EQ(snapshot(), before);
 
     // An editing voucher with an invoiced line (older data): the replace would drop the link.
@@ -556,24 +556,24 @@ TEST_F(PostingTest, AnInvoicedVoucherIsNeitherUnconfirmedNorReplaced)
     ASSERT_TRUE(co.exec("DELETE FROM IV"));
     ASSERT_TRUE(co.exec("DELETE FROM AC"));
     before = snapshot();
-    gDBPro->PE_UPT(head("V1", "13", "J", "1"), lines("V1", {{"P001", 1, 10}, {"P002", 2, 20}}));
-    EXPECT_EQ(gDBPro->Status(), 0);
-    EXPECT_EQ(gDBPro->Description(), invoiced);
+    session->gDBPro->PE_UPT(head("V1", "13", "J", "1"), lines("V1", {{"P001", 1, 10}, {"P002", 2, 20}}));
+    EXPECT_EQ(session->gDBPro->Status(), 0);
+    EXPECT_EQ(session->gDBPro->Description(), invoiced);
     EXPECT_EQ(snapshot(), before);
 }
 
 TEST_F(PostingTest, ReplacingAVoucherKeepsTheLedgerCardMarksOfItsKeptLines)
 {
-    gDBPro->PE_INS(head("V1", "13", "J", "1"), lines("V1", {{"P001", 1, 10}, {"P002", 2, 20}, {"P003", 3, 30}}));
-    ASSERT_EQ(gDBPro->Status(), 1);
+    session->gDBPro->PE_INS(head("V1", "13", "J", "1"), lines("V1", {{"P001", 1, 10}, {"P002", 2, 20}, {"P003", 3, 30}}));
+    ASSERT_EQ(session->gDBPro->Status(), 1);
     ASSERT_TRUE(co.exec("UPDATE PS SET PS_CARDCK = 'Y' WHERE PE_ID = 'V1'"));
-    gDBPro->PE_CNL(head("V1", "13", "J", "1"), PS_LINE_ARR(), QStringLiteral("V1"));
-    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    session->gDBPro->PE_CNL(head("V1", "13", "J", "1"), PS_LINE_ARR(), QStringLiteral("V1"));
+    ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
 
     // Line 1 kept with a new quantity, line 2 now another product, line 3 dropped, line 4 new.
-    gDBPro->PE_UPT(head("V1", "13", "J", "1"),
+    session->gDBPro->PE_UPT(head("V1", "13", "J", "1"),
                    lines("V1", {{"P001", 5, 10}, {"P003", 2, 20}, {"P002", 1, 1}}));
-    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
     EXPECT_EQ(scalar("SELECT GROUP_CONCAT(R, ',') FROM (SELECT PS_NO || PR_CODE || ':' || COALESCE(PS_CARDCK, '-') "
                      "AS R FROM PS WHERE PE_ID = 'V1' ORDER BY PS_NO)"),
               "1P001:Y,2P003:-,3P002:-");
@@ -597,15 +597,15 @@ TEST_F(PostingTest, NumbersAreReadAsShownAndOtherTextFailsTheDocument)
         PS_LINE_ARR l = lines(id, {{"P001", 1, 10}, {"P002", 2, 20}});
         l[2][PsLine::PS_SQTY] = QString::fromUtf8(c.text);
         const QStringList before = snapshot();
-        gDBPro->PE_INS(head(id, "13", "J", "1"), l);
+        session->gDBPro->PE_INS(head(id, "13", "J", "1"), l);
         if (std::isnan(c.value)) {
-            EXPECT_EQ(gDBPro->Status(), 0);
-            EXPECT_EQ(gDBPro->Description(),
+            EXPECT_EQ(session->gDBPro->Status(), 0);
+            EXPECT_EQ(session->gDBPro->Description(),
                       QStringLiteral("숫자가 아닌 값이 있습니다: 2행 PS_SQTY \"%1\"").arg(QString::fromUtf8(c.text)));
             EXPECT_EQ(snapshot(), before);
             continue;
         }
-        ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+        ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
         EXPECT_EQ(scalar("SELECT PS_SQTY FROM PS WHERE PE_ID = ? AND PS_NO = 2", {id}).toDouble(), c.value);
         EXPECT_EQ(scalar("SELECT IV_OTQTY FROM IV WHERE PE_ID = ? AND PS_NO = 2", {id}).toDouble(), c.value);
     }
@@ -614,10 +614,10 @@ TEST_F(PostingTest, NumbersAreReadAsShownAndOtherTextFailsTheDocument)
 TEST_F(PostingTest, EveryDocumentMemberRefusesANumberElementThatIsNoNumber)
 {
     storeOrder(QStringLiteral("ORD1"), {{"P001", 5, 100}});
-    gDBPro->PE_INS(head("E1", "13", "J", "0"), lines("E1", {{"P001", 1, 1}}));
-    gDBPro->PE_INS80(head("E2", "82", "O", "0"), lines("E2", {{"P001", 1, 1}}));
-    gDBPro->PE_INS33(head("E3", "33", "J", "0"), lines("E3", {{"P001", 1, 1}}), PS_LINE_ARR());
-    ASSERT_EQ(gDBPro->Status(), 1);
+    session->gDBPro->PE_INS(head("E1", "13", "J", "0"), lines("E1", {{"P001", 1, 1}}));
+    session->gDBPro->PE_INS80(head("E2", "82", "O", "0"), lines("E2", {{"P001", 1, 1}}));
+    session->gDBPro->PE_INS33(head("E3", "33", "J", "0"), lines("E3", {{"P001", 1, 1}}), PS_LINE_ARR());
+    ASSERT_EQ(session->gDBPro->Status(), 1);
     mPM_TERM_ARR t;
     t[MpmTerm::PE_ID] = QStringLiteral("ORD1");
 
@@ -634,49 +634,49 @@ TEST_F(PostingTest, EveryDocumentMemberRefusesANumberElementThatIsNoNumber)
         std::function<void()> call;
         QString expected;
     } cases[] = {
-        {"PE_INS", [&] { gDBPro->PE_INS(badHead, good); }, headText},
-        {"PE_UPT", [&] { gDBPro->PE_UPT(head("E1", "13", "J", "1"), badLine); }, lineText},
-        {"PE_INS80", [&] { gDBPro->PE_INS80(head("X1", "82", "O", "1"), badLine); }, lineText},
-        {"PE_UPT80", [&] { gDBPro->PE_UPT80(head("E2", "82", "O", "1"), badLine); }, lineText},
-        {"mPE_INS", [&] { gDBPro->mPE_INS(head("X1", "12", "J", "0"), t, badLine); }, lineText},
-        {"mPE_UPT", [&] { gDBPro->mPE_UPT(head("ORD1", "12", "J", "0"), t, badLine); }, lineText},
-        {"PE_INS33", [&] { gDBPro->PE_INS33(head("X1", "33", "J", "1"), good, badLine); },
+        {"PE_INS", [&] { session->gDBPro->PE_INS(badHead, good); }, headText},
+        {"PE_UPT", [&] { session->gDBPro->PE_UPT(head("E1", "13", "J", "1"), badLine); }, lineText},
+        {"PE_INS80", [&] { session->gDBPro->PE_INS80(head("X1", "82", "O", "1"), badLine); }, lineText},
+        {"PE_UPT80", [&] { session->gDBPro->PE_UPT80(head("E2", "82", "O", "1"), badLine); }, lineText},
+        {"mPE_INS", [&] { session->gDBPro->mPE_INS(head("X1", "12", "J", "0"), t, badLine); }, lineText},
+        {"mPE_UPT", [&] { session->gDBPro->mPE_UPT(head("ORD1", "12", "J", "0"), t, badLine); }, lineText},
+        {"PE_INS33", [&] { session->gDBPro->PE_INS33(head("X1", "33", "J", "1"), good, badLine); },
          QStringLiteral("숫자가 아닌 값이 있습니다: 부품 1행 PS_UP \"열\"")},
-        {"PE_UPT33", [&] { gDBPro->PE_UPT33(head("E3", "33", "J", "1"), badLine, good); }, lineText},
-        {"PE_INS33_TypeB", [&] { gDBPro->PE_INS33_TypeB(head("X1", "33", "J", "1"), badLine); }, lineText},
-        {"PE_UPT33_TypeB", [&] { gDBPro->PE_UPT33_TypeB(head("E3", "33", "J", "1"), badLine); }, lineText},
+        {"PE_UPT33", [&] { session->gDBPro->PE_UPT33(head("E3", "33", "J", "1"), badLine, good); }, lineText},
+        {"PE_INS33_TypeB", [&] { session->gDBPro->PE_INS33_TypeB(head("X1", "33", "J", "1"), badLine); }, lineText},
+        {"PE_UPT33_TypeB", [&] { session->gDBPro->PE_UPT33_TypeB(head("E3", "33", "J", "1"), badLine); }, lineText},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QStringList before = snapshot();
         c.call();
-        EXPECT_EQ(gDBPro->Status(), 0);
-        EXPECT_EQ(gDBPro->Description(), c.expected);
+        EXPECT_EQ(session->gDBPro->Status(), 0);
+        EXPECT_EQ(session->gDBPro->Description(), c.expected);
         EXPECT_EQ(snapshot(), before);
     }
 }
 
 TEST_F(PostingTest, StockMoveAndProductionUnconfirmNeedAConfirmedVoucher)
 {
-    gDBPro->PE_INS80(head("M1", "82", "O", "0"), lines("M1", {{"P001", 1, 1}}));
-    gDBPro->PE_INS33(head("W1", "33", "J", "0"), lines("W1", {{"P001", 1, 1}}), PS_LINE_ARR());
-    ASSERT_EQ(gDBPro->Status(), 1);
+    session->gDBPro->PE_INS80(head("M1", "82", "O", "0"), lines("M1", {{"P001", 1, 1}}));
+    session->gDBPro->PE_INS33(head("W1", "33", "J", "0"), lines("W1", {{"P001", 1, 1}}), PS_LINE_ARR());
+    ASSERT_EQ(session->gDBPro->Status(), 1);
     struct Case {
         const char* name;
         std::function<void()> call;
     } cases[] = {
-        {"PE_CNL80 editing", [] { gDBPro->PE_CNL80(head("M1", "82", "O", "1"), QStringLiteral("M1")); }},
-        {"PE_CNL80 missing", [] { gDBPro->PE_CNL80(head("NONE", "82", "O", "1"), QString()); }},
-        {"PE_CNL33 editing", [] { gDBPro->PE_CNL33(head("W1", "33", "J", "1")); }},
-        {"PE_CNL33 missing", [] { gDBPro->PE_CNL33(head("NONE", "33", "J", "1")); }},
-        {"PE_CNL33_TypeB editing", [] { gDBPro->PE_CNL33_TypeB(head("W1", "33", "J", "1")); }},
+        {"PE_CNL80 editing", [] { session->gDBPro->PE_CNL80(head("M1", "82", "O", "1"), QStringLiteral("M1")); }},
+        {"PE_CNL80 missing", [] { session->gDBPro->PE_CNL80(head("NONE", "82", "O", "1"), QString()); }},
+        {"PE_CNL33 editing", [] { session->gDBPro->PE_CNL33(head("W1", "33", "J", "1")); }},
+        {"PE_CNL33 missing", [] { session->gDBPro->PE_CNL33(head("NONE", "33", "J", "1")); }},
+        {"PE_CNL33_TypeB editing", [] { session->gDBPro->PE_CNL33_TypeB(head("W1", "33", "J", "1")); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QStringList before = snapshot();
         c.call();
-        EXPECT_EQ(gDBPro->Status(), 0);
-        EXPECT_EQ(gDBPro->Description(), "확정상태에서만 확정취소 가능합니다");
+        EXPECT_EQ(session->gDBPro->Status(), 0);
+        EXPECT_EQ(session->gDBPro->Description(), "확정상태에서만 확정취소 가능합니다");
         EXPECT_EQ(snapshot(), before);
     }
 }
@@ -698,8 +698,8 @@ TEST_F(PostingTest, StockMovesWriteOneRowPerDepotInTheirDirection)
     int n = 0;
     for (const Case& c : cases) {
         const QString id = QStringLiteral("M%1").arg(++n);
-        gDBPro->PE_INS80(head(id, c.gu, c.jr, "1"), lines(id, {{"P001", 4, 10}}));
-        ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+        session->gDBPro->PE_INS80(head(id, c.gu, c.jr, "1"), lines(id, {{"P001", 4, 10}}));
+        ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
         QString got = scalar("SELECT GROUP_CONCAT(R, ',') FROM (SELECT IV_HCTCODE || ':' || IV_IO || ':' || "
                                    "IV_INQTY || ':' || IV_OTQTY || ':' || IV_JR AS R FROM IV WHERE PE_ID = ? "
                                    "ORDER BY IV_HCTCODE)",
@@ -715,16 +715,16 @@ TEST_F(PostingTest, StockMovesWriteOneRowPerDepotInTheirDirection)
 TEST_F(PostingTest, StockMoveReplaceAndUnconfirm)
 {
     const QString id = QStringLiteral("M1");
-    gDBPro->PE_INS80(head(id, "82", "O", "0"), lines(id, {{"P001", 4, 10}, {"P002", 1, 10}}));
-    ASSERT_EQ(gDBPro->Status(), 1);
+    session->gDBPro->PE_INS80(head(id, "82", "O", "0"), lines(id, {{"P001", 4, 10}, {"P002", 1, 10}}));
+    ASSERT_EQ(session->gDBPro->Status(), 1);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM IV"), "0");
 
-    gDBPro->PE_UPT80(head(id, "82", "O", "1"), lines(id, {{"P003", 2, 10}}));
-    ASSERT_EQ(gDBPro->Status(), 1);
+    session->gDBPro->PE_UPT80(head(id, "82", "O", "1"), lines(id, {{"P003", 2, 10}}));
+    ASSERT_EQ(session->gDBPro->Status(), 1);
     EXPECT_EQ(scalar("SELECT GROUP_CONCAT(IV_PRCODE) FROM IV"), "P003");
 
-    gDBPro->PE_CNL80(head(id, "82", "O", "1"), id);
-    ASSERT_EQ(gDBPro->Status(), 1);
+    session->gDBPro->PE_CNL80(head(id, "82", "O", "1"), id);
+    ASSERT_EQ(session->gDBPro->Status(), 1);
     EXPECT_EQ(scalar("SELECT PE_CK FROM PE WHERE PE_ID = ?", {id}), "0");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM IV"), "0");
 }
@@ -732,8 +732,8 @@ TEST_F(PostingTest, StockMoveReplaceAndUnconfirm)
 TEST_F(PostingTest, ATransferIntoALinesOwnDepotIsRefusedBeforeAnythingIsWritten)
 {
     const QString stored = QStringLiteral("M1");
-    gDBPro->PE_INS80(head(stored, "81", "O", "0"), lines(stored, {{"P001", 4, 10}}));
-    ASSERT_EQ(gDBPro->Status(), 1);
+    session->gDBPro->PE_INS80(head(stored, "81", "O", "0"), lines(stored, {{"P001", 4, 10}}));
+    ASSERT_EQ(session->gDBPro->Status(), 1);
     const QString refusal = QStringLiteral("상대하치장은 품목의 하치장과 다른 하치장이어야 합니다. (2행 D001)");
     struct Case {
         const char* name;
@@ -751,9 +751,9 @@ TEST_F(PostingTest, ATransferIntoALinesOwnDepotIsRefusedBeforeAnythingIsWritten)
         h[PeHead::PE_CTCODE] = QStringLiteral("D001");
         const PS_LINE_ARR l = lines(id, {{"P002", 1, 10, "D002"}, {"P001", 4, 10}});
         const QStringList before = snapshot();
-        c.replace ? gDBPro->PE_UPT80(h, l) : gDBPro->PE_INS80(h, l);
-        EXPECT_EQ(gDBPro->Status(), 0);
-        EXPECT_EQ(gDBPro->Description(), refusal);
+        c.replace ? session->gDBPro->PE_UPT80(h, l) : session->gDBPro->PE_INS80(h, l);
+        EXPECT_EQ(session->gDBPro->Status(), 0);
+        EXPECT_EQ(session->gDBPro->Description(), refusal);
         EXPECT_EQ(snapshot(), before);
     }
 }
@@ -768,8 +768,8 @@ TEST_F(PostingTest, OrderDocumentsCarryTheirSourceAndKeepTheirClosingMark)
     t[MpmTerm::PE_ID] = QStringLiteral("ORD1");
     t[MpmTerm::mPM_COND] = QStringLiteral("현금");
     PS_LINE_ARR l = lines(QStringLiteral("ORD1"), {{"P001", 5, 100}, {"P002", 3, 50}});
-    gDBPro->mPE_INS(h, t, l);
-    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    session->gDBPro->mPE_INS(h, t, l);
+    ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
     // Delivered quantities on the order, as a voucher posted against it leaves them.
     ASSERT_TRUE(co.exec("UPDATE mPS SET PS_EQTY = 2 WHERE PE_ID = 'ORD1' AND PS_NO = 1"));
     EXPECT_EQ(scalar("SELECT PE_CK FROM mPE WHERE PE_ID = 'EST1'"), "1");
@@ -779,8 +779,8 @@ TEST_F(PostingTest, OrderDocumentsCarryTheirSourceAndKeepTheirClosingMark)
     ASSERT_TRUE(co.exec("UPDATE mPE SET PE_END = 'Y' WHERE PE_ID = 'ORD1'"));
     l = lines(QStringLiteral("ORD1"), {{"P001", 5, 100}, {"P003", 7, 10}});
     l[2][PsLine::PS_EQTY] = QStringLiteral("4");  // the delivered quantity is the stored one
-    gDBPro->mPE_UPT(h, t, l);
-    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    session->gDBPro->mPE_UPT(h, t, l);
+    ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
     EXPECT_EQ(scalar("SELECT PE_END FROM mPE WHERE PE_ID = 'ORD1'"), "Y");
     EXPECT_EQ(scalar("SELECT GROUP_CONCAT(PR_CODE || ':' || PS_EQTY) FROM mPS WHERE PE_ID = 'ORD1'"),
               "P001:2.0,P003:0.0");
@@ -789,8 +789,8 @@ TEST_F(PostingTest, OrderDocumentsCarryTheirSourceAndKeepTheirClosingMark)
     // A failure in the last line leaves the stored document as it was.
     const QStringList before = snapshot();
     l = lines(QStringLiteral("ORD1"), {{"P001", 1, 1}, {"NOPE", 1, 1}});
-    gDBPro->mPE_UPT(h, t, l);
-    EXPECT_EQ(gDBPro->Status(), 0);
+    session->gDBPro->mPE_UPT(h, t, l);
+    EXPECT_EQ(session->gDBPro->Status(), 0);
     EXPECT_EQ(snapshot(), before);
 }
 
@@ -805,9 +805,9 @@ TEST_F(PostingTest, ProductionReceivesItemsAndIssuesComponents)
     made[1][PsLine::PS_MEMO] = QStringLiteral("MEMO-LOT");
     made[1][PsLine::PS_TYPEA] = QStringLiteral("A");
     PS_LINE_ARR used = lines(id, {{"P002", 4, 10, "D002"}, {"", 0, 0}});
-    gLotMode = QStringLiteral("LotNo");
-    gDBPro->PE_INS33(h, made, used);
-    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    session->gLotMode = QStringLiteral("LotNo");
+    session->gDBPro->PE_INS33(h, made, used);
+    ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
     EXPECT_EQ(scalar("SELECT PS_LOTNO || '|' || PS_TYPEA FROM PS WHERE PE_ID = ?", {id}), "MEMO-LOT|A");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM PS WHERE PE_ID = ?", {id}), "1");  // components are no lines
     EXPECT_EQ(scalar("SELECT GROUP_CONCAT(R, ',') FROM (SELECT IV_PRCODE || ':' || IV_JR || IV_IO || ':' || "
@@ -817,18 +817,18 @@ TEST_F(PostingTest, ProductionReceivesItemsAndIssuesComponents)
               "P001:J1:2.0/0.0:MEMO-LOT:A,P002:S2:0.0/4.0:-:-");
 
     // Unconfirm, then replace with a header of its own lot setting.
-    gDBPro->PE_CNL33(h);
-    ASSERT_EQ(gDBPro->Status(), 1);
+    session->gDBPro->PE_CNL33(h);
+    ASSERT_EQ(session->gDBPro->Status(), 1);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM IV"), "0");
-    gLotMode = QStringLiteral(" LOTNO");
-    gDBPro->PE_UPT33(h, made, used);
-    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    session->gLotMode = QStringLiteral(" LOTNO");
+    session->gDBPro->PE_UPT33(h, made, used);
+    ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
     EXPECT_EQ(scalar("SELECT PS_LOTNO FROM PS WHERE PE_ID = ?", {id}), "LINK-LOT");
 
     // Replacing while confirmed is refused and changes nothing.
     const QStringList before = snapshot();
-    gDBPro->PE_UPT33(h, made, used);
-    EXPECT_EQ(gDBPro->Status(), 0);
+    session->gDBPro->PE_UPT33(h, made, used);
+    EXPECT_EQ(session->gDBPro->Status(), 0);
     EXPECT_EQ(snapshot(), before);
 }
 
@@ -843,15 +843,15 @@ TEST_F(PostingTest, ProductionTypeBTakesComponentsFromLinesAbove1000)
     l[3][PsLine::PS_TYPEA] = QStringLiteral("D555");
     l[4][PsLine::PS_NO] = QStringLiteral("1003");
     l[4][PsLine::PS_TYPEA] = QStringLiteral("  ");
-    gDBPro->PE_INS33_TypeB(head(id, "33", "J", "1"), l);
-    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    session->gDBPro->PE_INS33_TypeB(head(id, "33", "J", "1"), l);
+    ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM PS WHERE PE_ID = ?", {id}), "4");
     EXPECT_EQ(scalar("SELECT GROUP_CONCAT(R, ',') FROM (SELECT PS_NO || ':' || IV_JR || IV_IO || ':' || IV_HCTCODE || "
                      "':' || COALESCE(IV_HCTNAME, '') AS R FROM IV WHERE PE_ID = ? ORDER BY PS_NO)",
                      {id}),
               "1000:J1:D001:창고,1001:S2:D777:부품창고,1002:S2:D555:,1003:S2:D001:창고");
-    gDBPro->PE_CNL33_TypeB(head(id, "33", "J", "1"));
-    EXPECT_EQ(gDBPro->Status(), 1);
+    session->gDBPro->PE_CNL33_TypeB(head(id, "33", "J", "1"));
+    EXPECT_EQ(session->gDBPro->Status(), 1);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM IV"), "0");
 }
 
@@ -878,43 +878,43 @@ TEST_F(PostingTest, OpeningStockRowsAreWrittenReplacedAndDeleted)
         double expected;  // NAN: refused, nothing stored
     } cases[] = {{"12.5", 12.5}, {"", 0}, {"1,250", 1250}, {"7개", NAN}, {"abc", NAN}};
     for (const Case& c : cases) {
-        gDBPro->BAS_IVINS(bivRow("2026", "D001", "P001", QString::fromUtf8(c.qty)));
+        session->gDBPro->BAS_IVINS(bivRow("2026", "D001", "P001", QString::fromUtf8(c.qty)));
         if (std::isnan(c.expected)) {
-            EXPECT_EQ(gDBPro->Status(), 0) << c.qty;
-            EXPECT_TRUE(gDBPro->Description().contains(QStringLiteral("BIV_QTY"))) << gDBPro->Description().toStdString();
+            EXPECT_EQ(session->gDBPro->Status(), 0) << c.qty;
+            EXPECT_TRUE(session->gDBPro->Description().contains(QStringLiteral("BIV_QTY"))) << session->gDBPro->Description().toStdString();
             EXPECT_EQ(scalar("SELECT COUNT(*) FROM BIV"), "0") << c.qty;
             continue;
         }
-        ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+        ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
         EXPECT_EQ(scalar("SELECT BIV_QTY FROM BIV").toDouble(), c.expected) << c.qty;
         EXPECT_EQ(scalar("SELECT UP_UCODE FROM BIV"), "ADM");
         EXPECT_EQ(scalar("SELECT LENGTH(UP_DATE) FROM BIV"), "19");
-        gDBPro->BAS_IVDEL(QStringLiteral("20261000D001P001"));
-        ASSERT_EQ(gDBPro->Status(), 1);
+        session->gDBPro->BAS_IVDEL(QStringLiteral("20261000D001P001"));
+        ASSERT_EQ(session->gDBPro->Status(), 1);
     }
 
-    gDBPro->BAS_IVINS(bivRow("2026", "D001", "P001", "1"));
-    gDBPro->BAS_IVINS(bivRow("2026", "D001", "P002", "2"));
+    session->gDBPro->BAS_IVINS(bivRow("2026", "D001", "P001", "1"));
+    session->gDBPro->BAS_IVINS(bivRow("2026", "D001", "P002", "2"));
     // Replace in place, then move to a new key, then onto a key another row holds.
-    gDBPro->BAS_IVUPT(bivRow("2026", "D001", "P001", "5"), QStringLiteral("20261000D001P001"));
+    session->gDBPro->BAS_IVUPT(bivRow("2026", "D001", "P001", "5"), QStringLiteral("20261000D001P001"));
     EXPECT_EQ(scalar("SELECT BIV_QTY FROM BIV WHERE BIV_ID = '20261000D001P001'"), "5");
-    gDBPro->BAS_IVUPT(bivRow("2026", "D002", "P001", "6"), QStringLiteral("20261000D001P001"));
+    session->gDBPro->BAS_IVUPT(bivRow("2026", "D002", "P001", "6"), QStringLiteral("20261000D001P001"));
     EXPECT_EQ(scalar("SELECT GROUP_CONCAT(BIV_ID) FROM BIV WHERE PR_CODE = 'P001'"), "20261000D002P001");
     const QStringList before = snapshot();
-    gDBPro->BAS_IVUPT(bivRow("2026", "D001", "P002", "7"), QStringLiteral("20261000D002P001"));
-    EXPECT_EQ(gDBPro->Status(), 0);
-    EXPECT_EQ(gDBPro->Description(), kDup);
+    session->gDBPro->BAS_IVUPT(bivRow("2026", "D001", "P002", "7"), QStringLiteral("20261000D002P001"));
+    EXPECT_EQ(session->gDBPro->Status(), 0);
+    EXPECT_EQ(session->gDBPro->Description(), kDup);
     EXPECT_EQ(snapshot(), before);
     // An old key under which nothing is stored just inserts.
-    gDBPro->BAS_IVUPT(bivRow("2025", "D001", "P003", "1"), QStringLiteral("NOTHING"));
-    EXPECT_EQ(gDBPro->Status(), 1);
+    session->gDBPro->BAS_IVUPT(bivRow("2025", "D001", "P003", "1"), QStringLiteral("NOTHING"));
+    EXPECT_EQ(session->gDBPro->Status(), 1);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM BIV"), "3");
 }
 
 TEST_F(PostingTest, OpeningStockSetIsReplacedUpToTheFirstEmptyKey)
 {
-    gDBPro->BAS_IVINS(bivRow("2026", "D001", "P001", "1"));
-    gDBPro->BAS_IVINS(bivRow("2026", "D002", "P001", "1"));
+    session->gDBPro->BAS_IVINS(bivRow("2026", "D001", "P001", "1"));
+    session->gDBPro->BAS_IVINS(bivRow("2026", "D002", "P001", "1"));
     const Sql where(QStringLiteral(" WHERE BIV.BIV_TYEAR = ? AND BIV.BIV_HACT = ?"),
                     {QStringLiteral("2026"), QStringLiteral("D001")});
 
@@ -923,8 +923,8 @@ TEST_F(PostingTest, OpeningStockSetIsReplacedUpToTheFirstEmptyKey)
     rows[2] = bivRow("2026", "D001", "P002", "4");
     rows[3] = bivRow("2026", "D001", "P003", "5");
     rows[5] = bivRow("2026", "D001", "P009", "9");  // after the empty key: not written
-    gDBPro->BAS_IVINS_ARR(rows, where);
-    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    session->gDBPro->BAS_IVINS_ARR(rows, where);
+    ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
     EXPECT_EQ(scalar("SELECT GROUP_CONCAT(PR_CODE || ':' || BIV_QTY) FROM (SELECT * FROM BIV WHERE BIV_HACT = 'D001' "
                      "ORDER BY PR_CODE)"),
               "P001:3.0,P002:4.0,P003:5.0");
@@ -934,31 +934,31 @@ TEST_F(PostingTest, OpeningStockSetIsReplacedUpToTheFirstEmptyKey)
     // Two rows with one key: nothing is deleted or written.
     const QStringList before = snapshot();
     rows[2] = rows[1];
-    gDBPro->BAS_IVINS_ARR(rows, where);
-    EXPECT_EQ(gDBPro->Status(), 0);
-    EXPECT_EQ(gDBPro->Description(), kDup);
+    session->gDBPro->BAS_IVINS_ARR(rows, where);
+    EXPECT_EQ(session->gDBPro->Status(), 0);
+    EXPECT_EQ(session->gDBPro->Description(), kDup);
     EXPECT_EQ(snapshot(), before);
 
     // A first row without a key deletes the set.
-    gDBPro->BAS_IVINS_ARR(BIV_ROWS(3), where);
-    EXPECT_EQ(gDBPro->Status(), 1);
+    session->gDBPro->BAS_IVINS_ARR(BIV_ROWS(3), where);
+    EXPECT_EQ(session->gDBPro->Status(), 1);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM BIV"), "1");
 
     // Only a condition is accepted.
-    gDBPro->BAS_IVINS_ARR(BIV_ROWS(1), Sql(QStringLiteral("; DELETE FROM PE")));
-    EXPECT_EQ(gDBPro->Status(), 0);
+    session->gDBPro->BAS_IVINS_ARR(BIV_ROWS(1), Sql(QStringLiteral("; DELETE FROM PE")));
+    EXPECT_EQ(session->gDBPro->Status(), 0);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM BIV"), "1");
 }
 
 TEST_F(PostingTest, ListedFailureTextNamesTheErrorAndItsNumber)
 {
-    gDBPro->DBClose();
-    gDBPro->BAS_IVDEL(QStringLiteral("X"));
-    EXPECT_EQ(gDBPro->Status(), 0);
-    EXPECT_TRUE(gDBPro->Description().endsWith(QStringLiteral("[-1]"))) << gDBPro->Description().toStdString();
-    gDBPro->PE_CNL80(head("M", "82", "O", "1"), QString());
-    EXPECT_EQ(gDBPro->Status(), 0);
-    EXPECT_EQ(gDBPro->Description().count(QStringLiteral("[-1]")), 1);  // cleared at each call
+    session->gDBPro->DBClose();
+    session->gDBPro->BAS_IVDEL(QStringLiteral("X"));
+    EXPECT_EQ(session->gDBPro->Status(), 0);
+    EXPECT_TRUE(session->gDBPro->Description().endsWith(QStringLiteral("[-1]"))) << session->gDBPro->Description().toStdString();
+    session->gDBPro->PE_CNL80(head("M", "82", "O", "1"), QString());
+    EXPECT_EQ(session->gDBPro->Status(), 0);
+    EXPECT_EQ(session->gDBPro->Description().count(QStringLiteral("[-1]")), 1);  // cleared at each call
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "data/Clock.h"
 #include "data/Schema.h"
 
 #include <QDate>
@@ -97,7 +98,7 @@ TEST_F(SchemaSeedTest, EverySettingsRowTheLoadersAndOptionsWindowReadExists)
 
 TEST_F(SchemaSeedTest, KeyDefaultsGiveAWorkingProgram)
 {
-    const QString year = QString::number(QDate::currentDate().year());
+    const QString year = QString::number(hv::clock::today().year());
     struct Case {
         const char* code;
         const char* column;

@@ -1,12 +1,12 @@
 // The start-up's schema upgrade on a current database, on one shaped like an
 // older release's, and with a step that fails.
 #include "data/DataArray.h"
-#include "data/Globals.h"
 #include "data/Schema.h"
 #include "data/VornDBPro.h"
 #include "data/SchemaUpgrade.h"
 #include "support/CashSale.h"
 #include "support/TestCompany.h"
+#include "support/TestSession.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ QStringList column0(const QString& sql, const QVariantList& params = {})
 {
     DataArray arr;
     int rows = 0, cols = 0;
-    gDBPro->GET_DATA(Sql(sql, params), arr, rows, cols);
+    session->gDBPro->GET_DATA(Sql(sql, params), arr, rows, cols);
     QStringList out;
     for (int r = 1; r <= rows; ++r)
         out << arr.at(r, 0);
@@ -29,7 +29,7 @@ QStringList rowsOf(const QString& sql, const QVariantList& params = {})
 {
     DataArray arr;
     int rows = 0, cols = 0;
-    gDBPro->GET_DATA(Sql(sql, params), arr, rows, cols);
+    session->gDBPro->GET_DATA(Sql(sql, params), arr, rows, cols);
     QStringList out;
     for (int r = 1; r <= rows; ++r) {
         QStringList cells;
@@ -136,7 +136,7 @@ TEST(SchemaUpgradeTest, CurrentDatabaseIsLeftAlone)
     TestCompany tc;
     ASSERT_TRUE(tc.ok()) << tc.error().toStdString();
     const QStringList before = fullSnapshot();
-    SchemaUpgrade upgrade(*gDBPro);
+    SchemaUpgrade upgrade(*session->gDBPro);
     EXPECT_TRUE(upgrade.upgradeUserRights());
     EXPECT_EQ(upgrade.run(), 0);
     EXPECT_EQ(fullSnapshot(), before);
@@ -156,7 +156,7 @@ TEST(SchemaUpgradeTest, OlderDatabaseGetsEverythingOnceAndThenStays)
     makeOldShaped(tc);
     ASSERT_NE(shape(), newShape);
 
-    SchemaUpgrade upgrade(*gDBPro);
+    SchemaUpgrade upgrade(*session->gDBPro);
     EXPECT_FALSE(upgrade.hasUniqueKey(QStringLiteral("IV"), kIvKey));
     EXPECT_TRUE(upgrade.upgradeUserRights());
     EXPECT_EQ(upgrade.run(), 0);
@@ -180,7 +180,7 @@ TEST(SchemaUpgradeTest, OlderDatabaseGetsEverythingOnceAndThenStays)
 
     // A second run finds nothing to do.
     const QStringList after = fullSnapshot();
-    SchemaUpgrade again(*gDBPro);
+    SchemaUpgrade again(*session->gDBPro);
     EXPECT_TRUE(again.upgradeUserRights());
     EXPECT_EQ(again.run(), 0);
     EXPECT_EQ(fullSnapshot(), after);
@@ -198,7 +198,7 @@ TEST(SchemaUpgradeTest, FailingStepIsReportedAndLaterStepsRun)
     run(tc, QStringLiteral("DROP TABLE CTCALL"));
     run(tc, QStringLiteral("PRAGMA user_version = 0"));
 
-    SchemaUpgrade upgrade(*gDBPro);
+    SchemaUpgrade upgrade(*session->gDBPro);
     EXPECT_EQ(upgrade.run(), 1);
     // The version stops before the failed step (the journal, step 8): the next start tries again.
     EXPECT_EQ(upgrade.version(), 7);
@@ -221,7 +221,7 @@ TEST(SchemaUpgradeTest, UserRightsStepReportsItsFailure)
     // A trigger that refuses every change of ST makes the batch fail as a whole.
     run(tc, QStringLiteral("CREATE TRIGGER NO_ST_CHANGE BEFORE UPDATE ON ST BEGIN SELECT RAISE(ABORT, 'locked'); END"));
 
-    SchemaUpgrade upgrade(*gDBPro);
+    SchemaUpgrade upgrade(*session->gDBPro);
     EXPECT_FALSE(upgrade.upgradeUserRights());
     ASSERT_EQ(upgrade.notices().size(), 1u);
     EXPECT_EQ(upgrade.notices().front().text, SchemaUpgrade::kUserRightsFailed);
@@ -233,7 +233,7 @@ TEST(SchemaUpgradeTest, VersionRecordsTheStepsPassed)
 {
     TestCompany tc;
     ASSERT_TRUE(tc.ok()) << tc.error().toStdString();
-    SchemaUpgrade upgrade(*gDBPro);
+    SchemaUpgrade upgrade(*session->gDBPro);
     // A new company has every step behind it: a missing table is not looked for.
     EXPECT_EQ(upgrade.version(), Schema::kVersion);
     run(tc, QStringLiteral("DROP TABLE DAY"));
@@ -245,7 +245,7 @@ TEST(SchemaUpgradeTest, VersionRecordsTheStepsPassed)
     EXPECT_EQ(upgrade.run(), 0);
     EXPECT_TRUE(upgrade.tableExists(QStringLiteral("DAY")));
     EXPECT_EQ(upgrade.version(), Schema::kVersion);
-    EXPECT_TRUE(UpgradeCompanyDatabase(*gDBPro).empty());
+    EXPECT_TRUE(UpgradeCompanyDatabase(*session->gDBPro).empty());
 }
 
 namespace {
@@ -254,9 +254,9 @@ namespace {
 // the voucher in its management number.
 void storeCashSaleAndUserLine(TestCompany& tc, const PE_HEAD_ARR& h, const QString& id)
 {
-    gUserCode = QStringLiteral("ADM");
-    gDBPro->PE_INS(h, PS_LINE_ARR());
-    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    session->gUserCode = QStringLiteral("ADM");
+    session->gDBPro->PE_INS(h, PS_LINE_ARR());
+    ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
     run(tc, QStringLiteral("INSERT INTO AC (AC_ID, AC_NO, AC_CK, AC_GU, AC_FNCD1, AC_FNCD2, AC_REM1, AC_LINK, AC_AMT) "
                            "VALUES ('20261201150099ADM', 1, '1', '15', '111010', '00', '물품대', ?, 777)"),
         {id});
@@ -265,10 +265,10 @@ void storeCashSaleAndUserLine(TestCompany& tc, const PE_HEAD_ARR& h, const QStri
 // Unconfirming and confirming the sale again leaves one automatic entry and the user's line.
 void expectOneEntryEachAfterReconfirming(TestCompany& tc, const PE_HEAD_ARR& h, const QString& id)
 {
-    gDBPro->PE_CNL(h, PS_LINE_ARR(), id);
-    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
-    gDBPro->PE_UPT(h, PS_LINE_ARR());
-    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    session->gDBPro->PE_CNL(h, PS_LINE_ARR(), id);
+    ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
+    session->gDBPro->PE_UPT(h, PS_LINE_ARR());
+    ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
     EXPECT_EQ(tc.scalar(QStringLiteral("SELECT COUNT(*) FROM AC WHERE AC_AMT = 5500")), QStringLiteral("1"));
     EXPECT_EQ(tc.scalar(QStringLiteral("SELECT COUNT(*) FROM AC WHERE AC_AMT = 777")), QStringLiteral("1"));
 }
@@ -291,7 +291,7 @@ TEST(SchemaUpgradeTest, AutomaticEntriesFromBeforeTheLinkAreMarked)
     run(tc, QStringLiteral("ALTER TABLE AC DROP COLUMN AC_ELINK"));
     run(tc, QStringLiteral("ALTER TABLE AC DROP COLUMN AC_PEID"));
     run(tc, QStringLiteral("PRAGMA user_version = 0"));
-    EXPECT_TRUE(UpgradeCompanyDatabase(*gDBPro).empty());
+    EXPECT_TRUE(UpgradeCompanyDatabase(*session->gDBPro).empty());
     EXPECT_EQ(tc.scalar(QStringLiteral("SELECT GROUP_CONCAT(CAST(AC_AMT AS INTEGER) || ':' || COALESCE(AC_ELINK, '-')) "
                                        "FROM (SELECT * FROM AC ORDER BY AC_AMT)")),
               QStringLiteral("777:-,5500:") + id);
@@ -314,10 +314,10 @@ TEST(SchemaUpgradeTest, UnmarkedEntriesOfABookWithTheLinkAreMarked)
 
     const QString marks = QStringLiteral("SELECT GROUP_CONCAT(CAST(AC_AMT AS INTEGER) || ':' || COALESCE(AC_ELINK, '-')) "
                                          "FROM (SELECT * FROM AC ORDER BY AC_AMT)");
-    EXPECT_TRUE(UpgradeCompanyDatabase(*gDBPro).empty());
+    EXPECT_TRUE(UpgradeCompanyDatabase(*session->gDBPro).empty());
     EXPECT_EQ(tc.scalar(marks), QStringLiteral("777:-,5500:") + id);
     run(tc, QStringLiteral("PRAGMA user_version = 16"));
-    EXPECT_TRUE(UpgradeCompanyDatabase(*gDBPro).empty());
+    EXPECT_TRUE(UpgradeCompanyDatabase(*session->gDBPro).empty());
     EXPECT_EQ(tc.scalar(marks), QStringLiteral("777:-,5500:") + id);
 
     ASSERT_NO_FATAL_FAILURE(expectOneEntryEachAfterReconfirming(tc, h, id));
@@ -344,7 +344,7 @@ TEST(SchemaUpgradeTest, VatSwitchFollowsTheVatRounding)
         run(tc, QStringLiteral("UPDATE BAS SET BS_M4 = ? WHERE BAS_CODE = 'Z404'"), {QString::fromLatin1(c.mode)});
         run(tc, QStringLiteral("UPDATE BAS SET BS_M4 = ? WHERE BAS_CODE = 'Z103'"), {QString::fromLatin1(c.stored)});
         run(tc, QStringLiteral("PRAGMA user_version = 17"));
-        EXPECT_TRUE(UpgradeCompanyDatabase(*gDBPro).empty());
+        EXPECT_TRUE(UpgradeCompanyDatabase(*session->gDBPro).empty());
         EXPECT_EQ(tc.scalar(pair), QString::fromLatin1(c.mode) + QLatin1Char('/') + QString::fromLatin1(c.shown))
             << c.mode << " " << c.stored;
     }

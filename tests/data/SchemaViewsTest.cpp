@@ -1,9 +1,9 @@
 #include "data/DataArray.h"
-#include "data/Globals.h"
 #include "data/Schema.h"
 #include "data/SchemaViews.h"
 #include "data/VornDBPro.h"
 #include "support/CompanyTest.h"
+#include "support/TestSession.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -128,7 +128,7 @@ protected:
 
     std::vector<QStringList> rows(const QString& sql, const QVariantList& params = {})
     {
-        return rowsOf(*gDBPro, sql, params);
+        return rowsOf(*session->gDBPro, sql, params);
     }
 
     QString one(const QString& sql, const QVariantList& params = {})

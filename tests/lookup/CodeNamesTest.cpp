@@ -1,9 +1,9 @@
 // Code-to-name getters: found, not found, empty code, and a failed read told apart.
 #include "common/DbRead.h"
-#include "data/Globals.h"
 #include "data/VornDBPro.h"
 #include "lookup/CodeNames.h"
 #include "support/TestCompany.h"
+#include "support/TestSession.h"
 
 #include <gtest/gtest.h>
 
@@ -63,13 +63,13 @@ TEST_F(PubGetFindTest, AnEmptyCodeRunsNoQuery)
     const std::function<QString(const QString&, bool*)> getters[] = {FIND_BAS_NAME, FIND_CT_NAME, FIND_ST_NAME,
                                                                      GET_ST_NAME, FIND_FN_NAME};
     for (const auto& getter : getters) {
-        gSQL = Sql(QStringLiteral("untouched"));
+        session->gSQL = Sql(QStringLiteral("untouched"));
         hv::ReadLog log;
         bool ok = false;
         EXPECT_EQ(getter(QString(), &ok), QString());
         EXPECT_TRUE(ok);
         EXPECT_TRUE(log.statements().empty());
-        EXPECT_EQ(gSQL.text, QStringLiteral("untouched"));
+        EXPECT_EQ(session->gSQL.text, QStringLiteral("untouched"));
     }
     EXPECT_EQ(FIND_CT_CL(QString()), 0.0);
 }
@@ -78,13 +78,13 @@ TEST_F(PubGetFindTest, AnEmptyCodeRunsNoQuery)
 // leaves the window's statement where it was.
 TEST_F(PubGetFindTest, AGetterLeavesTheWindowsStatementAlone)
 {
-    gSQL = Sql(QStringLiteral("SELECT 1"));
+    session->gSQL = Sql(QStringLiteral("SELECT 1"));
     hv::ReadLog log;
     EXPECT_EQ(FIND_CT_NAME("2001"), QStringLiteral("한빛상사"));
-    EXPECT_EQ(gSQL.text, QStringLiteral("SELECT 1"));
+    EXPECT_EQ(session->gSQL.text, QStringLiteral("SELECT 1"));
     ASSERT_EQ(log.statements().size(), 1U);
     EXPECT_TRUE(log.last().text.contains(QStringLiteral("FROM CT"))) << log.last().text.toStdString();
-    gSQL = Sql();
+    session->gSQL = Sql();
 }
 
 TEST_F(PubGetFindTest, CreditLimitReadsTheLeadingNumber)
@@ -115,7 +115,7 @@ TEST_F(PubGetFindTest, AFailedReadIsNotNotFound)
 
     // A failed credit-limit read must never read as "no limit".
     EXPECT_FALSE(FIND_CT_CL("2001").has_value());
-    EXPECT_NE(gDBPro->Description(), QString());
+    EXPECT_NE(session->gDBPro->Description(), QString());
 
     bool ok = true;
     EXPECT_EQ(FIND_CT_NAME("2001", &ok), QString());
@@ -127,7 +127,7 @@ TEST_F(PubGetFindTest, AFailedReadIsNotNotFound)
     EXPECT_EQ(GET_ST_NAME("00000002", &ok), QString());
     EXPECT_FALSE(ok);
 
-    gDBPro->DBClose();
+    session->gDBPro->DBClose();
     ok = true;
     EXPECT_EQ(FIND_BAS_NAME("A001", &ok), QString());
     EXPECT_FALSE(ok);

@@ -1,8 +1,8 @@
 #include "lookup/DocumentLoaders.h"
 
-#include "data/Globals.h"
 #include "data/VornDBPro.h"
 #include "platform/Grid.h"
+#include "support/TestSession.h"
 #include "widgets/VoucherGrid.h"
 #include "support/TestCompany.h"
 
@@ -21,10 +21,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(company.ok()) << company.error().toStdString();
-        saved = {gQtyFormat, gPriceFormat, gAmtFormat, gVATFormat, gLineMemoUse};
-        savedRows = gGridRows;
-        gQtyFormat = gPriceFormat = gAmtFormat = gVATFormat = QStringLiteral("###,##0");
-        gLineMemoUse.clear();
+        saved = {session->gQtyFormat, session->gPriceFormat, session->gAmtFormat, session->gVATFormat, session->gLineMemoUse};
+        savedRows = session->gGridRows;
+        session->gQtyFormat = session->gPriceFormat = session->gAmtFormat = session->gVATFormat = QStringLiteral("###,##0");
+        session->gLineMemoUse.clear();
         for (const char* code : {"P1", "P2", "P3", "P4", "P5"})
             ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO PR (PR_CODE, PR_NAME) VALUES (?, ?)"),
                                      {QString::fromLatin1(code), QStringLiteral("품목") + QString::fromLatin1(code)}))
@@ -33,12 +33,12 @@ protected:
 
     void TearDown() override
     {
-        gQtyFormat = saved[0];
-        gPriceFormat = saved[1];
-        gAmtFormat = saved[2];
-        gVATFormat = saved[3];
-        gLineMemoUse = saved[4];
-        gGridRows = savedRows;
+        session->gQtyFormat = saved[0];
+        session->gPriceFormat = saved[1];
+        session->gAmtFormat = saved[2];
+        session->gVATFormat = saved[3];
+        session->gLineMemoUse = saved[4];
+        session->gGridRows = savedRows;
     }
 
     // Inserts the elements of a row into the named columns of a table.
@@ -167,7 +167,7 @@ TEST_F(DocLoadersTest, VoucherLinesFillArrayAndGrid)
     for (const PS_LINE& l : {l1, l3, l2})
         insertLine(QStringLiteral("PS"), l);
 
-    PS_LINE_ARR lines(gGridRows);
+    PS_LINE_ARR lines(session->gGridRows);
     hv::Grid grid;
     prepareGrid(grid);
     bool invoiced = false;
@@ -202,7 +202,7 @@ TEST_F(DocLoadersTest, InvoicedFlagIsFalseWithoutInvoicedLines)
     // A mark of one blank is no invoice either.
     insertLine(QStringLiteral("PS"), line("V1", 2, "-", "P1", "1", "0", "1", "1", "0", QStringLiteral(" ")));
 
-    PS_LINE_ARR lines(gGridRows);
+    PS_LINE_ARR lines(session->gGridRows);
     hv::Grid grid;
     prepareGrid(grid);
     bool invoiced = true;
@@ -223,7 +223,7 @@ TEST_F(DocLoadersTest, MoveLinesFillTheStockMoveGrid)
     const PS_LINE l1 = line("T1", 1, "", "P1", "1500", "12", "700.4", "8404.8", "0", QString(), "이동");
     insertLine(QStringLiteral("PS"), l1);
 
-    PS_LINE_ARR lines(gGridRows);
+    PS_LINE_ARR lines(session->gGridRows);
     hv::Grid grid;
     prepareGrid(grid);
     bool invoiced = true;
@@ -261,8 +261,8 @@ TEST_F(DocLoadersTest, OrderLinesByCallerKindAndSwitch)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + "/" + c.memoSetting + "/" + std::to_string(c.deliveredSwitch));
-        gLineMemoUse = QString::fromUtf8(c.memoSetting);
-        PS_LINE_ARR lines(gGridRows);
+        session->gLineMemoUse = QString::fromUtf8(c.memoSetting);
+        PS_LINE_ARR lines(session->gGridRows);
         lines(1, PsLine::PS_LOTNO) = QStringLiteral("LOT-KEPT");
         hv::Grid grid;
         prepareGrid(grid);
@@ -305,7 +305,7 @@ const LineLoader kLineLoaders[] = {
 // the new rows numbered and shaded like the others.
 TEST_F(DocLoadersTest, LongDocumentLoadsWhole)
 {
-    gGridRows = 3;
+    session->gGridRows = 3;
     for (const LineLoader& loader : kLineLoaders) {
         SCOPED_TRACE(loader.name);
         const QString id = QStringLiteral("L_") + QString::fromLatin1(loader.name);
@@ -314,7 +314,7 @@ TEST_F(DocLoadersTest, LongDocumentLoadsWhole)
             insertLine(QString::fromLatin1(loader.lineTable), line(id, no, "-", QStringLiteral("P%1").arg(no), "1", "0",
                                                                    "10", "10", "1", no == 5 ? "TM5" : ""));
 
-        PS_LINE_ARR lines(gGridRows);
+        PS_LINE_ARR lines(session->gGridRows);
         hv::Grid grid;
         prepareGrid(grid);
         bool invoiced = false;
@@ -340,7 +340,7 @@ TEST_F(DocLoadersTest, NotFoundAndFailureLeaveEverythingAsItWas)
 
     PE_HEAD_ARR head;
     ASSERT_EQ(GET_PE_HEAD(QStringLiteral("V1"), head), DocLoadResult::Loaded);
-    PS_LINE_ARR lines(gGridRows);
+    PS_LINE_ARR lines(session->gGridRows);
     hv::Grid grid;
     prepareGrid(grid);
     bool invoiced = false;
@@ -366,7 +366,7 @@ TEST_F(DocLoadersTest, NotFoundAndFailureLeaveEverythingAsItWas)
         EXPECT_EQ(lines, linesBefore);
         EXPECT_EQ(terms, termsBefore);
         EXPECT_EQ(grid.text(1, 1), cellBefore);
-        EXPECT_EQ(grid.rows(), gGridRows + 1);
+        EXPECT_EQ(grid.rows(), session->gGridRows + 1);
     };
     {
         SCOPED_TRACE("no such id");
@@ -374,9 +374,9 @@ TEST_F(DocLoadersTest, NotFoundAndFailureLeaveEverythingAsItWas)
     }
     {
         SCOPED_TRACE("database closed");
-        gDBPro->DBClose();
+        session->gDBPro->DBClose();
         checkAll(QStringLiteral("V1"), DocLoadResult::Failed);
-        EXPECT_FALSE(gDBPro->Description().isEmpty());
+        EXPECT_FALSE(session->gDBPro->Description().isEmpty());
     }
 }
 
@@ -385,17 +385,17 @@ TEST_F(DocLoadersTest, PostedVoucherRoundTrip)
 {
     PE_HEAD_ARR head = header(QStringLiteral("20240305130007ADM"), QStringLiteral("13"));
     head[PeHead::PE_LINK].clear();
-    PS_LINE_ARR posted(gGridRows);
+    PS_LINE_ARR posted(session->gGridRows);
     posted[1] = line(head[PeHead::PE_ID], 1, "-", "P1", "10", "0", "100000", "1000000", "100000");
     posted[2] = line(head[PeHead::PE_ID], 2, "@", "P2", "3", "0", "33000", "90000", "9000", QString(), "포장");
-    gDBPro->PE_INS(head, posted);
-    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    session->gDBPro->PE_INS(head, posted);
+    ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
 
     PE_HEAD_ARR loadedHead;
     ASSERT_EQ(GET_PE_HEAD(head[PeHead::PE_ID], loadedHead), DocLoadResult::Loaded);
     EXPECT_EQ(loadedHead, head);
 
-    PS_LINE_ARR lines(gGridRows);
+    PS_LINE_ARR lines(session->gGridRows);
     hv::Grid grid;
     prepareGrid(grid);
     bool invoiced = true;
@@ -418,11 +418,11 @@ TEST_F(DocLoadersTest, PostedOrderRoundTrip)
     terms[MpmTerm::PE_ID] = head[PeHead::PE_ID];
     terms[MpmTerm::mPM_COND] = QStringLiteral("현금");
     terms[MpmTerm::mPM_MEMO3] = QStringLiteral("끝");
-    PS_LINE_ARR posted(gGridRows);
+    PS_LINE_ARR posted(session->gGridRows);
     posted[1] = line(head[PeHead::PE_ID], 1, "-", "P1", "10", "4", "100", "1000", "100", QString(), "급송");
     posted[1][PsLine::PS_LOTNO].clear();  // order lines carry no lot number
-    gDBPro->mPE_INS(head, terms, posted);
-    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    session->gDBPro->mPE_INS(head, terms, posted);
+    ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
     // A new order has delivered nothing; the 4 are what a delivery posted against it leaves.
     ASSERT_TRUE(company.exec(QStringLiteral("UPDATE mPS SET PS_EQTY = 4 WHERE PE_ID = ?"), {head[PeHead::PE_ID]}))
         << company.lastError().toStdString();
@@ -434,7 +434,7 @@ TEST_F(DocLoadersTest, PostedOrderRoundTrip)
     EXPECT_EQ(loadedHead, head);
     EXPECT_EQ(loadedTerms, terms);
 
-    PS_LINE_ARR lines(gGridRows);
+    PS_LINE_ARR lines(session->gGridRows);
     hv::Grid grid;
     prepareGrid(grid);
     bool invoiced = true;
@@ -444,10 +444,10 @@ TEST_F(DocLoadersTest, PostedOrderRoundTrip)
     EXPECT_EQ(grid.text(1, 11), QStringLiteral("급송"));
     EXPECT_EQ(grid.text(1, 14), QStringLiteral("4"));
 
-    gLineMemoUse = QStringLiteral("수주잔량");
+    session->gLineMemoUse = QStringLiteral("수주잔량");
     hv::Grid saleGrid;
     prepareGrid(saleGrid);
-    PS_LINE_ARR saleLines(gGridRows);
+    PS_LINE_ARR saleLines(session->gGridRows);
     ASSERT_EQ(GET_MPS_LINES(head[PeHead::PE_ID], saleLines, invoiced, saleGrid, QStringLiteral("13"), 0),
               DocLoadResult::Loaded);
     EXPECT_EQ(saleGrid.text(1, 11), QStringLiteral("(Qty:6)급송"));

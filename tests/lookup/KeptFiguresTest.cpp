@@ -3,7 +3,6 @@
 // the upgrade makes them for a book of an older release, and the getters answer from them as the
 // history does.
 #include "common/Balances.h"
-#include "data/Globals.h"
 #include "data/KeptBalances.h"
 #include "data/KeptFigures.h"
 #include "data/Schema.h"
@@ -15,6 +14,7 @@
 #include "support/BookInvariants.h"
 #include "support/PostedDocument.h"
 #include "support/TestCompany.h"
+#include "support/TestSession.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -62,11 +62,11 @@ void unconfirm(Doc& d)
 
 QString keptBroken()
 {
-    QString broken = invariants::keptStockMatchesView(*gDBPro).join(QLatin1Char('\n'));
+    QString broken = invariants::keptStockMatchesView(*session->gDBPro).join(QLatin1Char('\n'));
     if (broken.isEmpty())
-        broken = invariants::keptLastLinesMatchHistory(*gDBPro).join(QLatin1Char('\n'));
+        broken = invariants::keptLastLinesMatchHistory(*session->gDBPro).join(QLatin1Char('\n'));
     if (broken.isEmpty())
-        broken = invariants::keptBalancesMatchHistory(*gDBPro).join(QLatin1Char('\n'));
+        broken = invariants::keptBalancesMatchHistory(*session->gDBPro).join(QLatin1Char('\n'));
     return broken;
 }
 
@@ -75,10 +75,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(co.ok()) << co.error().toStdString();
-        gUserCode = QStringLiteral("ADM");
-        gUserName = QStringLiteral("관리자");
-        gCTCodeLen = 4;
-        gLotMode.clear();
+        session->gUserCode = QStringLiteral("ADM");
+        session->gUserName = QStringLiteral("관리자");
+        session->gCTCodeLen = 4;
+        session->gLotMode.clear();
         for (const char* p : {"P1", "P2", "P3"})
             ASSERT_TRUE(co.exec(QStringLiteral("INSERT INTO PR (PR_CODE, PR_NAME) VALUES (?, ?)"),
                                 {QLatin1String(p), QLatin1String(p)}));
@@ -115,8 +115,8 @@ TEST_F(KeptFiguresTest, EveryKindOfDocumentKeepsThemThroughPostReplaceUnconfirmA
     docs[2].head[PeHead::PE_DC] = QStringLiteral("0");
     docs[2].head[PeHead::PE_EC] = QStringLiteral("0");
     const auto check = [](const char* step, const Doc& d) {
-        EXPECT_EQ(gDBPro->Status(), 1) << step << " " << d.head[PeHead::PE_ID].toStdString() << ": "
-                                       << gDBPro->Description().toStdString();
+        EXPECT_EQ(session->gDBPro->Status(), 1) << step << " " << d.head[PeHead::PE_ID].toStdString() << ": "
+                                       << session->gDBPro->Description().toStdString();
         const QString broken = keptBroken();
         EXPECT_TRUE(broken.isEmpty()) << step << " " << d.head[PeHead::PE_ID].toStdString() << ": "
                                       << broken.toStdString();
@@ -207,7 +207,7 @@ TEST_F(KeptFiguresTest, TheRuleOfThePriceChangeAnswersAsTheHistory)
     };
     for (const auto& s : steps) {
         write({Form::Trade, head(s.id, "13", "J", s.date, "C1"), lines(s.id, {{"P1", "1", s.up, "D1"}})}, false);
-        ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+        ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
         EXPECT_EQ(GET_LAST_PRICE("C1", "P1", "13", kLastPriceAfterChange), s.expected) << s.id;
     }
     // A stored date of another form is compared as the history compares it: "2026-03-05 -" sorts
@@ -234,7 +234,7 @@ TEST_F(KeptFiguresTest, TheUpgradeMakesThemForABookOfAnOlderRelease)
     write({Form::Trade, head("S1", "13", "J", "2026-03-02", "C1"), lines("S1", {{"P1", "3", 100, "D1"}, {"P2", "2", 20, "D2", 2}})},
           false);
     write({Form::Trade, head("B1", "23", "J", "2026-03-01", "C2"), lines("B1", {{"P1", "10", 70, "D1"}})}, false);
-    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
     // The shape of release 15: no kept figures, the stock index of before.
     ASSERT_TRUE(co.exec("DROP TABLE IVK"));
     ASSERT_TRUE(co.exec("DROP TABLE LPK"));
@@ -247,7 +247,7 @@ TEST_F(KeptFiguresTest, TheUpgradeMakesThemForABookOfAnOlderRelease)
     ASSERT_TRUE(co.exec("UPDATE PS SET PS_UP = 77 WHERE PE_ID = 'B1'"));
     ASSERT_TRUE(co.exec("UPDATE PE SET PE_TOT = 990 WHERE PE_ID = 'S1'"));
 
-    SchemaUpgrade upgrade(*gDBPro);
+    SchemaUpgrade upgrade(*session->gDBPro);
     EXPECT_EQ(upgrade.run(), 0);
     EXPECT_TRUE(upgrade.notices().empty());
     EXPECT_EQ(upgrade.version(), Schema::kVersion);
@@ -272,7 +272,7 @@ TEST_F(KeptFiguresTest, TheUpgradeGathersWhatAPostingWritesInABookOfRelease16)
     write({Form::Trade, head("S1", "13", "J", "2026-03-02", "C1"), lines("S1", {{"P1", "3", 100, "D1", 1, {}}, {"P2", "2", 20, "D2", 2, {}}})},
           false);
     write({Form::Trade, head("B1", "23", "J", "2026-03-01", "C2"), lines("B1", {{"P1", "10", 70, "D1", 1, {}}})}, false);
-    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
     // The shape of release 16: the kept figures keyed by kind first, without the movements'
     // number, the kept lines indexed by line, the movements by product, depot and line id, the
     // lines by voucher and product, the lines by product with their price, every line in the tax
@@ -295,7 +295,7 @@ TEST_F(KeptFiguresTest, TheUpgradeGathersWhatAPostingWritesInABookOfRelease16)
              "CREATE INDEX IX_PS_TMID ON PS (PS_TMID)", "PRAGMA user_version = 16"})
         ASSERT_TRUE(co.exec(QLatin1String(text))) << text;
 
-    SchemaUpgrade upgrade(*gDBPro);
+    SchemaUpgrade upgrade(*session->gDBPro);
     EXPECT_EQ(upgrade.run(), 0);
     EXPECT_EQ(upgrade.version(), Schema::kVersion);
     const auto shapeIsNew = [&] {

@@ -3,6 +3,7 @@
 #include "common/DbRead.h"
 #include "data/VornDBPro.h"
 #include "lookup/LookupQueries.h"
+#include "support/TestSession.h"
 
 #include <functional>
 #include <map>
@@ -210,7 +211,7 @@ TEST_F(Queries, AddressLinesJoinWithABlankBetween)
 
 TEST_F(Queries, AFailedReadIsNotAnEmptyResult)
 {
-    gDBPro->DBClose();
+    session->gDBPro->DBClose();
     const LookupRows rows = LookupQueries::customerSearch(QString(), QString(), false);
     EXPECT_FALSE(rows.ok);
     EXPECT_FALSE(rows.error.isEmpty());

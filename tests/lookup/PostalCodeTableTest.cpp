@@ -4,6 +4,7 @@
 #include "data/VornDBPro.h"
 #include "platform/ui/MessageService.h"
 #include "support/TestCompany.h"
+#include "support/TestSession.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ protected:
     {
         DataArray arr;
         int n = 0, cols = 0;
-        gDBPro->GET_DATA(Sql(QStringLiteral("SELECT SEQ,ZIPCODE,SIDO,GUGUN,DONG,RI,BUNJI FROM ZIP ORDER BY SEQ")), arr,
+        session->gDBPro->GET_DATA(Sql(QStringLiteral("SELECT SEQ,ZIPCODE,SIDO,GUGUN,DONG,RI,BUNJI FROM ZIP ORDER BY SEQ")), arr,
                          n, cols);
         QStringList out;
         for (int r = 1; r <= n; ++r) {
@@ -152,7 +153,7 @@ TEST_F(ZipTableTest, PickedRowIsUpdatedInPlaceAndMovesProvince)
     // The province query finds it under its new province only.
     DataArray arr;
     int n = 0, cols = 0;
-    gDBPro->GET_DATA(ZipTable::selectProvince(QStringLiteral("서울")), arr, n, cols);
+    session->gDBPro->GET_DATA(ZipTable::selectProvince(QStringLiteral("서울")), arr, n, cols);
     EXPECT_EQ(n, 1);
     EXPECT_EQ(arr.at(1, 0), QStringLiteral("2"));
 }
@@ -185,7 +186,7 @@ TEST_F(ZipTableTest, ProvinceMustBeATabAndStrayRowsAreListedUnderTheLastTab)
     const auto seqs = [](const Sql& sql) {
         DataArray arr;
         int n = 0, cols = 0;
-        gDBPro->GET_DATA(sql, arr, n, cols);
+        session->gDBPro->GET_DATA(sql, arr, n, cols);
         QStringList out;
         for (int r = 1; r <= n; ++r)
             out << arr.at(r, 0);
@@ -314,8 +315,8 @@ TEST_F(ZipTableTest, TownQueryMatchesExactlyAndKeepsTextBound)
     for (const auto& c : cases) {
         DataArray arr;
         int n = 0, cols = 0;
-        gDBPro->GET_DATA(ZipTable::selectProvinceDong(QStringLiteral("서울"), QString::fromUtf8(c.dong)), arr, n, cols);
-        EXPECT_EQ(gDBPro->Status(), 1);
+        session->gDBPro->GET_DATA(ZipTable::selectProvinceDong(QStringLiteral("서울"), QString::fromUtf8(c.dong)), arr, n, cols);
+        EXPECT_EQ(session->gDBPro->Status(), 1);
         QStringList seqs;
         for (int r = 1; r <= n; ++r)
             seqs << arr.at(r, 0);

@@ -1,11 +1,11 @@
 // Price rules as a table: price types of sales and purchases, contract prices and grades,
 // dates around a contract's end and a release-price change, returns, box and single items;
 // and failed reads told apart from "no price".
-#include "data/Globals.h"
 #include "data/VornDBPro.h"
 #include "lookup/Prices.h"
 #include "support/DecimalCompare.h"
 #include "support/TestCompany.h"
+#include "support/TestSession.h"
 
 #include <gtest/gtest.h>
 
@@ -58,19 +58,17 @@ const char* const kFixture[] = {
 
 class PricesTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
+    // A company of each test's own: the session a test runs in holds the open database.
+    void SetUp() override
     {
         db = std::make_unique<TestCompany>();
         ASSERT_TRUE(db->ok()) << db->error().toStdString();
         for (const char* sql : kFixture)
             ASSERT_TRUE(db->exec(QString::fromUtf8(sql))) << sql << "\n" << db->lastError().toStdString();
     }
-    static void TearDownTestSuite() { db.reset(); }
 
-    static std::unique_ptr<TestCompany> db;
+    std::unique_ptr<TestCompany> db;
 };
-
-std::unique_ptr<TestCompany> PricesTest::db;
 
 struct PriceCase {
     const char* label;
@@ -199,7 +197,7 @@ TEST(PricesFailure, AFailedReadIsNotNoPrice)
         EXPECT_NE(GET_PRICE(c.customer, c.product, "2023-12-31", "", c.kind, "J", &ok), 0) << c.table;
         EXPECT_TRUE(ok) << c.table;
     }
-    gDBPro->DBClose();
+    session->gDBPro->DBClose();
     bool ok = true;
     EXPECT_EQ(GET_LAST_PRICE_ANY("P1", "13", &ok), 0);
     EXPECT_FALSE(ok);

@@ -12,6 +12,7 @@
 #include "lookup/CodeNames.h"
 #include "lookup/StockQty.h"
 #include "support/TestCompany.h"
+#include "support/TestSession.h"
 
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -27,7 +28,7 @@ QStringList planOf(const Sql& sql)
 {
     DataArray arr;
     int rows = 0, cols = 0;
-    gDBPro->GET_DATA(Sql(QStringLiteral("EXPLAIN QUERY PLAN ") + sql.text, sql.params), arr, rows, cols);
+    session->gDBPro->GET_DATA(Sql(QStringLiteral("EXPLAIN QUERY PLAN ") + sql.text, sql.params), arr, rows, cols);
     QStringList lines;
     for (int r = 1; r <= rows; ++r)
         lines << arr.at(r, cols - 1);
@@ -72,7 +73,7 @@ TEST(QueryPlan, PriceAndStockGettersUseIndexes)
         hv::ReadLog log;
         g.call();
         const QStringList plan = planOf(log.last());
-        ASSERT_FALSE(plan.isEmpty()) << g.label << ": " << gDBPro->Description().toStdString();
+        ASSERT_FALSE(plan.isEmpty()) << g.label << ": " << session->gDBPro->Description().toStdString();
         for (const QString& line : plan)
             EXPECT_FALSE(isFullScan(line)) << g.label << ": " << line.toStdString() << "\n"
                                            << plan.join('\n').toStdString();
@@ -82,7 +83,7 @@ TEST(QueryPlan, PriceAndStockGettersUseIndexes)
 // Every statement a call runs, with its values written in (SQLite's expanded text).
 QStringList statementsOf(const std::function<void()>& call)
 {
-    const QVariant v = gDBPro->database().driver()->handle();
+    const QVariant v = session->gDBPro->database().driver()->handle();
     sqlite3* h = *static_cast<sqlite3* const*>(v.data());
     QStringList out;
     const auto onStatement = [](unsigned, void* context, void* p, void* x) -> int {

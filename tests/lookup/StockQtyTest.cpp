@@ -5,6 +5,7 @@
 #include "platform/ui/MessageService.h"
 #include "support/DecimalCompare.h"
 #include "support/TestCompany.h"
+#include "support/TestSession.h"
 
 #include <gtest/gtest.h>
 
@@ -206,7 +207,7 @@ TEST_F(StockQtyTest, AFailedReadIsNotNoStock)
     ok = true;
     EXPECT_EQ(GET_BOX_STOCK_QTY("1000", "BX", "IVA_PRCODE", &ok), 0);
     EXPECT_FALSE(ok);
-    gDBPro->DBClose();
+    session->gDBPro->DBClose();
     ok = true;
     EXPECT_EQ(GET_BOX_STOCK_QTY("1000", "P", "IVA_PRCODE", &ok), 0);
     EXPECT_FALSE(ok);

@@ -1,7 +1,6 @@
 #include "maintenance/ViewRebuild.h"
 
 #include "data/DataArray.h"
-#include "data/Globals.h"
 #include "data/Schema.h"
 #include "data/SchemaViews.h"
 #include "data/VornDBPro.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/MessageService.h"
 #include "support/BookInvariants.h"
 #include "support/CompanyTest.h"
+#include "support/TestSession.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -31,8 +31,8 @@ protected:
         for (const QString& name : Schema::viewNames()) {
             DataArray arr;
             int rows = 0, cols = 0;
-            gDBPro->GET_DATA(Sql(QStringLiteral("SELECT * FROM ") + name), arr, rows, cols);
-            EXPECT_EQ(gDBPro->Status(), 1) << name.toStdString() << ": " << gDBPro->Description().toStdString();
+            session->gDBPro->GET_DATA(Sql(QStringLiteral("SELECT * FROM ") + name), arr, rows, cols);
+            EXPECT_EQ(session->gDBPro->Status(), 1) << name.toStdString() << ": " << session->gDBPro->Description().toStdString();
         }
     }
 
@@ -60,15 +60,15 @@ protected:
 TEST_F(ViewRebuildTest, CreatesTheSchemasRebuiltViewsInItsOrder)
 {
     EXPECT_EQ(RebuiltViewOrder(), SchemaViews::rebuiltViewNames());
-    gSQLBatch.reset();
-    gSQLBatch.add(Sql(QStringLiteral("DELETE FROM PR")));
+    session->gSQLBatch.reset();
+    session->gSQLBatch.add(Sql(QStringLiteral("DELETE FROM PR")));
     const ViewBatch batch = BUILD_VIEW_BATCH(false);
     EXPECT_EQ(batch.statements.size(), batch.labels.size());
     EXPECT_TRUE(batch.statements[0].text.isEmpty());
     for (const Sql& s : batch.statements.items())
         EXPECT_NE(s.text, QStringLiteral("DELETE FROM PR"));
-    EXPECT_EQ(gSQLBatch.upperBound(), 1);  // a window's list stays as it was
-    gSQLBatch.reset();
+    EXPECT_EQ(session->gSQLBatch.upperBound(), 1);  // a window's list stays as it was
+    session->gSQLBatch.reset();
 }
 
 TEST_F(ViewRebuildTest, GoodDatabaseSucceedsTwiceAndLeavesEveryViewSelectable)
@@ -125,28 +125,28 @@ TEST_F(ViewRebuildTest, KeptStockLastLinesAndBalancesAreRecomputed)
     ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO PS (PE_ID, PS_NO, PR_CODE, PS_UP) VALUES ('V1', 1, 'P1', 10)")));
     ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO IV (PE_ID, PS_NO, IV_HCTCODE, IV_PRCODE, IV_INQTY, IV_OTQTY) "
                                             "VALUES ('V1', 1, 'H1', 'P1', 0, 5)")));
-    ASSERT_TRUE(invariants::keptStockMatchesView(*gDBPro).isEmpty());
-    ASSERT_TRUE(invariants::keptLastLinesMatchHistory(*gDBPro).isEmpty());
+    ASSERT_TRUE(invariants::keptStockMatchesView(*session->gDBPro).isEmpty());
+    ASSERT_TRUE(invariants::keptLastLinesMatchHistory(*session->gDBPro).isEmpty());
     // Figures gone astray (written while the triggers were missing, say).
     ASSERT_TRUE(company.exec(QStringLiteral("UPDATE IVK SET IVK_QTY = 7")));
     ASSERT_TRUE(company.exec(QStringLiteral("DELETE FROM LPK WHERE LPK_ANY = 0")));
     ASSERT_TRUE(company.exec(QStringLiteral("DROP TRIGGER TR_PS_INS")));
     ASSERT_TRUE(company.exec(QStringLiteral("DROP TRIGGER TR_PE_CBK_UPD")));
     ASSERT_TRUE(company.exec(QStringLiteral("UPDATE PE SET PE_TOT = 220 WHERE PE_ID = 'V1'")));
-    EXPECT_FALSE(invariants::keptStockMatchesView(*gDBPro).isEmpty());
-    EXPECT_FALSE(invariants::keptLastLinesMatchHistory(*gDBPro).isEmpty());
-    EXPECT_FALSE(invariants::keptBalancesMatchHistory(*gDBPro).isEmpty());
+    EXPECT_FALSE(invariants::keptStockMatchesView(*session->gDBPro).isEmpty());
+    EXPECT_FALSE(invariants::keptLastLinesMatchHistory(*session->gDBPro).isEmpty());
+    EXPECT_FALSE(invariants::keptBalancesMatchHistory(*session->gDBPro).isEmpty());
 
     const ViewRebuildResult r = REBUILD_VIEWS(false);
     EXPECT_EQ(r.status, 1) << r.description.toStdString();
-    EXPECT_TRUE(invariants::keptStockMatchesView(*gDBPro).isEmpty()) << invariants::keptStockMatchesView(*gDBPro).join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(invariants::keptLastLinesMatchHistory(*gDBPro).isEmpty()) << invariants::keptLastLinesMatchHistory(*gDBPro).join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(invariants::keptBalancesMatchHistory(*gDBPro).isEmpty());
+    EXPECT_TRUE(invariants::keptStockMatchesView(*session->gDBPro).isEmpty()) << invariants::keptStockMatchesView(*session->gDBPro).join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(invariants::keptLastLinesMatchHistory(*session->gDBPro).isEmpty()) << invariants::keptLastLinesMatchHistory(*session->gDBPro).join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(invariants::keptBalancesMatchHistory(*session->gDBPro).isEmpty());
     // The triggers are there again.
     ASSERT_TRUE(company.exec(QStringLiteral("UPDATE PE SET PE_TOT = 330 WHERE PE_ID = 'V1'")));
-    EXPECT_TRUE(invariants::keptBalancesMatchHistory(*gDBPro).isEmpty());
+    EXPECT_TRUE(invariants::keptBalancesMatchHistory(*session->gDBPro).isEmpty());
     ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO PS (PE_ID, PS_NO, PR_CODE, PS_UP) VALUES ('V1', 2, 'P1', 12)")));
-    EXPECT_TRUE(invariants::keptLastLinesMatchHistory(*gDBPro).isEmpty()) << invariants::keptLastLinesMatchHistory(*gDBPro).join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(invariants::keptLastLinesMatchHistory(*session->gDBPro).isEmpty()) << invariants::keptLastLinesMatchHistory(*session->gDBPro).join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(ViewRebuildTest, KeyIsCreatedWhenMissingAndRefusedOverDuplicates)

@@ -1,12 +1,12 @@
 // Customer record rules on a new company: automatic and manual codes, the business number, the
 // own-company code rule, the save that reads its code back and the guarded delete.
-#include "data/Globals.h"
 #include "data/VornDBPro.h"
 #include "lookup/Prices.h"
 #include "masters/CustomerRecord.h"
 #include "masters/CustomerSubRecords.h"
 #include "support/DecimalCompare.h"
 #include "support/CustomerBook.h"
+#include "support/TestSession.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         CustomerBook::SetUp();
-        gComCode = QStringLiteral("1000");
+        session->gComCode = QStringLiteral("1000");
     }
 
     static Record named(const QString& code, const QString& name, const QString& group = QStringLiteral("A002"))
@@ -49,7 +49,7 @@ TEST_F(CustomerRecordTest, AutomaticCodesFollowTheNumericMaximumAtTheConfiguredL
     EXPECT_EQ(NextAutoCode(), "10000");  // one digit more once the digits run over
     ASSERT_TRUE(company.exec("DELETE FROM CT"));
     EXPECT_EQ(NextAutoCode(), "0001");
-    gCTCodeLen = 5;
+    session->gCTCodeLen = 5;
     ASSERT_TRUE(company.exec("INSERT INTO CT (CT_CODE, CT_NAME) VALUES ('00041', 'a'), ('00007', 'gap below')"));
     EXPECT_EQ(NextAutoCode(), "00042");
 }
@@ -70,7 +70,7 @@ TEST_F(CustomerRecordTest, AnAutomaticInsertReadsItsCodeBackSoASecondSaveUpdates
 
 TEST_F(CustomerRecordTest, ManualCodesAreCheckedForLengthAndUse)
 {
-    gCTCodeMode = QStringLiteral("수동");
+    session->gCTCodeMode = QStringLiteral("수동");
     struct Case {
         const char* code;
         const char* title;  // "" when accepted

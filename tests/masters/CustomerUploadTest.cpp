@@ -1,10 +1,10 @@
 // The customer upload on workbooks the tests write: good, duplicate, broken, blank and example
 // rows in .xlsx and .xls; refused files; one transaction; codes kept as text; status mapping.
-#include "data/Globals.h"
 #include "masters/CustomerRecord.h"
 #include "masters/CustomerUpload.h"
 #include "platform/Spreadsheet.h"
 #include "support/CustomerBook.h"
+#include "support/TestSession.h"
 #include "support/XlsBuilder.h"
 
 #include <QFile>
@@ -20,8 +20,8 @@ protected:
     {
         CustomerBook::SetUp();
         ASSERT_TRUE(company.exec("INSERT INTO ST (ST_CODE, ST_NAME) VALUES ('00000007', '김영업')"));
-        gCTCodeLen = 5;
-        gCTCodeMode = QStringLiteral("수동");
+        session->gCTCodeLen = 5;
+        session->gCTCodeMode = QStringLiteral("수동");
     }
 
     static Row row(const QString& code, const QString& name, const QString& group = QStringLiteral("A002"))
@@ -126,8 +126,8 @@ TEST_F(CustomerUploadTest, AnyMarkedRowStopsTheUploadAndIsNamedWithItsRow)
 
 TEST_F(CustomerUploadTest, AutomaticCodesAreConsecutiveAndAnXlsIsReadTheSameWay)
 {
-    gCTCodeMode = QStringLiteral("자동");
-    gCTCodeLen = 4;
+    session->gCTCodeMode = QStringLiteral("자동");
+    session->gCTCodeLen = 4;
     QStringList shared = Titles();
     shared << QStringLiteral("가나상사") << QStringLiteral("다라상사") << QStringLiteral("A002") << QStringLiteral("1")
            << QStringLiteral("0");
@@ -272,9 +272,9 @@ TEST_F(CustomerUploadTest, OnlyLevelZeroUploadsAndACancelWritesNothing)
 {
     const std::vector<Row> rows = {row(QStringLiteral("00400"), QStringLiteral("하나")),
                                    row(QStringLiteral("00401"), QStringLiteral("둘"))};
-    gWorkLevel = QStringLiteral("1");
+    session->gWorkLevel = QStringLiteral("1");
     EXPECT_EQ(Upload(rows, {2, 3}).notice.title, "권한오류");
-    gWorkLevel = QStringLiteral("0");
+    session->gWorkLevel = QStringLiteral("0");
     const UploadResult cancelled = Upload(rows, {2, 3}, [](int, int) { return false; });
     EXPECT_EQ(cancelled.outcome, UploadResult::Outcome::Cancelled);
     EXPECT_EQ(codes(), "");

@@ -2,7 +2,6 @@
 // never contain their own product, and the price grid's writes with their use by GET_PRICE.
 #include "common/DbRead.h"
 #include "data/Clock.h"
-#include "data/Globals.h"
 #include "lookup/Prices.h"
 #include "masters/BillOfMaterials.h"
 #include "masters/ProductLists.h"
@@ -114,7 +113,7 @@ TEST_F(ProductRulesTest, CopyTakesTheSourceLinesUnlessOneWouldHoldTheTarget)
 
 TEST_F(ProductRulesTest, PriceGridStoresTheNumberShownOrRefusesTheCell)
 {
-    hv::clock::Fixed clock(QDateTime(QDate(2026, 3, 4), QTime(10, 20, 30)));
+    session->clockFixedAt = QDateTime(QDate(2026, 3, 4), QTime(10, 20, 30));
     ASSERT_TRUE(SavePrice("1001", 13, "1,500").ok);
     EXPECT_EQ(company.scalar("SELECT PR_OP2 || '/' || PR_DATE || '/' || PR_DATEOP1 FROM PR WHERE PR_CODE = '1001'"),
               "1500.0/2026-03-04/2026-03-04 10:20:30");

@@ -1,10 +1,10 @@
 // The product table's writers: automatic codes and barcodes, values as typed, numbers as shown,
 // the new-product lock and the uses that keep a product from being deleted.
-#include "data/Globals.h"
 #include "masters/ProductRecord.h"
 #include "masters/ProductTable.h"
 #include "masters/ProductSettings.h"
 #include "support/CompanyTest.h"
+#include "support/TestSession.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ protected:
         UseProductCodes(QStringLiteral("자동"), 5);
         run({"INSERT INTO PE (PE_ID) VALUES ('X')", "INSERT INTO mPE (PE_ID) VALUES ('X')"});
     }
-    void TearDown() override { gPRNewLock.clear(); }
+    void TearDown() override { session->gPRNewLock.clear(); }
 
     static QStringList row(const QString& name, const QString& barcode = QString())
     {
@@ -46,7 +46,7 @@ TEST_F(ProductTableTest, AutomaticCodesCountFromTheLowestCodeAndAreHandedBack)
 
 TEST_F(ProductTableTest, AutomaticCodesTakeTheNumericMaximumAndStopAtTheLength)
 {
-    gPRCodeLen = 3;
+    session->gPRCodeLen = 3;
     run({"INSERT INTO PR (PR_CODE, PR_NAME) VALUES ('998', 'a')", "INSERT INTO PR (PR_CODE, PR_NAME) VALUES ('99', 'b')",
          "INSERT INTO PR (PR_CODE, PR_NAME) VALUES ('X12', 'c')"});
     EXPECT_EQ(InsertProduct(row("n")).code, "999");
@@ -58,17 +58,17 @@ TEST_F(ProductTableTest, AutomaticCodesTakeTheNumericMaximumAndStopAtTheLength)
 
 TEST_F(ProductTableTest, BlankBarcodeGetsTheCodeUnderAutomaticBarcodesInBothModes)
 {
-    gPRBarcodeAuto = 1;
+    session->gPRBarcodeAuto = 1;
     EXPECT_EQ(value("PR_BCODE", InsertProduct(row("a", "  ")).code), "10000");
     EXPECT_EQ(value("PR_BCODE", InsertProduct(row("b", "8801")).code), "8801");
-    gPRCodeMode = QStringLiteral("수동");
+    session->gPRCodeMode = QStringLiteral("수동");
     QStringList manual = row("c");
     manual[kPrCode] = "20000";
     const ProductWrite w = InsertProduct(manual);
     ASSERT_TRUE(w.ok) << w.description.toStdString();
     EXPECT_EQ(w.code, "20000");
     EXPECT_EQ(value("PR_BCODE", "20000"), "20000");
-    gPRBarcodeAuto = 0;
+    session->gPRBarcodeAuto = 0;
     manual[kPrCode] = "20001";
     InsertProduct(manual);
     EXPECT_EQ(value("PR_BCODE", "20001"), "");
@@ -105,7 +105,7 @@ TEST_F(ProductTableTest, ShortRowsLeaveTheWindowColumnsToTheDefaults)
 
 TEST_F(ProductTableTest, NoNewProductsWhileLocked)
 {
-    gPRNewLock = QStringLiteral("NO");
+    session->gPRNewLock = QStringLiteral("NO");
     const ProductWrite w = InsertProduct(row("a"));
     EXPECT_FALSE(w.ok);
     EXPECT_FALSE(w.description.isEmpty());

@@ -2,10 +2,10 @@
 // a file that is no spreadsheet or lacks the titles is refused with nothing written; each
 // problem is named with its sheet row and keeps the whole upload out.
 #include "data/Clock.h"
-#include "data/Globals.h"
 #include "masters/ProductUpload.h"
 #include "masters/ProductSettings.h"
 #include "support/CompanyTest.h"
+#include "support/TestSession.h"
 #include "support/XlsBuilder.h"
 
 #include <QFile>
@@ -17,7 +17,7 @@ protected:
     void SetUpCompany() override
     {
         UseProductCodes(QStringLiteral("자동"), 5);
-        gWorkLevel = QStringLiteral("0");
+        session->gWorkLevel = QStringLiteral("0");
     }
     QString path(const QString& name) const { return company.folder() + "/" + name; }
     static QStringList product(const QString& code, const QString& name, const QString& price = "0")
@@ -54,8 +54,8 @@ TEST_F(ProductUploadTest, TemplateRoundTripsAndRowsGetConsecutiveCodes)
 
 TEST_F(ProductUploadTest, XlsWithManualCodesKeepsLeadingZerosAndReportsEveryBrokenRow)
 {
-    gPRCodeMode = QStringLiteral("수동");
-    gPRCodeLen = 5;
+    session->gPRCodeMode = QStringLiteral("수동");
+    session->gPRCodeLen = 5;
     run({"INSERT INTO PR (PR_CODE, PR_NAME) VALUES ('10000', '기존')"});
     std::vector<QStringList> sheet = {UploadTitles(UploadKind::Products)};
     QStringList good = product("20000", "좋은 행");
@@ -119,7 +119,7 @@ TEST_F(ProductUploadTest, FilesThatAreNoTemplateAreRefused)
 
 TEST_F(ProductUploadTest, ValidationNormalisesTheCellsAsTheWindowWould)
 {
-    hv::clock::Fixed clock(QDateTime(QDate(2026, 5, 6), QTime(9, 0)));
+    session->clockFixedAt = QDateTime(QDate(2026, 5, 6), QTime(9, 0));
     QStringList r = product("", "펜", "1,500");
     r[5] = "";
     r[9] = "1,200";
@@ -209,7 +209,7 @@ TEST_F(ProductUploadTest, GroupsAndTheLevelRule)
     EXPECT_TRUE(UploadRows(UploadKind::Groups, {rows[0]}).ok);
     EXPECT_EQ(company.scalar("SELECT BS_NAME1 || BS_NAME2 FROM BAS WHERE BAS_CODE = 'B010'"), "문구문구류");
 
-    gWorkLevel = QStringLiteral("1");
+    session->gWorkLevel = QStringLiteral("1");
     const UploadResult refused = UploadRows(UploadKind::Products, {product("", "펜")});
     EXPECT_EQ(refused.notice.title, "권한오류");
     EXPECT_EQ(count(), "0");

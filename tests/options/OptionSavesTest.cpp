@@ -5,9 +5,9 @@
 #include "options/OptionSaves.h"
 
 #include "common/Loaders.h"
-#include "data/Globals.h"
 #include "platform/Settings.h"
 #include "support/CompanyTest.h"
+#include "support/TestSession.h"
 
 #include <QUrlQuery>
 #include <gtest/gtest.h>
@@ -51,15 +51,15 @@ TEST_F(OptionSavesTest, GeneralPageSavedAndReloadedIntoTheProgram)
     EXPECT_EQ(bas("Z102", "BS_M3"), "0");
     EXPECT_EQ(bas("TMS", "BS_M4"), "상품 '대금'");  // a quote is a value like any other
     // Nothing reaches the program before the reload.
-    gPayTypeSales = QStringLiteral("0");
-    EXPECT_EQ(gPayTypeSales, "0");
+    session->gPayTypeSales = QStringLiteral("0");
+    EXPECT_EQ(session->gPayTypeSales, "0");
     ReloadSettings();
-    EXPECT_EQ(gPayTypeSales, "1");
-    EXPECT_EQ(gPayTypePurchase, "0");
-    EXPECT_EQ(gFiscalTerm, "3");
-    EXPECT_EQ(gFirstCarryYear, "2025");
-    EXPECT_EQ(gSmsId, "sms01");
-    EXPECT_EQ(gTMItemName, "상품 '대금'");
+    EXPECT_EQ(session->gPayTypeSales, "1");
+    EXPECT_EQ(session->gPayTypePurchase, "0");
+    EXPECT_EQ(session->gFiscalTerm, "3");
+    EXPECT_EQ(session->gFirstCarryYear, "2025");
+    EXPECT_EQ(session->gSmsId, "sms01");
+    EXPECT_EQ(session->gTMItemName, "상품 '대금'");
     GeneralPage letters = general();
     letters.salesPayType = QStringLiteral("외상");
     ASSERT_TRUE(SaveGeneral(letters).ok);
@@ -85,8 +85,8 @@ TEST_F(OptionSavesTest, VatSwitchAndVatDecimalsStayInStep)
         EXPECT_EQ(bas("Z404", "BS_M3"), "0");
         EXPECT_EQ(out.vatMode, c.mode);
         ReloadSettings();
-        EXPECT_EQ(gVATRoundMode, QString::fromLatin1(c.mode).toInt());
-        EXPECT_EQ(gVATDecimals, 0);
+        EXPECT_EQ(session->gVATRoundMode, QString::fromLatin1(c.mode).toInt());
+        EXPECT_EQ(session->gVATDecimals, 0);
     }
     // And the other way: the decimals page sets the switch from the mode it saves.
     const struct {
@@ -162,8 +162,8 @@ TEST_F(OptionSavesTest, SummingLinesAndSpecificationAsMemoRefuseBothPages)
     EXPECT_EQ(bas("Z123", "BS_M1"), "아무거나");
     EXPECT_EQ(bas("ZA09", "BS_M3"), "1");
     ReloadSettings();
-    EXPECT_EQ(gCreditLimitMode, "아무거나");
-    EXPECT_EQ(gBillSpecAsMemo, 1);
+    EXPECT_EQ(session->gCreditLimitMode, "아무거나");
+    EXPECT_EQ(session->gBillSpecAsMemo, 1);
 }
 
 TEST_F(OptionSavesTest, LotsSavedTwiceAndThePreview)
@@ -180,8 +180,8 @@ TEST_F(OptionSavesTest, LotsSavedTwiceAndThePreview)
     EXPECT_EQ(bas("M501", "BS_M3"), "YYMM");
     EXPECT_EQ(bas("M501", "BS_M4"), "0000");
     ReloadSettings();
-    EXPECT_EQ(gLotPrefix, "AB");
-    EXPECT_EQ(gLotUse, "Y");
+    EXPECT_EQ(session->gLotPrefix, "AB");
+    EXPECT_EQ(session->gLotUse, "Y");
 
     const QDate day(2003, 11, 30);
     const struct {
@@ -211,9 +211,9 @@ TEST_F(OptionSavesTest, SystemPageAndItsPerUserValues)
     EXPECT_EQ(hv::Settings::get("UPDATE", "CHK"), "Y");
     EXPECT_EQ(hv::Settings::get("명세서", "포커스"), "1");
     ReloadSettings();
-    EXPECT_EQ(gPRBarcodeAuto, 1);
-    EXPECT_EQ(gHelpRightAlign, "1");
-    EXPECT_EQ(gGridFocusNext, 1);
+    EXPECT_EQ(session->gPRBarcodeAuto, 1);
+    EXPECT_EQ(session->gHelpRightAlign, "1");
+    EXPECT_EQ(session->gGridFocusNext, 1);
     s.noUpdate = false;
     ASSERT_TRUE(SaveSystem(s).ok);
     EXPECT_EQ(hv::Settings::get("UPDATE", "CHK"), "");
@@ -235,9 +235,9 @@ TEST_F(OptionSavesTest, StyleRowsShowTheLoadedValues)
 {
     const std::vector<StyleRow> rows = LoadedStyleRows();
     ASSERT_EQ(rows.size(), 9u);
-    EXPECT_EQ(rows[0].value, gFormBackColor);
+    EXPECT_EQ(rows[0].value, session->gFormBackColor);
     EXPECT_EQ(rows[1].value, "");
-    EXPECT_EQ(rows[2].value, QString::number(gGridFontSize));
+    EXPECT_EQ(rows[2].value, QString::number(session->gGridFontSize));
     EXPECT_EQ(rows[8].code, "ZZ52");
 }
 

@@ -3,11 +3,11 @@
 // replace that keeps what the engine keeps.
 #include "OrderTestCompany.h"
 
-#include "data/Globals.h"
 #include "data/VornDBPro.h"
 #include "lookup/DocumentLoaders.h"
 #include "common/DbRead.h"
 #include "orders/OrderHistory.h"
+#include "support/TestSession.h"
 #include "vouchers/DocumentFinder.h"
 
 using TG = TradeGrid::Col;
@@ -116,8 +116,8 @@ TEST_F(OrderDocumentTest, LineAmountsAndTotalsComeFromTheLinesSaved)
 // saved.
 TEST_F(OrderDocumentTest, VatIncludedLinesSplitTheSameWhateverTheVatRounding)
 {
-    const int savedMode = gVATRoundMode;
-    gVATRoundMode = hv::RoundCut;
+    const int savedMode = session->gVATRoundMode;
+    session->gVATRoundMode = hv::RoundCut;
     hv::Grid grid;
     fillGrid(grid, {{QStringLiteral("@P002"), QStringLiteral("품목P002"), QStringLiteral("1"), QStringLiteral("1,000")}});
     EXPECT_EQ(grid.text(1, TG::Amt), QStringLiteral("909"));
@@ -128,7 +128,7 @@ TEST_F(OrderDocumentTest, VatIncludedLinesSplitTheSameWhateverTheVatRounding)
     const orders::OrderInput in = input(QStringLiteral("11"));
     orders::InitNewDocument(head, terms, in.kind, in.variant, in.now);
     const orders::OrderFill f = orders::FillOrderArrays(in, grid, head, terms, lines);
-    gVATRoundMode = savedMode;
+    session->gVATRoundMode = savedMode;
     ASSERT_TRUE(f.ok) << f.notice.text.toStdString();
     EXPECT_EQ(lines[1][PsLine::PS_AMT], QStringLiteral("909"));
     EXPECT_EQ(lines[1][PsLine::PS_TAX], QStringLiteral("91"));

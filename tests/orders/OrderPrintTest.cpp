@@ -2,7 +2,6 @@
 // what is missing: no stored line, no party or staff row, more footer rows than are printed.
 #include "OrderTestCompany.h"
 
-#include "data/Globals.h"
 #include "orders/OrderPrint.h"
 #include "platform/RecordingPrinter.h"
 #include "support/ReferenceFile.h"

@@ -51,9 +51,9 @@ private:
 
 // ---- definitions (the header is shared by the rules and the window tests) ----
 
-#include "data/Globals.h"
 #include "data/VornDBPro.h"
 #include "lookup/DocumentLoaders.h"
+#include "support/TestSession.h"
 #include "vouchers/TradeVoucher.h"
 #include "vouchers/VoucherMath.h"
 
@@ -65,35 +65,34 @@ inline void OrderTest::SetUp()
     ASSERT_TRUE(company.ok()) << company.error().toStdString();
     QString error;
     ASSERT_TRUE(SeedVoucherParties(company, &error)) << error.toStdString();
-    saved_ = {gUserCode, gUserName, gComCode, gComName, gVATRate};
-    savedInts_ = {gCTCodeLen, gGridRows};
-    gUserCode = QStringLiteral("ADM");
-    gUserName = QStringLiteral("관리자");
-    gComCode = QStringLiteral("1000");
-    gComName = company.scalar(QStringLiteral("SELECT CT_NAME FROM CT WHERE CT_CODE = '1000'"));
-    gCTCodeLen = 4;
-    gGridRows = 20;
-    gVATRate = QStringLiteral("10");
-    trade::SetClock([] { return QDateTime(QDate(2026, 3, 2), QTime(10, 0)); });
+    saved_ = {session->gUserCode, session->gUserName, session->gComCode, session->gComName, session->gVATRate};
+    savedInts_ = {session->gCTCodeLen, session->gGridRows};
+    session->gUserCode = QStringLiteral("ADM");
+    session->gUserName = QStringLiteral("관리자");
+    session->gComCode = QStringLiteral("1000");
+    session->gComName = company.scalar(QStringLiteral("SELECT CT_NAME FROM CT WHERE CT_CODE = '1000'"));
+    session->gCTCodeLen = 4;
+    session->gGridRows = 20;
+    session->gVATRate = QStringLiteral("10");
+    session->clockFixedAt = QDateTime(QDate(2026, 3, 2), QTime(10, 0));
 }
 
 inline void OrderTest::TearDown()
 {
-    trade::SetClock(nullptr);
-    gUserCode = saved_[0];
-    gUserName = saved_[1];
-    gComCode = saved_[2];
-    gComName = saved_[3];
-    gVATRate = saved_[4];
-    gCTCodeLen = savedInts_[0];
-    gGridRows = savedInts_[1];
+    session->gUserCode = saved_[0];
+    session->gUserName = saved_[1];
+    session->gComCode = saved_[2];
+    session->gComName = saved_[3];
+    session->gVATRate = saved_[4];
+    session->gCTCodeLen = savedInts_[0];
+    session->gGridRows = savedInts_[1];
 }
 
 inline void OrderTest::makeGrid(hv::Grid& grid)
 {
     grid.setFixedRows(1);
     grid.setCols(TradeGrid::kDeliveredQty + 1);
-    grid.setRows(gGridRows + 1);
+    grid.setRows(session->gGridRows + 1);
 }
 
 inline void OrderTest::fillGrid(hv::Grid& grid, const std::vector<OrderLineSpec>& lines)
@@ -107,7 +106,7 @@ inline void OrderTest::fillGrid(hv::Grid& grid, const std::vector<OrderLineSpec>
         grid.setText(r, TG::Unit, QStringLiteral("EA"));
         grid.setText(r, TG::Qty, l.qty);
         grid.setText(r, TG::Price, l.price);
-        grid.setText(r, TG::Depot, gComName + QLatin1Char('\t') + gComCode);
+        grid.setText(r, TG::Depot, session->gComName + QLatin1Char('\t') + session->gComCode);
         grid.setText(r, TG::Memo, l.memo);
         trade::ComputeLine(grid, r, hv::CurrentVatSettings());
     }

@@ -5,10 +5,10 @@
 
 #include "data/Clock.h"
 #include "data/DocumentArrays.h"
-#include "data/Globals.h"
 #include "data/VornDBPro.h"
 #include "support/CashSale.h"
 #include "support/CompanyTest.h"
+#include "support/TestSession.h"
 
 using namespace settlement;
 
@@ -16,16 +16,18 @@ namespace {
 
 class SettlementEntryTest : public CompanyTest {
 protected:
+    SettlementEntryTest() { session->clockFixedAt = QDateTime(QDate(2026, 3, 5), QTime(10, 0)); }
+
     void SetUpCompany() override
     {
         run({"INSERT INTO CT (CT_CODE, CT_NAME) VALUES ('C001', '가나상사')",
              "INSERT INTO CT (CT_CODE, CT_NAME) VALUES ('C002', '오''닐 상회')",
              "INSERT INTO CTB (CT_CODE, CTB_CODE, CTB_NAME, CTB_BANK, CTB_MSG) VALUES ('OWN', 'B01', '123-45', '한빛', '')"});
-        gUserCode = QStringLiteral("ADM");
-        gUserName = QStringLiteral("관리자");
-        gComCode = QStringLiteral("OWN");
-        gAmtFormat = QStringLiteral("###,##0");
-        gBalanceAllKinds = 0;
+        session->gUserCode = QStringLiteral("ADM");
+        session->gUserName = QStringLiteral("관리자");
+        session->gComCode = QStringLiteral("OWN");
+        session->gAmtFormat = QStringLiteral("###,##0");
+        session->gBalanceAllKinds = 0;
     }
 
     LineInput input(const QString& kind, int tab, QStringList boxes, const QString& ct = QStringLiteral("C001"),
@@ -52,8 +54,6 @@ protected:
         EXPECT_TRUE(out.ok) << out.description.toStdString() << out.notice.text.toStdString();
         return out.id;
     }
-
-    hv::clock::Fixed clock_{QDateTime(QDate(2026, 3, 5), QTime(10, 0))};
 };
 
 TEST_F(SettlementEntryTest, EveryMeansOfAReceiptStoresItsAccountSideAndColumns)
@@ -202,8 +202,8 @@ TEST_F(SettlementEntryTest, BalanceBeforeAndAfterFollowTheHandSums)
                                     QStringLiteral("2026-03-01"), 0);
     sale[PeHead::PE_TOT] = QStringLiteral("30000");
     sale[PeHead::PE_AMT] = QStringLiteral("30000");
-    gDBPro->PE_INS(sale, PS_LINE_ARR());
-    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    session->gDBPro->PE_INS(sale, PS_LINE_ARR());
+    ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
 
     const Amount before = balanceAt(kReceipt, QStringLiteral("2026-03-02"), QStringLiteral("C001"));
     EXPECT_EQ(before, 130000 * 10000LL);
@@ -281,8 +281,8 @@ TEST_F(SettlementEntryTest, TheAutomaticEntryOfACashSaleIsReadOnlyAndLeavesWithI
 {
     const QString peId = QStringLiteral("20260304130001ADM");
     const PE_HEAD_ARR sale = CashSaleHead(peId, QStringLiteral("2026-03-04"), QStringLiteral("2026-03-04"), 25000);
-    gDBPro->PE_INS(sale, PS_LINE_ARR());
-    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    session->gDBPro->PE_INS(sale, PS_LINE_ARR());
+    ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
     const QString acId = company.scalar(QStringLiteral("SELECT AC_ID FROM AC WHERE AC_ELINK = ?"), {peId});
     ASSERT_FALSE(acId.isEmpty());
     Voucher v;
@@ -306,8 +306,8 @@ TEST_F(SettlementEntryTest, TheAutomaticEntryOfACashSaleIsReadOnlyAndLeavesWithI
     EXPECT_EQ(company.scalar(QStringLiteral("SELECT AC_AMT FROM AC WHERE AC_ID = ? AND AC_NO = 1"), {acId}),
               QStringLiteral("25000"));
 
-    gDBPro->PE_CNL(sale, PS_LINE_ARR(), peId);
-    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    session->gDBPro->PE_CNL(sale, PS_LINE_ARR(), peId);
+    ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
     EXPECT_EQ(company.scalar(QStringLiteral("SELECT GROUP_CONCAT(AC_NO) FROM AC WHERE AC_ID = ?"), {acId}),
               QStringLiteral("2"));
 }

@@ -3,10 +3,10 @@
 #include "settlement/SettlementReports.h"
 #include "settlement/SettlementEntry.h"
 
-#include "data/Globals.h"
 #include "platform/RecordingPrinter.h"
 #include "support/CompanyTest.h"
 #include "support/ReferenceFile.h"
+#include "support/TestSession.h"
 
 using namespace settlement;
 
@@ -37,9 +37,9 @@ protected:
              "('20260303250001ADM', 1, '1', '25', 'C', '2026-03-03', 'C002', '오''닐 상회', '박', '211020', '01', 30000, '지급', '2026-03-03', '신한', '2026-05-31', 'P-9', '7', '우리회사', NULL),"
              "('20260303250001ADM', 2, '1', '25', 'C', '2026-03-03', 'C002', '오''닐 상회', '박', '111060', '00', 50000, '배서', '', '', '', 'B-1', 'Z', '', NULL),"
              "('20260303250001ADM', 3, '1', '25', 'D', '2026-03-03', 'C002', '오''닐 상회', '박', '405990', '00', 100, '잡손실', '', '', '', '', '', '', NULL)"});
-        gCTCodeLen = 4;
+        session->gCTCodeLen = 4;
     }
-    void TearDown() override { gCTCodeLen = 0; }
+    void TearDown() override { session->gCTCodeLen = 0; }
 
     static QString text(const ReportRows& rows)
     {
@@ -119,7 +119,7 @@ TEST_F(SettlementReportsTest, OnlyTheAutomaticEntryOpensItsTradeVoucher)
 
 TEST_F(SettlementReportsTest, PrintsCarryTheSameSelectionGroupedForTheirLayouts)
 {
-    gComName = QStringLiteral("한빛상사");
+    session->gComName = QStringLiteral("한빛상사");
     hv::ReportPrint byVoucher = voucherStatementPrint(period(kReceipt), QStringLiteral("정산전표별 명세서(수금)"), QString());
     ASSERT_TRUE(byVoucher.error.isEmpty()) << byVoucher.error.toStdString();
     ASSERT_FALSE(byVoucher.empty);

@@ -8,11 +8,11 @@
 
 #include "common/DbRead.h"
 #include "common/VoucherGridLayout.h"
-#include "data/Globals.h"
 #include "data/VornDBPro.h"
 #include "platform/Grid.h"
 #include "support/CompanyTest.h"
 #include "support/TableRows.h"
+#include "support/TestSession.h"
 
 #include <gtest/gtest.h>
 
@@ -25,19 +25,19 @@ class StockMoveRules : public CompanyTest {
 protected:
     void SetUpCompany() override
     {
-        saved = {gUserCode, gUserName, gComCode, gComName, gLotPrefix, gLotMode, gStmtFormNo};
-        savedInts = {gCTCodeLen, gGridRows, gStmtStockUnit};
-        gUserCode = QStringLiteral("ADM");
-        gUserName = QStringLiteral("관리자");
-        gComCode = QStringLiteral("1000");
-        gComName = company.scalar(QStringLiteral("SELECT CT_NAME FROM CT WHERE CT_CODE = '1000'"));
-        gCTCodeLen = 4;
-        gGridRows = 4;
-        gLotPrefix = QStringLiteral("QM");
-        gLotMode = QString();
-        gStmtFormNo = QString();
-        gStmtStockUnit = 0;
-        trade::SetClock([] { return QDateTime(QDate(2026, 3, 2), QTime(9, 30)); });
+        saved = {session->gUserCode, session->gUserName, session->gComCode, session->gComName, session->gLotPrefix, session->gLotMode, session->gStmtFormNo};
+        savedInts = {session->gCTCodeLen, session->gGridRows, session->gStmtStockUnit};
+        session->gUserCode = QStringLiteral("ADM");
+        session->gUserName = QStringLiteral("관리자");
+        session->gComCode = QStringLiteral("1000");
+        session->gComName = company.scalar(QStringLiteral("SELECT CT_NAME FROM CT WHERE CT_CODE = '1000'"));
+        session->gCTCodeLen = 4;
+        session->gGridRows = 4;
+        session->gLotPrefix = QStringLiteral("QM");
+        session->gLotMode = QString();
+        session->gStmtFormNo = QString();
+        session->gStmtStockUnit = 0;
+        session->clockFixedAt = QDateTime(QDate(2026, 3, 2), QTime(9, 30));
         run({"INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE, CT_CK, CT_PHONE, CT_NO, CT_FAX) VALUES "
              "('C001', '가나상사', 'A002', '1', '02-111-2222', '123-45-67890', '02-999'), "
              "('D001', '제2창고', 'A001', '1', '031-555-1234', NULL, NULL), "
@@ -51,17 +51,16 @@ protected:
     }
     void TearDown() override
     {
-        trade::SetClock(nullptr);
-        gUserCode = saved[0];
-        gUserName = saved[1];
-        gComCode = saved[2];
-        gComName = saved[3];
-        gLotPrefix = saved[4];
-        gLotMode = saved[5];
-        gStmtFormNo = saved[6];
-        gCTCodeLen = savedInts[0];
-        gGridRows = savedInts[1];
-        gStmtStockUnit = savedInts[2];
+        session->gUserCode = saved[0];
+        session->gUserName = saved[1];
+        session->gComCode = saved[2];
+        session->gComName = saved[3];
+        session->gLotPrefix = saved[4];
+        session->gLotMode = saved[5];
+        session->gStmtFormNo = saved[6];
+        session->gCTCodeLen = savedInts[0];
+        session->gGridRows = savedInts[1];
+        session->gStmtStockUnit = savedInts[2];
     }
 
     void line(int row, const QString& code, const QString& qty, const QString& price, const QString& depot,
@@ -143,8 +142,8 @@ TEST_F(StockMoveRules, EveryKindPostsItsStockRowsAndTakesThemBackOnUnconfirm)
             moves::MAKE_MV_HEAD(input(kind, c.dir, QString::fromUtf8(c.counterpart), QString::fromUtf8(c.name)), grid,
                                 head, lines);
         ASSERT_TRUE(out.ok) << out.notice.text.toStdString();
-        gDBPro->PE_INS80(head, lines);
-        ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+        session->gDBPro->PE_INS80(head, lines);
+        ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
         const QString id = head[PeHead::PE_ID];
         EXPECT_EQ(stockRows(id), QString::fromUtf8(c.rows));
         EXPECT_EQ(company.scalar(QStringLiteral("SELECT CAST(PE_AMT AS INTEGER) || '/' || CAST(PE_TOT AS INTEGER) || '/' || PE_JR || '/' || PE_CTCODE "
@@ -154,8 +153,8 @@ TEST_F(StockMoveRules, EveryKindPostsItsStockRowsAndTakesThemBackOnUnconfirm)
                       (QString::fromUtf8(c.counterpart).isEmpty() ? QStringLiteral("1000")
                                                                   : QString::fromUtf8(c.counterpart)));
 
-        gDBPro->PE_CNL80(head, id);
-        ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+        session->gDBPro->PE_CNL80(head, id);
+        ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
         EXPECT_EQ(stockRows(id), QString());
         EXPECT_EQ(company.scalar(QStringLiteral("SELECT PE_CK FROM PE WHERE PE_ID = ?"), {id}), QStringLiteral("0"));
     }
@@ -200,10 +199,10 @@ TEST_F(StockMoveRules, HeaderAndLinesAsStored)
 
 TEST_F(StockMoveRules, AnEmptyLotPrefixMakesNoMemoALotAndSearchesNormally)
 {
-    gLotPrefix = QString();
+    session->gLotPrefix = QString();
     line(1, QStringLiteral("P001"), QStringLiteral("1"), QStringLiteral("1"), QString(), QStringLiteral("7"));
     moves::InitMoveHead(head, QStringLiteral("82"), true);
-    ASSERT_TRUE(moves::MAKE_MV_HEAD(input(QStringLiteral("82"), Direction::In, gComCode, gComName), grid, head, lines).ok);
+    ASSERT_TRUE(moves::MAKE_MV_HEAD(input(QStringLiteral("82"), Direction::In, session->gComCode, session->gComName), grid, head, lines).ok);
     EXPECT_EQ(lines[1][PsLine::PS_LOTNO], QString());
     EXPECT_FALSE(moves::IsLotMemo(QStringLiteral("anything")));
 
@@ -240,7 +239,7 @@ TEST_F(StockMoveRules, SearchesByPrefixAndBatch)
             codes << h.code;
         EXPECT_EQ(codes.join(' '), QString::fromUtf8(c.codes)) << c.text;
     }
-    gLotMode = QStringLiteral("lotno");
+    session->gLotMode = QStringLiteral("lotno");
     const trade::ProductSearch batch = moves::SearchMoveProducts(QStringLiteral("QM001"));
     ASSERT_EQ(batch.hits.size(), 1u);
     EXPECT_EQ(batch.hits[0].lotQty, QStringLiteral("40"));
@@ -442,13 +441,13 @@ TEST_F(StockMoveRules, StatementJobOfATransfer)
                                           QStringLiteral("제2창고")),
                                     grid, head, lines)
                     .ok);
-    gDBPro->PE_INS80(head, lines);
-    ASSERT_EQ(gDBPro->Status(), 1);
+    session->gDBPro->PE_INS80(head, lines);
+    ASSERT_EQ(session->gDBPro->Status(), 1);
 
     StatementPrintJob printed;
     int runs = 0;
-    gStmtFormNo = QStringLiteral("1-B98");
-    gStmtStockUnit = 1;
+    session->gStmtFormNo = QStringLiteral("1-B98");
+    session->gStmtStockUnit = 1;
     setStatementPrinter(QStringLiteral("Print_PE_1B98"), [&](const StatementPrintJob& job) {
         printed = job;
         ++runs;
@@ -469,10 +468,10 @@ TEST_F(StockMoveRules, StatementJobOfATransfer)
     EXPECT_EQ(printed.rows.at(1, StmtCol::CASH), QStringLiteral("3000"));
     EXPECT_EQ(printed.receiver[Party::NAME], QStringLiteral("제2창고"));
     EXPECT_EQ(printed.receiver[Party::PHONE], QStringLiteral("031-555-1234"));
-    EXPECT_EQ(printed.supplier[Party::NAME], gComName);
+    EXPECT_EQ(printed.supplier[Party::NAME], session->gComName);
 
     // A receiver with a fax prints none; a layout without its printer says so.
-    gStmtFormNo = QStringLiteral("1-001");
+    session->gStmtFormNo = QStringLiteral("1-001");
     const StatementPrintOutcome missing =
         PRINT_MV_STATEMENT(trade::MaskedVoucherId(head[PeHead::PE_ID]), QStringLiteral("81"), QStringLiteral("O"));
     EXPECT_EQ(missing.result, StatementPrintOutcome::Result::PrinterMissing);
@@ -481,7 +480,7 @@ TEST_F(StockMoveRules, StatementJobOfATransfer)
     EXPECT_EQ(PRINT_MV_STATEMENT(QStringLiteral("2026"), QStringLiteral("81"), QStringLiteral("O")).result,
               StatementPrintOutcome::Result::NothingToPrint);
     // A counterpart without its customer row: nothing printed, nothing to say.
-    gStmtFormNo = QString();
+    session->gStmtFormNo = QString();
     int defaultRuns = 0;
     setStatementPrinter(QStringLiteral("Print_PE_Default"), [&](const StatementPrintJob&) { ++defaultRuns; });
     ASSERT_TRUE(company.exec(QStringLiteral("UPDATE PE SET PE_CTCODE = 'ZZ99' WHERE PE_ID = ?"), {head[PeHead::PE_ID]}));
@@ -501,7 +500,7 @@ TEST_F(StockMoveRules, StatementPartiesCarryNoFaxOrStaff)
                                           QStringLiteral("가나상사")),
                                     grid, head, lines)
                     .ok);
-    gDBPro->PE_INS80(head, lines);
+    session->gDBPro->PE_INS80(head, lines);
     StatementPrintJob printed;
     setStatementPrinter(QStringLiteral("Print_PE_Default"), [&](const StatementPrintJob& job) { printed = job; });
     const auto out = PRINT_MV_STATEMENT(trade::MaskedVoucherId(head[PeHead::PE_ID]), QStringLiteral("83"),

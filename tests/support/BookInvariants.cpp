@@ -2,8 +2,8 @@
 
 #include "data/DataArray.h"
 #include "data/SchemaViews.h"
-#include "data/Globals.h"
 #include "data/VornDBPro.h"
+#include "support/TestSession.h"
 
 namespace invariants {
 
@@ -171,15 +171,15 @@ QStringList stockMatchesDocuments(VornDBPro& db)
         "  UNION ALL SELECT PRODUCT, DEPOT, 0, QTY FROM EXPECTED) "
         "GROUP BY PRODUCT, DEPOT HAVING ABS(SUM(HELD) - SUM(GIVEN)) > 1e-6");
     return violations(db, QStringLiteral("stock per product and depot is not what the documents give"),
-                      Sql(text, {gCTCodeLen + 1}));
+                      Sql(text, {session->gCTCodeLen + 1}));
 }
 
 QStringList keptStockMatchesView(VornDBPro& db)
 {
     SchemaViews::IvaFilter kept;
     kept.kept = true;
-    const Sql fromKept = SchemaViews::ivaSelect(false, gQtyFormat, kept);
-    const Sql summed = SchemaViews::ivaSelect(false, gQtyFormat);
+    const Sql fromKept = SchemaViews::ivaSelect(false, session->gQtyFormat, kept);
+    const Sql summed = SchemaViews::ivaSelect(false, session->gQtyFormat);
     return violations(db, QStringLiteral("kept stock, kept only"),
                       Sql(QStringLiteral("SELECT * FROM (") + fromKept.text + QStringLiteral(" EXCEPT ") + summed.text +
                               QStringLiteral(")"),

@@ -1,16 +1,16 @@
 #include "support/LookupBook.h"
 
-#include "data/Globals.h"
 #include "lookup/LookupQueries.h"
 #include "platform/ui/MessageService.h"
+#include "support/TestSession.h"
 
 #include <QApplication>
 #include <QWidget>
 
 void LookupBook::SetUpCompany()
 {
-    gHelpRightAlign.clear();
-    gPRNewLock.clear();
+    session->gHelpRightAlign.clear();
+    session->gPRNewLock.clear();
 
     // Customers (the own company "1000" and its depot group A001 come with the new company).
     ASSERT_TRUE(customer("C001", "가나상사", "A002", "1", "02-111-2222", "S001"));
@@ -56,8 +56,8 @@ void LookupBook::SetUpCompany()
 void LookupBook::TearDown()
 {
     hv::MessageService::clearDialogHandler();
-    gHelpRightAlign.clear();
-    gPRNewLock.clear();
+    session->gHelpRightAlign.clear();
+    session->gPRNewLock.clear();
 }
 
 bool LookupBook::customer(const QString& code, const QString& name, const QString& group, const QVariant& status,

@@ -1,7 +1,7 @@
 #include "support/PostedDocument.h"
 
-#include "data/Globals.h"
 #include "data/VornDBPro.h"
+#include "support/TestSession.h"
 
 PS_LINE_ARR docLines(const QString& id, const std::vector<DocLineSpec>& specs, const QString& date)
 {
@@ -29,21 +29,21 @@ void writeDoc(const PostedDoc& d, bool replace)
 {
     switch (d.form) {
     case DocForm::Trade:
-        replace ? gDBPro->PE_UPT(d.head, d.lines) : gDBPro->PE_INS(d.head, d.lines);
+        replace ? session->gDBPro->PE_UPT(d.head, d.lines) : session->gDBPro->PE_INS(d.head, d.lines);
         break;
     case DocForm::Move:
-        replace ? gDBPro->PE_UPT80(d.head, d.lines) : gDBPro->PE_INS80(d.head, d.lines);
+        replace ? session->gDBPro->PE_UPT80(d.head, d.lines) : session->gDBPro->PE_INS80(d.head, d.lines);
         break;
     case DocForm::ProductionA:
-        replace ? gDBPro->PE_UPT33(d.head, d.lines, PS_LINE_ARR()) : gDBPro->PE_INS33(d.head, d.lines, PS_LINE_ARR());
+        replace ? session->gDBPro->PE_UPT33(d.head, d.lines, PS_LINE_ARR()) : session->gDBPro->PE_INS33(d.head, d.lines, PS_LINE_ARR());
         break;
     case DocForm::ProductionB:
-        replace ? gDBPro->PE_UPT33_TypeB(d.head, d.lines) : gDBPro->PE_INS33_TypeB(d.head, d.lines);
+        replace ? session->gDBPro->PE_UPT33_TypeB(d.head, d.lines) : session->gDBPro->PE_INS33_TypeB(d.head, d.lines);
         break;
     case DocForm::Order: {
         mPM_TERM_ARR t;
         t[MpmTerm::PE_ID] = d.head[PeHead::PE_ID];
-        replace ? gDBPro->mPE_UPT(d.head, t, d.lines) : gDBPro->mPE_INS(d.head, t, d.lines);
+        replace ? session->gDBPro->mPE_UPT(d.head, t, d.lines) : session->gDBPro->mPE_INS(d.head, t, d.lines);
         break;
     }
     }
@@ -54,16 +54,16 @@ void unconfirmDoc(const PostedDoc& d)
     const QString id = d.head[PeHead::PE_ID];
     switch (d.form) {
     case DocForm::Trade:
-        gDBPro->PE_CNL(d.head, d.lines, id);
+        session->gDBPro->PE_CNL(d.head, d.lines, id);
         break;
     case DocForm::Move:
-        gDBPro->PE_CNL80(d.head, id);
+        session->gDBPro->PE_CNL80(d.head, id);
         break;
     case DocForm::ProductionA:
-        gDBPro->PE_CNL33(d.head);
+        session->gDBPro->PE_CNL33(d.head);
         break;
     case DocForm::ProductionB:
-        gDBPro->PE_CNL33_TypeB(d.head);
+        session->gDBPro->PE_CNL33_TypeB(d.head);
         break;
     case DocForm::Order:
         break;

@@ -2,6 +2,7 @@
 
 #include "data/DocumentArrays.h"
 #include "data/VornDBPro.h"
+#include "support/TestSession.h"
 
 #include <QRegularExpression>
 
@@ -108,9 +109,9 @@ bool StoreVoucher(const StoredVoucher& v, QString* error)
         l[PsLine::PS_UNAME] = QStringLiteral("관리자");
         l[PsLine::PS_LOTNO] = s.lot;
     }
-    gDBPro->PE_INS(h, lines);
-    if (gDBPro->Status() != 1) {
-        *error = gDBPro->Description();
+    session->gDBPro->PE_INS(h, lines);
+    if (session->gDBPro->Status() != 1) {
+        *error = session->gDBPro->Description();
         return false;
     }
     for (size_t i = 0; i < v.lines.size(); ++i) {
@@ -119,9 +120,9 @@ bool StoreVoucher(const StoredVoucher& v, QString* error)
         StatementList list;
         list.add(Sql(QStringLiteral("UPDATE PS SET PS_TMID = ? WHERE PE_ID = ? AND PS_NO = ?"),
                      {v.lines[i].tmId, v.id, static_cast<int>(i) + 1}));
-        gDBPro->PUT_DATA(list);
-        if (gDBPro->Status() != 1) {
-            *error = gDBPro->Description();
+        session->gDBPro->PUT_DATA(list);
+        if (session->gDBPro->Status() != 1) {
+            *error = session->gDBPro->Description();
             return false;
         }
     }

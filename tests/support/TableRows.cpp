@@ -2,6 +2,7 @@
 
 #include "data/DataArray.h"
 #include "data/VornDBPro.h"
+#include "support/TestSession.h"
 
 QStringList TableRows(const QStringList& tables)
 {
@@ -9,7 +10,7 @@ QStringList TableRows(const QStringList& tables)
     for (const QString& t : tables) {
         DataArray a;
         int rows = 0, cols = 0;
-        gDBPro->GET_DATA(Sql(QStringLiteral("SELECT * FROM %1").arg(t)), a, rows, cols);
+        session->gDBPro->GET_DATA(Sql(QStringLiteral("SELECT * FROM %1").arg(t)), a, rows, cols);
         for (int r = 1; r <= rows; ++r) {
             QStringList cells;
             for (int c = 0; c < cols; ++c)

@@ -2,11 +2,11 @@
 
 #include "data/Clock.h"
 #include "data/DataArray.h"
-#include "data/Globals.h"
 #include "data/Schema.h"
 #include "data/VornDBPro.h"
 #include "platform/ui/MessageService.h"
 #include "platform/Settings.h"
+#include "support/TestSession.h"
 
 #include <QApplication>
 #include <QDate>
@@ -73,19 +73,19 @@ TestCompany::TestCompany()
         error_ = error;
         return;
     }
-    gDBPro = std::make_unique<VornDBPro>();
-    if (!gDBPro->DBOpen(file())) {
-        error_ = gDBPro->Description();
+    session->gDBPro = std::make_unique<VornDBPro>();
+    if (!session->gDBPro->DBOpen(file())) {
+        error_ = session->gDBPro->Description();
         return;
     }
-    gDBPath = dir_.path();
+    session->gDBPath = dir_.path();
     ok_ = true;
 }
 
 TestCompany::~TestCompany()
 {
-    gDBPro.reset();
-    gDBPath.clear();
+    session->gDBPro.reset();
+    session->gDBPath.clear();
     hv::Settings::useFile(QString());
     hv::MessageService::clearResponder();
 }
@@ -99,16 +99,16 @@ bool TestCompany::exec(const QString& sql, const QVariantList& params)
 {
     StatementList list;
     list.add(Sql(sql, params));
-    gDBPro->PUT_DATA(list);
-    lastError_ = gDBPro->Description();
-    return gDBPro->Status() == 1;
+    session->gDBPro->PUT_DATA(list);
+    lastError_ = session->gDBPro->Description();
+    return session->gDBPro->Status() == 1;
 }
 
 QString TestCompany::scalar(const QString& sql, const QVariantList& params)
 {
     DataArray arr;
     int rows = 0, cols = 0;
-    gDBPro->GET_DATA(Sql(sql, params), arr, rows, cols);
-    lastError_ = gDBPro->Description();
+    session->gDBPro->GET_DATA(Sql(sql, params), arr, rows, cols);
+    lastError_ = session->gDBPro->Description();
     return rows > 0 ? arr.at(1, 0) : QString();
 }

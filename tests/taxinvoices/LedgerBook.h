@@ -5,8 +5,8 @@
 // 다라상회 (C002); a sale after the period; purchases, one line invoiced; and the tax invoices
 // of the own company "1000" (one of them to a person known by resident number) beside one of
 // another company and one before the period.
-#include "data/Globals.h"
 #include "support/StoredVouchers.h"
+#include "support/TestSession.h"
 
 #include <QStringList>
 
@@ -15,9 +15,9 @@ protected:
     void SetUp() override
     {
         StoredVoucherTest::SetUp();
-        gComCode = QStringLiteral("1000");
-        gComName = QStringLiteral("우리회사");
-        gCTCodeLen = 4;
+        session->gComCode = QStringLiteral("1000");
+        session->gComName = QStringLiteral("우리회사");
+        session->gCTCodeLen = 4;
         ASSERT_TRUE(company.exec(QStringLiteral(
             "INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE) VALUES ('C002', '다라상회', 'A003'), ('C003', '홍길동', 'A003')")));
         const auto line = [](const char* product, const char* name, const char* amt, const char* tax,
@@ -81,9 +81,9 @@ protected:
     }
     void TearDown() override
     {
-        gComCode.clear();
-        gComName.clear();
-        gCTCodeLen = 0;
+        session->gComCode.clear();
+        session->gComName.clear();
+        session->gCTCodeLen = 0;
     }
 
     static QString text(const std::vector<QStringList>& rows)

@@ -1,7 +1,6 @@
 // The purchase tax invoice on the pre-printed form: digit boxes, blank count, the two copies.
 #include "taxinvoices/PurchaseInvoicePrint.h"
 
-#include "data/Globals.h"
 #include "platform/RecordingPrinter.h"
 #include "support/ReferenceFile.h"
 

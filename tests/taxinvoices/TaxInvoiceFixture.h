@@ -2,12 +2,10 @@
 // A company with the own company "1000" (123-45-67890) and the customer C001 가나상사
 // (222-33-34445), products and stored vouchers, the user "ADM1", VAT 10 % rounded half up and
 // the clock fixed at 2026-12-05.
-#include "data/Clock.h"
-#include "data/Globals.h"
 #include "support/StoredVouchers.h"
+#include "support/TestSession.h"
 
 #include <QDateTime>
-#include <memory>
 
 class TaxInvoiceFixture : public StoredVoucherTest {
 protected:
@@ -16,24 +14,23 @@ protected:
         StoredVoucherTest::SetUp();
         if (HasFatalFailure())
             return;
-        clock_ = std::make_unique<hv::clock::Fixed>(QDateTime(QDate(2026, 12, 5), QTime(10, 0)));
+        session->clockFixedAt = QDateTime(QDate(2026, 12, 5), QTime(10, 0));
         ASSERT_TRUE(company.exec("UPDATE CT SET CT_NO = '123-45-67890' WHERE CT_CODE = '1000'"));
         ASSERT_TRUE(company.exec("UPDATE CT SET CT_NO = '222-33-34445' WHERE CT_CODE = 'C001'"));
-        gComCode = QStringLiteral("1000");
-        gUserCode = QStringLiteral("ADM1");
-        gQtyFormat = gPriceFormat = gAmtFormat = gVATFormat = QStringLiteral("###,##0");
-        gVATRate = QStringLiteral("10");
-        gAmtDecimals = gVATDecimals = gPriceDecimals = 0;
-        gAmtRoundMode = gVATRoundMode = gPriceRoundMode = 3;
-        gTMItemName = QStringLiteral("상품대금");
-        gTMLineKeys.clear();
-        for (auto& row : gTMItemRows)
+        session->gComCode = QStringLiteral("1000");
+        session->gUserCode = QStringLiteral("ADM1");
+        session->gQtyFormat = session->gPriceFormat = session->gAmtFormat = session->gVATFormat = QStringLiteral("###,##0");
+        session->gVATRate = QStringLiteral("10");
+        session->gAmtDecimals = session->gVATDecimals = session->gPriceDecimals = 0;
+        session->gAmtRoundMode = session->gVATRoundMode = session->gPriceRoundMode = 3;
+        session->gTMItemName = QStringLiteral("상품대금");
+        session->gTMLineKeys.clear();
+        for (auto& row : session->gTMItemRows)
             row.fill(QString());
     }
     void TearDown() override
     {
-        clock_.reset();
-        gTMLineKeys.clear();
+        session->gTMLineKeys.clear();
         StoredVoucherTest::TearDown();
     }
 
@@ -56,6 +53,4 @@ protected:
         QString error;
         ASSERT_TRUE(StoreVoucher(v, &error)) << error.toStdString();
     }
-
-    std::unique_ptr<hv::clock::Fixed> clock_;
 };

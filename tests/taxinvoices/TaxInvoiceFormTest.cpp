@@ -1,4 +1,5 @@
 // The boxes of the tax invoice form: the change cascade, the key rules, the display and the check.
+#include "support/TestSession.h"
 #include "taxinvoices/TaxInvoiceForm.h"
 
 #include "TaxInvoiceFixture.h"
@@ -49,7 +50,7 @@ TEST_F(TaxInvoiceFormTest, ChangeRulesKeepRowsAndTotalsInStep)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        gVATRoundMode = c.roundMode;
+        session->gVATRoundMode = c.roundMode;
         TaxInvoiceForm f(true);
         f.taxClass = QString::fromLatin1(c.taxClass);
         for (const auto& [box, text] : c.typed)
@@ -80,7 +81,7 @@ TEST_F(TaxInvoiceFormTest, SlashSplitsTheTotalWhateverTheVatRounding)
 {
     for (const int mode : {1, 2, 3}) {
         SCOPED_TRACE(mode);
-        gVATRoundMode = mode;
+        session->gVATRoundMode = mode;
         TaxInvoiceForm f(true);
         f.setText(B_TOTAL, QStringLiteral("1,000"));
         f.slashInTotal();
@@ -240,12 +241,12 @@ TEST_F(TaxInvoiceFormTest, NewInvoiceTakesTheHandedOverRows)
     EXPECT_EQ(f.text(B_CLAIM), kReceiptWord);
 
     for (int r = 0; r < 4; ++r)
-        gTMItemRows[size_t(r)] = {QStringLiteral("품목%1").arg(r + 1), "", "1", "1,000", "1,000", "100"};
+        session->gTMItemRows[size_t(r)] = {QStringLiteral("품목%1").arg(r + 1), "", "1", "1,000", "1,000", "100"};
     const Record rows = PrepareNew({kPurchase, kLinked, QStringLiteral("C001"), QStringLiteral("4,000 "),
                                     QStringLiteral("400 "), QStringLiteral("1")});
     EXPECT_EQ(rows[TM_CM1 + 3], "품목4");
     EXPECT_EQ(rows[TM_DAN1 + 3], "1,000");
-    EXPECT_TRUE(gTMItemRows[0][0].isEmpty());
+    EXPECT_TRUE(session->gTMItemRows[0][0].isEmpty());
 }
 
 // A customer row whose second address part is NULL still gives its first part.

@@ -1,5 +1,6 @@
 // The save of a tax invoice: ids, running counts, the marking of voucher lines in the same
 // transaction, the guard against double invoicing, and updates of a saved invoice.
+#include "support/TestSession.h"
 #include "taxinvoices/TaxInvoiceSave.h"
 
 #include "taxinvoices/TaxInvoiceForm.h"
@@ -32,7 +33,7 @@ protected:
 
     SaveOutcome save(const Record& r, const QStringList& keys = {}, const QString& savedId = {})
     {
-        return SaveInvoice({r, savedId, keys, gUserCode, r[TM_GU] == kSales});
+        return SaveInvoice({r, savedId, keys, session->gUserCode, r[TM_GU] == kSales});
     }
 
     QString tmidOf(const QString& key) { return company.scalar("SELECT PS_TMID FROM PS WHERE IV_ID = ?", {key}); }
@@ -174,8 +175,7 @@ TEST_F(TaxInvoiceSaveTest, DailySequenceIsSharedAndCountsRunPerCustomerKindAndMo
     for (const auto& [id, count] : {std::pair{a, "1"}, std::pair{b, "1"}, std::pair{c, "2"}})
         EXPECT_EQ(company.scalar("SELECT TM_CTCOUNT FROM TM WHERE TM_ID = ?", {id}), count) << id.toStdString();
     // The next month starts again at 1; the id and the entry date are those of the day of the save.
-    clock_.reset();
-    clock_ = std::make_unique<hv::clock::Fixed>(QDateTime(QDate(2027, 1, 2), QTime(9, 0)));
+    session->clockFixedAt = QDateTime(QDate(2027, 1, 2), QTime(9, 0));
     const SaveOutcome next = save(checked(kSales, kGeneral));
     EXPECT_EQ(next.record[TM_ID], "20270102130001ADM1");
     EXPECT_EQ(next.record[TM_SDATE], "2027-01-02");
@@ -184,7 +184,7 @@ TEST_F(TaxInvoiceSaveTest, DailySequenceIsSharedAndCountsRunPerCustomerKindAndMo
 
 TEST_F(TaxInvoiceSaveTest, UserCodeOfOtherThanFourCharactersIsRefused)
 {
-    gUserCode = QStringLiteral("ADM");
+    session->gUserCode = QStringLiteral("ADM");
     const SaveOutcome out = save(checked(kSales, kGeneral));
     EXPECT_EQ(out.result, SaveOutcome::Result::Refused);
     EXPECT_EQ(out.notice.title, "키생성");
@@ -192,9 +192,9 @@ TEST_F(TaxInvoiceSaveTest, UserCodeOfOtherThanFourCharactersIsRefused)
     EXPECT_EQ(out.notice.text, QStringLiteral("계산서번호 생성오류.") + QString(12, ' ') +
                                    QStringLiteral("\r\r계산서를 발행하려면 로그인 아이디가 4자리여야 합니다. "
                                                   "(현재 아이디: ADM, 3자리)"));
-    EXPECT_EQ(out.notice.text, TaxInvoiceForm::IdNotice(gUserCode).text);
+    EXPECT_EQ(out.notice.text, TaxInvoiceForm::IdNotice(session->gUserCode).text);
     EXPECT_EQ(company.scalar("SELECT COUNT(*) FROM TM"), "0");
-    EXPECT_EQ(ProvisionalId(kSales, gUserCode).size(), 17);
+    EXPECT_EQ(ProvisionalId(kSales, session->gUserCode).size(), 17);
     // A four-character id that still makes no id (a day of 9,999 invoices) keeps the short text.
     EXPECT_EQ(TaxInvoiceForm::IdNotice(QStringLiteral("ADM1")).text, QStringLiteral("계산서번호 생성오류.") + QString(12, ' '));
 }

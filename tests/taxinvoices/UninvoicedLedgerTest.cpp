@@ -1,10 +1,10 @@
 // The uninvoiced-lines ledger over the small book: its customers and their totals (a blank mark
 // counts as uninvoiced, as in the stored view), a customer's lines, the sums of the ticked lines,
 // the split of a total and the hand-over of exactly the ticked lines.
+#include "support/TestSession.h"
 #include "taxinvoices/UninvoicedLedger.h"
 
 #include "LedgerBook.h"
-#include "data/Globals.h"
 #include "support/ReferenceFile.h"
 
 using namespace taxinvoices;
@@ -99,19 +99,19 @@ TEST_F(UninvoicedLedgerTest, TickedLinesAreSummedAndHandedOverExactly)
     EXPECT_EQ(h.TMTAX, QStringLiteral("300 "));
     EXPECT_EQ(h.TMGU, QStringLiteral("TMS"));
 
-    gVATRate = QStringLiteral("10");
+    session->gVATRate = QStringLiteral("10");
     const LedgerHandOver byTotal = handOverTicked(QStringLiteral("23"), QStringLiteral("C001"), rows, true);
     EXPECT_FALSE(byTotal.salesWindow);
     EXPECT_EQ(byTotal.TMAMT, QStringLiteral("3000"));
     EXPECT_EQ(byTotal.TMTAX, QStringLiteral("300"));
-    gVATRate.clear();
+    session->gVATRate.clear();
 }
 
 TEST(UninvoicedLedgerSplit, TotalsSplitAtTheRateHalvesAwayFromZero)
 {
     // Amounts and VAT of one decimal: a total with a decimal keeps it in the VAT.
-    const int savedDecimals[2] = {gAmtDecimals, gVATDecimals};
-    gAmtDecimals = gVATDecimals = 1;
+    const int savedDecimals[2] = {session->gAmtDecimals, session->gVATDecimals};
+    session->gAmtDecimals = session->gVATDecimals = 1;
     const struct {
         const char* total;
         const char* rate;
@@ -129,12 +129,12 @@ TEST(UninvoicedLedgerSplit, TotalsSplitAtTheRateHalvesAwayFromZero)
         EXPECT_EQ(s.vat, QString::fromLatin1(c.vat)) << c.total;
     }
     // Whole VAT: the supply value takes the decimal, supply + VAT stays the total.
-    gVATDecimals = 0;
+    session->gVATDecimals = 0;
     const SplitAmounts whole = splitTotal(QStringLiteral("16.5"), QStringLiteral("10"));
     EXPECT_EQ(whole.supply, QStringLiteral("14.5"));
     EXPECT_EQ(whole.vat, QStringLiteral("2"));
-    gAmtDecimals = savedDecimals[0];
-    gVATDecimals = savedDecimals[1];
+    session->gAmtDecimals = savedDecimals[0];
+    session->gVATDecimals = savedDecimals[1];
 }
 
 }  // namespace

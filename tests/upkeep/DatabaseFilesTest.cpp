@@ -5,6 +5,7 @@
 #include "data/Schema.h"
 #include "data/VornDBPro.h"
 #include "platform/Settings.h"
+#include "support/TestSession.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -62,7 +63,7 @@ protected:
 
 TEST_F(DatabaseFilesTest, BackupChangeRestoreGivesEveryRowBack)
 {
-    const hv::clock::Fixed at(QDateTime(QDate(2006, 2, 28), QTime(14, 35)));
+    session->clockFixedAt = QDateTime(QDate(2006, 2, 28), QTime(14, 35));
     const QStringList before = everyRow(company.file());
     // The backup is taken while the program still has the database open, its WAL included.
     const QString bak = backupNow();
@@ -87,7 +88,7 @@ TEST_F(DatabaseFilesTest, BackupChangeRestoreGivesEveryRowBack)
 
 TEST_F(DatabaseFilesTest, ABackupNeverReplacesAnotherOfTheSameHour)
 {
-    const hv::clock::Fixed at(QDateTime(QDate(2026, 12, 1), QTime(9, 5)));
+    session->clockFixedAt = QDateTime(QDate(2026, 12, 1), QTime(9, 5));
     const QStringList before = everyRow(company.file());
     const QString first = backupNow();
     change();
@@ -106,7 +107,7 @@ TEST_F(DatabaseFilesTest, ABackupNeverReplacesAnotherOfTheSameHour)
 // written is kept. No other missing folder is made.
 TEST_F(DatabaseFilesTest, BackupsStartBesideTheCompanyFolder)
 {
-    const hv::clock::Fixed at(QDateTime(QDate(2026, 12, 3), QTime(13, 0)));
+    session->clockFixedAt = QDateTime(QDate(2026, 12, 3), QTime(13, 0));
     // A company of its own inside this test's folder, so that "beside" is inside it too.
     const QString companyFolder = saveDir.filePath("회사");
     ASSERT_TRUE(QDir().mkpath(companyFolder));

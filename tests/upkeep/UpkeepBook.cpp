@@ -3,6 +3,7 @@
 #include "data/DocumentArrays.h"
 #include "data/VornDBPro.h"
 #include "support/PostedDocument.h"
+#include "support/TestSession.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -51,7 +52,7 @@ void UpkeepTest::SetUpCompany()
                     docLines(id, {{QStringLiteral("P001"), QStringLiteral("3"), 1000.0, QStringLiteral("H001"), 1, QString()},
                                   {QStringLiteral("P002"), QStringLiteral("2"), 2500.0, QStringLiteral("H001"), 2, QString()}})};
         writeDoc(d, false);
-        ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+        ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
     }
 }
 
@@ -88,11 +89,11 @@ QStringList UpkeepTest::everyRow(const QString& file)
 
 void UpkeepTest::release()
 {
-    gDBPro.reset();
+    session->gDBPro.reset();
 }
 
 void UpkeepTest::reopen()
 {
-    gDBPro = std::make_unique<VornDBPro>();
-    ASSERT_TRUE(gDBPro->DBOpen(company.file())) << gDBPro->Description().toStdString();
+    session->gDBPro = std::make_unique<VornDBPro>();
+    ASSERT_TRUE(session->gDBPro->DBOpen(company.file())) << session->gDBPro->Description().toStdString();
 }

@@ -1,10 +1,10 @@
 // The document finder: what a search offers by kind, state, closing mark, variant and customer,
 // and the copy of a found document as a new one with a new id and today's number.
+#include "support/TestSession.h"
 #include "vouchers/DocumentFinder.h"
 
 #include "data/Clock.h"
 #include "data/DataArray.h"
-#include "data/Globals.h"
 #include "data/VornDBPro.h"
 #include "support/StoredVouchers.h"
 
@@ -19,9 +19,9 @@ protected:
         StoredVoucherTest::SetUp();
         if (HasFatalFailure())
             return;
-        gCTCodeLen = 4;
-        gUserCode = QStringLiteral("ADM");
-        gUserName = QStringLiteral("관리자");
+        session->gCTCodeLen = 4;
+        session->gUserCode = QStringLiteral("ADM");
+        session->gUserName = QStringLiteral("관리자");
     }
 
     void storeVoucher(const QString& id, const QString& ck, const QString& date = QStringLiteral("2026-12-01"))
@@ -66,8 +66,8 @@ protected:
     {
         DataArray a;
         int rows = 0, cols = 0;
-        gDBPro->GET_DATA(sql, a, rows, cols);
-        EXPECT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+        session->gDBPro->GET_DATA(sql, a, rows, cols);
+        EXPECT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
         QStringList out;
         for (int r = 1; r <= rows; ++r)
             out << a(r, FinderCol::KIND) + QLatin1Char('|') + a(r, FinderCol::PE_ID);
@@ -117,7 +117,7 @@ TEST_F(DocumentFinderTest, CopyMakesANewVoucherWithANewIdTodaysNumberAndTheSameL
     storeVoucher("20261201130001ADM", "2");
     storeVoucher("20261205130007ADM", "1", "2026-12-05");  // today's seventh sale
     ASSERT_TRUE(company.exec("UPDATE PS SET PS_TMID = 'T1', PS_CARDCK = 'Y' WHERE PE_ID = '20261201130001ADM'"));
-    hv::clock::Fixed clock(QDateTime(QDate(2026, 12, 5), QTime(14, 30, 0)));
+    session->clockFixedAt = QDateTime(QDate(2026, 12, 5), QTime(14, 30, 0));
 
     const DocumentCopyOutcome out = COPY_DOCUMENT("20261201130001ADM", false);
     ASSERT_TRUE(out.ok) << out.notice.text.toStdString();
@@ -147,7 +147,7 @@ TEST_F(DocumentFinderTest, CopyMakesANewVoucherWithANewIdTodaysNumberAndTheSameL
 TEST_F(DocumentFinderTest, CopyOfAnOrderDocumentTakesItsTermsAndOpensIt)
 {
     storeOrder("20261120120001ADM", "1", QStringLiteral("Y"));
-    hv::clock::Fixed clock(QDateTime(QDate(2026, 12, 5), QTime(9, 0, 0)));
+    session->clockFixedAt = QDateTime(QDate(2026, 12, 5), QTime(9, 0, 0));
     const DocumentCopyOutcome out = COPY_DOCUMENT("20261120120001ADM", true);
     ASSERT_TRUE(out.ok) << out.notice.text.toStdString();
     EXPECT_EQ(out.newId, "20261205120001ADM");
@@ -166,7 +166,7 @@ TEST_F(DocumentFinderTest, ANumberThatCannotBeReadRefusesTheCopy)
     // Today's highest number leaves no next one.
     storeVoucher("20261205130001ADM", "1", "2026-12-05");
     ASSERT_TRUE(company.exec("UPDATE PE SET PE_NO = 2147483647 WHERE PE_ID = '20261205130001ADM'"));
-    hv::clock::Fixed clock(QDateTime(QDate(2026, 12, 5), QTime(9, 0, 0)));
+    session->clockFixedAt = QDateTime(QDate(2026, 12, 5), QTime(9, 0, 0));
     const QString before = scalar("SELECT COUNT(*) FROM PE");
     const DocumentCopyOutcome out = COPY_DOCUMENT("20261201130001ADM", false);
     EXPECT_FALSE(out.ok);

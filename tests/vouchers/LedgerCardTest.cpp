@@ -1,11 +1,11 @@
 // The customer ledger card: the rows of a period with their running balance, the discount rows,
 // the settlement sign, the printed marks, the customer block and the card position, and the
 // reset of one customer's marks.
+#include "support/TestSession.h"
 #include "vouchers/LedgerCard.h"
 
 #include "common/Balances.h"
 #include "data/DataArray.h"
-#include "data/Globals.h"
 #include "data/VornDBPro.h"
 #include "support/StoredVouchers.h"
 
@@ -20,8 +20,8 @@ protected:
         StoredVoucherTest::SetUp();
         if (HasFatalFailure())
             return;
-        gCTCodeLen = 4;
-        gAmtFormat = QStringLiteral("###,##0");
+        session->gCTCodeLen = 4;
+        session->gAmtFormat = QStringLiteral("###,##0");
         ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO CT (CT_CODE, CT_NAME) VALUES ('C002', '다라상회')")));
         store("20261120130001ADM", "2026-11-20", "1", "0", {{"P001", "볼펜", "", "1", "4000", "4000", "400"}});
         store("20261203130001ADM", "2026-12-03 10:00:00", "1", "500",
@@ -100,7 +100,7 @@ TEST_F(LedgerCardTest, ThePeriodsVouchersAreReadThroughTheCustomersDateIndex)
     const Sql q = CardRowsQuery("C001", QDate(2026, 12, 1), QDate(2026, 12, 31));
     DataArray arr;
     int n = 0, cols = 0;
-    gDBPro->GET_DATA(Sql(QStringLiteral("EXPLAIN QUERY PLAN ") + q.text, q.params), arr, n, cols);
+    session->gDBPro->GET_DATA(Sql(QStringLiteral("EXPLAIN QUERY PLAN ") + q.text, q.params), arr, n, cols);
     QStringList plan;
     for (int r = 1; r <= n; ++r)
         plan << arr.at(r, cols - 1);

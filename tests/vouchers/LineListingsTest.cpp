@@ -1,8 +1,8 @@
 // The voucher line listings: the lines of confirmed vouchers of a period, their subtotal rows
 // placed after the lines they close, and the grand total against sums made by hand.
+#include "support/TestSession.h"
 #include "vouchers/LineListings.h"
 
-#include "data/Globals.h"
 #include "support/StoredVouchers.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +18,8 @@ protected:
         StoredVoucherTest::SetUp();
         if (HasFatalFailure())
             return;
-        gCTCodeLen = 4;
-        gPRCodeLen = 4;
+        session->gCTCodeLen = 4;
+        session->gPRCodeLen = 4;
         ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO CT (CT_CODE, CT_NAME) VALUES ('C002', '다라상회')")));
         const StoredLine pen{"P001", "볼펜", "0.7", "1", "1000", "1000", "100", "파랑"};
         const StoredLine note{"P002", "공책", "A4", "2", "500", "1000", "100"};

@@ -1,10 +1,10 @@
 // The order-document list: what a period lists by kind, state and customer, the total row, and
 // the deletion of an open document, which reopens its source when it was the only one made
 // from it.
+#include "support/TestSession.h"
 #include "vouchers/OrderList.h"
 
 #include "data/DataArray.h"
-#include "data/Globals.h"
 #include "data/VornDBPro.h"
 #include "platform/Grid.h"
 #include "support/StoredVouchers.h"
@@ -22,7 +22,7 @@ protected:
         StoredVoucherTest::SetUp();
         if (HasFatalFailure())
             return;
-        gAmtFormat = QStringLiteral("###,##0");
+        session->gAmtFormat = QStringLiteral("###,##0");
     }
 
     // An order document with one line and, unless told otherwise, its terms row.
@@ -51,8 +51,8 @@ protected:
     {
         DataArray a;
         int rows = 0, cols = 0;
-        gDBPro->GET_DATA(sql, a, rows, cols);
-        EXPECT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+        session->gDBPro->GET_DATA(sql, a, rows, cols);
+        EXPECT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
         QStringList out;
         for (int r = 1; r <= rows; ++r)
             out << a(r, OrderListCol::PE_ID) + QLatin1Char('|') + a(r, OrderListCol::STATE);

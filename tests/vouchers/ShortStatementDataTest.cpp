@@ -1,9 +1,9 @@
 // The short statement of the reduced voucher window: its 16-column rows, its seven-element
 // parties, the balance on the day of printing and the two printers the layout code chooses.
+#include "support/TestSession.h"
 #include "vouchers/ShortStatementData.h"
 
 #include "common/DbRead.h"
-#include "data/Globals.h"
 #include "support/StoredVouchers.h"
 
 #include <gtest/gtest.h>
@@ -20,19 +20,19 @@ protected:
         StoredVoucherTest::SetUp();
         if (HasFatalFailure())
             return;
-        formBefore = gStmtFormNo;
-        gStmtFormNo.clear();
-        gAmtFormat = QStringLiteral("###,##0");
-        gBalanceAllKinds = 1;  // never read here
-        gHideBalance = 1;      // nor this
+        formBefore = session->gStmtFormNo;
+        session->gStmtFormNo.clear();
+        session->gAmtFormat = QStringLiteral("###,##0");
+        session->gBalanceAllKinds = 1;  // never read here
+        session->gHideBalance = 1;      // nor this
     }
     void TearDown() override
     {
         setShortStatementPrinter(QStringLiteral("Print_PE_Short"), {});
         setShortStatementPrinter(QStringLiteral("Print_PE_Short_1001"), {});
-        gStmtFormNo = formBefore;
-        gBalanceAllKinds = 0;
-        gHideBalance = 0;
+        session->gStmtFormNo = formBefore;
+        session->gBalanceAllKinds = 0;
+        session->gHideBalance = 0;
     }
 
     // A sale of 17,000 + 1,700 VAT with a discount of 500, two lines.
@@ -130,8 +130,8 @@ TEST_F(ShortStatementDataTest, LayoutCodeChoosesBetweenTheTwoShortPrinters)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         printed.clear();
-        gStmtFormNo = QString::fromLatin1(c.code);
-        EXPECT_EQ(SHORT_STATEMENT_PRINTER_FOR(gStmtFormNo), QString::fromLatin1(c.printer));
+        session->gStmtFormNo = QString::fromLatin1(c.code);
+        EXPECT_EQ(SHORT_STATEMENT_PRINTER_FOR(session->gStmtFormNo), QString::fromLatin1(c.printer));
         const ShortStatementPrintOutcome out = PRINT_VOUCHER_ALT(kShown, QStringLiteral("13"), c.today);
         EXPECT_EQ(out.result, ShortStatementPrintOutcome::Result::Printed);
         EXPECT_TRUE(out.notice.text.isEmpty());
@@ -145,7 +145,7 @@ TEST_F(ShortStatementDataTest, LayoutCodeChoosesBetweenTheTwoShortPrinters)
         EXPECT_EQ(j.extraText, "");
     }
     // The purchase side of the same customer holds nothing.
-    gStmtFormNo.clear();
+    session->gStmtFormNo.clear();
     EXPECT_EQ(PRINT_VOUCHER_ALT(kShown, QStringLiteral("23"), QDate(2026, 12, 1)).job.balanceText, "0");
 }
 
@@ -160,7 +160,7 @@ TEST_F(ShortStatementDataTest, PrinterNotPluggedInIsReportedNotPrinted)
         {"", "거래명세서 기본양식 의 인쇄기능이 아직 준비되지 않았습니다."},
     };
     for (const Case& c : cases) {
-        gStmtFormNo = QString::fromLatin1(c.code);
+        session->gStmtFormNo = QString::fromLatin1(c.code);
         const ShortStatementPrintOutcome out = PRINT_VOUCHER_ALT(kShown, QStringLiteral("13"), QDate(2026, 12, 1));
         EXPECT_EQ(out.result, ShortStatementPrintOutcome::Result::PrinterMissing);
         EXPECT_EQ(out.notice.text, QString::fromUtf8(c.text));

@@ -1,8 +1,8 @@
 // The statement data handed to the statement printers: rows, parties, balance and number texts,
 // and the printer that the layout code chooses.
+#include "support/TestSession.h"
 #include "vouchers/StatementData.h"
 
-#include "data/Globals.h"
 #include "data/VornDBPro.h"
 #include "support/StoredVouchers.h"
 
@@ -19,20 +19,20 @@ protected:
         StoredVoucherTest::SetUp();
         if (HasFatalFailure())
             return;
-        gStmtFormNo.clear();
-        gStmtSumLines = QStringLiteral("0");
-        gStmtStockUnit = 0;
-        gGridColWidth.assign(15, 900);
-        gGridColWidth[14] = 0;
-        gHideBalance = 0;
-        gBalanceAllKinds = 0;
-        gAmtFormat = QStringLiteral("###,##0");
+        session->gStmtFormNo.clear();
+        session->gStmtSumLines = QStringLiteral("0");
+        session->gStmtStockUnit = 0;
+        session->gGridColWidth.assign(15, 900);
+        session->gGridColWidth[14] = 0;
+        session->gHideBalance = 0;
+        session->gBalanceAllKinds = 0;
+        session->gAmtFormat = QStringLiteral("###,##0");
     }
     void TearDown() override
     {
         for (const char* p : {"Print_PE_Default", "Print_PE_1001", "Print_PE_1997"})
             setStatementPrinter(QString::fromLatin1(p), {});
-        gGridColWidth.clear();
+        session->gGridColWidth.clear();
     }
 
     // A cash sale of 20,000 + 2,000 VAT with a discount of 500: three lines, the first and the
@@ -232,7 +232,7 @@ TEST_F(StatementDataTest, PrintHandsTheWholeJobToTheLayoutsPrinter)
     QString error;
     ASSERT_TRUE(StoreVoucher(purchase, &error)) << error.toStdString();
 
-    gStmtFormNo = QStringLiteral("1-992");
+    session->gStmtFormNo = QStringLiteral("1-992");
     std::vector<StatementPrintJob> printed;
     setStatementPrinter(QStringLiteral("Print_PE_1997"), [&](const StatementPrintJob& j) { printed.push_back(j); });
 
@@ -251,11 +251,11 @@ TEST_F(StatementDataTest, PrintHandsTheWholeJobToTheLayoutsPrinter)
     EXPECT_EQ(j.maskText, "");
     EXPECT_EQ(j.balanceText, "0");
 
-    gBalanceAllKinds = 1;
+    session->gBalanceAllKinds = 1;
     out = PE_PRINT_STATEMENT(kId, QDate(2026, 12, 1), QStringLiteral("13"));
     EXPECT_EQ(out.job.balanceText, "-2,200");
 
-    gHideBalance = 1;
+    session->gHideBalance = 1;
     out = PE_PRINT_STATEMENT(kId, QDate(2026, 12, 1), QStringLiteral("13"));
     EXPECT_EQ(out.job.balanceText, "");
     EXPECT_EQ(printed.size(), 3u);
@@ -264,7 +264,7 @@ TEST_F(StatementDataTest, PrintHandsTheWholeJobToTheLayoutsPrinter)
 TEST_F(StatementDataTest, LayoutWithoutItsPrinterIsReportedNotPrinted)
 {
     storeSale();
-    gStmtFormNo = QStringLiteral("1-998");
+    session->gStmtFormNo = QStringLiteral("1-998");
     const StatementPrintOutcome out = PE_PRINT_STATEMENT(kId, QDate(2026, 12, 1), QStringLiteral("13"));
     EXPECT_EQ(out.result, StatementPrintOutcome::Result::PrinterMissing);
     EXPECT_EQ(out.job.printer, "Print_PE_1998");
@@ -272,7 +272,7 @@ TEST_F(StatementDataTest, LayoutWithoutItsPrinterIsReportedNotPrinted)
     EXPECT_EQ(out.notice.text, "거래명세서 양식 [1-998] 의 인쇄기능이 아직 준비되지 않았습니다.");
     EXPECT_EQ(out.notice.title, "인쇄정보");
 
-    gStmtFormNo.clear();
+    session->gStmtFormNo.clear();
     EXPECT_EQ(PE_PRINT_STATEMENT(kId, QDate(2026, 12, 1), QStringLiteral("13")).notice.text,
               "거래명세서 기본양식 의 인쇄기능이 아직 준비되지 않았습니다.");
 }

@@ -1,7 +1,7 @@
 // The hand-off of a stored voucher to the tax-invoice window: line keys, item rows, refusals.
+#include "support/TestSession.h"
 #include "vouchers/TaxInvoiceHandOff.h"
 
-#include "data/Globals.h"
 #include "support/StoredVouchers.h"
 
 #include <gtest/gtest.h>
@@ -25,9 +25,9 @@ protected:
         StoredVoucherTest::SetUp();
         if (HasFatalFailure())
             return;
-        gQtyFormat = gPriceFormat = gAmtFormat = gVATFormat = QStringLiteral("###,##0");
-        gTMLineKeys.clear();
-        for (auto& row : gTMItemRows)
+        session->gQtyFormat = session->gPriceFormat = session->gAmtFormat = session->gVATFormat = QStringLiteral("###,##0");
+        session->gTMLineKeys.clear();
+        for (auto& row : session->gTMItemRows)
             row.fill(QStringLiteral("old"));
     }
 
@@ -66,12 +66,12 @@ TEST_F(TaxInvoiceHandOffTest, ThreeLinesGiveThreeKeysAndThreeItemRows)
     EXPECT_EQ(keys.invoiced, 0);
     const QStringList expected{"PEID", kId + "1", kId + "2", kId + "3"};
     EXPECT_EQ(keys.keys, expected);
-    EXPECT_EQ(gTMLineKeys, expected);
+    EXPECT_EQ(session->gTMLineKeys, expected);
 
     ASSERT_TRUE(PE_TM_ITEM_ROWS(kId));
-    EXPECT_EQ(itemRow(gTMItemRows, 0), QStringList({"품목1", "규격1", "1,000", "1,500", "1,500,000", "150,000"}));
-    EXPECT_EQ(itemRow(gTMItemRows, 2), QStringList({"품목3", "규격3", "3,000", "1,500", "4,500,000", "450,000"}));
-    EXPECT_EQ(itemRow(gTMItemRows, 3), QStringList(6, QString()));
+    EXPECT_EQ(itemRow(session->gTMItemRows, 0), QStringList({"품목1", "규격1", "1,000", "1,500", "1,500,000", "150,000"}));
+    EXPECT_EQ(itemRow(session->gTMItemRows, 2), QStringList({"품목3", "규격3", "3,000", "1,500", "4,500,000", "450,000"}));
+    EXPECT_EQ(itemRow(session->gTMItemRows, 3), QStringList(6, QString()));
 }
 
 TEST_F(TaxInvoiceHandOffTest, FourthLineStandsAloneInItemRowFour)
@@ -89,7 +89,7 @@ TEST_F(TaxInvoiceHandOffTest, LinesFromTheFourthOnAreSummedIntoItemRowFour)
     ASSERT_TRUE(TM_ITEM_ROWS_OF(kId, rows));
     // Supply values 6,000,000 + 7,500,000 + 9,000,000 and their VAT, as plain number texts.
     EXPECT_EQ(itemRow(rows, 3), QStringList({"품목4 외 2건 ***", "규격4", "4,000", "1,500", "22500000", "2250000"}));
-    EXPECT_EQ(gTMLineKeys.size(), 0);  // the item rows do not touch the keys
+    EXPECT_EQ(session->gTMLineKeys.size(), 0);  // the item rows do not touch the keys
 }
 
 TEST_F(TaxInvoiceHandOffTest, ConfirmedVoucherIsHandedOverWithItsStoredTotals)
@@ -103,7 +103,7 @@ TEST_F(TaxInvoiceHandOffTest, ConfirmedVoucherIsHandedOverWithItsStoredTotals)
     EXPECT_EQ(h.TMAMT, "4,500,000 ");
     EXPECT_EQ(h.TMTAX, "450,000 ");
     EXPECT_EQ(h.TMGU, "TMS");
-    EXPECT_EQ(gTMLineKeys, QStringList({"PEID", kId + "1", kId + "2"}));
+    EXPECT_EQ(session->gTMLineKeys, QStringList({"PEID", kId + "1", kId + "2"}));
 
     const QString purchase = QStringLiteral("20261201230001ADM");
     store(1, purchase, QStringLiteral("23"));
@@ -139,22 +139,22 @@ TEST_F(TaxInvoiceHandOffTest, EditingOrMissingVoucherIsNotHandedOver)
 
 TEST_F(TaxInvoiceHandOffTest, VoucherWithoutLinesKeepsOnlyElementZero)
 {
-    gTMLineKeys = QStringList{"PEID", "X1", "X2"};
+    session->gTMLineKeys = QStringList{"PEID", "X1", "X2"};
     const TMLineKeys keys = PE_TM_LINE_KEYS(QStringLiteral("20261201130099ADM"));
     EXPECT_TRUE(keys.ok);
     EXPECT_EQ(keys.invoiced, 0);
-    EXPECT_EQ(gTMLineKeys, QStringList({"PEID"}));
+    EXPECT_EQ(session->gTMLineKeys, QStringList({"PEID"}));
     EXPECT_TRUE(UNCONFIRM_ALLOWED_BY_INVOICES(QStringLiteral("20261201130099ADM")));
 }
 
 TEST_F(TaxInvoiceHandOffTest, FailedCheckIsAFailureNotAPass)
 {
     store(2);
-    gTMLineKeys = QStringList{"PEID", "X1"};
+    session->gTMLineKeys = QStringList{"PEID", "X1"};
     ASSERT_TRUE(company.exec(QStringLiteral("ALTER TABLE PS RENAME TO PS_GONE")));
     const TMLineKeys keys = PE_TM_LINE_KEYS(kId);
     EXPECT_FALSE(keys.ok);
-    EXPECT_EQ(gTMLineKeys, QStringList({"PEID"}));  // no stale key can be marked
+    EXPECT_EQ(session->gTMLineKeys, QStringList({"PEID"}));  // no stale key can be marked
 
     const TaxInvoiceHandOff h = PE_TAX_INVOICE_HANDOFF(kId);
     EXPECT_EQ(h.result, TaxInvoiceHandOff::Result::Failed);
@@ -168,7 +168,7 @@ TEST_F(TaxInvoiceHandOffTest, FailedCheckIsAFailureNotAPass)
     EXPECT_FALSE(TM_ITEM_ROWS_OF(kId, rows));
     EXPECT_EQ(rows[0][0], "kept");
     EXPECT_FALSE(PE_TM_ITEM_ROWS(kId));
-    EXPECT_EQ(gTMItemRows[0][0], "");
+    EXPECT_EQ(session->gTMItemRows[0][0], "");
 }
 
 }  // namespace

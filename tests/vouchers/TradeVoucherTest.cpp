@@ -1,9 +1,9 @@
 // The trade voucher rules on a grid and a company database: the line and header arrays built
 // from the grid, the depot cells and the searches of the customer box and the product cell.
+#include "support/TestSession.h"
 #include "vouchers/TradeVoucher.h"
 
 #include "common/VoucherGridLayout.h"
-#include "data/Globals.h"
 #include "platform/Grid.h"
 #include "support/TestCompany.h"
 #include "widgets/VoucherGrid.h"
@@ -19,16 +19,16 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(company.ok()) << company.error().toStdString();
-        savedText = {gUserCode, gUserName, gComCode, gComName, gVATRate};
-        savedInts = {gCTCodeLen, gGridRows};
-        gUserCode = QStringLiteral("ADM");
-        gUserName = QStringLiteral("관리자");
-        gComCode = QStringLiteral("1000");
-        gComName = company.scalar(QStringLiteral("SELECT CT_NAME FROM CT WHERE CT_CODE = '1000'"));
-        gCTCodeLen = 4;
-        gGridRows = 3;
-        gVATRate = QStringLiteral("10");
-        trade::SetClock([] { return QDateTime(QDate(2026, 3, 2), QTime(9, 30)); });
+        savedText = {session->gUserCode, session->gUserName, session->gComCode, session->gComName, session->gVATRate};
+        savedInts = {session->gCTCodeLen, session->gGridRows};
+        session->gUserCode = QStringLiteral("ADM");
+        session->gUserName = QStringLiteral("관리자");
+        session->gComCode = QStringLiteral("1000");
+        session->gComName = company.scalar(QStringLiteral("SELECT CT_NAME FROM CT WHERE CT_CODE = '1000'"));
+        session->gCTCodeLen = 4;
+        session->gGridRows = 3;
+        session->gVATRate = QStringLiteral("10");
+        session->clockFixedAt = QDateTime(QDate(2026, 3, 2), QTime(9, 30));
         ASSERT_TRUE(company.exec(QStringLiteral(
             "INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE, CT_CK, CT_PHONE) VALUES "
             "('C001', '가나상사', 'A002', '1', '02-111-2222'), ('C002', '가나유통', 'A002', '3', '031-2'), "
@@ -42,14 +42,13 @@ protected:
     }
     void TearDown() override
     {
-        trade::SetClock(nullptr);
-        gUserCode = savedText[0];
-        gUserName = savedText[1];
-        gComCode = savedText[2];
-        gComName = savedText[3];
-        gVATRate = savedText[4];
-        gCTCodeLen = savedInts[0];
-        gGridRows = savedInts[1];
+        session->gUserCode = savedText[0];
+        session->gUserName = savedText[1];
+        session->gComCode = savedText[2];
+        session->gComName = savedText[3];
+        session->gVATRate = savedText[4];
+        session->gCTCodeLen = savedInts[0];
+        session->gGridRows = savedInts[1];
     }
 
     void line(int row, const QString& code, const QString& qty, const QString& price, const QString& depot)
@@ -105,7 +104,7 @@ TEST_F(TradeVoucherRules, LinesFromTheGridWithoutGapsAndMoreThanTheLineCount)
     EXPECT_EQ(lines[2][PsLine::PS_HCTCODE], QStringLiteral("D001"));
     EXPECT_EQ(lines[2][PsLine::PS_HCTNAME], QStringLiteral("제2창고"));
     EXPECT_EQ(lines[1][PsLine::PS_HCTCODE], QStringLiteral("1000"));
-    EXPECT_EQ(lines[1][PsLine::PS_HCTNAME], gComName);
+    EXPECT_EQ(lines[1][PsLine::PS_HCTNAME], session->gComName);
     EXPECT_EQ(lines[1][PsLine::PS_UP], QStringLiteral("1500"));
     EXPECT_EQ(lines[1][PsLine::PS_AMT], QStringLiteral("3000"));
     EXPECT_EQ(lines[1][PsLine::PS_TAX], QStringLiteral("300"));
@@ -208,7 +207,7 @@ TEST_F(TradeVoucherRules, DepotCells)
     struct Case {
         QString cell, code, name;
     };
-    for (const Case& c : {Case{gComName + QLatin1Char('\t') + QStringLiteral("1000"), QStringLiteral("1000"), gComName},
+    for (const Case& c : {Case{session->gComName + QLatin1Char('\t') + QStringLiteral("1000"), QStringLiteral("1000"), session->gComName},
                           Case{QStringLiteral("제2창고 D001"), QStringLiteral("D001"), QStringLiteral("제2창고")},
                           Case{QStringLiteral(" 제2창고  D001 "), QStringLiteral("D001"), QStringLiteral("제2창고")}}) {
         const trade::Depot d = trade::DepotOfCell(c.cell);

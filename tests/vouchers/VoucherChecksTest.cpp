@@ -1,9 +1,9 @@
 // The checks of the trade voucher window without a window: the stock shortage of a sale line,
 // the credit limit of a confirm, the refusal of a point-of-sale voucher, and the failure text
 // of a store that did not go through.
+#include "support/TestSession.h"
 #include "vouchers/VoucherChecks.h"
 
-#include "data/Globals.h"
 #include "support/TestCompany.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +17,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(company.ok()) << company.error().toStdString();
-        savedShortMsg = gStockShortMsg;
-        savedMode = gCreditLimitMode;
-        gStockShortMsg = 1;
+        savedShortMsg = session->gStockShortMsg;
+        savedMode = session->gCreditLimitMode;
+        session->gStockShortMsg = 1;
         ASSERT_TRUE(company.exec(QStringLiteral(
             "INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE, CT_CK, CT_CL) VALUES ('C001', '가나상사', 'A002', '1', 5000)")));
         ASSERT_TRUE(company.exec(QStringLiteral(
@@ -28,8 +28,8 @@ protected:
     }
     void TearDown() override
     {
-        gStockShortMsg = savedShortMsg;
-        gCreditLimitMode = savedMode;
+        session->gStockShortMsg = savedShortMsg;
+        session->gCreditLimitMode = savedMode;
     }
 
     TestCompany company;
@@ -58,7 +58,7 @@ TEST_F(VoucherChecks, StockShortageOfASaleLine)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.qty);
-        gStockShortMsg = c.shortMsg;
+        session->gStockShortMsg = c.shortMsg;
         const std::optional<hv::Notice> n = trade::StockShortageNotice(c.kind, QStringLiteral("P001"), Decimal::value(c.qty));
         EXPECT_EQ(n ? n->text : QString(), QString::fromUtf8(c.expected));
         if (n) {
@@ -95,7 +95,7 @@ TEST_F(VoucherChecks, CreditLimitOfAConfirm)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mode << " " << c.payType << " " << c.total);
-        gCreditLimitMode = QString::fromUtf8(c.mode);
+        session->gCreditLimitMode = QString::fromUtf8(c.mode);
         const hv::CreditCheck check = trade::ConfirmCreditCheck(c.kind, QString::fromLatin1(c.payType),
                                                                 QStringLiteral("C001"), QStringLiteral("2026-03-02"),
                                                                 Decimal::whole(c.total));
@@ -109,7 +109,7 @@ TEST_F(VoucherChecks, CreditLimitOfAConfirm)
 
 TEST_F(VoucherChecks, ACreditLimitThatCouldNotBeReadStopsTheConfirm)
 {
-    gCreditLimitMode = QStringLiteral("표기-처리");
+    session->gCreditLimitMode = QStringLiteral("표기-처리");
     ASSERT_TRUE(company.exec(QStringLiteral("ALTER TABLE CT RENAME TO CT_GONE")));
     const hv::CreditCheck check = trade::ConfirmCreditCheck(kSale, QStringLiteral("1"), QStringLiteral("C001"),
                                                             QStringLiteral("2026-03-02"), Decimal::whole(1));

@@ -1,9 +1,9 @@
 // The voucher list's rules: what a period lists, the total row, and the deletion of a voucher
 // that is still being edited.
+#include "support/TestSession.h"
 #include "vouchers/VoucherList.h"
 
 #include "data/DataArray.h"
-#include "data/Globals.h"
 #include "data/VornDBPro.h"
 #include "platform/Decimal.h"
 #include "support/StoredVouchers.h"
@@ -19,8 +19,8 @@ QStringList listed(const Sql& sql)
 {
     DataArray a;
     int rows = 0, cols = 0;
-    gDBPro->GET_DATA(sql, a, rows, cols);
-    EXPECT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    session->gDBPro->GET_DATA(sql, a, rows, cols);
+    EXPECT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
     QStringList out;
     for (int r = 1; r <= rows; ++r)
         out << a(r, 0) + QLatin1Char('|') + a(r, 2) + QLatin1Char('|') + a(r, 9);
@@ -35,7 +35,7 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO CT (CT_CODE, CT_NAME) VALUES ('C002', '다라상회')")));
-        gAmtFormat = QStringLiteral("###,##0");
+        session->gAmtFormat = QStringLiteral("###,##0");
     }
 
     void store(const QString& id, const QString& date, const QString& ck, const QString& jr = QStringLiteral("J"),
@@ -104,7 +104,7 @@ TEST_F(VoucherListTest, RowsCarryTheGridsColumns)
     ASSERT_TRUE(StoreVoucher(v, &error)) << error.toStdString();
     DataArray a;
     int rows = 0, cols = 0;
-    gDBPro->GET_DATA(VoucherListQuery(QDate(2026, 12, 1), QDate(2026, 12, 1), "13", "J", QString(), 4), a, rows,
+    session->gDBPro->GET_DATA(VoucherListQuery(QDate(2026, 12, 1), QDate(2026, 12, 1), "13", "J", QString(), 4), a, rows,
                      cols);
     ASSERT_EQ(rows, 1);
     ASSERT_EQ(cols, VoucherListCol::Count);
@@ -121,7 +121,7 @@ TEST_F(VoucherListTest, ListReadsThroughAnIndex)
         const Sql sql = VoucherListQuery(QDate(2026, 12, 1), QDate(2026, 12, 31), "13", "J", customer, 4);
         DataArray a;
         int rows = 0, cols = 0;
-        gDBPro->GET_DATA(Sql(QStringLiteral("EXPLAIN QUERY PLAN ") + sql.text, sql.params), a, rows, cols);
+        session->gDBPro->GET_DATA(Sql(QStringLiteral("EXPLAIN QUERY PLAN ") + sql.text, sql.params), a, rows, cols);
         ASSERT_GT(rows, 0);
         for (int r = 1; r <= rows; ++r)
             EXPECT_FALSE(a(r, cols - 1).startsWith(QLatin1String("SCAN PE"))) << a(r, cols - 1).toStdString();
@@ -139,7 +139,7 @@ TEST_F(VoucherListTest, TotalRowAddsTheAmountsExactly)
     g.addRow({"", "", "", "", "3000000000.1", "300000000", "3300000000.1", "0.2", "", "", ""});
     g.addRow({"", "", "", "", "0.2", "0.1", "0.3", "0.1", "", "", ""});
     g.addRow({"[합계]", "", "", "", "", "", "", "", "", "", ""});
-    gAmtFormat = QStringLiteral("###,###.#0");
+    session->gAmtFormat = QStringLiteral("###,###.#0");
     const std::vector<QString> total = VoucherListTotalRow(g);
     EXPECT_EQ(QStringList(total.begin(), total.end()),
               QStringList({"[합계]", "", "", "*3 건*", "3,000,000,000.30", "300,000,000.10", "3,300,000,000.40", "0.30",

@@ -1,7 +1,7 @@
+#include "support/TestSession.h"
 #include "widgets/FormInit.h"
 
 #include "support/QStringPrint.h"
-#include "data/Globals.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "widgets/ColorNumber.h"
@@ -25,17 +25,17 @@ namespace {
 
 // The grid-style settings, kept and put back around every test.
 struct StyleSettings {
-    QString back = gFormBackColor, fore = gGridForeColorSel, sel = gGridBackColorSel, wall = gGridWallPaper;
-    int font = gGridFontSize, head = gGridHeadHeight, minRow = gGridRowHeightMin;
+    QString back = session->gFormBackColor, fore = session->gGridForeColorSel, sel = session->gGridBackColorSel, wall = session->gGridWallPaper;
+    int font = session->gGridFontSize, head = session->gGridHeadHeight, minRow = session->gGridRowHeightMin;
     void restore() const
     {
-        gFormBackColor = back;
-        gGridForeColorSel = fore;
-        gGridBackColorSel = sel;
-        gGridWallPaper = wall;
-        gGridFontSize = font;
-        gGridHeadHeight = head;
-        gGridRowHeightMin = minRow;
+        session->gFormBackColor = back;
+        session->gGridForeColorSel = fore;
+        session->gGridBackColorSel = sel;
+        session->gGridWallPaper = wall;
+        session->gGridFontSize = font;
+        session->gGridHeadHeight = head;
+        session->gGridRowHeightMin = minRow;
     }
 };
 
@@ -184,13 +184,13 @@ TEST_F(FormInitTest, StylesWindowAndEveryGrid)
 {
     putPicture(QStringLiteral("halvane"));
     putPicture(QStringLiteral("wallpaper1"));
-    gFormBackColor = QStringLiteral("255");
-    gGridBackColorSel = QStringLiteral("16711680");
-    gGridForeColorSel = QStringLiteral("65535");
-    gGridFontSize = 12;
-    gGridHeadHeight = 450;
-    gGridRowHeightMin = 330;
-    gGridWallPaper = QStringLiteral("Y");
+    session->gFormBackColor = QStringLiteral("255");
+    session->gGridBackColorSel = QStringLiteral("16711680");
+    session->gGridForeColorSel = QStringLiteral("65535");
+    session->gGridFontSize = 12;
+    session->gGridHeadHeight = 450;
+    session->gGridRowHeightMin = 330;
+    session->gGridWallPaper = QStringLiteral("Y");
 
     QWidget window;
     auto* tagS = new hv::GridView(&window);
@@ -216,7 +216,7 @@ TEST_F(FormInitTest, StylesWindowAndEveryGrid)
     EXPECT_TRUE(tagE->styleSheet().isEmpty());
     EXPECT_FALSE(nested->property("wallpaper").isValid());
 
-    gGridWallPaper = QStringLiteral("N");
+    session->gGridWallPaper = QStringLiteral("N");
     QWidget plain;
     auto* noWall = new hv::GridView(&plain);
     noWall->grid()->setTag(QStringLiteral("S"));
@@ -226,13 +226,13 @@ TEST_F(FormInitTest, StylesWindowAndEveryGrid)
 
 TEST_F(FormInitTest, UnsetSettingsChangeNothing)
 {
-    gFormBackColor.clear();
-    gGridBackColorSel = QStringLiteral("-2147483635");
-    gGridForeColorSel.clear();
-    gGridFontSize = 0;
-    gGridHeadHeight = 0;
-    gGridRowHeightMin = 0;
-    gGridWallPaper = QStringLiteral("Y");
+    session->gFormBackColor.clear();
+    session->gGridBackColorSel = QStringLiteral("-2147483635");
+    session->gGridForeColorSel.clear();
+    session->gGridFontSize = 0;
+    session->gGridHeadHeight = 0;
+    session->gGridRowHeightMin = 0;
+    session->gGridWallPaper = QStringLiteral("Y");
 
     QWidget window;
     const QColor before = window.palette().color(QPalette::Window);
@@ -248,8 +248,8 @@ TEST_F(FormInitTest, UnsetSettingsChangeNothing)
 
 TEST_F(FormInitTest, PlacementOnlyFlagStopsAfterPlacingForSomeCodes)
 {
-    gFormBackColor = QStringLiteral("255");
-    gGridFontSize = 14;
+    session->gFormBackColor = QStringLiteral("255");
+    session->gGridFontSize = 14;
     for (int code = 0; code <= 11; ++code) {
         QWidget window;
         window.setGeometry(7, 9, 300, 200);

@@ -1,6 +1,6 @@
+#include "support/TestSession.h"
 #include "widgets/GridFill.h"
 
-#include "data/Globals.h"
 #include "data/VornDBPro.h"
 #include "platform/Grid.h"
 #include "platform/ui/MessageService.h"
@@ -16,16 +16,16 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(company.ok()) << company.error().toStdString();
-        saved = {gQtyFormat, gPriceFormat, gAmtFormat};
-        gQtyFormat = QStringLiteral("###,##0.00");
-        gPriceFormat = QStringLiteral("###,##0.0");
-        gAmtFormat = QStringLiteral("###,##0");
+        saved = {session->gQtyFormat, session->gPriceFormat, session->gAmtFormat};
+        session->gQtyFormat = QStringLiteral("###,##0.00");
+        session->gPriceFormat = QStringLiteral("###,##0.0");
+        session->gAmtFormat = QStringLiteral("###,##0");
     }
     void TearDown() override
     {
-        gQtyFormat = saved[0];
-        gPriceFormat = saved[1];
-        gAmtFormat = saved[2];
+        session->gQtyFormat = saved[0];
+        session->gPriceFormat = saved[1];
+        session->gAmtFormat = saved[2];
     }
 
     // A grid whose caption row holds the captions, every column with the given alignment.
@@ -153,7 +153,7 @@ TEST_F(GridFillTest, FailedQueryLeavesFixedRowsAndShowsNothing)
             GET_GRID_SIMPLE(bad, grid, true, true);
         else
             GET_GRID(bad, grid, true, true, false);
-        EXPECT_EQ(gDBPro->Status(), 0);
+        EXPECT_EQ(session->gDBPro->Status(), 0);
         EXPECT_EQ(grid.rows(), 1);
         EXPECT_EQ(grid.text(0, 1), QStringLiteral("수량"));
         EXPECT_EQ(grid.colFormat(1), QString());

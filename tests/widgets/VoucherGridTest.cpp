@@ -1,7 +1,7 @@
+#include "support/TestSession.h"
 #include "widgets/VoucherGrid.h"
 
 #include "support/QStringPrint.h"
-#include "data/Globals.h"
 #include "platform/Grid.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +12,9 @@ class VoucherGridTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        gGridRows = 5;
-        gGridColCount = 14;
-        gGridColWidth = {0, 405, 975, 2520, 1875, 705, 0, 960, 1245, 1095, 0, 0, 900, 0, 900};
+        session->gGridRows = 5;
+        session->gGridColCount = 14;
+        session->gGridColWidth = {0, 405, 975, 2520, 1875, 705, 0, 960, 1245, 1095, 0, 0, 900, 0, 900};
         grid.setCols(14);
         grid.setRows(3);
         for (int c = 0; c < 14; ++c) {
@@ -25,14 +25,14 @@ protected:
     }
     void TearDown() override
     {
-        gGridRows = savedRows;
-        gGridColCount = savedCount;
-        gGridColWidth = savedWidths;
+        session->gGridRows = savedRows;
+        session->gGridColCount = savedCount;
+        session->gGridColWidth = savedWidths;
     }
 
-    int savedRows = gGridRows;
-    int savedCount = gGridColCount;
-    std::vector<int> savedWidths = gGridColWidth;
+    int savedRows = session->gGridRows;
+    int savedCount = session->gGridColCount;
+    std::vector<int> savedWidths = session->gGridColWidth;
     hv::Grid grid;
 };
 
@@ -43,7 +43,7 @@ TEST_F(VoucherGridTest, SetsLinesWidthsNumbersAndShading)
     const QColor grey(224, 224, 224);
     for (int c = 0; c < 14; ++c) {
         EXPECT_EQ(grid.text(0, c), QStringLiteral("H%1").arg(c)) << "captions stay";
-        EXPECT_EQ(grid.colWidth(c), gGridColWidth[static_cast<size_t>(c + 1)]) << c;
+        EXPECT_EQ(grid.colWidth(c), session->gGridColWidth[static_cast<size_t>(c + 1)]) << c;
         const bool shaded = c == 1 || c == 3 || c == 5 || c == 7 || c == 8 || c == 9;
         for (int r = 1; r <= 5; ++r) {
             EXPECT_EQ(grid.cellBackColor(r, c) == grey, shaded) << r << "," << c;
@@ -63,10 +63,10 @@ TEST_F(VoucherGridTest, SetsLinesWidthsNumbersAndShading)
 
 TEST_F(VoucherGridTest, ColumnsBeyondTheSettingsKeepTheirWidth)
 {
-    for (const auto& [count, widths] : {std::pair{14, std::vector<int>{0, 405, 975}}, std::pair{2, gGridColWidth},
+    for (const auto& [count, widths] : {std::pair{14, std::vector<int>{0, 405, 975}}, std::pair{2, session->gGridColWidth},
                                         std::pair{14, std::vector<int>{}}}) {
-        gGridColCount = count;
-        gGridColWidth = widths;
+        session->gGridColCount = count;
+        session->gGridColWidth = widths;
         for (int c = 0; c < 14; ++c)
             grid.setColWidth(c, 777);
         SET_VOUCHER_GRID(grid);

@@ -4,7 +4,7 @@
 
 #include "common/Loaders.h"
 #include "common/RegNo.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "lookup/ui/PostalCodePicker.h"
 #include "platform/Twips.h"
 #include "platform/ui/MessageService.h"
@@ -136,7 +136,7 @@ void FrmCom::load()
     for (QLineEdit* box : boxes_)
         box->clear();
     msg_->clear();
-    if (const std::optional<CompanyProfile> profile = readCompanyProfile(gComCode)) {
+    if (const std::optional<CompanyProfile> profile = readCompanyProfile(hv::session().gComCode)) {
         for (int i = 0; i < CompanyBoxCount; ++i)
             boxes_[static_cast<size_t>(i)]->setText((*profile)[static_cast<size_t>(i)]);
     }
@@ -185,7 +185,7 @@ void FrmCom::save()
         return;
     }
     boxes_[CoRegNo]->setText(profile[CoRegNo]);
-    const WriteOutcome outcome = saveCompanyProfile(profile, gComCode);
+    const WriteOutcome outcome = saveCompanyProfile(profile, hv::session().gComCode);
     if (!outcome.ok) {
         msg_->setText(companySaveFailure(outcome.description).replace(QLatin1Char('\r'), QLatin1Char('\n')));
         timer_->start();

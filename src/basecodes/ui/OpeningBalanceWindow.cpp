@@ -4,7 +4,7 @@
 #include "common/Formats.h"
 #include "common/UserRights.h"
 #include "data/Clock.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "lookup/ui/AccountPicker.h"
 #include "lookup/ui/BankAccountPicker.h"
 #include "lookup/ui/CustomerPicker.h"
@@ -41,7 +41,7 @@ const char* const kButtons[] = {"신규", "저장", "삭제", "닫기"};
 // The amount box and the list show amounts in the amount format.
 QString amountText(const QString& plain)
 {
-    return hv::formatNumber(plain, gAmtFormat);
+    return hv::formatNumber(plain, hv::session().gAmtFormat);
 }
 
 }  // namespace
@@ -322,7 +322,7 @@ void FrmBf::lookUp(int box)
         }
     } else if (caption_[2]->text() == QLatin1String("계좌관리")) {
         HelpCtb help(this);
-        help.HCTCODE = gComCode;
+        help.HCTCODE = hv::session().gComCode;
         if (box_[0]->text() == QLatin1String("21105001"))
             help.GUBUN = QStringLiteral("카드");
         help.showModal();
@@ -461,7 +461,7 @@ void FrmBf::loadBulk(int tab, const QString& year)
     hv::Grid& g = bulkGrid(tab);
     bulkYear_[tab] = year;
     GET_GRID(bulkListQuery(bulkAccount(tab), bulkYear_[tab]), g, false, true);
-    g.setColFormat(2, gAmtFormat);
+    g.setColFormat(2, hv::session().gAmtFormat);
     for (int r = 1; r < g.rows(); ++r)
         g.setRowData(r, amountShown(g.text(r, 2)));
 }

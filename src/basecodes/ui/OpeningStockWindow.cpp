@@ -3,7 +3,7 @@
 #include "basecodes/OpeningStockEntry.h"
 #include "common/Formats.h"
 #include "data/Clock.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "lookup/ui/CodeCombos.h"
 #include "lookup/ui/ProductPicker.h"
 #include "lookup/ui/TextSearch.h"
@@ -238,8 +238,8 @@ void FrmBiv::loadRows()
         g.setCellBackColor(r, kStd, grey);
         g.setCellBackColor(r, kUnit, grey);
     }
-    g.setColFormat(kQty, gQtyFormat);
-    g.setColFormat(kPrice, gPriceFormat);
+    g.setColFormat(kQty, hv::session().gQtyFormat);
+    g.setColFormat(kPrice, hv::session().gPriceFormat);
 
     bool editable = levelAllowsChanges();
     if (const auto lock = yearLock(Book::Stock, rowsYear_)) {
@@ -459,8 +459,8 @@ void FrmBiv::showClass()
     listDepotName_->setText(depotName_->text());
     hv::Grid& g = listGrid();
     GET_GRID(classListQuery(combo2_->currentText(), listDepot_, listClass_), g, false, false);
-    g.setColFormat(kQty, gQtyFormat);
-    g.setColFormat(kPrice, gPriceFormat);
+    g.setColFormat(kQty, hv::session().gQtyFormat);
+    g.setColFormat(kPrice, hv::session().gPriceFormat);
 }
 
 void FrmBiv::applyClass()

@@ -1,6 +1,6 @@
 #include "lookup/ui/PickListWindow.h"
 
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "lookup/LookupQueries.h"
 #include "lookup/ui/LookupRead.h"
 #include "platform/Twips.h"
@@ -163,7 +163,7 @@ void HelpWindow::finishLoad()
     const int needed = columns + 2 * flex_->frameWidth() + flex_->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
                        + margins.left() + margins.right() + 4;
     resize(std::max(design_.width() / kTwipsPerPixel, needed), design_.height() / kTwipsPerPixel);
-    FORM_INIT(this, gHelpRightAlign == QLatin1String("1") ? 10 : 3);
+    FORM_INIT(this, hv::session().gHelpRightAlign == QLatin1String("1") ? 10 : 3);
     setFixedSize(size());
 }
 

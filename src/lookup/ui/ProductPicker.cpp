@@ -1,6 +1,6 @@
 #include "lookup/ui/ProductPicker.h"
 
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "lookup/ui/ProductPictureViewer.h"
 #include "lookup/LookupQueries.h"
 #include "lookup/ui/WindowOpeners.h"
@@ -45,7 +45,7 @@ HelpBpr::HelpBpr(QWidget* parent)
     });
 
     finishLoad();
-    command2_->setVisible(gPRNewLock != QLatin1String("NO"));
+    command2_->setVisible(hv::session().gPRNewLock != QLatin1String("NO"));
 }
 
 void HelpBpr::chooseTab(int index)

@@ -17,7 +17,7 @@
 //  - A test sets the entries it exercises and resets the table (windowOpeners() = {}) after.
 //
 // What a window hands over goes as values: codes, a list of ids, a report (its layout key and
-// the texts of its labels); never through the process-wide statement buffers.
+// the texts of its labels); never through the session's statement buffers.
 #include "lookup/CodeDialogRequest.h"
 #include "lookup/PopupMenuReport.h"
 

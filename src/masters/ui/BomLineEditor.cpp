@@ -3,7 +3,7 @@
 #include "masters/ui/EntryBoxes.h"
 
 #include "common/DbRead.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "lookup/ui/ProductPicker.h"
 #include "masters/BillOfMaterials.h"
 #include "platform/ui/GridView.h"
@@ -150,7 +150,7 @@ void FrmPtUnit::findComponent(const QString& text, bool byPartNumber)
             help.addCandidate(QStringList{r.at(i, 5), r.at(i, 0), r.at(i, 1), r.at(i, 2), r.at(i, 3)}.join('\t'));
         help.showModal();
         Text1(2)->setText(help.PRNAME);
-        code_->setText(help.PRCODE.size() > gPRCodeLen ? help.PRCODE.mid(1) : help.PRCODE);
+        code_->setText(help.PRCODE.size() > hv::session().gPRCodeLen ? help.PRCODE.mid(1) : help.PRCODE);
         std_->setText(help.PRSTD);
         unit_->setText(help.PRUNT);
         Text1(1)->setText(help.PRPTNO);
@@ -160,7 +160,7 @@ void FrmPtUnit::findComponent(const QString& text, bool byPartNumber)
 
 void FrmPtUnit::save()
 {
-    BomLine line{Text1(0)->text().left(gPRCodeLen), Text1(1)->text(), code_->text(), Text1(2)->text(),
+    BomLine line{Text1(0)->text().left(hv::session().gPRCodeLen), Text1(1)->text(), code_->text(), Text1(2)->text(),
                  std_->text(),                      unit_->text(),    Text1(3)->text()};
     // A code display still showing its caption holds no component.
     if (line.component == QStringLiteral("코드"))

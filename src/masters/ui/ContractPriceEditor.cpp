@@ -1,6 +1,7 @@
 #include "masters/ui/ContractPriceEditor.h"
 
 #include "common/DbRead.h"
+#include "data/Clock.h"
 #include "lookup/ui/CodeCombos.h"
 #include "lookup/ui/ProductPicker.h"
 #include "masters/CustomerLists.h"
@@ -121,7 +122,7 @@ void FrmCtpUnit::clearFields()
     for (int i = 1; i <= 5; ++i)
         boxes_[static_cast<size_t>(i)]->clear();
     prCode_.clear();
-    const QDate begin = today();
+    const QDate begin = hv::clock::today();
     boxes_[3]->setText(begin.toString(QStringLiteral("yyyy-MM-dd")));
     boxes_[4]->setText(customer::ContractDefaultEnd(begin).toString(QStringLiteral("yyyy-MM-dd")));
 }

@@ -3,8 +3,6 @@
 // customer. The caller sets iCTPID (empty: a new contract), the customer and the title, and
 // shows it modally; after a successful save the boxes are emptied and the next save adds a new
 // contract. The product is bound by the code picked, never cut out of the box's text.
-#include "data/Clock.h"
-
 #include <QDate>
 #include <QDialog>
 #include <QString>
@@ -30,8 +28,6 @@ public:
     // The product look-up behind "..." and the search of several hits: fills the code and name
     // picked; false when nothing was picked. The default shows HELP_BPR.
     std::function<bool(const QString& search, QString& code, QString& name)> pickProduct;
-    // Today's date, settable by tests.
-    std::function<QDate()> today = [] { return hv::clock::today(); };
 
     QLineEdit* Text1(int i) const { return boxes_.at(static_cast<size_t>(i)); }
     QComboBox* Combo1() const { return grade_; }

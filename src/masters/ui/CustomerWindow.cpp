@@ -3,7 +3,7 @@
 #include "data/Clock.h"
 #include "common/DbRead.h"
 #include "common/Formats.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "lookup/CodeNames.h"
 #include "lookup/ui/CodeCombos.h"
 #include "lookup/ui/CodePicker.h"
@@ -455,7 +455,7 @@ void FrmCt::setUp()
 {
     tabs_->setCurrentIndex(Details);
     date_->setDate(hv::clock::today());
-    boxes_[0]->setMaxLength(qMax(gCTCodeLen, 1));
+    boxes_[0]->setMaxLength(qMax(hv::session().gCTCodeLen, 1));
     codeHint_->setText(CodeHint());
     clearFields();
     curCode_.clear();

@@ -3,7 +3,7 @@
 #include "masters/ui/EntryBoxes.h"
 
 #include "data/Clock.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "lookup/ui/CodeCombos.h"
 #include "lookup/ui/CodePicker.h"
 #include "lookup/ui/CustomerPicker.h"
@@ -78,7 +78,7 @@ NewPr::NewPr(QWidget* parent)
     auto* codeInfo = new QLabel(this);
     codeInfo->setObjectName(QStringLiteral("LaCodeinformation"));
     codeInfo->setStyleSheet(QStringLiteral("color: palette(highlight);"));
-    codeInfo->setText(QStringLiteral("(") + QString::number(gPRCodeLen) + QStringLiteral("자리 코드 ") + gPRCodeMode
+    codeInfo->setText(QStringLiteral("(") + QString::number(hv::session().gPRCodeLen) + QStringLiteral("자리 코드 ") + hv::session().gPRCodeMode
                       + QStringLiteral(" 생성)"));
     auto row = [this](QWidget* input, QWidget* extra) {
         auto* h = new QHBoxLayout;
@@ -128,7 +128,7 @@ NewPr::NewPr(QWidget* parent)
 
     // Set-up on load.
     FORM_INIT(this, 8);
-    txBox(0)->setMaxLength(qMax(1, gPRCodeLen));
+    txBox(0)->setMaxLength(qMax(1, hv::session().gPRCodeLen));
     lblMsg_->clear();
     resetBoxes();
     for (int i = 0; i < 5; ++i)
@@ -162,7 +162,7 @@ void NewPr::activate()
     else
         txBox(1)->setText(PRNAME);
     if (PrAutomaticCodes()) {
-        txBox(0)->setText(QString(gPRCodeLen, QLatin1Char('*')));
+        txBox(0)->setText(QString(hv::session().gPRCodeLen, QLatin1Char('*')));
         txBox(1)->setFocus();
     }
 }

@@ -7,7 +7,7 @@
 #include "common/DbRead.h"
 #include "common/Formats.h"
 #include "data/Clock.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "data/VornDBPro.h"
 #include "lookup/CodeNames.h"
 #include "lookup/ui/CodeCombos.h"
@@ -137,7 +137,7 @@ FrmPr::FrmPr(QWidget* parent)
 
     const auto key = [this](int k, auto action) { hv::addWindowKey(this, k, action); };
     key(Qt::Key_F5, [this] {
-        if (gPRNewLock != QStringLiteral("NO"))
+        if (hv::session().gPRNewLock != QStringLiteral("NO"))
             newProduct();
     });
     key(Qt::Key_F8, [this] {
@@ -148,12 +148,12 @@ FrmPr::FrmPr(QWidget* parent)
 
     // Opening.
     FORM_INIT(this, 2);
-    if (gPRNewLock == QStringLiteral("NO"))
+    if (hv::session().gPRNewLock == QStringLiteral("NO"))
         command1_[0]->hide();
     RESET_PRODUCT_WINDOW();
     if (grid(0).rows() > 1)
         grid(0).setCurrent(1, 0);
-    command5_->setVisible(!gPRExtraInfo.trimmed().isEmpty());
+    command5_->setVisible(!hv::session().gPRExtraInfo.trimmed().isEmpty());
     if (Combo1(2)->count() > 2)
         Combo1(2)->setCurrentIndex(2);
     if (Combo1(4)->count() > 1)
@@ -427,7 +427,7 @@ QWidget* FrmPr::buildBomTab()
     g.setColAlignment(3, hv::GridAlign::Left);
     g.setColAlignment(4, hv::GridAlign::Right);
     g.setColAlignment(5, hv::GridAlign::Right);
-    g.setColFormat(5, gQtyFormat);
+    g.setColFormat(5, hv::session().gQtyFormat);
     g.setColAlignment(7, hv::GridAlign::Left);
     g.setRows(2);
     FLEX(2)->setToolTip(QStringLiteral("더블클릭시 [BOM] 등록및 변경가능합니다."));
@@ -603,8 +603,8 @@ void FrmPr::openListedProduct(int row)
 void FrmPr::RESET_PRODUCT_WINDOW()
 {
     tabs_->setCurrentIndex(0);
-    txBox(0)->setMaxLength(qMax(1, gPRCodeLen));
-    codeInfo_->setText(QStringLiteral("(") + QString::number(gPRCodeLen) + QStringLiteral("자리 코드 ") + gPRCodeMode
+    txBox(0)->setMaxLength(qMax(1, hv::session().gPRCodeLen));
+    codeInfo_->setText(QStringLiteral("(") + QString::number(hv::session().gPRCodeLen) + QStringLiteral("자리 코드 ") + hv::session().gPRCodeMode
                        + QStringLiteral(" 생성)"));
     CLEAR_RECORD(0);
     FILL_GROUP_LIST(QStringLiteral("B0"));
@@ -796,7 +796,7 @@ void FrmPr::newProduct()
     CurPRCode.clear();
     tabs_->setCurrentIndex(0);
     if (PrAutomaticCodes()) {
-        txBox(0)->setText(QString(gPRCodeLen, QLatin1Char('*')));
+        txBox(0)->setText(QString(hv::session().gPRCodeLen, QLatin1Char('*')));
         (keep ? txBox(2) : txBox(1))->setFocus();
     }
 }
@@ -898,7 +898,7 @@ void FrmPr::priceBoxLeft(QLineEdit* box)
     if (trimmed.isEmpty() || trimmed == QStringLiteral("."))
         box->clear();
     else
-        box->setText(FORMAT_BY_KIND(ReadBoxNumber(text), gKindPrice));
+        box->setText(FORMAT_BY_KIND(ReadBoxNumber(text), hv::session().gKindPrice));
 }
 
 bool FrmPr::eventFilter(QObject* watched, QEvent* event)
@@ -1011,7 +1011,7 @@ void FrmPr::copyBom()
                                  QStringLiteral("확인"), hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
         return;
     }
-    const BomWrite w = CopyBomLines(CurPRCode, text5_->text().left(gPRCodeLen));
+    const BomWrite w = CopyBomLines(CurPRCode, text5_->text().left(hv::session().gPRCodeLen));
     if (!w.ok && w.description.isEmpty()) {
         hv::MessageService::show(QStringLiteral("복사원본에 BOM이구성되어있지 않습니다.   "), QStringLiteral("확인"),
                                  hv::MsgIcon::Question, hv::MsgButtons::Ok, this);
@@ -1031,7 +1031,7 @@ void FrmPr::copyBom()
 
 void FrmPr::printRequirement()
 {
-    Recordset rs = gDBPro->GET_RS(BomRequirementSql(CurPRCode));
+    Recordset rs = hv::session().gDBPro->GET_RS(BomRequirementSql(CurPRCode));
     if (!rs.isOpen() || rs.eof()) {
         hv::MessageService::show(QStringLiteral("인쇄할 내용이 없습니다.") + blanks(10), QStringLiteral("인쇄정보"),
                                  hv::MsgIcon::Information, hv::MsgButtons::Ok, this);
@@ -1049,7 +1049,7 @@ void FrmPr::printRequirement()
     report.setLabel(QStringLiteral("Section2"), QStringLiteral("Label5"), txBox(2)->text());
     report.setLabel(QStringLiteral("Section2"), QStringLiteral("Label7"), QStringLiteral("1") + Combo1(0)->currentText());
     report.setLabel(QStringLiteral("Section2"), QStringLiteral("lblPGID"), QStringLiteral("PGMID:FRM_PR"));
-    report.setLabel(QStringLiteral("Section3"), QStringLiteral("lblRctname"), gComName);
+    report.setLabel(QStringLiteral("Section3"), QStringLiteral("lblRctname"), hv::session().gComName);
     show(std::move(report));
 }
 

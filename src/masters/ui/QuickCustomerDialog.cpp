@@ -1,6 +1,6 @@
 #include "masters/ui/QuickCustomerDialog.h"
 
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "lookup/CodeNames.h"
 #include "lookup/ui/CodeCombos.h"
 #include "masters/CustomerRecord.h"
@@ -127,7 +127,7 @@ NewCt::NewCt(QWidget* parent)
     g->setColumnStretch(3, 1);
 
     // Load: lengths, lists and the code box by mode.
-    boxes_[0]->setMaxLength(qMax(gCTCodeLen, 1));
+    boxes_[0]->setMaxLength(qMax(hv::session().gCTCodeLen, 1));
     clearBoxes();
     GET_BASCODE_COMBO(status_, QStringLiteral("A5"), QString());
     GET_BASCODE_COMBO(combos_[2], QStringLiteral("A0"), QString());

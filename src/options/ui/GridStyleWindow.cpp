@@ -1,6 +1,6 @@
 #include "options/ui/GridStyleWindow.h"
 
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "options/GridStyle.h"
 #include "platform/Grid.h"
 #include "platform/Twips.h"
@@ -82,18 +82,18 @@ void FrmOwner::setBackColour(const QColor& c)
 
 void FrmOwner::FillStyleGrid()
 {
-    setBackColour(colorFromNumber(gFormBackColor));
-    dialogColour_ = colorFromNumber(gFormBackColor);
+    setBackColour(colorFromNumber(hv::session().gFormBackColor));
+    dialogColour_ = colorFromNumber(hv::session().gFormBackColor);
     hv::Grid& g = grid();
-    g.setFontSize(gGridFontSize);
-    if (gGridHeadHeight > 0)
-        g.setRowHeight(0, gGridHeadHeight);
-    g.setMinRowHeight(gGridRowHeightMin);
-    if (const QColor c = colorFromNumber(gGridForeColorSel); c.isValid())
+    g.setFontSize(hv::session().gGridFontSize);
+    if (hv::session().gGridHeadHeight > 0)
+        g.setRowHeight(0, hv::session().gGridHeadHeight);
+    g.setMinRowHeight(hv::session().gGridRowHeightMin);
+    if (const QColor c = colorFromNumber(hv::session().gGridForeColorSel); c.isValid())
         g.setSelectionForeColor(c);
-    if (const QColor c = colorFromNumber(gGridBackColorSel); c.isValid())
+    if (const QColor c = colorFromNumber(hv::session().gGridBackColorSel); c.isValid())
         g.setSelectionBackColor(c);
-    const QString wallpaper = gGridWallPaper == QLatin1String("Y") ? ProgramImages::wallpaperFor(g.tag()) : QString();
+    const QString wallpaper = hv::session().gGridWallPaper == QLatin1String("Y") ? ProgramImages::wallpaperFor(g.tag()) : QString();
     view_->setStyleSheet(wallpaper.isEmpty()
                              ? QString()
                              : QStringLiteral("hv--GridView { background-image: url(\"%1\"); background-repeat: no-repeat; "

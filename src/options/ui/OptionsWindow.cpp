@@ -1,7 +1,7 @@
 #include "options/ui/OptionsWindow.h"
 
 #include "data/Clock.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "lookup/ui/WindowOpeners.h"
 #include "options/OptionSaves.h"
 #include "options/ui/GridStyleWindow.h"
@@ -489,68 +489,68 @@ void FrmOptions::showEvent(QShowEvent* event)
 
 void FrmOptions::FillOptionControls()
 {
-    Text1(0)->setText(gFiscalTerm);
-    Text1(1)->setText(gFiscalFrom);
-    Text1(2)->setText(gFiscalTo);
-    Text1(4)->setText(gFirstCarryYear);
-    showIndex(Combo1(0), static_cast<int>(hv::numberValue(gPayTypeSales)), gPayTypeSales);
-    showIndex(Combo1(1), static_cast<int>(hv::numberValue(gPayTypePurchase)), gPayTypePurchase);
-    Text1(3)->setText(gVATRate);
+    Text1(0)->setText(hv::session().gFiscalTerm);
+    Text1(1)->setText(hv::session().gFiscalFrom);
+    Text1(2)->setText(hv::session().gFiscalTo);
+    Text1(4)->setText(hv::session().gFirstCarryYear);
+    showIndex(Combo1(0), static_cast<int>(hv::numberValue(hv::session().gPayTypeSales)), hv::session().gPayTypeSales);
+    showIndex(Combo1(1), static_cast<int>(hv::numberValue(hv::session().gPayTypePurchase)), hv::session().gPayTypePurchase);
+    Text1(3)->setText(hv::session().gVATRate);
     // The VAT rule the arithmetic follows is that of Z404; the switch shows it.
-    Combo1(2)->setCurrentIndex(VatSwitchFor(gVATRoundMode).toInt());
-    Text1(5)->setText(gTMItemName);
-    Text1(6)->setText(gSmsId);
+    Combo1(2)->setCurrentIndex(VatSwitchFor(hv::session().gVATRoundMode).toInt());
+    Text1(5)->setText(hv::session().gTMItemName);
+    Text1(6)->setText(hv::session().gSmsId);
 
-    combo3_->setEditText(gLineMemoUse);
-    combo4_->setEditText(gCreditLimitMode);
+    combo3_->setEditText(hv::session().gLineMemoUse);
+    combo4_->setEditText(hv::session().gCreditLimitMode);
     restoreColumns();
-    showFlag(check(3), gStockShortMsg);
-    showFlag(check(15), gStockShowQty);
-    showFlag(check(16), gBoxStockLink);
-    showFlag(check(7), gBillPeriodOnly);
-    showFlag(check(11), gBalanceAllKinds);
-    showFlag(check(12), gBillSpecAsMemo);
+    showFlag(check(3), hv::session().gStockShortMsg);
+    showFlag(check(15), hv::session().gStockShowQty);
+    showFlag(check(16), hv::session().gBoxStockLink);
+    showFlag(check(7), hv::session().gBillPeriodOnly);
+    showFlag(check(11), hv::session().gBalanceAllKinds);
+    showFlag(check(12), hv::session().gBillSpecAsMemo);
 
-    txtZ4(0)->setText(QString::number(gQtyDigits));
-    txtZ4(1)->setText(QString::number(gQtyDecimals));
-    txtZ4(2)->setText(QString::number(gPriceDigits));
-    txtZ4(3)->setText(QString::number(gPriceDecimals));
+    txtZ4(0)->setText(QString::number(hv::session().gQtyDigits));
+    txtZ4(1)->setText(QString::number(hv::session().gQtyDecimals));
+    txtZ4(2)->setText(QString::number(hv::session().gPriceDigits));
+    txtZ4(3)->setText(QString::number(hv::session().gPriceDecimals));
     txtZ4(4)->setText(QStringLiteral("0"));
-    txtZ4(5)->setText(QString::number(gAmtDecimals));
+    txtZ4(5)->setText(QString::number(hv::session().gAmtDecimals));
     txtZ4(6)->setText(QStringLiteral("0"));
-    txtZ4(7)->setText(QString::number(gVATDecimals));
-    const int modes[] = {gQtyRoundMode, gPriceRoundMode, gAmtRoundMode, gVATRoundMode};
+    txtZ4(7)->setText(QString::number(hv::session().gVATDecimals));
+    const int modes[] = {hv::session().gQtyRoundMode, hv::session().gPriceRoundMode, hv::session().gAmtRoundMode, hv::session().gVATRoundMode};
     for (int i = 0; i < 4; ++i)
         showIndex(Combo2(i), modes[i] - 1, QString::number(modes[i]));
 
     check(0)->setChecked(hv::Settings::get(QStringLiteral("UPDATE"), QStringLiteral("CHK")) == QLatin1String("Y"));
-    showFlag(check(8), gPRBarcodeAuto);
-    showFlag(check(9), gCallerIdOn);
-    showFlag(check(14), gGridFocusNext);
-    showFlag(check(21), hv::numberValue(gHelpRightAlign));
+    showFlag(check(8), hv::session().gPRBarcodeAuto);
+    showFlag(check(9), hv::session().gCallerIdOn);
+    showFlag(check(14), hv::session().gGridFocusNext);
+    showFlag(check(21), hv::numberValue(hv::session().gHelpRightAlign));
 
-    cbLot(0)->setEditText(gLotUse == QLatin1String("Y") ? QStringLiteral("사용") : QStringLiteral("미사용"));
-    cbLot(1)->setEditText(gLotDate);
-    txtLot(0)->setText(gLotPrefix);
-    showFlag(check(10), hv::numberValue(gLotAsSerial));
+    cbLot(0)->setEditText(hv::session().gLotUse == QLatin1String("Y") ? QStringLiteral("사용") : QStringLiteral("미사용"));
+    cbLot(1)->setEditText(hv::session().gLotDate);
+    txtLot(0)->setText(hv::session().gLotPrefix);
+    showFlag(check(10), hv::numberValue(hv::session().gLotAsSerial));
 
-    txtZ2(0)->setText(gStmtFormNo);
-    txtZ2(1)->setText(gTaxFormNo);
-    txtZ2(2)->setText(gAcctFormNo);
-    const int offsets[] = {gStmtOffsetX, gStmtOffsetY, gTaxOffsetX, gTaxOffsetY, gAcctOffsetX, gAcctOffsetY};
+    txtZ2(0)->setText(hv::session().gStmtFormNo);
+    txtZ2(1)->setText(hv::session().gTaxFormNo);
+    txtZ2(2)->setText(hv::session().gAcctFormNo);
+    const int offsets[] = {hv::session().gStmtOffsetX, hv::session().gStmtOffsetY, hv::session().gTaxOffsetX, hv::session().gTaxOffsetY, hv::session().gAcctOffsetX, hv::session().gAcctOffsetY};
     for (int i = 0; i < 6; ++i)
         txtZ2(3 + i)->setText(QString::number(offsets[i]));
-    text2_->setText(gStmtAcctMemo);
-    showFlag(check(1), hv::numberValue(gStmtSumLines));
-    showFlag(check(2), gStmtMemoLine);
-    showFlag(check(4), gStmtListTotal);
-    showFlag(check(5), gStmtSupplierPrinted);
-    showFlag(check(6), gTaxSupplierPrinted);
-    showFlag(check(13), gStmtStockUnit);
-    showFlag(check(17), gZeroAsBlank);
-    showFlag(check(18), gHideBalance);
-    showFlag(check(19), gStmtCustMemo);
-    showFlag(check(20), gTaxNoDate);
+    text2_->setText(hv::session().gStmtAcctMemo);
+    showFlag(check(1), hv::numberValue(hv::session().gStmtSumLines));
+    showFlag(check(2), hv::session().gStmtMemoLine);
+    showFlag(check(4), hv::session().gStmtListTotal);
+    showFlag(check(5), hv::session().gStmtSupplierPrinted);
+    showFlag(check(6), hv::session().gTaxSupplierPrinted);
+    showFlag(check(13), hv::session().gStmtStockUnit);
+    showFlag(check(17), hv::session().gZeroAsBlank);
+    showFlag(check(18), hv::session().gHideBalance);
+    showFlag(check(19), hv::session().gStmtCustMemo);
+    showFlag(check(20), hv::session().gTaxNoDate);
 
     const std::array<QString, kFooterLines> footers = FooterTexts();
     for (int k = 0; k < kFooterLines; ++k)
@@ -561,7 +561,7 @@ void FrmOptions::restoreColumns()
 {
     for (int i = 1; i <= 13; ++i) {
         const size_t n = static_cast<size_t>(i + 1);
-        const bool shown = i < gGridColCount && n < gGridColWidth.size() && gGridColWidth[n] != 0;
+        const bool shown = i < hv::session().gGridColCount && n < hv::session().gGridColWidth.size() && hv::session().gGridColWidth[n] != 0;
         columnCheck(i)->setChecked(shown);
     }
 }

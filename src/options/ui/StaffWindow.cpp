@@ -3,7 +3,7 @@
 #include "data/Clock.h"
 #include "common/Formats.h"
 #include "common/RegNo.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "lookup/CodeNames.h"
 #include "lookup/ui/CodePicker.h"
 #include "lookup/ui/PopupMenus.h"
@@ -89,7 +89,6 @@ FrmCtm::FrmCtm(QWidget* parent)
         name = help.BASNAME;
         return !code.isEmpty();
     };
-    today = [] { return hv::clock::today(); };
 
     for (size_t i = 0; i < views_.size(); ++i) {
         views_[i] = new hv::GridView(this);
@@ -348,7 +347,7 @@ void FrmCtm::reset()
     clearBoxes();
     curCode_.clear();
     post_.clear();
-    const bool admin = IsAdministrator(gWorkLevel);
+    const bool admin = IsAdministrator(hv::session().gWorkLevel);
     for (int i : {14, 15, 16})
         boxes_[static_cast<size_t>(i)]->setEnabled(admin);
     rightsFrame_->setVisible(admin);
@@ -492,7 +491,7 @@ void FrmCtm::save()
     e.newPassword = boxes_[15]->text();
     e.lunar = lunar_->isChecked();
 
-    const SaveResult r = Save(e, curCode_, gWorkLevel, today());
+    const SaveResult r = Save(e, curCode_, hv::session().gWorkLevel, hv::clock::today());
     if (r.refusal) {
         hv::MessageService::show(r.refusal->notice, this);
         const std::pair<Focus, int> focus[] = {{Focus::Name, 1},   {Focus::RegNo, 3},  {Focus::InDate, 4},
@@ -521,15 +520,15 @@ void FrmCtm::save()
 void FrmCtm::deleteCurrent()
 {
     const QString code = boxes_[0]->text().trimmed();
-    if (!IsAdministrator(gWorkLevel) || code.isEmpty()) {
-        hv::MessageService::show(Delete(code, gWorkLevel).notice, this);
+    if (!IsAdministrator(hv::session().gWorkLevel) || code.isEmpty()) {
+        hv::MessageService::show(Delete(code, hv::session().gWorkLevel).notice, this);
         return;
     }
     if (hv::MessageService::show(QStringLiteral("[") + boxes_[1]->text() + QStringLiteral("] 을 삭제하시겠습니까?    "),
                                  QStringLiteral("삭제확인"), hv::MsgIcon::Question, hv::MsgButtons::YesNo,
                                  this) != hv::MsgAnswer::Yes)
         return;
-    const DeleteResult r = Delete(code, gWorkLevel);
+    const DeleteResult r = Delete(code, hv::session().gWorkLevel);
     if (r.state == DeleteState::Refused) {
         hv::MessageService::show(r.notice, this);
         return;
@@ -581,7 +580,7 @@ void FrmCtm::listBirthdays()
     hv::Grid& g = grid(3);
     g.clearData();
     const int month = month_->currentIndex() < 0 ? 0 : MonthOfItem(month_->currentText().trimmed());
-    for (const BirthdayRow& r : BirthdayList(today().year(), month))
+    for (const BirthdayRow& r : BirthdayList(hv::clock::today().year(), month))
         g.addRow({r.name, r.birthday, r.duty, r.phone, r.mobile, r.inDate, r.level, r.address});
     for (int c = 0; c < g.cols(); ++c)
         g.autoSizeCol(c);
@@ -643,7 +642,7 @@ bool FrmCtm::boxKey(int box, int key)
         QLineEdit* b = boxes_[static_cast<size_t>(box)];
         b->setText(DateForm(b->text()));
         if (!b->text().trimmed().isEmpty() && !IsDate(b->text())) {
-            hv::MessageService::show(QStringLiteral("일자형식오류입니다.         ") + DateExample(today()),
+            hv::MessageService::show(QStringLiteral("일자형식오류입니다.         ") + DateExample(hv::clock::today()),
                                      QStringLiteral("일자형식오류"), hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
             b->setFocus();
             return true;

@@ -43,8 +43,6 @@ public:
     // Look-ups, replaceable by tests; each returns false when nothing was picked.
     std::function<bool(QString& zip, QString& address)> pickZip;
     std::function<bool(QString& code, QString& name)> pickDepartment;
-    // Today, for new staff codes and the birthday list.
-    std::function<QDate()> today;
 
     // --- controls ---
     QLineEdit* txBox(int i) const { return boxes_.at(static_cast<size_t>(i)); }

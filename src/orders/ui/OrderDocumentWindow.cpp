@@ -1,7 +1,7 @@
 #include "orders/ui/OrderDocumentWindow.h"
 
 #include "common/VoucherGridLayout.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "lookup/CodeNames.h"
 #include "lookup/DocumentLoaders.h"
 #include "lookup/Prices.h"
@@ -416,7 +416,7 @@ bool FrmMPE::FIND_MPE_PRODUCT(int row, const QString& text)
     const std::vector<trade::ProductHit> hits = found.ok ? found.hits : std::vector<trade::ProductHit>{};
     for (int c : {TG::Code, TG::Name, TG::Std, TG::Unit})
         g.setText(row, c, QString());
-    g.setText(row, TG::Qty, Decimal::whole(1).format(gQtyFormat));
+    g.setText(row, TG::Qty, Decimal::whole(1).format(hv::session().gQtyFormat));
     g.setText(row, TG::Depot, row == 1 ? trade::DefaultDepotCell() : g.text(row - 1, TG::Depot));
 
     if (hits.empty()) {
@@ -454,10 +454,10 @@ bool FrmMPE::FIND_MPE_PRODUCT(int row, const QString& text)
             g.setText(row, TG::Price, hv::RoundTo(price, 4, hv::RoundHalfUp).toText());
         }
         // The stock figure goes into the quantity.
-        if (gStockShortMsg == 1) {
+        if (hv::session().gStockShortMsg == 1) {
             const Decimal stock = GET_STOCK_QTY(QString(), code, QStringLiteral("IVA_PRCODE"));
             const Decimal whole = hv::RoundTo(stock, 0, hv::RoundHalfUp);
-            g.setText(row, TG::Qty, whole.format(gQtyFormat));
+            g.setText(row, TG::Qty, whole.format(hv::session().gQtyFormat));
         }
     }
     trade::ComputeLine(g, row, hv::CurrentVatSettings());

@@ -1,6 +1,6 @@
 #include "orders/ui/OrderHistoryWindow.h"
 
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "orders/OrderHistory.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
@@ -81,7 +81,7 @@ void fill(hv::Grid& g, const std::vector<QStringList>& rows, const QStringList& 
     if (total.isEmpty())
         return;
     g.addRow(std::vector<QString>(total.begin(), total.end()));
-    g.setRowBackColor(g.rows() - 1, colorFromNumber(gTotalRowColor));
+    g.setRowBackColor(g.rows() - 1, colorFromNumber(hv::session().gTotalRowColor));
 }
 
 }  // namespace
@@ -260,7 +260,7 @@ void FrmOrderHistory::showOrder()
 
 void FrmOrderHistory::closeOrder()
 {
-    if (gWorkLevel != QLatin1String("0")) {
+    if (hv::session().gWorkLevel != QLatin1String("0")) {
         hv::MessageService::show(QStringLiteral("기초관리부분은 [레벨 0]만 작업가능합니다. 권한을 변경바랍니다.            "),
                                  QStringLiteral("권한오류"), MsgIcon::Critical, MsgButtons::Ok, this);
         return;

@@ -168,14 +168,14 @@ FrmPreview::~FrmPreview() = default;
 
 void FrmPreview::previewPrint(const QStringList& head, const Grid& grid)
 {
-    setPages(std::make_unique<PreviewPages>(PreviewHead(head), GridCopy::of(grid), PreviewContext::fromGlobals()));
+    setPages(std::make_unique<PreviewPages>(PreviewHead(head), GridCopy::of(grid), PreviewContext::fromSession()));
 }
 
 void FrmPreview::previewPrint01(const QStringList& head, const Grid& lines, const Grid& history)
 {
     FORM_INIT(this, 2, true);  // the order history's preview opens maximised
     setPages(std::make_unique<PreviewPages>(PreviewHead(head), GridCopy::of(lines), GridCopy::of(history),
-                                            PreviewContext::fromGlobals()));
+                                            PreviewContext::fromSession()));
 }
 
 void FrmPreview::setPages(std::unique_ptr<PreviewPages> pages)

@@ -5,7 +5,7 @@
 #include "settlement/ui/GridColumns.h"
 
 #include "data/Clock.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "lookup/CodeNames.h"
 #include "lookup/ui/BankAccountPicker.h"
 #include "lookup/ui/CodePicker.h"
@@ -293,7 +293,7 @@ void FrmPyUnit::firstActivation()
     status_->clear();
     CLEAR_AC_INPUT();
     PanAmt(0)->setText(QStringLiteral("0 "));
-    peidLink_->setVisible(rACGU != kPayment && gReceiptNeedsVoucher == 1);
+    peidLink_->setVisible(rACGU != kPayment && hv::session().gReceiptNeedsVoucher == 1);
     peid_->setVisible(rACGU != kPayment);
     NEW_AC_VOUCHER();
     txBox(1)->setFocus();
@@ -465,7 +465,7 @@ void FrmPyUnit::saveLine()
         hv::MessageService::show(text::kClosedChange, text::kClosedTitle, hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
         return;
     }
-    if (rACGU != kPayment && peid_->text().isEmpty() && gReceiptNeedsVoucher == 1) {
+    if (rACGU != kPayment && peid_->text().isEmpty() && hv::session().gReceiptNeedsVoucher == 1) {
         hv::MessageService::show(QStringLiteral("매출전표를 [매출 전표찾기]에서 선택해 주세요."),
                                  QStringLiteral("매출전표 누락"), hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
         return;
@@ -632,7 +632,7 @@ void FrmPyUnit::chooseBillKind()
 void FrmPyUnit::chooseBankAccount()
 {
     HelpCtb dialog(this);
-    dialog.HCTCODE = gComCode;
+    dialog.HCTCODE = hv::session().gComCode;
     hv::MessageService::execDialog(&dialog);
     SuBox(1, 1)->setText(dialog.KeyCode);
     SuBox(1, 2)->setText(dialog.KEYNAME);
@@ -640,7 +640,7 @@ void FrmPyUnit::chooseBankAccount()
 
 void FrmPyUnit::findDepositAccount()
 {
-    const QString number = HELP_CTB_FIND(SuBox(1, 1), gComCode);
+    const QString number = HELP_CTB_FIND(SuBox(1, 1), hv::session().gComCode);
     SuBox(1, 2)->setText(number);
     SuBox(1, 2)->setFocus();
 }

@@ -2,7 +2,7 @@
 
 #include "common/Formats.h"
 #include "data/Clock.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "lookup/ui/CustomerPicker.h"
 #include "lookup/ui/TextSearch.h"
 #include "platform/Grid.h"
@@ -142,8 +142,8 @@ void FrmPy::AC_LIST_VIEW(int index)
             sum += settlement::readAmount(g.text(r, 4));
         g.addRow({QStringLiteral("[합계]"), QString(), QString(),
                   QStringLiteral("*") + QString::number(listed) + QStringLiteral(" 건*"),
-                  hv::formatNumber(settlement::amountText(sum), gAmtFormat), QString()});
-        const QColor color = colorFromNumber(gTotalRowColor);
+                  hv::formatNumber(settlement::amountText(sum), hv::session().gAmtFormat), QString()});
+        const QColor color = colorFromNumber(hv::session().gTotalRowColor);
         if (color.isValid())
             g.setRowBackColor(g.rows() - 1, color);
         msg_->setText(FoundText(listed));

@@ -1,7 +1,7 @@
 #include "settlement/ui/SettlementReportWindow.h"
 
 #include "data/Clock.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "lookup/ui/CustomerPicker.h"
 #include "lookup/ui/TextSearch.h"
 #include "platform/Grid.h"
@@ -106,7 +106,7 @@ FrmSettlementReport::FrmSettlementReport(Report report, QWidget* parent) : QWidg
     SetSettlementColumns(g, cols);
     for (size_t c = 0; c < cols.size(); ++c)
         if (cols[c].align == A::Right)
-            g.setColFormat(static_cast<int>(c), reg ? QStringLiteral("#,###") : gAmtFormat);
+            g.setColFormat(static_cast<int>(c), reg ? QStringLiteral("#,###") : hv::session().gAmtFormat);
     ExportOnF12(flex_);
     if (report == Report::ByAccount)
         connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { openTradeVoucher(row); });
@@ -161,7 +161,7 @@ void FrmSettlementReport::FILL_REPORT_GRID()
     hv::Grid& g = grid();
     g.setRedraw(false);
     g.clearData();
-    const QColor total = colorFromNumber(gTotalRowColor);
+    const QColor total = colorFromNumber(hv::session().gTotalRowColor);
     for (const QStringList& row : rows) {
         g.addRow(std::vector<QString>(row.begin(), row.end()));
         const QString mark = row.value(report_ == Report::BillRegister ? 1 : 2);

@@ -1,7 +1,7 @@
 #include "stockmoves/ui/StockMoveListWindow.h"
 
 #include "data/Clock.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
 #include "platform/ui/GridView.h"
@@ -19,8 +19,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-std::function<QDate()> FrmMv::today = [] { return hv::clock::today(); };
-
 namespace {
 
 using listparts::px;
@@ -32,7 +30,7 @@ const QString kEditing = QStringLiteral("편집");
 }  // namespace
 
 FrmMv::FrmMv(QWidget* parent)
-    : ListWindow(parent, today, MoveListCol::PE_ID, MoveListCol::STATE)
+    : ListWindow(parent, MoveListCol::PE_ID, MoveListCol::STATE)
 {
     setObjectName(QStringLiteral("FRM_MV"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -40,7 +38,7 @@ FrmMv::FrmMv(QWidget* parent)
     resize(px(15600), px(9000));
 
     makeLabels({QStringLiteral("-"), QStringLiteral("일자"), QStringLiteral("거래처")}, {1});
-    dates_ = listparts::makePeriod(this, today());
+    dates_ = listparts::makePeriod(this, hv::clock::today());
     makeCodeBox([this] { LOAD_MV_LIST(); });
 
     makeButtons([this] { LOAD_MV_LIST(); }, [this](bool newOne) { openEntry(newOne); }, [this] { deleteSelected(); });
@@ -73,7 +71,7 @@ void FrmMv::setKind(const QString& kind, const QString& caption)
 
 void FrmMv::LOAD_MV_LIST()
 {
-    GET_GRID(MoveListQuery(dates_[0]->date(), dates_[1]->date(), rPEGU, box_->text(), gCTCodeLen), grid(), false,
+    GET_GRID(MoveListQuery(dates_[0]->date(), dates_[1]->date(), rPEGU, box_->text(), hv::session().gCTCodeLen), grid(), false,
              true);
     // The direction column names the listed kind.
     grid().setText(0, MoveListCol::DIRECTION, MoveDirectionCaption(rPEGU));

@@ -20,8 +20,6 @@ public:
     QString rPEGU;
     void setKind(const QString& kind, const QString& caption);
 
-    // Today's date for the period (the tests set their own day).
-    static std::function<QDate()> today;
 
     void LOAD_MV_LIST();
     void openRow(int row);

@@ -1,7 +1,7 @@
 #include "stockmoves/ui/StockMoveWindow.h"
 
 #include "common/VoucherGridLayout.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "lookup/DocumentLoaders.h"
 #include "lookup/Prices.h"
 #include "lookup/StockQty.h"
@@ -264,7 +264,7 @@ void FrmMvUnit::SHOW_MV_HEAD()
     onDirection();
     showHeadBoxes(trade::MaskedVoucherId(head_[PeHead::PE_ID]), DTPicker1());
     txBox(2)->setText(head_[PeHead::PE_CTMAN]);
-    txBox(3)->setText(hv::Decimal::value(head_[PeHead::PE_AMT]).format(gAmtFormat));
+    txBox(3)->setText(hv::Decimal::value(head_[PeHead::PE_AMT]).format(hv::session().gAmtFormat));
     txBox(4)->setText(head_[PeHead::PE_MEMO]);
     applyEditLock();
 }
@@ -414,8 +414,8 @@ bool FrmMvUnit::FIND_MV_PRODUCT(int row, const QString& text)
     // The stock at the line's depot is the quantity offered and, in the memo, what the rest of
     // a transfer is worked out from.
     const QString code = g.text(row, MG::Code);
-    const QString depot = g.text(row, MG::Depot).right(gCTCodeLen);
-    if (gBoxStockLink == 1) {
+    const QString depot = g.text(row, MG::Depot).right(hv::session().gCTCodeLen);
+    if (hv::session().gBoxStockLink == 1) {
         hv::Notice notice;
         const hv::Decimal stock = GET_BOX_STOCK_QTY(depot, code, QStringLiteral(" IVA_PRCODE "), nullptr, &notice);
         if (!notice.text.isEmpty())

@@ -1,6 +1,6 @@
 #include "taxinvoices/ui/LedgerWindowParts.h"
 
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "platform/NumberText.h"
 #include "platform/ui/GridView.h"
 #include "widgets/ColorNumber.h"
@@ -52,7 +52,7 @@ void fillRows(hv::Grid& g, const taxinvoices::LedgerRows& rows, int markCol, con
 {
     g.setRedraw(false);
     g.clearData();
-    const QColor total = colorFromNumber(gTotalRowColor);
+    const QColor total = colorFromNumber(hv::session().gTotalRowColor);
     for (const QStringList& row : rows) {
         g.addRow(std::vector<QString>(row.begin(), row.end()));
         if (total.isValid() && markCol >= 0 && row.value(markCol) == mark)

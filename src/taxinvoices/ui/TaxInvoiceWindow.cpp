@@ -1,6 +1,6 @@
 #include "taxinvoices/ui/TaxInvoiceWindow.h"
 
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "lookup/ui/CustomerPicker.h"
 #include "lookup/ui/WindowOpeners.h"
 #include "platform/ui/MessageService.h"
@@ -316,17 +316,17 @@ void FrmTm::firstActivation()
         if (!record_[TM_ID].trimmed().isEmpty())
             lblId_->setText(record_[TM_ID]);
     } else {
-        handedItemRows_ = !gTMItemRows[0][0].trimmed().isEmpty();
+        handedItemRows_ = !hv::session().gTMItemRows[0][0].trimmed().isEmpty();
         record_ = PrepareNew({sales_ ? kSales : kPurchase, TMGU, CTCODE, TMAMT, TMTAX, TMCY});
         // The lines of a linked invoice are taken once; the list is emptied so that no later
         // window finds them again.
         if (linked) {
-            lineKeys_ = HandedLineKeys(gTMLineKeys);
+            lineKeys_ = HandedLineKeys(hv::session().gTMLineKeys);
             handed_ = ReadHandedLines(lineKeys_);
             // A new invoice starts on the class of its first line.
             record_[TM_CHK] = handed_.firstClass();
         }
-        gTMLineKeys.clear();
+        hv::session().gTMLineKeys.clear();
     }
     lblCount_->setText(record_[TM_CTCOUNT].trimmed());
     // The stored class; any other value, the empty one included, leaves the selection.
@@ -482,9 +482,9 @@ void FrmTm::saveInvoice()
                              QStringLiteral("처리오류"), hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
         return;
     }
-    if (isNew && ProvisionalId(sales_ ? kSales : kPurchase, gUserCode).size() != kIdLength) {
+    if (isNew && ProvisionalId(sales_ ? kSales : kPurchase, hv::session().gUserCode).size() != kIdLength) {
         QApplication::beep();
-        MessageService::show(TaxInvoiceForm::IdNotice(gUserCode), this);
+        MessageService::show(TaxInvoiceForm::IdNotice(hv::session().gUserCode), this);
         return;
     }
     Record checked = record_;
@@ -497,7 +497,7 @@ void FrmTm::saveInvoice()
         return;
     }
     const SaveOutcome out = SaveInvoice({record_, isNew ? QString() : FID.trimmed(),
-                                         isNew ? lineKeys_ : QStringList(), gUserCode, sales_});
+                                         isNew ? lineKeys_ : QStringList(), hv::session().gUserCode, sales_});
     if (out.result == SaveOutcome::Result::Saved) {
         record_ = out.record;
         // The window goes on with the invoice it saved: a further "저장" updates it.

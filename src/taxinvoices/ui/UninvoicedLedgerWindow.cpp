@@ -1,7 +1,7 @@
 #include "taxinvoices/ui/UninvoicedLedgerWindow.h"
 
 #include "data/Clock.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "lookup/ui/CodeCombos.h"
 #include "lookup/ui/WindowOpeners.h"
 #include "platform/Grid.h"
@@ -247,7 +247,7 @@ void FrmUninvoicedLedger::makeInvoice()
         hv::MessageService::show(h.notice, this);
         return;
     }
-    gTMLineKeys = h.lineKeys;
+    hv::session().gTMLineKeys = h.lineKeys;
     TaxInvoiceRequest request;
     request.salesWindow = h.salesWindow;
     request.CTCODE = h.CTCODE;

@@ -1,6 +1,6 @@
 #include "vouchers/ui/DocumentFinderWindow.h"
 
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "lookup/ui/TextSearch.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
@@ -91,7 +91,7 @@ void FindPeid::search()
 {
     BusyCursor busy;
     hv::Grid& g = grid();
-    GET_GRID(FinderQuery(iPEGU, iPEJR, carried_->isChecked(), box_->text().trimmed(), gCTCodeLen), g, false, true);
+    GET_GRID(FinderQuery(iPEGU, iPEJR, carried_->isChecked(), box_->text().trimmed(), hv::session().gCTCodeLen), g, false, true);
     for (int c : {FinderCol::PE_ID, FinderCol::PDATE}) {
         const int design = FinderColumns()[static_cast<size_t>(c)].width;
         g.autoSizeCol(c, 150);

@@ -1,7 +1,7 @@
 #include "vouchers/ui/LedgerCardWindow.h"
 
 #include "data/Clock.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "lookup/ui/CustomerPicker.h"
 #include "lookup/ui/TextSearch.h"
 #include "platform/Grid.h"
@@ -23,8 +23,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-
-std::function<QDate()> FrmPeCard::today = [] { return hv::clock::today(); };
 
 namespace {
 
@@ -198,12 +196,12 @@ hv::Grid& FrmPeCard::grid() const
 
 QString FrmPeCard::boxCode() const
 {
-    return box_->text().left(gCTCodeLen);
+    return box_->text().left(hv::session().gCTCodeLen);
 }
 
 void FrmPeCard::INIT_CARD_WINDOW()
 {
-    const QDate now = today();
+    const QDate now = hv::clock::today();
     dates_[0]->setDate(now);
     dates_[1]->setDate(now);
     grid().clearData();
@@ -256,7 +254,7 @@ void FrmPeCard::SHOW_CARD_ROWS()
     g.clearData();
     for (const std::vector<QString>& row : view.rows)
         g.addRow(row);
-    const QColor color = colorFromNumber(gTotalRowColor);
+    const QColor color = colorFromNumber(hv::session().gTotalRowColor);
     if (color.isValid() && g.rows() > 1)
         g.setRowBackColor(1, color);
     g.setRedraw(true);
@@ -315,7 +313,7 @@ void FrmPeCard::toggleTick(int row)
 
 void FrmPeCard::setCurrentMonth()
 {
-    listparts::setCurrentMonth(dates_, today());
+    listparts::setCurrentMonth(dates_, hv::clock::today());
 }
 
 void FrmPeCard::storeCopies()

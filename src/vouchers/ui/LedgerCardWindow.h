@@ -51,8 +51,6 @@ public:
     using CardPrinter = std::function<void(FrmPeCard& window, const CardPrintJob& job)>;
     static void setCardPrinter(CardPrinter printer);
 
-    // Today's date for the period (the tests set their own day).
-    static std::function<QDate()> today;
 
     QDateEdit* RDATE(int i) const { return dates_.at(static_cast<size_t>(i)); }
     QLineEdit* txBox() const { return box_; }

@@ -1,7 +1,7 @@
 #include "vouchers/ui/LineListingWindow.h"
 
 #include "data/Clock.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "lookup/ui/CustomerPicker.h"
 #include "lookup/ui/ProductPicker.h"
 #include "lookup/ui/TextSearch.h"
@@ -25,8 +25,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-
-std::function<QDate()> FrmLineListing::today = [] { return hv::clock::today(); };
 
 namespace {
 
@@ -71,7 +69,7 @@ FrmLineListing::FrmLineListing(By by, QWidget* parent)
                                            byCustomer ? QStringLiteral("거래처") : QStringLiteral("품목")});
     labels_[1]->setCursor(Qt::PointingHandCursor);
     labels_[1]->installEventFilter(this);
-    dates_ = listparts::makePeriod(this, today());
+    dates_ = listparts::makePeriod(this, hv::clock::today());
     box_ = listparts::makeCodeBox(this);
     connect(box_, &QLineEdit::returnPressed, this, &FrmLineListing::searchBox);
     lookup_ = new QPushButton(QStringLiteral("..."), this);
@@ -122,7 +120,7 @@ void FrmLineListing::listLines()
     f.to = dates_[1]->date();
     f.peGu = rPEGU;
     f.box = box_->text();
-    f.codeLength = byCustomer ? gCTCodeLen : gPRCodeLen;
+    f.codeLength = byCustomer ? hv::session().gCTCodeLen : hv::session().gPRCodeLen;
     f.returnsOnly = returns_->isChecked();
     f.voucherTotals = voucherTotals_ && voucherTotals_->isChecked();
     const ListingResult listed = byCustomer ? CustomerLineListing(f) : ProductLineListing(f);
@@ -134,7 +132,7 @@ void FrmLineListing::listLines()
         g.addRow(row);
     // The grand total of the listing by customer stands out in the total-row colour.
     if (byCustomer && !listed.rows.empty()) {
-        const QColor color = colorFromNumber(gTotalRowColor);
+        const QColor color = colorFromNumber(hv::session().gTotalRowColor);
         if (color.isValid())
             g.setRowBackColor(g.rows() - 1, color);
     }
@@ -176,7 +174,7 @@ void FrmLineListing::printList()
 
 void FrmLineListing::setCurrentMonth()
 {
-    listparts::setCurrentMonth(dates_, today());
+    listparts::setCurrentMonth(dates_, hv::clock::today());
 }
 
 void FrmLineListing::firstActivation()

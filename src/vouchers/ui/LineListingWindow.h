@@ -41,8 +41,6 @@ public:
 
     By by() const { return by_; }
 
-    // Today's date for the period (the tests set their own day).
-    static std::function<QDate()> today;
     // Shows the print preview of a header and a grid; the default opens a new preview window
     // modeless. Tests put in their own.
     using PreviewShower = std::function<void(const QStringList& head, const hv::Grid& grid)>;

@@ -1,9 +1,10 @@
 #include "vouchers/ui/ListWindowParts.h"
 
+#include "data/Clock.h"
 #include "lookup/ui/CustomerPicker.h"
 #include "lookup/ui/TextSearch.h"
 
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "platform/Grid.h"
 #include "platform/Twips.h"
 #include "platform/ui/GridView.h"
@@ -173,8 +174,8 @@ void setUpGrid(hv::GridView* view, const VoucherListColumn* columns, size_t coun
     ExportOnF12(view);
 }
 
-ListWindow::ListWindow(QWidget* parent, const std::function<QDate()>& today, int idCol, int stateCol)
-    : QWidget(parent), today_(today), idCol_(idCol), stateCol_(stateCol)
+ListWindow::ListWindow(QWidget* parent, int idCol, int stateCol)
+    : QWidget(parent), idCol_(idCol), stateCol_(stateCol)
 {
 }
 
@@ -217,7 +218,7 @@ bool ListWindow::eventFilter(QObject* watched, QEvent* event)
 
 void ListWindow::setCurrentMonth()
 {
-    listparts::setCurrentMonth(dates_, today_());
+    listparts::setCurrentMonth(dates_, hv::clock::today());
 }
 
 void ListWindow::selectRow(int row)
@@ -242,7 +243,7 @@ void ListWindow::addTotalRow(const std::vector<QString>& total, int count)
         return;
     hv::Grid& g = grid();
     g.addRow(total);
-    const QColor color = colorFromNumber(gTotalRowColor);
+    const QColor color = colorFromNumber(hv::session().gTotalRowColor);
     if (color.isValid())
         g.setRowBackColor(g.rows() - 1, color);
     status_->setText(VoucherListCountText(count));

@@ -112,9 +112,8 @@ public:
     void selectRow(int row);
 
 protected:
-    // `today` is the window's source of today's date; idCol and stateCol are the grid columns of
-    // a row's voucher id and state.
-    ListWindow(QWidget* parent, const std::function<QDate()>& today, int idCol, int stateCol);
+    // idCol and stateCol are the grid columns of a row's voucher id and state.
+    ListWindow(QWidget* parent, int idCol, int stateCol);
     // The labels_ (first among them labels_[1], "일자") made to be clicked.
     void makeLabels(std::initializer_list<QString> texts, std::initializer_list<int> clicked);
     // The code box and its pick button: Enter looks the customer up and, found, lists and moves
@@ -137,7 +136,6 @@ protected:
     virtual void firstShown() {}
     virtual void layOut() = 0;
 
-    const std::function<QDate()>& today_;
     const int idCol_;
     const int stateCol_;
 

@@ -1,7 +1,7 @@
 #include "vouchers/ui/OrderListWindow.h"
 
 #include "data/Clock.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
@@ -19,8 +19,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-std::function<QDate()> FrmMPeList::today = [] { return hv::clock::today(); };
-
 namespace {
 
 using listparts::px;
@@ -31,7 +29,7 @@ constexpr int kStatusDelay = 5000;
 }  // namespace
 
 FrmMPeList::FrmMPeList(QWidget* parent)
-    : ListWindow(parent, today, OrderListCol::PE_ID, OrderListCol::STATE)
+    : ListWindow(parent, OrderListCol::PE_ID, OrderListCol::STATE)
 {
     setObjectName(QStringLiteral("FRM_mPE_LIST"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -45,7 +43,7 @@ FrmMPeList::FrmMPeList(QWidget* parent)
         c->setChecked(true);
         states_[static_cast<size_t>(i)] = c;
     }
-    dates_ = listparts::makePeriod(this, today());
+    dates_ = listparts::makePeriod(this, hv::clock::today());
     makeCodeBox([this] { listDocuments(); });
 
     makeButtons([this] { listDocuments(); }, [this](bool newOne) { openSelected(newOne); }, [this] { deleteSelected(); });
@@ -79,7 +77,7 @@ void FrmMPeList::listDocuments()
     BusyCursor busy;
     hv::Grid& g = grid();
     const std::array<bool, 3> ticked{states_[0]->isChecked(), states_[1]->isChecked(), states_[2]->isChecked()};
-    GET_GRID(OrderListQuery(dates_[0]->date(), dates_[1]->date(), rPEGU, box_->text(), gCTCodeLen, ticked), g,
+    GET_GRID(OrderListQuery(dates_[0]->date(), dates_[1]->date(), rPEGU, box_->text(), hv::session().gCTCodeLen, ticked), g,
              false, true);
     g.setColWidth(OrderListCol::PE_ID, 0);
     const int count = g.rows() - g.fixedRows();

@@ -32,8 +32,6 @@ public:
                                               const QString& peUp, const QString& peId)>;
     DocumentOpener openDocument;
 
-    // Today's date for the period (the tests set their own day).
-    static std::function<QDate()> today;
 
     QCheckBox* Check1(int i) const { return states_.at(static_cast<size_t>(i)); }
 

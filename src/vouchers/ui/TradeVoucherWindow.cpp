@@ -2,7 +2,7 @@
 
 #include "common/Balances.h"
 #include "common/VoucherGridLayout.h"
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "lookup/CodeNames.h"
 #include "lookup/DocumentLoaders.h"
 #include "lookup/Prices.h"
@@ -236,7 +236,7 @@ void FrmPE::showBalances()
     const trade::VoucherBalances b = trade::BalancesOfVoucher(
         DTPicker1(0)->date(), BoxTag(txBox(1)), trade::BalanceSide(rPEGU, reduced_), !kPEID.trimmed().isEmpty());
     const auto shown = [](const std::optional<Decimal>& v) {
-        return v ? v->format(gAmtFormat) + QLatin1Char(' ') : QString();
+        return v ? v->format(hv::session().gAmtFormat) + QLatin1Char(' ') : QString();
     };
     PanAmt(0)->setText(shown(b.previous));
     PanAmt(4)->setText(shown(b.current));
@@ -253,7 +253,7 @@ void FrmPE::activate()
 {
     if (rPEGU == QLatin1String("23"))
         Command1(5)->hide();
-    if (gLotAsSerial.trimmed() == QLatin1String("1") && !reduced_)
+    if (hv::session().gLotAsSerial.trimmed() == QLatin1String("1") && !reduced_)
         grid().setText(0, TG::Lot, QString::fromUtf8(TradeGrid::kSerialCaption));
     PE_INIT_VOUCHER();
     if (!reduced_ && !takeCalledCustomer())
@@ -322,7 +322,7 @@ void FrmPE::PE_SHOW_HEAD()
     showHeadBoxes(trade::MaskedVoucherId(head_[PeHead::PE_ID]), DTPicker1(0));
     txBox(2)->setText(head_[PeHead::PE_CTMAN]);
     txBox(3)->setText(head_[PeHead::PE_MEMO]);
-    txBox(4)->setText(Decimal::value(head_[PeHead::PE_DC]).format(gAmtFormat));
+    txBox(4)->setText(Decimal::value(head_[PeHead::PE_DC]).format(hv::session().gAmtFormat));
     combo_->setCurrentIndex(head_[PeHead::PE_PAYGU].trimmed() == QLatin1String("1") ? 1 : 0);
     onPayTypeChanged();
     if (!head_[PeHead::PE_ACCK].trimmed().isEmpty()) {
@@ -333,14 +333,14 @@ void FrmPE::PE_SHOW_HEAD()
     // Every way a voucher comes on screen passes here, so its balances follow one rule.
     showBalances();
     ShowHeadAmounts(head_, PanAmt(1), PanAmt(2), totalAmt_);
-    PanAmt(3)->setText(PanelText(head_[PeHead::PE_EC], gAmtFormat));
-    totalQty_->setText(trade::SumLines(grid()).qty.format(gQtyFormat));
+    PanAmt(3)->setText(PanelText(head_[PeHead::PE_EC], hv::session().gAmtFormat));
+    totalQty_->setText(trade::SumLines(grid()).qty.format(hv::session().gQtyFormat));
 }
 
 void FrmPE::PE_SHOW_TOTALS()
 {
     const hv::VoucherTotals t = ShowLineTotals(grid(), PanAmt(1), PanAmt(2), totalAmt_);
-    totalQty_->setText(t.qty.format(gQtyFormat));
+    totalQty_->setText(t.qty.format(hv::session().gQtyFormat));
 }
 
 // ---- customer ----
@@ -391,14 +391,14 @@ bool FrmPE::PR_LINE_FIND(int row, const QString& text)
     // The line is reset whatever is found.
     for (int c : {TG::Code, TG::Name, TG::Std, TG::Unit, TG::Lot})
         g.setText(row, c, QString());
-    trade::SetCellNumber(g, row, TG::Qty, Decimal::whole(1), Decimal::whole(1).format(gQtyFormat));
+    trade::SetCellNumber(g, row, TG::Qty, Decimal::whole(1), Decimal::whole(1).format(hv::session().gQtyFormat));
     g.setText(row, TG::Depot,
               row == 1 || reduced_ ? trade::DefaultDepotCell() : g.text(row - 1, TG::Depot));
 
     auto memoRule = [&](const QString& bcode, const QString& mg) {
-        if (gLineMemoUse == QStringLiteral("관리번호"))
+        if (hv::session().gLineMemoUse == QStringLiteral("관리번호"))
             g.setText(row, TG::Memo, bcode);
-        else if (gLineMemoUse == QStringLiteral("관리구분") && !mg.trimmed().isEmpty() && mg.trimmed() != QLatin1String("01"))
+        else if (hv::session().gLineMemoUse == QStringLiteral("관리구분") && !mg.trimmed().isEmpty() && mg.trimmed() != QLatin1String("01"))
             g.setText(row, TG::Memo, FIND_BAS_NAME(QStringLiteral("MG") + mg));
     };
 
@@ -421,7 +421,7 @@ bool FrmPE::PR_LINE_FIND(int row, const QString& text)
                                      MsgIcon::Critical, MsgButtons::Ok, this);
             return false;
         }
-        if (gPRNewLock != QLatin1String("NO")) {
+        if (hv::session().gPRNewLock != QLatin1String("NO")) {
             const MsgAnswer a = hv::MessageService::show(
                 QStringLiteral("입력품목이 존재하지 않습니다.\r\r 새품목을 등록하시겠습니까?"),
                 QStringLiteral("새품목등록"), MsgIcon::Question, MsgButtons::YesNo, this);
@@ -439,8 +439,8 @@ bool FrmPE::PR_LINE_FIND(int row, const QString& text)
         g.setText(row, TG::Code, trade::TaxMarkFor(h.tax) + h.code);
         g.setText(row, TG::Name, h.name);
         g.setText(row, TG::Std, h.std);
-        if (gLotMode.toUpper() == QLatin1String("LOTNO") && !reduced_)
-            g.setText(row, TG::Qty, Decimal::value(h.lotQty).format(gQtyFormat));
+        if (hv::session().gLotMode.toUpper() == QLatin1String("LOTNO") && !reduced_)
+            g.setText(row, TG::Qty, Decimal::value(h.lotQty).format(hv::session().gQtyFormat));
         g.setText(row, TG::Unit, h.unit);
         g.setText(row, TG::Lot, h.lotText);
         memoRule(h.bcode, h.mg);
@@ -467,10 +467,10 @@ bool FrmPE::PR_LINE_FIND(int row, const QString& text)
         Decimal p = hv::RoundTo(GET_PRICE(BoxTag(txBox(1)), code, voucherDateText(), QString(), rPEGU, rPEJR, &ok), 4,
                               hv::RoundHalfUp);
         p = hv::SignedForVariant(Decimal::whole(1), p, rPEJR == QLatin1String("R")).price;
-        p = hv::RoundTo(p, gPriceDecimals, gPriceRoundMode);
-        trade::SetCellNumber(g, row, TG::Price, p, p.format(gPriceFormat));
-        if (gStockShowQty == 1 && !reduced_) {
-            g.setText(row, TG::Qty, GET_STOCK_QTY(QStringLiteral("1000"), code, QStringLiteral("IVA_PRCODE")).format(gQtyFormat));
+        p = hv::RoundTo(p, hv::session().gPriceDecimals, hv::session().gPriceRoundMode);
+        trade::SetCellNumber(g, row, TG::Price, p, p.format(hv::session().gPriceFormat));
+        if (hv::session().gStockShowQty == 1 && !reduced_) {
+            g.setText(row, TG::Qty, GET_STOCK_QTY(QStringLiteral("1000"), code, QStringLiteral("IVA_PRCODE")).format(hv::session().gQtyFormat));
         }
     } else {
         g.setText(row, TG::Price, QString());
@@ -500,7 +500,7 @@ bool FrmPE::editorKey(int row, int col, int key, const QString& text)
     default: break;
     }
     editorMoving_ = false;
-    return isNumberCol(col) && RefusesNumberKey(text, gGridMinusKey == 45 && !reduced_);
+    return isNumberCol(col) && RefusesNumberKey(text, hv::session().gGridMinusKey == 45 && !reduced_);
 }
 
 // The cursor moves by itself after this edit: the editor was left by a key that moves it, or it
@@ -547,7 +547,7 @@ void FrmPE::afterEdit(int row, int col)
                 done = PR_LINE_FIND(row, g.text(row, TG::Name));
         }
         if (done && !moving) {
-            if (gGridFocusNext != 0 && !reduced_)
+            if (hv::session().gGridFocusNext != 0 && !reduced_)
                 moveAfterEdit(row + 1, TG::Name);
             else
                 moveAfterEdit(row, TG::Qty);
@@ -648,7 +648,7 @@ bool FrmPE::lineKey(int key, int row, int col)
         if (!price.isEmpty()) {
             Decimal p = Decimal::value(price);
             p = hv::SignedForVariant(Decimal::whole(1), p, rPEJR == QLatin1String("R")).price;
-            trade::SetCellNumber(g, row, TG::Price, p, p.format(gPriceFormat));
+            trade::SetCellNumber(g, row, TG::Price, p, p.format(hv::session().gPriceFormat));
         }
         flex_->setFocus();
         moveTo(row, TG::Vat);

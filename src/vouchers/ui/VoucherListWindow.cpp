@@ -3,7 +3,7 @@
 #include "data/Clock.h"
 #include "vouchers/ui/ListWindowParts.h"
 
-#include "data/Globals.h"
+#include "data/Session.h"
 #include "platform/Grid.h"
 #include "platform/Twips.h"
 #include "platform/NumberText.h"
@@ -20,8 +20,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-std::function<QDate()> FrmPeList::today = [] { return hv::clock::today(); };
-
 namespace {
 
 using hv::px;
@@ -33,7 +31,7 @@ constexpr int kStatusDelay = 5000;
 }  // namespace
 
 FrmPeList::FrmPeList(QWidget* parent)
-    : ListWindow(parent, today, VoucherListCol::PE_ID, VoucherListCol::STATE)
+    : ListWindow(parent, VoucherListCol::PE_ID, VoucherListCol::STATE)
 {
     setObjectName(QStringLiteral("FRM_PE_LIST"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -41,7 +39,7 @@ FrmPeList::FrmPeList(QWidget* parent)
 
     makeLabels({QStringLiteral("-"), QStringLiteral("일자"), QStringLiteral("거래처")}, {1});
     // Opening: nothing listed until the user lists.
-    dates_ = listparts::makePeriod(this, today());
+    dates_ = listparts::makePeriod(this, hv::clock::today());
     makeCodeBox([this] { listVouchers(); });
 
     makeButtons([this] { listVouchers(); }, [this](bool newOne) { openSelected(newOne); }, [this] { deleteSelected(); });
@@ -66,7 +64,7 @@ FrmPeList::FrmPeList(QWidget* parent)
 void FrmPeList::listVouchers()
 {
     hv::Grid& g = grid();
-    GET_GRID(VoucherListQuery(dates_[0]->date(), dates_[1]->date(), rPEGU, rPEJR, box_->text(), gCTCodeLen), g,
+    GET_GRID(VoucherListQuery(dates_[0]->date(), dates_[1]->date(), rPEGU, rPEJR, box_->text(), hv::session().gCTCodeLen), g,
              false, true);
     // The number columns keep their design widths; the voucher number and the sequence
     // widen to show their whole text in the grid's font.

@@ -30,8 +30,6 @@ public:
         std::function<void(const QString& caption, const QString& peGu, const QString& peJr, const QString& peId)>;
     VoucherOpener openVoucher;
 
-    // Today's date for the period, of every list window (the tests set their own day).
-    static std::function<QDate()> today;
 
     QTimer* Timer1() const { return timer_; }
 

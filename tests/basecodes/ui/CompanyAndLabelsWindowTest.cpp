@@ -2,7 +2,6 @@
 #include "basecodes/ui/CompanyProfileWindow.h"
 
 #include "common/Loaders.h"
-#include "data/Globals.h"
 #include "platform/Grid.h"
 #include "platform/RecordingPrinter.h"
 #include "support/CompanyTest.h"
@@ -16,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include "support/PdfText.h"
+#include "support/TestSession.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ protected:
              "WHERE CT_CODE = '1000'"});
         ASSERT_FALSE(LOAD_OWN_COMPANY().has_value());
     }
-    void TearDown() override { gComCode = gComName = gComRegNo = gComPhone = gComFax = QString(); }
+    void TearDown() override { session->gComCode = session->gComName = session->gComRegNo = session->gComPhone = session->gComFax = QString(); }
 };
 
 TEST_F(CompanyWindowTest, ShowsTheRowAndSavesItIntoTheRunningProgram)
@@ -56,8 +56,8 @@ TEST_F(CompanyWindowTest, ShowsTheRowAndSavesItIntoTheRunningProgram)
     window.Command1(0)->click();
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_TRUE(MessageService::shown().empty());
-    EXPECT_EQ(gComName, QStringLiteral("한빛상사 (주)"));
-    EXPECT_EQ(gComPhone, QStringLiteral("02-777-0000"));
+    EXPECT_EQ(session->gComName, QStringLiteral("한빛상사 (주)"));
+    EXPECT_EQ(session->gComPhone, QStringLiteral("02-777-0000"));
 }
 
 TEST_F(CompanyWindowTest, AFailedSaveStaysOpenWithTheReason)
@@ -70,7 +70,7 @@ TEST_F(CompanyWindowTest, AFailedSaveStaysOpenWithTheReason)
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(window.LBL_MSG()->text().startsWith(QStringLiteral("저장이 실패하였습니다.\n MSG: ")));
     EXPECT_TRUE(window.LBL_MSG()->text().contains(QStringLiteral("locked")));
-    EXPECT_EQ(gComName, QStringLiteral("한빛상사"));
+    EXPECT_EQ(session->gComName, QStringLiteral("한빛상사"));
 }
 
 TEST_F(CompanyWindowTest, PostalLookUpFillsTheAddressOrLeavesIt)
@@ -147,7 +147,7 @@ TEST_F(CompanyWindowTest, TheBusinessNumberIsCheckedAndFormattedAsInTheCustomerW
     EXPECT_EQ(MessageService::shown().size(), 2u);
     EXPECT_NE(window.result(), QDialog::Accepted);
     EXPECT_EQ(window.focusWidget(), window.Txbox(1));
-    EXPECT_EQ(gComRegNo, QStringLiteral("220-81-12341"));
+    EXPECT_EQ(session->gComRegNo, QStringLiteral("220-81-12341"));
 
     window.Txbox(1)->setText(QStringLiteral("4098177267"));
     pressKey(window.Txbox(1), Qt::Key_Return);
@@ -157,7 +157,7 @@ TEST_F(CompanyWindowTest, TheBusinessNumberIsCheckedAndFormattedAsInTheCustomerW
     window.Command1(0)->click();
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_EQ(MessageService::shown().size(), 2u);
-    EXPECT_EQ(gComRegNo, QStringLiteral("409-81-77267"));
+    EXPECT_EQ(session->gComRegNo, QStringLiteral("409-81-77267"));
 }
 
 class LabelsWindowTest : public CompanyTest {

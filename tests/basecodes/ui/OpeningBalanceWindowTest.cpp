@@ -7,12 +7,12 @@
 
 #include "common/Balances.h"
 #include "data/Clock.h"
-#include "data/Globals.h"
 #include "lookup/ui/AccountPicker.h"
 #include "lookup/ui/CustomerPicker.h"
 #include "platform/Grid.h"
 #include "platform/GridModel.h"
 #include "platform/ui/GridView.h"
+#include "support/TestSession.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -225,7 +225,7 @@ TEST_F(OpeningBalanceWindowTest, AUserOfAnotherLevelBrowsesButChangesNothing)
 {
     run({"INSERT INTO BF (BF_YYYY, BF_FNKEY, BF_FNNAME, BF_GUBUN, BF_AMT, BF_CUSTCODE, BF_MA, BF_KEY, BF_FN1) VALUES "
          "('2024', '11101000', '현금', 'D', 50, '', '', '202411101000', '111010')"});
-    gWorkLevel = QStringLiteral("3");
+    session->gWorkLevel = QStringLiteral("3");
     FrmBf w;
     ASSERT_EQ(w.grid().rows(), 2);
     emit w.FLEX()->cellClicked(1, 0);

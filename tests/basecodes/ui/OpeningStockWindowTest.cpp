@@ -6,7 +6,6 @@
 #include "basecodes/OpeningStockEntry.h"
 
 #include "data/Clock.h"
-#include "data/Globals.h"
 #include "lookup/StockQty.h"
 #include "lookup/ui/ProductPicker.h"
 #include "platform/Grid.h"
@@ -15,6 +14,7 @@
 #include "support/DecimalCompare.h"
 #include "support/GridTyping.h"
 #include "support/KeyInput.h"
+#include "support/TestSession.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -198,7 +198,7 @@ TEST_F(OpeningStockWindowTest, TheStartYearLockHoldsOnEveryWrite)
 
 TEST_F(OpeningStockWindowTest, SavingNeedsLevelZero)
 {
-    gWorkLevel = QStringLiteral("2");
+    session->gWorkLevel = QStringLiteral("2");
     FrmBiv w;
     emit w.FLEX()->cellClicked(1, 0);
     EXPECT_FALSE(w.IVFLEX()->colEditable(1));

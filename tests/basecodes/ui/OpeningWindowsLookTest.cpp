@@ -5,7 +5,6 @@
 #include "basecodes/OpeningCompanyTest.h"
 
 #include "data/Clock.h"
-#include "data/Globals.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 

@@ -3,6 +3,7 @@
 #include "data/VornDBPro.h"
 #include "lookup/ui/CodeCombos.h"
 #include "platform/ui/MessageService.h"
+#include "support/TestSession.h"
 #include "widgets/ComboFind.h"
 #include "support/TestCompany.h"
 
@@ -114,7 +115,7 @@ TEST_F(GetBasCodeTest, AGroupWithoutCodesSaysSoExceptManagementClasses)
 
 TEST_F(GetBasCodeTest, AFailedReadBehavesAsAnEmptyGroup)
 {
-    gDBPro->DBClose();
+    session->gDBPro->DBClose();
     EXPECT_FALSE(GET_BASCODE_COMBO(&box, "A5", QString()));
     EXPECT_EQ(box.count(), 0);
     ASSERT_EQ(hv::MessageService::shown().size(), 1u);

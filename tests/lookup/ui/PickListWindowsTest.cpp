@@ -1,7 +1,6 @@
 #include "support/LookupBook.h"
 
 #include "data/VornDBPro.h"
-#include "data/Globals.h"
 #include "lookup/ui/ProductPictureViewer.h"
 #include "lookup/ui/CodePicker.h"
 #include "lookup/ui/ProductPicker.h"
@@ -13,6 +12,7 @@
 #include "lookup/ui/PostalCodePicker.h"
 #include "lookup/LookupQueries.h"
 #include "platform/ui/GridView.h"
+#include "support/TestSession.h"
 #include "widgets/GridExport.h"
 
 #include <QApplication>
@@ -227,7 +227,7 @@ TEST_F(HelpWindows, EachLookUpSearchesAndHandsBackItsRow)
 
 TEST_F(HelpWindows, ProductLookupPicksAPresetCandidateAndShowsItsPicture)
 {
-    gPRNewLock = QStringLiteral("NO");
+    session->gPRNewLock = QStringLiteral("NO");
     HelpBpr w;
     EXPECT_TRUE(w.command2()->isHidden());
     w.addCandidate(QStringLiteral("PT-2\t*P002\t사과즙\t1L\tEA"));
@@ -285,7 +285,7 @@ TEST_F(HelpWindows, AFailedReadIsShownAndTheWindowStaysOpen)
     HelpSt w;
     bool open = false;
     hv::MessageService::setDialogHandler(driveWindow<HelpSt>([&](HelpSt& h) {
-        gDBPro->DBClose();
+        session->gDBPro->DBClose();
         h.text1()->setText(QStringLiteral("김"));
         h.search();
         open = h.isVisible();

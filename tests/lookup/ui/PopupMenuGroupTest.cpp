@@ -2,7 +2,6 @@
 #include "lookup/ui/WindowOpeners.h"
 #include "lookup/GroupCodeRules.h"
 
-#include "data/Globals.h"
 #include "platform/ui/MessageService.h"
 #include "support/CompanyTest.h"
 

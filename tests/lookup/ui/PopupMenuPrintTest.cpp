@@ -2,10 +2,10 @@
 #include "lookup/ui/WindowOpeners.h"
 #include "lookup/PopupMenuPrints.h"
 
-#include "data/Globals.h"
 #include "platform/Grid.h"
 #include "platform/ui/MessageService.h"
 #include "support/CompanyTest.h"
+#include "support/TestSession.h"
 
 #include <QMenu>
 
@@ -30,8 +30,8 @@ class MnuPopPrintTest : public CompanyTest {
 protected:
     void SetUpCompany() override
     {
-        savedComName = gComName;
-        gComName = QStringLiteral("우리회사");
+        savedComName = session->gComName;
+        session->gComName = QStringLiteral("우리회사");
         run({
             "INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE, CT_NO, CT_CEO, CT_ADDR1, CT_WEB) VALUES "
             "('2001','나라상사','A002','123-45-67890','김대표','서울 중구','www.nara.kr'), "
@@ -49,7 +49,7 @@ protected:
     }
     void TearDown() override
     {
-        gComName = savedComName;
+        session->gComName = savedComName;
         windowOpeners() = WindowOpeners{};
     }
 
@@ -197,15 +197,15 @@ TEST_F(MnuPopPrintTest, TaxInvoiceAndVoucherPrintsGetTheIdsTheWindowHandsOver)
     windowOpeners().printAC = [&](const QStringList& ids) { ac = ids; };
     m.printIds = {QStringLiteral("20240101120000ADM"), QStringLiteral("20240101120500ADM")};
     // The statement buffers are the windows' own: the prints do not read them.
-    gSQLBatch.reset();
-    gSQLBatch.add(Sql(QStringLiteral("DELETE FROM TM")));
+    session->gSQLBatch.reset();
+    session->gSQLBatch.add(Sql(QStringLiteral("DELETE FROM TM")));
     m.mnuFORMPrintTM_Click();
     EXPECT_EQ(tm, (QStringList{QStringLiteral("20240101120000ADM"), QStringLiteral("20240101120500ADM")}));
     // The issue ledger with nothing ticked hands over one empty id.
     m.printIds = QStringList{QString()};
     m.mnuFORMPrintAC_Click();
     EXPECT_EQ(ac, QStringList{QString()});
-    gSQLBatch.reset();
+    session->gSQLBatch.reset();
     m.printIds.clear();
 }
 

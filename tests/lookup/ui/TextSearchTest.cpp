@@ -7,6 +7,7 @@
 #include "lookup/ui/StaffPicker.h"
 #include "lookup/LookupQueries.h"
 #include "lookup/ui/TextSearch.h"
+#include "support/TestSession.h"
 
 #include <QLineEdit>
 
@@ -229,7 +230,7 @@ TEST_F(TextSearches, ProductSearchWithoutHitsUsesTheWindowsOwnSearch)
 TEST_F(TextSearches, AFailedReadIsShownAndTheBoxKeepsItsText)
 {
     hv::MessageService::setDialogHandler([&](QWidget*) { ++windows; return 0; });
-    gDBPro->DBClose();
+    session->gDBPro->DBClose();
     EXPECT_FALSE(run(QStringLiteral("가나"), HELP_CT_SEARCH));
     EXPECT_EQ(box.text(), QStringLiteral("가나"));
     EXPECT_FALSE(run(QStringLiteral("사과"), HELP_PR_SEARCH));

@@ -1,11 +1,11 @@
 // The customer window run as a person runs it: groups and lists, adding, editing and deleting a
 // customer, the refusals, the sub-lists with their guards and deletes, the memo and the upload tab.
-#include "data/Globals.h"
 #include "masters/ui/CustomerWindow.h"
 #include "platform/Grid.h"
 #include "platform/Spreadsheet.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
+#include "support/TestSession.h"
 #include "widgets/GridExport.h"
 #include "support/CustomerBook.h"
 #include "support/KeyInput.h"
@@ -188,7 +188,7 @@ TEST_F(CustomerWindowTest, ARefusedDeleteSaysSoAndLeavesTheForm)
 
 TEST_F(CustomerWindowTest, ManualModeRefusesAnEmptyOrUsedCodeAndNewClearsTheMemo)
 {
-    gCTCodeMode = QStringLiteral("수동");
+    session->gCTCodeMode = QStringLiteral("수동");
     ASSERT_TRUE(company.exec("INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE) VALUES ('2002', '메모처', 'A002')"));
     ASSERT_TRUE(company.exec("INSERT INTO CTMEMO (CT_CODE, CT_MEMO1, CT_MEMO2) VALUES ('2002', '명세서용', '노트')"));
     open();
@@ -320,7 +320,7 @@ TEST_F(CustomerWindowTest, UploadTabReadsChecksAndUploads)
     EXPECT_TRUE(lastMessage().contains(QStringLiteral("3행"))) << lastMessage().toStdString();
     EXPECT_EQ(company.scalar("SELECT COUNT(*) FROM CT"), "1");
 
-    gWorkLevel = QStringLiteral("1");
+    session->gWorkLevel = QStringLiteral("1");
     window->Command3(3)->click();
     EXPECT_EQ(hv::MessageService::shown().back().title, "권한오류");
 }

@@ -2,12 +2,12 @@
 // with the automatic barcode, the remembered tax class, the checks, and the look-ups' opener.
 #include "masters/ui/ProductQuickDialog.h"
 
-#include "data/Globals.h"
 #include "lookup/ui/WindowOpeners.h"
 #include "platform/Settings.h"
 #include "platform/ui/MessageService.h"
 #include "masters/ProductSettings.h"
 #include "support/CompanyTest.h"
+#include "support/TestSession.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,7 +23,7 @@ protected:
     void SetUpCompany() override
     {
         UseProductCodes(QStringLiteral("자동"), 5);
-        gPRBarcodeAuto = 1;
+        session->gPRBarcodeAuto = 1;
         hv::Settings::remove(QStringLiteral("품목"), QStringLiteral("과세구분"));
     }
     void TearDown() override { hv::MessageService::clearDialogHandler(); }
@@ -83,8 +83,8 @@ TEST_F(NewPrTest, SavesUnderTheNextCodeWithTheCodeAsBarcodeAndRemembersTheTaxCla
 
 TEST_F(NewPrTest, ManualCodesAreTypedAndChecked)
 {
-    gPRCodeMode = QStringLiteral("수동");
-    gPRCodeLen = 4;
+    session->gPRCodeMode = QStringLiteral("수동");
+    session->gPRCodeLen = 4;
     const QString name = open("볼트", [](NewPr& d) {
         ASSERT_FALSE(d.txBox(0)->isReadOnly());
         d.Text1()->setText("B001 상품");
@@ -102,7 +102,7 @@ TEST_F(NewPrTest, ManualCodesAreTypedAndChecked)
 
 TEST_F(NewPrTest, ALockedMasterTakesNoNewProduct)
 {
-    gPRNewLock = QStringLiteral("NO");
+    session->gPRNewLock = QStringLiteral("NO");
     const QString name = open("펜", [](NewPr& d) {
         d.Text1()->setText("B001 상품");
         d.Command1(0)->click();

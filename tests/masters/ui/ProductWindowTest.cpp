@@ -6,12 +6,12 @@
 #include "masters/ui/ProductUploadPage.h"
 #include "masters/ui/ProductWindow.h"
 
-#include "data/Globals.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
 #include "masters/ProductSettings.h"
 #include "support/CompanyTest.h"
+#include "support/TestSession.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -188,8 +188,8 @@ TEST_F(ProductWindowTest, APriceBoxTakesOnlyNumbers)
 
 TEST_F(ProductWindowTest, ManualCodesAreCheckedBeforeTheSave)
 {
-    gPRCodeMode = QStringLiteral("수동");
-    gPRCodeLen = 4;
+    session->gPRCodeMode = QStringLiteral("수동");
+    session->gPRCodeLen = 4;
     run({"INSERT INTO PR (PR_CODE, PR_NAME, KIND_CODE) VALUES ('1000', '기존', 'B001')"});
     window->Command1(0)->click();
     ASSERT_TRUE(window->txBox(0)->isEnabled());
@@ -223,8 +223,8 @@ TEST_F(ProductWindowTest, MissingPictureShowsAnEmptyFrame)
 TEST_F(ProductWindowTest, NoNewProductsWhenLocked)
 {
     delete window.data();
-    gPRNewLock = QStringLiteral("NO");
-    gPRCodeMode = QStringLiteral("수동");
+    session->gPRNewLock = QStringLiteral("NO");
+    session->gPRCodeMode = QStringLiteral("수동");
     window = new FrmPr;
     window->show();
     EXPECT_FALSE(window->Command1(0)->isVisible());
@@ -266,7 +266,7 @@ namespace {
 
 TEST_F(ProductWindowTest, UploadTabReadsChecksAndUploadsAWorkbook)
 {
-    gWorkLevel = QStringLiteral("0");
+    session->gWorkLevel = QStringLiteral("0");
     ProductUploadPage* page = window->uploadPage(0);
     const QString file = company.folder() + "/up.xlsx";
     QStringList good = UploadSampleRow(UploadKind::Products);

@@ -1,6 +1,5 @@
 // The quick customer dialog: a new customer in automatic and manual mode, editing one without
 // touching the columns it does not show, a customer found by telephone, and closing with Esc.
-#include "data/Globals.h"
 #include "masters/ui/QuickCustomerDialog.h"
 #include "platform/ui/MessageService.h"
 #include "support/CustomerBook.h"
@@ -85,7 +84,7 @@ TEST_F(QuickCustomerDialogTest, ANewCustomerGetsTheNextAutomaticCodeAndItsGroupA
 
 TEST_F(QuickCustomerDialogTest, ManualModeRefusesAnEmptyCodeAndWritesNothing)
 {
-    gCTCodeMode = QStringLiteral("수동");
+    session->gCTCodeMode = QStringLiteral("수동");
     const QString name = run(NewCt::kNewCustomer, [](NewCt& d) {
         EXPECT_TRUE(d.txBox(0)->isEnabled());
         type(d, 1, QStringLiteral("이름만"));
@@ -159,6 +158,7 @@ TEST_F(QuickCustomerDialogTest, ACustomerFoundByTelephoneIsEditedNotCopied)
 
 #include "masters/ui/BankAccountEditor.h"
 #include "masters/ui/ContractPriceEditor.h"
+#include "support/TestSession.h"
 
 #include <QDir>
 
@@ -177,7 +177,7 @@ TEST_F(QuickCustomerDialogTest, DialogsLookUsable)
     FrmCtpUnit contract;
     contract.ctCode = QStringLiteral("1000");
     contract.setTitle(QStringLiteral("1000 우리회사"));
-    contract.today = [] { return QDate(2024, 2, 29); };
+    session->clockFixedAt = QDateTime(QDate(2024, 2, 29), QTime(9, 0));
     contract.show();
     QApplication::processEvents();
     EXPECT_EQ(contract.Text1(3)->text(), "2024-02-29");
@@ -197,13 +197,13 @@ namespace {
 
 TEST_F(QuickCustomerDialogTest, TheContractEditorBindsThePickedCodes)
 {
-    gPRCodeLen = 8;
+    session->gPRCodeLen = 8;
     ASSERT_TRUE(company.exec("INSERT INTO PR (PR_CODE, PR_NAME, PR_BCODE) VALUES ('P01', '볼펜', '880'), ('P02', '볼펜심', '881')"));
     ASSERT_TRUE(company.exec("INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE) VALUES ('12', '짧은코드', 'A002')"));
     FrmCtpUnit editor;
     editor.ctCode = QStringLiteral("12");
     editor.setTitle(QStringLiteral("12 짧은코드"));
-    editor.today = [] { return QDate(2024, 5, 6); };
+    session->clockFixedAt = QDateTime(QDate(2024, 5, 6), QTime(9, 0));
     QStringList searched;
     editor.pickProduct = [&](const QString& search, QString& code, QString& name) {
         searched << search;

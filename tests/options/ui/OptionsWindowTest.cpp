@@ -8,13 +8,13 @@
 
 #include "common/Loaders.h"
 #include "data/Clock.h"
-#include "data/Globals.h"
 #include "lookup/ui/WindowOpeners.h"
 #include "platform/Grid.h"
 #include "platform/Settings.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
 #include "support/CompanyTest.h"
+#include "support/TestSession.h"
 #include "widgets/ColorNumber.h"
 
 #include <QApplication>
@@ -67,10 +67,10 @@ TEST_F(OptionsWindowTest, PagesShowTheLoadedSettingsAndSaveAlone)
     EXPECT_EQ(bas("Z404", "BS_M4"), "2");
     EXPECT_EQ(w.Combo2(3)->currentText(), "2 절사");  // page "자리수" follows at once
     // Nothing reaches the program until the window closes; "닫기" reloads.
-    EXPECT_EQ(gPayTypeSales, "1");
+    EXPECT_EQ(session->gPayTypeSales, "1");
     w.cmdCancel()->click();
-    EXPECT_EQ(gPayTypeSales, "0");
-    EXPECT_EQ(gVATRoundMode, 2);
+    EXPECT_EQ(session->gPayTypeSales, "0");
+    EXPECT_EQ(session->gVATRoundMode, 2);
 }
 
 TEST_F(OptionsWindowTest, EveryClosingReloads)
@@ -82,7 +82,7 @@ TEST_F(OptionsWindowTest, EveryClosingReloads)
     w.txtLot(0)->setText("ZX");
     w.saveButton(FrmOptions::Lots)->click();
     w.close();  // the close box
-    EXPECT_EQ(gLotPrefix, "ZX");
+    EXPECT_EQ(session->gLotPrefix, "ZX");
     FrmOptions again;
     EXPECT_EQ(again.txtLot(0)->text(), "ZX");
     EXPECT_EQ(again.docTxt(0)->text(), "견적 유효기간 30일");
@@ -129,7 +129,7 @@ TEST_F(OptionsWindowTest, SmsPagesAndTheLotPreview)
     EXPECT_EQ(QUrlQuery(opened[0]).queryItemValue("uid", QUrl::FullyDecoded), "id&x=1");
     EXPECT_EQ(opened[1].path(), "/inc_db/outside_useradd.php");
 
-    const hv::clock::Fixed day(QDateTime(QDate(2003, 11, 30), QTime(9, 0)));
+    session->clockFixedAt = QDateTime(QDate(2003, 11, 30), QTime(9, 0));
     w.txtLot(0)->setText("QM");
     w.cbLot(0)->setCurrentIndex(0);
     w.cbLot(1)->setCurrentIndex(1);
@@ -169,7 +169,7 @@ TEST_F(OptionsWindowTest, GridStyleWindowShowsTheLoadedStyleAppliedByFormInit)
     EXPECT_EQ(g.text(2, FrmOwner::kValueCol), "");
     EXPECT_EQ(g.text(3, FrmOwner::kValueCol), "12");
     EXPECT_EQ(g.cellBackColor(5, FrmOwner::kApplyCol), QColor(255, 0, 0));
-    EXPECT_EQ(style.palette().color(QPalette::Window), colorFromNumber(gFormBackColor));
+    EXPECT_EQ(style.palette().color(QPalette::Window), colorFromNumber(session->gFormBackColor));
     EXPECT_TRUE(style.fa()->property("wallpaper").toString().isEmpty());
 
     // A picked colour recolours the window and shows its number; nothing is stored.

@@ -4,13 +4,13 @@
 #include "options/OptionSaves.h"
 #include "options/ui/StaffWindow.h"
 
-#include "data/Globals.h"
 #include "data/PasswordHash.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
 #include "support/CompanyTest.h"
 #include "support/KeyInput.h"
+#include "support/TestSession.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,7 +30,7 @@ class StaffWindowTest : public CompanyTest {
 protected:
     void SetUpCompany() override
     {
-        gWorkLevel = QStringLiteral("0");
+        session->gWorkLevel = QStringLiteral("0");
         run({"INSERT INTO ST (ST_CODE, ST_NAME, ST_ID, ST_PWD, ST_POST, ST_LVL, ST_MENU, ST_TOOL, ST_PHONE, ST_BIRTH, ST_SECT) "
              "VALUES ('26010101', '김영업', 'KIM1', '', 'C501', '2', '111100', '11111111', '02-555-1234', '1980-03-15', '1')",
              "INSERT INTO ST (ST_CODE, ST_NAME, ST_POST, ST_BIRTH, ST_SECT) "
@@ -40,13 +40,13 @@ protected:
     void TearDown() override
     {
         delete window.data();
-        gWorkLevel.clear();
+        session->gWorkLevel.clear();
         hv::MessageService::setResponder(hv::answerDefault);
     }
     void open()
     {
         window = new FrmCtm;
-        window->today = [] { return QDate(2026, 3, 14); };
+        session->clockFixedAt = QDateTime(QDate(2026, 3, 14), QTime(9, 0));
         window->resize(1200, 700);
         window->show();
         QApplication::processEvents();
@@ -117,7 +117,7 @@ TEST_F(StaffWindowTest, AnAdministratorEntersAUserWithANewPassword)
 
 TEST_F(StaffWindowTest, BelowLevelZeroTheLogInValuesStayAsStored)
 {
-    gWorkLevel = QStringLiteral("1");
+    session->gWorkLevel = QStringLiteral("1");
     open();
     EXPECT_FALSE(window->SSFrame1()->isVisible());
     for (int i : {14, 15, 16})

@@ -5,7 +5,6 @@
 
 #include "orders/OrderTestCompany.h"
 
-#include "data/Globals.h"
 #include "lookup/ui/TextSearch.h"
 #include "lookup/ui/WindowOpeners.h"
 #include "orders/OrderHistory.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/MessageService.h"
 #include "preview/ui/ReportViewer.h"
 #include "support/KeyInput.h"
+#include "support/TestSession.h"
 #include "vouchers/TradeVoucher.h"
 
 #include <QApplication>
@@ -33,13 +33,13 @@ protected:
         OrderTest::SetUp();
         hv::MessageService::clearShown();
         hv::MessageService::setResponder(hv::answerDefault);
-        savedStock_ = gStockShortMsg;
-        gStockShortMsg = 0;
+        savedStock_ = session->gStockShortMsg;
+        session->gStockShortMsg = 0;
     }
 
     void TearDown() override
     {
-        gStockShortMsg = savedStock_;
+        session->gStockShortMsg = savedStock_;
         windowOpeners() = {};
         for (const char* layout : {"DR_REP_mPE_01", "DR_REP_mPE_02", "DR_REP_mPE_03", "DR_REP_mPE_04"})
             if (hv::ReportViewer* v = hv::ReportViewer::openWindow(QString::fromLatin1(layout)))
@@ -141,7 +141,7 @@ TEST_F(OrderDocumentWindowTest, EntersSavesAndReloadsAnEstimate)
     typeCell(w, 1, TG::Name, QStringLiteral("품목P001"));
     ASSERT_EQ(w.grid().text(1, TG::Code), QStringLiteral("-P001"));
     EXPECT_EQ(w.grid().text(1, TG::Qty), QStringLiteral("1"));
-    EXPECT_EQ(w.grid().text(1, TG::Depot), gComName + QLatin1Char('\t') + gComCode);
+    EXPECT_EQ(w.grid().text(1, TG::Depot), session->gComName + QLatin1Char('\t') + session->gComCode);
     EXPECT_EQ(w.grid().col(), TG::Qty);
     typeCell(w, 1, TG::Qty, QStringLiteral("3"));
     typeCell(w, 1, TG::Price, QStringLiteral("2000"));
@@ -195,7 +195,7 @@ TEST_F(OrderDocumentWindowTest, AStockFigureGoesIntoTheQuantity)
     purchase.lines.emplace_back(QStringLiteral("P001"), QStringLiteral("품목P001"), QString(), QStringLiteral("7"));
     QString error;
     ASSERT_TRUE(StoreVoucher(purchase, &error)) << error.toStdString();
-    gStockShortMsg = 1;
+    session->gStockShortMsg = 1;
     FrmMPE w;
     open(w, QStringLiteral("12"));
     typeCustomer(w, QStringLiteral("가나"));

@@ -4,7 +4,6 @@
 
 #include "orders/OrderTestCompany.h"
 
-#include "data/Globals.h"
 #include "orders/OrderHistory.h"
 #include "platform/Grid.h"
 #include "platform/RecordingPrinter.h"
@@ -12,6 +11,7 @@
 #include "preview/PreviewPages.h"
 #include "preview/ui/FrmPreview.h"
 #include "support/ReferenceFile.h"
+#include "support/TestSession.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -27,8 +27,8 @@ protected:
         OrderTest::SetUp();
         hv::MessageService::clearShown();
         hv::MessageService::setResponder(hv::answerDefault);
-        savedLevel_ = gWorkLevel;
-        gWorkLevel = QStringLiteral("0");
+        savedLevel_ = session->gWorkLevel;
+        session->gWorkLevel = QStringLiteral("0");
         order = saveNew(QStringLiteral("12"), {{QStringLiteral("-P001"), QStringLiteral("품목P001"), QStringLiteral("10"),
                                                 QStringLiteral("1000"), QStringLiteral("급함")},
                                                {QStringLiteral("-P002"), QStringLiteral("품목P002"), QStringLiteral("5"),
@@ -40,7 +40,7 @@ protected:
 
     void TearDown() override
     {
-        gWorkLevel = savedLevel_;
+        session->gWorkLevel = savedLevel_;
         hv::MessageService::clearResponder();
         hv::MessageService::clearDialogHandler();
         OrderTest::TearDown();
@@ -114,10 +114,10 @@ TEST_F(OrderHistoryWindowTest, ClosingClosesTheOrderShownAndShowsIt)
     w.txBox()->setText(order);
     w.showOrder();
     ASSERT_EQ(w.loadedId(), order);
-    gWorkLevel = QStringLiteral("1");
+    session->gWorkLevel = QStringLiteral("1");
     w.closeOrder();
     EXPECT_EQ(hv::MessageService::shown().back().title, QStringLiteral("권한오류"));
-    gWorkLevel = QStringLiteral("0");
+    session->gWorkLevel = QStringLiteral("0");
     hv::MessageService::setResponder([](const hv::MessageRecord&) { return hv::MsgAnswer::No; });
     w.closeOrder();
     EXPECT_EQ(company.scalar(QStringLiteral("SELECT COALESCE(PE_END, '-') FROM mPE WHERE PE_ID = ?"), {order}),
@@ -165,7 +165,7 @@ TEST_F(OrderHistoryWindowTest, PrintsBothGridsUnderTheOrdersHead)
     in.orderDate = w.lblContent(7)->text();
     in.deliveryDate = w.lblContent(3)->text();
     hv::preview::PreviewContext ctx;
-    ctx.comName = gComName;
+    ctx.comName = session->gComName;
     ctx.printedAt = QDateTime(QDate(2026, 3, 6), QTime(8, 0));
     hv::preview::PreviewPages pages(hv::preview::PreviewHead(orders::OrderHistoryPrintHead(in)),
                                     hv::preview::GridCopy::of(w.grid(0)), hv::preview::GridCopy::of(w.grid(1)), ctx);

@@ -1,9 +1,9 @@
 #include "printing/ui/StatementPrintDialog.h"
 
-#include "data/Globals.h"
 #include "platform/ui/MessageService.h"
 #include "printing/StatementSample.h"
 #include "support/PrintDialogAnswer.h"
+#include "support/TestSession.h"
 
 #include <QDialog>
 #include <QFile>
@@ -32,15 +32,15 @@ protected:
     {
         hv::MessageService::setResponder(hv::answerDefault);
         hv::MessageService::clearShown();
-        gStmtExtraCopiesBefore = gStmtExtraCopies;
-        gStmtExtraCopies = 0;
-        gStmtTitleBefore = gStmtTitle;
-        gStmtTitle = QStringLiteral("거 래 명 세 표");
+        gStmtExtraCopiesBefore = session->gStmtExtraCopies;
+        session->gStmtExtraCopies = 0;
+        gStmtTitleBefore = session->gStmtTitle;
+        session->gStmtTitle = QStringLiteral("거 래 명 세 표");
     }
     void TearDown() override
     {
-        gStmtExtraCopies = gStmtExtraCopiesBefore;
-        gStmtTitle = gStmtTitleBefore;
+        session->gStmtExtraCopies = gStmtExtraCopiesBefore;
+        session->gStmtTitle = gStmtTitleBefore;
         hv::MessageService::clearDialogHandler();
         hv::MessageService::clearResponder();
     }
@@ -66,7 +66,7 @@ TEST_F(StatementPrintDialogTest, ATwoPageStatementPrintsToATwoPagePdf)
 
 TEST_F(StatementPrintDialogTest, CopiesIntoAFileAreKeptOneAfterAnother)
 {
-    gStmtExtraCopies = 1;
+    session->gStmtExtraCopies = 1;
     const QString file = dir.filePath(QStringLiteral("copies.pdf"));
     answerWithFile(file);
     EXPECT_TRUE(printStatementWithDialog(StatementLayoutA(), voucher(46)));

@@ -6,7 +6,6 @@
 
 #include "data/Clock.h"
 #include "data/DocumentArrays.h"
-#include "data/Globals.h"
 #include "data/VornDBPro.h"
 #include "lookup/ui/TextSearch.h"
 #include "platform/Grid.h"
@@ -15,6 +14,7 @@
 #include "support/CashSale.h"
 #include "support/CompanyTest.h"
 #include "support/KeyInput.h"
+#include "support/TestSession.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -31,6 +31,8 @@ namespace {
 
 class SettlementEntryWindowTest : public CompanyTest {
 protected:
+    SettlementEntryWindowTest() { session->clockFixedAt = QDateTime(QDate(2026, 3, 5), QTime(10, 0)); }
+
     void SetUpCompany() override
     {
         EnsureTestApplication();
@@ -39,15 +41,15 @@ protected:
              "INSERT INTO CTB (CT_CODE, CTB_CODE, CTB_NAME, CTB_BANK, CTB_MSG) VALUES ('OWN', 'B01', '123-45', '한빛', '')",
              "INSERT INTO BF (BF_KEY, BF_YYYY, BF_FNKEY, BF_FN1, BF_GUBUN, BF_AMT, BF_CUSTCODE) "
              "VALUES ('202611105001C001', '2026', '11105001', '111050', 'D', 100000, 'C001')"});
-        gUserCode = QStringLiteral("ADM");
-        gUserName = QStringLiteral("관리자");
-        gComCode = QStringLiteral("OWN");
-        gAmtFormat = QStringLiteral("###,##0");
-        gBalanceAllKinds = 0;
-        gReceiptNeedsVoucher = 0;
+        session->gUserCode = QStringLiteral("ADM");
+        session->gUserName = QStringLiteral("관리자");
+        session->gComCode = QStringLiteral("OWN");
+        session->gAmtFormat = QStringLiteral("###,##0");
+        session->gBalanceAllKinds = 0;
+        session->gReceiptNeedsVoucher = 0;
     }
 
-    void TearDown() override { gReceiptNeedsVoucher = 0; }
+    void TearDown() override { session->gReceiptNeedsVoucher = 0; }
 
     std::unique_ptr<FrmPyUnit> open(const QString& kind, const QString& id = QString())
     {
@@ -58,8 +60,6 @@ protected:
         w->show();
         return w;
     }
-
-    hv::clock::Fixed clock_{QDateTime(QDate(2026, 3, 5), QTime(10, 0))};
 };
 
 TEST_F(SettlementEntryWindowTest, AReceiptEnteredAsAPersonEntersIt)
@@ -208,7 +208,7 @@ TEST_F(SettlementEntryWindowTest, HeaderChangesAskAndWriteOrPutTheSavedValueBack
 
 TEST_F(SettlementEntryWindowTest, ANewVoucherStartsWithoutThePreviousLink)
 {
-    gReceiptNeedsVoucher = 1;
+    session->gReceiptNeedsVoucher = 1;
     run({"INSERT INTO PE (PE_ID, PE_GU, PE_JR, PE_CK, PE_CTCODE) VALUES ('20260301130001ADM', '13', 'J', '1', 'C001')"});
     windowOpeners().finder = [](const DocumentFinderRequest&, QWidget*) {
         return DocumentFinderPick{QStringLiteral("20260301130001ADM"), false};
@@ -259,8 +259,8 @@ TEST_F(SettlementEntryWindowTest, TheLinkAsksTheFinderForTheCustomersSales)
 TEST_F(SettlementEntryWindowTest, TheAutomaticEntryOfACashSaleIsShownReadOnly)
 {
     const QString peId = QStringLiteral("20260304130001ADM");
-    gDBPro->PE_INS(CashSaleHead(peId, QStringLiteral("2026-03-04"), QStringLiteral("2026-03-04"), 25000), PS_LINE_ARR());
-    ASSERT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    session->gDBPro->PE_INS(CashSaleHead(peId, QStringLiteral("2026-03-04"), QStringLiteral("2026-03-04"), 25000), PS_LINE_ARR());
+    ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
     const QString acId = company.scalar(QStringLiteral("SELECT AC_ID FROM AC"));
     auto w = open(kReceipt, acId);
     EXPECT_EQ(w->ACPEID0()->text(), peId);

@@ -3,7 +3,6 @@
 #include "settlement/ui/SettlementListWindow.h"
 
 #include "data/Clock.h"
-#include "data/Globals.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
@@ -12,6 +11,7 @@
 #include "settlement/SettlementReports.h"
 #include "settlement/ui/SettlementEntryWindow.h"
 #include "support/CompanyTest.h"
+#include "support/TestSession.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -24,6 +24,8 @@ namespace {
 
 class SettlementListWindowTest : public CompanyTest {
 protected:
+    SettlementListWindowTest() { session->clockFixedAt = QDateTime(QDate(2026, 3, 5), QTime(10, 0)); }
+
     void SetUpCompany() override
     {
         EnsureTestApplication();
@@ -37,11 +39,11 @@ protected:
              "('20260305150002ADM', 1, '2', '15', 'D', '2026-03-03', 'C001', '가나상사', '', '111010', -30),"
              "('20260305150003ADM', 1, '0', '15', 'D', '2026-03-03', 'C001', '가나상사', '', '111010', 999),"
              "('20260305150004ADM', 1, '1', '15', 'D', '2026-03-04', 'C001', '가나상사', '', '111010', 7)"});
-        gCTCodeLen = 4;
-        gAmtFormat = QStringLiteral("###,##0");
-        gTotalRowColor = QStringLiteral("12648447");
+        session->gCTCodeLen = 4;
+        session->gAmtFormat = QStringLiteral("###,##0");
+        session->gTotalRowColor = QStringLiteral("12648447");
     }
-    void TearDown() override { gCTCodeLen = 0; }
+    void TearDown() override { session->gCTCodeLen = 0; }
 
     QStringList rows(FrmPy& w)
     {
@@ -51,8 +53,6 @@ protected:
                        w.grid().text(r, 3) + QLatin1Char('|') + w.grid().text(r, 4);
         return out;
     }
-
-    hv::clock::Fixed clock_{QDateTime(QDate(2026, 3, 5), QTime(10, 0))};
 };
 
 TEST_F(SettlementListWindowTest, ListsOneRowPerVoucherSignedBySideWithATotal)

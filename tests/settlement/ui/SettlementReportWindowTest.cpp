@@ -3,11 +3,11 @@
 #include "settlement/ui/SettlementReportWindow.h"
 
 #include "data/Clock.h"
-#include "data/Globals.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "preview/ui/ReportViewer.h"
 #include "support/CompanyTest.h"
+#include "support/TestSession.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -19,6 +19,8 @@ namespace {
 
 class SettlementReportWindowTest : public CompanyTest {
 protected:
+    SettlementReportWindowTest() { session->clockFixedAt = QDateTime(QDate(2026, 3, 17), QTime(10, 0)); }
+
     void SetUpCompany() override
     {
         EnsureTestApplication();
@@ -31,16 +33,15 @@ protected:
              "'20260302130001ADM', '', '20260302130001ADM'),"
              "('20260302150002ADM', 1, '1', '15', 'D', '2026-03-03', 'C001', '가나상사', '111060', '00', 5000, '어음', "
              "'B-1', '1', NULL)"});
-        gCTCodeLen = 4;
-        gAmtFormat = QStringLiteral("###,##0");
-        gTotalRowColor = QStringLiteral("12648447");
+        session->gCTCodeLen = 4;
+        session->gAmtFormat = QStringLiteral("###,##0");
+        session->gTotalRowColor = QStringLiteral("12648447");
     }
     void TearDown() override
     {
-        gCTCodeLen = 0;
+        session->gCTCodeLen = 0;
         FrmSettlementReport::setTradeVoucherOpener(nullptr);
     }
-    hv::clock::Fixed clock_{QDateTime(QDate(2026, 3, 17), QTime(10, 0))};
 };
 
 TEST_F(SettlementReportWindowTest, ViewFillsTheStatementAndTheAutomaticEntryOpensItsVoucher)

@@ -5,7 +5,6 @@
 #include "stockmoves/ui/StockMoveWindow.h"
 
 #include "common/VoucherGridLayout.h"
-#include "data/Globals.h"
 #include "data/VornDBPro.h"
 #include "lookup/ui/TextSearch.h"
 #include "platform/Grid.h"
@@ -18,6 +17,7 @@
 #include "support/GridTyping.h"
 #include "support/KeyInput.h"
 #include "support/TestCompany.h"
+#include "support/TestSession.h"
 #include "vouchers/StatementData.h"
 #include "vouchers/TradeVoucher.h"
 
@@ -42,20 +42,19 @@ protected:
         ASSERT_TRUE(company.ok()) << company.error().toStdString();
         hv::MessageService::clearShown();
         hv::MessageService::setResponder(hv::answerDefault);
-        saved = {gUserCode, gUserName, gComCode, gComName, gWorkLevel, gLotPrefix, gStmtFormNo};
-        savedInts = {gCTCodeLen, gGridRows, gBoxStockLink};
-        gUserCode = QStringLiteral("ADM");
-        gUserName = QStringLiteral("관리자");
-        gComCode = QStringLiteral("1000");
-        gComName = company.scalar(QStringLiteral("SELECT CT_NAME FROM CT WHERE CT_CODE = '1000'"));
-        gCTCodeLen = 4;
-        gGridRows = 12;
-        gWorkLevel = QStringLiteral("0");
-        gLotPrefix = QStringLiteral("QM");
-        gStmtFormNo = QString();
-        gBoxStockLink = 0;
-        trade::SetClock([] { return QDateTime(QDate(2026, 3, 2), QTime(10, 0)); });
-        FrmMv::today = [] { return QDate(2026, 3, 2); };
+        saved = {session->gUserCode, session->gUserName, session->gComCode, session->gComName, session->gWorkLevel, session->gLotPrefix, session->gStmtFormNo};
+        savedInts = {session->gCTCodeLen, session->gGridRows, session->gBoxStockLink};
+        session->gUserCode = QStringLiteral("ADM");
+        session->gUserName = QStringLiteral("관리자");
+        session->gComCode = QStringLiteral("1000");
+        session->gComName = company.scalar(QStringLiteral("SELECT CT_NAME FROM CT WHERE CT_CODE = '1000'"));
+        session->gCTCodeLen = 4;
+        session->gGridRows = 12;
+        session->gWorkLevel = QStringLiteral("0");
+        session->gLotPrefix = QStringLiteral("QM");
+        session->gStmtFormNo = QString();
+        session->gBoxStockLink = 0;
+        session->clockFixedAt = QDateTime(QDate(2026, 3, 2), QTime(10, 0));
         ASSERT_TRUE(company.exec(QStringLiteral(
             "INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE, CT_CK, CT_PHONE, CT_DANCK, CT_DANLE, CT_CL, CT_NO, CT_CEO, "
             "CT_ADDR1) VALUES "
@@ -71,20 +70,18 @@ protected:
 
     void TearDown() override
     {
-        trade::SetClock(nullptr);
-        FrmMv::today = [] { return QDate::currentDate(); };
         hv::MessageService::clearResponder();
         hv::MessageService::clearDialogHandler();
-        gUserCode = saved[0];
-        gUserName = saved[1];
-        gComCode = saved[2];
-        gComName = saved[3];
-        gWorkLevel = saved[4];
-        gLotPrefix = saved[5];
-        gStmtFormNo = saved[6];
-        gCTCodeLen = savedInts[0];
-        gGridRows = savedInts[1];
-        gBoxStockLink = savedInts[2];
+        session->gUserCode = saved[0];
+        session->gUserName = saved[1];
+        session->gComCode = saved[2];
+        session->gComName = saved[3];
+        session->gWorkLevel = saved[4];
+        session->gLotPrefix = saved[5];
+        session->gStmtFormNo = saved[6];
+        session->gCTCodeLen = savedInts[0];
+        session->gGridRows = savedInts[1];
+        session->gBoxStockLink = savedInts[2];
     }
 
     // A completed stock increase at the own company.
@@ -106,8 +103,8 @@ protected:
         in.date = QDateTime(QDate(2026, 2, 1), QTime(9, 0));
         moves::InitMoveHead(head, in.kind, true);
         ASSERT_TRUE(moves::MAKE_MV_HEAD(in, g, head, lines).ok);
-        gDBPro->PE_INS80(head, lines);
-        ASSERT_EQ(gDBPro->Status(), 1);
+        session->gDBPro->PE_INS80(head, lines);
+        ASSERT_EQ(session->gDBPro->Status(), 1);
     }
 
     static void open(FrmMvUnit& w, const QString& kind, const QString& caption, const QString& id = QString())
@@ -141,7 +138,7 @@ protected:
         ASSERT_EQ(w.grid().text(1, MG::Code), QStringLiteral("P001"));
         EXPECT_EQ(w.grid().text(1, MG::Qty), QStringLiteral("10"));
         EXPECT_EQ(w.grid().text(1, MG::Memo), QStringLiteral("10"));
-        EXPECT_EQ(w.grid().text(1, MG::Depot), gComName + QStringLiteral("\t1000"));
+        EXPECT_EQ(w.grid().text(1, MG::Depot), session->gComName + QStringLiteral("\t1000"));
         // The price of an outgoing transfer follows the sales rule.
         EXPECT_EQ(w.grid().text(1, MG::Price), QStringLiteral("1500"));
         EXPECT_EQ(w.grid().col(), int(MG::Qty));
@@ -189,7 +186,7 @@ TEST_F(StockMoveWindowTest, ANewTransferStartsOutgoingWithItsCaption)
 
     FrmMvUnit adjust;
     open(adjust, QStringLiteral("82"), QStringLiteral("재고자산 증감"));
-    EXPECT_EQ(adjust.txBox(1)->text(), gComName);
+    EXPECT_EQ(adjust.txBox(1)->text(), session->gComName);
     EXPECT_FALSE(adjust.txBox(1)->isEnabled());
     EXPECT_EQ(adjust.Option1(1)->text(), QStringLiteral("자산감소(0)"));
     EXPECT_EQ(adjust.windowTitle(), QStringLiteral("재고자산 증감"));
@@ -237,11 +234,11 @@ TEST_F(StockMoveWindowTest, TransferCompletedPrintedAndUnconfirmed)
         w.grab().save(dir + QStringLiteral("/move-entry.png"));
 
     // A user below level 2 may not unconfirm.
-    gWorkLevel = QStringLiteral("3");
+    session->gWorkLevel = QStringLiteral("3");
     w.unconfirm();
     EXPECT_EQ(hv::MessageService::shown().back().title, QStringLiteral("권한없음"));
     EXPECT_EQ(w.LBL_STATUS()->text(), QStringLiteral("완료"));
-    gWorkLevel = QStringLiteral("2");
+    session->gWorkLevel = QStringLiteral("2");
     hv::MessageService::setResponder([](const hv::MessageRecord&) { return hv::MsgAnswer::No; });
     w.unconfirm();
     EXPECT_EQ(w.LBL_STATUS()->text(), QStringLiteral("완료"));
@@ -265,9 +262,9 @@ TEST_F(StockMoveWindowTest, AStoredVoucherOpensAsStored)
     EXPECT_TRUE(w.SSOption1(1)->isChecked());
     EXPECT_TRUE(w.Option1(0)->isChecked());
     EXPECT_EQ(w.DTPicker1()->date(), QDate(2026, 2, 1));
-    EXPECT_EQ(w.txBox(1)->text(), gComName);
+    EXPECT_EQ(w.txBox(1)->text(), session->gComName);
     EXPECT_EQ(w.grid().text(1, MG::Code) + '|' + w.grid().text(1, MG::Qty) + '|' + w.grid().text(1, MG::Depot),
-              QStringLiteral("P001|10|") + gComName + QStringLiteral(" 1000"));
+              QStringLiteral("P001|10|") + session->gComName + QStringLiteral(" 1000"));
     EXPECT_EQ(w.grid().text(2, MG::Code), QStringLiteral("P002"));
 
     // Opened from a list that has moved on to another kind, it stays a voucher of its own kind.
@@ -293,8 +290,8 @@ TEST_F(StockMoveWindowTest, RefusalsOfTheEntryWindow)
     const auto last = [] { return hv::MessageService::shown().back(); };
 
     // A transfer into the depot its lines come from.
-    w.txBox(1)->setText(gComName);
-    SetBoxTag(w.txBox(1), gComCode);
+    w.txBox(1)->setText(session->gComName);
+    SetBoxTag(w.txBox(1), session->gComCode);
     w.save();
     EXPECT_EQ(last().title, QStringLiteral("하치장이동"));
     // A name typed over the picked depot, and a name typed without a pick.
@@ -326,7 +323,7 @@ TEST_F(StockMoveWindowTest, RefusalsOfTheEntryWindow)
     EXPECT_EQ(w.txBox(3)->text(), QStringLiteral("4,500"));
 
     // With an empty lot prefix a memo is no lot number.
-    gLotPrefix = QString();
+    session->gLotPrefix = QString();
     w.txBox(1)->setText(QStringLiteral("제2창고"));
     SetBoxTag(w.txBox(1), QStringLiteral("D001"));
     w.grid().setText(1, MG::Qty, QStringLiteral("2"));

@@ -1,6 +1,7 @@
 // The three invoicing ledger windows over the small book, used as a person would: list, tick,
 // hand lines to the invoice window, open, delete and print. With HV_SHOT_DIR set, each window is
 // grabbed to a PNG and each print written as a PDF there, to be looked at.
+#include "support/TestSession.h"
 #include "taxinvoices/ui/IssueLedgerWindow.h"
 #include "taxinvoices/ui/UninvoicedLedgerWindow.h"
 #include "taxinvoices/ui/UninvoicedReportWindow.h"
@@ -26,19 +27,21 @@ namespace {
 
 class LedgerWindowsTest : public LedgerBookTest {
 protected:
+    LedgerWindowsTest() { session->clockFixedAt = QDateTime(QDate(2026, 12, 5), QTime(10, 0)); }
+
     void SetUp() override
     {
         EnsureTestApplication();
         LedgerBookTest::SetUp();
-        gAmtFormat = QStringLiteral("###,##0");
-        gVATFormat = QStringLiteral("###,##0");
-        gTotalRowColor = QStringLiteral("12648447");
+        session->gAmtFormat = QStringLiteral("###,##0");
+        session->gVATFormat = QStringLiteral("###,##0");
+        session->gTotalRowColor = QStringLiteral("12648447");
         hv::MessageService::clearShown();
     }
     void TearDown() override
     {
         windowOpeners() = {};
-        gTMLineKeys.clear();
+        session->gTMLineKeys.clear();
         LedgerBookTest::TearDown();
     }
 
@@ -69,8 +72,6 @@ protected:
         const auto& shown = hv::MessageService::shown();
         return shown.empty() ? QString() : shown.back().text;
     }
-
-    hv::clock::Fixed clock_{QDateTime(QDate(2026, 12, 5), QTime(10, 0))};
 };
 
 TEST_F(LedgerWindowsTest, TheReportListsEachLineAndPrintsThem)
@@ -140,15 +141,15 @@ TEST_F(LedgerWindowsTest, TheLedgerHandsExactlyTheTickedLinesToTheInvoiceWindow)
     QStringList keys;
     windowOpeners().taxInvoiceWindow = [&](QWidget*, const TaxInvoiceRequest& r) {
         seen = r;
-        keys = gTMLineKeys;
+        keys = session->gTMLineKeys;
         // What the invoice's save does: it marks the handed lines.
-        for (int i = 1; i < gTMLineKeys.size(); ++i)
-            company.exec(QStringLiteral("UPDATE PS SET PS_TMID = 'T' WHERE IV_ID = ?"), {gTMLineKeys.at(i)});
+        for (int i = 1; i < session->gTMLineKeys.size(); ++i)
+            company.exec(QStringLiteral("UPDATE PS SET PS_TMID = 'T' WHERE IV_ID = ?"), {session->gTMLineKeys.at(i)});
     };
     w.Check1()->setChecked(true);
-    gVATRate = QStringLiteral("10");
+    session->gVATRate = QStringLiteral("10");
     w.Command1(0)->click();
-    gVATRate.clear();
+    session->gVATRate.clear();
     EXPECT_TRUE(seen.salesWindow);
     EXPECT_EQ(seen.CTCODE, QStringLiteral("C001"));
     EXPECT_EQ(seen.TMAMT, QStringLiteral("3000"));

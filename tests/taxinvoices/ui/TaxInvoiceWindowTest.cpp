@@ -1,5 +1,6 @@
 // The tax invoice window as a person uses it: made from a confirmed voucher, entered freely,
 // saved twice, refused on lines invoiced already, and the purchase invoice printed to a file.
+#include "support/TestSession.h"
 #include "taxinvoices/ui/TaxInvoiceWindow.h"
 
 #include "lookup/ui/WindowOpeners.h"
@@ -84,7 +85,7 @@ TEST_F(TaxInvoiceWindowTest, InvoiceFromAConfirmedVoucherMarksExactlyItsLines)
     EXPECT_FALSE(w.Text1(B_REMARK)->isReadOnly());
     // The keys are the window's now; the hand-over list is empty.
     EXPECT_EQ(w.lineKeys(), QStringList({kVoucher + "1", kVoucher + "2", kVoucher + "3"}));
-    EXPECT_TRUE(gTMLineKeys.isEmpty());
+    EXPECT_TRUE(session->gTMLineKeys.isEmpty());
 
     w.saveButton()->click();
     EXPECT_EQ(lastMessage(), QStringLiteral("저장이 완료되었습니다.") + QString(15, ' '));
@@ -114,7 +115,7 @@ TEST_F(TaxInvoiceWindowTest, InvoiceFromAConfirmedVoucherMarksExactlyItsLines)
 
     // The voucher cannot be handed over again, and a stale hand-over is refused at the save.
     EXPECT_EQ(PE_TAX_INVOICE_HANDOFF(kVoucher).result, TaxInvoiceHandOff::Result::Refused);
-    gTMLineKeys = QStringList{"PEID", kVoucher + "2"};
+    session->gTMLineKeys = QStringList{"PEID", kVoucher + "2"};
     FrmTm again(true);
     again.CTCODE = QStringLiteral("C001");
     again.TMAMT = QStringLiteral("2,000 ");
@@ -144,7 +145,7 @@ TEST_F(TaxInvoiceWindowTest, ReopenedLinkedInvoiceIsSavedAgainWithoutTheGuard)
         id = w.LBL_TMID()->text();
     }
     ASSERT_FALSE(id.isEmpty());
-    gTMLineKeys = QStringList{"PEID", kVoucher + "1"};  // left from some other hand-over
+    session->gTMLineKeys = QStringList{"PEID", kVoucher + "1"};  // left from some other hand-over
 
     FrmTm w(true);
     w.FID = id;
@@ -249,7 +250,7 @@ TEST_F(TaxInvoiceWindowTest, AHandOverOfBothTaxClassesTakesTheLinesOfTheChosenCl
 
 TEST_F(TaxInvoiceWindowTest, AUserWhoseIdIsNotFourCharactersIsToldSo)
 {
-    gUserCode = QStringLiteral("ADM");
+    session->gUserCode = QStringLiteral("ADM");
     FrmTm w(true);
     w.CTCODE = QStringLiteral("C001");
     w.TMAMT = QStringLiteral("1,000 ");

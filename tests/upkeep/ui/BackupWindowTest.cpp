@@ -1,3 +1,4 @@
+#include "support/TestSession.h"
 #include "upkeep/ui/BackupWindow.h"
 
 #include "data/Clock.h"
@@ -43,7 +44,7 @@ protected:
         run({"INSERT INTO CT (CT_CODE, CT_NAME) VALUES ('C001', '가나상사'), ('C002', '오''닐 상회')"});
         hv::Settings::put(kBackupTo, kKey, saveDir.path());
         // As at Halvane's exit: the program's own connection is closed first.
-        gDBPro.reset();
+        session->gDBPro.reset();
     }
     int customers()
     {
@@ -100,7 +101,7 @@ TEST_F(BackupWindowTest, OpensOnTheBackupPageWithTheRememberedFolder)
 // and a folder picked instead is the one written to.
 TEST_F(BackupWindowTest, BackupSaysWhereItWroteAndNeverReplacesOne)
 {
-    const hv::clock::Fixed at(QDateTime(QDate(2006, 2, 28), QTime(14, 35)));
+    session->clockFixedAt = QDateTime(QDate(2006, 2, 28), QTime(14, 35));
     const QString picked = saveDir.filePath("picked");
     ASSERT_TRUE(QDir().mkpath(picked));
     const struct {

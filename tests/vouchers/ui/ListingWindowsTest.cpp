@@ -1,11 +1,11 @@
 // The order-document list, the line listings, the finder and the ledger card offscreen: what
 // their buttons do with the rows on screen.
+#include "support/TestSession.h"
 #include "vouchers/ui/DocumentFinderWindow.h"
 #include "vouchers/ui/LedgerCardWindow.h"
 #include "vouchers/ui/LineListingWindow.h"
 #include "vouchers/ui/OrderListWindow.h"
 
-#include "data/Globals.h"
 #include "platform/Grid.h"
 #include "platform/Settings.h"
 #include "platform/ui/GridView.h"
@@ -33,11 +33,11 @@ protected:
         StoredVoucherTest::SetUp();
         if (HasFatalFailure())
             return;
-        gCTCodeLen = 4;
-        gPRCodeLen = 4;
-        gUserCode = QStringLiteral("ADM");
-        gAmtFormat = QStringLiteral("###,##0");
-        gTotalRowColor = QStringLiteral("12648447");
+        session->gCTCodeLen = 4;
+        session->gPRCodeLen = 4;
+        session->gUserCode = QStringLiteral("ADM");
+        session->gAmtFormat = QStringLiteral("###,##0");
+        session->gTotalRowColor = QStringLiteral("12648447");
         ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO CT (CT_CODE, CT_NAME) VALUES ('C002', '다라상회')")));
         store("20261201130001ADM", "2026-12-01", "1", "C001", "가나상사");
         store("20261202130001ADM", "2026-12-02", "1", "C002", "다라상회");
@@ -80,7 +80,7 @@ TEST_F(ListingWindowsTest, OrderListShowsStateWordsAndDeletesOnlyAnOpenDocument)
 {
     storeOrder("20261201110001ADM", "0");
     storeOrder("20261201110002ADM", "1");
-    FrmMPeList::today = [] { return QDate(2026, 12, 15); };
+    session->clockFixedAt = QDateTime(QDate(2026, 12, 15), QTime(9, 0));
     QPointer<FrmMPeList> w = new FrmMPeList;
     w->rPEGU = QStringLiteral("11");
     place(w.data());
@@ -107,12 +107,11 @@ TEST_F(ListingWindowsTest, OrderListShowsStateWordsAndDeletesOnlyAnOpenDocument)
     EXPECT_EQ(company.scalar("SELECT COUNT(*) FROM mPE"), "1");
     EXPECT_EQ(w->grid().rows(), 3);
     delete w.data();
-    FrmMPeList::today = [] { return QDate::currentDate(); };
 }
 
 TEST_F(ListingWindowsTest, LineListingListsPrintsAndShowsTheVoucherColumnWithVoucherTotals)
 {
-    FrmLineListing::today = [] { return QDate(2026, 12, 15); };
+    session->clockFixedAt = QDateTime(QDate(2026, 12, 15), QTime(9, 0));
     QStringList printedHead;
     int printedRows = 0;
     FrmLineListing::setPreviewShower([&](const QStringList& head, const hv::Grid& grid) {
@@ -158,7 +157,6 @@ TEST_F(ListingWindowsTest, LineListingListsPrintsAndShowsTheVoucherColumnWithVou
     EXPECT_EQ(printedRows, 10);
     delete w.data();
     FrmLineListing::setPreviewShower(nullptr);
-    FrmLineListing::today = [] { return QDate::currentDate(); };
 }
 
 // The menus show a listing and then give it its kind, as the main window's single-instance opening
@@ -234,7 +232,7 @@ protected:
             return;
         ASSERT_TRUE(company.exec("UPDATE PS SET PS_CARDCK = 'Y'"));
         ASSERT_TRUE(company.exec("INSERT INTO CTCARD VALUES ('C001', 12, 2, '2026-12-01'), ('C002', 3, 0, '2026-12-01')"));
-        FrmPeCard::today = [] { return QDate(2026, 12, 15); };
+        session->clockFixedAt = QDateTime(QDate(2026, 12, 15), QTime(9, 0));
         window = new FrmPeCard;
         window->rCTCODE = QStringLiteral("C001 가나상사");
         place(window.data());
@@ -247,7 +245,6 @@ protected:
     {
         delete window.data();
         FrmPeCard::setCardPrinter(nullptr);
-        FrmPeCard::today = [] { return QDate::currentDate(); };
     }
     QPointer<FrmPeCard> window;
 };

@@ -1,10 +1,10 @@
 // The trade voucher window driven as a person drives it: typing into the customer box and the
 // line grid, confirming, unconfirming, editing and confirming again, and the refusals.
+#include "support/TestSession.h"
 #include "vouchers/ui/TradeVoucherWindow.h"
 #include "vouchers/ui/ReducedVoucherWindow.h"
 
 #include "common/VoucherGridLayout.h"
-#include "data/Globals.h"
 #include "data/VornDBPro.h"
 #include "lookup/ui/TextSearch.h"
 #include "lookup/ui/WindowOpeners.h"
@@ -42,23 +42,23 @@ protected:
         ASSERT_TRUE(company.ok()) << company.error().toStdString();
         hv::MessageService::clearShown();
         hv::MessageService::setResponder(hv::answerDefault);
-        saved = {gUserCode,     gUserName,        gComCode,   gComName,    gVATRate,
-                 gPayTypeSales, gCreditLimitMode, gWorkLevel, gLineMemoUse};
-        savedInts = {gCTCodeLen, gGridRows, gStockShortMsg, gGridMinusKey, gGridFocusNext};
-        gUserCode = QStringLiteral("ADM");
-        gUserName = QStringLiteral("관리자");
-        gComCode = QStringLiteral("1000");
-        gComName = company.scalar(QStringLiteral("SELECT CT_NAME FROM CT WHERE CT_CODE = '1000'"));
-        gCTCodeLen = 4;
-        gGridRows = 20;
-        gVATRate = QStringLiteral("10");
-        gPayTypeSales = QStringLiteral("0");
-        gCreditLimitMode = QStringLiteral("미표기");
-        gWorkLevel = QStringLiteral("0");
-        gStockShortMsg = 0;
-        gGridMinusKey = 45;
-        gGridFocusNext = 0;
-        trade::SetClock([] { return QDateTime(QDate(2026, 3, 2), QTime(10, 0)); });
+        saved = {session->gUserCode,     session->gUserName,        session->gComCode,   session->gComName,    session->gVATRate,
+                 session->gPayTypeSales, session->gCreditLimitMode, session->gWorkLevel, session->gLineMemoUse};
+        savedInts = {session->gCTCodeLen, session->gGridRows, session->gStockShortMsg, session->gGridMinusKey, session->gGridFocusNext};
+        session->gUserCode = QStringLiteral("ADM");
+        session->gUserName = QStringLiteral("관리자");
+        session->gComCode = QStringLiteral("1000");
+        session->gComName = company.scalar(QStringLiteral("SELECT CT_NAME FROM CT WHERE CT_CODE = '1000'"));
+        session->gCTCodeLen = 4;
+        session->gGridRows = 20;
+        session->gVATRate = QStringLiteral("10");
+        session->gPayTypeSales = QStringLiteral("0");
+        session->gCreditLimitMode = QStringLiteral("미표기");
+        session->gWorkLevel = QStringLiteral("0");
+        session->gStockShortMsg = 0;
+        session->gGridMinusKey = 45;
+        session->gGridFocusNext = 0;
+        session->clockFixedAt = QDateTime(QDate(2026, 3, 2), QTime(10, 0));
 
         ASSERT_TRUE(company.exec(QStringLiteral(
             "INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE, CT_CK, CT_PHONE, CT_DANCK, CT_DANLE, CT_CL) VALUES "
@@ -72,23 +72,22 @@ protected:
 
     void TearDown() override
     {
-        trade::SetClock(nullptr);
         hv::MessageService::clearResponder();
         hv::MessageService::clearDialogHandler();
-        gUserCode = saved[0];
-        gUserName = saved[1];
-        gComCode = saved[2];
-        gComName = saved[3];
-        gVATRate = saved[4];
-        gPayTypeSales = saved[5];
-        gCreditLimitMode = saved[6];
-        gWorkLevel = saved[7];
-        gLineMemoUse = saved[8];
-        gCTCodeLen = savedInts[0];
-        gGridRows = savedInts[1];
-        gStockShortMsg = savedInts[2];
-        gGridMinusKey = savedInts[3];
-        gGridFocusNext = savedInts[4];
+        session->gUserCode = saved[0];
+        session->gUserName = saved[1];
+        session->gComCode = saved[2];
+        session->gComName = saved[3];
+        session->gVATRate = saved[4];
+        session->gPayTypeSales = saved[5];
+        session->gCreditLimitMode = saved[6];
+        session->gWorkLevel = saved[7];
+        session->gLineMemoUse = saved[8];
+        session->gCTCodeLen = savedInts[0];
+        session->gGridRows = savedInts[1];
+        session->gStockShortMsg = savedInts[2];
+        session->gGridMinusKey = savedInts[3];
+        session->gGridFocusNext = savedInts[4];
     }
 
     // A new voucher of the kind, shown and activated.
@@ -213,7 +212,7 @@ TEST_F(TradeVoucherWindowTest, EntersConfirmsUnconfirmsEditsAndConfirmsAgain)
 TEST_F(TradeVoucherWindowTest, CreditLimitRefusesTheConfirm)
 {
     ASSERT_TRUE(company.exec(QStringLiteral("UPDATE CT SET CT_CL = 5000 WHERE CT_CODE = 'C001'")));
-    gCreditLimitMode = QStringLiteral("표기-미처리");
+    session->gCreditLimitMode = QStringLiteral("표기-미처리");
     FrmPE w;
     open(w, QStringLiteral("13"), QStringLiteral("J"));
     w.Combo1()->setCurrentIndex(1);  // credit
@@ -227,7 +226,7 @@ TEST_F(TradeVoucherWindowTest, CreditLimitRefusesTheConfirm)
     EXPECT_EQ(company.scalar(QStringLiteral("SELECT COUNT(*) FROM PE")), QStringLiteral("0"));
 
     // With "표기-처리" the box is shown and the confirmation goes on.
-    gCreditLimitMode = QStringLiteral("표기-처리");
+    session->gCreditLimitMode = QStringLiteral("표기-처리");
     w.confirmVoucher();
     EXPECT_FALSE(w.kPEID.isEmpty());
 }
@@ -390,11 +389,11 @@ PE_HEAD_ARR storeOrder(const QString& kind, const QString& payType)
     L[PsLine::PS_AMT] = QStringLiteral("6000");
     L[PsLine::PS_TAX] = QStringLiteral("600");
     L[PsLine::PS_HCTCODE] = QStringLiteral("1000");
-    L[PsLine::PS_HCTNAME] = gComName;
+    L[PsLine::PS_HCTNAME] = session->gComName;
     mPM_TERM_ARR terms;
     terms[MpmTerm::PE_ID] = order[PeHead::PE_ID];
-    gDBPro->mPE_INS(order, terms, lines);
-    EXPECT_EQ(gDBPro->Status(), 1) << gDBPro->Description().toStdString();
+    session->gDBPro->mPE_INS(order, terms, lines);
+    EXPECT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
     return order;
 }
 
@@ -470,8 +469,8 @@ TEST_F(TradeVoucherWindowTest, StatementAndTaxInvoiceButtonsHandOverOrSayTheyCan
     EXPECT_EQ(opened[0].CTCODE, QStringLiteral("C001"));
     EXPECT_EQ(opened[0].TMAMT, QStringLiteral("7,000 "));
     EXPECT_EQ(opened[0].TMTAX, QStringLiteral("700 "));
-    EXPECT_EQ(gTMItemRows[0][0], QStringLiteral("사과"));  // No: the item rows of the stored lines
-    EXPECT_EQ(gTMLineKeys.size(), 3);
+    EXPECT_EQ(session->gTMItemRows[0][0], QStringLiteral("사과"));  // No: the item rows of the stored lines
+    EXPECT_EQ(session->gTMLineKeys.size(), 3);
 }
 
 // The quick product dialog and the price history are the window openers the app fills: the
@@ -479,8 +478,8 @@ TEST_F(TradeVoucherWindowTest, StatementAndTaxInvoiceButtonsHandOverOrSayTheyCan
 // variant's sign; unset, the keys change nothing.
 TEST_F(TradeVoucherWindowTest, NewProductAndPriceHistoryGoThroughTheWindowOpeners)
 {
-    const QString savedLock = gPRNewLock;
-    gPRNewLock = QStringLiteral("YES");
+    const QString savedLock = session->gPRNewLock;
+    session->gPRNewLock = QStringLiteral("YES");
     FrmPE w;
     open(w, QStringLiteral("13"), QStringLiteral("J"));
     typeCustomer(w, QStringLiteral("가나"));
@@ -512,7 +511,7 @@ TEST_F(TradeVoucherWindowTest, NewProductAndPriceHistoryGoThroughTheWindowOpener
     windowOpeners() = {};
     EXPECT_EQ(asked, QStringLiteral("C001/-P001/13"));
     EXPECT_EQ(w.grid().text(1, TG::Price), QStringLiteral("1,800"));
-    gPRNewLock = savedLock;
+    session->gPRNewLock = savedLock;
 }
 
 // A voucher pulled from an estimate shows in "입 금 액", before the save, the cash part the save
@@ -520,7 +519,7 @@ TEST_F(TradeVoucherWindowTest, NewProductAndPriceHistoryGoThroughTheWindowOpener
 // line's memo names the quantity still open in brackets.
 TEST_F(TradeVoucherWindowTest, APulledEstimateShowsWhatTheSaveStores)
 {
-    gLineMemoUse = QStringLiteral("수주잔량");
+    session->gLineMemoUse = QStringLiteral("수주잔량");
     const PE_HEAD_ARR estimate = storeOrder(QStringLiteral("11"), QStringLiteral("1"));
     ASSERT_FALSE(HasFailure());
     const struct {
@@ -545,7 +544,7 @@ TEST_F(TradeVoucherWindowTest, APulledEstimateShowsWhatTheSaveStores)
         w.saveEditing();
         ASSERT_FALSE(w.kPEID.isEmpty());
         const QString stored = company.scalar(QStringLiteral("SELECT PE_EC FROM PE WHERE PE_ID = ?"), {w.kPEID});
-        EXPECT_EQ(hv::Decimal::value(stored).format(gAmtFormat) + QLatin1Char(' '), QString::fromLatin1(c.received));
+        EXPECT_EQ(hv::Decimal::value(stored).format(session->gAmtFormat) + QLatin1Char(' '), QString::fromLatin1(c.received));
         EXPECT_EQ(w.PanAmt(3)->text(), QString::fromLatin1(c.received));
     }
 }
@@ -662,7 +661,7 @@ namespace {
 TEST_F(TradeVoucherWindowTest, ReducedWindowPostsThroughTheSameRules)
 {
     ASSERT_TRUE(company.exec(QStringLiteral("UPDATE CT SET CT_CK = '3', CT_CL = 100 WHERE CT_CODE = 'C002'")));
-    gCreditLimitMode = QStringLiteral("표기-미처리");
+    session->gCreditLimitMode = QStringLiteral("표기-미처리");
     FrmDU w;
     open(w, QStringLiteral("13"), QStringLiteral("J"));
     EXPECT_EQ(w.objectName(), QStringLiteral("FRM_DU"));
@@ -695,13 +694,13 @@ TEST_F(TradeVoucherWindowTest, ReducedWindowPostsThroughTheSameRules)
     EXPECT_EQ(w.kPEID, id);
 
     // Unconfirming applies the checks of the trade voucher window.
-    gWorkLevel = QStringLiteral("3");
+    session->gWorkLevel = QStringLiteral("3");
     hv::MessageService::clearShown();
     w.unconfirmVoucher();
     ASSERT_FALSE(hv::MessageService::shown().empty());
     EXPECT_EQ(hv::MessageService::shown().front().title, QStringLiteral("권한없음"));
     EXPECT_EQ(w.LBL_STATUS()->text(), QStringLiteral("확정"));
-    gWorkLevel = QStringLiteral("0");
+    session->gWorkLevel = QStringLiteral("0");
     ASSERT_TRUE(company.exec(QStringLiteral("UPDATE PS SET PS_TMID = 'T1' WHERE PE_ID = ?"), {id}));
     hv::MessageService::clearShown();
     w.unconfirmVoucher();

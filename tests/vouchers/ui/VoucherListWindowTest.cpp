@@ -1,7 +1,7 @@
 // The voucher list window offscreen: listing a period, selecting, opening and deleting.
+#include "support/TestSession.h"
 #include "vouchers/ui/VoucherListWindow.h"
 
-#include "data/Globals.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
@@ -29,15 +29,15 @@ protected:
         StoredVoucherTest::SetUp();
         if (HasFatalFailure())
             return;
-        gCTCodeLen = 4;
-        gAmtFormat = QStringLiteral("###,##0");
-        gTotalRowColor = QStringLiteral("12648447");
+        session->gCTCodeLen = 4;
+        session->gAmtFormat = QStringLiteral("###,##0");
+        session->gTotalRowColor = QStringLiteral("12648447");
         store(kConfirmed, "1", "2026-12-02");
         store(kEditing, "0", "2026-12-01");
         store(QStringLiteral("20261201130003ADM"), "1", "2026-12-01", QStringLiteral("R"));  // a return: not listed
         store(QStringLiteral("20261101130001ADM"), "0", "2026-11-01");                      // another month
 
-        FrmPeList::today = [] { return QDate(2026, 12, 15); };
+        session->clockFixedAt = QDateTime(QDate(2026, 12, 15), QTime(9, 0));
         window = new FrmPeList;
         window->rPEGU = QStringLiteral("13");
         window->rPEJR = QStringLiteral("J");
@@ -51,7 +51,6 @@ protected:
     void TearDown() override
     {
         delete window.data();
-        FrmPeList::today = [] { return QDate::currentDate(); };
     }
 
     void store(const QString& id, const char* ck, const char* date, const QString& jr = QStringLiteral("J"))
