@@ -7,7 +7,6 @@
 #include "app/MainMenus.h"
 #include "app/MainOpeners.h"
 #include "widgets/FormInit.h"
-#include "widgets/MainFormRef.h"
 #include "widgets/ProgramImages.h"
 
 #include <QAction>
@@ -252,7 +251,7 @@ FrmMain::FrmMain(QWidget* parent)
     InstallWindowOpeners();
     InstallStatementPrinters();
 
-    gMainForm = this;
+    hv::session().gMainForm = this;
 }
 
 FrmMain::~FrmMain() = default;
@@ -263,7 +262,7 @@ void FrmMain::registerOpener(const QString& objectName, Opener opener)
         registry()[objectName] = std::move(opener);
     else
         registry().erase(objectName);
-    if (auto* main = qobject_cast<FrmMain*>(gMainForm.data()))
+    if (auto* main = qobject_cast<FrmMain*>(hv::session().gMainForm.data()))
         main->refreshCommands();
 }
 

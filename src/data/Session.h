@@ -8,6 +8,8 @@
 #include "data/Sql.h"
 
 #include <QDateTime>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -33,6 +35,9 @@ public:
     std::unique_ptr<VornDBPro> gDBPro;   // the open main database: opened by the log-in, closed with the main window
     Sql gSQL;                            // the query a window hands to GET_DATA / GET_RS / GET_GRID
     StatementList gSQLBatch;             // the statement list a window hands to PUT_DATA
+    // The program's main window, for the routines that place windows relative to it: set when it
+    // is created, null before that and after it is gone.
+    QPointer<QObject> gMainForm;
 
     // --- the logged-in user ---
     QString gUserCode;    // ST_ID, at most 4 characters: the tail of every document id

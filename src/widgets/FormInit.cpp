@@ -5,10 +5,10 @@
 #include "platform/Twips.h"
 #include "platform/ui/GridView.h"
 #include "widgets/ColorNumber.h"
-#include "widgets/MainFormRef.h"
 #include "widgets/ProgramImages.h"
 
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -18,6 +18,12 @@
 #include <optional>
 
 namespace {
+
+// The program's main window, when there is one.
+QMainWindow* mainForm()
+{
+    return qobject_cast<QMainWindow*>(hv::session().gMainForm.data());
+}
 
 // The dynamic property holding the placement code of the window's last FORM_INIT.
 constexpr char kPlacementProperty[] = "hvPlacement";
@@ -51,7 +57,7 @@ QRect screenArea(QWidget* placed)
 // The main window's frame in the coordinates the placed widget is moved in.
 std::optional<QRect> mainArea(QWidget* placed)
 {
-    QMainWindow* main = gMainForm.data();
+    QMainWindow* main = mainForm();
     if (!main)
         return std::nullopt;
     QRect r = main->frameGeometry();
@@ -95,8 +101,8 @@ std::optional<QRect> besideToolBar(QWidget* placed)
     const auto main = mainArea(placed);
     if (!main)
         return std::nullopt;
-    const int tb = toolBarHeight(gMainForm.data());
-    const int sb = statusBarHeight(gMainForm.data());
+    const int tb = toolBarHeight(mainForm());
+    const int sb = statusBarHeight(mainForm());
     return QRect(main->left(), tb + main->top() + px(750), main->width(), main->height() - px(1350) - sb);
 }
 

@@ -24,7 +24,6 @@
 #include "platform/ui/MessageService.h"
 #include "platform/Settings.h"
 #include "widgets/FormInit.h"
-#include "widgets/MainFormRef.h"
 #include "platform/Grid.h"
 #include "support/TestCompany.h"
 
@@ -574,7 +573,7 @@ TEST_F(FrmMainTest, StatusBarShowsUserAndCompanyAndTheWindowIsTheMainForm)
     FrmMain main;
     EXPECT_EQ(main.userLabel()->text(), "홍길동");
     EXPECT_EQ(main.companyLabel()->text(), "한빛상사");
-    EXPECT_EQ(gMainForm.data(), &main);
+    EXPECT_EQ(session->gMainForm.data(), &main);
 }
 
 TEST_F(FrmMainTest, VoucherListCommandsOpenANewListOfTheirKindEachTime)

@@ -5,12 +5,12 @@
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "widgets/ColorNumber.h"
-#include "widgets/MainFormRef.h"
 #include "widgets/ProgramImages.h"
 #include "support/TestCompany.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -53,12 +53,12 @@ protected:
         main->setGeometry(40, 60, 600, 400);
         main->show();
         QApplication::processEvents();
-        gMainForm = main.get();
+        session->gMainForm = main.get();
         screen = QGuiApplication::primaryScreen()->availableGeometry();
     }
     void TearDown() override
     {
-        gMainForm = nullptr;
+        session->gMainForm = nullptr;
         ProgramImages::setFolder(QString());
         saved.restore();
     }
@@ -133,7 +133,7 @@ TEST_F(FormInitTest, PlacementCodes)
 
 TEST_F(FormInitTest, CodesOfTheMainWindowNeedOne)
 {
-    gMainForm = nullptr;
+    session->gMainForm = nullptr;
     for (int code : {4, 5, 6, 7}) {
         QWidget window;
         window.setGeometry(7, 9, 300, 200);
