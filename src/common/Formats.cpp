@@ -4,8 +4,6 @@
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
 
-#include <cmath>
-
 namespace {
 
 constexpr int kMaxAmountDigits = 15;  // amounts below 10^15
@@ -150,14 +148,9 @@ QString AMOUNT_IN_KOREAN(const QString& amount, const QString& prefix)
     return n.negative ? prefix + words : words;
 }
 
-QString AMOUNT_IN_KOREAN(double amount, const QString& prefix)
+QString AMOUNT_IN_KOREAN(hv::Decimal amount, const QString& prefix)
 {
-    if (!std::isfinite(amount))
-        return QString();
-    const double whole = std::trunc(amount);
-    if (std::fabs(whole) >= 1e15)
-        return QString();
-    return AMOUNT_IN_KOREAN(QString::number(whole, 'f', 0), prefix);
+    return AMOUNT_IN_KOREAN(amount.toText(), prefix);
 }
 
 QString FoundText(int rows)

@@ -2,6 +2,8 @@
 // Number display: the display formats built from the decimals settings, numbers
 // cut to the decimals of their value kind, amounts written in Korean numerals, and the count of
 // rows a list found.
+#include "platform/Decimal.h"
+
 #include <QString>
 
 // Builds gQtyFormat, gPriceFormat, gAmtFormat and gVATFormat from gQtyDecimals, gPriceDecimals,
@@ -25,7 +27,7 @@ QString FORMAT_BY_KIND(const QString& numberText, const QString& kind);
 // the prefix followed by the words of its magnitude, zero gives "". A text holding an exponent
 // ("E") and amounts of 10^15 or more give "". Thousands separators in the text are ignored.
 QString AMOUNT_IN_KOREAN(const QString& amount, const QString& prefix = QString());
-QString AMOUNT_IN_KOREAN(double amount, const QString& prefix = QString());
+QString AMOUNT_IN_KOREAN(hv::Decimal amount, const QString& prefix = QString());
 
 // The status line's count after listing: "<rows> 개의 자료를 찾았습니다.".
 QString FoundText(int rows);

@@ -1,9 +1,6 @@
 #include "lookup/CodeNames.h"
 
 #include "common/DbRead.h"
-#include "platform/NumberText.h"
-
-#include <cmath>
 
 namespace {
 
@@ -47,7 +44,7 @@ QString FIND_CT_NAME(const QString& ctCode, bool* ok)
     return firstValue(ctCode, QStringLiteral("SELECT CT_NAME FROM CT WHERE CT_CODE = ? LIMIT 1"), ok);
 }
 
-std::optional<double> FIND_CT_CL(const QString& ctCode)
+std::optional<hv::Decimal> FIND_CT_CL(const QString& ctCode)
 {
     bool ok = true;
     const QString limit =
@@ -55,7 +52,7 @@ std::optional<double> FIND_CT_CL(const QString& ctCode)
     if (!ok)
         return std::nullopt;
     // A money value: four decimal places.
-    return std::round(hv::numberValue(limit) * 10000.0) / 10000.0;
+    return hv::RoundTo(hv::Decimal::fromText(limit), 4, hv::RoundHalfUp);
 }
 
 QString FIND_ST_NAME(const QString& stCode, bool* ok)

@@ -5,6 +5,8 @@
 // has no row gives the "not found" value ("" or 0); so does a failed read, but then the optional
 // `ok` is set to false (true otherwise) and the reason stays in gDBPro->Description(). Of
 // several matching rows the first counts. Nothing is shown.
+#include "platform/Decimal.h"
+
 #include <QString>
 #include <optional>
 
@@ -19,7 +21,7 @@ QString FIND_CT_NAME(const QString& ctCode, bool* ok = nullptr);
 // The customer's credit limit CT_CL: the number at the start of its text (an empty text is 0),
 // kept to four decimals; 0 for an empty code or a customer without a row. std::nullopt when the
 // read failed, so that a failure can never pass for "no credit limit".
-std::optional<double> FIND_CT_CL(const QString& ctCode);
+std::optional<hv::Decimal> FIND_CT_CL(const QString& ctCode);
 
 // ST_NAME of the staff member.
 QString FIND_ST_NAME(const QString& stCode, bool* ok = nullptr);

@@ -2,8 +2,8 @@
 
 #include "data/Session.h"
 #include "data/VornDBPro.h"
+#include "platform/Decimal.h"
 #include "platform/Grid.h"
-#include "platform/NumberText.h"
 
 namespace {
 
@@ -67,11 +67,11 @@ MnuPopPrint withReport(MnuPopReport&& report)
 }
 
 // A number read from a grid cell as it is shown ("1,234" reads as 1234).
-double cellNumber(const QString& text)
+hv::Decimal cellNumber(const QString& text)
 {
     QString plain = text;
     plain.remove(QLatin1Char(','));
-    return hv::numberValue(plain);
+    return hv::Decimal::fromText(plain);
 }
 
 }  // namespace
@@ -145,8 +145,8 @@ MnuPopPrint BuildDailySummaryPrint(const DailySummarySource& source)
     list.add(Sql(QStringLiteral(" DELETE FROM WORK ")));
     for (int r = 1; r < g.rows(); ++r) {
         list.add(QStringLiteral(" INSERT INTO WORK (COL0,COL1,COL2,COL7,COL9,COL10,COL11) VALUES (?,?,?,?,?,?,?)"),
-                 {g.text(r, 0), g.text(r, 1), g.text(r, 2), cellNumber(g.text(r, 3)), cellNumber(g.text(r, 4)),
-                  cellNumber(g.text(r, 5)), r});
+                 {g.text(r, 0), g.text(r, 1), g.text(r, 2), cellNumber(g.text(r, 3)).toDouble(),
+                  cellNumber(g.text(r, 4)).toDouble(), cellNumber(g.text(r, 5)).toDouble(), r});
     }
     hv::session().gDBPro->PUT_DATA(list);
     if (hv::session().gDBPro->Status() == 0)

@@ -98,7 +98,7 @@ std::optional<hv::Notice> BomQtyRefusal(const QString& qty)
 {
     if (!IsBoxNumber(qty))
         return hv::notANumberNotice(QStringLiteral("구성수량"));
-    if (ReadBoxNumber(qty).toDouble() <= 0)
+    if (BoxNumberValue(qty) <= 0)
         return hv::Notice{QStringLiteral("구성수량은 필수입력자료입니다.          "), QStringLiteral("구성수량"),
                           hv::MsgIcon::Critical};
     return std::nullopt;
@@ -110,14 +110,14 @@ BomWrite InsertBomLine(const BomLine& line)
     if (closesCircle(tx, line.prCode, line.component))
         tx.refuse(BomCircleText());
     tx.exec(Sql(kInsert, {line.prCode, line.ptno, line.component, line.name, line.std, line.unit,
-                          hv::numberValue(ReadBoxNumber(line.qty))}));
+                          BoxNumberValue(line.qty).toDouble()}));
     return finish(tx);
 }
 
 BomWrite UpdateBomQty(const QString& lineKey, const QString& qty)
 {
     return runOne(Sql(QStringLiteral("UPDATE PT SET PT_QTY = ? WHERE PR_CODE || PT_PRCODE = ?"),
-                      {hv::numberValue(ReadBoxNumber(qty)), lineKey}));
+                      {BoxNumberValue(qty).toDouble(), lineKey}));
 }
 
 BomWrite DeleteBomLine(const QString& lineKey)

@@ -4,7 +4,6 @@
 #include "data/VornDBPro.h"
 #include "lookup/LookupQueries.h"
 #include "masters/ProductTable.h"
-#include "platform/NumberText.h"
 
 #include <QStringList>
 
@@ -48,7 +47,7 @@ PriceWrite SavePrice(const QString& prCode, int gridCol, const QString& cellText
         out.description = refusal;
         return out;
     }
-    const double value = hv::numberValue(ReadBoxNumber(cellText));
+    const double value = BoxNumberValue(cellText).toDouble();
     if (gridCol == kPriceColLast)
         return run(Sql(QStringLiteral("UPDATE PR SET PR_OP2 = ?, PR_DATE = ?, PR_DATEOP1 = ? WHERE PR_CODE = ?"),
                        {value, today(), hv::clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), prCode}));

@@ -4,8 +4,6 @@
 #include "data/Session.h"
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
-#include "platform/Grid.h"
-#include "platform/NumberText.h"
 
 #include <QRegularExpression>
 
@@ -40,7 +38,7 @@ QString failureText(const Transaction& tx)
 QVariant boundValue(int column, const QString& text)
 {
     if (IsPrNumberColumn(column))
-        return hv::numberValue(ReadBoxNumber(text));
+        return BoxNumberValue(text).toDouble();
     return text;
 }
 
@@ -99,14 +97,19 @@ QString ReadBoxNumber(const QString& text)
     static const QRegularExpression whole(QStringLiteral(R"(^(0|-?[1-9]\d{0,14})$)"));
     if (whole.match(plain).hasMatch())
         return plain;
-    const QString read = hv::readDecimal(plain).toString();
-    const QString rounded = hv::formatNumber(read, QStringLiteral("0.####"));
-    return hv::plainNumber(hv::numberValue(rounded));
+    return BoxNumberValue(plain).toText();
+}
+
+hv::Decimal BoxNumberValue(const QString& text)
+{
+    QString plain = text;
+    plain.remove(QLatin1Char(',')).remove(QLatin1Char(' '));
+    return hv::RoundTo(hv::Decimal::fromText(plain), 4, hv::RoundHalfUp);
 }
 
 bool IsBoxNumber(const QString& text)
 {
-    return text.trimmed() == QStringLiteral(".") || hv::readTypedNumber(text).has_value();
+    return text.trimmed() == QStringLiteral(".") || hv::Decimal::parse(text).has_value();
 }
 
 QString NumberRefusal(const QString& text)

@@ -8,6 +8,8 @@
 // assigned back; a code that would outgrow the length is refused. With gPRBarcodeAuto 1 a new
 // product whose barcode is blank gets its code as barcode, whichever code mode. gPRNewLock "NO"
 // refuses every new product, wherever it is inserted.
+#include "platform/Decimal.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -34,8 +36,11 @@ bool PrAutomaticCodes();  // gPRCodeMode is "자동"
 // and blanks dropped, at most four decimals (rounded half up), the leading number taken
 // ("" or text that starts with no number is "0"). Plain decimal text.
 QString ReadBoxNumber(const QString& text);
-// True when the text is empty, a lone ".", or a number as a box takes it (hv::readTypedNumber:
-// a sign, digit-group commas, one point).
+// The same reading as a value: what a number column of PR or PT is given (bound as the double
+// the stored column has always held).
+hv::Decimal BoxNumberValue(const QString& text);
+// True when the text is empty, a lone ".", or a number as a box takes it (hv::Decimal::parse:
+// a sign, digit-group commas, one point, within the range of the program's numbers).
 bool IsBoxNumber(const QString& text);
 // Why a number box is refused: "" when it holds a box number, else "숫자만 입력가능합니다.".
 QString NumberRefusal(const QString& text);

@@ -4,8 +4,8 @@
 #include "common/DbRead.h"
 #include "common/Formats.h"
 #include "data/Session.h"
+#include "platform/Decimal.h"
 #include "platform/Grid.h"
-#include "platform/NumberText.h"
 #include "vouchers/TradeVoucher.h"
 #include "vouchers/VoucherMath.h"
 
@@ -174,7 +174,7 @@ hv::ReportPrint BuildOrderPrint(const OrderPrintInput& in)
             const QString field = QStringLiteral("COL%1").arg(c);
             const QString stored = lines.at(row, c);
             if (c == 4 || c == 5 || c == 6)  // unit price, amount and VAT: formatted "#,##0" by the layout
-                rec.set(field, hv::numberValue(stored));
+                rec.set(field, hv::Decimal::fromText(stored).toText());
             else if (c == 2 || c == 10)  // quantity and line number print as they are
                 rec.set(field, plain(stored));
             else

@@ -8,17 +8,8 @@
 #include "vouchers/TradeVoucher.h"
 
 namespace trade {
-namespace {
 
 using hv::Decimal;
-
-// A figure SQLite handed over as a REAL, at the four decimals the book keeps.
-Decimal fromReal(double v)
-{
-    return Decimal::value(QString::number(v, 'f', 4));
-}
-
-}  // namespace
 
 std::optional<hv::Notice> StockShortageNotice(const VoucherKind& v, const QString& productCode, Decimal qty)
 {
@@ -44,7 +35,7 @@ hv::CreditCheck ConfirmCreditCheck(const VoucherKind& v, const QString& payType,
     if (v.reduced || v.variant != QLatin1String("J") || v.kind != QLatin1String("13") ||
         payType.left(1) != QLatin1String("1") || hv::session().gCreditLimitMode.left(2) != QStringLiteral("표기"))
         return {};
-    const std::optional<double> limit = FIND_CT_CL(customerCode);
+    const std::optional<Decimal> limit = FIND_CT_CL(customerCode);
     bool ok = limit.has_value();
     QString balance;
     if (ok && *limit > 0)
@@ -56,7 +47,7 @@ hv::CreditCheck ConfirmCreditCheck(const VoucherKind& v, const QString& payType,
         failed.notice = ReadFailedNotice();
         return failed;
     }
-    return hv::CheckCreditLimit(hv::session().gCreditLimitMode, fromReal(limit.value_or(0)), Decimal::value(balance), voucherTotal);
+    return hv::CheckCreditLimit(hv::session().gCreditLimitMode, limit.value_or(0), Decimal::value(balance), voucherTotal);
 }
 
 std::optional<hv::Notice> PosVoucherRefusal(const PE_HEAD_ARR& head)

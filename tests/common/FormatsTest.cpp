@@ -28,6 +28,12 @@ protected:
     void TearDown() override { setKinds({0, 3}, {0, 3}, {0, 3}); }
 };
 
+// The amounts written as doubles below are read as the decimal their text shows.
+QString AMOUNT_IN_KOREAN(double amount, const QString& prefix = QString())
+{
+    return ::AMOUNT_IN_KOREAN(hv::Decimal::fromReal(amount), prefix);
+}
+
 }  // namespace
 
 TEST(DisplayFormats, BuiltFromTheDecimals)
@@ -149,4 +155,13 @@ TEST(AmountInKorean, NegativeGetsThePrefixAndNumbersWork)
     EXPECT_EQ(AMOUNT_IN_KOREAN(305.0), "삼백오");
     EXPECT_EQ(AMOUNT_IN_KOREAN(1e15), "");
     EXPECT_EQ(AMOUNT_IN_KOREAN(-0.4, "-"), "");
+}
+
+// A decimal is cut exactly: just below 10^15 is no double, whose nearest value is 10^15 itself.
+TEST(AmountInKorean, ADecimalIsCutExactly)
+{
+    EXPECT_EQ(::AMOUNT_IN_KOREAN(hv::Decimal::value("999999999999999.99")),
+              "구백구십구조구천구백구십구억구천구백구십구만구천구백구십구");
+    EXPECT_EQ(::AMOUNT_IN_KOREAN(hv::Decimal::value("-1234567890123.5"), "-"),
+              "-일조이천삼백사십오억육천칠백팔십구만일백이십삼");
 }

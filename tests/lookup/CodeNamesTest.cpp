@@ -2,6 +2,7 @@
 #include "common/DbRead.h"
 #include "data/VornDBPro.h"
 #include "lookup/CodeNames.h"
+#include "support/DecimalCompare.h"
 #include "support/TestCompany.h"
 #include "support/TestSession.h"
 
@@ -94,6 +95,16 @@ TEST_F(PubGetFindTest, CreditLimitReadsTheLeadingNumber)
     EXPECT_EQ(FIND_CT_CL("2003"), 0.0);           // empty limit
     EXPECT_EQ(FIND_CT_CL("2004"), 1234.5679);     // a money value, four decimals
     EXPECT_EQ(FIND_CT_CL("9999"), 0.0);           // no such customer
+}
+
+// A limit kept as text (the column takes what it is given) is read to its last decimal, beyond
+// the seventeen digits a double holds, and rounded half up at the fourth.
+TEST_F(PubGetFindTest, CreditLimitIsExact)
+{
+    ASSERT_TRUE(db.exec("INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE, CT_CL) VALUES "
+                        "('2005', '큰한도', 'A002', '12345678901234567.89원'), ('2006', '반올림', 'A002', '0.00005')"));
+    EXPECT_EQ(FIND_CT_CL("2005"), hv::Decimal::value("12345678901234567.89"));
+    EXPECT_EQ(FIND_CT_CL("2006"), hv::Decimal::value("0.0001"));
 }
 
 TEST_F(PubGetFindTest, BankAccountExists)

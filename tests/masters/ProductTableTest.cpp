@@ -153,7 +153,9 @@ TEST_F(ProductTableTest, BoxNumbersReadAsTheNumberShown)
     } cases[] = {{"1,500", "1500", true}, {" 1,234.5 ", "1234.5", true}, {"", "0", true},   {".", "0", true},
                  {"abc", "0", false},     {"12a", "12", false},          {"-3", "-3", true}, {"0.00005", "0.0001", true},
                  {"007", "7", true},      {"1,000,000", "1000000", true}, {"123456789012345", "123456789012345", true},
-                 {"0", "0", true},        {"-12,345", "-12345", true}};
+                 {"0", "0", true},        {"-12,345", "-12345", true},
+                 {"123,456,789,012,345,678.12345", "123456789012345678.1235", true},  // exact beyond a double
+                 {"1,000,000,000,000,000,000,000", "0", false}};                        // beyond the range
     for (const auto& c : cases) {
         EXPECT_EQ(ReadBoxNumber(c.text), c.read) << c.text;
         EXPECT_EQ(IsBoxNumber(c.text), c.number) << c.text;
