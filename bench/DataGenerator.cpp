@@ -381,12 +381,12 @@ bool History::openings(int year, QString* error)
                      {"21101000", "외상매입금", payable_[static_cast<size_t>(i)]}};
         for (const auto& side : sides) {
             const QString amount = QString::number(std::round(side.amount));
-            if (opening::isZeroAmount(amount))
+            if (basecodes::isZeroAmount(amount))
                 continue;
-            const opening::BfRow row = opening::makeBfRow(y, QLatin1String(side.account), QString::fromUtf8(side.name), amount,
+            const basecodes::BfRow row = basecodes::makeBfRow(y, QLatin1String(side.account), QString::fromUtf8(side.name), amount,
                                                           QStringLiteral("이월잔액-일괄등록"), customers_.at(i),
                                                           customerNames_.at(i), QString());
-            if (!w_.run(opening::bfInsert(row), error))
+            if (!w_.run(basecodes::bfInsert(row), error))
                 return false;
         }
     }
@@ -402,7 +402,7 @@ bool History::openings(int year, QString* error)
             if (qty <= 0)
                 continue;
             const Product& pr = products_[static_cast<size_t>(p)];
-            rows.push_back(opening::bivRow(y, customers_.at(d),
+            rows.push_back(basecodes::bivRow(y, customers_.at(d),
                                            {pr.code, pr.name, pr.std, text(qty), pr.unit, text(pr.price), QString(), QString()}));
         }
         BIV_ROWS all(static_cast<int>(rows.size()));

@@ -32,7 +32,7 @@ struct Fixture {
     QTemporaryDir dir;
     QString empty;      // a new company, copied before every run
     QString workbook;   // the 10,000 customers
-    std::vector<customer::upload::Row> rows;
+    std::vector<masters::upload::Row> rows;
 
     Fixture()
     {
@@ -43,22 +43,22 @@ struct Fixture {
         empty = MainDbFile(dir.filePath("empty"));
         workbook = dir.filePath("customers.xlsx");
         hv::SpreadsheetWriter w(workbook);
-        w.addSheet(customer::upload::kSheetName);
-        for (int c = 0; c < customer::upload::kColumns; ++c)
-            w.writeText(0, c, customer::upload::Titles().at(c));
+        w.addSheet(masters::upload::kSheetName);
+        for (int c = 0; c < masters::upload::kColumns; ++c)
+            w.writeText(0, c, masters::upload::Titles().at(c));
         for (int r = 0; r < kRows; ++r) {
-            customer::upload::Row row;
-            row[customer::upload::Code] = QString::number(20000 + r).rightJustified(5, '0');
-            row[customer::upload::Name] = QStringLiteral("거래처%1").arg(r);
-            row[customer::upload::Group] = QStringLiteral("A002");
+            masters::upload::Row row;
+            row[masters::upload::Code] = QString::number(20000 + r).rightJustified(5, '0');
+            row[masters::upload::Name] = QStringLiteral("거래처%1").arg(r);
+            row[masters::upload::Group] = QStringLiteral("A002");
             row[5] = QStringLiteral("대표%1").arg(r % 97);
             row[9] = QStringLiteral("서울시 중구 %1번지").arg(r);
             row[13] = QStringLiteral("02-%1").arg(1000000 + r);
-            row[customer::upload::CreditLimit] = QString::number((r % 50) * 100000);
-            row[customer::upload::PriceType] = QStringLiteral("1");
-            row[customer::upload::Grade] = QStringLiteral("0");
-            row[customer::upload::Status] = QStringLiteral("0");
-            for (int c = 0; c < customer::upload::kColumns; ++c) {
+            row[masters::upload::CreditLimit] = QString::number((r % 50) * 100000);
+            row[masters::upload::PriceType] = QStringLiteral("1");
+            row[masters::upload::Grade] = QStringLiteral("0");
+            row[masters::upload::Status] = QStringLiteral("0");
+            for (int c = 0; c < masters::upload::kColumns; ++c) {
                 if (!row[static_cast<size_t>(c)].isEmpty())
                     w.writeText(r + 1, c, row[static_cast<size_t>(c)]);
             }
@@ -111,9 +111,9 @@ void Customers_Upload10k(benchmark::State& state)
     int run = 0;
     for (auto _ : state) {
         openFresh(state, run++);
-        const customer::upload::ReadResult read = customer::upload::ReadWorkbook(fixture().workbook);
-        const customer::upload::UploadResult r = customer::upload::Upload(read.rows, read.sheetRows);
-        if (r.outcome != customer::upload::UploadResult::Outcome::Done || r.codes.size() != kRows) {
+        const masters::upload::ReadResult read = masters::upload::ReadWorkbook(fixture().workbook);
+        const masters::upload::UploadResult r = masters::upload::Upload(read.rows, read.sheetRows);
+        if (r.outcome != masters::upload::UploadResult::Outcome::Done || r.codes.size() != kRows) {
             state.SkipWithError(qPrintable(r.notice.text));
             break;
         }
@@ -144,10 +144,10 @@ void Customers_RawInsert10k(benchmark::State& state)
                            "CT_TMAIL,CT_DANCK,CT_DANLE,CT_DMZIP,CT_DMADDR1,CT_DMADDR2,CT_CK,CT_MSG,CT_LINK) VALUES "
                            "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
                            -1, &st, nullptr);
-        for (const customer::upload::Row& row : fixture().rows) {
-            for (int c = 0; c < customer::upload::kColumns; ++c) {
+        for (const masters::upload::Row& row : fixture().rows) {
+            for (int c = 0; c < masters::upload::kColumns; ++c) {
                 const QByteArray v = row[static_cast<size_t>(c)].toUtf8();
-                if (c == customer::upload::CreditLimit)
+                if (c == masters::upload::CreditLimit)
                     sqlite3_bind_double(st, c + 1, v.toDouble());
                 else
                     sqlite3_bind_text(st, c + 1, v.constData(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
@@ -170,7 +170,7 @@ void Customers_RawInsert10k(benchmark::State& state)
 void Customers_ReadOnly(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(customer::upload::ReadWorkbook(fixture().workbook).rows.size());
+        benchmark::DoNotOptimize(masters::upload::ReadWorkbook(fixture().workbook).rows.size());
 }
 
 void Customers_InsertOnly(benchmark::State& state)
@@ -181,7 +181,7 @@ void Customers_InsertOnly(benchmark::State& state)
     int run = 0;
     for (auto _ : state) {
         openFresh(state, 500 + run++);
-        benchmark::DoNotOptimize(customer::upload::Upload(fixture().rows, {}).codes.size());
+        benchmark::DoNotOptimize(masters::upload::Upload(fixture().rows, {}).codes.size());
         closeDb(state);
     }
 }

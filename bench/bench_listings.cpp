@@ -33,13 +33,13 @@ void listLines(benchmark::State& state, const QString& file, const QDate& from, 
     hv::session().gDBPro = std::make_unique<VornDBPro>();
     if (!hv::session().gDBPro->DBOpen(file))
         qFatal("open failed");
-    LineListingFilter f;
+    vouchers::LineListingFilter f;
     f.from = from;
     f.to = to;
     f.peGu = QStringLiteral("13");
     size_t rows = 0;
     for (auto _ : state) {
-        const ListingResult r = CustomerLineListing(f);
+        const vouchers::ListingResult r = vouchers::CustomerLineListing(f);
         rows = r.rows.size();
         benchmark::DoNotOptimize(r.rows.data());
     }

@@ -107,50 +107,50 @@ const std::vector<Figure>& figures()
         {"GET_STOCK_QTY_product_depot",
          [](int i) {
              bool ok = false;
-             benchmark::DoNotOptimize(GET_STOCK_QTY(depot(i), ownProduct(i), QStringLiteral("IVA_PRCODE"), &ok));
+             benchmark::DoNotOptimize(lookup::GET_STOCK_QTY(depot(i), ownProduct(i), QStringLiteral("IVA_PRCODE"), &ok));
              return ok;
          }},
         {"GET_STOCK_QTY_product",
          [](int i) {
              bool ok = false;
-             benchmark::DoNotOptimize(GET_STOCK_QTY(QString(), ownProduct(i), QStringLiteral("IVA_PRCODE"), &ok));
+             benchmark::DoNotOptimize(lookup::GET_STOCK_QTY(QString(), ownProduct(i), QStringLiteral("IVA_PRCODE"), &ok));
              return ok;
          }},
         {"GET_STOCK_QTY_depot",
          [](int i) {
              bool ok = false;
-             benchmark::DoNotOptimize(GET_STOCK_QTY(QString(), depot(i), QStringLiteral("IVA_HCTCODE"), &ok));
+             benchmark::DoNotOptimize(lookup::GET_STOCK_QTY(QString(), depot(i), QStringLiteral("IVA_HCTCODE"), &ok));
              return ok;
          }},
         {"GET_BOX_STOCK_QTY",
          [](int i) {
              bool ok = false;
-             benchmark::DoNotOptimize(GET_BOX_STOCK_QTY(depot(i), anyProduct(i), QStringLiteral("IVA_PRCODE"), &ok));
+             benchmark::DoNotOptimize(lookup::GET_BOX_STOCK_QTY(depot(i), anyProduct(i), QStringLiteral("IVA_PRCODE"), &ok));
              return ok;
          }},
         {"GET_PRICE",
          [](int i) {
              bool ok = false;
-             benchmark::DoNotOptimize(GET_PRICE(customer(i), ownProduct(i), QStringLiteral("2025-12-20"), QString(),
+             benchmark::DoNotOptimize(lookup::GET_PRICE(customer(i), ownProduct(i), QStringLiteral("2025-12-20"), QString(),
                                                 QStringLiteral("13"), QStringLiteral("J"), &ok));
              return ok;
          }},
         {"GET_LAST_PRICE",
          [](int i) {
              bool ok = false;
-             benchmark::DoNotOptimize(GET_LAST_PRICE(customer(i), ownProduct(i), QStringLiteral("13"), QString(), &ok));
+             benchmark::DoNotOptimize(lookup::GET_LAST_PRICE(customer(i), ownProduct(i), QStringLiteral("13"), QString(), &ok));
              return ok;
          }},
         {"GET_LAST_PRICE_new_product",
          [](int i) {
              bool ok = false;
-             benchmark::DoNotOptimize(GET_LAST_PRICE(customer(i), anyProduct(i), QStringLiteral("13"), QString(), &ok));
+             benchmark::DoNotOptimize(lookup::GET_LAST_PRICE(customer(i), anyProduct(i), QStringLiteral("13"), QString(), &ok));
              return ok;
          }},
         {"GET_LAST_PRICE_ANY",
          [](int i) {
              bool ok = false;
-             benchmark::DoNotOptimize(GET_LAST_PRICE_ANY(anyProduct(i), QStringLiteral("23"), &ok));
+             benchmark::DoNotOptimize(lookup::GET_LAST_PRICE_ANY(anyProduct(i), QStringLiteral("23"), &ok));
              return ok;
          }},
         {"CT_BALANCE_AT",
@@ -162,7 +162,7 @@ const std::vector<Figure>& figures()
         {"customer_ledger_year", [](int i) { return customerLedgerYear(customer(i)); }},
         {"ledger_card_year",
          [](int i) {
-             const CardView v = SHOW_CARD_ROWS(customer(i), QDate(2025, 1, 1), QDate(2025, 12, 31), 1);
+             const vouchers::CardView v = vouchers::SHOW_CARD_ROWS(customer(i), QDate(2025, 1, 1), QDate(2025, 12, 31), 1);
              benchmark::DoNotOptimize(v.rows.data());
              return v.ok;
          }},
@@ -179,9 +179,9 @@ const std::vector<Figure>& figures()
              return ok;
          }},
         {"product_search",
-         [](int i) { return LookupQueries::productsByText(anyProduct(i)).ok; }},
+         [](int i) { return lookup::LookupQueries::productsByText(anyProduct(i)).ok; }},
         {"customer_search",
-         [](int i) { return LookupQueries::customersByText(customer(i)).ok; }},
+         [](int i) { return lookup::LookupQueries::customersByText(customer(i)).ok; }},
     };
     return list;
 }

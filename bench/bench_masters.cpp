@@ -33,14 +33,14 @@ struct Fixture {
                                    &error))
             qFatal("company: %s", qPrintable(error));
         for (int i = 0; i < kRows; ++i) {
-            QStringList r = UploadSampleRow(UploadKind::Products);
+            QStringList r = masters::UploadSampleRow(masters::UploadKind::Products);
             r[1] = QStringLiteral("품목 %1").arg(i);
             r[6] = QString::number(8800000000 + i);
             r[16] = QStringLiteral("1,%1").arg(i % 1000, 3, 10, QLatin1Char('0'));
             rows.push_back(r);
         }
         workbook = dir.filePath(QStringLiteral("upload.xlsx"));
-        if (!WriteUploadTemplate(UploadKind::Products, workbook, rows, &error))
+        if (!masters::WriteUploadTemplate(masters::UploadKind::Products, workbook, rows, &error))
             qFatal("workbook: %s", qPrintable(error));
         hv::session().gPRCodeMode = QStringLiteral("자동");
         hv::session().gPRCodeLen = 8;
@@ -67,7 +67,7 @@ void openEmpty()
 void Masters_ReadUpload10k(benchmark::State& state)
 {
     for (auto _ : state) {
-        const UploadRead read = ReadUploadSheet(UploadKind::Products, fixture().workbook);
+        const masters::UploadRead read = masters::ReadUploadSheet(masters::UploadKind::Products, fixture().workbook);
         if (!read.ok || read.rows.size() != kRows) {
             state.SkipWithError("read failed");
             break;
@@ -81,7 +81,7 @@ void Masters_UploadProducts10k(benchmark::State& state)
         state.PauseTiming();
         openEmpty();
         state.ResumeTiming();
-        const UploadResult up = UploadRows(UploadKind::Products, fixture().rows);
+        const masters::UploadResult up = masters::UploadRows(masters::UploadKind::Products, fixture().rows);
         if (!up.ok) {
             state.SkipWithError(qPrintable(up.notice.text));
             break;

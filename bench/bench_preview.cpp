@@ -19,7 +19,7 @@
 
 namespace {
 
-using namespace hv::preview;
+using namespace preview;
 
 // A ledger grid as the ledger window fills it: a carried-forward row, movement rows day by
 // day, a month total and a cumulative row after each month.

@@ -73,7 +73,7 @@ void startUp(benchmark::State& state, const QString& folder)
         hv::session().gMenuRights = hv::session().gToolRights = "1111111111";
         for (const auto& step : SplashSteps())
             step();
-        FrmMain* main = OpenMainWindow();
+        MainWindow* main = OpenMainWindow();
         QApplication::processEvents();
         state.PauseTiming();
         delete main;
@@ -118,7 +118,7 @@ public:
         if (event->type() != QEvent::Paint || !watched->isWidgetType())
             return false;
         QWidget* window = static_cast<QWidget*>(watched)->window();
-        if (auto* login = qobject_cast<FrmLogin*>(window); login && !loginDrawn_) {
+        if (auto* login = qobject_cast<LoginWindow*>(window); login && !loginDrawn_) {
             loginDrawn_ = true;
             QTimer::singleShot(0, login, [login] {  // after the whole window is drawn
                 report("login");

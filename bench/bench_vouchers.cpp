@@ -42,7 +42,7 @@ Books& books()
 }
 
 // The sales list of a period, as the menu opens it and the date boxes set it.
-void setUpSalesList(FrmPeList& list, const QDate& from, const QDate& to)
+void setUpSalesList(vouchers::VoucherListWindow& list, const QDate& from, const QDate& to)
 {
     list.rPEGU = QStringLiteral("13");
     list.rPEJR = QStringLiteral("J");
@@ -56,7 +56,7 @@ void listPeriod(benchmark::State& state, const QString& file, const QDate& from,
     if (!hv::session().gDBPro->DBOpen(file))
         qFatal("open failed");
     {
-        FrmPeList list;
+        vouchers::VoucherListWindow list;
         setUpSalesList(list, from, to);
         int rows = 0;
         for (auto _ : state) {
@@ -101,12 +101,12 @@ void enterLine(benchmark::State& state, const QString& file)
     hv::session().gStockShowQty = 1;  // the stock figure is read for every line
     {
         const QStringList names = uniqueProductNames();
-        FrmPE window;
+        vouchers::TradeVoucherWindow window;
         window.rPEGU = QStringLiteral("13");
         window.rPEJR = QStringLiteral("J");
         window.PE_INIT_VOUCHER();
         window.txBox(1)->setText(QStringLiteral("거래처"));
-        SetBoxTag(window.txBox(1), QStringLiteral("200010"));
+        lookup::SetBoxTag(window.txBox(1), QStringLiteral("200010"));
         int i = 0;
         for (auto _ : state) {
             const int row = 1 + i % 10;
@@ -135,7 +135,7 @@ void openListShown(benchmark::State& state, const QDate& from, const QDate& to)
     if (!hv::session().gDBPro->DBOpen(books().large))
         qFatal("open failed");
     {
-        FrmPeList list;
+        vouchers::VoucherListWindow list;
         setUpSalesList(list, from, to);
         list.show();
         QApplication::processEvents();

@@ -15,7 +15,7 @@ void ContractPriceRecordset::Open()
 Recordset& ContractPriceRecordset::rows()
 {
     if (open_ && !fetched_ && hv::session().gDBPro && hv::session().gDBPro->isOpen()) {
-        rows_ = ContractPriceRows();
+        rows_ = lookup::ContractPriceRows();
         fetched_ = true;
     }
     return rows_;

@@ -44,7 +44,7 @@ LoginCheck LoginLogic::check(VornDBPro& db, const QString& typedId, const QStrin
     if (typedId.trimmed().isEmpty())
         return refused(kUnknownId, kUnknownIdTitle);
     // Ids compare without regard to case, as the log-in always has.
-    const staff::LoginRows found = staff::ReadLoginRows(db, typedId);
+    const options::LoginRows found = options::ReadLoginRows(db, typedId);
     // A failed read is not an unknown id: say what went wrong.
     if (!found.ok)
         return refused(kReadFailed + found.error, kReadFailedTitle);
@@ -86,7 +86,7 @@ LoginCheck LoginLogic::check(VornDBPro& db, const QString& typedId, const QStrin
     if (legacy) {
         // The clear-text password of an older release gives way to its hash; a failure here
         // does not stop the log-in (the next log-in tries again).
-        if (!staff::StorePasswordHash(db, stCode, PasswordHash::hash(typedPassword)))
+        if (!options::StorePasswordHash(db, stCode, PasswordHash::hash(typedPassword)))
             qWarning("log-in: the stored password of a user could not be replaced by its hash");
     }
 

@@ -28,8 +28,8 @@ struct LoginCheck {
 class LoginLogic {
 public:
     // Lengths of the id and password boxes: the ones the staff window sets them with.
-    static constexpr int kIdLength = staff::kIdLength;
-    static constexpr int kPasswordLength = staff::kPasswordLength;
+    static constexpr int kIdLength = options::kIdLength;
+    static constexpr int kPasswordLength = options::kPasswordLength;
 
     static const QString kUnknownId;
     static const QString kUnknownIdTitle;

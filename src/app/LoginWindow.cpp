@@ -17,8 +17,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-const QString FrmLogin::kNoDatabase = QStringLiteral("데이터베이스에 접근이 불가능합니다.              ");
-const QString FrmLogin::kNoDatabaseTitle = QStringLiteral("연결오류");
+const QString LoginWindow::kNoDatabase = QStringLiteral("데이터베이스에 접근이 불가능합니다.              ");
+const QString LoginWindow::kNoDatabaseTitle = QStringLiteral("연결오류");
 
 namespace {
 
@@ -37,7 +37,7 @@ bool holdsDatabase(const QString& folder)
 
 }  // namespace
 
-QString FrmLogin::noDatabaseText(const QString& folder)
+QString LoginWindow::noDatabaseText(const QString& folder)
 {
     QString text = kNoDatabase + QStringLiteral("\n\n찾아본 폴더: ") + QDir::toNativeSeparators(folder);
     if (!holdsDatabase(folder)) {
@@ -48,7 +48,7 @@ QString FrmLogin::noDatabaseText(const QString& folder)
     return text;
 }
 
-FrmLogin::FrmLogin(QWidget* parent)
+LoginWindow::LoginWindow(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmLogin"));
@@ -80,12 +80,12 @@ FrmLogin::FrmLogin(QWidget* parent)
     layout->addLayout(form);
     layout->addLayout(buttons);
 
-    connect(cmdOK_, &QPushButton::clicked, this, &FrmLogin::tryLogin);
+    connect(cmdOK_, &QPushButton::clicked, this, &LoginWindow::tryLogin);
     connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(txtID_, &QLineEdit::returnPressed, txtPWD_, qOverload<>(&QWidget::setFocus));
 }
 
-bool FrmLogin::openDatabase()
+bool LoginWindow::openDatabase()
 {
     const QString folder = databaseFolder();
     if (hv::session().gDBPro && hv::session().gDBPro->isOpen())
@@ -99,7 +99,7 @@ bool FrmLogin::openDatabase()
     return false;
 }
 
-void FrmLogin::tryLogin()
+void LoginWindow::tryLogin()
 {
     if (!openDatabase()) {
         connectionFailed_ = true;
@@ -129,11 +129,11 @@ bool RunLogin()
 {
     const QString folder = databaseFolder();
     if (!(hv::session().gDBPro && hv::session().gDBPro->isOpen()) && !holdsDatabase(folder)) {
-        hv::MessageService::show(FrmLogin::noDatabaseText(folder), FrmLogin::kNoDatabaseTitle, hv::MsgIcon::Critical);
+        hv::MessageService::show(LoginWindow::noDatabaseText(folder), LoginWindow::kNoDatabaseTitle, hv::MsgIcon::Critical);
         hv::session().gDBPro.reset();
         return false;
     }
-    FrmLogin dialog;
+    LoginWindow dialog;
     const int result = hv::MessageService::execDialog(&dialog);
     if (result == QDialog::Accepted && !dialog.connectionFailed() && hv::session().gDBPro && hv::session().gDBPro->isOpen())
         return true;

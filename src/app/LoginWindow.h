@@ -9,10 +9,10 @@
 class QLineEdit;
 class QPushButton;
 
-class FrmLogin : public QDialog {
+class LoginWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmLogin(QWidget* parent = nullptr);
+    explicit LoginWindow(QWidget* parent = nullptr);
 
     QLineEdit* idBox() const { return txtID_; }
     QLineEdit* passwordBox() const { return txtPWD_; }
@@ -38,6 +38,8 @@ private:
     QPushButton* cmdCancel_ = nullptr;
     bool connectionFailed_ = false;
 };
+// Its form name, kept so that a search for it lands here.
+using FrmLogin = LoginWindow;
 
 // Shows the log-in window modally (through the message service). True when a user logged in;
 // false after cancel or when the database could not be opened (gDBPro is then released). A folder

@@ -1,7 +1,7 @@
 #pragma once
 // The main window's menu bar and tool bar as data. The main window builds its
 // menus and buttons from these tables; what an item opens is registered
-// separately (FrmMain::registerOpener), keyed by the item's object name.
+// separately (MainWindow::registerOpener), keyed by the item's object name.
 #include <QString>
 #include <QStyle>
 #include <vector>

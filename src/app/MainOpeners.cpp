@@ -49,77 +49,77 @@
 #include <QLabel>
 #include <QPushButton>
 
-std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
+std::map<QString, MainWindow::Opener> BuiltInMainOpeners()
 {
-    std::map<QString, FrmMain::Opener> openers;
+    std::map<QString, MainWindow::Opener> openers;
 
     // 보기 > 관리자 > 데이터삭제: the deletion of all business data, modal.
-    openers[QStringLiteral("mnudata_0")] = [](FrmMain& main) {
-        UtlData01 dialog(&main);
+    openers[QStringLiteral("mnudata_0")] = [](MainWindow& main) {
+        upkeep::DataDeletionWindow dialog(&main);
         hv::MessageService::execDialog(&dialog);
     };
 
     // The confirmed exit: the backup window on its backup page, after the connection is closed.
-    openers[FrmMain::kBackupOpener] = [](FrmMain& main) {
-        UtlBackup dialog(hv::session().gDBPath, &main);
-        dialog.setPage(UtlBackup::BackupPage);
+    openers[MainWindow::kBackupOpener] = [](MainWindow& main) {
+        upkeep::BackupWindow dialog(hv::session().gDBPath, &main);
+        dialog.setPage(upkeep::BackupWindow::BackupPage);
         hv::MessageService::execDialog(&dialog);
     };
 
     // 보기 > 관리자 > 논리데이블구조변경: the view rebuild, modal.
-    openers[QStringLiteral("mnudata_2")] = [](FrmMain& main) {
-        UtlData02 dialog(&main);
+    openers[QStringLiteral("mnudata_2")] = [](MainWindow& main) {
+        maintenance::ViewRebuildWindow dialog(&main);
         hv::MessageService::execDialog(&dialog);
     };
 
     // 기초관리 > 사원      관리: the staff and user window, one child window.
-    openers[QStringLiteral("mnuBase1_3")] = [](FrmMain& main) {
-        main.showSingle(QStringLiteral("FRM_CTM"), [] { return new FrmCtm; });
+    openers[QStringLiteral("mnuBase1_3")] = [](MainWindow& main) {
+        main.showSingle(QStringLiteral("FRM_CTM"), [] { return new options::StaffWindow; });
     };
 
     // 보기 > 옵션: the options window, modal over the main window; closing it reloads the settings.
-    openers[QStringLiteral("mnuViewOptions")] = [](FrmMain& main) {
-        FrmOptions options(&main);
+    openers[QStringLiteral("mnuViewOptions")] = [](MainWindow& main) {
+        options::OptionsWindow options(&main);
         hv::MessageService::execDialog(&options);
     };
 
     // 기초관리 > 기초      관리: the code book, one child window (the item's guard lets level "0" in).
-    openers[QStringLiteral("mnuBase3_2")] = [](FrmMain& main) {
-        main.showSingle(QStringLiteral("FRM_BAS"), [] { return new FrmBas; });
+    openers[QStringLiteral("mnuBase3_2")] = [](MainWindow& main) {
+        main.showSingle(QStringLiteral("FRM_BAS"), [] { return new basecodes::CodeBookWindow; });
     };
 
     // 기초관리 > 회사일반관리: the own company, modal; the status bar shows the name saved.
-    openers[QStringLiteral("mnuBase3_1")] = [](FrmMain& main) {
+    openers[QStringLiteral("mnuBase3_1")] = [](MainWindow& main) {
         {
-            FrmCom dialog(&main);
+            basecodes::CompanyProfileWindow dialog(&main);
             hv::MessageService::execDialog(&dialog);
         }
         main.companyLabel()->setText(hv::session().gComName);
     };
 
     // The drop item "거래처DM" of the tool button 거래처: the address labels, one child window.
-    openers[QStringLiteral("tbCT_0")] = [](FrmMain& main) {
-        main.showSingle(QStringLiteral("FRM_DM"), [] { return new FrmDm; });
+    openers[QStringLiteral("tbCT_0")] = [](MainWindow& main) {
+        main.showSingle(QStringLiteral("FRM_DM"), [] { return new basecodes::AddressLabelsWindow; });
     };
 
     // 기초관리 > 기초이월관리 and 기초재고관리: the opening balances and the opening stock, one
     // child window each (the menu's rights govern them; the windows test the level of a change).
-    openers[QStringLiteral("mnuBase2_1")] = [](FrmMain& main) {
-        main.showSingle(QStringLiteral("FRM_BF"), [] { return new FrmBf; });
+    openers[QStringLiteral("mnuBase2_1")] = [](MainWindow& main) {
+        main.showSingle(QStringLiteral("FRM_BF"), [] { return new basecodes::OpeningBalanceWindow; });
     };
-    openers[QStringLiteral("mnuBase2_2")] = [](FrmMain& main) {
-        main.showSingle(QStringLiteral("FRM_BIV"), [] { return new FrmBiv; });
+    openers[QStringLiteral("mnuBase2_2")] = [](MainWindow& main) {
+        main.showSingle(QStringLiteral("FRM_BIV"), [] { return new basecodes::OpeningStockWindow; });
     };
 
     // 기초관리 > 우편번호관리: the postal-code table, one child window.
-    openers[QStringLiteral("mnuBase3_4")] = [](FrmMain& main) {
-        main.showSingle(QStringLiteral("FRM_ZIP"), [] { return new FrmZip; });
+    openers[QStringLiteral("mnuBase3_4")] = [](MainWindow& main) {
+        main.showSingle(QStringLiteral("FRM_ZIP"), [] { return new lookup::PostalCodeWindow; });
     };
 
     // 기초관리 > 품목 관리 and the tool button "품목": the product window, one child window.
     for (const char* item : {"mnuBase1_2", "tbPR"}) {
-        openers[QString::fromLatin1(item)] = [](FrmMain& main) {
-            main.showSingle(QStringLiteral("FRM_PR"), [] { return new FrmPr; });
+        openers[QString::fromLatin1(item)] = [](MainWindow& main) {
+            main.showSingle(QStringLiteral("FRM_PR"), [] { return new masters::ProductWindow; });
         };
     }
 
@@ -135,16 +135,16 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
     for (const auto& l : kLists) {
         const QString gu = QString::fromLatin1(l.gu);
         const QString jr = QString::fromLatin1(l.jr);
-        openers[QString::fromLatin1(l.item)] = [gu, jr](FrmMain& main) {
-            auto* list = new FrmPeList;
+        openers[QString::fromLatin1(l.item)] = [gu, jr](MainWindow& main) {
+            auto* list = new vouchers::VoucherListWindow;
             list->rPEGU = gu;
             list->rPEJR = jr;
-            list->setWindowTitle(VoucherWindowCaption(gu, jr));
+            list->setWindowTitle(vouchers::VoucherWindowCaption(gu, jr));
             // The voucher window is a modal dialog over the list; the list is listed again only
             // when the user asks for it.
             list->openVoucher = [list](const QString& caption, const QString& peGu, const QString& peJr,
                                        const QString& peId) {
-                FrmPE voucher(list);
+                vouchers::TradeVoucherWindow voucher(list);
                 voucher.setWindowTitle(caption);
                 voucher.rPEGU = peGu;
                 voucher.rPEJR = peJr;
@@ -156,8 +156,8 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
     }
 
     // 기초관리 > 거래처   관리 and the tool button 거래처: the customer window, one child window.
-    const FrmMain::Opener customers = [](FrmMain& main) {
-        main.showSingle(QStringLiteral("FRM_CT"), [] { return new FrmCt; });
+    const MainWindow::Opener customers = [](MainWindow& main) {
+        main.showSingle(QStringLiteral("FRM_CT"), [] { return new masters::CustomerWindow; });
     };
     openers[QStringLiteral("mnuBase1_1")] = customers;
     openers[QStringLiteral("tbCT")] = customers;
@@ -170,15 +170,15 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
     } kOrderLists[] = {{"mnuPE14_0_0", "11"}, {"mnuPE14_0_1", "12"}, {"mnuPE24_0_0", "21"}, {"mnuPE24_0_1", "22"}};
     for (const auto& l : kOrderLists) {
         const QString gu = QString::fromLatin1(l.gu);
-        openers[QString::fromLatin1(l.item)] = [gu](FrmMain& main) {
-            auto* list = new FrmMPeList;
+        openers[QString::fromLatin1(l.item)] = [gu](MainWindow& main) {
+            auto* list = new vouchers::OrderListWindow;
             list->rPEGU = gu;
             list->rPEJR = QStringLiteral("J");
-            list->setWindowTitle(OrderWindowCaption(gu, QStringLiteral("J")));
+            list->setWindowTitle(vouchers::OrderWindowCaption(gu, QStringLiteral("J")));
             // The order-document window is a modal dialog over the list.
             list->openDocument = [list](const QString& caption, const QString& peGu, const QString& peJr,
                                         const QString& peUp, const QString& peId) {
-                FrmMPE document(list);
+                orders::OrderDocumentWindow document(list);
                 document.setWindowTitle(caption);
                 document.rPEGU = peGu;
                 document.rPEJR = peJr;
@@ -201,8 +201,8 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
     for (const auto& h : kHistories) {
         const QString gu = QString::fromLatin1(h.gu);
         const QString caption = QString::fromUtf8(h.caption);
-        openers[QString::fromLatin1(h.item)] = [gu, caption](FrmMain& main) {
-            auto* history = new FrmOrderHistory;
+        openers[QString::fromLatin1(h.item)] = [gu, caption](MainWindow& main) {
+            auto* history = new orders::OrderHistoryWindow;
             history->rPEGU = gu;
             history->setWindowTitle(caption);
             main.showChild(history);
@@ -215,22 +215,22 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
         const char* item;
         const char* caption;
         const char* gu;
-        FrmLineListing::By by;
+        vouchers::LineListingWindow::By by;
     } kListings[] = {
-        {"mnuPE_REP_13_0", "거래처별 매출", "13", FrmLineListing::By::Customer},
-        {"mnuPE_REP_13_1", "품목별 매출", "13", FrmLineListing::By::Product},
-        {"mnuPE_REP_23_0", "거래처별 매입", "23", FrmLineListing::By::Customer},
-        {"mnuPE_REP_23_1", "품목별 매입", "23", FrmLineListing::By::Product},
+        {"mnuPE_REP_13_0", "거래처별 매출", "13", vouchers::LineListingWindow::By::Customer},
+        {"mnuPE_REP_13_1", "품목별 매출", "13", vouchers::LineListingWindow::By::Product},
+        {"mnuPE_REP_23_0", "거래처별 매입", "23", vouchers::LineListingWindow::By::Customer},
+        {"mnuPE_REP_23_1", "품목별 매입", "23", vouchers::LineListingWindow::By::Product},
     };
     for (const auto& l : kListings) {
         const QString caption = QString::fromUtf8(l.caption);
         const QString gu = QString::fromLatin1(l.gu);
-        const FrmLineListing::By by = l.by;
-        openers[QString::fromLatin1(l.item)] = [caption, gu, by](FrmMain& main) {
+        const vouchers::LineListingWindow::By by = l.by;
+        openers[QString::fromLatin1(l.item)] = [caption, gu, by](MainWindow& main) {
             const QString name =
-                by == FrmLineListing::By::Customer ? QStringLiteral("FRM_PE_01") : QStringLiteral("FRM_PE_02");
+                by == vouchers::LineListingWindow::By::Customer ? QStringLiteral("FRM_PE_01") : QStringLiteral("FRM_PE_02");
             auto* listing =
-                qobject_cast<FrmLineListing*>(main.showSingle(name, [by] { return new FrmLineListing(by); }));
+                qobject_cast<vouchers::LineListingWindow*>(main.showSingle(name, [by] { return new vouchers::LineListingWindow(by); }));
             if (!listing)
                 return;
             listing->setWindowTitle(caption);
@@ -249,8 +249,8 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
     for (const auto& l : kSettlements) {
         const QString gu = QString::fromLatin1(l.gu);
         const QString caption = QString::fromUtf8(l.caption);
-        openers[QString::fromLatin1(l.item)] = [gu, caption](FrmMain& main) {
-            auto* list = new FrmPy;
+        openers[QString::fromLatin1(l.item)] = [gu, caption](MainWindow& main) {
+            auto* list = new settlement::SettlementListWindow;
             list->setWindowTitle(caption);
             list->rACGU = gu;
             main.showChild(list);
@@ -258,7 +258,7 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
     }
 
     // The settlement reports: a new window for every command.
-    using Report = FrmSettlementReport::Report;
+    using Report = settlement::SettlementReportWindow::Report;
     const struct {
         const char* item;
         Report report;
@@ -276,8 +276,8 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
         const Report report = r.report;
         const QString caption = QString::fromUtf8(r.caption);
         const QString value = QString::fromLatin1(r.value);
-        openers[QString::fromLatin1(r.item)] = [report, caption, value](FrmMain& main) {
-            auto* window = new FrmSettlementReport(report);
+        openers[QString::fromLatin1(r.item)] = [report, caption, value](MainWindow& main) {
+            auto* window = new settlement::SettlementReportWindow(report);
             window->setWindowTitle(caption);
             if (report == Report::BillRegister)
                 window->rACFN = value;
@@ -289,11 +289,11 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
 
     // 재고자산조정 (a hidden submenu): the stock-move list, one window; another item switches
     // its kind and caption and keeps what it lists until the user lists again.
-    for (const MoveKind& k : MoveKinds()) {
+    for (const stockmoves::MoveKind& k : stockmoves::MoveKinds()) {
         const QString kind = QString::fromLatin1(k.kind);
         const QString caption = k.text(k.caption);
-        openers[QString::fromLatin1(k.menuItem)] = [kind, caption](FrmMain& main) {
-            auto* list = qobject_cast<FrmMv*>(main.showSingle(QStringLiteral("FRM_MV"), [] { return new FrmMv; }));
+        openers[QString::fromLatin1(k.menuItem)] = [kind, caption](MainWindow& main) {
+            auto* list = qobject_cast<stockmoves::StockMoveListWindow*>(main.showSingle(QStringLiteral("FRM_MV"), [] { return new stockmoves::StockMoveListWindow; }));
             if (list)
                 list->setKind(kind, caption);
         };
@@ -315,18 +315,18 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
         const int window = t.window;
         const QString gu = QString::fromLatin1(t.gu);
         const QString caption = QString::fromUtf8(t.caption);
-        openers[QString::fromLatin1(t.item)] = [window, gu, caption](FrmMain& main) {
+        openers[QString::fromLatin1(t.item)] = [window, gu, caption](MainWindow& main) {
             QWidget* w = nullptr;
             if (window == 0) {
-                auto* ledger = new FrmUninvoicedLedger;
+                auto* ledger = new taxinvoices::UninvoicedLedgerWindow;
                 ledger->rPEGU = gu;
                 w = ledger;
             } else if (window == 1) {
-                auto* report = new FrmUninvoicedReport;
+                auto* report = new taxinvoices::UninvoicedReportWindow;
                 report->rPEGU = gu;
                 w = report;
             } else {
-                auto* ledger = new FrmIssueLedger;
+                auto* ledger = new taxinvoices::IssueLedgerWindow;
                 ledger->rPEGU = gu;
                 w = ledger;
             }
@@ -335,9 +335,9 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
         };
     }
     // Its own name, so that a purchase ledger opened from the menu is never taken for it.
-    openers[QStringLiteral("tbTM")] = [](FrmMain& main) {
-        auto* ledger = qobject_cast<FrmUninvoicedLedger*>(
-            main.showSingle(QStringLiteral("FRM_TM_01_DEFAULT"), [] { return new FrmUninvoicedLedger; }));
+    openers[QStringLiteral("tbTM")] = [](MainWindow& main) {
+        auto* ledger = qobject_cast<taxinvoices::UninvoicedLedgerWindow*>(
+            main.showSingle(QStringLiteral("FRM_TM_01_DEFAULT"), [] { return new taxinvoices::UninvoicedLedgerWindow; }));
         if (!ledger)
             return;
         ledger->setWindowTitle(QStringLiteral("매출 미검수 대장"));
@@ -349,9 +349,9 @@ std::map<QString, FrmMain::Opener> BuiltInMainOpeners()
 
 void InstallWindowOpeners()
 {
-    WindowOpeners openers;
+    lookup::WindowOpeners openers;
     openers.productDialog = [](QWidget* parent, const QString& presetName) {
-        NewPr dialog(parent);
+        masters::ProductQuickDialog dialog(parent);
         dialog.PRNAME = presetName;
         dialog.showModal();
         return dialog.PRNAME;
@@ -363,13 +363,13 @@ void InstallWindowOpeners()
     //   priceHistory             the price history "REP_UP_01" (reports)
     //   taxInvoiceWindow         the tax-invoice windows "FRM_TMIN" / "FRM_TMOT" (tax invoices)
     //   codeDialog, codeDialogAt the code dialog of a code-book group (basic codes)
-    openers.codeDialog = [](const CodeDialogRequest& request) {
-        FrmBasNew dialog(QApplication::activeWindow());
+    openers.codeDialog = [](const lookup::CodeDialogRequest& request) {
+        basecodes::QuickCodeDialog dialog(QApplication::activeWindow());
         dialog.apply(request);
         hv::MessageService::execDialog(&dialog);
     };
-    openers.codeDialogAt = [](const CodeDialogRequest& request, const QPoint& topLeft) {
-        auto* dialog = new FrmBasNew(QApplication::activeWindow());
+    openers.codeDialogAt = [](const lookup::CodeDialogRequest& request, const QPoint& topLeft) {
+        auto* dialog = new basecodes::QuickCodeDialog(QApplication::activeWindow());
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->apply(request);
         dialog->placeAt(topLeft);
@@ -378,15 +378,15 @@ void InstallWindowOpeners()
     //   showReport               the report viewer
     //   printTM, printAC         the tax-invoice and settlement-voucher prints
     //   recreateWorkDatabase     the options window's re-creation of the work database (upkeep)
-    openers.recreateWorkDatabase = [](QWidget* parent) { RecreateWorkDatabase(hv::session().gDBPath, parent); };
+    openers.recreateWorkDatabase = [](QWidget* parent) { upkeep::RecreateWorkDatabase(hv::session().gDBPath, parent); };
     openers.customerDialog = [](const QString& ctCode, QWidget* parent) {
-        NewCt dialog(parent);
+        masters::QuickCustomerDialog dialog(parent);
         dialog.CTCODE = ctCode;
         hv::MessageService::execDialog(&dialog);
     };
     openers.showReport = ShowFilledReport;
-    openers.taxInvoiceWindow = [](QWidget* parent, const TaxInvoiceRequest& request) {
-        FrmTm invoice(request.salesWindow, parent);
+    openers.taxInvoiceWindow = [](QWidget* parent, const lookup::TaxInvoiceRequest& request) {
+        taxinvoices::TaxInvoiceWindow invoice(request.salesWindow, parent);
         invoice.TMCY = request.TMCY;
         invoice.CTCODE = request.CTCODE;
         invoice.TMAMT = request.TMAMT;
@@ -396,8 +396,8 @@ void InstallWindowOpeners()
         hv::MessageService::execDialog(&invoice);
     };
     //   finder                   the document finder "FIND_PEID" (vouchers)
-    openers.finder = [](const DocumentFinderRequest& request, QWidget* parent) {
-        FindPeid finder(parent);
+    openers.finder = [](const lookup::DocumentFinderRequest& request, QWidget* parent) {
+        vouchers::DocumentFinderWindow finder(parent);
         finder.iPEGU = request.kind;
         finder.iPEJR = request.variant;
         finder.iCTCODE = request.ctCode;
@@ -408,14 +408,14 @@ void InstallWindowOpeners()
         finder.Check1()->setVisible(request.showCarried);
         finder.Command3()->setVisible(request.showCopy);
         hv::MessageService::execDialog(&finder);
-        return DocumentFinderPick{finder.iPEID, finder.iCOPY};
+        return lookup::DocumentFinderPick{finder.iPEID, finder.iCOPY};
     };
-    windowOpeners() = std::move(openers);
+    lookup::windowOpeners() = std::move(openers);
 
     // The statement by account opens the trade voucher of an automatic settlement entry.
-    FrmSettlementReport::setTradeVoucherOpener([](QWidget* parent, const QString& kind, const QString& id) {
-        FrmPE voucher(parent);
-        voucher.setWindowTitle(VoucherWindowCaption(kind, QStringLiteral("J")));
+    settlement::SettlementReportWindow::setTradeVoucherOpener([](QWidget* parent, const QString& kind, const QString& id) {
+        vouchers::TradeVoucherWindow voucher(parent);
+        voucher.setWindowTitle(vouchers::VoucherWindowCaption(kind, QStringLiteral("J")));
         voucher.rPEGU = kind;
         voucher.rPEJR = QStringLiteral("J");
         voucher.kPEID = id;
@@ -426,16 +426,16 @@ void InstallWindowOpeners()
 void InstallStatementPrinters()
 {
     // The printer of each layout: the job goes to it as the voucher rules filled it.
-    const auto plug = [](const char* name, const hv::printing::StatementLayout& layout) {
-        setStatementPrinter(QString::fromLatin1(name), [&layout](const StatementPrintJob& job) {
-            hv::printing::printStatementWithDialog(layout, DrawnStatementInput(job), QApplication::activeWindow());
+    const auto plug = [](const char* name, const printing::StatementLayout& layout) {
+        vouchers::setStatementPrinter(QString::fromLatin1(name), [&layout](const vouchers::StatementPrintJob& job) {
+            printing::printStatementWithDialog(layout, vouchers::DrawnStatementInput(job), QApplication::activeWindow());
         });
     };
-    plug("Print_PE_Default", hv::printing::StatementLayoutA());
-    plug("Print_PE_1993", hv::printing::StatementLayoutA9());
+    plug("Print_PE_Default", printing::StatementLayoutA());
+    plug("Print_PE_1993", printing::StatementLayoutA9());
     // The reduced voucher window's plain-paper statement; its pre-printed one is not plugged in yet.
-    setShortStatementPrinter(QStringLiteral("Print_PE_Short"), [](const ShortStatementPrintJob& job) {
-        hv::printing::printStatementWithDialog(hv::printing::StatementLayoutAShort(), DrawnStatementInput(job),
+    vouchers::setShortStatementPrinter(QStringLiteral("Print_PE_Short"), [](const vouchers::ShortStatementPrintJob& job) {
+        printing::printStatementWithDialog(printing::StatementLayoutAShort(), vouchers::DrawnStatementInput(job),
                                                QApplication::activeWindow());
     });
 }

@@ -3,7 +3,7 @@
 // so the openers of all windows are written here and nowhere else, in two tables:
 //
 //  - the main window's menu items and tool buttons, keyed by the item's object name
-//    (BuiltInMainOpeners; FrmMain::registerOpener changes one at run time). An item that is
+//    (BuiltInMainOpeners; MainWindow::registerOpener changes one at run time). An item that is
 //    not listed stays disabled;
 //  - the windows of other subsystems that a pick list, a pop-up menu or an entry window opens:
 //    the quick customer and product dialogs, the code dialog, the report viewer, the prints, the
@@ -16,7 +16,7 @@
 #include <QString>
 #include <map>
 
-std::map<QString, FrmMain::Opener> BuiltInMainOpeners();
+std::map<QString, MainWindow::Opener> BuiltInMainOpeners();
 
 // Fills the look-ups' table of openers; the main window calls it when it is made.
 void InstallWindowOpeners();

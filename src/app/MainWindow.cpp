@@ -29,7 +29,7 @@
 
 #include <algorithm>
 
-const QString FrmMain::kBackupOpener = QStringLiteral("UTL_BACKUP");
+const QString MainWindow::kBackupOpener = QStringLiteral("UTL_BACKUP");
 
 namespace {
 
@@ -43,9 +43,9 @@ const QString kKeyHeight = QStringLiteral("MainHeight");
 constexpr int kDefaultPosTwips = 1000;
 constexpr int kDefaultSizeTwips = 6500;
 
-std::map<QString, FrmMain::Opener>& registry()
+std::map<QString, MainWindow::Opener>& registry()
 {
-    static std::map<QString, FrmMain::Opener> openers = BuiltInMainOpeners();
+    static std::map<QString, MainWindow::Opener> openers = BuiltInMainOpeners();
     return openers;
 }
 
@@ -226,7 +226,7 @@ MenuGuard guardOf(const QString& objectName)
 
 }  // namespace
 
-FrmMain::FrmMain(QWidget* parent)
+MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -254,25 +254,25 @@ FrmMain::FrmMain(QWidget* parent)
     hv::session().gMainForm = this;
 }
 
-FrmMain::~FrmMain() = default;
+MainWindow::~MainWindow() = default;
 
-void FrmMain::registerOpener(const QString& objectName, Opener opener)
+void MainWindow::registerOpener(const QString& objectName, Opener opener)
 {
     if (opener)
         registry()[objectName] = std::move(opener);
     else
         registry().erase(objectName);
-    if (auto* main = qobject_cast<FrmMain*>(hv::session().gMainForm.data()))
+    if (auto* main = qobject_cast<MainWindow*>(hv::session().gMainForm.data()))
         main->refreshCommands();
 }
 
-FrmMain::Opener FrmMain::opener(const QString& objectName)
+MainWindow::Opener MainWindow::opener(const QString& objectName)
 {
     const auto it = registry().find(objectName);
     return it == registry().end() ? Opener() : it->second;
 }
 
-void FrmMain::buildMenus()
+void MainWindow::buildMenus()
 {
     for (const MainMenuEntry& e : MainMenuTable()) {
         QMenu* parentMenu = nullptr;
@@ -317,7 +317,7 @@ void FrmMain::buildMenus()
     }
 }
 
-void FrmMain::buildToolBar()
+void MainWindow::buildToolBar()
 {
     toolBar_ = addToolBar(QString());
     toolBar_->setObjectName(QStringLiteral("tbToolBar"));
@@ -362,7 +362,7 @@ void FrmMain::buildToolBar()
     }
 }
 
-void FrmMain::buildStatusBar()
+void MainWindow::buildStatusBar()
 {
     userLabel_ = new QLabel(hv::session().gUserName, this);
     userLabel_->setObjectName(QStringLiteral("sbUserName"));
@@ -372,7 +372,7 @@ void FrmMain::buildStatusBar()
     statusBar()->addWidget(companyLabel_, 1);
 }
 
-void FrmMain::refreshCommands()
+void MainWindow::refreshCommands()
 {
     for (const MainMenuEntry& e : MainMenuTable()) {
         const auto it = actions_.find(e.objectName);
@@ -403,7 +403,7 @@ void FrmMain::refreshCommands()
     }
 }
 
-bool FrmMain::passesGuard(const QString& objectName) const
+bool MainWindow::passesGuard(const QString& objectName) const
 {
     switch (guardOf(objectName)) {
     case MenuGuard::None:
@@ -413,20 +413,20 @@ bool FrmMain::passesGuard(const QString& objectName) const
             return true;
         hv::MessageService::show(QStringLiteral("시스템권한이 부족합니다.   관리자에게문의하세요.") + QString(11, QLatin1Char(' ')),
                                  QStringLiteral("권한오류"), hv::MsgIcon::Critical, hv::MsgButtons::Ok,
-                                 const_cast<FrmMain*>(this));
+                                 const_cast<MainWindow*>(this));
         return false;
     case MenuGuard::DataAdmin:
         if (hv::session().gWorkLevel == QLatin1String("0"))
             return true;
         hv::MessageService::show(QStringLiteral("현작업을 수행할 권한이 없습니다.") + QString(14, QLatin1Char(' ')),
                                  QStringLiteral("권한확인"), hv::MsgIcon::Critical, hv::MsgButtons::Ok,
-                                 const_cast<FrmMain*>(this));
+                                 const_cast<MainWindow*>(this));
         return false;
     }
     return false;
 }
 
-void FrmMain::runCommand(const QString& objectName)
+void MainWindow::runCommand(const QString& objectName)
 {
     if (!passesGuard(objectName))
         return;
@@ -439,13 +439,13 @@ void FrmMain::runCommand(const QString& objectName)
         button->showMenu();
 }
 
-QAction* FrmMain::commandAction(const QString& objectName) const
+QAction* MainWindow::commandAction(const QString& objectName) const
 {
     const auto it = actions_.find(objectName);
     return it == actions_.end() ? nullptr : it->second;
 }
 
-QMenu* FrmMain::menu(const QString& objectName) const
+QMenu* MainWindow::menu(const QString& objectName) const
 {
     if (const auto it = menus_.find(objectName); it != menus_.end())
         return it->second;
@@ -454,13 +454,13 @@ QMenu* FrmMain::menu(const QString& objectName) const
     return nullptr;
 }
 
-QToolButton* FrmMain::toolButton(const QString& objectName) const
+QToolButton* MainWindow::toolButton(const QString& objectName) const
 {
     const auto it = buttons_.find(objectName);
     return it == buttons_.end() ? nullptr : it->second;
 }
 
-QMdiSubWindow* FrmMain::subWindowOf(QWidget* child) const
+QMdiSubWindow* MainWindow::subWindowOf(QWidget* child) const
 {
     for (QMdiSubWindow* sub : mdi_->subWindowList()) {
         if (sub->widget() == child)
@@ -469,7 +469,7 @@ QMdiSubWindow* FrmMain::subWindowOf(QWidget* child) const
     return nullptr;
 }
 
-QWidget* FrmMain::showChild(QWidget* child)
+QWidget* MainWindow::showChild(QWidget* child)
 {
     if (!child)
         return nullptr;
@@ -502,7 +502,7 @@ QWidget* FrmMain::showChild(QWidget* child)
     return child;
 }
 
-QWidget* FrmMain::openChild(const QString& objectName) const
+QWidget* MainWindow::openChild(const QString& objectName) const
 {
     if (objectName.isEmpty())
         return nullptr;
@@ -513,7 +513,7 @@ QWidget* FrmMain::openChild(const QString& objectName) const
     return nullptr;
 }
 
-QWidget* FrmMain::showSingle(const QString& objectName, const std::function<QWidget*()>& create)
+QWidget* MainWindow::showSingle(const QString& objectName, const std::function<QWidget*()>& create)
 {
     if (QWidget* open = openChild(objectName))
         return showChild(open);
@@ -524,7 +524,7 @@ QWidget* FrmMain::showSingle(const QString& objectName, const std::function<QWid
     return showChild(child);
 }
 
-void FrmMain::restorePlacement()
+void MainWindow::restorePlacement()
 {
     // A first start has no place of its own: the window takes the whole screen.
     const bool saved = !hv::Settings::get(kSettingsSection, kKeyWidth).trimmed().isEmpty()
@@ -543,7 +543,7 @@ void FrmMain::restorePlacement()
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-void FrmMain::savePlacement()
+void MainWindow::savePlacement()
 {
     const QRect r(pos(), size());
     hv::Settings::put(kSettingsSection, kKeyLeft, QString::number(r.x() * kTwipsPerPixel));
@@ -552,7 +552,7 @@ void FrmMain::savePlacement()
     hv::Settings::put(kSettingsSection, kKeyHeight, QString::number(r.height() * kTwipsPerPixel));
 }
 
-void FrmMain::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (!exitConfirmed_) {
         const hv::MsgAnswer answer =

@@ -17,16 +17,16 @@ class QMdiSubWindow;
 class QToolBar;
 class QToolButton;
 
-class FrmMain : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    using Opener = std::function<void(FrmMain&)>;
+    using Opener = std::function<void(MainWindow&)>;
 
     // Registry key of the backup window that the confirmed exit shows.
     static const QString kBackupOpener;
 
-    explicit FrmMain(QWidget* parent = nullptr);
-    ~FrmMain() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // What the menu item or tool button `objectName` opens; an empty opener
     // removes the registration. The open main window (gMainForm) updates at once.
@@ -83,3 +83,5 @@ private:
     std::map<QString, QToolButton*> buttons_;
     bool exitConfirmed_ = false;
 };
+// Its form name, kept so that a search for it lands here.
+using FrmMain = MainWindow;

@@ -6,8 +6,8 @@
 
 // The print of a filled report, its data taken over; missingLayout set when no layout has that
 // name. A list without rows still prints its page with the headings.
-hv::ReportPrint ReportPrintOf(MnuPopReport&& filled);
+preview::ReportPrint ReportPrintOf(lookup::MnuPopReport&& filled);
 
 // Shows a filled print in the report window of its layout (the `showReport` entry of the
 // look-ups' table of openers), or says that the program has no layout of that name.
-void ShowFilledReport(MnuPopReport&& filled);
+void ShowFilledReport(lookup::MnuPopReport&& filled);

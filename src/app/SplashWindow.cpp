@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-FrmSplash::FrmSplash(std::vector<Step> steps, MainOpener openMain, QWidget* parent)
+SplashWindow::SplashWindow(std::vector<Step> steps, MainOpener openMain, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
     , steps_(std::move(steps))
     , openMain_(std::move(openMain))
@@ -37,7 +37,7 @@ FrmSplash::FrmSplash(std::vector<Step> steps, MainOpener openMain, QWidget* pare
 
 // A splash is frameless and most window managers leave it where it is put: in the
 // middle of the screen the program starts on.
-void FrmSplash::centre()
+void SplashWindow::centre()
 {
     QScreen* screen = this->screen();
     if (!screen)
@@ -48,17 +48,17 @@ void FrmSplash::centre()
     move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
 }
 
-void FrmSplash::showEvent(QShowEvent* event)
+void SplashWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (scheduled_)
         return;
     scheduled_ = true;
     centre();
-    QTimer::singleShot(kDelayMs, this, &FrmSplash::runSteps);
+    QTimer::singleShot(kDelayMs, this, &SplashWindow::runSteps);
 }
 
-void FrmSplash::runSteps()
+void SplashWindow::runSteps()
 {
     for (const Step& step : steps_) {
         if (step)

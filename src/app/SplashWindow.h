@@ -8,23 +8,23 @@
 #include <functional>
 #include <vector>
 
-class FrmMain;
+class MainWindow;
 
-class FrmSplash : public QWidget {
+class SplashWindow : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kDelayMs = 30;
 
     using Step = std::function<void()>;
-    using MainOpener = std::function<FrmMain*()>;
+    using MainOpener = std::function<MainWindow*()>;
 
-    FrmSplash(std::vector<Step> steps, MainOpener openMain, QWidget* parent = nullptr);
+    SplashWindow(std::vector<Step> steps, MainOpener openMain, QWidget* parent = nullptr);
 
     // The main window once the steps ran; null before.
-    FrmMain* mainWindow() const { return main_; }
+    MainWindow* mainWindow() const { return main_; }
 
 signals:
-    void started(FrmMain* main);
+    void started(MainWindow* main);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -36,5 +36,7 @@ private:
     std::vector<Step> steps_;
     MainOpener openMain_;
     bool scheduled_ = false;
-    QPointer<FrmMain> main_;
+    QPointer<MainWindow> main_;
 };
+// Its form name, kept so that a search for it lands here.
+using FrmSplash = SplashWindow;

@@ -66,9 +66,9 @@ void UPGRADE_SCHEMA()
         hv::MessageService::show(n);
 }
 
-FrmMain* OpenMainWindow()
+MainWindow* OpenMainWindow()
 {
-    auto* main = new FrmMain();
+    auto* main = new MainWindow();
     main->setAttribute(Qt::WA_DeleteOnClose);
     main->onConfirmedExit = CloseStartupResources;
     LOAD_OPTION_VALUES();
@@ -79,7 +79,7 @@ FrmMain* OpenMainWindow()
 
 std::optional<int> RunUnattendedSwitches(const QStringList& arguments)
 {
-    const std::optional<UnattendedRun> run = RUN_BACKUP_CMDLINE(arguments);
+    const std::optional<upkeep::UnattendedRun> run = upkeep::RUN_BACKUP_CMDLINE(arguments);
     if (!run)
         return std::nullopt;
     for (const hv::Notice& n : run->notices)
@@ -105,7 +105,7 @@ int RunHalvane(QApplication& app)
         return 0;
     if (!RunLogin())
         return 0;  // the log-in has released gDBPro
-    auto* splash = new FrmSplash(SplashSteps(), OpenMainWindow);
+    auto* splash = new SplashWindow(SplashSteps(), OpenMainWindow);
     splash->show();
     const int code = app.exec();
     CloseStartupResources();

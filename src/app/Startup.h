@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-class FrmMain;
+class MainWindow;
 class QApplication;
 class QCoreApplication;
 class QTranslator;
@@ -39,7 +39,7 @@ void UPGRADE_SCHEMA();
 
 // Creates the main window with its exit hook, loads the option values and the display formats and
 // shows it. The window deletes itself when it closes.
-FrmMain* OpenMainWindow();
+MainWindow* OpenMainWindow();
 
 // The confirmed exit: closes gCtpRS and releases gDBPro (which closes the connection).
 void CloseStartupResources();

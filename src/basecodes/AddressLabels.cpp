@@ -40,7 +40,7 @@ Sql addressLabelListSql(const QString& groupCode)
 {
     QString sql = QStringLiteral(
         " SELECT CT_NAME, CT_CEO, CT_DMZIP, ") +
-        LookupQueries::joinedAddressSql(QStringLiteral("CT_DMADDR1"), QStringLiteral("CT_DMADDR2")) +
+        lookup::LookupQueries::joinedAddressSql(QStringLiteral("CT_DMADDR1"), QStringLiteral("CT_DMADDR2")) +
         QStringLiteral(", CT_PHONE, CT_FAX, '' "
                        " FROM   CT ");
     QVariantList params;

@@ -95,16 +95,16 @@ CodeDeleteOutcome deleteCode(const QString& code)
     using Result = CodeDeleteOutcome::Result;
     CodeDeleteOutcome out;
     Transaction tx(*hv::session().gDBPro);
-    std::vector<CodeUseCount> uses;
+    std::vector<lookup::CodeUseCount> uses;
     long long held = 0;
-    for (const CodeUseQuery& q : CodeUseQueries(code)) {
+    for (const lookup::CodeUseQuery& q : lookup::CodeUseQueries(code)) {
         const int n = tx.firstInt(q.count);
         uses.push_back({q.holder, q.counter, n});
         held += n > 0 ? n : 0;
     }
     if (tx.ok() && held > 0) {
         out.result = Result::InUse;
-        out.notice = {QStringLiteral("[%1] 코드는 %2에서 사용하고 있어 삭제할 수 없습니다.").arg(code, CodeUseText(uses)),
+        out.notice = {QStringLiteral("[%1] 코드는 %2에서 사용하고 있어 삭제할 수 없습니다.").arg(code, lookup::CodeUseText(uses)),
                       QStringLiteral("삭제불가"), hv::MsgIcon::Critical};
         return out;  // the transaction goes without a commit: nothing was written
     }

@@ -7,7 +7,7 @@
 #include "lookup/CodeNames.h"
 #include "platform/Decimal.h"
 
-namespace opening {
+namespace basecodes {
 
 namespace {
 
@@ -132,7 +132,7 @@ AccountKind accountKind(const QString& account, bool* ok)
     else if (!cust.isEmpty())
         kind.personCaption = QStringLiteral("거 래 처");
     if (!ma.isEmpty())
-        kind.linkedCaption = FIND_BAS_NAME(QStringLiteral("WR") + ma);
+        kind.linkedCaption = lookup::FIND_BAS_NAME(QStringLiteral("WR") + ma);
     return kind;
 }
 
@@ -302,4 +302,4 @@ WriteResult bulkApply(const QString& account, const QString& yearText, const std
     return finish(tx, QString());
 }
 
-}  // namespace opening
+}  // namespace basecodes

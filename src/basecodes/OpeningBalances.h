@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-namespace opening {
+namespace basecodes {
 
 inline const QString kReceivables = QStringLiteral("11105001");  // 외상매출금 내수
 inline const QString kPayables = QStringLiteral("21101001");     // 외상매입금 원재료및상품
@@ -125,4 +125,4 @@ struct BulkLine {
 };
 WriteResult bulkApply(const QString& account, const QString& yearText, const std::vector<BulkLine>& lines);
 
-}  // namespace opening
+}  // namespace basecodes

@@ -5,7 +5,7 @@
 #include "platform/Decimal.h"
 #include "platform/NumberText.h"
 
-namespace opening {
+namespace basecodes {
 
 QString amountShown(const QString& text)
 {
@@ -83,4 +83,4 @@ QString failedText()
     return QStringLiteral("저장이 실패하였습니다.");
 }
 
-}  // namespace opening
+}  // namespace basecodes

@@ -11,7 +11,7 @@
 #include <QString>
 #include <optional>
 
-namespace opening {
+namespace basecodes {
 
 enum class Book { Balances, Stock };  // BF, BIV
 
@@ -72,4 +72,4 @@ struct WriteResult {
 QString savedText();   // "저장이 완료되었습니다."
 QString failedText();  // "저장이 실패하였습니다."
 
-}  // namespace opening
+}  // namespace basecodes

@@ -7,7 +7,7 @@
 #include "platform/Decimal.h"
 #include "platform/NumberText.h"
 
-namespace opening {
+namespace basecodes {
 
 namespace {
 
@@ -113,7 +113,7 @@ std::vector<ProductHit> productsNamed(const QString& text, bool* ok)
 {
     const hv::ReadRows read = hv::readRows(
         Sql(QStringLiteral("SELECT PR_CODE, PR_NAME, PR_STD, PR_UNT, PR_PTNO, '' FROM PR WHERE PR_NAME LIKE ? ESCAPE '\\'"),
-            {LookupQueries::likeContains(text)}));
+            {lookup::LookupQueries::likeContains(text)}));
     hv::setFlag(ok, read.ok);
     std::vector<ProductHit> hits;
     for (int r = 1; r <= read.rows; ++r)
@@ -210,4 +210,4 @@ WriteResult applyClass(const QString& yearText, const QString& depot, const QStr
     return afterWriter(QString());
 }
 
-}  // namespace opening
+}  // namespace basecodes

@@ -12,7 +12,7 @@
 #include <QString>
 #include <vector>
 
-namespace opening {
+namespace basecodes {
 
 // The columns of the rows grid and of the class list.
 enum StockCol { kCode, kName, kStd, kQty, kUnit, kPrice, kMemo, kKey, kStockCols };
@@ -64,4 +64,4 @@ WriteResult deleteStockLine(const QString& key);
 WriteResult applyClass(const QString& yearText, const QString& depot, const QString& classCode,
                        const std::vector<StockLine>& lines);
 
-}  // namespace opening
+}  // namespace basecodes

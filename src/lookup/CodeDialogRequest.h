@@ -3,6 +3,8 @@
 // (GroupCodeDialog), the window that owns the dialog shows it.
 #include <QString>
 
+namespace lookup {
+
 struct CodeDialogRequest {
     QString FRMGU;     // two-letter group prefix: "A0", "B0", "C5"
     QString FRMID;     // the code to rename; "" for a new code
@@ -10,3 +12,5 @@ struct CodeDialogRequest {
     QString Label1_0;  // caption of the code field
     QString Label1_1;  // caption of the name field
 };
+
+}  // namespace lookup

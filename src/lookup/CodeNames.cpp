@@ -2,6 +2,8 @@
 
 #include "common/DbRead.h"
 
+namespace lookup {
+
 namespace {
 
 // The rows of a one-code query; none for an empty code (no query is run then), and none with
@@ -80,3 +82,5 @@ bool CTB_EXISTS(const QString& ctbCode, bool* ok)
     hv::setFlag(ok, r.ok);
     return r.rows > 0;
 }
+
+}  // namespace lookup

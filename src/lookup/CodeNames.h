@@ -10,6 +10,8 @@
 #include <QString>
 #include <optional>
 
+namespace lookup {
+
 // BS_NAME1 of the code-book row whose BAS_CODE is the whole code (group prefix and serial).
 QString FIND_BAS_NAME(const QString& basCode, bool* ok = nullptr);
 // The same look-up under the name some windows use.
@@ -36,3 +38,5 @@ QString FIND_FN_NAME(const QString& accountCode, bool* ok = nullptr);
 // company's included); false when none has it, or when the read failed (then `ok` is false).
 // Unlike the name getters it also reads for an empty code.
 bool CTB_EXISTS(const QString& ctbCode, bool* ok = nullptr);
+
+}  // namespace lookup

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+namespace lookup {
+
 namespace {
 
 struct Holder {
@@ -67,3 +69,5 @@ QString CodeUseText(const std::vector<CodeUseCount>& uses)
             parts << u.holder + QLatin1Char(' ') + QString::number(u.count) + u.counter;
     return parts.join(QStringLiteral(", "));
 }
+
+}  // namespace lookup

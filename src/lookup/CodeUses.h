@@ -11,6 +11,8 @@
 #include <QString>
 #include <vector>
 
+namespace lookup {
+
 // One kind of holder of a code and the count of its rows.
 struct CodeUseQuery {
     QString holder;   // "거래처", "품목", ...
@@ -28,3 +30,5 @@ struct CodeUseCount {
     long long count = 0;
 };
 QString CodeUseText(const std::vector<CodeUseCount>& uses);
+
+}  // namespace lookup

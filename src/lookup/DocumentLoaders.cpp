@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <functional>
 
+namespace lookup {
+
 namespace {
 
 // PS carries the lot number as element 21; mPS ends with PS_TMID (element 20).
@@ -223,3 +225,5 @@ DocLoadResult GET_MPS_LINES(const QString& peId, PS_LINE_ARR& lines, bool& invoi
                          writeOrderRow(g, r, line, voucherPull, showDelivered);
                      });
 }
+
+}  // namespace lookup

@@ -25,6 +25,8 @@ namespace hv {
 class Grid;
 }
 
+namespace lookup {
+
 enum class DocLoadResult { Loaded, NotFound, Failed };
 
 // The PE row of the voucher id into elements 0..26 of the header array.
@@ -64,3 +66,5 @@ inline constexpr int kShowDeliveredQty = TradeGrid::kDeliveredQty;
 // `invoiced` as in GET_PS_LINES.
 DocLoadResult GET_MPS_LINES(const QString& peId, PS_LINE_ARR& lines, bool& invoiced, hv::Grid& grid,
                             const QString& callerKind, int deliveredSwitch);
+
+}  // namespace lookup

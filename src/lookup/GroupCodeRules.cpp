@@ -6,6 +6,8 @@
 #include "platform/NumberText.h"
 #include "common/DbRead.h"
 
+namespace lookup {
+
 namespace {
 
 struct GroupRule {
@@ -94,3 +96,5 @@ std::optional<hv::Notice> GroupDeleteRefusal(const GroupDeleteResult& result, co
     }
     return std::nullopt;
 }
+
+}  // namespace lookup

@@ -7,6 +7,8 @@
 #include <QString>
 #include <optional>
 
+namespace lookup {
+
 // The code dialog's request for a group ("A0" customer groups, "B0" product classes,
 // "C5" departments) and a code ("" for a new one); nothing for another group.
 std::optional<CodeDialogRequest> GroupCodeDialog(const QString& FRMGU, const QString& FRMID);
@@ -31,3 +33,5 @@ GroupDeleteResult DeleteGroupCode(const QString& FRMGU, const QString& FRMID);
 
 // The message of a refused delete (NoCode, CountFailed, InUse); nothing for Failed and Deleted.
 std::optional<hv::Notice> GroupDeleteRefusal(const GroupDeleteResult& result, const QString& FRMGU);
+
+}  // namespace lookup

@@ -8,6 +8,8 @@
 #include <iterator>
 #include <utility>
 
+namespace lookup {
+
 namespace {
 
 // Hangul syllables are laid out by initial consonant: 19 initials of 21 vowels x 28 finals
@@ -350,3 +352,5 @@ hv::Notice failureNotice(const LookupRows& rows)
 }
 
 }  // namespace LookupQueries
+
+}  // namespace lookup

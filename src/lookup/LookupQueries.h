@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <vector>
 
+namespace lookup {
+
 struct LookupRows {
     bool ok = true;
     QString error;                              // Description of the failed read
@@ -120,3 +122,5 @@ extern const QString kFailureText;   // "자료 조회가 실패하였습니다.
 extern const QString kFailureTitle;  // "조회오류"
 
 }  // namespace LookupQueries
+
+}  // namespace lookup

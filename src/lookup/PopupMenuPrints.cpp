@@ -5,6 +5,8 @@
 #include "platform/Decimal.h"
 #include "platform/Grid.h"
 
+namespace lookup {
+
 namespace {
 
 const QString kSection2 = QStringLiteral("Section2");
@@ -176,3 +178,5 @@ MnuPopPrint BuildDailySummaryPrint(const DailySummarySource& source)
     r.setLabel(kSection3, QStringLiteral("lblRctname"), hv::session().gComName);
     return withReport(std::move(r));
 }
+
+}  // namespace lookup

@@ -11,6 +11,8 @@ namespace hv {
 class Grid;
 }
 
+namespace lookup {
+
 // A print ready to show, or the message to show instead.
 struct MnuPopPrint {
     std::optional<MnuPopReport> report;
@@ -40,3 +42,5 @@ struct DailySummarySource {
 
 // Writes the grid's rows to the print table WORK and fills the summary report from it.
 MnuPopPrint BuildDailySummaryPrint(const DailySummarySource& source);
+
+}  // namespace lookup

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <vector>
 
+namespace lookup {
+
 struct MnuPopReport {
     struct Label {
         QString section;  // "Section2", ...
@@ -36,3 +38,5 @@ struct MnuPopReport {
         return QString();
     }
 };
+
+}  // namespace lookup

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace lookup {
+
 namespace {
 
 const QString kBlanks11(11, QLatin1Char(' '));
@@ -16,11 +18,11 @@ const QString kSelectColumns = QStringLiteral(" SELECT SEQ ,ZIPCODE,SIDO,GUGUN,D
 // The WHERE condition of a tab, its values appended to params.
 QString tabCondition(const QString& tab, QVariantList& params)
 {
-    if (tab != ZipTable::otherProvincesTab()) {
+    if (tab != PostalCodeTable::otherProvincesTab()) {
         params << tab;
         return QStringLiteral("SIDO = ? ");
     }
-    const QStringList& provinces = ZipTable::provinces();
+    const QStringList& provinces = PostalCodeTable::provinces();
     QStringList marks;
     for (const QString& p : provinces) {
         marks << QStringLiteral("?");
@@ -53,14 +55,14 @@ bool isBlank(const QString& s)
     return s.trimmed().isEmpty();
 }
 
-ZipTable::Result refuse(int box, const QString& text, const QString& title)
+PostalCodeTable::Result refuse(int box, const QString& text, const QString& title)
 {
-    return {ZipTable::Outcome::Refused, box, hv::Notice{text, title, hv::MsgIcon::Critical}};
+    return {PostalCodeTable::Outcome::Refused, box, hv::Notice{text, title, hv::MsgIcon::Critical}};
 }
 
 }  // namespace
 
-const QStringList& ZipTable::provinces()
+const QStringList& PostalCodeTable::provinces()
 {
     static const QStringList list = {
         QStringLiteral("강원"), QStringLiteral("경기"), QStringLiteral("경남"), QStringLiteral("경북"),
@@ -71,7 +73,7 @@ const QStringList& ZipTable::provinces()
     return list;
 }
 
-const QStringList& ZipTable::gridCaptions()
+const QStringList& PostalCodeTable::gridCaptions()
 {
     static const QStringList list = {
         QStringLiteral("코드"), QStringLiteral("우편번호"), QStringLiteral("시도"), QStringLiteral("구군"),
@@ -80,7 +82,7 @@ const QStringList& ZipTable::gridCaptions()
     return list;
 }
 
-const QStringList& ZipTable::boxCaptions()
+const QStringList& PostalCodeTable::boxCaptions()
 {
     static const QStringList list = {
         QStringLiteral("코드"), QStringLiteral("우편번호"), QStringLiteral("시도"), QStringLiteral("구군"),
@@ -89,25 +91,25 @@ const QStringList& ZipTable::boxCaptions()
     return list;
 }
 
-const QString& ZipTable::otherProvincesTab()
+const QString& PostalCodeTable::otherProvincesTab()
 {
     static const QString caption = QStringLiteral("기타");
     return caption;
 }
 
-QStringList ZipTable::tabCaptions()
+QStringList PostalCodeTable::tabCaptions()
 {
     return provinces() + QStringList{otherProvincesTab()};
 }
 
-Sql ZipTable::selectProvince(const QString& tab)
+Sql PostalCodeTable::selectProvince(const QString& tab)
 {
     QVariantList params;
     const QString where = tabCondition(tab, params);
     return Sql(kSelectColumns + where + QStringLiteral("ORDER BY SEQ "), params);
 }
 
-Sql ZipTable::selectProvinceDong(const QString& tab, const QString& dong)
+Sql PostalCodeTable::selectProvinceDong(const QString& tab, const QString& dong)
 {
     QVariantList params;
     const QString where = tabCondition(tab, params);
@@ -115,7 +117,7 @@ Sql ZipTable::selectProvinceDong(const QString& tab, const QString& dong)
     return Sql(kSelectColumns + where + QStringLiteral("AND DONG = ? ORDER BY SEQ "), params);
 }
 
-std::optional<QString> ZipTable::normalizeZipCode(const QString& typed)
+std::optional<QString> PostalCodeTable::normalizeZipCode(const QString& typed)
 {
     QString digits = typed.trimmed();
     digits.remove(QLatin1Char('-'));
@@ -128,19 +130,19 @@ std::optional<QString> ZipTable::normalizeZipCode(const QString& typed)
     return digits.left(3) + QLatin1Char('-') + digits.right(3);
 }
 
-void ZipTable::clear()
+void PostalCodeTable::clear()
 {
     key.clear();
     for (QString& b : boxes)
         b.clear();
 }
 
-void ZipTable::activate()
+void PostalCodeTable::activate()
 {
     clear();
 }
 
-bool ZipTable::pick(const Boxes& row)
+bool PostalCodeTable::pick(const Boxes& row)
 {
     if (newMode)
         return false;
@@ -150,13 +152,13 @@ bool ZipTable::pick(const Boxes& row)
     return true;
 }
 
-void ZipTable::startNew()
+void PostalCodeTable::startNew()
 {
     clear();
     newMode = true;
 }
 
-ZipTable::Result ZipTable::written(bool ok)
+PostalCodeTable::Result PostalCodeTable::written(bool ok)
 {
     if (!ok)
         return {Outcome::Failed, ZIPCODE, hv::Notice{kSaveFailed, QStringLiteral("실패"), hv::MsgIcon::Critical}};
@@ -165,7 +167,7 @@ ZipTable::Result ZipTable::written(bool ok)
     return {Outcome::Done, ZIPCODE, hv::Notice{kSaveDone, QStringLiteral("완료"), hv::MsgIcon::Information}};
 }
 
-ZipTable::Result ZipTable::save()
+PostalCodeTable::Result PostalCodeTable::save()
 {
     const std::optional<QString> zip = normalizeZipCode(boxes[ZIPCODE]);
     if (!zip) {
@@ -208,7 +210,7 @@ ZipTable::Result ZipTable::save()
     return written(hv::session().gDBPro->Status() == 1);
 }
 
-ZipTable::Result ZipTable::remove()
+PostalCodeTable::Result PostalCodeTable::remove()
 {
     const qint64 seq = keyValue(key);
     if (seq == 0) {
@@ -220,3 +222,5 @@ ZipTable::Result ZipTable::remove()
     hv::session().gDBPro->PUT_DATA(list);
     return written(hv::session().gDBPro->Status() == 1);
 }
+
+}  // namespace lookup

@@ -10,7 +10,9 @@
 #include <array>
 #include <optional>
 
-class ZipTable {
+namespace lookup {
+
+class PostalCodeTable {
 public:
     // Box and grid column indexes: the columns of ZIP in their order.
     enum Field { SEQ = 0, ZIPCODE, SIDO, GUGUN, DONG, RI, BUNJI, FieldCount };
@@ -76,3 +78,7 @@ private:
     void clear();
     Result written(bool ok);
 };
+// Its form name, kept so that a search for it lands here.
+using ZipTable = PostalCodeTable;
+
+}  // namespace lookup

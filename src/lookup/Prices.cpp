@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+namespace lookup {
+
 namespace {
 
 using hv::Decimal;
@@ -264,3 +266,5 @@ Recordset ContractPriceRows()
 {
     return hv::session().gDBPro->GET_RS(Sql(QStringLiteral("SELECT * FROM CTP")));
 }
+
+}  // namespace lookup

@@ -19,6 +19,8 @@
 
 #include <QString>
 
+namespace lookup {
+
 // The price type of the customer or the override, by voucher kind:
 //   sales kinds "11", "12", "13" (last prices of sales "13"):
 //     "0" last price; "1" contract price; "2" last price, else contract price; "3" contract price,
@@ -72,3 +74,5 @@ QString GET_CT_DANCK(const QString& ctCode, bool* ok = nullptr);
 // Every row of the contract prices CTP as a recordset, read through gDBPro; a closed recordset
 // when the read failed.
 Recordset ContractPriceRows();
+
+}  // namespace lookup

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace lookup {
+
 namespace {
 
 using hv::Decimal;
@@ -193,3 +195,5 @@ Decimal GET_BOX_STOCK_QTY(const QString& depot, const QString& prCode, const QSt
     // What is left beside the whole boxes, with the sign of the pooled stock.
     return wholeHalfEven(pooled) % link->wholeRatio;
 }
+
+}  // namespace lookup

@@ -14,6 +14,8 @@
 #include "platform/Notice.h"
 #include <QString>
 
+namespace lookup {
+
 // The stock in IVA whose column equals the value, in the depot when one is given; 0 without a
 // row. For a product (IVA_PRCODE) without a depot it is the total over every depot. For a depot
 // (IVA_HCTCODE) it is IVA_QTY of the depot's first row in product code order.
@@ -30,3 +32,5 @@ hv::Decimal GET_STOCK_QTY(const QString& depot, const QString& value, const QStr
 // 박스상품에 연계되어있습니다." titled "연계오류" for the window to show.
 hv::Decimal GET_BOX_STOCK_QTY(const QString& depot, const QString& prCode, const QString& column, bool* ok = nullptr,
                               hv::Notice* notice = nullptr);
+
+}  // namespace lookup

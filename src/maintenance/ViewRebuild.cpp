@@ -12,6 +12,8 @@
 #include <QMap>
 #include <QRegularExpression>
 
+namespace maintenance {
+
 namespace {
 
 const QStringList kIvKey = {QStringLiteral("PE_ID"), QStringLiteral("PS_NO"), QStringLiteral("IV_HCTCODE")};
@@ -209,3 +211,5 @@ ViewRebuildResult REBUILD_VIEWS(bool listZeroStock)
     result.description = problems.join(QStringLiteral("\r\n"));
     return result;
 }
+
+}  // namespace maintenance

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace maintenance {
+
 // Messages of the rebuild window.
 inline const QString kViewRebuildQuestion =
     QStringLiteral("논리데이블 자료영역을 변경하시겠습니까?") + QString(20, QLatin1Char(' '));
@@ -50,3 +52,5 @@ QStringList RebuiltViewOrder();
 // newest voucher lines (data/KeptFigures.h) and customers' monthly balances (data/KeptBalances.h)
 // in one transaction.
 ViewRebuildResult REBUILD_VIEWS(bool listZeroStock);
+
+}  // namespace maintenance

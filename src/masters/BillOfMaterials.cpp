@@ -10,6 +10,8 @@
 
 #include <vector>
 
+namespace masters {
+
 namespace {
 
 // Every product reachable from the start through bill-of-materials lines, the start included.
@@ -70,9 +72,9 @@ Sql BomComponentSearchSql(const QString& text, bool byPartNumber)
     const QString select = QStringLiteral("SELECT PR_CODE, PR_NAME, PR_STD, PR_UNT, PR_TAX, PR_PTNO FROM PR ");
     if (byPartNumber)
         return Sql(select + QStringLiteral("WHERE PR_PTNO LIKE ? ESCAPE '\\' ORDER BY PR_PTNO"),
-                   {LookupQueries::likeContains(text)});
+                   {lookup::LookupQueries::likeContains(text)});
     return Sql(select + QStringLiteral("WHERE PR_NAME LIKE ? ESCAPE '\\' ORDER BY PR_NAME"),
-               {LookupQueries::likeStartsWith(text)});
+               {lookup::LookupQueries::likeStartsWith(text)});
 }
 
 Sql BomRequirementSql(const QString& prCode)
@@ -152,3 +154,5 @@ BomWrite CopyBomLines(const QString& target, const QString& source)
         out.count = static_cast<int>(rows.size());
     return out;
 }
+
+}  // namespace masters

@@ -8,6 +8,8 @@
 #include <QString>
 #include <optional>
 
+namespace masters {
+
 struct BomLine {
     QString prCode;     // the finished product
     QString ptno;       // component's part number, copied when entered
@@ -52,3 +54,5 @@ BomWrite CopyBomLines(const QString& target, const QString& source);
 
 // The text the product window and the line editor show for a refused circle.
 QString BomCircleText();
+
+}  // namespace masters

@@ -3,7 +3,7 @@
 #include "lookup/LookupQueries.h"
 #include "masters/CustomerSubRecords.h"
 
-namespace customer {
+namespace masters {
 
 namespace {
 
@@ -38,7 +38,7 @@ Sql CustomerSearchSql(const QString& caption, const QString& text)
     for (const auto& c : columns) {
         if (c.first == caption) {
             return Sql(kListColumns + QStringLiteral("WHERE %1 LIKE ? ESCAPE '\\' ORDER BY CT_NAME").arg(c.second),
-                       {LookupQueries::likeContains(text)});
+                       {lookup::LookupQueries::likeContains(text)});
         }
     }
     return nothing(kListColumns);
@@ -74,7 +74,7 @@ Sql OverviewSql(const QString& column, const QString& text)
         if (!known)
             return nothing(sql);
         sql += QStringLiteral("AND %1 LIKE ? ESCAPE '\\' ").arg(column);
-        params << LookupQueries::likeContains(text);
+        params << lookup::LookupQueries::likeContains(text);
     }
     return Sql(sql + QStringLiteral("ORDER BY CT_NAME"), params);
 }
@@ -103,7 +103,7 @@ Sql ContractListSql(const QString& ctCode, const QString& filterCaption, const Q
             sql += QStringLiteral("AND 1 = 0 ");
         } else {
             sql += QStringLiteral("AND %1 LIKE ? ESCAPE '\\' ").arg(column);
-            params << LookupQueries::likeContains(text);
+            params << lookup::LookupQueries::likeContains(text);
         }
     }
     return Sql(sql + QStringLiteral("ORDER BY CTP_PRCODE"), params);
@@ -123,19 +123,19 @@ Sql CallerListSql(const QString& ctCode)
                {ctCode});
 }
 
-}  // namespace customer
+}  // namespace masters
 
-namespace customer {
+namespace masters {
 
 Sql ProductSearchSql(const QString& typed)
 {
     const QString select = QStringLiteral("SELECT PR_CODE, PR_NAME FROM PR WHERE ");
     if (typed.startsWith(QLatin1Char('/')))
-        return Sql(select + QStringLiteral("PR_STD LIKE ? ESCAPE '\\'"), {LookupQueries::likeContains(typed.mid(1))});
+        return Sql(select + QStringLiteral("PR_STD LIKE ? ESCAPE '\\'"), {lookup::LookupQueries::likeContains(typed.mid(1))});
     if (typed.startsWith(QLatin1Char('.')))
-        return Sql(select + QStringLiteral("PR_PTNO LIKE ? ESCAPE '\\'"), {LookupQueries::likeStartsWith(typed.mid(1))});
+        return Sql(select + QStringLiteral("PR_PTNO LIKE ? ESCAPE '\\'"), {lookup::LookupQueries::likeStartsWith(typed.mid(1))});
     return Sql(select + QStringLiteral("PR_NAME LIKE ? ESCAPE '\\' OR PR_BCODE = ? OR PR_PTNO = ?"),
-               {LookupQueries::likeContains(typed), typed, typed});
+               {lookup::LookupQueries::likeContains(typed), typed, typed});
 }
 
-}  // namespace customer
+}  // namespace masters

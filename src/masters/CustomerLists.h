@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <vector>
 
-namespace customer {
+namespace masters {
 
 // The groups of the code-book group A0: code, name.
 Sql GroupListSql();
@@ -38,11 +38,11 @@ Sql ContractListSql(const QString& ctCode, const QString& filterCaption = QStrin
 Sql AccountListSql(const QString& ctCode);
 Sql CallerListSql(const QString& ctCode);
 
-}  // namespace customer
+}  // namespace masters
 
-namespace customer {
+namespace masters {
 // The products a contract's product box finds: "/" and text: the specification contains it;
 // "." and text: the part number begins with it; otherwise the name contains it or the barcode
 // or the part number equals it. Columns: code, name.
 Sql ProductSearchSql(const QString& typed);
-}  // namespace customer
+}  // namespace masters

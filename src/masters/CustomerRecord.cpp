@@ -7,7 +7,7 @@
 #include "data/VornDBPro.h"
 #include "platform/NumberText.h"
 
-namespace customer {
+namespace masters {
 
 namespace {
 
@@ -331,4 +331,4 @@ std::optional<Record> LoadForQuickDialog(const QString& code, const QString& pho
     return rec;
 }
 
-}  // namespace customer
+}  // namespace masters

@@ -16,7 +16,7 @@
 
 class Transaction;
 
-namespace customer {
+namespace masters {
 
 // The record's columns in the fixed order of table CT.
 enum Col {
@@ -108,4 +108,4 @@ DeleteResult Delete(const QString& code);
 // What the window shows after a refused or failed delete ("삭제불가", critical).
 hv::Notice DeleteRefusedNotice(const DeleteResult& result);
 
-}  // namespace customer
+}  // namespace masters

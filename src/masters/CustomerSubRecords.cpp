@@ -6,7 +6,7 @@
 #include "data/VornDBPro.h"
 #include "platform/NumberText.h"
 
-namespace customer {
+namespace masters {
 
 namespace {
 
@@ -209,4 +209,4 @@ WriteResult SaveMemo(const QString& ctCode, const Memo& memo)
                    {ctCode, memo.memo1, memo.memo2}));
 }
 
-}  // namespace customer
+}  // namespace masters

@@ -8,7 +8,7 @@
 #include <QString>
 #include <optional>
 
-namespace customer {
+namespace masters {
 
 // What a write came to.
 struct WriteResult {
@@ -76,4 +76,4 @@ Memo LoadMemo(const QString& ctCode);
 // Inserts or updates the customer's one memo row; refused without a customer.
 WriteResult SaveMemo(const QString& ctCode, const Memo& memo);
 
-}  // namespace customer
+}  // namespace masters

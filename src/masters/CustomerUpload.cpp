@@ -12,7 +12,7 @@
 #include <QSet>
 #include <QRegularExpression>
 
-namespace customer::upload {
+namespace masters::upload {
 
 namespace {
 
@@ -367,4 +367,4 @@ UploadResult Upload(const std::vector<Row>& rows, const std::vector<int>& sheetR
     return out;
 }
 
-}  // namespace customer::upload
+}  // namespace masters::upload

@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-namespace customer::upload {
+namespace masters::upload {
 
 constexpr int kColumns = 29;
 using Row = std::array<QString, kColumns>;
@@ -74,4 +74,4 @@ struct UploadResult {
 // window's 1 normal, 2 bad debtor, 3 closed.
 UploadResult Upload(const std::vector<Row>& rows, const std::vector<int>& sheetRows, const Progress& progress = {});
 
-}  // namespace customer::upload
+}  // namespace masters::upload

@@ -6,6 +6,8 @@
 
 #include <QtGlobal>
 
+namespace masters {
+
 Sql ProductGroupListSql(const QString& prefix)
 {
     return Sql(QStringLiteral("SELECT BAS_CODE, BS_NAME1 FROM BAS WHERE SUBSTR(BAS_CODE, 1, 2) = ? ORDER BY BAS_CODE"),
@@ -25,14 +27,14 @@ Sql ProductListSearchSql(int listColumn, const QString& text, const QString& kin
     return Sql(QStringLiteral("SELECT PR_CODE, PR_NAME, PR_STD, PR_BCODE FROM PR WHERE %1 LIKE ? ESCAPE '\\' "
                               "AND KIND_CODE = ? ORDER BY PR_NAME")
                    .arg(column),
-               {LookupQueries::likeContains(text), kindCode});
+               {lookup::LookupQueries::likeContains(text), kindCode});
 }
 
 Sql ProductGroupSearchSql(const QString& text)
 {
     return Sql(QStringLiteral("SELECT BAS_CODE, BS_NAME1 FROM BAS WHERE SUBSTR(BAS_CODE, 1, 2) = 'B0' "
                               "AND BS_NAME1 LIKE ? ESCAPE '\\' ORDER BY BAS_CODE"),
-               {LookupQueries::likeContains(text)});
+               {lookup::LookupQueries::likeContains(text)});
 }
 
 Sql ProductRowSql(const QString& code)
@@ -45,3 +47,5 @@ int BarcodeUses(const QString& barcode)
     const hv::ReadRows r = hv::readRows(Sql(QStringLiteral("SELECT PR_CODE FROM PR WHERE PR_BCODE = ?"), {barcode}));
     return r.ok ? r.rows : 0;
 }
+
+}  // namespace masters

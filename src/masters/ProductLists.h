@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace masters {
+
 // The groups of a code-book prefix ("B0"), by code: code, short name.
 Sql ProductGroupListSql(const QString& prefix);
 // The products of a group, by name: code, name, specification, barcode.
@@ -19,3 +21,5 @@ Sql ProductGroupSearchSql(const QString& text);
 Sql ProductRowSql(const QString& code);
 // How many products carry the barcode; 0 also when the read fails.
 int BarcodeUses(const QString& barcode);
+
+}  // namespace masters

@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+namespace masters {
+
 namespace {
 
 PriceWrite run(const Sql& sql)
@@ -34,7 +36,7 @@ Sql PriceGridSql(const QString& column, const QString& text)
                               "FROM PR LEFT JOIN BAS ON PR.KIND_CODE = BAS.BAS_CODE "
                               "WHERE %1 LIKE ? ESCAPE '\\' ORDER BY PR_NAME")
                    .arg(column),
-               {LookupQueries::likeContains(text)});
+               {lookup::LookupQueries::likeContains(text)});
 }
 
 PriceWrite SavePrice(const QString& prCode, int gridCol, const QString& cellText)
@@ -61,3 +63,5 @@ PriceWrite SaveGroup(const QString& prCode, const QString& cellText)
     return run(Sql(QStringLiteral("UPDATE PR SET KIND_CODE = ?, PR_DATE = ? WHERE PR_CODE = ?"),
                    {cellText.left(4), today(), prCode}));
 }
+
+}  // namespace masters

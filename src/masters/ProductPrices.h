@@ -8,6 +8,8 @@
 
 #include <QString>
 
+namespace masters {
+
 // The columns of the price grid that hold prices: 11 purchase, 12 consumer, 13 sales price.
 inline constexpr int kPriceColFirst = 11;
 inline constexpr int kPriceColLast = 13;
@@ -27,3 +29,5 @@ struct PriceWrite {
 PriceWrite SavePrice(const QString& prCode, int gridCol, const QString& cellText);
 // Writes the group (the first four characters of the cell) and today as PR_DATE.
 PriceWrite SaveGroup(const QString& prCode, const QString& cellText);
+
+}  // namespace masters

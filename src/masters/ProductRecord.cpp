@@ -5,6 +5,8 @@
 #include "masters/ProductTable.h"
 #include "platform/NumberText.h"
 
+namespace masters {
+
 namespace {
 
 ProductCheck refuse(const QString& text, const QString& title, ProductFocus focus)
@@ -91,3 +93,5 @@ bool IsBoxUnit(const QString& unit)
 {
     return unit.left(3).toUpper() == QStringLiteral("BOX");
 }
+
+}  // namespace masters

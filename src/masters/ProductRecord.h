@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace masters {
+
 enum class ProductFocus { None, Code, Name, Number };
 
 struct ProductCheck {
@@ -36,3 +38,5 @@ QString ItemCodeTail(const QString& itemText, int n);
 QString ItemUnit(const QString& itemText);
 // True when the unit marks a box product (its first three characters are "BOX" in capitals).
 bool IsBoxUnit(const QString& unit);
+
+}  // namespace masters

@@ -10,6 +10,8 @@
 #include <array>
 #include <vector>
 
+namespace masters {
+
 namespace {
 
 const QString kNewLocked = QStringLiteral("신규품목 등록이 제한되어 있습니다.");
@@ -247,3 +249,5 @@ ProductWrite DeleteProduct(const QString& code)
     out.ok = true;
     return out;
 }
+
+}  // namespace masters

@@ -13,6 +13,11 @@
 #include <QString>
 #include <QStringList>
 
+class Transaction;
+struct Sql;
+
+namespace masters {
+
 // Positions of the columns in a row of values (the insert order of PR).
 enum PrColumn {
     kPrCode, kPrName, kKindCode, kPrGu, kPrPtno, kPrDate, kPrBcode, kPrStd, kPrUnt, kPrMin, kPrCk,
@@ -61,7 +66,6 @@ struct ProductWrite {
 ProductWrite InsertProduct(const QStringList& values);
 // The same inside a transaction of the caller, under the code given; the barcode is filled only
 // with `autoBarcode` (the upload never fills it). False when the statement failed.
-class Transaction;
 bool InsertProductIn(Transaction& tx, const QStringList& values, const QString& code, bool autoBarcode);
 // The next automatic code as seen inside the transaction; false (the transaction refused) when
 // it would outgrow gPRCodeLen.
@@ -72,7 +76,6 @@ QString ProductNewLockText();
 QString TransactionFailure(const Transaction& tx);
 
 // Runs one statement through PUT_DATA: true, or false with the reason in `description`.
-struct Sql;
 bool PutOneStatement(const Sql& sql, QString* description);
 
 // Changes every column but the code of the product `code`; the barcode is written as it is.
@@ -82,3 +85,5 @@ ProductWrite UpdateProduct(const QStringList& values, const QString& code);
 // price, another product's bill of materials or a box product uses the product; otherwise the
 // product goes with its own bill-of-materials lines, in one transaction.
 ProductWrite DeleteProduct(const QString& code);
+
+}  // namespace masters

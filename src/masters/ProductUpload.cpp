@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+namespace masters {
+
 namespace {
 
 const QString kSheet = QStringLiteral("Sheet4");
@@ -307,3 +309,5 @@ UploadResult UploadRows(UploadKind kind, std::vector<QStringList> rows, const st
                         hv::MsgIcon::Information);
     return out;
 }
+
+}  // namespace masters

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+namespace masters {
+
 enum class UploadKind { Products, Groups };
 
 // The titles of the template, in column order.
@@ -62,3 +64,5 @@ struct UploadResult {
 // `progress` (when set) hears (rows done, rows) while the rows are written.
 UploadResult UploadRows(UploadKind kind, std::vector<QStringList> rows, const std::vector<int>& sheetRows = {},
                         const std::function<void(int, int)>& progress = {});
+
+}  // namespace masters

@@ -5,7 +5,7 @@
 #include "lookup/LookupQueries.h"
 #include "platform/NumberText.h"
 
-namespace staff {
+namespace options {
 
 namespace {
 
@@ -37,7 +37,7 @@ Sql StaffSearchSql(const QString& caption, const QString& text)
         if (caption == QString::fromUtf8(c.caption)) {
             return Sql(kStaffColumns + QStringLiteral("WHERE ") + QLatin1String(c.column) +
                            QStringLiteral(" LIKE ? ESCAPE '\\' ORDER BY ST_NAME"),
-                       {LookupQueries::likeContains(text)});
+                       {lookup::LookupQueries::likeContains(text)});
         }
     }
     return Sql(kStaffColumns + QStringLiteral("WHERE 0 = 1"));
@@ -62,7 +62,7 @@ Sql OverviewSql(const QString& column, const QString& text)
         if (f.column == column)
             return Sql(kOverviewColumns + QStringLiteral("WHERE ") + f.column +
                            QStringLiteral(" LIKE ? ESCAPE '\\' ORDER BY ST_NAME"),
-                       {LookupQueries::likeContains(text)});
+                       {lookup::LookupQueries::likeContains(text)});
     }
     return Sql(kOverviewColumns + QStringLiteral("WHERE 0 = 1"));
 }
@@ -111,4 +111,4 @@ int MonthOfItem(const QString& item)
     return hv::wholeValue(item.left(2));
 }
 
-}  // namespace staff
+}  // namespace options

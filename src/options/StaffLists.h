@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <vector>
 
-namespace staff {
+namespace options {
 
 // The departments, the code-book group C5: code, name.
 Sql DepartmentListSql();
@@ -47,4 +47,4 @@ std::vector<BirthdayRow> BirthdayList(int year, int month, bool* ok = nullptr);
 const QStringList& MonthItems();
 int MonthOfItem(const QString& item);
 
-}  // namespace staff
+}  // namespace options

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-namespace staff {
+namespace options {
 
 namespace {
 
@@ -402,4 +402,4 @@ bool StorePasswordHash(VornDBPro& db, const QString& stCode, const QString& hash
     return db.Status() == 1;
 }
 
-}  // namespace staff
+}  // namespace options

@@ -25,7 +25,7 @@
 
 class VornDBPro;
 
-namespace staff {
+namespace options {
 
 enum Col {
     ST_CODE = 0, ST_NAME, ST_ID, ST_PWD, ST_HANJA, ST_NO, ST_INDATE, ST_OTDATE, ST_POST, ST_DUTY,
@@ -119,4 +119,4 @@ LoginRows ReadLoginRows(VornDBPro& db, const QString& typedId);
 // Replaces a staff member's stored password by its hash; false when the write failed.
 bool StorePasswordHash(VornDBPro& db, const QString& stCode, const QString& hash);
 
-}  // namespace staff
+}  // namespace options

@@ -11,10 +11,11 @@
 #include "vouchers/TradeVoucher.h"
 #include "vouchers/VoucherMath.h"
 
+namespace orders {
+
 using hv::Decimal;
 using TG = TradeGrid::Col;
 
-namespace orders {
 namespace {
 
 QString dateTimeText(const QDateTime& t)
@@ -81,7 +82,7 @@ hv::Notice StateNotice(const QString& kind)
 
 QString MaskedId(const QString& id)
 {
-    return trade::MaskedVoucherId(id);
+    return vouchers::MaskedVoucherId(id);
 }
 
 void InitNewDocument(PE_HEAD_ARR& head, mPM_TERM_ARR& terms, const QString& kind, const QString& variant,
@@ -110,32 +111,32 @@ void InitNewDocument(PE_HEAD_ARR& head, mPM_TERM_ARR& terms, const QString& kind
 
 int FillOrderLines(const hv::Grid& grid, const PE_HEAD_ARR& head, PS_LINE_ARR& lines, hv::Notice* refusal)
 {
-    trade::CLEAR_LINE_ARR(lines, trade::LineCapacity(grid));
+    vouchers::CLEAR_LINE_ARR(lines, vouchers::LineCapacity(grid));
     const hv::VatSettings vat = hv::CurrentVatSettings();
     int n = 0;
     for (int r = 1; r < grid.rows(); ++r) {
-        if (!trade::LineHasProduct(grid, r))
+        if (!vouchers::LineHasProduct(grid, r))
             continue;
         Decimal cells[4];
         const int cols[4] = {TG::Qty, TG::Price, TG::Amt, TG::Vat};
         for (int k = 0; k < 4; ++k) {
-            const std::optional<Decimal> v = trade::CellNumber(grid, r, cols[k]);
+            const std::optional<Decimal> v = vouchers::CellNumber(grid, r, cols[k]);
             if (!v) {
                 if (refusal)
-                    *refusal = trade::NotANumberNotice(QString::number(r) + QLatin1Char(' ') + caption(cols[k]));
+                    *refusal = vouchers::NotANumberNotice(QString::number(r) + QLatin1Char(' ') + caption(cols[k]));
                 return -1;
             }
             cells[k] = *v;
         }
         const Decimal qty = cells[0], price = cells[1], shownSupply = cells[2], shownVat = cells[3];
-        const hv::LineAmounts worked = hv::LineAmountsFor(qty, price, trade::TaxMarkOf(grid, r), vat);
+        const hv::LineAmounts worked = hv::LineAmountsFor(qty, price, vouchers::TaxMarkOf(grid, r), vat);
         // A VAT typed for the supply value on screen stands; one left from other figures does not.
         const Decimal lineVat = worked.supply == shownSupply ? shownVat : worked.vat;
-        const Decimal delivered = trade::CellNumber(grid, r, TradeGrid::kDeliveredQty).value_or(Decimal());
+        const Decimal delivered = vouchers::CellNumber(grid, r, TradeGrid::kDeliveredQty).value_or(Decimal());
 
         ++n;
         PS_LINE& L = lines[n];
-        trade::LineFromGridRow(grid, r, head, n, L);
+        vouchers::LineFromGridRow(grid, r, head, n, L);
         L[PsLine::PS_SQTY] = ArrayNumber::of(qty);
         L[PsLine::PS_EQTY] = ArrayNumber::of(delivered);
         L[PsLine::PS_UP] = ArrayNumber::of(price);
@@ -155,7 +156,7 @@ OrderFill FillOrderArrays(const OrderInput& in, const hv::Grid& grid, PE_HEAD_AR
         bool ok = true;
         const int no = NEXT_MPE_NO(dateText(in.now), in.kind, hv::session().gUserCode, &ok);
         if (!ok) {
-            out.notice = trade::ReadFailedNotice();
+            out.notice = vouchers::ReadFailedNotice();
             return out;
         }
         head[PeHead::PE_NO] = QString::number(no);
@@ -164,7 +165,7 @@ OrderFill FillOrderArrays(const OrderInput& in, const hv::Grid& grid, PE_HEAD_AR
     head[PeHead::PE_GU] = in.kind;
     head[PeHead::PE_JR] = in.variant;
     head[PeHead::PE_CK] = QStringLiteral("0");
-    trade::StampHead(head, in.documentDate, in.now);
+    vouchers::StampHead(head, in.documentDate, in.now);
     head[PeHead::PE_CTCODE] = in.customerCode;
     head[PeHead::PE_CTNAME] = in.customerName;
     head[PeHead::PE_MISU] = QStringLiteral("0");
@@ -203,7 +204,7 @@ OrderFill FillOrderArrays(const OrderInput& in, const hv::Grid& grid, PE_HEAD_AR
     head[PeHead::PE_EC] = ArrayNumber::of(supply + vat);
 
     bool readFailed = false;
-    if (!trade::CheckCustomer(in.customerCode, in.customerName, &out.notice, &readFailed)) {
+    if (!vouchers::CheckCustomer(in.customerCode, in.customerName, &out.notice, &readFailed)) {
         if (!readFailed)
             out.focus = Focus::Customer;
         return out;
@@ -216,9 +217,9 @@ OrderFill FillOrderArrays(const OrderInput& in, const hv::Grid& grid, PE_HEAD_AR
         out.focus = Focus::Staff;
         return out;
     }
-    const QString staffName = FIND_ST_NAME(terms[MpmTerm::ST_CODE], &ok);
+    const QString staffName = lookup::FIND_ST_NAME(terms[MpmTerm::ST_CODE], &ok);
     if (!ok) {
-        out.notice = trade::ReadFailedNotice();
+        out.notice = vouchers::ReadFailedNotice();
         return out;
     }
     if (staffName.isEmpty()) {
@@ -228,7 +229,7 @@ OrderFill FillOrderArrays(const OrderInput& in, const hv::Grid& grid, PE_HEAD_AR
         return out;
     }
     if (n <= 0) {
-        out.notice = n < 0 ? lineRefusal : trade::NoLinesNotice();
+        out.notice = n < 0 ? lineRefusal : vouchers::NoLinesNotice();
         out.focus = Focus::Grid;
         return out;
     }
@@ -262,12 +263,13 @@ QString CustomerStaffText(const QString& ctCode)
 
 QString SavedText()
 {
-    return trade::SavedText();
+    return vouchers::SavedText();
 }
 
 QString FailedText(const QString& description)
 {
-    return trade::FailedText(description);
+    return vouchers::FailedText(description);
 }
 
 }  // namespace orders
+

@@ -7,9 +7,10 @@
 #include "lookup/CodeNames.h"
 #include "vouchers/VoucherMath.h"
 
+namespace orders {
+
 using hv::Decimal;
 
-namespace orders {
 namespace {
 
 bool sales(const QString& kind)
@@ -69,7 +70,7 @@ OrderHistory LoadOrderHistory(const QString& typedId)
         h.closed = h.lines.front().value(10) == QLatin1String("Y");
         h.customer = h.lines.front().value(0);
         h.orderDate = h.lines.front().value(1);
-        h.staff = GET_ST_NAME(terms.at(1, 6));
+        h.staff = lookup::GET_ST_NAME(terms.at(1, 6));
         h.payTerms = terms.at(1, 0);
         h.place = terms.at(1, 3);
         h.form = terms.at(1, 4);
@@ -151,3 +152,4 @@ QStringList OrderHistoryPrintHead(const HistoryHeadInput& in)
 }
 
 }  // namespace orders
+

@@ -75,7 +75,7 @@ Row staffRow(const QString& code)
 }
 
 // The print fonts PP01..PP08 (index 0..7) and the labels that take them, by arrangement.
-void applyFonts(hv::BandedReport& r, const QString& kind)
+void applyFonts(preview::BandedReport& r, const QString& kind)
 {
     const bool issuerRight = kind == QLatin1String("11") || kind == QLatin1String("21");
     std::array<QStringList, 8> labels;
@@ -134,7 +134,7 @@ bool StoredPrintInput(const QString& kind, const QString& id, OrderPrintInput* o
     in.place = read.at(1, 6);
     in.form = read.at(1, 7);
     in.reference = read.at(1, 8);
-    auto stored = [](const QString& text) { return PrintDateText(trade::StoredDateTime(text)); };
+    auto stored = [](const QString& text) { return PrintDateText(vouchers::StoredDateTime(text)); };
     in.documentDate = stored(read.at(1, 0));
     in.validDate = stored(read.at(1, 4));
     in.deliveryDate = stored(read.at(1, 5));
@@ -143,12 +143,12 @@ bool StoredPrintInput(const QString& kind, const QString& id, OrderPrintInput* o
     return true;
 }
 
-hv::ReportPrint BuildOrderPrint(const OrderPrintInput& in)
+preview::ReportPrint BuildOrderPrint(const OrderPrintInput& in)
 {
     const KindPrint* k = kindPrint(in.kind);
-    hv::ReportPrint p;
+    preview::ReportPrint p;
     if (k)
-        p = hv::StartReportPrint(QString::fromLatin1(k->layout), QString::fromUtf8(k->title));
+        p = preview::StartReportPrint(QString::fromLatin1(k->layout), QString::fromUtf8(k->title));
     p.whenEmpty = {};  // a document with no stored line prints nothing and says nothing
     if (!k || in.id.trimmed().isEmpty() || !p.missingLayout.isEmpty())
         return p;
@@ -165,11 +165,11 @@ hv::ReportPrint BuildOrderPrint(const OrderPrintInput& in)
     if (lines.rows < 1)
         return p;
     p.empty = false;
-    hv::BandedReport& r = p.report;
+    preview::BandedReport& r = p.report;
 
-    std::vector<hv::ReportRecord> records;
+    std::vector<preview::ReportRecord> records;
     for (int row = 1; row <= lines.rows; ++row) {
-        hv::ReportRecord rec;
+        preview::ReportRecord rec;
         for (int c = 0; c <= 12; ++c) {
             const QString field = QStringLiteral("COL%1").arg(c);
             const QString stored = lines.at(row, c);

@@ -41,6 +41,6 @@ bool StoredPrintInput(const QString& kind, const QString& id, OrderPrintInput* o
 // The filled report. A party or staff row that is missing prints its labels blank; footer rows
 // beyond the fourth phrase are not printed. Nothing to print (no stored line for the id and
 // kind, or not a kind) is empty and says nothing.
-hv::ReportPrint BuildOrderPrint(const OrderPrintInput& in);
+preview::ReportPrint BuildOrderPrint(const OrderPrintInput& in);
 
 }  // namespace orders

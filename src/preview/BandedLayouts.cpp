@@ -12,7 +12,7 @@
 #include <array>
 #include <vector>
 
-namespace hv {
+namespace preview {
 namespace {
 
 constexpr Align L = Align::Left;
@@ -1507,4 +1507,4 @@ QStringList ReportLayoutNames()
     return names;
 }
 
-}  // namespace hv
+}  // namespace preview

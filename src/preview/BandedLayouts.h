@@ -6,11 +6,11 @@
 #include <QStringList>
 #include <optional>
 
-namespace hv {
+namespace preview {
 
 // The layout of that name in its design-time state; none for an unknown name.
 std::optional<ReportLayout> FindReportLayout(const QString& name);
 // Every layout name, in the order of the tables.
 QStringList ReportLayoutNames();
 
-}  // namespace hv
+}  // namespace preview

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace hv {
+namespace preview {
 namespace {
 
 // Sums are kept in ten-thousandths, exact for every amount and quantity the layouts add up.
@@ -15,7 +15,7 @@ constexpr int kSumPlaces = 4;
 
 qint64 scaledValue(const QVariant& v, bool* ok)
 {
-    const DecimalText d = readDecimal(v.toString());
+    const hv::DecimalText d = hv::readDecimal(v.toString());
     QString frac = d.fracDigits.left(kSumPlaces);
     frac = frac.leftJustified(kSumPlaces, QLatin1Char('0'));
     qint64 whole = d.intDigits.toLongLong(ok);
@@ -60,7 +60,7 @@ bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::Case
 // printed and returns the text's width.
 constexpr double kSmallestFit = 6.0;
 
-int fitToWidth(PrinterDevice& device, QString& text, int width)
+int fitToWidth(hv::PrinterDevice& device, QString& text, int width)
 {
     int textWidth = device.textWidth(text);
     if (textWidth <= width)
@@ -160,7 +160,7 @@ QString FormatReportValue(const QVariant& value, const QString& format)
     const QString text = value.toString();
     if (format.isEmpty())
         return text;
-    return formatNumber(text, format);
+    return hv::formatNumber(text, format);
 }
 
 BandedReport::BandedReport(ReportLayout layout) : layout_(std::move(layout)) { landscape = layout_.landscape; }
@@ -239,15 +239,15 @@ QString BandedReport::captionOf(const QString& band, const QString& name) const
     return c ? c->caption : QString();
 }
 
-PageOrientation BandedReport::orientation() const
+hv::PageOrientation BandedReport::orientation() const
 {
-    return landscape ? PageOrientation::Landscape : PageOrientation::Portrait;
+    return landscape ? hv::PageOrientation::Landscape : hv::PageOrientation::Portrait;
 }
 
-void BandedReport::setUpDevice(const BandedReport& report, PrinterDevice& device)
+void BandedReport::setUpDevice(const BandedReport& report, hv::PrinterDevice& device)
 {
     const ReportLayout& l = report.layout_;
-    device.setPaperSize(PaperSize::A4);
+    device.setPaperSize(hv::PaperSize::A4);
     device.setOrientation(report.orientation());
     device.setMargin(std::min({l.marginLeft, l.marginRight, l.marginTop, l.marginBottom}));
 }
@@ -346,7 +346,7 @@ QString BandedReport::sumOf(const ReportControl& c, const ReportRecord* scope, i
         collectSum(records_, 0, c.level, c.field, sum);
     }
     const QString text = scaledText(sum);
-    return c.format.isEmpty() ? text : formatNumber(text, c.format);
+    return c.format.isEmpty() ? text : hv::formatNumber(text, c.format);
 }
 
 QString BandedReport::controlText(const ReportControl& c, const Placed& placed, int page, int pages) const
@@ -392,7 +392,7 @@ QString BandedReport::controlText(const ReportControl& c, const Placed& placed, 
     }
 }
 
-void BandedReport::drawPlaced(PrinterDevice& device, const Placed& placed, int page, int pages, int offsetX) const
+void BandedReport::drawPlaced(hv::PrinterDevice& device, const Placed& placed, int page, int pages, int offsetX) const
 {
     for (const ReportControl& c : placed.band->controls) {
         if (!c.visible)
@@ -437,7 +437,7 @@ void BandedReport::drawPlaced(PrinterDevice& device, const Placed& placed, int p
     }
 }
 
-void BandedReport::drawPage(PrinterDevice& device, int page) const
+void BandedReport::drawPage(hv::PrinterDevice& device, int page) const
 {
     setUpDevice(*this, device);
     const std::vector<Page>& pages = plan(device.scaleHeight());
@@ -451,7 +451,7 @@ void BandedReport::drawPage(PrinterDevice& device, int page) const
         drawPlaced(device, p, page, static_cast<int>(pages.size()), offsetX);
 }
 
-bool BandedReport::print(PrinterDevice& device, int from, int to) const
+bool BandedReport::print(hv::PrinterDevice& device, int from, int to) const
 {
     setUpDevice(*this, device);
     const int count = pageCount(device.scaleHeight());
@@ -470,4 +470,4 @@ bool BandedReport::print(PrinterDevice& device, int from, int to) const
     return device.endDoc();
 }
 
-}  // namespace hv
+}  // namespace preview

@@ -23,7 +23,7 @@
 
 class Recordset;
 
-namespace hv {
+namespace preview {
 
 enum class BandKind { ReportHeader, PageHeader, GroupHeader, Detail, GroupFooter, PageFooter, ReportFooter };
 enum class ControlKind { Label, Field, Sum, Line, Box, Fill };
@@ -115,17 +115,17 @@ public:
     bool setBandVisible(const QString& band, bool visible);
     QString captionOf(const QString& band, const QString& control) const;
 
-    PageOrientation orientation() const;
+    hv::PageOrientation orientation() const;
 
     // The pages as planned for a printable area of `pageHeight` twips.
     int pageCount(int pageHeight) const;
     // Sets the device up (paper, orientation, margin) and draws page `page` (from 1).
-    void drawPage(PrinterDevice& device, int page) const;
+    void drawPage(hv::PrinterDevice& device, int page) const;
     // Sets the device up and draws pages `from`..`to` (0 the last), ending the document;
     // false when the device failed (its errorText() says why).
-    bool print(PrinterDevice& device, int from = 1, int to = 0) const;
+    bool print(hv::PrinterDevice& device, int from = 1, int to = 0) const;
     // Paper, orientation and margin of the report.
-    static void setUpDevice(const BandedReport& report, PrinterDevice& device);
+    static void setUpDevice(const BandedReport& report, hv::PrinterDevice& device);
 
 private:
     struct Placed {
@@ -140,7 +140,7 @@ private:
     const ReportControl* findControl(const QString& band, const QString& name) const;
     ReportControl* control(const QString& band, const QString& name);
     const std::vector<Page>& plan(int pageHeight) const;
-    void drawPlaced(PrinterDevice& device, const Placed& placed, int page, int pages, int offsetX) const;
+    void drawPlaced(hv::PrinterDevice& device, const Placed& placed, int page, int pages, int offsetX) const;
     QString controlText(const ReportControl& c, const Placed& placed, int page, int pages) const;
     QString sumOf(const ReportControl& c, const ReportRecord* scope, int scopeDepth) const;
 
@@ -178,4 +178,4 @@ ReportControl LabelControl(const QString& name, const QString& caption, int left
 // The text of a value in a display format; numbers kept exact to four decimals.
 QString FormatReportValue(const QVariant& value, const QString& format);
 
-}  // namespace hv
+}  // namespace preview

@@ -4,7 +4,7 @@
 #include "platform/CodePage.h"
 #include "platform/Grid.h"
 
-namespace hv::preview {
+namespace preview {
 namespace {
 
 constexpr int kCapacity = 65;
@@ -26,9 +26,9 @@ QString rowLine(const GridCopy& grid, int r, const int (&widths)[N], const Previ
         const QString t = grid.text(r, c);
         QString field;
         if (w == kQty)
-            field = CodePage::padLeftBytes(formatNumber(t, ctx.qtyFormat), -kQty);
+            field = hv::CodePage::padLeftBytes(hv::formatNumber(t, ctx.qtyFormat), -kQty);
         else if (w > 0)
-            field = CodePage::fitBytes(t, w);
+            field = hv::CodePage::fitBytes(t, w);
         else if (w == 0)
             field = t;
         if (c > 0)
@@ -96,7 +96,7 @@ private:
 
 }  // namespace
 
-RunResult runOrderHistory(PrinterDevice& out, PreviewMode mode, const PreviewHead& head, const GridCopy& lines,
+RunResult runOrderHistory(hv::PrinterDevice& out, PreviewMode mode, const PreviewHead& head, const GridCopy& lines,
                           const GridCopy& history, const PreviewContext& ctx, int pageTotal)
 {
     if (head.key() != kOrderHistoryKey)
@@ -149,4 +149,4 @@ RunResult runOrderHistory(PrinterDevice& out, PreviewMode mode, const PreviewHea
     return f.finish();
 }
 
-}  // namespace hv::preview
+}  // namespace preview

@@ -5,12 +5,12 @@
 // foot: a section or a row that would reach it goes to the next page.
 #include "preview/PageLayouts.h"
 
-namespace hv::preview {
+namespace preview {
 
 inline const QString kOrderHistoryKey = QStringLiteral("CLK_UNIT_12");
 
 // Draws both grids when the head's key is "CLK_UNIT_12"; any other key draws nothing.
-RunResult runOrderHistory(PrinterDevice& out, PreviewMode mode, const PreviewHead& head, const GridCopy& lines,
+RunResult runOrderHistory(hv::PrinterDevice& out, PreviewMode mode, const PreviewHead& head, const GridCopy& lines,
                           const GridCopy& history, const PreviewContext& ctx, int pageTotal);
 
-}  // namespace hv::preview
+}  // namespace preview

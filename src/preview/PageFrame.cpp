@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace hv::preview {
+namespace preview {
 namespace {
 
 // The page pictures of the screen: a landscape page 16000 twips wide on the
@@ -161,7 +161,7 @@ QString balanceLine52(int n)
 int pageWidthOf(PageShape shape) { return shape == PageShape::Portrait ? kPortraitWidth : kLandscapeWidth; }
 int pageHeightOf(PageShape shape) { return shape == PageShape::Portrait ? kPortraitHeight : kLandscapeHeight; }
 
-PageFrame::PageFrame(PrinterDevice& out, PreviewMode mode, const Furniture& furniture, const PreviewHead& head,
+PageFrame::PageFrame(hv::PrinterDevice& out, PreviewMode mode, const Furniture& furniture, const PreviewHead& head,
                      const PreviewContext& ctx, int pageTotal)
     : out_(out), mode_(mode), furniture_(furniture), head_(head), ctx_(ctx), key_(head.key()), pageTotal_(pageTotal)
 {
@@ -173,10 +173,10 @@ void PageFrame::setUpPage()
     if (mode_ == PreviewMode::Screen) {
         // A page picture: the whole sheet is the drawing area.
         out_.setMargin(0);
-        out_.setOrientation(PageOrientation::Portrait);
+        out_.setOrientation(hv::PageOrientation::Portrait);
         out_.setCustomPaperSize(pageWidthOf(furniture_.shape), pageHeightOf(furniture_.shape));
     } else {
-        out_.setOrientation(portrait ? PageOrientation::Portrait : PageOrientation::Landscape);
+        out_.setOrientation(portrait ? hv::PageOrientation::Portrait : hv::PageOrientation::Landscape);
     }
 }
 
@@ -536,4 +536,4 @@ void PageFrame::printFoot(int height, int indent, int ruleLength)
     aligned(ctx_.comName, 1);
 }
 
-}  // namespace hv::preview
+}  // namespace preview

@@ -14,7 +14,7 @@ namespace hv {
 class PrinterDevice;
 }
 
-namespace hv::preview {
+namespace preview {
 
 enum class PageShape { Landscape, Portrait };
 enum class PageHeadKind { Keyed, Company, Wide, Plain, Report, Order };
@@ -57,7 +57,7 @@ inline const QChar kLight{0x2500};  // ─
 class PageFrame {
 public:
     // pageTotal: the pages of this run, printed in the page feet ("k / m").
-    PageFrame(PrinterDevice& out, PreviewMode mode, const Furniture& furniture, const PreviewHead& head,
+    PageFrame(hv::PrinterDevice& out, PreviewMode mode, const Furniture& furniture, const PreviewHead& head,
               const PreviewContext& ctx, int pageTotal);
 
     // Sets up page 1 and draws its head and heading block, then the line font.
@@ -78,7 +78,7 @@ public:
     // or the printer failed.
     bool stopped() const;
 
-    PrinterDevice& dev() { return out_; }
+    hv::PrinterDevice& dev() { return out_; }
     const PreviewHead& head() const { return head_; }
     const PreviewContext& ctx() const { return ctx_; }
     const QString& key() const { return key_; }
@@ -115,7 +115,7 @@ private:
     void printGridHeads(bool history);
     void printFoot(int height, int indent, int ruleLength);
 
-    PrinterDevice& out_;
+    hv::PrinterDevice& out_;
     PreviewMode mode_;
     Furniture furniture_;
     const PreviewHead& head_;
@@ -126,4 +126,4 @@ private:
     QString error_;
 };
 
-}  // namespace hv::preview
+}  // namespace preview

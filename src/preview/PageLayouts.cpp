@@ -9,7 +9,7 @@
 #include <map>
 #include <vector>
 
-namespace hv::preview {
+namespace preview {
 namespace {
 
 // ---- cells
@@ -372,7 +372,7 @@ private:
     QString format(const QString& t, Fmt fmt) const
     {
         const PreviewContext& ctx = f_.ctx();
-        return formatNumber(t, fmt == Fmt::Qty ? ctx.qtyFormat : fmt == Fmt::Price ? ctx.priceFormat : ctx.amtFormat);
+        return hv::formatNumber(t, fmt == Fmt::Qty ? ctx.qtyFormat : fmt == Fmt::Price ? ctx.priceFormat : ctx.amtFormat);
     }
 
     QString shapeCell(int r, int c)
@@ -383,7 +383,7 @@ private:
         case Shape::AsRead: return t;
         case Shape::Blank: return QStringLiteral(" ");
         case Shape::Empty: return QString();
-        case Shape::Text: return CodePage::fitBytes(t, col.width);
+        case Shape::Text: return hv::CodePage::fitBytes(t, col.width);
         case Shape::Repeat:
         case Shape::RepeatAny: {
             QString& shown = remembered_[c];
@@ -392,32 +392,32 @@ private:
                 shown = t;
             else
                 t.clear();
-            return CodePage::fitBytes(t, col.width);
+            return hv::CodePage::fitBytes(t, col.width);
         }
-        case Shape::Number: return CodePage::padLeftBytes(format(t, col.fmt), col.width);
+        case Shape::Number: return hv::CodePage::padLeftBytes(format(t, col.fmt), col.width);
         case Shape::Quantity: {
             QString s = format(t, Fmt::Qty);
             if (s.size() >= 10)
-                s = formatNumber(t, f_.ctx().numReadFormat);
-            return CodePage::padLeftBytes(s, col.width);
+                s = hv::formatNumber(t, f_.ctx().numReadFormat);
+            return hv::CodePage::padLeftBytes(s, col.width);
         }
         case Shape::NumberNoGroup: {
             QString s = format(t, Fmt::Amt);
             if (s.size() > col.width)
-                s = formatNumber(t, QStringLiteral("###"));
-            return CodePage::padLeftBytes(s, col.width);
+                s = hv::formatNumber(t, QStringLiteral("###"));
+            return hv::CodePage::padLeftBytes(s, col.width);
         }
         case Shape::Turnover:
             if (t.isEmpty())
                 return blanks(6);
             return t.size() == 1 ? blanks(3) + t + blanks(2) : blanks(2) + t + blanks(3);
-        case Shape::NameCut31: return HMid(t, 1, 31) + blanks(29 - HLenb(HMid(t, 1, 29)));
+        case Shape::NameCut31: return hv::HMid(t, 1, 31) + blanks(29 - hv::HLenb(hv::HMid(t, 1, 29)));
         case Shape::SpecMemo: {
             const QString memo = grid_.text(r, grid_.cols() - 1);
-            return CodePage::fitBytes(memo.isEmpty() ? t : t + QStringLiteral(" / ") + memo, col.width);
+            return hv::CodePage::fitBytes(memo.isEmpty() ? t : t + QStringLiteral(" / ") + memo, col.width);
         }
-        case Shape::IndentText: return blanks(col.indent) + CodePage::fitBytes(t, col.width);
-        case Shape::IndentPad: return blanks(col.indent) + CodePage::padRightBytes(t, col.width);
+        case Shape::IndentText: return blanks(col.indent) + hv::CodePage::fitBytes(t, col.width);
+        case Shape::IndentPad: return blanks(col.indent) + hv::CodePage::padRightBytes(t, col.width);
         }
         return t;
     }
@@ -512,7 +512,7 @@ void runCountFirst(PageFrame& f, const Layout& l, const GridCopy& grid)
             continue;
         }
         // The row does not fit: it opens the next page and is not counted there.
-        if (l.carryCol >= 0 && rows.cell(l.carryCol) == CodePage::fitBytes(l.carryMarker, l.cols[size_t(l.carryCol)].width))
+        if (l.carryCol >= 0 && rows.cell(l.carryCol) == hv::CodePage::fitBytes(l.carryMarker, l.cols[size_t(l.carryCol)].width))
             f.print(l.carryLine);
         f.closePage();
         f.turnPage();
@@ -603,7 +603,7 @@ PageShape pageShapeOf(const QString& key)
     return layout != nullptr ? layout->furniture.shape : PageShape::Landscape;
 }
 
-RunResult runPageLayout(PrinterDevice& out, PreviewMode mode, const PreviewHead& head, const GridCopy& grid,
+RunResult runPageLayout(hv::PrinterDevice& out, PreviewMode mode, const PreviewHead& head, const GridCopy& grid,
                         const PreviewContext& ctx, int pageTotal)
 {
     const Layout* layout = layoutFor(head.key());
@@ -619,4 +619,4 @@ RunResult runPageLayout(PrinterDevice& out, PreviewMode mode, const PreviewHead&
     return frame.finish();
 }
 
-}  // namespace hv::preview
+}  // namespace preview

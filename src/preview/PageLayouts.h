@@ -11,7 +11,7 @@ namespace hv {
 class PrinterDevice;
 }
 
-namespace hv::preview {
+namespace preview {
 
 bool hasPageLayout(const QString& key);
 // Landscape for every key but the settlement reports'.
@@ -20,7 +20,7 @@ PageShape pageShapeOf(const QString& key);
 // Draws every page of the report on the device: page pictures in screen mode
 // (a PageRecorder), the printer in printer mode. pageTotal is printed in the
 // page feet as the number of pages.
-RunResult runPageLayout(PrinterDevice& out, PreviewMode mode, const PreviewHead& head, const GridCopy& grid,
+RunResult runPageLayout(hv::PrinterDevice& out, PreviewMode mode, const PreviewHead& head, const GridCopy& grid,
                         const PreviewContext& ctx, int pageTotal);
 
-}  // namespace hv::preview
+}  // namespace preview

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace hv::preview {
+namespace preview {
 
 namespace {
 
@@ -79,9 +79,9 @@ bool PageRecorder::beginNextPage()
 
 int PageRecorder::measureWidth(const QString& text) const
 {
-    return static_cast<int>(std::lround(CodePage::byteLength(text) * fontSize() * 10.0));
+    return static_cast<int>(std::lround(hv::CodePage::byteLength(text) * fontSize() * 10.0));
 }
 
 int PageRecorder::measureLineHeight() const { return static_cast<int>(std::lround(fontSize() * 20.0)); }
 
-}  // namespace hv::preview
+}  // namespace preview

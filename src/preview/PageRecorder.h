@@ -10,7 +10,7 @@
 #include <QString>
 #include <vector>
 
-namespace hv::preview {
+namespace preview {
 
 struct PageStep {
     enum class Kind { Text, Line, Box, Fill };
@@ -29,7 +29,7 @@ struct PageStep {
     QColor color;
 };
 
-class PageRecorder : public PrinterDevice {
+class PageRecorder : public hv::PrinterDevice {
 public:
     // keepPage: the page (from 1) whose steps are kept; 0 keeps none.
     explicit PageRecorder(int keepPage = 0);
@@ -61,4 +61,4 @@ private:
     std::vector<PageStep> steps_;
 };
 
-}  // namespace hv::preview
+}  // namespace preview

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-namespace hv::preview {
+namespace preview {
 
-GridCopy GridCopy::of(const Grid& grid)
+GridCopy GridCopy::of(const hv::Grid& grid)
 {
     GridCopy copy;
     copy.rows_ = std::max(0, grid.rows());
@@ -56,4 +56,4 @@ PreviewContext PreviewContext::fromSession()
     return ctx;
 }
 
-}  // namespace hv::preview
+}  // namespace preview

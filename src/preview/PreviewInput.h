@@ -13,7 +13,7 @@ namespace hv {
 class Grid;
 }
 
-namespace hv::preview {
+namespace preview {
 
 // The header lines. A line beyond the end of a shorter array reads "".
 class PreviewHead {
@@ -34,7 +34,7 @@ private:
 class GridCopy {
 public:
     GridCopy() = default;
-    static GridCopy of(const Grid& grid);
+    static GridCopy of(const hv::Grid& grid);
     // Rows of cells; the widest row gives the column count.
     static GridCopy fromRows(const std::vector<QStringList>& rows);
 
@@ -68,4 +68,4 @@ struct PreviewContext {
 // The mode word P_OPT: pages for the screen, or the printer.
 enum class PreviewMode { Screen = 0, Printer = 1 };
 
-}  // namespace hv::preview
+}  // namespace preview

@@ -2,7 +2,7 @@
 
 #include "preview/OrderHistoryPreview.h"
 
-namespace hv::preview {
+namespace preview {
 
 PreviewPages::PreviewPages(PreviewHead head, GridCopy grid, PreviewContext ctx)
     : head_(std::move(head)), grid_(std::move(grid)), ctx_(std::move(ctx))
@@ -19,7 +19,7 @@ bool PreviewPages::hasLayout() const
     return history_ ? head_.key() == kOrderHistoryKey : hasPageLayout(head_.key());
 }
 
-RunResult PreviewPages::run(PrinterDevice& out, PreviewMode mode, int pageTotal) const
+RunResult PreviewPages::run(hv::PrinterDevice& out, PreviewMode mode, int pageTotal) const
 {
     if (history_)
         return runOrderHistory(out, mode, head_, grid_, *history_, ctx_, pageTotal);
@@ -51,7 +51,7 @@ int PreviewPages::pageWidth() const { return pageWidthOf(shape()); }
 
 int PreviewPages::pageHeight() const { return pageHeightOf(shape()); }
 
-RunResult PreviewPages::print(PrinterDevice& printer) const
+RunResult PreviewPages::print(hv::PrinterDevice& printer) const
 {
     if (!hasLayout())
         return {};
@@ -61,4 +61,4 @@ RunResult PreviewPages::print(PrinterDevice& printer) const
     return run(printer, PreviewMode::Printer, total);
 }
 
-}  // namespace hv::preview
+}  // namespace preview

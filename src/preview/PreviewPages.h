@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace hv::preview {
+namespace preview {
 
 class PreviewPages {
 public:
@@ -32,10 +32,10 @@ public:
 
     // Draws every page on the printer and ends the job. A failing printer ends the
     // job at once; the outcome says so.
-    RunResult print(PrinterDevice& printer) const;
+    RunResult print(hv::PrinterDevice& printer) const;
 
 private:
-    RunResult run(PrinterDevice& out, PreviewMode mode, int pageTotal) const;
+    RunResult run(hv::PrinterDevice& out, PreviewMode mode, int pageTotal) const;
     PageShape shape() const;
 
     PreviewHead head_;
@@ -45,4 +45,4 @@ private:
     mutable int pageCount_ = -1;
 };
 
-}  // namespace hv::preview
+}  // namespace preview

@@ -2,15 +2,15 @@
 
 #include "preview/BandedLayouts.h"
 
-namespace hv {
+namespace preview {
 
-Notice ReportPrint::notice() const
+hv::Notice ReportPrint::notice() const
 {
     if (!missingLayout.isEmpty())
         return {QStringLiteral("인쇄 양식 [%1] 을(를) 찾을 수 없습니다.").arg(missingLayout), kPrintInfoTitle,
-                MsgIcon::Critical};
+                hv::MsgIcon::Critical};
     if (!error.isEmpty())
-        return {QStringLiteral("인쇄할 자료를 읽지 못했습니다.\r\r") + error, kPrintInfoTitle, MsgIcon::Critical};
+        return {QStringLiteral("인쇄할 자료를 읽지 못했습니다.\r\r") + error, kPrintInfoTitle, hv::MsgIcon::Critical};
     if (empty)
         return whenEmpty;
     return {};
@@ -29,4 +29,4 @@ ReportPrint StartReportPrint(const QString& layout, const QString& title, const 
     return p;
 }
 
-}  // namespace hv
+}  // namespace preview

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-namespace hv {
+namespace preview {
 
 // The message of a print that finds nothing.
 inline const QString kNothingToPrint = QStringLiteral("인쇄할 내용이 없습니다.          ");
@@ -19,13 +19,13 @@ struct ReportPrint {
     QString error;          // a failed read of the records
     QString missingLayout;  // the name asked for, when no table holds such a layout
     // What an empty print says; a print that has nothing to say when empty clears it.
-    Notice whenEmpty{kNothingToPrint, kPrintInfoTitle, MsgIcon::Information};
+    hv::Notice whenEmpty{kNothingToPrint, kPrintInfoTitle, hv::MsgIcon::Information};
 
     // The report is there to be shown.
     bool ready() const { return missingLayout.isEmpty() && error.isEmpty() && !empty; }
     // What the window says instead of showing the report; no text when it shows the report or
     // stays silent.
-    Notice notice() const;
+    hv::Notice notice() const;
 };
 
 // The layout of that name, its report titled `title` (printed by "%i", and its tag); `caption`
@@ -33,4 +33,4 @@ struct ReportPrint {
 // holds the layout.
 ReportPrint StartReportPrint(const QString& layout, const QString& title, const QString& caption = QString());
 
-}  // namespace hv
+}  // namespace preview

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace hv::printing {
+namespace printing {
 
 QString StatementInput::element(const QStringList& party, int i)
 {
@@ -54,13 +54,13 @@ QString cutToLimit(const QString& text, int x, int limitX, double size)
     if (limitX <= 0)
         return text;
     const int bytes = bytesBefore(x, limitX, size);
-    return CodePage::byteLength(text) <= bytes ? text : CodePage::byteLeft(text, bytes);
+    return hv::CodePage::byteLength(text) <= bytes ? text : hv::CodePage::byteLeft(text, bytes);
 }
 
 // A figure as the page shows it, formatted once; blank when nothing is stored.
 QString shown(const StatementFigure& figure, const QString& format)
 {
-    return figure ? formatNumber(figure->toText(), format) : QString();
+    return figure ? hv::formatNumber(figure->toText(), format) : QString();
 }
 
 // Whether a shown figure reads as zero: no digit but zeros (blank included).
@@ -210,7 +210,7 @@ StmtCells fillCells(const StatementLayout& layout, const StatementInput& in, con
     return cells;
 }
 
-void drawForm(PrinterDevice& printer, const StatementLayout& layout)
+void drawForm(hv::PrinterDevice& printer, const StatementLayout& layout)
 {
     printer.setDrawWidth(layout.frameWidth);
     printer.box(layout.frame.x1, layout.frame.y1, layout.frame.x2, layout.frame.y2);
@@ -221,7 +221,7 @@ void drawForm(PrinterDevice& printer, const StatementLayout& layout)
 
 }  // namespace
 
-StatementPrintResult printDrawnStatement(PrinterDevice& printer, const StatementLayout& layout,
+StatementPrintResult printDrawnStatement(hv::PrinterDevice& printer, const StatementLayout& layout,
                                          const StatementInput& input, const StatementSettings& settings,
                                          CopyJobs jobs)
 {
@@ -233,8 +233,8 @@ StatementPrintResult printDrawnStatement(PrinterDevice& printer, const Statement
         return result;
     };
 
-    printer.setPaperSize(PaperSize::A4);
-    printer.setOrientation(PageOrientation::Portrait);
+    printer.setPaperSize(hv::PaperSize::A4);
+    printer.setOrientation(hv::PageOrientation::Portrait);
 
     const int copies = std::max(0, settings.extraCopies) + 1;
     const int perPage = std::max(1, layout.linesPerPage());
@@ -273,4 +273,4 @@ StatementPrintResult printDrawnStatement(PrinterDevice& printer, const Statement
     return result;
 }
 
-}  // namespace hv::printing
+}  // namespace printing

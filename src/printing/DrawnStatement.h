@@ -27,7 +27,7 @@ namespace hv {
 class PrinterDevice;
 }
 
-namespace hv::printing {
+namespace printing {
 
 // The statement settings as the start-up loaded them (StatementSettings::current()).
 struct StatementSettings {
@@ -128,8 +128,8 @@ QString StatementCopyTitle(int copyIndex, int extraCopies);
 
 // Prints gStmtExtraCopies + 1 copies of the statement. A printer failure throws the document in
 // progress away and ends the whole print: no further page or copy is tried.
-StatementPrintResult printDrawnStatement(PrinterDevice& printer, const StatementLayout& layout,
+StatementPrintResult printDrawnStatement(hv::PrinterDevice& printer, const StatementLayout& layout,
                                          const StatementInput& input, const StatementSettings& settings,
                                          CopyJobs jobs = CopyJobs::Separate);
 
-}  // namespace hv::printing
+}  // namespace printing

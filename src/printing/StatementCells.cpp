@@ -2,7 +2,7 @@
 
 #include "platform/PrinterDevice.h"
 
-namespace hv::printing {
+namespace printing {
 namespace {
 
 bool alwaysBold(int c)
@@ -18,7 +18,7 @@ bool blankWhileContinuing(int c)
 
 }  // namespace
 
-void Print_Cells(PrinterDevice& printer, const StmtCells& cells, int xOffset, int yOffset, int page,
+void Print_Cells(hv::PrinterDevice& printer, const StmtCells& cells, int xOffset, int yOffset, int page,
                  int pageCount)
 {
     const bool continues = page < pageCount;
@@ -42,4 +42,4 @@ void Print_Cells(PrinterDevice& printer, const StmtCells& cells, int xOffset, in
     }
 }
 
-}  // namespace hv::printing
+}  // namespace printing

@@ -14,7 +14,7 @@ namespace hv {
 class PrinterDevice;
 }
 
-namespace hv::printing {
+namespace printing {
 
 struct StmtCell {
     QString font;
@@ -31,7 +31,7 @@ inline constexpr const char* kContinuationMark = "차면계속";
 
 // Prints cells 1 to the table's upper bound in ascending order, each at its position plus the
 // offsets. A page whose number is below the page count is a page that continues.
-void Print_Cells(PrinterDevice& printer, const StmtCells& cells, int xOffset, int yOffset, int page,
+void Print_Cells(hv::PrinterDevice& printer, const StmtCells& cells, int xOffset, int yOffset, int page,
                  int pageCount);
 
-}  // namespace hv::printing
+}  // namespace printing

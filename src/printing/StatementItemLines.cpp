@@ -2,7 +2,7 @@
 
 #include "platform/PrinterDevice.h"
 
-namespace hv::printing {
+namespace printing {
 namespace {
 
 const QString kFont = QStringLiteral("굴림체");
@@ -21,7 +21,7 @@ const ItemLineStyle& ItemLines9()
     return s;
 }
 
-void printItemLines(PrinterDevice& printer, const ItemLineStyle& style, const StmtColX& colX,
+void printItemLines(hv::PrinterDevice& printer, const ItemLineStyle& style, const StmtColX& colX,
                     const StmtLineY& lineY, const StmtLines& lines, int& nextLine, int page, int pageCount,
                     int xOffset, int yOffset, const QDateTime& printedAt)
 {
@@ -69,4 +69,4 @@ void printItemLines(PrinterDevice& printer, const ItemLineStyle& style, const St
     }
 }
 
-}  // namespace hv::printing
+}  // namespace printing

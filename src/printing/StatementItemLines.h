@@ -13,7 +13,7 @@ namespace hv {
 class PrinterDevice;
 }
 
-namespace hv::printing {
+namespace printing {
 
 // Elements 0..7: the left edge of each item column; element 6 is also the running number's.
 using StmtColX = std::array<int, 8>;
@@ -41,8 +41,8 @@ inline constexpr const char* kEndOfItemsMark = "= 이   하   여   백 =";
 
 // Prints the page's footer and its item lines from `nextLine` on, and advances `nextLine` one
 // past the last line printed. `printedAt` is the moment the footer shows.
-void printItemLines(PrinterDevice& printer, const ItemLineStyle& style, const StmtColX& colX,
+void printItemLines(hv::PrinterDevice& printer, const ItemLineStyle& style, const StmtColX& colX,
                     const StmtLineY& lineY, const StmtLines& lines, int& nextLine, int page, int pageCount,
                     int xOffset, int yOffset, const QDateTime& printedAt);
 
-}  // namespace hv::printing
+}  // namespace printing

@@ -1,7 +1,7 @@
 // Layout A: the trade statement drawn on blank A4 portrait, in its three forms.
 #include "printing/DrawnStatement.h"
 
-namespace hv::printing {
+namespace printing {
 namespace {
 
 using S = CellSource;
@@ -191,4 +191,4 @@ const StatementLayout& StatementLayoutAShort()
     return l;
 }
 
-}  // namespace hv::printing
+}  // namespace printing

@@ -16,7 +16,7 @@
 #include <optional>
 #include <vector>
 
-namespace hv::printing {
+namespace printing {
 
 // A figure of a row; none when nothing is stored, which prints blank.
 using StatementFigure = std::optional<hv::Decimal>;
@@ -60,4 +60,4 @@ struct StatementInput {
     static QString element(const QStringList& party, int i);
 };
 
-}  // namespace hv::printing
+}  // namespace printing

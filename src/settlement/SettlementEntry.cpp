@@ -379,7 +379,7 @@ LineCheck buildLine(const LineInput& in, AcLine* rec)
     *rec = r;
 
     LineCheck c;
-    if (m.role == Means::Role::Deposit && !CTB_EXISTS(r.link.trimmed())) {
+    if (m.role == Means::Role::Deposit && !lookup::CTB_EXISTS(r.link.trimmed())) {
         c.notice = notice(QStringLiteral("관리번호(계좌코드)를 확인바랍니다.") + QString(17, QLatin1Char(' ')),
                           QStringLiteral("관리번호"));
         return c;
@@ -395,7 +395,7 @@ LineCheck buildLine(const LineInput& in, AcLine* rec)
         c.focus = Focus::Customer;
         return c;
     }
-    if (FIND_CT_NAME(r.ctcode) != r.ctname.trimmed()) {
+    if (lookup::FIND_CT_NAME(r.ctcode) != r.ctname.trimmed()) {
         c.notice = notice(text::kCustomerWrong, text::kCustomerTitle);
         c.focus = Focus::Customer;
         return c;
@@ -438,7 +438,7 @@ QStringList boxesOf(const QString& kind, const AcLine& line)
         b[3] = line.rem4;
         b[4] = line.rem3;
         const QString spc = line.billspc.trimmed();
-        b[5] = spc + QLatin1Char(' ') + (spc.isEmpty() ? QString() : FIND_BAS_NAME(QStringLiteral("F5") + spc));
+        b[5] = spc + QLatin1Char(' ') + (spc.isEmpty() ? QString() : lookup::FIND_BAS_NAME(QStringLiteral("F5") + spc));
         b[6] = line.rem2;
         b[7] = line.billbal;
         b[8] = line.rem5;
@@ -561,7 +561,7 @@ WriteOutcome deleteLine(const QString& id, int lineNo)
 WriteOutcome changeHeader(const QString& id, const QString& pdate, const QString& ctcode, const QString& ctname,
                           const QString& ctman)
 {
-    if (ctcode.trimmed().isEmpty() || FIND_CT_NAME(ctcode) != ctname.trimmed())
+    if (ctcode.trimmed().isEmpty() || lookup::FIND_CT_NAME(ctcode) != ctname.trimmed())
         return refused(notice(text::kCustomerWrong, text::kCustomerTitle));
     Transaction tx(*hv::session().gDBPro);
     VoucherState st;

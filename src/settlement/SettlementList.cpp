@@ -37,13 +37,13 @@ Sql listQuery(const QString& kind, const QString& from, const QString& to, const
     return Sql(text, params);
 }
 
-LookupRows linkableSalesVouchers(const QString& customerCode)
+lookup::LookupRows linkableSalesVouchers(const QString& customerCode)
 {
     const hv::ReadRows r = hv::readRows(
         Sql(QStringLiteral("SELECT PE_ID, SUBSTR(PE_PDATE,1,10), PE_CTNAME, PE_TOT FROM PE WHERE PE_GU = '13' AND "
                            "PE_JR = 'J' AND PE_CTCODE = ? ORDER BY PE_PDATE DESC, PE_ID DESC"),
             {customerCode}));
-    LookupRows out;
+    lookup::LookupRows out;
     out.ok = r.ok;
     out.error = r.error;
     for (int i = 1; i <= r.rows; ++i)

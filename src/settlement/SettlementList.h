@@ -23,6 +23,6 @@ QString dayAfter(const QString& date);
 
 // The sales vouchers (kind "13", normal) of a customer that a receipt may be linked to, the
 // latest first: id, date, customer name, total.
-LookupRows linkableSalesVouchers(const QString& customerCode);
+lookup::LookupRows linkableSalesVouchers(const QString& customerCode);
 
 }  // namespace settlement

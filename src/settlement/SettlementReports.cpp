@@ -152,9 +152,9 @@ QString tradeVoucherOfRow(const QString& kind, const QStringList& row)
 
 namespace {
 
-hv::ReportRecord record(std::initializer_list<std::pair<const char*, QVariant>> fields)
+preview::ReportRecord record(std::initializer_list<std::pair<const char*, QVariant>> fields)
 {
-    hv::ReportRecord r;
+    preview::ReportRecord r;
     for (const auto& f : fields)
         r.set(QString::fromLatin1(f.first), f.second);
     return r;
@@ -167,7 +167,7 @@ QString customerLabel(const QString& filterText)
     return QStringLiteral("거래처: ") + (t.isEmpty() ? QStringLiteral("전체") : t.section(QLatin1Char(' '), 1).trimmed());
 }
 
-void finishStatement(hv::ReportPrint& p, const ReportFilter& f, const QString& pgid, const QString& ctLabel)
+void finishStatement(preview::ReportPrint& p, const ReportFilter& f, const QString& pgid, const QString& ctLabel)
 {
     p.report.landscape = true;
     p.report.setCaption(QStringLiteral("Section2"), QStringLiteral("lblDate"),
@@ -179,13 +179,13 @@ void finishStatement(hv::ReportPrint& p, const ReportFilter& f, const QString& p
 
 }  // namespace
 
-hv::ReportPrint listPrint(const ReportFilter& f, const QString& caption)
+preview::ReportPrint listPrint(const ReportFilter& f, const QString& caption)
 {
-    hv::ReportPrint p = hv::StartReportPrint(QStringLiteral("DR_FRM_PY"), caption, caption);
+    preview::ReportPrint p = preview::StartReportPrint(QStringLiteral("DR_FRM_PY"), caption, caption);
     hv::ReadRows r;
     if (!p.missingLayout.isEmpty() || !read(listQuery(f.kind, f.from, f.to, f.customerCode), &r, &p.error))
         return p;
-    std::vector<hv::ReportRecord> recs;
+    std::vector<preview::ReportRecord> recs;
     for (int i = 1; i <= r.rows; ++i)
         recs.push_back(record({{"COL0", r.at(i, 0)}, {"COL1", r.at(i, 1)}, {"COL2", r.at(i, 2)}, {"COL3", r.at(i, 3)},
                                {"COL4", amountText(readAmount(r.at(i, 4)))}, {"COL5", r.at(i, 5)}}));
@@ -198,18 +198,18 @@ hv::ReportPrint listPrint(const ReportFilter& f, const QString& caption)
     return p;
 }
 
-hv::ReportPrint voucherStatementPrint(const ReportFilter& f, const QString& caption, const QString& filterText)
+preview::ReportPrint voucherStatementPrint(const ReportFilter& f, const QString& caption, const QString& filterText)
 {
-    hv::ReportPrint p = hv::StartReportPrint(QStringLiteral("DR_REP_AC_01"), caption, caption);
+    preview::ReportPrint p = preview::StartReportPrint(QStringLiteral("DR_REP_AC_01"), caption, caption);
     hv::ReadRows r;
     if (!p.missingLayout.isEmpty() ||
         !read(statementLines(f, QStringLiteral("SUBSTR(AC.AC_PDATE,1,10), AC.AC_ID, AC.AC_NO")), &r, &p.error))
         return p;
     const QString normal = normalSide(f.kind);
-    std::vector<hv::ReportRecord> recs;
+    std::vector<preview::ReportRecord> recs;
     for (int i = 1; i <= r.rows;) {
         const QString date = r.at(i, LDate), id = r.at(i, LId);
-        hv::ReportRecord parent = record({{"AC_ID", id}, {"DATE01", date}, {"AC_CTNAME", r.at(i, LName)},
+        preview::ReportRecord parent = record({{"AC_ID", id}, {"DATE01", date}, {"AC_CTNAME", r.at(i, LName)},
                                           {"AC_CTMAN", r.at(i, LMan)}});
         Amount settled = 0;
         for (; i <= r.rows && r.at(i, LDate) == date && r.at(i, LId) == id; ++i) {
@@ -228,19 +228,19 @@ hv::ReportPrint voucherStatementPrint(const ReportFilter& f, const QString& capt
     return p;
 }
 
-hv::ReportPrint accountStatementPrint(const ReportFilter& f, const QString& caption, const QString& filterText)
+preview::ReportPrint accountStatementPrint(const ReportFilter& f, const QString& caption, const QString& filterText)
 {
-    hv::ReportPrint p = hv::StartReportPrint(QStringLiteral("DR_REP_AC_02"), caption, caption);
+    preview::ReportPrint p = preview::StartReportPrint(QStringLiteral("DR_REP_AC_02"), caption, caption);
     hv::ReadRows r;
     if (!p.missingLayout.isEmpty() ||
         !read(statementLines(f, QStringLiteral("+AC.AC_FNCD1, +AC.AC_FNCD2, AC.AC_PDATE, AC.AC_CTNAME, AC.AC_ID, AC.AC_NO")),
               &r, &p.error))
         return p;
     const QString normal = normalSide(f.kind);
-    std::vector<hv::ReportRecord> recs;
+    std::vector<preview::ReportRecord> recs;
     for (int i = 1; i <= r.rows;) {
         const QString key = r.at(i, LFn1) + r.at(i, LFn2), name = r.at(i, LAccountName);
-        hv::ReportRecord parent = record({{"FN_NAME", name}, {"pCOL0", key}});
+        preview::ReportRecord parent = record({{"FN_NAME", name}, {"pCOL0", key}});
         Amount settled = 0;
         int named = 0;
         for (; i <= r.rows && r.at(i, LFn1) + r.at(i, LFn2) == key; ++i) {
@@ -261,16 +261,16 @@ hv::ReportPrint accountStatementPrint(const ReportFilter& f, const QString& capt
     return p;
 }
 
-hv::ReportPrint billRegisterPrint(const ReportFilter& f, const QString& caption, const QString& filterText)
+preview::ReportPrint billRegisterPrint(const ReportFilter& f, const QString& caption, const QString& filterText)
 {
-    hv::ReportPrint p = hv::StartReportPrint(QStringLiteral("DR_REP_AC_10"), caption, caption);
+    preview::ReportPrint p = preview::StartReportPrint(QStringLiteral("DR_REP_AC_10"), caption, caption);
     ReportRows rows;
     if (!p.missingLayout.isEmpty() || !billRegister(f, &rows, &p.error))
         return p;
     rows.pop_back();  // the grid's total row; the layout sums for itself
-    std::vector<hv::ReportRecord> recs;
+    std::vector<preview::ReportRecord> recs;
     for (const QStringList& row : rows) {
-        hv::ReportRecord rec;
+        preview::ReportRecord rec;
         for (int c = 0; c < row.size(); ++c)
             rec.set(QStringLiteral("COL") + QString::number(c), row[c]);
         recs.push_back(std::move(rec));

@@ -38,11 +38,11 @@ QString tradeVoucherOfRow(const QString& kind, const QStringList& row);
 
 // The banded prints of the list and the three reports, fed as the windows hand them over.
 // The settlement voucher list "DR_FRM_PY".
-hv::ReportPrint listPrint(const ReportFilter& f, const QString& caption);
+preview::ReportPrint listPrint(const ReportFilter& f, const QString& caption);
 // The statement by voucher "DR_REP_AC_01", by account "DR_REP_AC_02" and the bill register
 // "DR_REP_AC_10". filterText is the filter box as typed.
-hv::ReportPrint voucherStatementPrint(const ReportFilter& f, const QString& caption, const QString& filterText);
-hv::ReportPrint accountStatementPrint(const ReportFilter& f, const QString& caption, const QString& filterText);
-hv::ReportPrint billRegisterPrint(const ReportFilter& f, const QString& caption, const QString& filterText);
+preview::ReportPrint voucherStatementPrint(const ReportFilter& f, const QString& caption, const QString& filterText);
+preview::ReportPrint accountStatementPrint(const ReportFilter& f, const QString& caption, const QString& filterText);
+preview::ReportPrint billRegisterPrint(const ReportFilter& f, const QString& caption, const QString& filterText);
 
 }  // namespace settlement

@@ -1,5 +1,7 @@
 #include "stockmoves/StockMoveKinds.h"
 
+namespace stockmoves {
+
 const std::array<MoveKind, 6>& MoveKinds()
 {
     static const std::array<MoveKind, 6> kinds{{
@@ -29,3 +31,5 @@ QString MoveStatementHeading(const QString& kind, const QString& peJr)
         return QString();
     return k->text(k->heading) + (peJr == QLatin1String("I") ? QStringLiteral(" (입고) ") : QStringLiteral(" (출고) "));
 }
+
+}  // namespace stockmoves

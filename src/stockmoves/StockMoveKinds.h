@@ -6,6 +6,8 @@
 #include <QString>
 #include <array>
 
+namespace stockmoves {
+
 struct MoveKind {
     const char* kind;          // PE_GU
     const char* menuItem;      // the main window's item that opens its list
@@ -34,3 +36,5 @@ inline bool IsTransfer(const QString& kind)
 // The statement heading of a kind and direction: the kind's heading followed by " (입고) " for
 // PE_JR "I", else " (출고) "; "" for a kind outside the table.
 QString MoveStatementHeading(const QString& kind, const QString& peJr);
+
+}  // namespace stockmoves

@@ -2,10 +2,12 @@
 
 #include "stockmoves/StockMoveKinds.h"
 
-const std::array<VoucherListColumn, MoveListCol::Count>& MoveListColumns()
+namespace stockmoves {
+
+const std::array<vouchers::VoucherListColumn, MoveListCol::Count>& MoveListColumns()
 {
     using hv::GridAlign;
-    static const std::array<VoucherListColumn, MoveListCol::Count> columns{{
+    static const std::array<vouchers::VoucherListColumn, MoveListCol::Count> columns{{
         {"PE_ID", 0, GridAlign::General},
         {"일자", 1680, GridAlign::Center},
         {"순번", 525, GridAlign::Center},
@@ -45,11 +47,13 @@ Sql MoveListQuery(const QDate& from, const QDate& to, const QString& kind, const
     return Sql(text, params);
 }
 
-VoucherDeleteOutcome DELETE_EDITING_MOVE(const QString& peId, const QString& kind)
+vouchers::VoucherDeleteOutcome DELETE_EDITING_MOVE(const QString& peId, const QString& kind)
 {
     // An editing voucher has no stock rows; any left behind by an earlier fault go with it.
-    OpenDocumentDeletion how{QStringLiteral("PE"),
-                             VoucherDeleteStateNotice(),
+    vouchers::OpenDocumentDeletion how{QStringLiteral("PE"),
+                             vouchers::VoucherDeleteStateNotice(),
                              {QStringLiteral("DELETE FROM IV WHERE PE_ID = ?1")}};
-    return DeleteOpenDocument(peId, how, kind);
+    return vouchers::DeleteOpenDocument(peId, how, kind);
 }
+
+}  // namespace stockmoves

@@ -10,13 +10,15 @@
 #include <QString>
 #include <array>
 
+namespace stockmoves {
+
 namespace MoveListCol {
 enum Index : int { PE_ID, DATE, SEQ, STATE, DIRECTION, COUNTERPART, PERSON, AMT, MEMO, Count };
 }  // namespace MoveListCol
 
 // The columns as designed; PE_ID is hidden (width 0). The direction column is headed "구분",
 // for a transfer "기준 하치장" (MoveListColumnCaption).
-const std::array<VoucherListColumn, MoveListCol::Count>& MoveListColumns();
+const std::array<vouchers::VoucherListColumn, MoveListCol::Count>& MoveListColumns();
 QString MoveDirectionCaption(const QString& kind);
 
 // The vouchers of the kind whose processing date lies from `from` to `to` (both included), by
@@ -28,4 +30,6 @@ Sql MoveListQuery(const QDate& from, const QDate& to, const QString& kind, const
                   int codeLength);
 
 // Deletes the stock-move voucher `peId` of `kind` with its lines while it is being edited.
-VoucherDeleteOutcome DELETE_EDITING_MOVE(const QString& peId, const QString& kind);
+vouchers::VoucherDeleteOutcome DELETE_EDITING_MOVE(const QString& peId, const QString& kind);
+
+}  // namespace stockmoves

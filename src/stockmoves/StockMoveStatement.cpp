@@ -5,6 +5,8 @@
 
 #include <utility>
 
+namespace stockmoves {
+
 namespace {
 
 const char* const kDefaultPrinter = "Print_PE_Default";
@@ -26,44 +28,44 @@ QString MOVE_STATEMENT_PRINTER_FOR(const QString& layoutCode)
     return QString::fromLatin1(kDefaultPrinter);
 }
 
-StatementPrintOutcome PRINT_MV_STATEMENT(const QString& shownVoucherNumber, const QString& kind, const QString& peJr)
+vouchers::StatementPrintOutcome PRINT_MV_STATEMENT(const QString& shownVoucherNumber, const QString& kind, const QString& peJr)
 {
-    using Result = StatementPrintOutcome::Result;
-    StatementPrintOutcome out;
+    using Result = vouchers::StatementPrintOutcome::Result;
+    vouchers::StatementPrintOutcome out;
     const QString id = QString(shownVoucherNumber).remove(QLatin1Char('-'));
-    StatementOptions options;
+    vouchers::StatementOptions options;
     options.layoutCode = hv::session().gStmtFormNo.trimmed();
     options.stockUnit = hv::session().gStmtStockUnit;
-    StatementPrintJob& job = out.job;
+    vouchers::StatementPrintJob& job = out.job;
     QString error;
     // A read that did not give its row ends the print: a failure is told, a missing row is not.
-    const auto stopsAt = [&](StatementRead read) {
-        if (read == StatementRead::Failed) {
+    const auto stopsAt = [&](vouchers::StatementRead read) {
+        if (read == vouchers::StatementRead::Failed) {
             out.result = Result::Failed;
-            out.notice = StatementReadFailedNotice(error);
-        } else if (read == StatementRead::NotFound) {
+            out.notice = vouchers::StatementReadFailedNotice(error);
+        } else if (read == vouchers::StatementRead::NotFound) {
             out.result = Result::NothingToPrint;
         }
-        return read != StatementRead::Read;
+        return read != vouchers::StatementRead::Read;
     };
-    if (stopsAt(PE_STATEMENT_ROWS(id, options, job.rows, &error)))
+    if (stopsAt(vouchers::PE_STATEMENT_ROWS(id, options, job.rows, &error)))
         return out;
-    for (const auto& [column, party] : {std::pair{StmtCol::OWN_CODE, &job.supplier},
-                                        std::pair{StmtCol::CUSTOMER_CODE, &job.receiver}}) {
-        if (stopsAt(PE_PARTY_ROW(job.rows.at(1, column), *party, &error)))
+    for (const auto& [column, party] : {std::pair{vouchers::StmtCol::OWN_CODE, &job.supplier},
+                                        std::pair{vouchers::StmtCol::CUSTOMER_CODE, &job.receiver}}) {
+        if (stopsAt(vouchers::PE_PARTY_ROW(job.rows.at(1, column), *party, &error)))
             return out;
         // A stock move's statement names no fax, staff or contacts.
-        for (int i = Party::FAX; i < Party::Count; ++i)
+        for (int i = vouchers::Party::FAX; i < vouchers::Party::Count; ++i)
             (*party)[i] = QString();
     }
     job.printer = MOVE_STATEMENT_PRINTER_FOR(options.layoutCode);
     job.balanceText = QString::fromLatin1("*************");
-    job.numberText = STATEMENT_VOUCHER_NUMBER(id);
+    job.numberText = vouchers::STATEMENT_VOUCHER_NUMBER(id);
     job.maskText = MoveStatementHeading(kind, peJr);
-    const StatementPrinterFn printer = statementPrinter(job.printer);
+    const vouchers::StatementPrinterFn printer = vouchers::statementPrinter(job.printer);
     if (!printer) {
         out.result = Result::PrinterMissing;
-        out.notice = StatementPrinterMissingNotice(options.layoutCode,
+        out.notice = vouchers::StatementPrinterMissingNotice(options.layoutCode,
                                                    job.printer == QLatin1String(kDefaultPrinter));
         return out;
     }
@@ -71,3 +73,5 @@ StatementPrintOutcome PRINT_MV_STATEMENT(const QString& shownVoucherNumber, cons
     out.result = Result::Printed;
     return out;
 }
+
+}  // namespace stockmoves

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+namespace stockmoves {
+
 // "1-001", "1-002", "1-003", "1-998", "1-B98" and "1-999" have printers of their own
 // ("Print_PE_1001" ...); every other code prints through "Print_PE_Default".
 QString MOVE_STATEMENT_PRINTER_FOR(const QString& layoutCode);
@@ -18,4 +20,6 @@ QString MOVE_STATEMENT_PRINTER_FOR(const QString& layoutCode);
 // mask text. Result: NothingToPrint when the voucher has no line or a party has no customer
 // row (nothing is said), Failed on a failed read, PrinterMissing when the layout's printer is
 // not plugged in, else Printed (the printer ran).
-StatementPrintOutcome PRINT_MV_STATEMENT(const QString& shownVoucherNumber, const QString& kind, const QString& peJr);
+vouchers::StatementPrintOutcome PRINT_MV_STATEMENT(const QString& shownVoucherNumber, const QString& kind, const QString& peJr);
+
+}  // namespace stockmoves

@@ -17,21 +17,21 @@
 
 #include <algorithm>
 
-using hv::Decimal;
+namespace stockmoves {
 
-namespace moves {
+using hv::Decimal;
 
 namespace {
 
 
 QString todayText()
 {
-    return trade::Now().date().toString(QStringLiteral("yyyy-MM-dd"));
+    return vouchers::Now().date().toString(QStringLiteral("yyyy-MM-dd"));
 }
 
 QString newId(const QString& kind, int no)
 {
-    return DocumentId(trade::Now(), kind, no, hv::session().gUserCode);
+    return DocumentId(vouchers::Now(), kind, no, hv::session().gUserCode);
 }
 
 MoveFillOutcome refuse(const hv::Notice& notice, MoveFillOutcome::Focus focus = MoveFillOutcome::Focus::None)
@@ -50,7 +50,7 @@ QString caption(int col)
 // The number a cell holds; false when it holds no number.
 bool numberCell(const hv::Grid& grid, int row, int col, Decimal& out)
 {
-    const std::optional<Decimal> v = trade::CellNumber(grid, row, col);
+    const std::optional<Decimal> v = vouchers::CellNumber(grid, row, col);
     if (!v)
         return false;
     out = *v;
@@ -112,7 +112,7 @@ bool IsGreyCol(int col)
 
 void InitMoveHead(PE_HEAD_ARR& head, const QString& kind, bool isNew, bool* ok)
 {
-    trade::InitHead(head, kind, QString(), isNew, ok);
+    vouchers::InitHead(head, kind, QString(), isNew, ok);
     if (isNew && !head[PeHead::PE_NO].isEmpty()) {
         // The id of a stock move is dated like a trade voucher's: today, kind, number, user.
         head[PeHead::PE_ID] = newId(kind, head[PeHead::PE_NO].toInt());
@@ -149,7 +149,7 @@ hv::Notice SameDepotNotice()
 
 bool IsLotMemo(const QString& memo)
 {
-    return trade::StartsWithLotPrefix(memo);
+    return vouchers::StartsWithLotPrefix(memo);
 }
 
 MoveFillOutcome MAKE_MV_HEAD(const MoveHeadInput& in, const hv::Grid& grid, PE_HEAD_ARR& head, PS_LINE_ARR& lines)
@@ -161,7 +161,7 @@ MoveFillOutcome MAKE_MV_HEAD(const MoveHeadInput& in, const hv::Grid& grid, PE_H
         bool ok = true;
         const int no = NEXT_PE_NO(todayText(), in.kind, hv::session().gUserCode, &ok);
         if (!ok)
-            return refuse(trade::ReadFailedNotice());
+            return refuse(vouchers::ReadFailedNotice());
         head[PeHead::PE_NO] = QString::number(no);
         head[PeHead::PE_ID] = newId(in.kind, no);
     }
@@ -173,7 +173,7 @@ MoveFillOutcome MAKE_MV_HEAD(const MoveHeadInput& in, const hv::Grid& grid, PE_H
     head[PeHead::PE_GU] = in.kind;
     head[PeHead::PE_JR] = in.direction == MoveHeadInput::Direction::In ? QStringLiteral("I") : QStringLiteral("O");
     head[PeHead::PE_CK] = in.state;
-    trade::StampHead(head, in.date, trade::Now());
+    vouchers::StampHead(head, in.date, vouchers::Now());
     head[PeHead::PE_CTCODE] = code.isEmpty() ? hv::session().gComCode : code;
     head[PeHead::PE_CTNAME] = code.isEmpty() ? hv::session().gComName : in.counterpartName;
     for (int i : {PeHead::PE_TAX, PeHead::PE_MISU, PeHead::PE_EC, PeHead::PE_DC, PeHead::PE_PAYGU})
@@ -187,14 +187,14 @@ MoveFillOutcome MAKE_MV_HEAD(const MoveHeadInput& in, const hv::Grid& grid, PE_H
     head[PeHead::PE_LINK] = QString();
 
     bool ok = true;
-    const QString storedName = FIND_CT_NAME(head[PeHead::PE_CTCODE], &ok);
+    const QString storedName = lookup::FIND_CT_NAME(head[PeHead::PE_CTCODE], &ok);
     if (!ok)
-        return refuse(trade::ReadFailedNotice());
+        return refuse(vouchers::ReadFailedNotice());
     if (storedName != head[PeHead::PE_CTNAME].trimmed())
         return refuse(CounterpartNotice(), Focus::Counterpart);
 
     // The lines.
-    trade::CLEAR_LINE_ARR(lines, trade::LineCapacity(grid));
+    vouchers::CLEAR_LINE_ARR(lines, vouchers::LineCapacity(grid));
     int n = 0;
     Decimal total;
     for (int r = 1; r < grid.rows(); ++r) {
@@ -204,12 +204,12 @@ MoveFillOutcome MAKE_MV_HEAD(const MoveHeadInput& in, const hv::Grid& grid, PE_H
         for (auto [col, out] : {std::pair{MoveGrid::Qty, &qty}, std::pair{MoveGrid::DoneQty, &done},
                                 std::pair{MoveGrid::Price, &price}}) {
             if (!numberCell(grid, r, col, *out))
-                return refuse(trade::NotANumberNotice(QString::number(r) + QLatin1Char(' ') + caption(col)), Focus::Grid);
+                return refuse(vouchers::NotANumberNotice(QString::number(r) + QLatin1Char(' ') + caption(col)), Focus::Grid);
         }
         const Decimal amt = amountOf(qty, price);
         const QString depotCell = grid.text(r, MoveGrid::Depot);
-        const trade::Depot depot = depotCell.trimmed().isEmpty() ? trade::Depot{hv::session().gComCode, hv::session().gComName}
-                                                                 : trade::DepotOfCell(depotCell);
+        const vouchers::Depot depot = depotCell.trimmed().isEmpty() ? vouchers::Depot{hv::session().gComCode, hv::session().gComName}
+                                                                 : vouchers::DepotOfCell(depotCell);
         ++n;
         PS_LINE& L = lines[n];
         L[PsLine::PE_ID] = head[PeHead::PE_ID];
@@ -242,9 +242,9 @@ MoveFillOutcome MAKE_MV_HEAD(const MoveHeadInput& in, const hv::Grid& grid, PE_H
     // at one depot.
     if (IsTransfer(in.kind)) {
         const QString target = head[PeHead::PE_CTCODE];
-        const bool isDepot = trade::DepotExists(target, &ok);
+        const bool isDepot = vouchers::DepotExists(target, &ok);
         if (!ok)
-            return refuse(trade::ReadFailedNotice());
+            return refuse(vouchers::ReadFailedNotice());
         if (!isDepot)
             return refuse(CounterpartNotice(), Focus::Counterpart);
         for (int i = 1; i <= n; ++i)
@@ -260,10 +260,10 @@ MoveFillOutcome MAKE_MV_HEAD(const MoveHeadInput& in, const hv::Grid& grid, PE_H
 
 // --- searches ---
 
-trade::ProductSearch SearchMoveProducts(const QString& text)
+vouchers::ProductSearch SearchMoveProducts(const QString& text)
 {
-    if (!trade::StartsWithLotPrefix(text))
-        return trade::SearchLineProducts(text);
+    if (!vouchers::StartsWithLotPrefix(text))
+        return vouchers::SearchLineProducts(text);
     const bool batchQty = hv::session().gLotMode.toUpper() == QLatin1String("LOTNO");
     const QString qty = batchQty ? QStringLiteral("(SELECT IV_INQTY FROM IV WHERE IV_LOTNO = ?1 AND IV_GU = '33' "
                                                   "AND IV_PRCODE = PR.PR_CODE LIMIT 1)")
@@ -273,10 +273,10 @@ trade::ProductSearch SearchMoveProducts(const QString& text)
                 QStringLiteral(", 'Y' FROM PR WHERE PR_CODE IN "
                                "(SELECT DISTINCT IV_PRCODE FROM IV WHERE IV_LOTNO = ?1 AND IV_GU = '33')"),
             {text}));
-    trade::ProductSearch out;
+    vouchers::ProductSearch out;
     out.ok = r.ok;
     for (int i = 1; i <= r.rows; ++i) {
-        trade::ProductHit h;
+        vouchers::ProductHit h;
         h.code = r.at(i, 0);
         h.name = r.at(i, 1);
         h.std = r.at(i, 2);
@@ -291,22 +291,22 @@ trade::ProductSearch SearchMoveProducts(const QString& text)
     return out;
 }
 
-trade::CustomerSearch SearchMoveCounterparts(const QString& text, const QString& kind)
+vouchers::CustomerSearch SearchMoveCounterparts(const QString& text, const QString& kind)
 {
     QString where;
     QVariantList params;
     if (text.startsWith(QLatin1Char('/'))) {
         where = QStringLiteral("CT_PHONE LIKE ? ESCAPE '\\'");
-        params << LookupQueries::likeContains(text.mid(1));
+        params << lookup::LookupQueries::likeContains(text.mid(1));
     } else {
         where = QStringLiteral("CT_NAME LIKE ? ESCAPE '\\'");
-        params << LookupQueries::likeContains(text);
+        params << lookup::LookupQueries::likeContains(text);
     }
     if (IsTransfer(kind))
         where += QStringLiteral(" AND GP_CODE = 'A001'");
     const hv::ReadRows r = hv::readRows(
         Sql(QStringLiteral("SELECT CT_CODE, CT_NAME, CT_PHONE, CT_ADDR1, CT_ADDR2 FROM CT WHERE ") + where, params));
-    trade::CustomerSearch out;
+    vouchers::CustomerSearch out;
     out.ok = r.ok;
     for (int i = 1; i <= r.rows; ++i)
         out.hits.push_back({r.at(i, 0), r.at(i, 1), r.at(i, 2), r.at(i, 3), r.at(i, 4)});
@@ -326,24 +326,24 @@ bool SaveMove(const PE_HEAD_ARR& head, const PS_LINE_ARR& lines, bool isNew, QSt
         hv::session().gDBPro->PE_INS80(head, lines);
     else
         hv::session().gDBPro->PE_UPT80(head, lines);
-    return trade::StoreResult(failure);
+    return vouchers::StoreResult(failure);
 }
 
 bool UnconfirmMove(const PE_HEAD_ARR& head, const QString& peId, QString* failure)
 {
     hv::session().gDBPro->PE_CNL80(head, peId);
-    return trade::StoreResult(failure);
+    return vouchers::StoreResult(failure);
 }
 
-trade::NumberCell ReadMoveNumberCell(const QString& typed, int col)
+vouchers::NumberCell ReadMoveNumberCell(const QString& typed, int col)
 {
     const bool qty = col == MoveGrid::Qty;
-    trade::NumberCellRule rule = trade::LenientCellRule(qty ? trade::QuantityCellRule(false) : trade::PriceCellRule(false));
+    vouchers::NumberCellRule rule = vouchers::LenientCellRule(qty ? vouchers::QuantityCellRule(false) : vouchers::PriceCellRule(false));
     // Shown by the kind's own rounding below, not rounded twice.
     rule.decimals = Decimal::kScale;
     rule.mode = hv::RoundCut;
     rule.format.clear();
-    trade::NumberCell cell = trade::ReadNumberCell(typed, rule);
+    vouchers::NumberCell cell = vouchers::ReadNumberCell(typed, rule);
     cell.text = FORMAT_BY_KIND(cell.value.toText(), qty ? hv::session().gKindQty : hv::session().gKindPrice);
     cell.value = Decimal::value(cell.text);
     return cell;
@@ -387,4 +387,5 @@ QString SumMoveAmounts(const hv::Grid& grid)
     return sum.format(hv::session().gAmtFormat);
 }
 
-}  // namespace moves
+}  // namespace stockmoves
+

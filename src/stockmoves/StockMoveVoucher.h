@@ -22,7 +22,7 @@ namespace hv {
 class Grid;
 }
 
-namespace moves {
+namespace stockmoves {
 
 // --- the grid ---
 // Lays the grid out once: 13 columns with their captions, widths and alignments (hidden
@@ -75,19 +75,19 @@ hv::Notice CounterpartNotice();
 hv::Notice NoLinesNotice();
 hv::Notice SameDepotNotice();
 
-// A line memo that is a lot number: it begins with the lot prefix (trade::StartsWithLotPrefix);
+// A line memo that is a lot number: it begins with the lot prefix (vouchers::StartsWithLotPrefix);
 // never when the prefix is empty.
 bool IsLotMemo(const QString& memo);
 
 // --- searches ---
 // The product of a line: a text that begins with the lot prefix finds the products with a
 // production receipt (IV_GU '33') of exactly that batch number (batch mode "LOTNO": with its
-// received quantity); any other text as the trade voucher searches (trade::SearchLineProducts).
-trade::ProductSearch SearchMoveProducts(const QString& text);
+// received quantity); any other text as the trade voucher searches (vouchers::SearchLineProducts).
+vouchers::ProductSearch SearchMoveProducts(const QString& text);
 
 // The counterpart box: "/" and digits: phones containing them; any other text: names containing
 // it; a transfer finds depots (group A001) only.
-trade::CustomerSearch SearchMoveCounterparts(const QString& text, const QString& kind);
+vouchers::CustomerSearch SearchMoveCounterparts(const QString& text, const QString& kind);
 
 // The price kind of a line's unit price: "13" (sales rule) for an outgoing transfer, else "23".
 QString MovePriceKind(const QString& kind, bool outgoing);
@@ -101,7 +101,7 @@ bool UnconfirmMove(const PE_HEAD_ARR& head, const QString& peId, QString* failur
 // The quantity or unit-price cell of a line that is left: a text that is no number counts as
 // 0, a value beyond the limit of its kind becomes 1 (with the range notice), and the cell shows
 // it by the kind's decimals and format (FORMAT_BY_KIND); the value is the figure shown.
-trade::NumberCell ReadMoveNumberCell(const QString& typed, int col);
+vouchers::NumberCell ReadMoveNumberCell(const QString& typed, int col);
 // A number as plain text at four decimals at most (no grouping, no trailing zeros).
 QString PlainNumber(hv::Decimal v);
 // The same for a figure that arrives as a REAL.
@@ -117,4 +117,4 @@ QString TransferRestMemo(const QString& memo, const QString& qtyCell, bool incom
 // The sum of the amount column over every line, in gAmtFormat.
 QString SumMoveAmounts(const hv::Grid& grid);
 
-}  // namespace moves
+}  // namespace stockmoves

@@ -6,7 +6,7 @@
 
 #include <QHash>
 
-namespace taxinv {
+namespace taxinvoices {
 
 bool IsExemptMark(const QString& taxMark)
 {
@@ -75,7 +75,7 @@ ClassSelection SelectClass(const HandedLines& handed, const QString& taxClass)
 {
     ClassSelection out;
     const bool exempt = TakesExempt(taxClass);
-    std::vector<TMItemRow> stored;
+    std::vector<vouchers::TMItemRow> stored;
     hv::Decimal supply, vat;
     for (const HandedLine& l : handed.lines) {
         if (l.exempt != exempt) {
@@ -89,7 +89,7 @@ ClassSelection SelectClass(const HandedLines& handed, const QString& taxClass)
     }
     out.supply = supply.toText();
     out.vat = vat.toText();
-    out.rows = TM_ITEM_ROWS_FROM(stored);
+    out.rows = vouchers::TM_ITEM_ROWS_FROM(stored);
     if (out.left > 0) {
         const QString taken = exempt ? QStringLiteral("면세") : QStringLiteral("과세");
         const QString other = exempt ? QStringLiteral("과세") : QStringLiteral("면세");
@@ -111,4 +111,4 @@ void TakeSelection(Record& record, const ClassSelection& taken, bool itemRows)
     PutItemRows(record, itemRows ? &taken.rows : nullptr);
 }
 
-}  // namespace taxinv
+}  // namespace taxinvoices

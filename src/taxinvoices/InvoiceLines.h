@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <vector>
 
-namespace taxinv {
+namespace taxinvoices {
 
 // The line's tax mark (PS_taxgu) makes it exempt.
 bool IsExemptMark(const QString& taxMark);
@@ -22,7 +22,7 @@ bool TakesExempt(const QString& taxClass);
 struct HandedLine {
     QString key;  // IV_ID
     bool exempt = false;
-    TMItemRow stored;  // name, specification, quantity, unit price, supply value, VAT
+    vouchers::TMItemRow stored;  // name, specification, quantity, unit price, supply value, VAT
 };
 
 struct HandedLines {
@@ -41,7 +41,7 @@ struct ClassSelection {
     QStringList keys;      // the lines of the class, in hand-over order
     int left = 0;          // the lines of the other class, left uninvoiced
     QString supply, vat;   // the sums of the taken lines, plain texts
-    TMItemRowArray rows{}; // their item rows, as the voucher hand-off makes them
+    vouchers::TMItemRowArray rows{}; // their item rows, as the voucher hand-off makes them
     hv::Notice notice;     // with lines left: what the window says; empty otherwise
 };
 ClassSelection SelectClass(const HandedLines& handed, const QString& taxClass);
@@ -50,4 +50,4 @@ ClassSelection SelectClass(const HandedLines& handed, const QString& taxClass);
 // item rows when the hand-over brought item rows (else the one combined row).
 void TakeSelection(Record& record, const ClassSelection& taken, bool itemRows);
 
-}  // namespace taxinv
+}  // namespace taxinvoices

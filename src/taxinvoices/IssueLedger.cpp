@@ -111,10 +111,10 @@ bool deleteInvoice(const QString& tmId, QString* error)
     return false;
 }
 
-hv::ReportPrint issueLedgerPrint(const IssueFilter& f, const QString& boxText)
+preview::ReportPrint issueLedgerPrint(const IssueFilter& f, const QString& boxText)
 {
     const QString title = QStringLiteral("계산서 발행 대장");
-    hv::ReportPrint p = hv::StartReportPrint(QStringLiteral("DR_TM1"), title, title);
+    preview::ReportPrint p = preview::StartReportPrint(QStringLiteral("DR_TM1"), title, title);
     if (!p.missingLayout.isEmpty())
         return p;
     const hv::ReadRows r = hv::readRows(invoicesQuery(f, QStringLiteral("TM_PDATE, TM_ID")));
@@ -122,7 +122,7 @@ hv::ReportPrint issueLedgerPrint(const IssueFilter& f, const QString& boxText)
         p.error = r.error;
         return p;
     }
-    std::vector<hv::ReportRecord> recs;
+    std::vector<preview::ReportRecord> recs;
     for (int i = 1; i <= r.rows; ++i) {
         const QString cols[] = {r.at(i, RDate),
                                 guWord(r.at(i, RGu)),
@@ -133,7 +133,7 @@ hv::ReportPrint issueLedgerPrint(const IssueFilter& f, const QString& boxText)
                                 amount(r.at(i, RTax)),
                                 amount(r.at(i, RTot)),
                                 maskResidentNumbers(r.at(i, RRemark))};
-        hv::ReportRecord rec;
+        preview::ReportRecord rec;
         for (int c = 0; c < 9; ++c)
             rec.set(QStringLiteral("COL") + QString::number(c), cols[c]);
         recs.push_back(std::move(rec));

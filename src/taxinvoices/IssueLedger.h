@@ -46,7 +46,7 @@ bool deleteInvoice(const QString& tmId, QString* error = nullptr);
 
 // The print "DR_TM1" titled "계산서 발행 대장": COL0..COL8 by issue date and id; the customer
 // label shows the box as typed, "전체" when it is empty.
-hv::ReportPrint issueLedgerPrint(const IssueFilter& f, const QString& boxText);
+preview::ReportPrint issueLedgerPrint(const IssueFilter& f, const QString& boxText);
 
 // The ids of the ticked rows (column ISel read as true) for the invoice print, in grid order.
 QStringList tickedInvoiceIds(const LedgerRows& rows);

@@ -7,7 +7,7 @@
 
 namespace taxinvoices {
 
-void finishLedgerPrint(hv::ReportPrint& p, const QString& boxText, const QString& from, const QString& to)
+void finishLedgerPrint(preview::ReportPrint& p, const QString& boxText, const QString& from, const QString& to)
 {
     p.report.setCaption(QStringLiteral("Section2"), QStringLiteral("lblCTName1"),
                         boxText.trimmed().isEmpty() ? QStringLiteral("전체") : boxText);

@@ -16,7 +16,7 @@ using LedgerRows = std::vector<QStringList>;
 // Sets the page labels of the two ledger prints: the customer label (the box as typed, "전체"
 // when empty), "PGID : " and the layout's name, the period "(발행일자 :from ~ to)" and the own
 // company's name.
-void finishLedgerPrint(hv::ReportPrint& p, const QString& boxText, const QString& from, const QString& to);
+void finishLedgerPrint(preview::ReportPrint& p, const QString& boxText, const QString& from, const QString& to);
 
 // The customer code of a box holding "code name": its first gCTCodeLen characters (the text
 // before the first blank when no length is set).

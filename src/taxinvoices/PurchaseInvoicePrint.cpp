@@ -4,11 +4,11 @@
 #include "platform/Grid.h"
 #include "vouchers/VoucherMath.h"
 
-namespace taxinv {
+namespace taxinvoices {
 
 namespace {
 
-using hv::Align;
+using preview::Align;
 
 constexpr int kSupplyBoxes = 11;
 constexpr int kVatBoxes = 10;
@@ -75,16 +75,16 @@ QString copyName(const QString& stem, int copy)
     return stem + QLatin1Char('_') + QString::number(copy);
 }
 
-hv::ReportControl label(const QString& name, int left, int top, int width, int height, Align align, double size,
+preview::ReportControl label(const QString& name, int left, int top, int width, int height, Align align, double size,
                         bool bold, int copy)
 {
-    return hv::LabelControl(name, QString(), left + (copy == 1 ? kCopy1Dx : 0), top + (copy == 1 ? kCopy1Dy : 0),
+    return preview::LabelControl(name, QString(), left + (copy == 1 ? kCopy1Dx : 0), top + (copy == 1 ? kCopy1Dy : 0),
                             width, height, align, size, bold);
 }
 
-hv::ReportBand copyBand(hv::BandKind kind, const QString& name, int height, int copy)
+preview::ReportBand copyBand(preview::BandKind kind, const QString& name, int height, int copy)
 {
-    hv::ReportBand band;
+    preview::ReportBand band;
     band.kind = kind;
     band.name = name;
     band.height = height;
@@ -116,28 +116,28 @@ QString itemText(const QString& stored, bool number)
 
 }  // namespace
 
-hv::ReportLayout PurchaseInvoiceLayout()
+preview::ReportLayout PurchaseInvoiceLayout()
 {
-    hv::ReportLayout l;
+    preview::ReportLayout l;
     l.name = QStringLiteral("DR_TM0");
     l.width = 11000;
     l.marginLeft = l.marginRight = l.marginTop = l.marginBottom = 360;
     l.fontName = QStringLiteral("굴림");
-    hv::ReportBand header;
-    header.kind = hv::BandKind::ReportHeader;
+    preview::ReportBand header;
+    header.kind = preview::BandKind::ReportHeader;
     header.name = QStringLiteral("Section4");
     header.height = 675;
     l.bands.push_back(header);
-    l.bands.push_back(copyBand(hv::BandKind::PageHeader, QStringLiteral("Section2"), 7260, 0));
-    hv::ReportBand detail;
-    detail.kind = hv::BandKind::Detail;
+    l.bands.push_back(copyBand(preview::BandKind::PageHeader, QStringLiteral("Section2"), 7260, 0));
+    preview::ReportBand detail;
+    detail.kind = preview::BandKind::Detail;
     detail.name = QStringLiteral("Section1");
     l.bands.push_back(detail);
-    hv::ReportBand footer;
-    footer.kind = hv::BandKind::PageFooter;
+    preview::ReportBand footer;
+    footer.kind = preview::BandKind::PageFooter;
     footer.name = QStringLiteral("Section3");
     l.bands.push_back(footer);
-    l.bands.push_back(copyBand(hv::BandKind::ReportFooter, QStringLiteral("Section5"), 7630, 1));
+    l.bands.push_back(copyBand(preview::BandKind::ReportFooter, QStringLiteral("Section5"), 7630, 1));
     return l;
 }
 
@@ -156,10 +156,10 @@ QString BlankCount(const QString& supplyText)
     return count <= 10 ? QStringLiteral("0") + QString::number(count) : QString::number(count);
 }
 
-hv::BandedReport PurchaseInvoiceReport(const Record& row)
+preview::BandedReport PurchaseInvoiceReport(const Record& row)
 {
-    hv::BandedReport report(PurchaseInvoiceLayout());
-    hv::ReportRecord record;
+    preview::BandedReport report(PurchaseInvoiceLayout());
+    preview::ReportRecord record;
     record.set(QStringLiteral("TM_ID"), row[TM_ID]);
     report.setRecords({record});
     report.title = QStringLiteral("DR_TM0");
@@ -206,4 +206,4 @@ hv::Notice SaveBeforePrintNotice()
             hv::MsgIcon::Critical};
 }
 
-}  // namespace taxinv
+}  // namespace taxinvoices

@@ -13,10 +13,10 @@
 
 #include <QString>
 
-namespace taxinv {
+namespace taxinvoices {
 
 // The layout with every label empty.
-hv::ReportLayout PurchaseInvoiceLayout();
+preview::ReportLayout PurchaseInvoiceLayout();
 
 // The characters of an amount's text in boxes 1..count from the units up ("" above its length).
 QStringList DigitBoxes(const QString& amountText, int count);
@@ -24,9 +24,9 @@ QStringList DigitBoxes(const QString& amountText, int count);
 QString BlankCount(const QString& supplyText);
 
 // The report of one stored invoice row, every label of both copies written.
-hv::BandedReport PurchaseInvoiceReport(const Record& row);
+preview::BandedReport PurchaseInvoiceReport(const Record& row);
 
 // The refusal of a print before the first save.
 hv::Notice SaveBeforePrintNotice();
 
-}  // namespace taxinv
+}  // namespace taxinvoices

@@ -9,7 +9,7 @@
 
 #include <QDate>
 
-namespace taxinv {
+namespace taxinvoices {
 
 using hv::Decimal;
 
@@ -331,7 +331,7 @@ CheckResult TaxInvoiceForm::check(Record& record)
     return out;
 }
 
-void PutItemRows(Record& r, const TMItemRowArray* rows)
+void PutItemRows(Record& r, const vouchers::TMItemRowArray* rows)
 {
     static const int first[] = {TM_CM1, TM_STD1, TM_QTY1, TM_DAN1, TM_AMT1, TM_TAX1};
     for (int row = 0; row < 4; ++row)
@@ -377,4 +377,4 @@ Record PrepareNew(const NewInvoiceInput& in)
     return r;
 }
 
-}  // namespace taxinv
+}  // namespace taxinvoices

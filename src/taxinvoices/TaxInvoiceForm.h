@@ -19,7 +19,7 @@
 #include <array>
 #include <functional>
 
-namespace taxinv {
+namespace taxinvoices {
 
 // The boxes: 0..5 own company, 6..11 counterparty, 12 date, 13 supply total, 14 VAT total,
 // 15 remarks, item row n (1..4) at 10 + 6n .. 15 + 6n (name, specification, quantity, unit price,
@@ -114,7 +114,7 @@ struct NewInvoiceInput {
 
 // The four item rows of a new invoice into the record: the rows given, or without rows one row
 // named gTMItemName that carries the record's supply value and VAT.
-void PutItemRows(Record& r, const TMItemRowArray* rows);
+void PutItemRows(Record& r, const vouchers::TMItemRowArray* rows);
 
 // TM_INIT of a new invoice: kind, making, claim or receipt, dates (today), the handed-in totals,
 // the item rows (the rows of gTMItemRows when its first name is not blank, which are then
@@ -122,4 +122,4 @@ void PutItemRows(Record& r, const TMItemRowArray* rows);
 // counterparty's block.
 Record PrepareNew(const NewInvoiceInput& in);
 
-}  // namespace taxinv
+}  // namespace taxinvoices

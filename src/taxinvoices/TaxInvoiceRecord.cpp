@@ -5,7 +5,7 @@
 #include "platform/NumberText.h"
 #include "vouchers/VoucherMath.h"
 
-namespace taxinv {
+namespace taxinvoices {
 
 const QStringList& ColumnNames()
 {
@@ -57,7 +57,7 @@ bool ReadParty(const QString& ctCode, Party& party)
 {
     const hv::ReadRows read = hv::readRows(
         Sql(QStringLiteral("SELECT CT_NO, CT_NAME, CT_CEO, ") +
-                LookupQueries::joinedAddressSql(QStringLiteral("CT_ADDR1"), QStringLiteral("CT_ADDR2")) +
+                lookup::LookupQueries::joinedAddressSql(QStringLiteral("CT_ADDR1"), QStringLiteral("CT_ADDR2")) +
                 QStringLiteral(", CT_ST, CT_KD FROM CT WHERE CT_CODE = ?"),
             {ctCode}));
     if (!read.ok || read.rows < 1)
@@ -107,4 +107,4 @@ QVariant StoredValue(const Record& record, int col)
     return text.isEmpty() ? QStringLiteral(" ") : text;
 }
 
-}  // namespace taxinv
+}  // namespace taxinvoices

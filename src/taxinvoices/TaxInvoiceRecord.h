@@ -10,7 +10,7 @@
 #include <QVariantList>
 #include <array>
 
-namespace taxinv {
+namespace taxinvoices {
 
 enum Col : int {
     TM_ID, TM_KIND, TM_GU, TM_DMCK, TM_PDATE, TM_SDATE, TM_AMT, TM_TAX, TM_TOT, SINGO_Y, SINGO_Q, SINGO_N,
@@ -73,4 +73,4 @@ bool LoadRecord(const QString& id, Record& record);
 // column the plain number its text begins with (0 for none).
 QVariant StoredValue(const Record& record, int col);
 
-}  // namespace taxinv
+}  // namespace taxinvoices

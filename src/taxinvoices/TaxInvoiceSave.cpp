@@ -9,7 +9,7 @@
 #include "taxinvoices/InvoiceLines.h"
 #include "taxinvoices/TaxInvoiceForm.h"
 
-namespace taxinv {
+namespace taxinvoices {
 
 namespace {
 
@@ -251,4 +251,4 @@ SaveOutcome SaveInvoice(const SaveRequest& request)
     return out;
 }
 
-}  // namespace taxinv
+}  // namespace taxinvoices

@@ -20,7 +20,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace taxinv {
+namespace taxinvoices {
 
 struct SaveRequest {
     Record record;        // checked by TaxInvoiceForm::check
@@ -52,4 +52,4 @@ int CountInvoiced(const QStringList& lineKeys);
 // empty when the sequence could not be read.
 QString ProvisionalId(const QString& gu, const QString& userCode);
 
-}  // namespace taxinv
+}  // namespace taxinvoices

@@ -46,7 +46,7 @@ bool uninvoicedCustomers(const QString& kind, const QString& searchHeading, cons
                                                     {QStringLiteral("금액"), QStringLiteral("T.TOT")}};
     if (columns.contains(searchHeading)) {
         where << columns.value(searchHeading) + QStringLiteral(" LIKE ? ESCAPE '\\'");
-        params << LookupQueries::likeContains(searchText);
+        params << lookup::LookupQueries::likeContains(searchText);
     }
     if (!groupCode.isEmpty()) {
         where << QStringLiteral("CT.GP_CODE = ?");

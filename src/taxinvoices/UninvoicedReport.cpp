@@ -71,16 +71,16 @@ bool uninvoicedReportRows(const UninvoicedFilter& f, LedgerRows* rows, QString* 
     return true;
 }
 
-hv::ReportPrint uninvoicedReportPrint(const UninvoicedFilter& f, const QString& boxText)
+preview::ReportPrint uninvoicedReportPrint(const UninvoicedFilter& f, const QString& boxText)
 {
     const QString title = QStringLiteral("계산서 미처리 보고서");
-    hv::ReportPrint p = hv::StartReportPrint(QStringLiteral("DR_TM2"), title, title);
+    preview::ReportPrint p = preview::StartReportPrint(QStringLiteral("DR_TM2"), title, title);
     LedgerRows rows;
     if (!p.missingLayout.isEmpty() || !readLines(f, &rows, &p.error))
         return p;
-    std::vector<hv::ReportRecord> recs;
+    std::vector<preview::ReportRecord> recs;
     for (const QStringList& row : rows) {
-        hv::ReportRecord rec;
+        preview::ReportRecord rec;
         for (int c = 0; c < Count; ++c)
             rec.set(QStringLiteral("COL") + QString::number(c), row[c]);
         recs.push_back(std::move(rec));

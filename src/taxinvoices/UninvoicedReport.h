@@ -26,6 +26,6 @@ QString paymentWord(const QString& payGu);
 
 // The print "DR_TM2" titled "계산서 미처리 보고서": the same lines as COL0..COL8; the customer
 // label shows the box as typed, "전체" when it is empty.
-hv::ReportPrint uninvoicedReportPrint(const UninvoicedFilter& f, const QString& boxText);
+preview::ReportPrint uninvoicedReportPrint(const UninvoicedFilter& f, const QString& boxText);
 
 }  // namespace taxinvoices

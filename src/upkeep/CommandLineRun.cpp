@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+namespace upkeep {
+
 QStringList CommandLineTokens(const QStringList& arguments)
 {
     return arguments.join(QLatin1Char(' ')).split(QStringLiteral(" '"));
@@ -61,3 +63,5 @@ std::optional<UnattendedRun> RUN_BACKUP_CMDLINE(const QStringList& arguments, co
     }
     return run;
 }
+
+}  // namespace upkeep

@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+namespace upkeep {
+
 // Exit codes of an unattended run.
 enum UnattendedExit : int {
     kUnattendedDone = 0,        // the job ended well
@@ -38,3 +40,5 @@ using ProgramStarter = std::function<bool(const QString& program)>;
 // job's notices; the caller shows them and ends the program with the code.
 std::optional<UnattendedRun> RUN_BACKUP_CMDLINE(const QStringList& arguments,
                                                 const ProgramStarter& start = ProgramStarter());
+
+}  // namespace upkeep

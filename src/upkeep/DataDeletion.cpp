@@ -4,6 +4,8 @@
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
 
+namespace upkeep {
+
 std::vector<std::pair<QString, Sql>> DataDeletionBatch(bool keepBaseData, bool keepDailyReports)
 {
     std::vector<std::pair<QString, Sql>> batch;
@@ -76,3 +78,5 @@ QString DataDeletionMessage(const DataDeletionResult& result)
         text += QStringLiteral("\r없는 테이블(건너뜀): ") + result.skipped.join(QStringLiteral(", "));
     return text;
 }
+
+}  // namespace upkeep

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+namespace upkeep {
+
 inline const QString kDeletionQuestion = QStringLiteral("자료를 삭제하시겠습니까?") + QString(20, QLatin1Char(' ')) +
                                          QStringLiteral("\r\r 등록된 모든자료가 삭제됩니다.") +
                                          QString(24, QLatin1Char(' '));
@@ -35,3 +37,5 @@ DataDeletionResult DELETE_BUSINESS_DATA(bool keepBaseData, bool keepDailyReports
 
 // The message after a run: the done or failed text, then what was deleted.
 QString DataDeletionMessage(const DataDeletionResult& result);
+
+}  // namespace upkeep

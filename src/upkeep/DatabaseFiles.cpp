@@ -15,6 +15,8 @@
 #include <sqlite3.h>
 #include <system_error>
 
+namespace upkeep {
+
 namespace {
 
 QString archiverProgram = QStringLiteral("arj");
@@ -742,3 +744,5 @@ UpkeepOutcome ARJ_RESTORE(const QString& archive, const QString& targetFolder, i
         return fail(QStringLiteral("압축파일에 Halvane.mdb가 없습니다."));
     return restoreFrom(unpacked, targetFolder, archive);
 }
+
+}  // namespace upkeep

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <vector>
 
+namespace upkeep {
+
 // Remembered values of the backup window: sections under the application "Halvane", key DBPath.
 namespace BackupPaths {
 inline const QString kKey = QStringLiteral("DBPath");
@@ -101,3 +103,5 @@ UpkeepOutcome ARJ_RESTORE(const QString& archive, const QString& targetFolder, i
 
 // The program that unpacks compressed backups ("arj" on the search path); tests may point it elsewhere.
 void SetArchiverProgram(const QString& program);
+
+}  // namespace upkeep

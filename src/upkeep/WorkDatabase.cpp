@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <system_error>
 
+namespace upkeep {
+
 namespace {
 
 QAtomicInt workSerial;
@@ -321,3 +323,5 @@ WorkReport OPEN_WORK_REPORT(const StatementList& statements, const QString& job)
 {
     return OPEN_WORK_REPORT(statements, job, hv::session().gDBPath);
 }
+
+}  // namespace upkeep

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <vector>
 
+namespace upkeep {
+
 // The options window's question before the work database is made anew ("작업파일 재생성").
 inline const QString kWorkDbQuestion = QStringLiteral("작업파일을 임의대로 생성하지 마세요\r\r 작업파일을 생성시키겠습니까? ");
 inline const QString kWorkDbQuestionTitle = QStringLiteral("작업파일 재생성");
@@ -39,3 +41,5 @@ WorkReport OPEN_WORK_REPORT(const StatementList& statements, const QString& job,
 
 // The same on the database folder gDBPath.
 WorkReport OPEN_WORK_REPORT(const StatementList& statements, const QString& job);
+
+}  // namespace upkeep

@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+namespace vouchers {
+
 namespace {
 
 bool isOrderKind(const QString& gu)
@@ -181,3 +183,5 @@ DocumentCopyOutcome COPY_DOCUMENT(const QString& sourceId, bool orderDocument)
                          tx.errorText());
     return out;
 }
+
+}  // namespace vouchers

@@ -8,6 +8,8 @@
 #include <QString>
 #include <vector>
 
+namespace vouchers {
+
 // Columns of the finder's grid.
 namespace FinderCol {
 enum Index : int { KIND, PE_ID, PDATE, CUSTOMER, PERSON, AMT, TAX, TOT, Count };
@@ -43,3 +45,5 @@ struct DocumentCopyOutcome {
 // and ledger-card marks, delivered quantities, the closing mark) does not come along. A number
 // that cannot be read refuses the copy: a guessed number could repeat an id. One transaction.
 DocumentCopyOutcome COPY_DOCUMENT(const QString& sourceId, bool orderDocument);
+
+}  // namespace vouchers

@@ -10,6 +10,8 @@
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
 
+namespace vouchers {
+
 namespace {
 
 QString digitsId(const QString& id)
@@ -64,7 +66,7 @@ CardCustomer LOAD_CARD_CUSTOMER(const QString& code, bool* ok)
     c.phone = r.at(1, 2);
     c.fax = r.at(1, 3);
     c.zip = r.at(1, 4);
-    c.address = LookupQueries::joinAddress(r.at(1, 5), r.at(1, 6));
+    c.address = lookup::LookupQueries::joinAddress(r.at(1, 5), r.at(1, 6));
     c.regNo = r.at(1, 7);
     c.zone = r.at(1, 8);
     c.staff = r.at(1, 9);
@@ -263,3 +265,5 @@ QString CardCopiesToStore(const QString& text)
 {
     return hv::numberValue(text.trimmed()) > 0 ? text : QStringLiteral("1");
 }
+
+}  // namespace vouchers

@@ -15,6 +15,8 @@
 #include <QStringList>
 #include <vector>
 
+namespace vouchers {
+
 // Columns of the card grid.
 namespace CardCol {
 enum Index : int { TICK, DATE, NAME, QTY, UP, TOTAL, SETTLED, BALANCE, CT_CODE, PE_ID, PS_NO, YN, Count };
@@ -90,3 +92,5 @@ int CardWholeNumber(const QString& text);
 
 // The copies stored on Enter in "인쇄매수": the box's text, or "1" when its value is not above 0.
 QString CardCopiesToStore(const QString& text);
+
+}  // namespace vouchers

@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace vouchers {
+
 namespace {
 
 constexpr hv::GridAlign kRight = hv::GridAlign::Right;
@@ -288,3 +290,5 @@ QString StockMoveKind(const QString& item)
 {
     return QStringLiteral("8") + item.left(1);
 }
+
+}  // namespace vouchers

@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <vector>
 
+namespace vouchers {
+
 // Columns of the listing by customer.
 namespace CustomerListingCol {
 enum Index : int { CUSTOMER, DATE, PRODUCT, STD, QTY, UNIT, UP, AMT, TAX, TOT, PE_ID, MEMO, Count };
@@ -82,3 +84,5 @@ QString Print_NumRight(const QString& strText, int iLen);
 // The stock-move kind of the listing's kind box: "8" and the first character of the item.
 QString StockMoveKind(const QString& item);
 QStringList StockMoveItems();
+
+}  // namespace vouchers

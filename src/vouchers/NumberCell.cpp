@@ -4,7 +4,7 @@
 #include "data/Session.h"
 #include "vouchers/TradeVoucher.h"
 
-namespace trade {
+namespace vouchers {
 
 using hv::Decimal;
 
@@ -79,4 +79,4 @@ NumberCellRule LenientCellRule(NumberCellRule rule)
     return rule;
 }
 
-}  // namespace trade
+}  // namespace vouchers

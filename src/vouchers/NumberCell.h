@@ -9,7 +9,7 @@
 #include <QString>
 #include <optional>
 
-namespace trade {
+namespace vouchers {
 
 struct NumberCellRule {
     enum class Sign { AsTyped, Positive, Negative };
@@ -43,4 +43,4 @@ NumberCellRule VatCellRule(bool isReturn);
 // as 0, the limit bounds the value itself and the sign stays as typed.
 NumberCellRule LenientCellRule(NumberCellRule rule);
 
-}  // namespace trade
+}  // namespace vouchers

@@ -3,6 +3,8 @@
 #include "data/Session.h"
 #include "platform/Decimal.h"
 
+namespace vouchers {
+
 const std::array<VoucherListColumn, OrderListCol::Count>& OrderListColumns()
 {
     using hv::GridAlign;
@@ -130,3 +132,5 @@ VoucherDeleteOutcome DELETE_OPEN_ORDER(const QString& peId, const QString& peGu)
     // The lines and the terms go with the header.
     return DeleteOpenDocument(peId, {QStringLiteral("mPE"), OrderDeleteStateNotice(peGu), {}});
 }
+
+}  // namespace vouchers

@@ -16,6 +16,8 @@
 #include <array>
 #include <vector>
 
+namespace vouchers {
+
 // Columns of the list grid.
 namespace OrderListCol {
 enum Index : int { DATE, SEQ, PE_ID, CUSTOMER, AMT, TAX, TOT, COND, CSDAY, STATE, MEMO, Count };
@@ -55,3 +57,5 @@ hv::Notice OrderDeleteStateNotice(const QString& peGu);
 // is tested inside the transaction: a document carried on since the list was made is left as it
 // is and reported as not deleted.
 VoucherDeleteOutcome DELETE_OPEN_ORDER(const QString& peId, const QString& peGu);
+
+}  // namespace vouchers

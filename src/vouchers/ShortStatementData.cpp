@@ -5,6 +5,8 @@
 #include "data/Session.h"
 #include "vouchers/StatementJobBuilder.h"
 
+namespace vouchers {
+
 namespace {
 
 const QString kPlainPrinter = QStringLiteral("Print_PE_Short");
@@ -39,7 +41,7 @@ StatementRead GET_PARTY_ROW(const QString& customerCode, PARTY_SHORT_ARR& party,
     party.clear();
     const hv::ReadRows read = hv::readRows(
         Sql(QStringLiteral("SELECT CT_CODE, CT_NAME, CT_NO, CT_CEO, ") +
-                LookupQueries::joinedAddressSql(QStringLiteral("CT_ADDR1"), QStringLiteral("CT_ADDR2")) +
+                lookup::LookupQueries::joinedAddressSql(QStringLiteral("CT_ADDR1"), QStringLiteral("CT_ADDR2")) +
                 QStringLiteral(", CT_ST, CT_KD, CT_PHONE FROM CT WHERE CT_CODE = ?"),
             {customerCode}));
     if (!read.ok) {
@@ -73,7 +75,7 @@ ShortStatementPrinterFn shortStatementPrinter(const QString& printer)
     return printers().get(printer);
 }
 
-hv::printing::StatementInput DrawnStatementInput(const ShortStatementPrintJob& job)
+printing::StatementInput DrawnStatementInput(const ShortStatementPrintJob& job)
 {
     return StatementJobBuilder::drawnInput(job);
 }
@@ -95,3 +97,5 @@ ShortStatementPrintOutcome PRINT_VOUCHER_ALT(const QString& shownVoucherNumber, 
     return StatementJobBuilder::print(std::move(out), shortStatementPrinter(printer), layoutCode,
                                       printer == kPlainPrinter);
 }
+
+}  // namespace vouchers

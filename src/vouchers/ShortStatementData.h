@@ -13,6 +13,8 @@
 #include <QString>
 #include <functional>
 
+namespace vouchers {
+
 // One party of the short statement: elements 1 to 7 (element 0 is not used).
 namespace ShortParty {
 enum Index : int { NAME = 1, REG_NO, CEO, ADDRESS, BUSINESS_TYPE, BUSINESS_ITEM, PHONE, Count };
@@ -46,7 +48,7 @@ struct ShortStatementPrintJob {
 using ShortStatementPrinterFn = std::function<void(const ShortStatementPrintJob&)>;
 
 // The job as the short statement drawn on blank paper takes it.
-hv::printing::StatementInput DrawnStatementInput(const ShortStatementPrintJob& job);
+printing::StatementInput DrawnStatementInput(const ShortStatementPrintJob& job);
 
 // The printer of a layout code (trimmed): "1-001" the pre-printed stationery, any other the plain one.
 QString SHORT_STATEMENT_PRINTER_FOR(const QString& layoutCode);
@@ -67,3 +69,5 @@ struct ShortStatementPrintOutcome {
 // The printer is chosen by gStmtFormNo.
 ShortStatementPrintOutcome PRINT_VOUCHER_ALT(const QString& shownVoucherNumber, const QString& peGu,
                                              const QDate& today);
+
+}  // namespace vouchers

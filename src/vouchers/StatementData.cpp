@@ -11,6 +11,8 @@
 
 #include <map>
 
+namespace vouchers {
+
 namespace {
 
 const QString kPrintTitle = QStringLiteral("인쇄정보");
@@ -55,8 +57,8 @@ void setError(QString* error, const QString& text)
         *error = text;
 }
 
-using hv::printing::StatementFigure;
-using hv::printing::StatementRow;
+using printing::StatementFigure;
+using printing::StatementRow;
 
 // The field of each statement column: a text or a figure.
 struct Field {
@@ -121,7 +123,7 @@ StatementRead PE_PARTY_ROW(const QString& customerCode, PARTY_ARR& party, QStrin
     party.clear();
     const hv::ReadRows read = hv::readRows(Sql(
         QStringLiteral("SELECT CT.CT_CODE, CT.CT_NAME, CT.CT_NO, CT.CT_CEO, ") +
-        LookupQueries::joinedAddressSql(QStringLiteral("CT.CT_ADDR1"), QStringLiteral("CT.CT_ADDR2")) +
+        lookup::LookupQueries::joinedAddressSql(QStringLiteral("CT.CT_ADDR1"), QStringLiteral("CT.CT_ADDR2")) +
         QStringLiteral(", CT.CT_ST, CT.CT_KD, CT.CT_PHONE, "
                        "CTMEMO.CT_MEMO1, CT.CT_FAX, "
                        "(SELECT COALESCE(ST.ST_NAME, '') || ' ' || COALESCE(ST.ST_CP, '') FROM ST "
@@ -275,9 +277,9 @@ hv::Notice StatementPrinterMissingNotice(const QString& layoutCode, bool default
             kPrintTitle, hv::MsgIcon::Information};
 }
 
-hv::printing::StatementInput DrawnStatementInput(const StatementPrintJob& job)
+printing::StatementInput DrawnStatementInput(const StatementPrintJob& job)
 {
-    hv::printing::StatementInput in = StatementJobBuilder::drawnInput(job);
+    printing::StatementInput in = StatementJobBuilder::drawnInput(job);
     in.numberText = job.numberText;
     in.maskText = job.maskText;
     return in;
@@ -305,3 +307,5 @@ StatementPrintOutcome PE_PRINT_STATEMENT(const QString& shownVoucherNumber, cons
     return StatementJobBuilder::print(std::move(out), statementPrinter(choice.printer), builder.rows.layoutCode,
                                       choice.printer == QLatin1String(kDefaultPrinter));
 }
+
+}  // namespace vouchers

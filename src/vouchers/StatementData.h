@@ -18,6 +18,8 @@
 #include <optional>
 #include <vector>
 
+namespace vouchers {
+
 // One party of a statement: elements 1 to 12 (element 0 is not used).
 namespace Party {
 enum Index : int {
@@ -46,30 +48,30 @@ class PE_PRINT_ROWS {
 public:
     void redim(int lastLine, int columns)
     {
-        rows_.assign(static_cast<size_t>(lastLine < 0 ? 0 : lastLine), hv::printing::StatementRow());
+        rows_.assign(static_cast<size_t>(lastLine < 0 ? 0 : lastLine), printing::StatementRow());
         cols_ = columns < 0 ? 0 : columns;
     }
     int upperBound() const { return static_cast<int>(rows_.size()); }
     int columns() const { return cols_; }
     // Lines 1..N.
-    hv::printing::StatementRow& row(int line) { return rows_[static_cast<size_t>(line - 1)]; }
-    const hv::printing::StatementRow& row(int line) const { return rows_[static_cast<size_t>(line - 1)]; }
+    printing::StatementRow& row(int line) { return rows_[static_cast<size_t>(line - 1)]; }
+    const printing::StatementRow& row(int line) const { return rows_[static_cast<size_t>(line - 1)]; }
     // The rows as the printers take them, line 1 first.
-    const hv::printing::StatementRows& rows() const { return rows_; }
+    const printing::StatementRows& rows() const { return rows_; }
     // Element text; "" outside the array and on line 0.
     QString operator()(int line, int col) const { return at(line, col); }
     QString at(int line, int col) const;
     void set(int line, int col, const QString& stored);
 
 private:
-    hv::printing::StatementRows rows_;
+    printing::StatementRows rows_;
     int cols_ = 0;
 };
 
 // The text of column `col` of a row (numbers plain, "" for a figure not stored), and the row's
 // column set from a stored text. Columns beyond the row's 19 fields read "" and take nothing.
-QString statementElement(const hv::printing::StatementRow& row, int col);
-void setStatementElement(hv::printing::StatementRow& row, int col, const QString& stored);
+QString statementElement(const printing::StatementRow& row, int col);
+void setStatementElement(printing::StatementRow& row, int col, const QString& stored);
 
 enum class StatementRead { Read, NotFound, Failed };
 
@@ -148,7 +150,7 @@ private:
 };
 
 // The job as the statements drawn on blank paper take it (rows and balance as they are).
-hv::printing::StatementInput DrawnStatementInput(const StatementPrintJob& job);
+printing::StatementInput DrawnStatementInput(const StatementPrintJob& job);
 
 // Plugs a printer in under its name ("Print_PE_1001", ..., "Print_PE_Default"); an empty
 // function takes it out again.
@@ -179,3 +181,5 @@ hv::Notice StatementPrinterMissingNotice(const QString& layoutCode, bool default
 // on both sides when gBalanceAllKinds is 1, and not read at all when gHideBalance is 1.
 StatementPrintOutcome PE_PRINT_STATEMENT(const QString& shownVoucherNumber, const QDate& voucherDate,
                                          const QString& peGu);
+
+}  // namespace vouchers

@@ -6,6 +6,8 @@
 #include "data/VornDBPro.h"
 #include "platform/Grid.h"
 
+namespace vouchers {
+
 namespace {
 
 const QString kStateTitle = QStringLiteral("상태오류");
@@ -65,3 +67,5 @@ StatementJobBuilder::Stop StatementJobBuilder::readBalanceOf(const QString& cust
     text = hv::formatNumber(balance->toText(), hv::session().gAmtFormat);
     return {};
 }
+
+}  // namespace vouchers

@@ -9,6 +9,8 @@
 #include <QString>
 #include <optional>
 
+namespace vouchers {
+
 class StatementJobBuilder {
 public:
     StatementOptions rows;
@@ -31,7 +33,7 @@ public:
         Stop stop = readRows(peId, job.rows);
         if (!stop.result) {
             QString error;
-            const hv::printing::StatementRow& first = job.rows.row(1);
+            const printing::StatementRow& first = job.rows.row(1);
             if (readParty(first.ownCode, job.supplier, &error) == StatementRead::Failed ||
                 readParty(first.customerCode, job.receiver, &error) == StatementRead::Failed)
                 stop = failed(error);
@@ -62,9 +64,9 @@ public:
     // The rows, the parties (elements 0..N-1) and the balance of a job as the statements drawn on
     // blank paper take them.
     template <typename Job>
-    static hv::printing::StatementInput drawnInput(const Job& job)
+    static printing::StatementInput drawnInput(const Job& job)
     {
-        hv::printing::StatementInput in;
+        printing::StatementInput in;
         in.lines = job.rows.rows();
         for (int i = 0; i < job.supplier.size(); ++i) {
             in.supplier << job.supplier[i];
@@ -84,3 +86,5 @@ private:
     Stop readRows(const QString& peId, PE_PRINT_ROWS& out) const;
     Stop readBalanceOf(const QString& customerCode, std::optional<hv::Decimal>& balance, QString& text) const;
 };
+
+}  // namespace vouchers

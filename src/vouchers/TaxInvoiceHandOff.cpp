@@ -6,6 +6,8 @@
 #include "platform/Decimal.h"
 #include "platform/Grid.h"
 
+namespace vouchers {
+
 namespace {
 
 const QString kFailTitle = QStringLiteral("처리오류");
@@ -175,3 +177,5 @@ TaxInvoiceHandOff PE_TAX_INVOICE_HANDOFF(const QString& peId)
                 QLatin1Char(' ');
     return out;
 }
+
+}  // namespace vouchers

@@ -13,6 +13,8 @@
 #include <array>
 #include <vector>
 
+namespace vouchers {
+
 struct TMLineKeys {
     bool ok = false;   // false when the lines could not be read
     int invoiced = 0;  // stored lines that already carry a tax invoice id (PS_TMID)
@@ -76,3 +78,5 @@ hv::Notice ItemNameQuestion();
 // For the unconfirm button: nothing when no stored line is invoiced, else the refusal to show
 // (a failed check refuses too).
 bool UNCONFIRM_ALLOWED_BY_INVOICES(const QString& peId, hv::Notice* refusal = nullptr);
+
+}  // namespace vouchers

@@ -14,7 +14,7 @@
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
 
-namespace trade {
+namespace vouchers {
 namespace {
 
 using hv::Decimal;
@@ -100,7 +100,7 @@ QChar TaxMarkOf(const hv::Grid& grid, int row)
 
 QString TaxMarkFor(const QString& prTax)
 {
-    return LookupQueries::taxMark(prTax, QStringLiteral("-"));
+    return lookup::LookupQueries::taxMark(prTax, QStringLiteral("-"));
 }
 
 hv::Notice NotANumberNotice(const QString& captionText)
@@ -498,11 +498,11 @@ CustomerSearch SearchCustomers(const QString& text, bool everyCustomer)
     Sql sql;
     if (text.startsWith(QLatin1Char('/')))
         sql = Sql(select + QStringLiteral("CT_PHONE LIKE ? ESCAPE '\\'"),
-                  {LookupQueries::likeContains(text.mid(1))});
+                  {lookup::LookupQueries::likeContains(text.mid(1))});
     else if (text.startsWith(QLatin1Char('#')) && !everyCustomer)
         sql = Sql(select + QStringLiteral("CT_CODE = ?"), {text.mid(1)});
     else
-        sql = Sql(select + QStringLiteral("CT_NAME LIKE ? ESCAPE '\\'"), {LookupQueries::likeContains(text)});
+        sql = Sql(select + QStringLiteral("CT_NAME LIKE ? ESCAPE '\\'"), {lookup::LookupQueries::likeContains(text)});
     const hv::ReadRows r = hv::readRows(sql);
     CustomerSearch out;
     out.ok = r.ok;
@@ -532,10 +532,10 @@ ProductSearch SearchLineProducts(const QString& text, bool reduced)
             "SELECT PR_CODE, PR_NAME, PR_STD, PR_UNT, PR_TAX, PR_PTNO, '', '', PR_BCODE, PR_CHANG, PR_MG, PR_CK "
             "FROM PR WHERE ");
         if (text.startsWith(QLatin1Char('/')))
-            sql = Sql(select + QStringLiteral("PR_STD LIKE ? ESCAPE '\\'"), {LookupQueries::likeContains(text.mid(1))});
+            sql = Sql(select + QStringLiteral("PR_STD LIKE ? ESCAPE '\\'"), {lookup::LookupQueries::likeContains(text.mid(1))});
         else
             sql = Sql(select + QStringLiteral("(PR_NAME LIKE ? ESCAPE '\\' OR PR_BCODE = ? OR PR_PTNO = ?)"),
-                      {LookupQueries::likeStartsWith(text), text, text});
+                      {lookup::LookupQueries::likeStartsWith(text), text, text});
     } else if (lotText) {
         const bool serial = hv::session().gLotAsSerial.trimmed() == QLatin1String("1");
         const QString lot = serial ? text.toUpper() : text;
@@ -560,13 +560,13 @@ ProductSearch SearchLineProducts(const QString& text, bool reduced)
             "SELECT PR_CODE, PR_NAME, PR_STD, PR_UNT, PR_TAX, PR_PTNO, '', '', PR_BCODE, PR_CHANG, PR_MG, PR_CK "
             "FROM PR WHERE ");
         if (text.startsWith(QLatin1Char('/')))
-            sql = Sql(select + QStringLiteral("PR_STD LIKE ? ESCAPE '\\'"), {LookupQueries::likeContains(text.mid(1))});
+            sql = Sql(select + QStringLiteral("PR_STD LIKE ? ESCAPE '\\'"), {lookup::LookupQueries::likeContains(text.mid(1))});
         else if (text.startsWith(QLatin1Char('.')))
             sql = Sql(select + QStringLiteral("PR_PTNO LIKE ? ESCAPE '\\'"),
-                      {LookupQueries::likeStartsWith(text.mid(1))});
+                      {lookup::LookupQueries::likeStartsWith(text.mid(1))});
         else
             sql = Sql(select + QStringLiteral("(PR_NAME LIKE ? ESCAPE '\\' OR PR_BCODE = ? OR PR_PTNO = ?)"),
-                      {LookupQueries::likeContains(text), text, text});
+                      {lookup::LookupQueries::likeContains(text), text, text});
     }
     const hv::ReadRows r = hv::readRows(sql);
     ProductSearch out;
@@ -586,7 +586,7 @@ bool CheckCustomer(const QString& code, const QString& name, hv::Notice* refusal
         return false;
     }
     bool ok = true;
-    const QString storedName = FIND_CT_NAME(code, &ok);
+    const QString storedName = lookup::FIND_CT_NAME(code, &ok);
     if (!ok) {
         *refusal = ReadFailedNotice();
         if (readFailed)
@@ -607,4 +607,4 @@ hv::Notice NoLinesNotice()
             hv::MsgIcon::Critical};
 }
 
-}  // namespace trade
+}  // namespace vouchers

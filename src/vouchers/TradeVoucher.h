@@ -18,7 +18,7 @@ namespace hv {
 class Grid;
 }
 
-namespace trade {
+namespace vouchers {
 
 // --- the clock: today's date and time, from the session's clock (data/Clock.h) ---
 QDateTime Now();
@@ -218,4 +218,4 @@ bool StartsWithLotPrefix(const QString& text);
 // search, and searches lot numbers among every stock movement, handing the typed text back.
 ProductSearch SearchLineProducts(const QString& text, bool reduced = false);
 
-}  // namespace trade
+}  // namespace vouchers

@@ -7,7 +7,7 @@
 #include "lookup/StockQty.h"
 #include "vouchers/TradeVoucher.h"
 
-namespace trade {
+namespace vouchers {
 
 using hv::Decimal;
 
@@ -16,7 +16,7 @@ std::optional<hv::Notice> StockShortageNotice(const VoucherKind& v, const QStrin
     if (v.kind != QLatin1String("13") || v.variant != QLatin1String("J") || hv::session().gStockShortMsg != 1 || v.reduced)
         return std::nullopt;
     bool ok = true;
-    const Decimal stock = GET_STOCK_QTY(QString(), productCode, QStringLiteral("IVA_PRCODE"), &ok);
+    const Decimal stock = lookup::GET_STOCK_QTY(QString(), productCode, QStringLiteral("IVA_PRCODE"), &ok);
     if (!ok)
         return ReadFailedNotice();
     const Decimal stockQty = hv::RoundTo(stock, 0, hv::RoundHalfUp);
@@ -35,7 +35,7 @@ hv::CreditCheck ConfirmCreditCheck(const VoucherKind& v, const QString& payType,
     if (v.reduced || v.variant != QLatin1String("J") || v.kind != QLatin1String("13") ||
         payType.left(1) != QLatin1String("1") || hv::session().gCreditLimitMode.left(2) != QStringLiteral("표기"))
         return {};
-    const std::optional<Decimal> limit = FIND_CT_CL(customerCode);
+    const std::optional<Decimal> limit = lookup::FIND_CT_CL(customerCode);
     bool ok = limit.has_value();
     QString balance;
     if (ok && *limit > 0)
@@ -81,4 +81,4 @@ bool UnconfirmVoucher(const PE_HEAD_ARR& head, const PS_LINE_ARR& lines, const Q
     return StoreResult(failure);
 }
 
-}  // namespace trade
+}  // namespace vouchers

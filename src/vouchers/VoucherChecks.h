@@ -11,7 +11,7 @@
 #include <QString>
 #include <optional>
 
-namespace trade {
+namespace vouchers {
 
 // What a voucher is: its kind (rPEGU), variant (rPEJR) and whether the reduced window shows it.
 struct VoucherKind {
@@ -46,4 +46,4 @@ bool SaveVoucher(const PE_HEAD_ARR& head, const PS_LINE_ARR& lines, bool isNew, 
 // Takes the stored voucher back to editing (PE_CNL); false with the store's failure text.
 bool UnconfirmVoucher(const PE_HEAD_ARR& head, const PS_LINE_ARR& lines, const QString& peId, QString* failure);
 
-}  // namespace trade
+}  // namespace vouchers

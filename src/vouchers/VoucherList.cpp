@@ -7,6 +7,8 @@
 #include "data/VornDBPro.h"
 #include "platform/Decimal.h"
 
+namespace vouchers {
+
 namespace {
 
 const QString kEditing = QStringLiteral("0");
@@ -210,3 +212,5 @@ VoucherDeleteOutcome DELETE_EDITING_VOUCHER(const QString& peId)
                                      {QStringLiteral("DELETE FROM IV WHERE PE_ID = ?1"),
                                       QStringLiteral("DELETE FROM AC WHERE AC_LINK = ?1 AND AC_ELINK = ?1")}});
 }
+
+}  // namespace vouchers

@@ -16,6 +16,8 @@
 #include <array>
 #include <vector>
 
+namespace vouchers {
+
 // Columns of the list grid.
 namespace VoucherListCol {
 enum Index : int { DATE, SEQ, PE_ID, CUSTOMER, AMT, TAX, TOT, DC, PAYGU, STATE, MEMO, Count };
@@ -91,3 +93,5 @@ VoucherDeleteOutcome DeleteOpenDocument(const QString& peId, const OpenDocumentD
 // The stored state is tested inside the transaction; a voucher not (or no longer) in the
 // editing state is left as it is and reported as not deleted.
 VoucherDeleteOutcome DELETE_EDITING_VOUCHER(const QString& peId);
+
+}  // namespace vouchers

@@ -146,7 +146,7 @@ TEST_F(LoginTest, LegacyClearTextPasswordIsReplacedByItsHash)
 static hv::MessageService::DialogHandler answerLogin(std::vector<std::pair<QString, QString>> attempts)
 {
     return [attempts](QWidget* w) {
-        auto* login = qobject_cast<FrmLogin*>(w);
+        auto* login = qobject_cast<LoginWindow*>(w);
         if (!login)
             return static_cast<int>(QDialog::Rejected);
         for (const auto& [id, pw] : attempts) {
@@ -164,7 +164,7 @@ static hv::MessageService::DialogHandler answerLogin(std::vector<std::pair<QStri
 TEST_F(LoginTest, WindowRetriesAfterARefusalAndSetsTheUser)
 {
     {
-        FrmLogin w;
+        LoginWindow w;
         EXPECT_EQ(w.idBox()->maxLength(), 4);
         EXPECT_EQ(w.passwordBox()->maxLength(), 10);
         EXPECT_EQ(w.passwordBox()->echoMode(), QLineEdit::Password);
@@ -230,7 +230,7 @@ TEST_F(LoginTest, MissingDatabaseIsReportedAndEndsTheLogIn)
         ASSERT_EQ(hv::MessageService::shown().size(), 1u);
         // Said before the window opens, naming the folder looked in and how to make a company there.
         const QString text = hv::MessageService::shown().front().text;
-        EXPECT_TRUE(text.startsWith(FrmLogin::kNoDatabase)) << text.toStdString();
+        EXPECT_TRUE(text.startsWith(LoginWindow::kNoDatabase)) << text.toStdString();
         EXPECT_TRUE(text.contains(QDir::toNativeSeparators(c.expectedFolder))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("halvane-newcompany \"%1\"")
                                       .arg(QDir::toNativeSeparators(c.expectedFolder))))
@@ -244,20 +244,20 @@ TEST_F(LoginTest, MissingDatabaseIsReportedAndEndsTheLogIn)
 // characters lets the user in, the old one no more; a save without a new password keeps it.
 TEST_F(LoginTest, PasswordChangedInTheStaffWindowLogsIn)
 {
-    const std::optional<staff::Loaded> loaded = staff::Load(QStringLiteral("U2"));
+    const std::optional<options::Loaded> loaded = options::Load(QStringLiteral("U2"));
     ASSERT_TRUE(loaded);
-    staff::Entry e;
+    options::Entry e;
     e.record = loaded->record;
-    e.record[staff::ST_POST] = QStringLiteral("C501");
+    e.record[options::ST_POST] = QStringLiteral("C501");
     e.newPassword = QStringLiteral("0123456789");
-    ASSERT_TRUE(staff::Save(e, QStringLiteral("U2"), QStringLiteral("0"), QDate(2026, 1, 2)).ok);
+    ASSERT_TRUE(options::Save(e, QStringLiteral("U2"), QStringLiteral("0"), QDate(2026, 1, 2)).ok);
     EXPECT_FALSE(LoginLogic::check(*session->gDBPro, QStringLiteral("U2"), QStringLiteral("pw")).ok);
     EXPECT_TRUE(LoginLogic::check(*session->gDBPro, QStringLiteral("U2"), QStringLiteral("0123456789")).ok);
     EXPECT_EQ(LoginLogic::kPasswordLength, 10);
 
     e.newPassword.clear();
-    e.record[staff::ST_DUTY] = QStringLiteral("대리");
-    ASSERT_TRUE(staff::Save(e, QStringLiteral("U2"), QStringLiteral("0"), QDate(2026, 1, 2)).ok);
+    e.record[options::ST_DUTY] = QStringLiteral("대리");
+    ASSERT_TRUE(options::Save(e, QStringLiteral("U2"), QStringLiteral("0"), QDate(2026, 1, 2)).ok);
     EXPECT_TRUE(LoginLogic::check(*session->gDBPro, QStringLiteral("U2"), QStringLiteral("0123456789")).ok);
 }
 

@@ -93,7 +93,7 @@ protected:
     void TearDown() override
     {
         for (const auto& [name, previous] : saved_)
-            FrmMain::registerOpener(name, previous);
+            MainWindow::registerOpener(name, previous);
         session->gUserName.clear();
         session->gComName.clear();
         session->gWorkLevel.clear();
@@ -105,14 +105,14 @@ protected:
     // Registers an opener that only records that it ran (the previous one comes back after the test).
     void registerRecording(const QString& name)
     {
-        setOpener(name, [this, name](FrmMain&) { opened_ << name; });
+        setOpener(name, [this, name](MainWindow&) { opened_ << name; });
     }
 
-    void setOpener(const QString& name, FrmMain::Opener opener)
+    void setOpener(const QString& name, MainWindow::Opener opener)
     {
         if (!saved_.count(name))
-            saved_[name] = FrmMain::opener(name);
-        FrmMain::registerOpener(name, std::move(opener));
+            saved_[name] = MainWindow::opener(name);
+        MainWindow::registerOpener(name, std::move(opener));
     }
 
     void answerEveryMessage(MsgAnswer answer)
@@ -122,14 +122,14 @@ protected:
 
     TestCompany company_;
     QStringList opened_;
-    std::map<QString, FrmMain::Opener> saved_;
+    std::map<QString, MainWindow::Opener> saved_;
 };
 
 const QStringList kToolButtons = {"tbCT", "tbPR", "tbPE13", "tbPE23", "tbTM", "tbAC15", "tbAC25", "tbIV"};
 
 TEST_F(FrmMainTest, TopMenusAndToolButtonsCarryTheirCaptions)
 {
-    FrmMain main;
+    MainWindow main;
     EXPECT_EQ(captions(main.menuBar()->actions()),
               QStringList({"기초관리(&B)", "매입관리(&P)", "매출관리(&S)", "영업관리(&I)", "보기(&O)"}));
 
@@ -215,7 +215,7 @@ TEST_F(FrmMainTest, MenuItemsStandUnderTheirMenusWithCaptionsKeysAndVisibility)
         {"관리자", "기간별삭제(이월후 삭제)", "mnudata_1", "", true},
         {"관리자", "논리데이블구조변경", "mnudata_2", "", true},
     };
-    FrmMain main;
+    MainWindow main;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QAction* a = main.commandAction(QString::fromUtf8(c.name));
@@ -230,7 +230,7 @@ TEST_F(FrmMainTest, MenuItemsStandUnderTheirMenusWithCaptionsKeysAndVisibility)
 
 TEST_F(FrmMainTest, ItemsWithoutAWindowStayVisibleButDisabled)
 {
-    FrmMain main;
+    MainWindow main;
     for (const char* name : {"mnuREP_GP11_0", "tbIV_5"}) {
         QAction* a = main.commandAction(QString::fromUtf8(name));
         ASSERT_NE(a, nullptr) << name;
@@ -261,7 +261,7 @@ TEST_F(FrmMainTest, ItemsWithoutAWindowStayVisibleButDisabled)
 
 TEST_F(FrmMainTest, ProductItemAndButtonOpenOneProductWindow)
 {
-    FrmMain main;
+    MainWindow main;
     main.show();
     for (const char* item : {"mnuBase1_2", "tbPR", "mnuBase1_2"}) {
         QAction* a = main.commandAction(QString::fromLatin1(item));
@@ -279,7 +279,7 @@ TEST_F(FrmMainTest, ProductItemAndButtonOpenOneProductWindow)
 
 TEST_F(FrmMainTest, OpeningBalanceAndOpeningStockItemsOpenOneWindowEach)
 {
-    FrmMain main;
+    MainWindow main;
     main.show();
     const struct {
         const char* item;
@@ -301,7 +301,7 @@ TEST_F(FrmMainTest, OpeningBalanceAndOpeningStockItemsOpenOneWindowEach)
 
 TEST_F(FrmMainTest, RegisteredOpenerEnablesTheItemAndRunsOnClick)
 {
-    FrmMain main;
+    MainWindow main;
     ASSERT_FALSE(main.commandAction("mnuREP_GP11_0")->isEnabled());
     // Registering while the main window is open updates it at once.
     registerRecording("mnuREP_GP11_0");
@@ -341,7 +341,7 @@ TEST_F(FrmMainTest, RightsStringsDisableTopMenusAndToolButtons)
         SCOPED_TRACE(std::string(c.menuRights) + " / " + c.toolRights);
         session->gMenuRights = QString::fromUtf8(c.menuRights);
         session->gToolRights = QString::fromUtf8(c.toolRights);
-        FrmMain main;
+        MainWindow main;
         QString menusEnabled, toolsEnabled;
         for (const QString& name : menus)
             menusEnabled += main.commandAction(name)->isEnabled() ? '1' : '0';
@@ -374,7 +374,7 @@ TEST_F(FrmMainTest, AdministratorItemsTestTheLevelBeforeOpening)
     registerRecording("mnuBase3_2");
     registerRecording("mnudata_0");
     registerRecording("mnudata_2");
-    FrmMain main;
+    MainWindow main;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " level " + c.level);
         session->gWorkLevel = QString::fromUtf8(c.level);
@@ -401,7 +401,7 @@ TEST_F(FrmMainTest, ViewRebuildItemOpensItsDialogModally)
         shownDialog = dialog->objectName();
         return 0;
     });
-    FrmMain main;
+    MainWindow main;
     main.commandAction("mnudata_2")->trigger();
     EXPECT_EQ(shownDialog, "UTL_DATA_02");
 }
@@ -413,7 +413,7 @@ TEST_F(FrmMainTest, DataDeletionItemOpensItsDialogModally)
         shownDialog = dialog->objectName();
         return 0;
     });
-    FrmMain main;
+    MainWindow main;
     main.commandAction("mnudata_0")->trigger();
     EXPECT_EQ(shownDialog, "UTL_DATA_01");
 }
@@ -423,13 +423,13 @@ TEST_F(FrmMainTest, ConfirmedExitShowsTheBackupWindowOnItsBackupPage)
     QStringList steps;
     MessageService::setDialogHandler([&](QWidget* dialog) {
         steps << dialog->objectName();
-        if (auto* backup = qobject_cast<UtlBackup*>(dialog)) {
+        if (auto* backup = qobject_cast<upkeep::BackupWindow*>(dialog)) {
             steps << QString::number(backup->page());
             steps << backup->txtShowLocation1();
         }
         return 0;
     });
-    FrmMain main;
+    MainWindow main;
     main.onConfirmedExit = [&] { steps << "release"; };
     main.show();
     answerEveryMessage(MsgAnswer::Yes);
@@ -439,10 +439,10 @@ TEST_F(FrmMainTest, ConfirmedExitShowsTheBackupWindowOnItsBackupPage)
 
 TEST_F(FrmMainTest, ClosingAsksAndNoKeepsTheWindow)
 {
-    FrmMain main;
+    MainWindow main;
     QStringList steps;
     main.onConfirmedExit = [&] { steps << "release"; };
-    setOpener(FrmMain::kBackupOpener, [&](FrmMain&) { steps << "backup"; });
+    setOpener(MainWindow::kBackupOpener, [&](MainWindow&) { steps << "backup"; });
     main.show();
 
     answerEveryMessage(MsgAnswer::No);
@@ -470,7 +470,7 @@ TEST_F(FrmMainTest, PlacementIsRestoredAndSavedInTwips)
     hv::Settings::put("Settings", "MainWidth", "12000");
     hv::Settings::put("Settings", "MainHeight", "9000");
     {
-        FrmMain main;
+        MainWindow main;
         EXPECT_EQ(main.pos(), QPoint(100, 200));
         EXPECT_EQ(main.size(), QSize(800, 600));
         main.show();
@@ -485,7 +485,7 @@ TEST_F(FrmMainTest, PlacementIsRestoredAndSavedInTwips)
     EXPECT_EQ(hv::Settings::get("Settings", "MainHeight"), "10500");
 
     // A minimised window keeps the last saved placement.
-    FrmMain again;
+    MainWindow again;
     EXPECT_EQ(again.pos(), QPoint(150, 30));
     again.showMinimized();
     again.move(300, 300);
@@ -495,7 +495,7 @@ TEST_F(FrmMainTest, PlacementIsRestoredAndSavedInTwips)
 
 TEST_F(FrmMainTest, FirstStartWithoutAPlaceOpensMaximised)
 {
-    FrmMain main;
+    MainWindow main;
     main.show();
     QApplication::processEvents();
     EXPECT_TRUE(main.isMaximized());
@@ -508,7 +508,7 @@ TEST_F(FrmMainTest, MissingPlaceKeysTakeTheirDefaults)
 {
     hv::Settings::put("Settings", "MainWidth", "12000");
     hv::Settings::put("Settings", "MainHeight", "9000");
-    FrmMain main;
+    MainWindow main;
     EXPECT_EQ(main.pos(), QPoint(1000 / 15, 1000 / 15));
     EXPECT_EQ(main.size(), QSize(800, 600));
     main.show();
@@ -517,7 +517,7 @@ TEST_F(FrmMainTest, MissingPlaceKeysTakeTheirDefaults)
 
 TEST_F(FrmMainTest, ChildWindowsOpenAtAUsableSizeWithTheirOwnCaption)
 {
-    FrmMain main;
+    MainWindow main;
     main.show();
     QApplication::processEvents();
     const QSize area = main.mdiArea()->viewport()->size();
@@ -570,7 +570,7 @@ TEST_F(FrmMainTest, ChildWindowsOpenAtAUsableSizeWithTheirOwnCaption)
 
 TEST_F(FrmMainTest, StatusBarShowsUserAndCompanyAndTheWindowIsTheMainForm)
 {
-    FrmMain main;
+    MainWindow main;
     EXPECT_EQ(main.userLabel()->text(), "홍길동");
     EXPECT_EQ(main.companyLabel()->text(), "한빛상사");
     EXPECT_EQ(session->gMainForm.data(), &main);
@@ -588,13 +588,13 @@ TEST_F(FrmMainTest, VoucherListCommandsOpenANewListOfTheirKindEachTime)
         {"mnuPE23_0_0", "매입명세서 ( 일반 )", "23", "J"}, {"mnuPE23_0_1", "매입명세서 ( 반품 )", "23", "R"},
         {"tbPE13", "매출명세서 ( 일반 )", "13", "J"},      {"tbPE23", "매입명세서 ( 일반 )", "23", "J"},
     };
-    FrmMain main;
+    MainWindow main;
     main.show();
     for (const auto& c : cases) {
         QAction* a = main.commandAction(QString::fromLatin1(c.item));
         ASSERT_TRUE(a->isEnabled()) << c.item;
         a->trigger();
-        auto* list = qobject_cast<FrmPeList*>(main.mdiArea()->activeSubWindow()->widget());
+        auto* list = qobject_cast<vouchers::VoucherListWindow*>(main.mdiArea()->activeSubWindow()->widget());
         ASSERT_NE(list, nullptr) << c.item;
         EXPECT_TRUE(main.mdiArea()->activeSubWindow()->isMaximized()) << c.item;
         EXPECT_EQ(list->windowTitle(), QString::fromUtf8(c.caption)) << c.item;
@@ -615,7 +615,7 @@ TEST_F(FrmMainTest, VoucherListCommandsOpenANewListOfTheirKindEachTime)
 
 TEST_F(FrmMainTest, OrderListsAndLineListingsOpenFromTheirMenus)
 {
-    FrmMain main;
+    MainWindow main;
     main.show();
     const struct {
         const char* item;
@@ -626,15 +626,15 @@ TEST_F(FrmMainTest, OrderListsAndLineListingsOpenFromTheirMenus)
         QAction* a = main.commandAction(QString::fromLatin1(c.item));
         ASSERT_TRUE(a->isEnabled()) << c.item;
         a->trigger();
-        auto* list = qobject_cast<FrmMPeList*>(main.mdiArea()->activeSubWindow()->widget());
+        auto* list = qobject_cast<vouchers::OrderListWindow*>(main.mdiArea()->activeSubWindow()->widget());
         ASSERT_NE(list, nullptr) << c.item;
         EXPECT_EQ(list->windowTitle(), QString::fromUtf8(c.caption)) << c.item;
         EXPECT_EQ(list->rPEGU, QString::fromLatin1(c.gu)) << c.item;
         // The list opens the order-document window, modally, with the kind and the document.
         ASSERT_TRUE(list->openDocument) << c.item;
-        FrmMPE* shown = nullptr;
+        orders::OrderDocumentWindow* shown = nullptr;
         hv::MessageService::setDialogHandler([&shown](QWidget* dialog) {
-            shown = qobject_cast<FrmMPE*>(dialog);
+            shown = qobject_cast<orders::OrderDocumentWindow*>(dialog);
             if (shown) {
                 EXPECT_EQ(shown->windowTitle(), QString::fromUtf8("구매의뢰서"));
                 EXPECT_EQ(shown->rPEGU, QStringLiteral("21"));
@@ -658,25 +658,25 @@ TEST_F(FrmMainTest, OrderListsAndLineListingsOpenFromTheirMenus)
         // A hidden action cannot be triggered: its opener is run as the item would run it.
         QAction* a = main.commandAction(QString::fromLatin1(c.item));
         EXPECT_FALSE(a->isVisible()) << c.item;
-        const FrmMain::Opener open = FrmMain::opener(QString::fromLatin1(c.item));
+        const MainWindow::Opener open = MainWindow::opener(QString::fromLatin1(c.item));
         ASSERT_TRUE(open) << c.item;
         const int before = static_cast<int>(main.mdiArea()->subWindowList().size());
         open(main);
         open(main);
         EXPECT_EQ(main.mdiArea()->subWindowList().size(), before + 2) << c.item;
-        auto* history = qobject_cast<FrmOrderHistory*>(main.mdiArea()->activeSubWindow()->widget());
+        auto* history = qobject_cast<orders::OrderHistoryWindow*>(main.mdiArea()->activeSubWindow()->widget());
         ASSERT_NE(history, nullptr) << c.item;
         EXPECT_EQ(history->windowTitle(), QString::fromUtf8(c.caption)) << c.item;
         EXPECT_EQ(history->rPEGU, QString::fromLatin1(c.gu)) << c.item;
         for (QMdiSubWindow* sub : main.mdiArea()->subWindowList())
-            if (qobject_cast<FrmOrderHistory*>(sub->widget()))
+            if (qobject_cast<orders::OrderHistoryWindow*>(sub->widget()))
                 sub->close();
         QApplication::processEvents();
     }
 
     // One listing window by customer: the purchase command reuses the sales one.
     main.commandAction("mnuPE_REP_13_0")->trigger();
-    auto* byCustomer = qobject_cast<FrmLineListing*>(main.mdiArea()->activeSubWindow()->widget());
+    auto* byCustomer = qobject_cast<vouchers::LineListingWindow*>(main.mdiArea()->activeSubWindow()->widget());
     ASSERT_NE(byCustomer, nullptr);
     EXPECT_EQ(byCustomer->windowTitle(), "거래처별 매출");
     EXPECT_EQ(byCustomer->rPEGU, "13");
@@ -688,9 +688,9 @@ TEST_F(FrmMainTest, OrderListsAndLineListingsOpenFromTheirMenus)
     EXPECT_EQ(byCustomer->windowTitle(), "거래처별 매입");
     EXPECT_EQ(byCustomer->rPEGU, "23");
     main.commandAction("mnuPE_REP_23_1")->trigger();
-    auto* byProduct = qobject_cast<FrmLineListing*>(main.mdiArea()->activeSubWindow()->widget());
+    auto* byProduct = qobject_cast<vouchers::LineListingWindow*>(main.mdiArea()->activeSubWindow()->widget());
     ASSERT_NE(byProduct, nullptr);
-    EXPECT_EQ(byProduct->by(), FrmLineListing::By::Product);
+    EXPECT_EQ(byProduct->by(), vouchers::LineListingWindow::By::Product);
     EXPECT_EQ(byProduct->windowTitle(), "품목별 매입");
     EXPECT_EQ(main.mdiArea()->subWindowList().size(), 4);
 
@@ -703,7 +703,7 @@ TEST_F(FrmMainTest, OrderListsAndLineListingsOpenFromTheirMenus)
 
 TEST_F(FrmMainTest, StockMoveItemsOpenOneListAndSwitchItsKind)
 {
-    FrmMain main;
+    MainWindow main;
     main.show();
     const struct {
         const char* item;
@@ -712,14 +712,14 @@ TEST_F(FrmMainTest, StockMoveItemsOpenOneListAndSwitchItsKind)
     } kinds[] = {{"mnuMV_0", "81", "하치장이동 관리"}, {"mnuMV_1", "82", "재고자산 증감"},
                  {"mnuMV_2", "83", "A/S입출 관리"},    {"mnuMV_3", "84", "차용반제 관리"},
                  {"mnuMV_4", "85", "대여회수 관리"},   {"mnuMV_5", "86", "샘플입촐고 관리"}};
-    FrmMv* first = nullptr;
+    stockmoves::StockMoveListWindow* first = nullptr;
     for (const auto& k : kinds) {
         QAction* a = main.commandAction(QString::fromLatin1(k.item));
         ASSERT_TRUE(a->isEnabled()) << k.item;
         // The submenu stays hidden; its items still have their window.
         EXPECT_FALSE(main.commandAction("mnuMV")->isVisible());
         a->trigger();
-        auto* list = qobject_cast<FrmMv*>(main.mdiArea()->activeSubWindow()->widget());
+        auto* list = qobject_cast<stockmoves::StockMoveListWindow*>(main.mdiArea()->activeSubWindow()->widget());
         ASSERT_NE(list, nullptr) << k.item;
         if (!first)
             first = list;
@@ -740,13 +740,13 @@ TEST_F(FrmMainTest, SettlementCommandsOpenANewListOfTheirKindEachTime)
         const char* gu;
     } cases[] = {{"mnuAC15", "매출정산(수금) ", "15"}, {"tbAC15", "매출정산(수금) ", "15"},
                  {"mnuAC25", "매입정산(지불) ", "25"}, {"tbAC25", "매입정산(지불) ", "25"}};
-    FrmMain main;
+    MainWindow main;
     main.show();
     for (const auto& c : cases) {
         QAction* a = main.commandAction(QString::fromLatin1(c.item));
         ASSERT_TRUE(a->isEnabled()) << c.item;
         a->trigger();
-        auto* list = qobject_cast<FrmPy*>(main.mdiArea()->activeSubWindow()->widget());
+        auto* list = qobject_cast<settlement::SettlementListWindow*>(main.mdiArea()->activeSubWindow()->widget());
         ASSERT_NE(list, nullptr) << c.item;
         EXPECT_EQ(list->windowTitle(), QString::fromUtf8(c.caption)) << c.item;
         EXPECT_EQ(list->rACGU, QString::fromLatin1(c.gu)) << c.item;
@@ -754,7 +754,7 @@ TEST_F(FrmMainTest, SettlementCommandsOpenANewListOfTheirKindEachTime)
     EXPECT_EQ(main.mdiArea()->subWindowList().size(), 4);
 
     // The report menus open a new report of their kind each time.
-    using Report = FrmSettlementReport::Report;
+    using Report = settlement::SettlementReportWindow::Report;
     const struct {
         const char* item;
         Report report;
@@ -771,7 +771,7 @@ TEST_F(FrmMainTest, SettlementCommandsOpenANewListOfTheirKindEachTime)
         QAction* a = main.commandAction(QString::fromLatin1(r.item));
         ASSERT_TRUE(a->isEnabled()) << r.item;
         a->trigger();
-        auto* w = qobject_cast<FrmSettlementReport*>(main.mdiArea()->activeSubWindow()->widget());
+        auto* w = qobject_cast<settlement::SettlementReportWindow*>(main.mdiArea()->activeSubWindow()->widget());
         ASSERT_NE(w, nullptr) << r.item;
         EXPECT_EQ(w->report(), r.report) << r.item;
         EXPECT_EQ(w->windowTitle(), QString::fromUtf8(r.caption)) << r.item;
@@ -801,7 +801,7 @@ TEST_F(FrmMainTest, InvoicingCommandsOpenTheirLedgersAndTheReport)
                  {"mnuTM23_2", "FRM_TM_02", "매입 계산서발행 대장", "23"},
                  {"tbTM", "FRM_TM_01_DEFAULT", "매출 미검수 대장", "13"},
                  {"tbTM", "FRM_TM_01_DEFAULT", "매출 미검수 대장", "13"}};
-    FrmMain main;
+    MainWindow main;
     main.show();
     for (const auto& c : cases) {
         QAction* a = main.commandAction(QString::fromLatin1(c.item));
@@ -811,11 +811,11 @@ TEST_F(FrmMainTest, InvoicingCommandsOpenTheirLedgersAndTheReport)
         EXPECT_EQ(w->objectName(), QString::fromLatin1(c.objectName)) << c.item;
         EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.caption)) << c.item;
         QString gu;
-        if (auto* l = qobject_cast<FrmUninvoicedLedger*>(w))
+        if (auto* l = qobject_cast<taxinvoices::UninvoicedLedgerWindow*>(w))
             gu = l->rPEGU;
-        else if (auto* r = qobject_cast<FrmUninvoicedReport*>(w))
+        else if (auto* r = qobject_cast<taxinvoices::UninvoicedReportWindow*>(w))
             gu = r->rPEGU;
-        else if (auto* i = qobject_cast<FrmIssueLedger*>(w))
+        else if (auto* i = qobject_cast<taxinvoices::IssueLedgerWindow*>(w))
             gu = i->rPEGU;
         EXPECT_EQ(gu, QString::fromLatin1(c.gu)) << c.item;
     }
@@ -829,7 +829,7 @@ TEST_F(FrmMainTest, InvoicingCommandsOpenTheirLedgersAndTheReport)
 
 TEST_F(FrmMainTest, SingleInstanceChildComesToTheFrontInsteadOfASecondOne)
 {
-    FrmMain main;
+    MainWindow main;
     main.show();
     int created = 0;
     auto make = [&] {
@@ -882,10 +882,10 @@ TEST_F(FrmMainTest, SalesVoucherEnteredFromTheListAppearsInTheListWhenItsWindowC
     session->clockFixedAt = now;
     MessageService::setResponder(hv::answerDefault);
 
-    FrmMain main;
+    MainWindow main;
     main.show();
     main.commandAction(QStringLiteral("mnuPE13_0_0"))->trigger();
-    auto* list = qobject_cast<FrmPeList*>(main.mdiArea()->activeSubWindow()->widget());
+    auto* list = qobject_cast<vouchers::VoucherListWindow*>(main.mdiArea()->activeSubWindow()->widget());
     ASSERT_NE(list, nullptr);
     list->listVouchers();
     ASSERT_EQ(list->grid().rows(), 1);  // the header row only
@@ -894,7 +894,7 @@ TEST_F(FrmMainTest, SalesVoucherEnteredFromTheListAppearsInTheListWhenItsWindowC
     QString savedId;
     MessageService::setDialogHandler([&](QWidget* dialog) {
         ++shown;
-        auto* w = qobject_cast<FrmPE*>(dialog);
+        auto* w = qobject_cast<vouchers::TradeVoucherWindow*>(dialog);
         EXPECT_NE(w, nullptr);
         if (!w)
             return 0;
@@ -948,7 +948,7 @@ TEST_F(FrmMainTest, CustomerItemAndToolButtonOpenOneCustomerWindow)
 {
     session->gCTCodeLen = 4;
     session->gCTCodeMode = QStringLiteral("자동");
-    FrmMain main;
+    MainWindow main;
     main.show();
     main.runCommand("mnuBase1_1");
     QWidget* first = main.openChild("FRM_CT");
@@ -973,12 +973,12 @@ TEST_F(FrmMainTest, TheCustomerLookUpOpensTheQuickCustomerDialog)
     session->gCTCodeLen = 4;
     session->gCTCodeMode = QStringLiteral("자동");
     session->gComCode = QStringLiteral("1000");
-    FrmMain main;  // the program's openers are in place with the main window
-    HelpCt lookUp;
+    MainWindow main;  // the program's openers are in place with the main window
+    lookup::CustomerPicker lookUp;
     QStringList seen;
     MessageService::setDialogHandler([&](QWidget* w) {
         seen << w->objectName();
-        if (auto* help = qobject_cast<HelpCt*>(w)) {
+        if (auto* help = qobject_cast<lookup::CustomerPicker*>(w)) {
             help->command4()->click();
             return static_cast<int>(QDialog::Rejected);
         }
@@ -1004,7 +1004,7 @@ namespace {
 TEST_F(FrmMainTest, StaffItemOpensOneStaffWindowUnderTheBasicsRights)
 {
     session->gWorkLevel = QStringLiteral("0");
-    FrmMain main;
+    MainWindow main;
     main.show();
     main.runCommand("mnuBase1_3");
     QWidget* first = main.openChild("FRM_CTM");
@@ -1021,7 +1021,7 @@ TEST_F(FrmMainTest, StaffItemOpensOneStaffWindowUnderTheBasicsRights)
 
 TEST_F(FrmMainTest, OptionsItemOpensTheOptionsWindowModallyAndItsClosingReloads)
 {
-    FrmMain main;
+    MainWindow main;
     QStringList seen;
     const QString savedSales = session->gPayTypeSales;
     MessageService::setDialogHandler([&](QWidget* w) {
@@ -1041,7 +1041,7 @@ TEST_F(FrmMainTest, OptionsItemOpensTheOptionsWindowModallyAndItsClosingReloads)
 
 TEST_F(FrmMainTest, BasicsItemsOpenTheCodeBookTheCompanyAndTheLabels)
 {
-    FrmMain main;
+    MainWindow main;
     main.show();
     // The code book and the address labels: one child window each.
     for (const char* item : {"mnuBase3_2", "tbCT_0", "mnuBase3_2"})
@@ -1056,7 +1056,7 @@ TEST_F(FrmMainTest, BasicsItemsOpenTheCodeBookTheCompanyAndTheLabels)
     QStringList seen;
     MessageService::setDialogHandler([&](QWidget* w) {
         seen << w->objectName();
-        auto* com = qobject_cast<FrmCom*>(w);
+        auto* com = qobject_cast<basecodes::CompanyProfileWindow*>(w);
         if (!com)
             return static_cast<int>(QDialog::Rejected);
         com->Txbox(0)->setText(QStringLiteral("한빛상사"));
@@ -1069,15 +1069,15 @@ TEST_F(FrmMainTest, BasicsItemsOpenTheCodeBookTheCompanyAndTheLabels)
     EXPECT_EQ(main.companyLabel()->text(), QStringLiteral("한빛상사"));
 
     // The group menus' code dialog is the quick-add pop-up.
-    ASSERT_TRUE(static_cast<bool>(windowOpeners().codeDialog));
-    ASSERT_TRUE(static_cast<bool>(windowOpeners().codeDialogAt));
+    ASSERT_TRUE(static_cast<bool>(lookup::windowOpeners().codeDialog));
+    ASSERT_TRUE(static_cast<bool>(lookup::windowOpeners().codeDialogAt));
     seen.clear();
     MessageService::setDialogHandler([&](QWidget* w) {
-        if (auto* pop = qobject_cast<FrmBasNew*>(w))
+        if (auto* pop = qobject_cast<basecodes::QuickCodeDialog*>(w))
             seen << pop->FRMGU + pop->LaTitle()->text();
         return static_cast<int>(QDialog::Rejected);
     });
-    windowOpeners().codeDialog(CodeDialogRequest{"B0", "", "품목 분류", "분류코드", "분류명칭"});
+    lookup::windowOpeners().codeDialog(lookup::CodeDialogRequest{"B0", "", "품목 분류", "분류코드", "분류명칭"});
     EXPECT_EQ(seen, QStringList({"B0품목 분류"}));
     session->gComCode.clear();
 }
@@ -1108,7 +1108,7 @@ TEST_F(FrmMainTest, CloseButtonOfAWindowClosesItsFrame)
                    {"mnuAC15", "매출정산(수금) "},
                    {"mnuPE_REP_13_0", "거래처별 매출"}};
     session->gCTCodeLen = 4;
-    FrmMain main;
+    MainWindow main;
     main.show();
     const QString title = main.windowTitle();
     for (const auto& w : windows) {
@@ -1155,7 +1155,7 @@ TEST_F(FrmMainTest, F10AndALoneAltOpenTheMenusFromTheKeyboard)
                 {"Alt", Qt::Key_Alt, Qt::AltModifier},
                 {"Alt without its modifier", Qt::Key_Alt, Qt::NoModifier}};
     session->gCTCodeLen = 4;
-    FrmMain main;
+    MainWindow main;
     main.show();
     QApplication::setActiveWindow(&main);
     main.runCommand(QStringLiteral("mnuBase1_1"));
@@ -1189,7 +1189,7 @@ TEST_F(FrmMainTest, F10AndALoneAltOpenTheMenusFromTheKeyboard)
 // main window holds takes one of those letters.
 TEST_F(FrmMainTest, TopMenusHaveAccessLettersNoWindowTakes)
 {
-    FrmMain main;
+    MainWindow main;
     main.show();
     QSet<QKeySequence> letters;
     for (QAction* a : main.menuBar()->actions()) {

@@ -67,76 +67,76 @@ protected:
         session->gPRBarcodeAuto = savedLengths_[2];
     }
 
-    static Refusal customer(const QString& code, const QString& limit, customer::Scope scope)
+    static Refusal customer(const QString& code, const QString& limit, masters::Scope scope)
     {
-        customer::Record rec;
-        rec[customer::CT_CODE] = code;
-        rec[customer::CT_NAME] = QStringLiteral("신규상사");
-        rec[customer::GP_CODE] = QStringLiteral("A002");
-        rec[customer::CT_CL] = limit;
-        if (const auto refusal = customer::CheckRecord(rec, QString()))
+        masters::Record rec;
+        rec[masters::CT_CODE] = code;
+        rec[masters::CT_NAME] = QStringLiteral("신규상사");
+        rec[masters::GP_CODE] = QStringLiteral("A002");
+        rec[masters::CT_CL] = limit;
+        if (const auto refusal = masters::CheckRecord(rec, QString()))
             return refusalOf(refusal->notice);
-        const customer::SaveResult r = customer::Save(rec, QString(), scope);
+        const masters::SaveResult r = masters::Save(rec, QString(), scope);
         return r.ok ? Refusal() : Refusal(r.error);
     }
 
     static Refusal contract(const QString& price)
     {
-        customer::Contract c;
+        masters::Contract c;
         c.ctCode = QStringLiteral("C001");
         c.prCode = QStringLiteral("P1");
         c.grade = QStringLiteral("1");
         c.price = price;
         c.begin = QStringLiteral("2024-01-01");
-        if (const auto refusal = customer::CheckContract(c))
+        if (const auto refusal = masters::CheckContract(c))
             return refusalOf(refusal->notice);
-        const customer::WriteResult r = customer::SaveContract(c, QString());
+        const masters::WriteResult r = masters::SaveContract(c, QString());
         return r.ok ? Refusal() : Refusal(r.error);
     }
 
     static Refusal product(int column, const QString& typed)
     {
-        QStringList v(kPrColumnCount);
-        v[kPrCode] = QStringLiteral("*****");
-        v[kPrName] = QStringLiteral("숫자품목");
-        v[kKindCode] = QStringLiteral("B001");
+        QStringList v(masters::kPrColumnCount);
+        v[masters::kPrCode] = QStringLiteral("*****");
+        v[masters::kPrName] = QStringLiteral("숫자품목");
+        v[masters::kKindCode] = QStringLiteral("B001");
         v[column] = typed;
-        const ProductCheck check = CHECK_RECORD(v);
+        const masters::ProductCheck check = masters::CHECK_RECORD(v);
         if (check.refused)
             return refusalOf(check.notice);
-        const ProductWrite w = InsertProduct(v);
+        const masters::ProductWrite w = masters::InsertProduct(v);
         return w.ok ? Refusal() : Refusal(w.description);
     }
 
     static Refusal bomLine(const QString& qty)
     {
-        if (const auto refusal = BomQtyRefusal(qty))
+        if (const auto refusal = masters::BomQtyRefusal(qty))
             return refusalOf(*refusal);
-        const BomWrite w = InsertBomLine({QStringLiteral("P1"), QString(), QStringLiteral("P2"), QStringLiteral("너트"),
+        const masters::BomWrite w = masters::InsertBomLine({QStringLiteral("P1"), QString(), QStringLiteral("P2"), QStringLiteral("너트"),
                                           QString(), QString(), qty});
         return w.ok ? Refusal() : Refusal(w.description);
     }
 
-    static Refusal written(const opening::WriteResult& r)
+    static Refusal written(const basecodes::WriteResult& r)
     {
         if (r.written())
             return {};
-        return r.outcome == opening::WriteResult::Outcome::Refused ? r.notice.text : r.description;
+        return r.outcome == basecodes::WriteResult::Outcome::Refused ? r.notice.text : r.description;
     }
 
     static Refusal openingBalance(const QString& amount)
     {
-        opening::BalanceEntry e;
+        basecodes::BalanceEntry e;
         e.yearText = QStringLiteral("2024 년");
         e.account = QStringLiteral("11110001");
         e.accountName = QStringLiteral("현금");
         e.amount = amount;
-        return written(opening::saveEntry(e, QString()).result);
+        return written(basecodes::saveEntry(e, QString()).result);
     }
 
     static Refusal openingStock(const QString& qty)
     {
-        return written(opening::saveStockLine(QStringLiteral("2024 년"), QStringLiteral("1000"),
+        return written(basecodes::saveStockLine(QStringLiteral("2024 년"), QStringLiteral("1000"),
                                               {QStringLiteral("P1"), QStringLiteral("볼트"), QString(), qty,
                                                QStringLiteral("EA"), QStringLiteral("1"), QString(), QString()}));
     }
@@ -177,27 +177,27 @@ TEST_F(NumberBoxesTest, NumbersAsShownAreStoredAndOtherTextIsRefusedByName)
         const char* stored;                           // the stored value, "" while nothing is stored
     };
     const Case cases[] = {
-        {"여신한도", [](const QString& t) { return customer(QStringLiteral("2001"), t, customer::Scope::Window); },
+        {"여신한도", [](const QString& t) { return customer(QStringLiteral("2001"), t, masters::Scope::Window); },
          "SELECT CT_CL FROM CT WHERE CT_CODE = '2001'"},
-        {"여신한도", [](const QString& t) { return customer(QStringLiteral("2002"), t, customer::Scope::Quick); },
+        {"여신한도", [](const QString& t) { return customer(QStringLiteral("2002"), t, masters::Scope::Quick); },
          "SELECT CT_CL FROM CT WHERE CT_CODE = '2002'"},
         {"고정단가", contract, "SELECT CTP_UP FROM CTP WHERE CTP_ID = 'C001P1'"},
-        {"출고가", [](const QString& t) { return product(kPrOp2, t); },
+        {"출고가", [](const QString& t) { return product(masters::kPrOp2, t); },
          "SELECT PR_OP2 FROM PR WHERE PR_NAME = '숫자품목' AND PR_OP2 <> 0"},
-        {"적정재고", [](const QString& t) { return product(kPrMin, t); },
+        {"적정재고", [](const QString& t) { return product(masters::kPrMin, t); },
          "SELECT PR_MIN FROM PR WHERE PR_NAME = '숫자품목' AND PR_MIN <> 0"},
         {"구성수량", bomLine, "SELECT PT_QTY FROM PT WHERE PR_CODE = 'P1'"},
         {"이월잔액", openingBalance, "SELECT BF_AMT FROM BF WHERE BF_FNKEY = '11110001'"},
         {"가나상사 잔액",
          [](const QString& t) {
-             return written(opening::bulkCellWrite(opening::kReceivables, QStringLiteral("2024 년"),
+             return written(basecodes::bulkCellWrite(basecodes::kReceivables, QStringLiteral("2024 년"),
                                                    QStringLiteral("C001"), QStringLiteral("가나상사"), QString(), t));
          },
          "SELECT BF_AMT FROM BF WHERE BF_FNKEY = '11105001'"},
         {"볼트 수량", openingStock, "SELECT BIV_QTY FROM BIV WHERE PR_CODE = 'P1'"},
         {"부가세율",
          [](const QString& t) {
-             GeneralPage p;
+             options::GeneralPage p;
              p.vatRate = t;
              p.vatSwitch = QStringLiteral("1 반올림");
              return options(options::SaveGeneral(p));
@@ -205,14 +205,14 @@ TEST_F(NumberBoxesTest, NumbersAsShownAreStoredAndOtherTextIsRefusedByName)
          "SELECT BS_M2 FROM BAS WHERE BAS_CODE = 'Z103' AND BS_M2 <> '10'"},
         {"세금계산서 상단마진",
          [](const QString& t) {
-             FormPage p;
+             options::FormPage p;
              p.offsets[3] = t;
              return options(options::SaveForms(p, false));
          },
          "SELECT BS_M3 FROM BAS WHERE BAS_CODE = 'Z202' AND BS_M3 <> '0'"},
         {"단가 유효자리수",
          [](const QString& t) {
-             DecimalsPage p;
+             options::DecimalsPage p;
              p.priceDigits = t;
              p.qtyMode = p.priceMode = p.amtMode = p.vatMode = QStringLiteral("3 반올림");
              return options(options::SaveDecimals(p));

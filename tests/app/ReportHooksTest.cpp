@@ -18,7 +18,7 @@ namespace {
 // What the open window of a layout prints.
 QString printed(const QString& layout)
 {
-    hv::ReportViewer* w = hv::ReportViewer::openWindow(layout);
+    preview::ReportViewer* w = preview::ReportViewer::openWindow(layout);
     if (!w)
         return QString();
     hv::RecordingPrinter p;
@@ -28,7 +28,7 @@ QString printed(const QString& layout)
 
 void closeWindow(const QString& layout)
 {
-    if (hv::ReportViewer* w = hv::ReportViewer::openWindow(layout)) {
+    if (preview::ReportViewer* w = preview::ReportViewer::openWindow(layout)) {
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -48,14 +48,14 @@ protected:
         ASSERT_TRUE(company.exec(QStringLiteral(
             "INSERT INTO PR (PR_CODE, PR_NAME, KIND_CODE, PR_STD, PR_OP0, PR_OP1, PR_OP2, PR_TAX, PR_GU) VALUES "
             "('P1','볼펜','B001','0.5mm',1200,900,800,'0','S')")));
-        windowOpeners() = {};
-        windowOpeners().showReport = ShowFilledReport;
+        lookup::windowOpeners() = {};
+        lookup::windowOpeners().showReport = ShowFilledReport;
     }
     void TearDown() override
     {
         for (const char* name : {"DR_CT0", "DR_CT1", "DR_CT2", "DR_PR0"})
             closeWindow(QString::fromUtf8(name));
-        windowOpeners() = {};
+        lookup::windowOpeners() = {};
         session->gComName = savedComName;
     }
 
@@ -67,11 +67,11 @@ protected:
 
 TEST_F(ReportHooksTest, CustomerListShowsInItsWindowAndForgetsTheGroupWhenClosed)
 {
-    MnuPop& m = MNU_POP();
+    lookup::PopupMenus& m = lookup::MNU_POP();
     m.cWhereStr = QStringLiteral("A002");
     m.cWhereStrTitle = QStringLiteral("매출처 [A002]");
     m.mnuCT_TypeA_Click(1);
-    hv::ReportViewer* w = hv::ReportViewer::openWindow(QStringLiteral("DR_CT0"));
+    preview::ReportViewer* w = preview::ReportViewer::openWindow(QStringLiteral("DR_CT0"));
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("TRVK - DR_CT0 (DataReport)"));
     const QString group = printed(QStringLiteral("DR_CT0"));
@@ -82,7 +82,7 @@ TEST_F(ReportHooksTest, CustomerListShowsInItsWindowAndForgetsTheGroupWhenClosed
     EXPECT_TRUE(group.contains(QStringLiteral("' - 1 / 1 -'")));
 
     closeWindow(QStringLiteral("DR_CT0"));
-    EXPECT_FALSE(hv::ReportViewer::openWindow(QStringLiteral("DR_CT0")));
+    EXPECT_FALSE(preview::ReportViewer::openWindow(QStringLiteral("DR_CT0")));
     m.mnuCT_TypeA_Click(0);
     const QString all = printed(QStringLiteral("DR_CT0"));
     EXPECT_FALSE(all.contains(QStringLiteral("그룹명")));
@@ -91,19 +91,19 @@ TEST_F(ReportHooksTest, CustomerListShowsInItsWindowAndForgetsTheGroupWhenClosed
 
 TEST_F(ReportHooksTest, RefillingAnOpenWindowKeepsOneWindow)
 {
-    MnuPop& m = MNU_POP();
+    lookup::PopupMenus& m = lookup::MNU_POP();
     m.mnuCT_TypeA_Click(0);
-    hv::ReportViewer* first = hv::ReportViewer::openWindow(QStringLiteral("DR_CT0"));
+    preview::ReportViewer* first = preview::ReportViewer::openWindow(QStringLiteral("DR_CT0"));
     m.cWhereStr = QStringLiteral("A003");
     m.cWhereStrTitle = QStringLiteral("기타 [A003]");
     m.mnuCT_TypeA_Click(1);
-    EXPECT_EQ(hv::ReportViewer::openWindow(QStringLiteral("DR_CT0")), first);
+    EXPECT_EQ(preview::ReportViewer::openWindow(QStringLiteral("DR_CT0")), first);
     EXPECT_FALSE(printed(QStringLiteral("DR_CT0")).contains(QStringLiteral("'나라상사'")));
 }
 
 TEST_F(ReportHooksTest, CardAndProductList)
 {
-    MnuPop& m = MNU_POP();
+    lookup::PopupMenus& m = lookup::MNU_POP();
     m.strCTCode = QStringLiteral("2001");
     m.mnuCT_TypeA_Click(3);
     const QString card = printed(QStringLiteral("DR_CT2"));
@@ -126,10 +126,10 @@ TEST_F(ReportHooksTest, AnUnknownLayoutIsShownAsAnError)
 {
     hv::MessageService::setResponder(hv::answerDefault);
     hv::MessageService::clearShown();
-    MnuPopReport r;
+    lookup::MnuPopReport r;
     r.layout = QStringLiteral("DR_NONE");
     ShowFilledReport(std::move(r));
-    EXPECT_FALSE(hv::ReportViewer::openWindow(QStringLiteral("DR_NONE")));
+    EXPECT_FALSE(preview::ReportViewer::openWindow(QStringLiteral("DR_NONE")));
     ASSERT_EQ(hv::MessageService::shown().size(), 1u);
     EXPECT_EQ(hv::MessageService::shown().front().text, QStringLiteral("인쇄 양식 [DR_NONE] 을(를) 찾을 수 없습니다."));
     EXPECT_EQ(hv::MessageService::shown().front().icon, hv::MsgIcon::Critical);

@@ -102,12 +102,12 @@ TEST(StartupTest, SplashIsCentredAndRunsTheStepsItWasGiven)
 {
     EnsureTestApplication();
     QStringList ran;
-    QPointer<FrmSplash> splash = new FrmSplash({[&] { ran << "first"; }, [&] { ran << "second"; }}, [&] {
+    QPointer<SplashWindow> splash = new SplashWindow({[&] { ran << "first"; }, [&] { ran << "second"; }}, [&] {
         ran << "main";
-        return static_cast<FrmMain*>(nullptr);
+        return static_cast<MainWindow*>(nullptr);
     });
     bool started = false;
-    QObject::connect(splash, &FrmSplash::started, [&](FrmMain*) { started = true; });
+    QObject::connect(splash, &SplashWindow::started, [&](MainWindow*) { started = true; });
     splash->show();
     const QRect screen = splash->screen()->availableGeometry();
     EXPECT_LE((splash->frameGeometry().center() - screen.center()).manhattanLength(), 2)
@@ -173,7 +173,7 @@ TEST(StartupTest, LogInSplashMainWindowAndExit)
     hv::MessageService::clearShown();
 
     hv::MessageService::setDialogHandler([](QWidget* w) {
-        auto* login = qobject_cast<FrmLogin*>(w);
+        auto* login = qobject_cast<LoginWindow*>(w);
         if (!login)
             return static_cast<int>(QDialog::Rejected);  // the backup window at the exit
         login->idBox()->setText(QStringLiteral("SAL"));
@@ -185,9 +185,9 @@ TEST(StartupTest, LogInSplashMainWindowAndExit)
     EXPECT_EQ(session->gUserCode, QStringLiteral("SAL"));
     EXPECT_EQ(session->gDBPath, folder);
 
-    QPointer<FrmSplash> splash = new FrmSplash(SplashSteps(), OpenMainWindow);
-    QPointer<FrmMain> main;
-    QObject::connect(splash, &FrmSplash::started, [&main](FrmMain* m) { main = m; });
+    QPointer<SplashWindow> splash = new SplashWindow(SplashSteps(), OpenMainWindow);
+    QPointer<MainWindow> main;
+    QObject::connect(splash, &SplashWindow::started, [&main](MainWindow* m) { main = m; });
     splash->show();
     QElapsedTimer waited;
     waited.start();

@@ -31,9 +31,9 @@ protected:
     }
     void TearDown() override
     {
-        setStatementPrinter(QStringLiteral("Print_PE_Default"), {});
-        setStatementPrinter(QStringLiteral("Print_PE_1993"), {});
-        setShortStatementPrinter(QStringLiteral("Print_PE_Short"), {});
+        vouchers::setStatementPrinter(QStringLiteral("Print_PE_Default"), {});
+        vouchers::setStatementPrinter(QStringLiteral("Print_PE_1993"), {});
+        vouchers::setShortStatementPrinter(QStringLiteral("Print_PE_Short"), {});
         hv::MessageService::clearDialogHandler();
         hv::MessageService::clearResponder();
         session->gStmtFormNo = formBefore;
@@ -69,9 +69,9 @@ TEST_F(StatementPrintersTest, TheVoucherStatementPrintsThroughLayoutAIntoTheChos
         SCOPED_TRACE(layout);
         QFile::remove(file);
         session->gStmtFormNo = QString::fromLatin1(layout);
-        const StatementPrintOutcome out =
-            PE_PRINT_STATEMENT(QStringLiteral("20261201-13-0001-ADM"), QDate(2026, 12, 1), QStringLiteral("13"));
-        EXPECT_EQ(out.result, StatementPrintOutcome::Result::Printed);
+        const vouchers::StatementPrintOutcome out =
+            vouchers::PE_PRINT_STATEMENT(QStringLiteral("20261201-13-0001-ADM"), QDate(2026, 12, 1), QStringLiteral("13"));
+        EXPECT_EQ(out.result, vouchers::StatementPrintOutcome::Result::Printed);
         expectStatementOfTheSale(file);
     }
     EXPECT_TRUE(hv::MessageService::shown().empty());
@@ -90,7 +90,7 @@ TEST_F(StatementPrintersTest, TheReducedWindowPrintsTheShortStatementIntoTheChos
     const int rowsBefore = session->gGridRows;
     session->gGridRows = 20;
 
-    FrmDU w;
+    vouchers::ReducedVoucherWindow w;
     w.rPEGU = QStringLiteral("13");
     w.rPEJR = QStringLiteral("J");
     w.kPEID = sale.id;
@@ -101,8 +101,8 @@ TEST_F(StatementPrintersTest, TheReducedWindowPrintsTheShortStatementIntoTheChos
     ASSERT_EQ(w.LBL_STATUS()->text(), QStringLiteral("확정"));
 
     // Only the short printer is there: the file can come from nowhere else.
-    setStatementPrinter(QStringLiteral("Print_PE_Default"), {});
-    setStatementPrinter(QStringLiteral("Print_PE_1993"), {});
+    vouchers::setStatementPrinter(QStringLiteral("Print_PE_Default"), {});
+    vouchers::setStatementPrinter(QStringLiteral("Print_PE_1993"), {});
     session->gStmtFormNo = QStringLiteral("1-993");  // any code but "1-001" prints on plain paper
     w.printStatement();
     expectStatementOfTheSale(file);

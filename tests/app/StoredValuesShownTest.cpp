@@ -62,10 +62,10 @@ TEST_F(StoredValuesShownTest, TheOpeningBalanceWindowShowsTheStoredRowsEachTimeI
 {
     run({"INSERT INTO BF (BF_YYYY, BF_FNKEY, BF_FNNAME, BF_GUBUN, BF_AMT, BF_CUSTCODE, BF_MA, BF_KEY, BF_FN1) VALUES "
          "('2024', '11101000', '현금', 'D', 1500000, '', '', '202411101000', '111010')"});
-    FrmMain main;
+    MainWindow main;
     main.show();
     main.runCommand(QStringLiteral("mnuBase2_1"));
-    auto* window = qobject_cast<FrmBf*>(main.openChild(QStringLiteral("FRM_BF")));
+    auto* window = qobject_cast<basecodes::OpeningBalanceWindow*>(main.openChild(QStringLiteral("FRM_BF")));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->grid().rows(), 2);
     EXPECT_EQ(window->Label5(0)->text(), QStringLiteral("1,500,000"));
@@ -74,7 +74,7 @@ TEST_F(StoredValuesShownTest, TheOpeningBalanceWindowShowsTheStoredRowsEachTimeI
     run({"INSERT INTO BF (BF_YYYY, BF_FNKEY, BF_FNNAME, BF_GUBUN, BF_AMT, BF_CUSTCODE, BF_MA, BF_KEY, BF_FN1) VALUES "
          "('2024', '11103001', '보통예금', 'D', 700000, '', '', '202411103001', '111030')"});
     main.runCommand(QStringLiteral("mnuBase2_1"));
-    window = qobject_cast<FrmBf*>(main.openChild(QStringLiteral("FRM_BF")));
+    window = qobject_cast<basecodes::OpeningBalanceWindow*>(main.openChild(QStringLiteral("FRM_BF")));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->grid().rows(), 3);
     EXPECT_EQ(window->Label5(0)->text(), QStringLiteral("2,200,000"));
@@ -92,7 +92,7 @@ TEST_F(StoredValuesShownTest, EverySingleWindowClosedByItsButtonOpensAfresh)
         {"mnuBase1_3", "FRM_CTM"}, {"mnuBase3_2", "FRM_BAS"}, {"mnuBase3_4", "FRM_ZIP"}, {"tbCT_0", "FRM_DM"},
         {"mnuPE_REP_13_0", "FRM_PE_01"}, {"tbTM", "FRM_TM_01_DEFAULT"},
     };
-    FrmMain main;
+    MainWindow main;
     main.show();
     for (const auto& w : windows) {
         const QString name = QString::fromLatin1(w.name);
@@ -112,18 +112,18 @@ TEST_F(StoredValuesShownTest, TheCompanyAddressTypedIsTheAddressPrinted)
 {
     run({"DELETE FROM ZIP", "UPDATE CT SET CT_ZIP = NULL, CT_ADDR1 = NULL, CT_ADDR2 = NULL WHERE CT_CODE = '1000'"});
     {
-        FrmCom window;
+        basecodes::CompanyProfileWindow window;
         window.show();
         typeText(window.Txbox(4), QStringLiteral("서울 종로구 종로 1"));
         typeText(window.Txbox(5), QStringLiteral(" 2층"));
         window.Command1(0)->click();
     }
     const QString address = QStringLiteral("서울 종로구 종로 1 2층");
-    PARTY_ARR statement;
-    ASSERT_EQ(PE_PARTY_ROW(QStringLiteral("1000"), statement), StatementRead::Read);
-    EXPECT_EQ(statement[Party::ADDRESS], address);
-    taxinv::Party invoice;
-    ASSERT_TRUE(taxinv::ReadParty(QStringLiteral("1000"), invoice));
+    vouchers::PARTY_ARR statement;
+    ASSERT_EQ(vouchers::PE_PARTY_ROW(QStringLiteral("1000"), statement), vouchers::StatementRead::Read);
+    EXPECT_EQ(statement[vouchers::Party::ADDRESS], address);
+    taxinvoices::Party invoice;
+    ASSERT_TRUE(taxinvoices::ReadParty(QStringLiteral("1000"), invoice));
     EXPECT_EQ(invoice[3], address);
 }
 

@@ -36,7 +36,7 @@ protected:
     }
     void TearDown() override
     {
-        windowOpeners() = {};
+        lookup::windowOpeners() = {};
         hv::MessageService::clearDialogHandler();
         session->gUserCode = userBefore;
     }
@@ -54,7 +54,7 @@ TEST_F(TaxInvoiceOpenerTest, PurchaseVoucherBecomesAnInvoicePrintedToAFile)
     QString error;
     ASSERT_TRUE(StoreVoucher(purchase, &error)) << error.toStdString();
 
-    FrmPE voucher;
+    vouchers::TradeVoucherWindow voucher;
     voucher.rPEGU = QStringLiteral("23");
     voucher.rPEJR = QStringLiteral("J");
     voucher.kPEID = purchase.id;
@@ -72,7 +72,7 @@ TEST_F(TaxInvoiceOpenerTest, PurchaseVoucherBecomesAnInvoicePrintedToAFile)
             print->printer()->setOutputFileName(pdf);
             return static_cast<int>(QDialog::Accepted);
         }
-        auto* invoice = qobject_cast<FrmTm*>(w);
+        auto* invoice = qobject_cast<taxinvoices::TaxInvoiceWindow*>(w);
         if (!invoice)
             return static_cast<int>(QDialog::Rejected);
         invoice->show();

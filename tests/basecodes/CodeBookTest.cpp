@@ -212,7 +212,7 @@ TEST_F(CodeBookTest, ACodeThatRowsHoldIsNotDeletedAndTheNoticeCountsThem)
         SCOPED_TRACE(code);
         EXPECT_EQ(deleteCode(QString::fromLatin1(code)).result, CodeDeleteOutcome::Result::Deleted);
         EXPECT_EQ(count(QString::fromLatin1(code)), 0);
-        EXPECT_EQ(FIND_BAS_NAME(QString::fromLatin1(code)), QString());
+        EXPECT_EQ(lookup::FIND_BAS_NAME(QString::fromLatin1(code)), QString());
     }
 }
 

@@ -10,7 +10,7 @@
 
 #include <functional>
 
-using namespace opening;
+using namespace basecodes;
 
 namespace {
 

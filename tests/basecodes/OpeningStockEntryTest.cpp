@@ -8,7 +8,7 @@
 #include "support/DecimalCompare.h"
 #include "basecodes/OpeningCompanyTest.h"
 
-using namespace opening;
+using namespace basecodes;
 
 namespace {
 
@@ -59,11 +59,11 @@ TEST_F(OpeningStockEntryTest, OpeningStockFeedsTheStockOnHand)
     ASSERT_TRUE(saveStockLine("2024", "1000", {"P1", "볼트", "M8", "50", "EA", "10", "", ""}).written());
     ASSERT_TRUE(saveStockLine("2024", "D2", {"P1", "볼트", "M8", "8", "EA", "10", "", ""}).written());
     EXPECT_EQ(BIV_BASE_YEAR("2024-05-01"), "2024");
-    EXPECT_EQ(GET_STOCK_QTY("1000", "P1", "IVA_PRCODE"), 50);
-    EXPECT_EQ(GET_STOCK_QTY("D2", "P1", "IVA_PRCODE"), 8);
-    EXPECT_EQ(GET_STOCK_QTY("", "P1", "IVA_PRCODE"), 58);
+    EXPECT_EQ(lookup::GET_STOCK_QTY("1000", "P1", "IVA_PRCODE"), 50);
+    EXPECT_EQ(lookup::GET_STOCK_QTY("D2", "P1", "IVA_PRCODE"), 8);
+    EXPECT_EQ(lookup::GET_STOCK_QTY("", "P1", "IVA_PRCODE"), 58);
     ASSERT_TRUE(applyClass("2024 년", "D2", "B001", {{"P1", "볼트", "M8", "3", "EA", "10", "", ""}}).written());
-    EXPECT_EQ(GET_STOCK_QTY("", "P1", "IVA_PRCODE"), 53);
+    EXPECT_EQ(lookup::GET_STOCK_QTY("", "P1", "IVA_PRCODE"), 53);
 }
 
 TEST_F(OpeningStockEntryTest, AClassIsReplacedInTheDepotGivenWithItsMemos)

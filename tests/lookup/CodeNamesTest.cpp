@@ -39,18 +39,18 @@ struct NameCase {
 TEST_F(PubGetFindTest, GettersReturnTheValueOfTheCodesRow)
 {
     const NameCase cases[] = {
-        {"code-book name", FIND_BAS_NAME, "A001", "하치장"},
-        {"code-book name, other entry", GET_BAS_NAME, "D102", "출고가"},
-        {"code-book name, group alone is not a code", FIND_BAS_NAME, "A0", ""},
-        {"customer name", FIND_CT_NAME, "2001", "한빛상사"},
-        {"customer code with an apostrophe in the name", FIND_CT_NAME, "2002", "O'Neil 무역"},
-        {"unknown customer", FIND_CT_NAME, "9999", ""},
-        {"customer code holding an apostrophe", FIND_CT_NAME, "20'01", ""},
-        {"staff name", FIND_ST_NAME, "00000002", "김영업"},
-        {"staff name and phone", GET_ST_NAME, "00000002", "김영업 010-1234-5678"},
-        {"unknown staff, name and phone", GET_ST_NAME, "00000099", ""},
-        {"account name", FIND_FN_NAME, "11100000", "당좌자산"},
-        {"unknown account", FIND_FN_NAME, "99999999", ""},
+        {"code-book name", lookup::FIND_BAS_NAME, "A001", "하치장"},
+        {"code-book name, other entry", lookup::GET_BAS_NAME, "D102", "출고가"},
+        {"code-book name, group alone is not a code", lookup::FIND_BAS_NAME, "A0", ""},
+        {"customer name", lookup::FIND_CT_NAME, "2001", "한빛상사"},
+        {"customer code with an apostrophe in the name", lookup::FIND_CT_NAME, "2002", "O'Neil 무역"},
+        {"unknown customer", lookup::FIND_CT_NAME, "9999", ""},
+        {"customer code holding an apostrophe", lookup::FIND_CT_NAME, "20'01", ""},
+        {"staff name", lookup::FIND_ST_NAME, "00000002", "김영업"},
+        {"staff name and phone", lookup::GET_ST_NAME, "00000002", "김영업 010-1234-5678"},
+        {"unknown staff, name and phone", lookup::GET_ST_NAME, "00000099", ""},
+        {"account name", lookup::FIND_FN_NAME, "11100000", "당좌자산"},
+        {"unknown account", lookup::FIND_FN_NAME, "99999999", ""},
     };
     for (const NameCase& c : cases) {
         bool ok = false;
@@ -61,8 +61,8 @@ TEST_F(PubGetFindTest, GettersReturnTheValueOfTheCodesRow)
 
 TEST_F(PubGetFindTest, AnEmptyCodeRunsNoQuery)
 {
-    const std::function<QString(const QString&, bool*)> getters[] = {FIND_BAS_NAME, FIND_CT_NAME, FIND_ST_NAME,
-                                                                     GET_ST_NAME, FIND_FN_NAME};
+    const std::function<QString(const QString&, bool*)> getters[] = {lookup::FIND_BAS_NAME, lookup::FIND_CT_NAME, lookup::FIND_ST_NAME,
+                                                                     lookup::GET_ST_NAME, lookup::FIND_FN_NAME};
     for (const auto& getter : getters) {
         session->gSQL = Sql(QStringLiteral("untouched"));
         hv::ReadLog log;
@@ -72,7 +72,7 @@ TEST_F(PubGetFindTest, AnEmptyCodeRunsNoQuery)
         EXPECT_TRUE(log.statements().empty());
         EXPECT_EQ(session->gSQL.text, QStringLiteral("untouched"));
     }
-    EXPECT_EQ(FIND_CT_CL(QString()), 0.0);
+    EXPECT_EQ(lookup::FIND_CT_CL(QString()), 0.0);
 }
 
 // A window builds its statement in gSQL; a getter called meanwhile runs its own query and
@@ -81,7 +81,7 @@ TEST_F(PubGetFindTest, AGetterLeavesTheWindowsStatementAlone)
 {
     session->gSQL = Sql(QStringLiteral("SELECT 1"));
     hv::ReadLog log;
-    EXPECT_EQ(FIND_CT_NAME("2001"), QStringLiteral("한빛상사"));
+    EXPECT_EQ(lookup::FIND_CT_NAME("2001"), QStringLiteral("한빛상사"));
     EXPECT_EQ(session->gSQL.text, QStringLiteral("SELECT 1"));
     ASSERT_EQ(log.statements().size(), 1U);
     EXPECT_TRUE(log.last().text.contains(QStringLiteral("FROM CT"))) << log.last().text.toStdString();
@@ -90,11 +90,11 @@ TEST_F(PubGetFindTest, AGetterLeavesTheWindowsStatementAlone)
 
 TEST_F(PubGetFindTest, CreditLimitReadsTheLeadingNumber)
 {
-    EXPECT_EQ(FIND_CT_CL("2001"), 1500000.0);
-    EXPECT_EQ(FIND_CT_CL("2002"), 12.0);          // "12abc": the leading digits
-    EXPECT_EQ(FIND_CT_CL("2003"), 0.0);           // empty limit
-    EXPECT_EQ(FIND_CT_CL("2004"), 1234.5679);     // a money value, four decimals
-    EXPECT_EQ(FIND_CT_CL("9999"), 0.0);           // no such customer
+    EXPECT_EQ(lookup::FIND_CT_CL("2001"), 1500000.0);
+    EXPECT_EQ(lookup::FIND_CT_CL("2002"), 12.0);          // "12abc": the leading digits
+    EXPECT_EQ(lookup::FIND_CT_CL("2003"), 0.0);           // empty limit
+    EXPECT_EQ(lookup::FIND_CT_CL("2004"), 1234.5679);     // a money value, four decimals
+    EXPECT_EQ(lookup::FIND_CT_CL("9999"), 0.0);           // no such customer
 }
 
 // A limit kept as text (the column takes what it is given) is read to its last decimal, beyond
@@ -103,18 +103,18 @@ TEST_F(PubGetFindTest, CreditLimitIsExact)
 {
     ASSERT_TRUE(db.exec("INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE, CT_CL) VALUES "
                         "('2005', '큰한도', 'A002', '12345678901234567.89원'), ('2006', '반올림', 'A002', '0.00005')"));
-    EXPECT_EQ(FIND_CT_CL("2005"), hv::Decimal::value("12345678901234567.89"));
-    EXPECT_EQ(FIND_CT_CL("2006"), hv::Decimal::value("0.0001"));
+    EXPECT_EQ(lookup::FIND_CT_CL("2005"), hv::Decimal::value("12345678901234567.89"));
+    EXPECT_EQ(lookup::FIND_CT_CL("2006"), hv::Decimal::value("0.0001"));
 }
 
 TEST_F(PubGetFindTest, BankAccountExists)
 {
     bool ok = false;
-    EXPECT_TRUE(CTB_EXISTS("B001", &ok));
+    EXPECT_TRUE(lookup::CTB_EXISTS("B001", &ok));
     EXPECT_TRUE(ok);
-    EXPECT_FALSE(CTB_EXISTS("B002", &ok));
+    EXPECT_FALSE(lookup::CTB_EXISTS("B002", &ok));
     EXPECT_TRUE(ok);
-    EXPECT_FALSE(CTB_EXISTS(QString(), &ok));
+    EXPECT_FALSE(lookup::CTB_EXISTS(QString(), &ok));
     EXPECT_TRUE(ok);
 }
 
@@ -125,22 +125,22 @@ TEST_F(PubGetFindTest, AFailedReadIsNotNotFound)
     ASSERT_TRUE(db.exec("ALTER TABLE ST RENAME TO ST_GONE"));
 
     // A failed credit-limit read must never read as "no limit".
-    EXPECT_FALSE(FIND_CT_CL("2001").has_value());
+    EXPECT_FALSE(lookup::FIND_CT_CL("2001").has_value());
     EXPECT_NE(session->gDBPro->Description(), QString());
 
     bool ok = true;
-    EXPECT_EQ(FIND_CT_NAME("2001", &ok), QString());
+    EXPECT_EQ(lookup::FIND_CT_NAME("2001", &ok), QString());
     EXPECT_FALSE(ok);
     ok = true;
-    EXPECT_FALSE(CTB_EXISTS("B001", &ok));
+    EXPECT_FALSE(lookup::CTB_EXISTS("B001", &ok));
     EXPECT_FALSE(ok);
     ok = true;
-    EXPECT_EQ(GET_ST_NAME("00000002", &ok), QString());
+    EXPECT_EQ(lookup::GET_ST_NAME("00000002", &ok), QString());
     EXPECT_FALSE(ok);
 
     session->gDBPro->DBClose();
     ok = true;
-    EXPECT_EQ(FIND_BAS_NAME("A001", &ok), QString());
+    EXPECT_EQ(lookup::FIND_BAS_NAME("A001", &ok), QString());
     EXPECT_FALSE(ok);
 }
 

@@ -126,9 +126,9 @@ TEST_F(DocLoadersTest, HeadersRoundTrip)
 {
     struct Case {
         const char* table;
-        std::function<DocLoadResult(const QString&, PE_HEAD_ARR&)> load;
+        std::function<lookup::DocLoadResult(const QString&, PE_HEAD_ARR&)> load;
     };
-    const Case cases[] = {{"PE", GET_PE_HEAD}, {"mPE", GET_MPE_HEAD}};
+    const Case cases[] = {{"PE", lookup::GET_PE_HEAD}, {"mPE", lookup::GET_MPE_HEAD}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
         const PE_HEAD_ARR stored = header(QStringLiteral("20240305130001ADM"), QStringLiteral("13"));
@@ -136,7 +136,7 @@ TEST_F(DocLoadersTest, HeadersRoundTrip)
         PE_HEAD_ARR loaded;
         for (int i = 0; i < PeHead::Count; ++i)
             loaded[i] = QStringLiteral("old");
-        EXPECT_EQ(c.load(stored[PeHead::PE_ID], loaded), DocLoadResult::Loaded);
+        EXPECT_EQ(c.load(stored[PeHead::PE_ID], loaded), lookup::DocLoadResult::Loaded);
         for (int i = 0; i < PeHead::Count; ++i)
             EXPECT_EQ(loaded[i], stored[i]) << PeHead::kColumns[static_cast<size_t>(i)];
     }
@@ -153,7 +153,7 @@ TEST_F(DocLoadersTest, TermsRoundTrip)
 
     mPM_TERM_ARR loaded;
     loaded[MpmTerm::mPM_MEMO2] = QStringLiteral("old");
-    EXPECT_EQ(GET_MPM_TERMS(QStringLiteral("M1"), loaded), DocLoadResult::Loaded);
+    EXPECT_EQ(lookup::GET_MPM_TERMS(QStringLiteral("M1"), loaded), lookup::DocLoadResult::Loaded);
     EXPECT_EQ(loaded, stored);
 }
 
@@ -171,7 +171,7 @@ TEST_F(DocLoadersTest, VoucherLinesFillArrayAndGrid)
     hv::Grid grid;
     prepareGrid(grid);
     bool invoiced = false;
-    ASSERT_EQ(GET_PS_LINES(QStringLiteral("V1"), lines, invoiced, grid), DocLoadResult::Loaded);
+    ASSERT_EQ(lookup::GET_PS_LINES(QStringLiteral("V1"), lines, invoiced, grid), lookup::DocLoadResult::Loaded);
 
     EXPECT_TRUE(invoiced);
     EXPECT_EQ(lines[1], l1);
@@ -206,14 +206,14 @@ TEST_F(DocLoadersTest, InvoicedFlagIsFalseWithoutInvoicedLines)
     hv::Grid grid;
     prepareGrid(grid);
     bool invoiced = true;
-    EXPECT_EQ(GET_PS_LINES(QStringLiteral("V1"), lines, invoiced, grid), DocLoadResult::Loaded);
+    EXPECT_EQ(lookup::GET_PS_LINES(QStringLiteral("V1"), lines, invoiced, grid), lookup::DocLoadResult::Loaded);
     EXPECT_FALSE(invoiced);
     // A blank mark is no invoice.
     ASSERT_TRUE(company.exec(QStringLiteral("UPDATE PS SET PS_TMID = ' ' WHERE PE_ID = 'V1'")));
-    EXPECT_EQ(GET_PS_LINES(QStringLiteral("V1"), lines, invoiced, grid), DocLoadResult::Loaded);
+    EXPECT_EQ(lookup::GET_PS_LINES(QStringLiteral("V1"), lines, invoiced, grid), lookup::DocLoadResult::Loaded);
     EXPECT_FALSE(invoiced);
     invoiced = true;
-    EXPECT_EQ(GET_PS_LINES(QStringLiteral("V2"), lines, invoiced, grid), DocLoadResult::NotFound);
+    EXPECT_EQ(lookup::GET_PS_LINES(QStringLiteral("V2"), lines, invoiced, grid), lookup::DocLoadResult::NotFound);
     EXPECT_FALSE(invoiced);
 }
 
@@ -227,7 +227,7 @@ TEST_F(DocLoadersTest, MoveLinesFillTheStockMoveGrid)
     hv::Grid grid;
     prepareGrid(grid);
     bool invoiced = true;
-    ASSERT_EQ(GET_PS_LINES_MV(QStringLiteral("T1"), lines, invoiced, grid), DocLoadResult::Loaded);
+    ASSERT_EQ(lookup::GET_PS_LINES_MV(QStringLiteral("T1"), lines, invoiced, grid), lookup::DocLoadResult::Loaded);
     EXPECT_FALSE(invoiced);
     EXPECT_EQ(lines[1], l1);
     const QStringList row = {"P1", "PT-P1", "품목P1", "10x20", "1,500", "12", "EA", "700", "8,405", "창고A 2001",
@@ -252,7 +252,7 @@ TEST_F(DocLoadersTest, OrderLinesByCallerKindAndSwitch)
         QString memo1, memo2, delivered1;
     };
     const Case cases[] = {
-        {"", "", kShowDeliveredQty, "급송", "빈수량", "4"},
+        {"", "", lookup::kShowDeliveredQty, "급송", "빈수량", "4"},
         {"", "수주잔량", 0, "급송", "빈수량", kNotWritten},
         {"13", "수주잔량", 0, "(Qty:6)급송", "(Qty:-4)빈수량", kNotWritten},
         {"23", "수주잔량", 0, "(Qty:6)급송", "(Qty:-4)빈수량", kNotWritten},
@@ -267,9 +267,9 @@ TEST_F(DocLoadersTest, OrderLinesByCallerKindAndSwitch)
         hv::Grid grid;
         prepareGrid(grid);
         bool invoiced = true;
-        ASSERT_EQ(GET_MPS_LINES(QStringLiteral("M1"), lines, invoiced, grid, QString::fromLatin1(c.kind),
+        ASSERT_EQ(lookup::GET_MPS_LINES(QStringLiteral("M1"), lines, invoiced, grid, QString::fromLatin1(c.kind),
                                 c.deliveredSwitch),
-                  DocLoadResult::Loaded);
+                  lookup::DocLoadResult::Loaded);
         EXPECT_FALSE(invoiced);
         EXPECT_EQ(grid.text(1, 11), c.memo1);
         EXPECT_EQ(grid.text(2, 11), c.memo2);
@@ -291,14 +291,14 @@ struct LineLoader {
     const char* name;
     const char* headTable;
     const char* lineTable;
-    std::function<DocLoadResult(const QString&, PS_LINE_ARR&, bool&, hv::Grid&)> load;
+    std::function<lookup::DocLoadResult(const QString&, PS_LINE_ARR&, bool&, hv::Grid&)> load;
 };
 
 const LineLoader kLineLoaders[] = {
-    {"GET_PS_LINES", "PE", "PS", GET_PS_LINES},
-    {"GET_PS_LINES_MV", "PE", "PS", GET_PS_LINES_MV},
+    {"GET_PS_LINES", "PE", "PS", lookup::GET_PS_LINES},
+    {"GET_PS_LINES_MV", "PE", "PS", lookup::GET_PS_LINES_MV},
     {"GET_MPS_LINES", "mPE", "mPS",
-     [](const QString& id, PS_LINE_ARR& l, bool& f, hv::Grid& g) { return GET_MPS_LINES(id, l, f, g, QString(), 0); }},
+     [](const QString& id, PS_LINE_ARR& l, bool& f, hv::Grid& g) { return lookup::GET_MPS_LINES(id, l, f, g, QString(), 0); }},
 };
 
 // A document with more lines than the line-count setting loads whole: the array and the grid grow,
@@ -318,7 +318,7 @@ TEST_F(DocLoadersTest, LongDocumentLoadsWhole)
         hv::Grid grid;
         prepareGrid(grid);
         bool invoiced = false;
-        ASSERT_EQ(loader.load(id, lines, invoiced, grid), DocLoadResult::Loaded);
+        ASSERT_EQ(loader.load(id, lines, invoiced, grid), lookup::DocLoadResult::Loaded);
         EXPECT_TRUE(invoiced) << "the invoiced line is the fifth";
         EXPECT_EQ(lines.upperBound(), 5);
         EXPECT_EQ(grid.rows(), 6);
@@ -339,12 +339,12 @@ TEST_F(DocLoadersTest, NotFoundAndFailureLeaveEverythingAsItWas)
     insertLine(QStringLiteral("PS"), line("V1", 1, "-", "P1", "1", "0", "1", "1", "0", "TM1"));
 
     PE_HEAD_ARR head;
-    ASSERT_EQ(GET_PE_HEAD(QStringLiteral("V1"), head), DocLoadResult::Loaded);
+    ASSERT_EQ(lookup::GET_PE_HEAD(QStringLiteral("V1"), head), lookup::DocLoadResult::Loaded);
     PS_LINE_ARR lines(session->gGridRows);
     hv::Grid grid;
     prepareGrid(grid);
     bool invoiced = false;
-    ASSERT_EQ(GET_PS_LINES(QStringLiteral("V1"), lines, invoiced, grid), DocLoadResult::Loaded);
+    ASSERT_EQ(lookup::GET_PS_LINES(QStringLiteral("V1"), lines, invoiced, grid), lookup::DocLoadResult::Loaded);
     mPM_TERM_ARR terms;
     terms[MpmTerm::PE_ID] = QStringLiteral("M0");
 
@@ -353,10 +353,10 @@ TEST_F(DocLoadersTest, NotFoundAndFailureLeaveEverythingAsItWas)
     const mPM_TERM_ARR termsBefore = terms;
     const QString cellBefore = grid.text(1, 1);
 
-    auto checkAll = [&](const QString& id, DocLoadResult want) {
-        EXPECT_EQ(GET_PE_HEAD(id, head), want);
-        EXPECT_EQ(GET_MPE_HEAD(id, head), want);
-        EXPECT_EQ(GET_MPM_TERMS(id, terms), want);
+    auto checkAll = [&](const QString& id, lookup::DocLoadResult want) {
+        EXPECT_EQ(lookup::GET_PE_HEAD(id, head), want);
+        EXPECT_EQ(lookup::GET_MPE_HEAD(id, head), want);
+        EXPECT_EQ(lookup::GET_MPM_TERMS(id, terms), want);
         for (const LineLoader& loader : kLineLoaders) {
             invoiced = true;
             EXPECT_EQ(loader.load(id, lines, invoiced, grid), want) << loader.name;
@@ -370,12 +370,12 @@ TEST_F(DocLoadersTest, NotFoundAndFailureLeaveEverythingAsItWas)
     };
     {
         SCOPED_TRACE("no such id");
-        checkAll(QStringLiteral("NOPE"), DocLoadResult::NotFound);
+        checkAll(QStringLiteral("NOPE"), lookup::DocLoadResult::NotFound);
     }
     {
         SCOPED_TRACE("database closed");
         session->gDBPro->DBClose();
-        checkAll(QStringLiteral("V1"), DocLoadResult::Failed);
+        checkAll(QStringLiteral("V1"), lookup::DocLoadResult::Failed);
         EXPECT_FALSE(session->gDBPro->Description().isEmpty());
     }
 }
@@ -392,14 +392,14 @@ TEST_F(DocLoadersTest, PostedVoucherRoundTrip)
     ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
 
     PE_HEAD_ARR loadedHead;
-    ASSERT_EQ(GET_PE_HEAD(head[PeHead::PE_ID], loadedHead), DocLoadResult::Loaded);
+    ASSERT_EQ(lookup::GET_PE_HEAD(head[PeHead::PE_ID], loadedHead), lookup::DocLoadResult::Loaded);
     EXPECT_EQ(loadedHead, head);
 
     PS_LINE_ARR lines(session->gGridRows);
     hv::Grid grid;
     prepareGrid(grid);
     bool invoiced = true;
-    ASSERT_EQ(GET_PS_LINES(head[PeHead::PE_ID], lines, invoiced, grid), DocLoadResult::Loaded);
+    ASSERT_EQ(lookup::GET_PS_LINES(head[PeHead::PE_ID], lines, invoiced, grid), lookup::DocLoadResult::Loaded);
     EXPECT_FALSE(invoiced);
     EXPECT_EQ(lines, posted);
     EXPECT_EQ(grid.text(1, 7), QStringLiteral("1,000,000"));
@@ -429,8 +429,8 @@ TEST_F(DocLoadersTest, PostedOrderRoundTrip)
 
     PE_HEAD_ARR loadedHead;
     mPM_TERM_ARR loadedTerms;
-    ASSERT_EQ(GET_MPE_HEAD(head[PeHead::PE_ID], loadedHead), DocLoadResult::Loaded);
-    ASSERT_EQ(GET_MPM_TERMS(head[PeHead::PE_ID], loadedTerms), DocLoadResult::Loaded);
+    ASSERT_EQ(lookup::GET_MPE_HEAD(head[PeHead::PE_ID], loadedHead), lookup::DocLoadResult::Loaded);
+    ASSERT_EQ(lookup::GET_MPM_TERMS(head[PeHead::PE_ID], loadedTerms), lookup::DocLoadResult::Loaded);
     EXPECT_EQ(loadedHead, head);
     EXPECT_EQ(loadedTerms, terms);
 
@@ -438,8 +438,8 @@ TEST_F(DocLoadersTest, PostedOrderRoundTrip)
     hv::Grid grid;
     prepareGrid(grid);
     bool invoiced = true;
-    ASSERT_EQ(GET_MPS_LINES(head[PeHead::PE_ID], lines, invoiced, grid, QString(), kShowDeliveredQty),
-              DocLoadResult::Loaded);
+    ASSERT_EQ(lookup::GET_MPS_LINES(head[PeHead::PE_ID], lines, invoiced, grid, QString(), lookup::kShowDeliveredQty),
+              lookup::DocLoadResult::Loaded);
     EXPECT_EQ(lines, posted);
     EXPECT_EQ(grid.text(1, 11), QStringLiteral("급송"));
     EXPECT_EQ(grid.text(1, 14), QStringLiteral("4"));
@@ -448,8 +448,8 @@ TEST_F(DocLoadersTest, PostedOrderRoundTrip)
     hv::Grid saleGrid;
     prepareGrid(saleGrid);
     PS_LINE_ARR saleLines(session->gGridRows);
-    ASSERT_EQ(GET_MPS_LINES(head[PeHead::PE_ID], saleLines, invoiced, saleGrid, QStringLiteral("13"), 0),
-              DocLoadResult::Loaded);
+    ASSERT_EQ(lookup::GET_MPS_LINES(head[PeHead::PE_ID], saleLines, invoiced, saleGrid, QStringLiteral("13"), 0),
+              lookup::DocLoadResult::Loaded);
     EXPECT_EQ(saleGrid.text(1, 11), QStringLiteral("(Qty:6)급송"));
     EXPECT_EQ(saleGrid.text(1, 14), kNotWritten);
 }

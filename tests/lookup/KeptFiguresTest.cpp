@@ -125,9 +125,9 @@ TEST_F(KeptFiguresTest, EveryKindOfDocumentKeepsThemThroughPostReplaceUnconfirmA
         write(d, false);
         check("post", d);
     }
-    EXPECT_EQ(GET_STOCK_QTY("D1", "P1", "IVA_PRCODE"), 50 - 3 - 1 + 1 + 12 - 2);
-    EXPECT_EQ(GET_LAST_PRICE("C1", "P1", "13", QString()), 110);
-    EXPECT_EQ(GET_LAST_PRICE_ANY("P1", "23"), 75);
+    EXPECT_EQ(lookup::GET_STOCK_QTY("D1", "P1", "IVA_PRCODE"), 50 - 3 - 1 + 1 + 12 - 2);
+    EXPECT_EQ(lookup::GET_LAST_PRICE("C1", "P1", "13", QString()), 110);
+    EXPECT_EQ(lookup::GET_LAST_PRICE_ANY("P1", "23"), 75);
     // The sales S1 and S2 less their discounts and cash parts, and the return S3.
     EXPECT_EQ(CT_BALANCE_AT("2026-04-30", "C1", "13"), QStringLiteral("850"));
 
@@ -154,7 +154,7 @@ TEST_F(KeptFiguresTest, EveryKindOfDocumentKeepsThemThroughPostReplaceUnconfirmA
         unconfirm(d);
         check("unconfirm", d);
     }
-    EXPECT_EQ(GET_STOCK_QTY("D1", "P1", "IVA_PRCODE"), 50);
+    EXPECT_EQ(lookup::GET_STOCK_QTY("D1", "P1", "IVA_PRCODE"), 50);
     // Replaced and confirmed with other products, quantities, dates and customers.
     for (Doc& d : docs) {
         d.head[PeHead::PE_PDATE] = QStringLiteral("2026-02-27");
@@ -167,8 +167,8 @@ TEST_F(KeptFiguresTest, EveryKindOfDocumentKeepsThemThroughPostReplaceUnconfirmA
         write(d, true);
         check("replace", d);
     }
-    EXPECT_EQ(GET_LAST_PRICE("C1", "P1", "13", QString()), 0);
-    EXPECT_EQ(GET_LAST_PRICE("C2", "P1", "23", QString()), 65);
+    EXPECT_EQ(lookup::GET_LAST_PRICE("C1", "P1", "13", QString()), 0);
+    EXPECT_EQ(lookup::GET_LAST_PRICE("C2", "P1", "23", QString()), 65);
     for (Doc& d : docs) {
         unconfirm(d);
         check("unconfirm", d);
@@ -186,8 +186,8 @@ TEST_F(KeptFiguresTest, EveryKindOfDocumentKeepsThemThroughPostReplaceUnconfirmA
     ASSERT_TRUE(co.exec("INSERT INTO BIV (BIV_ID, BIV_TYEAR, BIV_SAUP, BIV_HACT, PR_CODE, BIV_QTY) "
                         "VALUES ('2027D2P2', '2027', '1000', 'D2', 'P2', 8)"));
     EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
-    EXPECT_EQ(GET_STOCK_QTY("", "P2", "IVA_PRCODE"), 8);
-    EXPECT_EQ(GET_STOCK_QTY("", "P1", "IVA_PRCODE"), 0);
+    EXPECT_EQ(lookup::GET_STOCK_QTY("", "P2", "IVA_PRCODE"), 8);
+    EXPECT_EQ(lookup::GET_STOCK_QTY("", "P1", "IVA_PRCODE"), 0);
 }
 
 TEST_F(KeptFiguresTest, TheRuleOfThePriceChangeAnswersAsTheHistory)
@@ -208,7 +208,7 @@ TEST_F(KeptFiguresTest, TheRuleOfThePriceChangeAnswersAsTheHistory)
     for (const auto& s : steps) {
         write({Form::Trade, head(s.id, "13", "J", s.date, "C1"), lines(s.id, {{"P1", "1", s.up, "D1"}})}, false);
         ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
-        EXPECT_EQ(GET_LAST_PRICE("C1", "P1", "13", kLastPriceAfterChange), s.expected) << s.id;
+        EXPECT_EQ(lookup::GET_LAST_PRICE("C1", "P1", "13", lookup::kLastPriceAfterChange), s.expected) << s.id;
     }
     // A stored date of another form is compared as the history compares it: "2026-03-05 -" sorts
     // above "2026-03-05" but, padded to a time, below it.
@@ -225,7 +225,7 @@ TEST_F(KeptFiguresTest, TheRuleOfThePriceChangeAnswersAsTheHistory)
     };
     for (const auto& c : changes) {
         ASSERT_TRUE(co.exec("UPDATE PR SET PR_DATEOP1 = ? WHERE PR_CODE = 'P1'", {QLatin1String(c.changed)}));
-        EXPECT_EQ(GET_LAST_PRICE("C1", "P1", "13", kLastPriceAfterChange), c.expected) << c.changed;
+        EXPECT_EQ(lookup::GET_LAST_PRICE("C1", "P1", "13", lookup::kLastPriceAfterChange), c.expected) << c.changed;
     }
 }
 
@@ -252,15 +252,15 @@ TEST_F(KeptFiguresTest, TheUpgradeMakesThemForABookOfAnOlderRelease)
     EXPECT_TRUE(upgrade.notices().empty());
     EXPECT_EQ(upgrade.version(), Schema::kVersion);
     EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
-    EXPECT_EQ(GET_STOCK_QTY("D1", "P1", "IVA_PRCODE"), 50 - 3 + 10);
-    EXPECT_EQ(GET_LAST_PRICE_ANY("P1", "23"), 77);
+    EXPECT_EQ(lookup::GET_STOCK_QTY("D1", "P1", "IVA_PRCODE"), 50 - 3 + 10);
+    EXPECT_EQ(lookup::GET_LAST_PRICE_ANY("P1", "23"), 77);
     EXPECT_EQ(CT_BALANCE_AT("2026-04-30", "C1", "13"), QStringLiteral("990"));
     // The kept stock serves what the movements' index by product served.
     EXPECT_EQ(co.scalar("SELECT COUNT(*) FROM sqlite_master WHERE name = 'IX_IV_PRCODE'").toInt(), 0);
     // The triggers keep them from now on.
     write({Form::Trade, head("S2", "13", "J", "2026-03-03", "C1"), lines("S2", {{"P1", "1", 120, "D1"}})}, false);
     EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
-    EXPECT_EQ(GET_LAST_PRICE("C1", "P1", "13", QString()), 120);
+    EXPECT_EQ(lookup::GET_LAST_PRICE("C1", "P1", "13", QString()), 120);
     // Run again, the step changes nothing.
     ASSERT_TRUE(co.exec("PRAGMA user_version = 15"));
     EXPECT_EQ(upgrade.run(), 0);
@@ -311,15 +311,15 @@ TEST_F(KeptFiguresTest, TheUpgradeGathersWhatAPostingWritesInABookOfRelease16)
         EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
     };
     shapeIsNew();
-    EXPECT_EQ(GET_STOCK_QTY("D1", "P1", "IVA_PRCODE"), 50 - 3 + 10);
-    EXPECT_EQ(GET_LAST_PRICE("C1", "P2", "13", QString()), 20);
+    EXPECT_EQ(lookup::GET_STOCK_QTY("D1", "P1", "IVA_PRCODE"), 50 - 3 + 10);
+    EXPECT_EQ(lookup::GET_LAST_PRICE("C1", "P2", "13", QString()), 20);
     // The triggers keep them from now on, and the step run again changes nothing.
     write({Form::Trade, head("S2", "13", "J", "2026-03-03", "C1"), lines("S2", {{"P2", "1", 25, "D2", 1, {}}})}, false);
     ASSERT_TRUE(co.exec("PRAGMA user_version = 16"));
     EXPECT_EQ(upgrade.run(), 0);
     shapeIsNew();
-    EXPECT_EQ(GET_LAST_PRICE("C1", "P2", "13", QString()), 25);
-    EXPECT_EQ(GET_STOCK_QTY("", "D2", "IVA_HCTCODE"), -3);
+    EXPECT_EQ(lookup::GET_LAST_PRICE("C1", "P2", "13", QString()), 25);
+    EXPECT_EQ(lookup::GET_STOCK_QTY("", "D2", "IVA_HCTCODE"), -3);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ using Queries = LookupBook;
 
 struct SearchCase {
     const char* what;
-    std::function<LookupRows()> read;
+    std::function<lookup::LookupRows()> read;
     QStringList expected;  // column 0
     bool ordered;          // the read has a sort order
 };
@@ -31,14 +31,14 @@ QStringList L(std::initializer_list<const char*> items)
 
 TEST_F(Queries, LikeWildcardsInTypedTextAreEscaped)
 {
-    EXPECT_EQ(LookupQueries::escapeLike(QStringLiteral("50%_a\\b'")), QStringLiteral("50\\%\\_a\\\\b'"));
-    EXPECT_EQ(LookupQueries::likeContains(QStringLiteral("가")), QStringLiteral("%가%"));
-    EXPECT_EQ(LookupQueries::likeStartsWith(QStringLiteral("%")), QStringLiteral("\\%%"));
+    EXPECT_EQ(lookup::LookupQueries::escapeLike(QStringLiteral("50%_a\\b'")), QStringLiteral("50\\%\\_a\\\\b'"));
+    EXPECT_EQ(lookup::LookupQueries::likeContains(QStringLiteral("가")), QStringLiteral("%가%"));
+    EXPECT_EQ(lookup::LookupQueries::likeStartsWith(QStringLiteral("%")), QStringLiteral("\\%%"));
 }
 
 TEST_F(Queries, SearchesFindWhatWasTyped)
 {
-    using namespace LookupQueries;
+    using namespace lookup::LookupQueries;
     const SearchCase cases[] = {
         // Customer look-up: name fragment, ordered by name.
         {"korean fragment", [] { return customerSearch("가", "", false); }, L({"C001", "C002"}), true},
@@ -97,7 +97,7 @@ TEST_F(Queries, SearchesFindWhatWasTyped)
         {"product text: apostrophe", [] { return productsByText("'"); }, L({}), false},
     };
     for (const SearchCase& c : cases) {
-        const LookupRows rows = c.read();
+        const lookup::LookupRows rows = c.read();
         ASSERT_TRUE(rows.ok) << c.what << ": " << rows.error.toStdString();
         QStringList expected = c.expected;
         if (!c.ordered)
@@ -111,8 +111,8 @@ TEST_F(Queries, EveryHangulSyllableIsUnderTheTabOfItsConsonant)
     // The tab of each of the 19 initial consonants in the order of the syllable block
     // (ㄱ ㄲ ㄴ ㄷ ㄸ ㄹ ㅁ ㅂ ㅃ ㅅ ㅆ ㅇ ㅈ ㅉ ㅊ ㅋ ㅌ ㅍ ㅎ): a tense consonant goes with its plain one.
     const QString tabOfInitial = QStringLiteral("가가나다다라마바바사사아자자차카타파하");
-    const QStringList captions = LookupQueries::nameTabCaptions();
-    ASSERT_EQ(captions.size(), LookupQueries::kNameTabCount);
+    const QStringList captions = lookup::LookupQueries::nameTabCaptions();
+    ASSERT_EQ(captions.size(), lookup::LookupQueries::kNameTabCount);
     ASSERT_EQ(captions.mid(0, 14).join(QString()), QStringLiteral("가나다라마바사아자차카타파하"));
 
     // Per initial its first and last syllable (가 and 깋 for ㄱ), named "<syllable>상사".
@@ -134,8 +134,8 @@ TEST_F(Queries, EveryHangulSyllableIsUnderTheTabOfItsConsonant)
         expected[QStringLiteral("기타")] << code;
     }
 
-    for (int tab = 0; tab < LookupQueries::kNameTabCount; ++tab) {
-        const LookupRows rows = LookupQueries::customerTab(QString(), QStringLiteral("A009"), tab);
+    for (int tab = 0; tab < lookup::LookupQueries::kNameTabCount; ++tab) {
+        const lookup::LookupRows rows = lookup::LookupQueries::customerTab(QString(), QStringLiteral("A009"), tab);
         ASSERT_TRUE(rows.ok) << rows.error.toStdString();
         QStringList want = expected[captions.at(tab)];
         want.sort();
@@ -146,14 +146,14 @@ TEST_F(Queries, EveryHangulSyllableIsUnderTheTabOfItsConsonant)
 TEST_F(Queries, AccountSearchSkipsHeadingsByNameAndHonoursTheKeyPrefix)
 {
     // "당좌자산" is a heading: not found by its name, but its accounts are found by their item.
-    const LookupRows byItem = LookupQueries::accounts(QStringLiteral("당좌자산"), QString());
+    const lookup::LookupRows byItem = lookup::LookupQueries::accounts(QStringLiteral("당좌자산"), QString());
     ASSERT_TRUE(byItem.ok);
     ASSERT_GT(byItem.count(), 0);
     EXPECT_FALSE(firstColumn(byItem).contains(QStringLiteral("11100000")));
     EXPECT_TRUE(firstColumn(byItem).contains(QStringLiteral("11101000")));
 
-    const LookupRows all = LookupQueries::accounts(QStringLiteral("예금"), QString());
-    const LookupRows prefixed = LookupQueries::accounts(QStringLiteral("예금"), QStringLiteral("111030"));
+    const lookup::LookupRows all = lookup::LookupQueries::accounts(QStringLiteral("예금"), QString());
+    const lookup::LookupRows prefixed = lookup::LookupQueries::accounts(QStringLiteral("예금"), QStringLiteral("111030"));
     ASSERT_TRUE(all.ok && prefixed.ok);
     EXPECT_EQ(firstColumn(prefixed), QStringList({QStringLiteral("11103000"), QStringLiteral("11103001")}));
     EXPECT_GT(all.count(), prefixed.count());
@@ -161,23 +161,23 @@ TEST_F(Queries, AccountSearchSkipsHeadingsByNameAndHonoursTheKeyPrefix)
 
 TEST_F(Queries, RowsCarryTheColumnsTheWindowsShow)
 {
-    const LookupRows ct = LookupQueries::customerSearch(QStringLiteral("가나"), QString(), false);
+    const lookup::LookupRows ct = lookup::LookupQueries::customerSearch(QStringLiteral("가나"), QString(), false);
     ASSERT_EQ(ct.count(), 1);
     EXPECT_EQ(ct.rows[0], (std::vector<QString>{"C001", "가나상사", "김대표", "S001 김영업", "02-111-2222",
                                                 "서울 강남구 역삼동 1"}));
 
-    const LookupRows zip = LookupQueries::zipCodes(QStringLiteral("역삼2"));
+    const lookup::LookupRows zip = lookup::LookupQueries::zipCodes(QStringLiteral("역삼2"));
     ASSERT_EQ(zip.count(), 1);
     EXPECT_EQ(zip.rows[0], (std::vector<QString>{"135-081", "서울 강남구 역삼2동  20", "서울 강남구 역삼2동 "}));
 
-    const LookupRows pr = LookupQueries::products(QStringLiteral("사과"));
+    const lookup::LookupRows pr = lookup::LookupQueries::products(QStringLiteral("사과"));
     ASSERT_EQ(pr.count(), 2);
     QStringList codes = {pr.at(0, 1), pr.at(1, 1)};
     codes.sort();
     EXPECT_EQ(codes, QStringList({QStringLiteral(" P001"), QStringLiteral("*P002")}));
-    EXPECT_EQ(LookupQueries::products(QStringLiteral("배")).at(0, 1), QStringLiteral("@P003"));
+    EXPECT_EQ(lookup::LookupQueries::products(QStringLiteral("배")).at(0, 1), QStringLiteral("@P003"));
 
-    const LookupRows text = LookupQueries::customersByText(QStringLiteral("가나"));
+    const lookup::LookupRows text = lookup::LookupQueries::customersByText(QStringLiteral("가나"));
     ASSERT_EQ(text.count(), 1);
     EXPECT_EQ(text.at(0, 4), QStringLiteral("서울 강남구 역삼동 1"));  // the two lines, one blank between
 }
@@ -199,9 +199,9 @@ TEST_F(Queries, AddressLinesJoinWithABlankBetween)
     for (const auto& c : cases) {
         const QString line1 = QString::fromUtf8(c.line1), line2 = QString::fromUtf8(c.line2);
         SCOPED_TRACE(c.joined);
-        EXPECT_EQ(LookupQueries::joinAddress(line1, line2), QString::fromUtf8(c.joined));
+        EXPECT_EQ(lookup::LookupQueries::joinAddress(line1, line2), QString::fromUtf8(c.joined));
         const hv::ReadRows r = hv::readRows(
-            Sql(QStringLiteral("SELECT ") + LookupQueries::joinedAddressSql(QStringLiteral("a"), QStringLiteral("b")) +
+            Sql(QStringLiteral("SELECT ") + lookup::LookupQueries::joinedAddressSql(QStringLiteral("a"), QStringLiteral("b")) +
                     QStringLiteral(" FROM (SELECT ? AS a, ? AS b)"),
                 {line1, line2}));
         ASSERT_TRUE(r.ok) << r.error.toStdString();
@@ -212,9 +212,9 @@ TEST_F(Queries, AddressLinesJoinWithABlankBetween)
 TEST_F(Queries, AFailedReadIsNotAnEmptyResult)
 {
     session->gDBPro->DBClose();
-    const LookupRows rows = LookupQueries::customerSearch(QString(), QString(), false);
+    const lookup::LookupRows rows = lookup::LookupQueries::customerSearch(QString(), QString(), false);
     EXPECT_FALSE(rows.ok);
     EXPECT_FALSE(rows.error.isEmpty());
     EXPECT_EQ(rows.count(), 0);
-    EXPECT_FALSE(LookupQueries::productsByText(QStringLiteral("x")).ok);
+    EXPECT_FALSE(lookup::LookupQueries::productsByText(QStringLiteral("x")).ok);
 }

@@ -132,7 +132,7 @@ TEST_F(PricesTest, PriceRules)
 {
     for (const PriceCase& c : kPriceCases) {
         bool ok = false;
-        EXPECT_EQ(GET_PRICE(c.customer, c.product, c.date, c.override, c.kind, c.variant, &ok), c.expected)
+        EXPECT_EQ(lookup::GET_PRICE(c.customer, c.product, c.date, c.override, c.kind, c.variant, &ok), c.expected)
             << c.label;
         EXPECT_TRUE(ok) << c.label;
     }
@@ -140,22 +140,22 @@ TEST_F(PricesTest, PriceRules)
 
 TEST_F(PricesTest, LastPriceOfAnyCustomer)
 {
-    EXPECT_EQ(GET_LAST_PRICE_ANY("P1", "13"), 955);  // C5's sale, the newest normal sale
-    EXPECT_EQ(GET_LAST_PRICE_ANY("P1", "23"), 111);  // C0's purchase on 2024-03-09
-    EXPECT_EQ(GET_LAST_PRICE_ANY("P2", "23"), 480);
-    EXPECT_EQ(GET_LAST_PRICE_ANY("P9", "13"), 0);
+    EXPECT_EQ(lookup::GET_LAST_PRICE_ANY("P1", "13"), 955);  // C5's sale, the newest normal sale
+    EXPECT_EQ(lookup::GET_LAST_PRICE_ANY("P1", "23"), 111);  // C0's purchase on 2024-03-09
+    EXPECT_EQ(lookup::GET_LAST_PRICE_ANY("P2", "23"), 480);
+    EXPECT_EQ(lookup::GET_LAST_PRICE_ANY("P9", "13"), 0);
 }
 
 TEST_F(PricesTest, SmallGetters)
 {
-    EXPECT_EQ(GET_CT_DANLE("C1"), QStringLiteral("2"));
-    EXPECT_EQ(GET_CT_DANLE("ZZ"), QStringLiteral("0"));
-    EXPECT_EQ(GET_CT_DANCK("C3"), QStringLiteral("3"));
-    EXPECT_EQ(GET_CT_DANCK("ZZ"), QStringLiteral("0"));
-    EXPECT_EQ(GET_PR_DATEOP1("P1"), QStringLiteral("2024-03-10 12:00:00"));
-    EXPECT_EQ(GET_PR_DATEOP1("P2"), QString());
-    EXPECT_EQ(GET_IN_PRICE("anyone", "P2", "2000-01-01"), 500);
-    EXPECT_EQ(GET_IN_PRICE("anyone", "P9", "2000-01-01"), 0);
+    EXPECT_EQ(lookup::GET_CT_DANLE("C1"), QStringLiteral("2"));
+    EXPECT_EQ(lookup::GET_CT_DANLE("ZZ"), QStringLiteral("0"));
+    EXPECT_EQ(lookup::GET_CT_DANCK("C3"), QStringLiteral("3"));
+    EXPECT_EQ(lookup::GET_CT_DANCK("ZZ"), QStringLiteral("0"));
+    EXPECT_EQ(lookup::GET_PR_DATEOP1("P1"), QStringLiteral("2024-03-10 12:00:00"));
+    EXPECT_EQ(lookup::GET_PR_DATEOP1("P2"), QString());
+    EXPECT_EQ(lookup::GET_IN_PRICE("anyone", "P2", "2000-01-01"), 500);
+    EXPECT_EQ(lookup::GET_IN_PRICE("anyone", "P9", "2000-01-01"), 0);
     // Grades: 0 PR_OP1, 1 PR_OP2, g >= 2 DP(g-1); halves to even; unknown grades 0.
     const struct {
         const char* grade;
@@ -163,8 +163,8 @@ TEST_F(PricesTest, SmallGetters)
     } grades[] = {{"0", 1000}, {"1", 900}, {"2", 850}, {"3", 820}, {"4", 810}, {"2.5", 820}, {"1.5", 900},
                   {"", 1000},  {"11", 0},  {"-3", 0},  {"NONE", 850}};
     for (const auto& g : grades)
-        EXPECT_EQ(GET_GRADE_PRICE("C1", "P1", g.grade), g.expected) << g.grade;
-    EXPECT_EQ(GET_GRADE_PRICE("C1", "P3", "3"), 0);  // no UP row
+        EXPECT_EQ(lookup::GET_GRADE_PRICE("C1", "P1", g.grade), g.expected) << g.grade;
+    EXPECT_EQ(lookup::GET_GRADE_PRICE("C1", "P3", "3"), 0);  // no UP row
 }
 
 // A failed read gives 0 with ok false, and no fallback is taken after it.
@@ -191,15 +191,15 @@ TEST(PricesFailure, AFailedReadIsNotNoPrice)
         const QString table = QString::fromUtf8(c.table);
         ASSERT_TRUE(db.exec("ALTER TABLE " + table + " RENAME TO GONE")) << db.lastError().toStdString();
         bool ok = true;
-        EXPECT_EQ(GET_PRICE(c.customer, c.product, "2023-12-31", "", c.kind, "J", &ok), 0) << c.table;
+        EXPECT_EQ(lookup::GET_PRICE(c.customer, c.product, "2023-12-31", "", c.kind, "J", &ok), 0) << c.table;
         EXPECT_FALSE(ok) << c.table;
         ASSERT_TRUE(db.exec("ALTER TABLE GONE RENAME TO " + table));
-        EXPECT_NE(GET_PRICE(c.customer, c.product, "2023-12-31", "", c.kind, "J", &ok), 0) << c.table;
+        EXPECT_NE(lookup::GET_PRICE(c.customer, c.product, "2023-12-31", "", c.kind, "J", &ok), 0) << c.table;
         EXPECT_TRUE(ok) << c.table;
     }
     session->gDBPro->DBClose();
     bool ok = true;
-    EXPECT_EQ(GET_LAST_PRICE_ANY("P1", "13", &ok), 0);
+    EXPECT_EQ(lookup::GET_LAST_PRICE_ANY("P1", "13", &ok), 0);
     EXPECT_FALSE(ok);
 }
 

@@ -56,18 +56,18 @@ TEST(QueryPlan, PriceAndStockGettersUseIndexes)
         const char* label;
         std::function<void()> call;
     } getters[] = {
-        {"last price", [] { GET_LAST_PRICE("C0", "P1", "13", QString()); }},
-        {"last price after the change", [] { GET_LAST_PRICE("C0", "P1", "13", kLastPriceAfterChange); }},
-        {"last price of any customer", [] { GET_LAST_PRICE_ANY("P1", "23"); }},
-        {"contract price", [] { GET_CONTRACT_PRICE("C0", "P1", "2024-01-01"); }},
-        {"grade price", [] { GET_GRADE_PRICE("C0", "P1", "3"); }},
-        {"purchase price", [] { GET_IN_PRICE("C0", "P1", "2024-01-01"); }},
-        {"price type", [] { GET_CT_DANCK("C0"); }},
-        {"credit limit", [] { FIND_CT_CL("C0"); }},
-        {"stock of a depot", [] { GET_STOCK_QTY("1000", "P1", "IVA_PRCODE"); }},
-        {"stock of every depot", [] { GET_STOCK_QTY("", "P1", "IVA_PRCODE"); }},
-        {"stock of a depot, every product", [] { GET_STOCK_QTY("", "1000", "IVA_HCTCODE"); }},
-        {"box stock", [] { GET_BOX_STOCK_QTY("1000", "P1", "IVA_PRCODE"); }},
+        {"last price", [] { lookup::GET_LAST_PRICE("C0", "P1", "13", QString()); }},
+        {"last price after the change", [] { lookup::GET_LAST_PRICE("C0", "P1", "13", lookup::kLastPriceAfterChange); }},
+        {"last price of any customer", [] { lookup::GET_LAST_PRICE_ANY("P1", "23"); }},
+        {"contract price", [] { lookup::GET_CONTRACT_PRICE("C0", "P1", "2024-01-01"); }},
+        {"grade price", [] { lookup::GET_GRADE_PRICE("C0", "P1", "3"); }},
+        {"purchase price", [] { lookup::GET_IN_PRICE("C0", "P1", "2024-01-01"); }},
+        {"price type", [] { lookup::GET_CT_DANCK("C0"); }},
+        {"credit limit", [] { lookup::FIND_CT_CL("C0"); }},
+        {"stock of a depot", [] { lookup::GET_STOCK_QTY("1000", "P1", "IVA_PRCODE"); }},
+        {"stock of every depot", [] { lookup::GET_STOCK_QTY("", "P1", "IVA_PRCODE"); }},
+        {"stock of a depot, every product", [] { lookup::GET_STOCK_QTY("", "1000", "IVA_HCTCODE"); }},
+        {"box stock", [] { lookup::GET_BOX_STOCK_QTY("1000", "P1", "IVA_PRCODE"); }},
     };
     for (const auto& g : getters) {
         hv::ReadLog log;
@@ -113,22 +113,22 @@ TEST(QueryPlan, EachPerLineReadUsesTheIndexThatBoundsIt)
         const char* mustRead;  // a plan line of one of its statements
     } calls[] = {
         // The kept newest line of the key, and that line itself.
-        {"last price", [] { GET_LAST_PRICE("C0", "P1", "13", QString()); },
+        {"last price", [] { lookup::GET_LAST_PRICE("C0", "P1", "13", QString()); },
          "SEARCH LPK USING PRIMARY KEY (LPK_PRCODE=? AND LPK_ANY=? AND LPK_GU=? AND LPK_CTCODE=?)"},
-        {"last price, the line", [] { GET_LAST_PRICE("C0", "P1", "13", QString()); },
+        {"last price, the line", [] { lookup::GET_LAST_PRICE("C0", "P1", "13", QString()); },
          "SEARCH PS USING INDEX IX_PS_PRCODE (PR_CODE=? AND PE_ID=? AND PS_NO=?) LEFT-JOIN"},
-        {"last price of any customer", [] { GET_LAST_PRICE_ANY("P1", "23"); },
+        {"last price of any customer", [] { lookup::GET_LAST_PRICE_ANY("P1", "23"); },
          "SEARCH LPK USING PRIMARY KEY (LPK_PRCODE=? AND LPK_ANY=? AND LPK_GU=? AND LPK_CTCODE=?)"},
         // The kept stock of the product, each depot's row with one step down the movements' index.
-        {"stock of a product", [] { GET_STOCK_QTY("", "P1", "IVA_PRCODE"); },
+        {"stock of a product", [] { lookup::GET_STOCK_QTY("", "P1", "IVA_PRCODE"); },
          "SEARCH IVK USING PRIMARY KEY (IVK_PRCODE=?)"},
-        {"stock of a product in a depot", [] { GET_STOCK_QTY("1000", "P1", "IVA_PRCODE"); },
+        {"stock of a product in a depot", [] { lookup::GET_STOCK_QTY("1000", "P1", "IVA_PRCODE"); },
          "SEARCH IVK USING PRIMARY KEY (IVK_PRCODE=? AND IVK_HCTCODE=?)"},
-        {"opening stock of a product", [] { GET_STOCK_QTY("1000", "P1", "IVA_PRCODE"); },
+        {"opening stock of a product", [] { lookup::GET_STOCK_QTY("1000", "P1", "IVA_PRCODE"); },
          "SEARCH BIV USING COVERING INDEX IX_BIV_PRCODE (PR_CODE=? AND BIV_HACT=?)"},
-        {"the next product of a depot", [] { GET_STOCK_QTY("", "1000", "IVA_HCTCODE"); },
+        {"the next product of a depot", [] { lookup::GET_STOCK_QTY("", "1000", "IVA_HCTCODE"); },
          "SEARCH IVK USING COVERING INDEX IX_IVK_DEPOT (IVK_HCTCODE=? AND IVK_PRCODE>?)"},
-        {"the next opening product of a depot", [] { GET_STOCK_QTY("", "1000", "IVA_HCTCODE"); },
+        {"the next opening product of a depot", [] { lookup::GET_STOCK_QTY("", "1000", "IVA_HCTCODE"); },
          "SEARCH BIV USING COVERING INDEX IX_BIV_YEAR (BIV_TYEAR=? AND BIV_HACT=? AND PR_CODE>?)"},
         // The kept months from the base year on, then only the days of the date's month through
         // the customer's date-ordered indexes; both sides for the ledger's opening balance.

@@ -63,11 +63,11 @@ TEST_F(StockQtyTest, PlainStockOfOneDepotOrEveryDepot)
     };
     for (const auto& c : cases) {
         bool ok = false;
-        EXPECT_EQ(GET_STOCK_QTY(c.depot, c.value, c.column, &ok), c.expected) << c.depot << "/" << c.value;
+        EXPECT_EQ(lookup::GET_STOCK_QTY(c.depot, c.value, c.column, &ok), c.expected) << c.depot << "/" << c.value;
         EXPECT_TRUE(ok);
     }
     bool ok = true;
-    EXPECT_EQ(GET_STOCK_QTY("1000", "P", "IVA_PRCODE = IVA_PRCODE OR 1", &ok), 0);
+    EXPECT_EQ(lookup::GET_STOCK_QTY("1000", "P", "IVA_PRCODE = IVA_PRCODE OR 1", &ok), 0);
     EXPECT_FALSE(ok);
 }
 
@@ -79,10 +79,10 @@ TEST_F(StockQtyTest, StockWithoutADepotIsTheTotalOfEveryDepot)
     stock("SI", "1000", 2.4);
     stock("SI", "2000", 0.3);
     stock("BX", "1000", 1);
-    EXPECT_EQ(GET_STOCK_QTY("", "P", "IVA_PRCODE"), 17);
-    EXPECT_EQ(GET_BOX_STOCK_QTY("", "P", "IVA_PRCODE"), 17);
-    EXPECT_EQ(GET_BOX_STOCK_QTY("", "SN", "IVA_PRCODE"), 0);
-    EXPECT_EQ(GET_STOCK_QTY("", "SI", "IVA_PRCODE"), 2);  // each depot's row rounded first: 2 + 0
+    EXPECT_EQ(lookup::GET_STOCK_QTY("", "P", "IVA_PRCODE"), 17);
+    EXPECT_EQ(lookup::GET_BOX_STOCK_QTY("", "P", "IVA_PRCODE"), 17);
+    EXPECT_EQ(lookup::GET_BOX_STOCK_QTY("", "SN", "IVA_PRCODE"), 0);
+    EXPECT_EQ(lookup::GET_STOCK_QTY("", "SI", "IVA_PRCODE"), 2);  // each depot's row rounded first: 2 + 0
 }
 
 // A depot's first row is the first product, in code order, whose stock is not 0.
@@ -95,9 +95,9 @@ TEST_F(StockQtyTest, TheFirstRowOfADepotPassesOverProductsWithoutStock)
                         "('O1', '2023', '2000', 'BN', 9), ('O2', '2024', '2000', 'BX', 6)"));
     stock("P", "2000", 3);
     bool ok = false;
-    EXPECT_EQ(GET_STOCK_QTY("", "2000", "IVA_HCTCODE", &ok), 6);  // BN's opening is of an older year
+    EXPECT_EQ(lookup::GET_STOCK_QTY("", "2000", "IVA_HCTCODE", &ok), 6);  // BN's opening is of an older year
     EXPECT_TRUE(ok);
-    EXPECT_EQ(GET_STOCK_QTY("", "3000", "IVA_HCTCODE", &ok), 0);
+    EXPECT_EQ(lookup::GET_STOCK_QTY("", "3000", "IVA_HCTCODE", &ok), 0);
     EXPECT_TRUE(ok);
 }
 
@@ -116,9 +116,9 @@ TEST_F(StockQtyTest, BoxStockPoolsTheBoxWithItsSingleItem)
         if (c.singles != 0)
             stock("SI", "1000", c.singles);
         bool ok = false;
-        EXPECT_EQ(GET_BOX_STOCK_QTY("1000", "BX", "IVA_PRCODE", &ok), c.asBox) << c.boxes << "+" << c.singles;
+        EXPECT_EQ(lookup::GET_BOX_STOCK_QTY("1000", "BX", "IVA_PRCODE", &ok), c.asBox) << c.boxes << "+" << c.singles;
         EXPECT_TRUE(ok);
-        EXPECT_EQ(GET_BOX_STOCK_QTY("1000", "SI", " IVA_PRCODE ", &ok), c.asSingle) << c.boxes << "+" << c.singles;
+        EXPECT_EQ(lookup::GET_BOX_STOCK_QTY("1000", "SI", " IVA_PRCODE ", &ok), c.asSingle) << c.boxes << "+" << c.singles;
         EXPECT_TRUE(ok);
     }
     EXPECT_TRUE(hv::MessageService::shown().empty());
@@ -128,11 +128,11 @@ TEST_F(StockQtyTest, BoxStockByDepot)
 {
     stock("BX", "1000", 1);
     stock("SI", "2000", 5);
-    EXPECT_EQ(GET_BOX_STOCK_QTY("1000", "BX", "IVA_PRCODE"), 1);
-    EXPECT_EQ(GET_BOX_STOCK_QTY("1000", "SI", "IVA_PRCODE"), 0);
-    EXPECT_EQ(GET_BOX_STOCK_QTY("2000", "SI", "IVA_PRCODE"), 5);
-    EXPECT_EQ(GET_BOX_STOCK_QTY("", "BX", "IVA_PRCODE"), 1);  // every depot pooled: 15 single items
-    EXPECT_EQ(GET_BOX_STOCK_QTY("", "SI", "IVA_PRCODE"), 5);
+    EXPECT_EQ(lookup::GET_BOX_STOCK_QTY("1000", "BX", "IVA_PRCODE"), 1);
+    EXPECT_EQ(lookup::GET_BOX_STOCK_QTY("1000", "SI", "IVA_PRCODE"), 0);
+    EXPECT_EQ(lookup::GET_BOX_STOCK_QTY("2000", "SI", "IVA_PRCODE"), 5);
+    EXPECT_EQ(lookup::GET_BOX_STOCK_QTY("", "BX", "IVA_PRCODE"), 1);  // every depot pooled: 15 single items
+    EXPECT_EQ(lookup::GET_BOX_STOCK_QTY("", "SI", "IVA_PRCODE"), 5);
 }
 
 TEST_F(StockQtyTest, ProductsWithoutABoxShowTheirOwnStock)
@@ -140,10 +140,10 @@ TEST_F(StockQtyTest, ProductsWithoutABoxShowTheirOwnStock)
     stock("P", "1000", 4);
     stock("BN", "1000", 3);
     stock("SN", "1000", 25);
-    EXPECT_EQ(GET_BOX_STOCK_QTY("1000", "P", "IVA_PRCODE"), 4);
-    EXPECT_EQ(GET_BOX_STOCK_QTY("1000", "BN", "IVA_PRCODE"), 3);   // box size -10: no box
-    EXPECT_EQ(GET_BOX_STOCK_QTY("1000", "SN", "IVA_PRCODE"), 25);
-    EXPECT_EQ(GET_BOX_STOCK_QTY("1000", "Q", "IVA_PRCODE"), 0);
+    EXPECT_EQ(lookup::GET_BOX_STOCK_QTY("1000", "P", "IVA_PRCODE"), 4);
+    EXPECT_EQ(lookup::GET_BOX_STOCK_QTY("1000", "BN", "IVA_PRCODE"), 3);   // box size -10: no box
+    EXPECT_EQ(lookup::GET_BOX_STOCK_QTY("1000", "SN", "IVA_PRCODE"), 25);
+    EXPECT_EQ(lookup::GET_BOX_STOCK_QTY("1000", "Q", "IVA_PRCODE"), 0);
     EXPECT_TRUE(hv::MessageService::shown().empty());
 }
 
@@ -152,13 +152,13 @@ TEST_F(StockQtyTest, ASingleItemInTwoBoxesIsRefused)
     stock("SD", "1000", 20);
     bool ok = false;
     hv::Notice m;
-    EXPECT_EQ(GET_BOX_STOCK_QTY("1000", "SD", "IVA_PRCODE", &ok, &m), 0);
+    EXPECT_EQ(lookup::GET_BOX_STOCK_QTY("1000", "SD", "IVA_PRCODE", &ok, &m), 0);
     EXPECT_TRUE(ok);
     EXPECT_EQ(m.text, QStringLiteral("해당단품이 2개의 박스상품에 연계되어있습니다."));
     EXPECT_EQ(m.title, QStringLiteral("연계오류"));
     EXPECT_EQ(m.icon, hv::MsgIcon::Critical);
     // Each box alone has one link.
-    EXPECT_EQ(GET_BOX_STOCK_QTY("1000", "BA", "IVA_PRCODE"), 3);
+    EXPECT_EQ(lookup::GET_BOX_STOCK_QTY("1000", "BA", "IVA_PRCODE"), 3);
 }
 
 // The getters work out the rows of the stock view for the products asked for; they must agree
@@ -183,17 +183,17 @@ TEST_F(StockQtyTest, AgreesWithTheStockView)
     };
     for (const QString product : {"P", "SI", "BX", "SN", "Q"}) {
         for (const QString depot : {"1000", "2000"}) {
-            EXPECT_EQ(GET_STOCK_QTY(depot, product, "IVA_PRCODE"),
+            EXPECT_EQ(lookup::GET_STOCK_QTY(depot, product, "IVA_PRCODE"),
                       viewQty("IVA_PRCODE = ? AND IVA_HCTCODE = ?", {product, depot}))
                 << product.toStdString() << "@" << depot.toStdString();
-            EXPECT_EQ(GET_STOCK_QTY("", depot, "IVA_HCTCODE"), viewQty("IVA_HCTCODE = ?", {depot}));
+            EXPECT_EQ(lookup::GET_STOCK_QTY("", depot, "IVA_HCTCODE"), viewQty("IVA_HCTCODE = ?", {depot}));
         }
-        EXPECT_EQ(GET_STOCK_QTY("", product, "IVA_PRCODE"),
+        EXPECT_EQ(lookup::GET_STOCK_QTY("", product, "IVA_PRCODE"),
                   db.scalar("SELECT COALESCE(SUM(IVA_QTY), 0) FROM IVA WHERE IVA_PRCODE = ?", {product}).toDouble())
             << product.toStdString();
     }
-    EXPECT_EQ(GET_STOCK_QTY("1000", "P", "IVA_PRCODE"), 13);  // 2.4 + 0.4 rounded, and 10 opening
-    EXPECT_EQ(GET_STOCK_QTY("", "SI", "IVA_PRCODE"), 8);      // depot 1000 totals 0 and has no row
+    EXPECT_EQ(lookup::GET_STOCK_QTY("1000", "P", "IVA_PRCODE"), 13);  // 2.4 + 0.4 rounded, and 10 opening
+    EXPECT_EQ(lookup::GET_STOCK_QTY("", "SI", "IVA_PRCODE"), 8);      // depot 1000 totals 0 and has no row
 }
 
 TEST_F(StockQtyTest, AFailedReadIsNotNoStock)
@@ -202,14 +202,14 @@ TEST_F(StockQtyTest, AFailedReadIsNotNoStock)
     stock("BX", "1000", 1);
     ASSERT_TRUE(db.exec("ALTER TABLE IVK RENAME TO IVK_GONE")) << db.lastError().toStdString();
     bool ok = true;
-    EXPECT_EQ(GET_STOCK_QTY("1000", "P", "IVA_PRCODE", &ok), 0);
+    EXPECT_EQ(lookup::GET_STOCK_QTY("1000", "P", "IVA_PRCODE", &ok), 0);
     EXPECT_FALSE(ok);
     ok = true;
-    EXPECT_EQ(GET_BOX_STOCK_QTY("1000", "BX", "IVA_PRCODE", &ok), 0);
+    EXPECT_EQ(lookup::GET_BOX_STOCK_QTY("1000", "BX", "IVA_PRCODE", &ok), 0);
     EXPECT_FALSE(ok);
     session->gDBPro->DBClose();
     ok = true;
-    EXPECT_EQ(GET_BOX_STOCK_QTY("1000", "P", "IVA_PRCODE", &ok), 0);
+    EXPECT_EQ(lookup::GET_BOX_STOCK_QTY("1000", "P", "IVA_PRCODE", &ok), 0);
     EXPECT_FALSE(ok);
 }
 

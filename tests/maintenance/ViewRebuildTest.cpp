@@ -59,10 +59,10 @@ protected:
 // list it runs holds no statement of anyone else's.
 TEST_F(ViewRebuildTest, CreatesTheSchemasRebuiltViewsInItsOrder)
 {
-    EXPECT_EQ(RebuiltViewOrder(), SchemaViews::rebuiltViewNames());
+    EXPECT_EQ(maintenance::RebuiltViewOrder(), SchemaViews::rebuiltViewNames());
     session->gSQLBatch.reset();
     session->gSQLBatch.add(Sql(QStringLiteral("DELETE FROM PR")));
-    const ViewBatch batch = BUILD_VIEW_BATCH(false);
+    const maintenance::ViewBatch batch = maintenance::BUILD_VIEW_BATCH(false);
     EXPECT_EQ(batch.statements.size(), batch.labels.size());
     EXPECT_TRUE(batch.statements[0].text.isEmpty());
     for (const Sql& s : batch.statements.items())
@@ -80,7 +80,7 @@ TEST_F(ViewRebuildTest, GoodDatabaseSucceedsTwiceAndLeavesEveryViewSelectable)
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE(run);
         ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO WORK (COL0) VALUES ('left over')")));
-        const ViewRebuildResult r = REBUILD_VIEWS(false);
+        const maintenance::ViewRebuildResult r = maintenance::REBUILD_VIEWS(false);
         EXPECT_EQ(r.status, 1) << r.description.toStdString();
         EXPECT_TRUE(r.description.isEmpty());
         EXPECT_EQ(r.statements, 42);  // DL holds a row: not dropped
@@ -97,7 +97,7 @@ TEST_F(ViewRebuildTest, GoodDatabaseSucceedsTwiceAndLeavesEveryViewSelectable)
     // An empty DL is dropped and created again in the shape of a new company.
     ASSERT_TRUE(company.exec(QStringLiteral("DELETE FROM DL")));
     ASSERT_TRUE(company.exec(QStringLiteral("ALTER TABLE DL DROP COLUMN DL_GUBUN")));
-    ViewRebuildResult r = REBUILD_VIEWS(false);
+    maintenance::ViewRebuildResult r = maintenance::REBUILD_VIEWS(false);
     EXPECT_EQ(r.status, 1) << r.description.toStdString();
     EXPECT_EQ(r.statements, 44);
     EXPECT_TRUE(exists(QStringLiteral("table"), QStringLiteral("DL")));
@@ -111,9 +111,9 @@ TEST_F(ViewRebuildTest, StockViewListsZeroTotalsOnlyWhenAsked)
     ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO IV (PE_ID, PS_NO, IV_HCTCODE, IV_PRCODE, IV_INQTY, IV_OTQTY) "
                                             "VALUES ('V1', 1, 'H1', 'P1', 5, 0), ('V2', 1, 'H1', 'P1', 0, 5)")));
     const QString count = QStringLiteral("SELECT COUNT(*) FROM IVA WHERE IVA_PRCODE = 'P1'");
-    ASSERT_EQ(REBUILD_VIEWS(true).status, 1);
+    ASSERT_EQ(maintenance::REBUILD_VIEWS(true).status, 1);
     EXPECT_EQ(company.scalar(count), QStringLiteral("1"));
-    ASSERT_EQ(REBUILD_VIEWS(false).status, 1);
+    ASSERT_EQ(maintenance::REBUILD_VIEWS(false).status, 1);
     EXPECT_EQ(company.scalar(count), QStringLiteral("0"));
 }
 
@@ -137,7 +137,7 @@ TEST_F(ViewRebuildTest, KeptStockLastLinesAndBalancesAreRecomputed)
     EXPECT_FALSE(invariants::keptLastLinesMatchHistory(*session->gDBPro).isEmpty());
     EXPECT_FALSE(invariants::keptBalancesMatchHistory(*session->gDBPro).isEmpty());
 
-    const ViewRebuildResult r = REBUILD_VIEWS(false);
+    const maintenance::ViewRebuildResult r = maintenance::REBUILD_VIEWS(false);
     EXPECT_EQ(r.status, 1) << r.description.toStdString();
     EXPECT_TRUE(invariants::keptStockMatchesView(*session->gDBPro).isEmpty()) << invariants::keptStockMatchesView(*session->gDBPro).join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(invariants::keptLastLinesMatchHistory(*session->gDBPro).isEmpty()) << invariants::keptLastLinesMatchHistory(*session->gDBPro).join(QLatin1Char('\n')).toStdString();
@@ -156,15 +156,15 @@ TEST_F(ViewRebuildTest, KeyIsCreatedWhenMissingAndRefusedOverDuplicates)
     ASSERT_TRUE(insertIv(QStringLiteral("V1"), 1));
     ASSERT_TRUE(insertIv(QStringLiteral("V2"), 1));
 
-    ViewRebuildResult r = REBUILD_VIEWS(false);
+    maintenance::ViewRebuildResult r = maintenance::REBUILD_VIEWS(false);
     EXPECT_EQ(r.status, 0);
-    EXPECT_TRUE(r.description.contains(kIvDuplicateRefusal.arg(1))) << r.description.toStdString();
+    EXPECT_TRUE(r.description.contains(maintenance::kIvDuplicateRefusal.arg(1))) << r.description.toStdString();
     EXPECT_EQ(company.scalar(QStringLiteral("SELECT COUNT(*) FROM IV")), QStringLiteral("3"));
     expectEveryViewSelects();
 
     // Once the duplicate is gone the next run gives IV its key back.
     ASSERT_TRUE(company.exec(QStringLiteral("DELETE FROM IV WHERE rowid = (SELECT MAX(rowid) FROM IV WHERE PE_ID = 'V1')")));
-    r = REBUILD_VIEWS(false);
+    r = maintenance::REBUILD_VIEWS(false);
     EXPECT_EQ(r.status, 1) << r.description.toStdString();
     EXPECT_FALSE(insertIv(QStringLiteral("V2"), 1));
     EXPECT_TRUE(insertIv(QStringLiteral("V3"), 1));
@@ -190,7 +190,7 @@ TEST(ViewRebuildFailures, AreReported)
                 ASSERT_TRUE(fresh.exec(QString::fromUtf8(s))) << fresh.lastError().toStdString();
             }
         }
-        const ViewRebuildResult r = REBUILD_VIEWS(false);
+        const maintenance::ViewRebuildResult r = maintenance::REBUILD_VIEWS(false);
         EXPECT_EQ(r.status, 0);
         for (const char* text : c.reported) {
             if (text) {
@@ -208,25 +208,25 @@ TEST_F(ViewRebuildTest, WindowAsksRunsAndReports)
 {
     hv::MessageService::clearShown();
     ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO WORK (COL0) VALUES ('left over')")));
-    UtlData02 window;
+    maintenance::ViewRebuildWindow window;
     EXPECT_FALSE(window.check1()->isChecked());
 
     hv::MessageService::setResponder([](const hv::MessageRecord&) { return hv::MsgAnswer::No; });
     window.command1()->click();
     ASSERT_EQ(hv::MessageService::shown().size(), 1u);
-    EXPECT_EQ(hv::MessageService::shown()[0].text, kViewRebuildQuestion);
+    EXPECT_EQ(hv::MessageService::shown()[0].text, maintenance::kViewRebuildQuestion);
     EXPECT_EQ(company.scalar(QStringLiteral("SELECT COUNT(*) FROM WORK")), QStringLiteral("1"));  // nothing ran
 
     hv::MessageService::setResponder(hv::answerDefault);
     window.command1()->click();
     ASSERT_EQ(hv::MessageService::shown().size(), 3u);
-    EXPECT_EQ(hv::MessageService::shown()[2].text, kViewRebuildDone);
+    EXPECT_EQ(hv::MessageService::shown()[2].text, maintenance::kViewRebuildDone);
     EXPECT_EQ(company.scalar(QStringLiteral("SELECT COUNT(*) FROM WORK")), QStringLiteral("0"));
 
     ASSERT_TRUE(company.exec(QStringLiteral("DROP TABLE ZIP")));
     window.command1()->click();
     ASSERT_EQ(hv::MessageService::shown().size(), 5u);
-    EXPECT_EQ(hv::MessageService::shown()[4].title, kViewRebuildFailedTitle);
+    EXPECT_EQ(hv::MessageService::shown()[4].title, maintenance::kViewRebuildFailedTitle);
     EXPECT_EQ(hv::MessageService::shown()[4].icon, hv::MsgIcon::Critical);
     EXPECT_TRUE(hv::MessageService::shown()[4].text.contains(QStringLiteral("ZIPD")));
 }

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace customer;
+using namespace masters;
 
 namespace {
 
@@ -250,15 +250,15 @@ TEST_F(CustomerRecordTest, ContractPricesFeedThePriceRuleAndAnEmptyEndIsOpen)
     ASSERT_FALSE(CheckContract(c));
     EXPECT_EQ(c.begin, "2024-01-01");
     ASSERT_TRUE(SaveContract(c, QString()).ok);
-    EXPECT_EQ(GET_PRICE("3003", "P01", "2031-06-30", "", "13", "J"), 850);
-    EXPECT_EQ(GET_PRICE("3003", "P01", "2023-12-31", "", "13", "J"), 1000);  // before: the default grade
+    EXPECT_EQ(lookup::GET_PRICE("3003", "P01", "2031-06-30", "", "13", "J"), 850);
+    EXPECT_EQ(lookup::GET_PRICE("3003", "P01", "2023-12-31", "", "13", "J"), 1000);  // before: the default grade
     EXPECT_EQ(LoadContract("3003P01")->end, "");
     // A fixed price of 0 prices by the contract's grade; a second contract for the product fails.
     c.price = QString();
     c.end = QStringLiteral("2024-12-31");
     ASSERT_TRUE(SaveContract(c, QStringLiteral("3003P01")).ok);
-    EXPECT_EQ(GET_PRICE("3003", "P01", "2024-06-30", "", "13", "J"), 900);
-    EXPECT_EQ(GET_PRICE("3003", "P01", "2025-01-01", "", "13", "J"), 1000);
+    EXPECT_EQ(lookup::GET_PRICE("3003", "P01", "2024-06-30", "", "13", "J"), 900);
+    EXPECT_EQ(lookup::GET_PRICE("3003", "P01", "2025-01-01", "", "13", "J"), 1000);
     EXPECT_FALSE(SaveContract(c, QString()).ok);
 
     struct DateCase {

@@ -10,7 +10,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-using namespace customer::upload;
+using namespace masters::upload;
 
 namespace {
 
@@ -252,7 +252,7 @@ TEST_F(CustomerUploadTest, BusinessNumbersAreStoredInTheWindowsFormOrMarked)
         EXPECT_EQ(company.scalar("SELECT CT_NO FROM CT WHERE CT_CODE = '00600'"), c.stored);
         // The customer window's duplicate notice finds the uploaded number.
         if (*c.stored) {
-            EXPECT_TRUE(customer::RegNoDuplicateNotice(QString::fromUtf8(c.stored)).has_value());
+            EXPECT_TRUE(masters::RegNoDuplicateNotice(QString::fromUtf8(c.stored)).has_value());
         }
     }
 }

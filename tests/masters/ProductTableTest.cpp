@@ -19,12 +19,12 @@ protected:
 
     static QStringList row(const QString& name, const QString& barcode = QString())
     {
-        QStringList v(kPrColumnCount);
-        v[kPrCode] = QStringLiteral("*****");
-        v[kPrName] = name;
-        v[kKindCode] = QStringLiteral("B001");
-        v[kPrBcode] = barcode;
-        v[kPrOp2] = QStringLiteral("1,500");
+        QStringList v(masters::kPrColumnCount);
+        v[masters::kPrCode] = QStringLiteral("*****");
+        v[masters::kPrName] = name;
+        v[masters::kKindCode] = QStringLiteral("B001");
+        v[masters::kPrBcode] = barcode;
+        v[masters::kPrOp2] = QStringLiteral("1,500");
         return v;
     }
     QString value(const QString& column, const QString& code)
@@ -35,10 +35,10 @@ protected:
 
 TEST_F(ProductTableTest, AutomaticCodesCountFromTheLowestCodeAndAreHandedBack)
 {
-    const ProductWrite first = InsertProduct(row("볼펜"));
+    const masters::ProductWrite first = masters::InsertProduct(row("볼펜"));
     ASSERT_TRUE(first.ok) << first.description.toStdString();
     EXPECT_EQ(first.code, "10000");
-    const ProductWrite second = InsertProduct(row("연필"));
+    const masters::ProductWrite second = masters::InsertProduct(row("연필"));
     EXPECT_EQ(second.code, "10001");
     EXPECT_EQ(value("PR_NAME", "10001"), "연필");
     EXPECT_EQ(value("PR_OP2", "10001"), "1500");
@@ -49,8 +49,8 @@ TEST_F(ProductTableTest, AutomaticCodesTakeTheNumericMaximumAndStopAtTheLength)
     session->gPRCodeLen = 3;
     run({"INSERT INTO PR (PR_CODE, PR_NAME) VALUES ('998', 'a')", "INSERT INTO PR (PR_CODE, PR_NAME) VALUES ('99', 'b')",
          "INSERT INTO PR (PR_CODE, PR_NAME) VALUES ('X12', 'c')"});
-    EXPECT_EQ(InsertProduct(row("n")).code, "999");
-    const ProductWrite full = InsertProduct(row("m"));
+    EXPECT_EQ(masters::InsertProduct(row("n")).code, "999");
+    const masters::ProductWrite full = masters::InsertProduct(row("m"));
     EXPECT_FALSE(full.ok);
     EXPECT_FALSE(full.description.isEmpty());
     EXPECT_EQ(company.scalar("SELECT COUNT(*) FROM PR"), "4");
@@ -59,29 +59,29 @@ TEST_F(ProductTableTest, AutomaticCodesTakeTheNumericMaximumAndStopAtTheLength)
 TEST_F(ProductTableTest, BlankBarcodeGetsTheCodeUnderAutomaticBarcodesInBothModes)
 {
     session->gPRBarcodeAuto = 1;
-    EXPECT_EQ(value("PR_BCODE", InsertProduct(row("a", "  ")).code), "10000");
-    EXPECT_EQ(value("PR_BCODE", InsertProduct(row("b", "8801")).code), "8801");
+    EXPECT_EQ(value("PR_BCODE", masters::InsertProduct(row("a", "  ")).code), "10000");
+    EXPECT_EQ(value("PR_BCODE", masters::InsertProduct(row("b", "8801")).code), "8801");
     session->gPRCodeMode = QStringLiteral("수동");
     QStringList manual = row("c");
-    manual[kPrCode] = "20000";
-    const ProductWrite w = InsertProduct(manual);
+    manual[masters::kPrCode] = "20000";
+    const masters::ProductWrite w = masters::InsertProduct(manual);
     ASSERT_TRUE(w.ok) << w.description.toStdString();
     EXPECT_EQ(w.code, "20000");
     EXPECT_EQ(value("PR_BCODE", "20000"), "20000");
     session->gPRBarcodeAuto = 0;
-    manual[kPrCode] = "20001";
-    InsertProduct(manual);
+    manual[masters::kPrCode] = "20001";
+    masters::InsertProduct(manual);
     EXPECT_EQ(value("PR_BCODE", "20001"), "");
 }
 
 TEST_F(ProductTableTest, TextsAreStoredAsTypedAndNumbersAsShown)
 {
     QStringList v = row("O'Neil \"펜\"");
-    v[kPrStd] = "3' x 4'";
-    v[kPrMin] = "12.34567";
-    v[kPrOp0] = "abc";
-    v[kPrOp1] = "";
-    const QString code = InsertProduct(v).code;
+    v[masters::kPrStd] = "3' x 4'";
+    v[masters::kPrMin] = "12.34567";
+    v[masters::kPrOp0] = "abc";
+    v[masters::kPrOp1] = "";
+    const QString code = masters::InsertProduct(v).code;
     EXPECT_EQ(value("PR_NAME", code), "O'Neil \"펜\"");
     EXPECT_EQ(value("PR_STD", code), "3' x 4'");
     EXPECT_EQ(value("PR_MIN", code), "12.3457");
@@ -89,16 +89,16 @@ TEST_F(ProductTableTest, TextsAreStoredAsTypedAndNumbersAsShown)
     EXPECT_EQ(value("PR_OP1", code), "0");
     EXPECT_EQ(value("PR_OP2", code), "1500");
 
-    v[kPrName] = "새 이름's";
-    v[kPrBcode] = "";
-    ASSERT_TRUE(UpdateProduct(v, code).ok);
+    v[masters::kPrName] = "새 이름's";
+    v[masters::kPrBcode] = "";
+    ASSERT_TRUE(masters::UpdateProduct(v, code).ok);
     EXPECT_EQ(value("PR_NAME", code), "새 이름's");
     EXPECT_EQ(value("PR_CODE", code), code);
 }
 
 TEST_F(ProductTableTest, ShortRowsLeaveTheWindowColumnsToTheDefaults)
 {
-    const QString code = InsertProduct(row("a").mid(0, kPrShortColumns)).code;
+    const QString code = masters::InsertProduct(row("a").mid(0, masters::kPrShortColumns)).code;
     EXPECT_EQ(value("PR_UPRQTY", code), "0");
     EXPECT_EQ(value("PR_MARJIN", code), "0");
 }
@@ -106,7 +106,7 @@ TEST_F(ProductTableTest, ShortRowsLeaveTheWindowColumnsToTheDefaults)
 TEST_F(ProductTableTest, NoNewProductsWhileLocked)
 {
     session->gPRNewLock = QStringLiteral("NO");
-    const ProductWrite w = InsertProduct(row("a"));
+    const masters::ProductWrite w = masters::InsertProduct(row("a"));
     EXPECT_FALSE(w.ok);
     EXPECT_FALSE(w.description.isEmpty());
     EXPECT_EQ(company.scalar("SELECT COUNT(*) FROM PR"), "0");
@@ -132,14 +132,14 @@ TEST_F(ProductTableTest, DeleteIsRefusedWhileTheProductIsUsed)
             ADD_FAILURE() << use << " " << company.lastError().toStdString();
             continue;
         }
-        const ProductWrite w = DeleteProduct("10000");
+        const masters::ProductWrite w = masters::DeleteProduct("10000");
         EXPECT_FALSE(w.ok) << use;
         EXPECT_EQ(company.scalar("SELECT COUNT(*) FROM PR WHERE PR_CODE = '10000'"), "1") << use;
         EXPECT_EQ(company.scalar("SELECT COUNT(*) FROM PT WHERE PR_CODE = '10000'"), "1") << use;
     }
     run({"DELETE FROM PS", "DELETE FROM mPS", "DELETE FROM IV", "DELETE FROM BIV", "DELETE FROM CTP", "DELETE FROM PT",
          "UPDATE PR SET PR_UPRCODE = NULL", "INSERT INTO PT (PR_CODE, PT_PRCODE) VALUES ('10000', '10001')"});
-    EXPECT_TRUE(DeleteProduct("10000").ok);
+    EXPECT_TRUE(masters::DeleteProduct("10000").ok);
     EXPECT_EQ(company.scalar("SELECT COUNT(*) FROM PR"), "1");
     EXPECT_EQ(company.scalar("SELECT COUNT(*) FROM PT"), "0");
 }
@@ -157,8 +157,8 @@ TEST_F(ProductTableTest, BoxNumbersReadAsTheNumberShown)
                  {"123,456,789,012,345,678.12345", "123456789012345678.1235", true},  // exact beyond a double
                  {"1,000,000,000,000,000,000,000", "0", false}};                        // beyond the range
     for (const auto& c : cases) {
-        EXPECT_EQ(ReadBoxNumber(c.text), c.read) << c.text;
-        EXPECT_EQ(IsBoxNumber(c.text), c.number) << c.text;
+        EXPECT_EQ(masters::ReadBoxNumber(c.text), c.read) << c.text;
+        EXPECT_EQ(masters::IsBoxNumber(c.text), c.number) << c.text;
     }
 }
 

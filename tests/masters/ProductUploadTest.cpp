@@ -22,7 +22,7 @@ protected:
     QString path(const QString& name) const { return company.folder() + "/" + name; }
     static QStringList product(const QString& code, const QString& name, const QString& price = "0")
     {
-        QStringList r = UploadSampleRow(UploadKind::Products);
+        QStringList r = masters::UploadSampleRow(masters::UploadKind::Products);
         r[0] = code;
         r[1] = name;
         r[16] = price;
@@ -35,13 +35,13 @@ TEST_F(ProductUploadTest, TemplateRoundTripsAndRowsGetConsecutiveCodes)
 {
     const std::vector<QStringList> rows = {product("", "볼펜"), product("", "O'Brien 연필", "1,500"),
                                            product("", "지우개")};
-    ASSERT_TRUE(WriteUploadTemplate(UploadKind::Products, path("t.xlsx"), rows, nullptr));
-    UploadRead read = ReadUploadSheet(UploadKind::Products, path("t.xlsx"));
+    ASSERT_TRUE(masters::WriteUploadTemplate(masters::UploadKind::Products, path("t.xlsx"), rows, nullptr));
+    masters::UploadRead read = masters::ReadUploadSheet(masters::UploadKind::Products, path("t.xlsx"));
     ASSERT_TRUE(read.ok);
     ASSERT_EQ(read.rows.size(), 3u);
     EXPECT_EQ(read.rows[1][1], "O'Brien 연필");
     int lastDone = 0;
-    const UploadResult up = UploadRows(UploadKind::Products, read.rows, read.sheetRows,
+    const masters::UploadResult up = masters::UploadRows(masters::UploadKind::Products, read.rows, read.sheetRows,
                                        [&](int done, int total) { lastDone = done == total ? done : lastDone; });
     ASSERT_TRUE(up.ok) << up.notice.text.toStdString();
     EXPECT_EQ(up.notice.title, "완료");
@@ -57,7 +57,7 @@ TEST_F(ProductUploadTest, XlsWithManualCodesKeepsLeadingZerosAndReportsEveryBrok
     session->gPRCodeMode = QStringLiteral("수동");
     session->gPRCodeLen = 5;
     run({"INSERT INTO PR (PR_CODE, PR_NAME) VALUES ('10000', '기존')"});
-    std::vector<QStringList> sheet = {UploadTitles(UploadKind::Products)};
+    std::vector<QStringList> sheet = {masters::UploadTitles(masters::UploadKind::Products)};
     QStringList good = product("20000", "좋은 행");
     good[4] = "0012";
     good[7] = "";
@@ -73,27 +73,27 @@ TEST_F(ProductUploadTest, XlsWithManualCodesKeepsLeadingZerosAndReportsEveryBrok
     sheet.push_back(bad);  // row 6
     ASSERT_TRUE(writeTextXls(path("u.xls"), "Sheet4", sheet));
 
-    UploadRead read = ReadUploadSheet(UploadKind::Products, path("u.xls"));
+    masters::UploadRead read = masters::ReadUploadSheet(masters::UploadKind::Products, path("u.xls"));
     ASSERT_TRUE(read.ok);
     ASSERT_EQ(read.rows.size(), 4u);
     ASSERT_EQ(read.skipped.size(), 1);
     EXPECT_TRUE(read.skipped[0].startsWith("3행")) << read.skipped[0].toStdString();
 
     std::vector<QStringList> rows = read.rows;
-    const UploadCheck check = CheckUploadRows(UploadKind::Products, rows, read.sheetRows);
+    const masters::UploadCheck check = masters::CheckUploadRows(masters::UploadKind::Products, rows, read.sheetRows);
     const QString all = check.problems.join('\n');
     for (const char* expected : {"4행 [코드자동생성] 이미 사용중인 코드입니다.", "5행 [코드자동생성] 같은 코드가 앞 행에 있습니다.",
                                  "6행 [코드자동생성]", "6행 [품목그룹]", "6행 [등록일자]", "6행 [출고가]"})
         EXPECT_TRUE(all.contains(expected)) << expected << "\n" << all.toStdString();
     EXPECT_FALSE(all.contains("2행")) << all.toStdString();
 
-    const UploadResult up = UploadRows(UploadKind::Products, read.rows, read.sheetRows);
+    const masters::UploadResult up = masters::UploadRows(masters::UploadKind::Products, read.rows, read.sheetRows);
     EXPECT_FALSE(up.ok);
     EXPECT_TRUE(up.notice.text.contains("4행")) << up.notice.text.toStdString();
     EXPECT_EQ(count(), "1");
 
     // The good row alone goes in, its code as typed.
-    EXPECT_TRUE(UploadRows(UploadKind::Products, {read.rows[0]}, {2}).ok);
+    EXPECT_TRUE(masters::UploadRows(masters::UploadKind::Products, {read.rows[0]}, {2}).ok);
     EXPECT_EQ(company.scalar("SELECT PR_NAME || '|' || PR_PTNO || '|' || PR_STD FROM PR WHERE PR_CODE = '20000'"),
               "좋은 행|0012|");
 }
@@ -106,10 +106,10 @@ TEST_F(ProductUploadTest, FilesThatAreNoTemplateAreRefused)
     text.close();
     std::vector<QStringList> wrongTitles = {{"코드", "품목명칭"}, {"", "펜"}};
     ASSERT_TRUE(writeTextXls(path("titles.xls"), "Sheet4", wrongTitles));
-    std::vector<QStringList> otherSheet = {UploadTitles(UploadKind::Products), product("", "펜")};
+    std::vector<QStringList> otherSheet = {masters::UploadTitles(masters::UploadKind::Products), product("", "펜")};
     ASSERT_TRUE(writeTextXls(path("sheet1.xls"), "Sheet1", otherSheet));
     for (const char* file : {"notes.xlsx", "titles.xls", "sheet1.xls", "missing.xls"}) {
-        const UploadRead read = ReadUploadSheet(UploadKind::Products, path(file));
+        const masters::UploadRead read = masters::ReadUploadSheet(masters::UploadKind::Products, path(file));
         EXPECT_FALSE(read.ok) << file;
         EXPECT_EQ(read.notice.text, "엑셀 Title이 부적절합니다.                   ") << file;
         EXPECT_TRUE(read.rows.empty()) << file;
@@ -128,7 +128,7 @@ TEST_F(ProductUploadTest, ValidationNormalisesTheCellsAsTheWindowWould)
     r[12] = "";
     r[13] = "C0001";
     std::vector<QStringList> rows = {r};
-    const UploadCheck check = CheckUploadRows(UploadKind::Products, rows);
+    const masters::UploadCheck check = masters::CheckUploadRows(masters::UploadKind::Products, rows);
     EXPECT_TRUE(check.clean()) << check.problems.join('\n').toStdString();
     EXPECT_EQ(rows[0][5], "2026-05-06");
     EXPECT_EQ(rows[0][9], "1200");
@@ -139,7 +139,7 @@ TEST_F(ProductUploadTest, ValidationNormalisesTheCellsAsTheWindowWould)
     EXPECT_EQ(rows[0][16], "1500");
     rows[0][5] = "20031130";
     rows[0][3] = "s";
-    const UploadCheck again = CheckUploadRows(UploadKind::Products, rows);
+    const masters::UploadCheck again = masters::CheckUploadRows(masters::UploadKind::Products, rows);
     EXPECT_EQ(rows[0][5], "2003-11-30");
     ASSERT_EQ(again.marks.size(), 1u);
     EXPECT_EQ(again.marks[0], std::make_pair(0, 3));
@@ -165,10 +165,10 @@ TEST_F(ProductUploadTest, PricesBelowZeroAreMarkedAsTheWindowRefusesThem)
         QStringList r = product("", "펜");
         r[c.col] = c.cell;
         std::vector<QStringList> rows = {r};
-        const UploadCheck check = CheckUploadRows(UploadKind::Products, rows);
+        const masters::UploadCheck check = masters::CheckUploadRows(masters::UploadKind::Products, rows);
         if (c.problem) {
             EXPECT_EQ(check.problems, QStringList{c.problem});
-            EXPECT_FALSE(UploadRows(UploadKind::Products, {r}).ok);
+            EXPECT_FALSE(masters::UploadRows(masters::UploadKind::Products, {r}).ok);
         } else {
             EXPECT_TRUE(check.clean()) << check.problems.join('\n').toStdString();
             EXPECT_EQ(rows[0][c.col], c.read);
@@ -180,21 +180,21 @@ TEST_F(ProductUploadTest, PricesBelowZeroAreMarkedAsTheWindowRefusesThem)
 TEST_F(ProductUploadTest, GroupRowsWithoutACodeArePassedOverAndCounted)
 {
     // The template as downloaded: its sample row (no code) above the rows the user filled in.
-    const std::vector<QStringList> rows = {UploadSampleRow(UploadKind::Groups), {"B010", "문구", "문구류", ""},
+    const std::vector<QStringList> rows = {masters::UploadSampleRow(masters::UploadKind::Groups), {"B010", "문구", "문구류", ""},
                                            {"", "", "", "비고만"}, {"B011", "", "표준", ""}};
-    ASSERT_TRUE(WriteUploadTemplate(UploadKind::Groups, path("groups.xlsx"), rows, nullptr));
-    const UploadRead read = ReadUploadSheet(UploadKind::Groups, path("groups.xlsx"));
+    ASSERT_TRUE(masters::WriteUploadTemplate(masters::UploadKind::Groups, path("groups.xlsx"), rows, nullptr));
+    const masters::UploadRead read = masters::ReadUploadSheet(masters::UploadKind::Groups, path("groups.xlsx"));
     ASSERT_TRUE(read.ok);
     ASSERT_EQ(read.rows.size(), 1u);
     EXPECT_EQ(read.sheetRows, std::vector<int>{3});
-    EXPECT_EQ(SkippedRowsText(read), "3개 행을 읽지 않았습니다.\n"
+    EXPECT_EQ(masters::SkippedRowsText(read), "3개 행을 읽지 않았습니다.\n"
                                      "2행: 분류코드가 없어 읽지 않았습니다.\n"
                                      "4행: 분류코드가 없어 읽지 않았습니다.\n"
                                      "5행: 분류약명이 없어 읽지 않았습니다.");
-    EXPECT_EQ(SkippedRowsText(read, 1), "3개 행을 읽지 않았습니다.\n"
+    EXPECT_EQ(masters::SkippedRowsText(read, 1), "3개 행을 읽지 않았습니다.\n"
                                         "2행: 분류코드가 없어 읽지 않았습니다.\n"
                                         "... 외 2건");
-    const UploadResult up = UploadRows(UploadKind::Groups, read.rows, read.sheetRows);
+    const masters::UploadResult up = masters::UploadRows(masters::UploadKind::Groups, read.rows, read.sheetRows);
     ASSERT_TRUE(up.ok) << up.notice.text.toStdString();
     EXPECT_EQ(company.scalar("SELECT BS_NAME1 || BS_NAME2 FROM BAS WHERE BAS_CODE = 'B010'"), "문구문구류");
 }
@@ -203,14 +203,14 @@ TEST_F(ProductUploadTest, GroupsAndTheLevelRule)
 {
     std::vector<QStringList> rows = {{"B010", "문구", "문구류", ""}, {"B010", "중복", "중복", ""},
                                      {"B001", "기존", "기존", ""}, {"X011", "", "", ""}};
-    const UploadCheck check = CheckUploadRows(UploadKind::Groups, rows);
+    const masters::UploadCheck check = masters::CheckUploadRows(masters::UploadKind::Groups, rows);
     EXPECT_EQ(check.marks.size(), 5u) << check.problems.join('\n').toStdString();
-    EXPECT_FALSE(UploadRows(UploadKind::Groups, rows).ok);
-    EXPECT_TRUE(UploadRows(UploadKind::Groups, {rows[0]}).ok);
+    EXPECT_FALSE(masters::UploadRows(masters::UploadKind::Groups, rows).ok);
+    EXPECT_TRUE(masters::UploadRows(masters::UploadKind::Groups, {rows[0]}).ok);
     EXPECT_EQ(company.scalar("SELECT BS_NAME1 || BS_NAME2 FROM BAS WHERE BAS_CODE = 'B010'"), "문구문구류");
 
     session->gWorkLevel = QStringLiteral("1");
-    const UploadResult refused = UploadRows(UploadKind::Products, {product("", "펜")});
+    const masters::UploadResult refused = masters::UploadRows(masters::UploadKind::Products, {product("", "펜")});
     EXPECT_EQ(refused.notice.title, "권한오류");
     EXPECT_EQ(count(), "0");
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace staff;
+using namespace options;
 
 const QDate kDay(2026, 3, 14);
 

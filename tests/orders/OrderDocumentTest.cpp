@@ -151,9 +151,9 @@ TEST_F(OrderDocumentTest, EstimateToOrderToPartialDeliveriesAndReturns)
     mPM_TERM_ARR terms;
     PS_LINE_ARR lines;
     bool invoiced = false;
-    ASSERT_EQ(GET_MPE_HEAD(estimate, head), DocLoadResult::Loaded);
-    ASSERT_EQ(GET_MPM_TERMS(estimate, terms), DocLoadResult::Loaded);
-    ASSERT_EQ(GET_MPS_LINES(estimate, lines, invoiced, grid, QString(), 0), DocLoadResult::Loaded);
+    ASSERT_EQ(lookup::GET_MPE_HEAD(estimate, head), lookup::DocLoadResult::Loaded);
+    ASSERT_EQ(lookup::GET_MPM_TERMS(estimate, terms), lookup::DocLoadResult::Loaded);
+    ASSERT_EQ(lookup::GET_MPS_LINES(estimate, lines, invoiced, grid, QString(), 0), lookup::DocLoadResult::Loaded);
     head[PeHead::PE_CK] = QStringLiteral("0");
     head[PeHead::PE_LINK] = estimate;
     orders::OrderFill f = orders::FillOrderArrays(input(QStringLiteral("12")), grid, head, terms, lines);
@@ -192,7 +192,7 @@ TEST_F(OrderDocumentTest, EstimateToOrderToPartialDeliveriesAndReturns)
     EXPECT_EQ(h.deliveriesTotal, (QStringList{"[합계]", "", "", "", "14", "", ""}));
 
     // Once delivered the order is no longer open: a replace is refused and changes nothing.
-    ASSERT_EQ(GET_MPE_HEAD(order, head), DocLoadResult::Loaded);
+    ASSERT_EQ(lookup::GET_MPE_HEAD(order, head), lookup::DocLoadResult::Loaded);
     f = orders::FillOrderArrays(input(QStringLiteral("12"), false), grid, head, terms, lines);
     ASSERT_TRUE(f.ok);
     EXPECT_FALSE(orders::SaveOrder(head, terms, lines, false, &description));
@@ -210,7 +210,7 @@ TEST_F(OrderDocumentTest, ClosingBindsTheOrderAndFailsWhenNothingChanged)
     ASSERT_FALSE(order.isEmpty());
     // A purchase voucher pulls from the open orders; a closed one is no longer offered.
     auto offered = [&order] {
-        const hv::ReadRows rows = hv::readRows(FinderQuery(QStringLiteral("L23"), QStringLiteral("J"), true, QString(), 4));
+        const hv::ReadRows rows = hv::readRows(vouchers::FinderQuery(QStringLiteral("L23"), QStringLiteral("J"), true, QString(), 4));
         for (int r = 1; r <= rows.rows; ++r)
             for (int c = 0; c < rows.cols; ++c)
                 if (rows.at(r, c) == order)
@@ -247,8 +247,8 @@ TEST_F(OrderDocumentTest, SavingAgainKeepsTheClosingMarkAndDeliveredQuantities)
     PE_HEAD_ARR head;
     mPM_TERM_ARR terms;
     PS_LINE_ARR lines;
-    ASSERT_EQ(GET_MPE_HEAD(order, head), DocLoadResult::Loaded);
-    ASSERT_EQ(GET_MPM_TERMS(order, terms), DocLoadResult::Loaded);
+    ASSERT_EQ(lookup::GET_MPE_HEAD(order, head), lookup::DocLoadResult::Loaded);
+    ASSERT_EQ(lookup::GET_MPM_TERMS(order, terms), lookup::DocLoadResult::Loaded);
     const orders::OrderFill f = orders::FillOrderArrays(input(QStringLiteral("12"), false), grid, head, terms, lines);
     ASSERT_TRUE(f.ok);
     QString description;

@@ -35,7 +35,7 @@ protected:
         return in;
     }
 
-    static QString recorded(hv::BandedReport& report)
+    static QString recorded(preview::BandedReport& report)
     {
         report.printedAt = QDateTime(QDate(2026, 3, 2), QTime(11, 0, 5));
         hv::RecordingPrinter p;
@@ -53,7 +53,7 @@ TEST_F(OrderPrintTest, EachKindPrintsItsLayout)
                                        {QStringLiteral("*P002"), QStringLiteral("품목P002"), QStringLiteral("2.5"),
                                         QStringLiteral("100,000")}});
         ASSERT_FALSE(id.isEmpty());
-        hv::ReportPrint p = orders::BuildOrderPrint(printInput(k, id));
+        preview::ReportPrint p = orders::BuildOrderPrint(printInput(k, id));
         ASSERT_FALSE(p.empty) << kind;
         expectMatchesReference(QStringLiteral("order_") + k + QStringLiteral(".txt"), recorded(p.report));
     }
@@ -72,9 +72,9 @@ TEST_F(OrderPrintTest, TitleWordsDatesAndFooterFollowTheirRules)
     for (const char* code : {"P105", "P106", "P107"})
         ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO BAS (BAS_CODE, BS_M1) VALUES (?, '넘치는 줄')"),
                                  {QString::fromLatin1(code)}));
-    hv::ReportPrint p = orders::BuildOrderPrint(in);
+    preview::ReportPrint p = orders::BuildOrderPrint(in);
     ASSERT_FALSE(p.empty);
-    const hv::BandedReport& r = p.report;
+    const preview::BandedReport& r = p.report;
     EXPECT_EQ(r.title, QStringLiteral("견 적 서(안)"));
     EXPECT_EQ(r.tag, QStringLiteral("견   적   서"));
     EXPECT_EQ(r.captionOf("Section2", "lblContents"), QStringLiteral("검토 바랍니다."));
@@ -97,7 +97,7 @@ TEST_F(OrderPrintTest, MissingPartiesAndStaffPrintBlank)
     ASSERT_TRUE(company.exec(QStringLiteral("UPDATE mPE SET PE_CTCODE = 'C999', PE_RCTCODE = '' WHERE PE_ID = ?"), {id}));
     orders::OrderPrintInput in = printInput(QStringLiteral("12"), id);
     in.staffBox = QStringLiteral(" ");
-    hv::ReportPrint p = orders::BuildOrderPrint(in);
+    preview::ReportPrint p = orders::BuildOrderPrint(in);
     ASSERT_FALSE(p.empty);
     for (const char* label : {"lblRctName", "lblCTName", "lblCTCEO", "lblCTAddr1", "lblRctFMan", "lblRctFManPhone1"})
         EXPECT_EQ(p.report.captionOf("Section2", QString::fromLatin1(label)), QString()) << label;

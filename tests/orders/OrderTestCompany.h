@@ -108,7 +108,7 @@ inline void OrderTest::fillGrid(hv::Grid& grid, const std::vector<OrderLineSpec>
         grid.setText(r, TG::Price, l.price);
         grid.setText(r, TG::Depot, session->gComName + QLatin1Char('\t') + session->gComCode);
         grid.setText(r, TG::Memo, l.memo);
-        trade::ComputeLine(grid, r, hv::CurrentVatSettings());
+        vouchers::ComputeLine(grid, r, hv::CurrentVatSettings());
     }
 }
 
@@ -118,7 +118,7 @@ inline orders::OrderInput OrderTest::input(const QString& kind, bool isNew)
     in.kind = kind;
     in.variant = QStringLiteral("J");
     in.isNew = isNew;
-    in.now = trade::Now();
+    in.now = vouchers::Now();
     in.documentDate = QDateTime(QDate(2026, 3, 2), QTime(9, 30));
     in.validDate = QDateTime(QDate(2026, 3, 31), QTime(0, 0));
     in.deliveryDate = QDateTime(QDate(2026, 3, 20), QTime(0, 0));
@@ -139,7 +139,7 @@ inline QString OrderTest::saveNew(const QString& kind, const std::vector<OrderLi
     PE_HEAD_ARR head;
     mPM_TERM_ARR terms;
     PS_LINE_ARR arr;
-    orders::InitNewDocument(head, terms, kind, QStringLiteral("J"), trade::Now());
+    orders::InitNewDocument(head, terms, kind, QStringLiteral("J"), vouchers::Now());
     head[PeHead::PE_LINK] = link;
     const orders::OrderFill fill = orders::FillOrderArrays(input(kind), grid, head, terms, arr);
     EXPECT_TRUE(fill.ok) << fill.notice.text.toStdString();

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace hv;
+using namespace preview;
 
 namespace {
 

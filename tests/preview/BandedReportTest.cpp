@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 using namespace hv;
+using namespace preview;
 
 namespace {
 

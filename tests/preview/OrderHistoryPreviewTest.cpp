@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace hv::preview;
+using namespace preview;
 
 namespace {
 

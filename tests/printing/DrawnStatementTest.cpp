@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace hv::printing;
+using namespace printing;
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The sample voucher of the statement printing tests.
 #include "printing/DrawnStatement.h"
 
-namespace hv::printing {
+namespace printing {
 
 // A figure of the sample rows.
 inline StatementFigure figure(const char* text)
@@ -40,4 +40,4 @@ inline StatementInput voucher(int n)
     return in;
 }
 
-}  // namespace hv::printing
+}  // namespace printing

@@ -120,7 +120,7 @@ TEST_F(SettlementReportsTest, OnlyTheAutomaticEntryOpensItsTradeVoucher)
 TEST_F(SettlementReportsTest, PrintsCarryTheSameSelectionGroupedForTheirLayouts)
 {
     session->gComName = QStringLiteral("한빛상사");
-    hv::ReportPrint byVoucher = voucherStatementPrint(period(kReceipt), QStringLiteral("정산전표별 명세서(수금)"), QString());
+    preview::ReportPrint byVoucher = voucherStatementPrint(period(kReceipt), QStringLiteral("정산전표별 명세서(수금)"), QString());
     ASSERT_TRUE(byVoucher.error.isEmpty()) << byVoucher.error.toStdString();
     ASSERT_FALSE(byVoucher.empty);
     QStringList vouchers;
@@ -136,7 +136,7 @@ TEST_F(SettlementReportsTest, PrintsCarryTheSameSelectionGroupedForTheirLayouts)
               QStringLiteral("PGID :DR_REP_AC_01"));
     EXPECT_EQ(byVoucher.report.captionOf(QStringLiteral("Section3"), QStringLiteral("lblRctname")), QStringLiteral("한빛상사"));
 
-    hv::ReportPrint byAccount = accountStatementPrint(period(kPayment), QStringLiteral("정산구분별 명세서(지불)"),
+    preview::ReportPrint byAccount = accountStatementPrint(period(kPayment), QStringLiteral("정산구분별 명세서(지불)"),
                                                   QStringLiteral("C002 오'닐 상회"));
     QStringList accounts;
     for (const auto& a : byAccount.report.records())
@@ -149,7 +149,7 @@ TEST_F(SettlementReportsTest, PrintsCarryTheSameSelectionGroupedForTheirLayouts)
 
     ReportFilter bills = period(QString());
     bills.account = QStringLiteral("111060");
-    hv::ReportPrint reg = billRegisterPrint(bills, QStringLiteral("정산 어음별 기입장(받을어음)"), QString());
+    preview::ReportPrint reg = billRegisterPrint(bills, QStringLiteral("정산 어음별 기입장(받을어음)"), QString());
     EXPECT_EQ(reg.report.records().size(), 2u);
     EXPECT_EQ(reg.report.captionOf(QStringLiteral("Section2"), QStringLiteral("lblBILL")), QStringLiteral("어음번호 : 전체"));
 

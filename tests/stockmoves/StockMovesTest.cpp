@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 using MoveCol = MoveGrid::Col;
-using Direction = moves::MoveHeadInput::Direction;
+using Direction = stockmoves::MoveHeadInput::Direction;
 
 namespace {
 
@@ -46,8 +46,8 @@ protected:
              "('P001', '사과', '10kg', 'BOX', '0', 'AP-1', '8801', '1'), "
              "('P002', '배', '5kg', 'EA', '0', 'PE-1', '8802', '1'), "
              "('P003', 'QM사과즙', '1L', 'EA', '0', 'QJ-1', '8803', '1')"});
-        moves::SetUpMoveGrid(grid);
-        moves::CLS_FLEX(grid);
+        stockmoves::SetUpMoveGrid(grid);
+        stockmoves::CLS_FLEX(grid);
     }
     void TearDown() override
     {
@@ -71,15 +71,15 @@ protected:
         grid.setText(row, MoveCol::Unit, QStringLiteral("BOX"));
         grid.setText(row, MoveCol::Qty, qty);
         grid.setText(row, MoveCol::Price, price);
-        grid.setText(row, MoveCol::Amt, moves::LineAmountText(qty, price));
+        grid.setText(row, MoveCol::Amt, stockmoves::LineAmountText(qty, price));
         grid.setText(row, MoveCol::Depot, depot);
         grid.setText(row, MoveCol::Memo, memo);
     }
 
-    moves::MoveHeadInput input(const QString& kind, Direction dir, const QString& code, const QString& name,
+    stockmoves::MoveHeadInput input(const QString& kind, Direction dir, const QString& code, const QString& name,
                                const QString& state = QStringLiteral("1"))
     {
-        moves::MoveHeadInput in;
+        stockmoves::MoveHeadInput in;
         in.kind = kind;
         in.direction = dir;
         in.state = state;
@@ -137,9 +137,9 @@ TEST_F(StockMoveRules, EveryKindPostsItsStockRowsAndTakesThemBackOnUnconfirm)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + (c.dir == Direction::In ? " I" : " O"));
         const QString kind = QString::fromLatin1(c.kind);
-        moves::InitMoveHead(head, kind, true);
-        const moves::MoveFillOutcome out =
-            moves::MAKE_MV_HEAD(input(kind, c.dir, QString::fromUtf8(c.counterpart), QString::fromUtf8(c.name)), grid,
+        stockmoves::InitMoveHead(head, kind, true);
+        const stockmoves::MoveFillOutcome out =
+            stockmoves::MAKE_MV_HEAD(input(kind, c.dir, QString::fromUtf8(c.counterpart), QString::fromUtf8(c.name)), grid,
                                 head, lines);
         ASSERT_TRUE(out.ok) << out.notice.text.toStdString();
         session->gDBPro->PE_INS80(head, lines);
@@ -169,8 +169,8 @@ TEST_F(StockMoveRules, HeaderAndLinesAsStored)
     line(1, QStringLiteral("P001"), QStringLiteral("1,234"), QStringLiteral("10"), QStringLiteral("제3창고 D002"),
          QStringLiteral("qm-77"));
     line(3, QStringLiteral("P002"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("우리회사\t1000"));
-    moves::InitMoveHead(head, QStringLiteral("83"), true);
-    ASSERT_TRUE(moves::MAKE_MV_HEAD(input(QStringLiteral("83"), Direction::Out, QStringLiteral("C001"),
+    stockmoves::InitMoveHead(head, QStringLiteral("83"), true);
+    ASSERT_TRUE(stockmoves::MAKE_MV_HEAD(input(QStringLiteral("83"), Direction::Out, QStringLiteral("C001"),
                                           QStringLiteral("가나상사"), QStringLiteral("0")),
                                     grid, head, lines)
                     .ok);
@@ -201,19 +201,19 @@ TEST_F(StockMoveRules, AnEmptyLotPrefixMakesNoMemoALotAndSearchesNormally)
 {
     session->gLotPrefix = QString();
     line(1, QStringLiteral("P001"), QStringLiteral("1"), QStringLiteral("1"), QString(), QStringLiteral("7"));
-    moves::InitMoveHead(head, QStringLiteral("82"), true);
-    ASSERT_TRUE(moves::MAKE_MV_HEAD(input(QStringLiteral("82"), Direction::In, session->gComCode, session->gComName), grid, head, lines).ok);
+    stockmoves::InitMoveHead(head, QStringLiteral("82"), true);
+    ASSERT_TRUE(stockmoves::MAKE_MV_HEAD(input(QStringLiteral("82"), Direction::In, session->gComCode, session->gComName), grid, head, lines).ok);
     EXPECT_EQ(lines[1][PsLine::PS_LOTNO], QString());
-    EXPECT_FALSE(moves::IsLotMemo(QStringLiteral("anything")));
+    EXPECT_FALSE(stockmoves::IsLotMemo(QStringLiteral("anything")));
 
     // The name search finds "사과" (two products contain it), not products of a batch "사과".
-    trade::ProductSearch found = moves::SearchMoveProducts(QStringLiteral("사과"));
+    vouchers::ProductSearch found = stockmoves::SearchMoveProducts(QStringLiteral("사과"));
     ASSERT_TRUE(found.ok);
     ASSERT_EQ(found.hits.size(), 2u);
     EXPECT_EQ(found.hits[0].code, QStringLiteral("P001"));
     EXPECT_EQ(found.hits[0].lotText, QString());
     // The same in the trade voucher's search.
-    EXPECT_EQ(trade::SearchLineProducts(QStringLiteral("배")).hits.size(), 1u);
+    EXPECT_EQ(vouchers::SearchLineProducts(QStringLiteral("배")).hits.size(), 1u);
 }
 
 TEST_F(StockMoveRules, SearchesByPrefixAndBatch)
@@ -232,7 +232,7 @@ TEST_F(StockMoveRules, SearchesByPrefixAndBatch)
         {"QM사과", ""},       // a lot-prefixed text is no name search
     };
     for (const Case& c : cases) {
-        const trade::ProductSearch found = moves::SearchMoveProducts(QString::fromUtf8(c.text));
+        const vouchers::ProductSearch found = stockmoves::SearchMoveProducts(QString::fromUtf8(c.text));
         ASSERT_TRUE(found.ok) << c.text;
         QStringList codes;
         for (const auto& h : found.hits)
@@ -240,7 +240,7 @@ TEST_F(StockMoveRules, SearchesByPrefixAndBatch)
         EXPECT_EQ(codes.join(' '), QString::fromUtf8(c.codes)) << c.text;
     }
     session->gLotMode = QStringLiteral("lotno");
-    const trade::ProductSearch batch = moves::SearchMoveProducts(QStringLiteral("QM001"));
+    const vouchers::ProductSearch batch = stockmoves::SearchMoveProducts(QStringLiteral("QM001"));
     ASSERT_EQ(batch.hits.size(), 1u);
     EXPECT_EQ(batch.hits[0].lotQty, QStringLiteral("40"));
     EXPECT_EQ(batch.hits[0].flag, QStringLiteral("Y"));
@@ -248,23 +248,23 @@ TEST_F(StockMoveRules, SearchesByPrefixAndBatch)
 
 TEST_F(StockMoveRules, CounterpartSearchOfATransferFindsDepotsOnly)
 {
-    auto codes = [](const trade::CustomerSearch& s) {
+    auto codes = [](const vouchers::CustomerSearch& s) {
         QStringList out;
         for (const auto& h : s.hits)
             out << h.code;
         out.sort();
         return out.join(' ');
     };
-    EXPECT_EQ(codes(moves::SearchMoveCounterparts(QStringLiteral("/555"), QStringLiteral("81"))), "D001");
-    EXPECT_EQ(codes(moves::SearchMoveCounterparts(QStringLiteral("/111"), QStringLiteral("81"))), "");
-    EXPECT_EQ(codes(moves::SearchMoveCounterparts(QStringLiteral("/111"), QStringLiteral("83"))), "C001");
-    EXPECT_EQ(codes(moves::SearchMoveCounterparts(QStringLiteral("창고"), QStringLiteral("81"))), "D001 D002");
+    EXPECT_EQ(codes(stockmoves::SearchMoveCounterparts(QStringLiteral("/555"), QStringLiteral("81"))), "D001");
+    EXPECT_EQ(codes(stockmoves::SearchMoveCounterparts(QStringLiteral("/111"), QStringLiteral("81"))), "");
+    EXPECT_EQ(codes(stockmoves::SearchMoveCounterparts(QStringLiteral("/111"), QStringLiteral("83"))), "C001");
+    EXPECT_EQ(codes(stockmoves::SearchMoveCounterparts(QStringLiteral("창고"), QStringLiteral("81"))), "D001 D002");
 }
 
 TEST_F(StockMoveRules, RefusalsBeforeASave)
 {
     line(1, QStringLiteral("P001"), QStringLiteral("3"), QStringLiteral("1,000"), QStringLiteral("제2창고 D001"));
-    using Focus = moves::MoveFillOutcome::Focus;
+    using Focus = stockmoves::MoveFillOutcome::Focus;
     struct Case {
         const char* what;
         const char* kind;
@@ -275,27 +275,27 @@ TEST_F(StockMoveRules, RefusalsBeforeASave)
         hv::Notice notice;
         Focus focus;
     } cases[] = {
-        {"no direction", "83", Direction::None, "C001", "가나상사", false, moves::DirectionMissingNotice(), Focus::None},
-        {"name typed without a pick", "83", Direction::Out, "", "가나", false, moves::CounterpartNotice(),
+        {"no direction", "83", Direction::None, "C001", "가나상사", false, stockmoves::DirectionMissingNotice(), Focus::None},
+        {"name typed without a pick", "83", Direction::Out, "", "가나", false, stockmoves::CounterpartNotice(),
          Focus::Counterpart},
-        {"name changed after a pick", "83", Direction::Out, "C001", "가나상사2", false, moves::CounterpartNotice(),
+        {"name changed after a pick", "83", Direction::Out, "C001", "가나상사2", false, stockmoves::CounterpartNotice(),
          Focus::Counterpart},
-        {"transfer to its own depot", "81", Direction::Out, "D001", "제2창고", false, moves::SameDepotNotice(),
+        {"transfer to its own depot", "81", Direction::Out, "D001", "제2창고", false, stockmoves::SameDepotNotice(),
          Focus::Counterpart},
-        {"transfer in from its own depot", "81", Direction::In, "D001", "제2창고", false, moves::SameDepotNotice(),
+        {"transfer in from its own depot", "81", Direction::In, "D001", "제2창고", false, stockmoves::SameDepotNotice(),
          Focus::Counterpart},
-        {"transfer to a customer", "81", Direction::Out, "C001", "가나상사", false, moves::CounterpartNotice(),
+        {"transfer to a customer", "81", Direction::Out, "C001", "가나상사", false, stockmoves::CounterpartNotice(),
          Focus::Counterpart},
-        {"no line", "84", Direction::In, "C001", "가나상사", true, moves::NoLinesNotice(), Focus::Grid},
+        {"no line", "84", Direction::In, "C001", "가나상사", true, stockmoves::NoLinesNotice(), Focus::Grid},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.emptyGrid)
-            moves::CLS_FLEX(grid);
+            stockmoves::CLS_FLEX(grid);
         const QString kind = QString::fromLatin1(c.kind);
-        moves::InitMoveHead(head, kind, true);
-        const moves::MoveFillOutcome out =
-            moves::MAKE_MV_HEAD(input(kind, c.dir, QString::fromUtf8(c.code), QString::fromUtf8(c.name)), grid, head,
+        stockmoves::InitMoveHead(head, kind, true);
+        const stockmoves::MoveFillOutcome out =
+            stockmoves::MAKE_MV_HEAD(input(kind, c.dir, QString::fromUtf8(c.code), QString::fromUtf8(c.name)), grid, head,
                                 lines);
         EXPECT_FALSE(out.ok);
         EXPECT_EQ(out.notice.text, c.notice.text);
@@ -303,17 +303,17 @@ TEST_F(StockMoveRules, RefusalsBeforeASave)
         EXPECT_EQ(out.focus, c.focus);
     }
     // The texts of the checks, exactly.
-    EXPECT_EQ(moves::CounterpartNotice().text, QStringLiteral("거래처입력오류 확인바랍니다.             "));
-    EXPECT_EQ(moves::NoLinesNotice().text, QStringLiteral("전표순번자료가 없습니다.                    "));
-    EXPECT_EQ(moves::DirectionMissingNotice().text, QStringLiteral("처리유형 선택은 필수입력 사항입니다.              "));
+    EXPECT_EQ(stockmoves::CounterpartNotice().text, QStringLiteral("거래처입력오류 확인바랍니다.             "));
+    EXPECT_EQ(stockmoves::NoLinesNotice().text, QStringLiteral("전표순번자료가 없습니다.                    "));
+    EXPECT_EQ(stockmoves::DirectionMissingNotice().text, QStringLiteral("처리유형 선택은 필수입력 사항입니다.              "));
     EXPECT_EQ(company.scalar(QStringLiteral("SELECT COUNT(*) FROM PE")), QStringLiteral("0"));
 }
 
 TEST_F(StockMoveRules, LineArithmetic)
 {
-    EXPECT_EQ(moves::LineAmountText(QStringLiteral("3"), QStringLiteral("1,000")), QStringLiteral("3,000"));
-    EXPECT_EQ(moves::LineAmountText(QStringLiteral("0"), QStringLiteral("1,000")), QString());
-    EXPECT_EQ(moves::LineAmountText(QString(), QStringLiteral("abc")), QString());
+    EXPECT_EQ(stockmoves::LineAmountText(QStringLiteral("3"), QStringLiteral("1,000")), QStringLiteral("3,000"));
+    EXPECT_EQ(stockmoves::LineAmountText(QStringLiteral("0"), QStringLiteral("1,000")), QString());
+    EXPECT_EQ(stockmoves::LineAmountText(QString(), QStringLiteral("abc")), QString());
     struct Case {
         const char* memo;
         bool incoming;
@@ -321,23 +321,23 @@ TEST_F(StockMoveRules, LineArithmetic)
     } rests[] = {{"10", false, "잔량:7"}, {"10", true, "잔량:13"}, {"잔량:7", false, "잔량:7"}, {"", false, ""},
                  {"메모", true, "메모"}};
     for (const auto& r : rests)
-        EXPECT_EQ(moves::TransferRestMemo(QString::fromUtf8(r.memo), QStringLiteral("3"), r.incoming),
+        EXPECT_EQ(stockmoves::TransferRestMemo(QString::fromUtf8(r.memo), QStringLiteral("3"), r.incoming),
                   QString::fromUtf8(r.result))
             << r.memo;
-    EXPECT_EQ(moves::MovePriceKind(QStringLiteral("81"), true), QStringLiteral("13"));
-    EXPECT_EQ(moves::MovePriceKind(QStringLiteral("81"), false), QStringLiteral("23"));
-    EXPECT_EQ(moves::MovePriceKind(QStringLiteral("83"), true), QStringLiteral("23"));
-    EXPECT_EQ(moves::PlainNumber(1234.5), QStringLiteral("1234.5"));
+    EXPECT_EQ(stockmoves::MovePriceKind(QStringLiteral("81"), true), QStringLiteral("13"));
+    EXPECT_EQ(stockmoves::MovePriceKind(QStringLiteral("81"), false), QStringLiteral("23"));
+    EXPECT_EQ(stockmoves::MovePriceKind(QStringLiteral("83"), true), QStringLiteral("23"));
+    EXPECT_EQ(stockmoves::PlainNumber(1234.5), QStringLiteral("1234.5"));
     line(1, QStringLiteral("P001"), QStringLiteral("3"), QStringLiteral("1,000"), QString());
     line(2, QStringLiteral("P002"), QStringLiteral("2"), QStringLiteral("500"), QString());
-    EXPECT_EQ(moves::SumMoveAmounts(grid), QStringLiteral("4,000"));
-    EXPECT_EQ(trade::MaskedVoucherId(QStringLiteral("20260302810001ADM")), QStringLiteral("20260302-81-0001-ADM"));
+    EXPECT_EQ(stockmoves::SumMoveAmounts(grid), QStringLiteral("4,000"));
+    EXPECT_EQ(vouchers::MaskedVoucherId(QStringLiteral("20260302810001ADM")), QStringLiteral("20260302-81-0001-ADM"));
 }
 
 TEST_F(StockMoveRules, GridResetNumbersAndShades)
 {
     grid.setText(2, MoveCol::Name, QStringLiteral("x"));
-    moves::CLS_FLEX(grid);
+    stockmoves::CLS_FLEX(grid);
     EXPECT_EQ(grid.rows(), 5);
     EXPECT_EQ(grid.text(2, MoveCol::Name), QString());
     EXPECT_EQ(grid.text(4, MoveCol::Seq), QStringLiteral("4"));
@@ -374,28 +374,28 @@ TEST_F(StockMoveListRules, ListsOneKindOfAPeriod)
     store("E1", "81", "0", "2026-03-01 23:59:59", 2, "O");
     store("E3", "82", "0", "2026-03-01 09:00:00", 1, "O");
     store("E4", "81", "0", "2026-03-03 00:00:00", 1, "O");
-    const hv::ReadRows r = hv::readRows(MoveListQuery(QDate(2026, 3, 1), QDate(2026, 3, 2), QStringLiteral("81"),
+    const hv::ReadRows r = hv::readRows(stockmoves::MoveListQuery(QDate(2026, 3, 1), QDate(2026, 3, 2), QStringLiteral("81"),
                                                       QString(), 4));
     ASSERT_TRUE(r.ok);
     ASSERT_EQ(r.rows, 2);
     QStringList row;
-    for (int c = 0; c < MoveListCol::Count; ++c)
+    for (int c = 0; c < stockmoves::MoveListCol::Count; ++c)
         row << r.at(1, c);
     EXPECT_EQ(row.join('|'), QStringLiteral("E1|2026-03-01|2|편집|출고|제2창고|홍|1500|m"));
-    EXPECT_EQ(r.at(2, MoveListCol::STATE) + r.at(2, MoveListCol::DIRECTION), QStringLiteral("완료입고"));
-    EXPECT_EQ(hv::readRows(MoveListQuery(QDate(2026, 3, 1), QDate(2026, 3, 2), QStringLiteral("81"),
+    EXPECT_EQ(r.at(2, stockmoves::MoveListCol::STATE) + r.at(2, stockmoves::MoveListCol::DIRECTION), QStringLiteral("완료입고"));
+    EXPECT_EQ(hv::readRows(stockmoves::MoveListQuery(QDate(2026, 3, 1), QDate(2026, 3, 2), QStringLiteral("81"),
                                          QStringLiteral("C001 가나"), 4))
                   .rows,
               0);
-    EXPECT_EQ(MoveDirectionCaption(QStringLiteral("81")), QStringLiteral("기준 하치장"));
-    EXPECT_EQ(MoveDirectionCaption(QStringLiteral("84")), QStringLiteral("구분"));
+    EXPECT_EQ(stockmoves::MoveDirectionCaption(QStringLiteral("81")), QStringLiteral("기준 하치장"));
+    EXPECT_EQ(stockmoves::MoveDirectionCaption(QStringLiteral("84")), QStringLiteral("구분"));
 }
 
 TEST_F(StockMoveListRules, DeletesOnlyAnEditingVoucherOfItsKind)
 {
     store("E1", "81", "0", "2026-03-01 10:00:00", 1, "O");
     store("E2", "81", "1", "2026-03-01 10:00:00", 2, "O");
-    using Result = VoucherDeleteOutcome::Result;
+    using Result = vouchers::VoucherDeleteOutcome::Result;
     struct Case {
         const char* id;
         const char* kind;
@@ -408,7 +408,7 @@ TEST_F(StockMoveListRules, DeletesOnlyAnEditingVoucherOfItsKind)
         {"E1", "81", Result::NothingDeleted},  // gone already
     };
     for (const Case& c : cases) {
-        const VoucherDeleteOutcome out = DELETE_EDITING_MOVE(QString::fromLatin1(c.id), QString::fromLatin1(c.kind));
+        const vouchers::VoucherDeleteOutcome out = stockmoves::DELETE_EDITING_MOVE(QString::fromLatin1(c.id), QString::fromLatin1(c.kind));
         EXPECT_EQ(out.result, c.result) << c.id << " " << c.kind;
     }
     EXPECT_EQ(company.scalar(QStringLiteral("SELECT GROUP_CONCAT(PE_ID) FROM PE")), QStringLiteral("E2"));
@@ -427,67 +427,67 @@ TEST_F(StockMoveRules, StatementDispatchTable)
                  {"1-004", "Print_PE_Default"}, {"1-005", "Print_PE_Default"}, {"1-992", "Print_PE_Default"},
                  {"1-993", "Print_PE_Default"}, {"1-997", "Print_PE_Default"}, {"", "Print_PE_Default"}};
     for (const Case& c : cases)
-        EXPECT_EQ(MOVE_STATEMENT_PRINTER_FOR(QString::fromLatin1(c.code)), QString::fromLatin1(c.printer)) << c.code;
-    EXPECT_EQ(MoveStatementHeading(QStringLiteral("81"), QStringLiteral("O")), QStringLiteral("하치장이동 (출고) "));
-    EXPECT_EQ(MoveStatementHeading(QStringLiteral("86"), QStringLiteral("I")), QStringLiteral("샘플입출 (입고) "));
-    EXPECT_EQ(MoveStatementHeading(QStringLiteral("13"), QStringLiteral("I")), QString());
+        EXPECT_EQ(stockmoves::MOVE_STATEMENT_PRINTER_FOR(QString::fromLatin1(c.code)), QString::fromLatin1(c.printer)) << c.code;
+    EXPECT_EQ(stockmoves::MoveStatementHeading(QStringLiteral("81"), QStringLiteral("O")), QStringLiteral("하치장이동 (출고) "));
+    EXPECT_EQ(stockmoves::MoveStatementHeading(QStringLiteral("86"), QStringLiteral("I")), QStringLiteral("샘플입출 (입고) "));
+    EXPECT_EQ(stockmoves::MoveStatementHeading(QStringLiteral("13"), QStringLiteral("I")), QString());
 }
 
 TEST_F(StockMoveRules, StatementJobOfATransfer)
 {
     line(1, QStringLiteral("P001"), QStringLiteral("3"), QStringLiteral("1,000"), QString(), QStringLiteral("잔량:7"));
-    moves::InitMoveHead(head, QStringLiteral("81"), true);
-    ASSERT_TRUE(moves::MAKE_MV_HEAD(input(QStringLiteral("81"), Direction::Out, QStringLiteral("D001"),
+    stockmoves::InitMoveHead(head, QStringLiteral("81"), true);
+    ASSERT_TRUE(stockmoves::MAKE_MV_HEAD(input(QStringLiteral("81"), Direction::Out, QStringLiteral("D001"),
                                           QStringLiteral("제2창고")),
                                     grid, head, lines)
                     .ok);
     session->gDBPro->PE_INS80(head, lines);
     ASSERT_EQ(session->gDBPro->Status(), 1);
 
-    StatementPrintJob printed;
+    vouchers::StatementPrintJob printed;
     int runs = 0;
     session->gStmtFormNo = QStringLiteral("1-B98");
     session->gStmtStockUnit = 1;
-    setStatementPrinter(QStringLiteral("Print_PE_1B98"), [&](const StatementPrintJob& job) {
+    vouchers::setStatementPrinter(QStringLiteral("Print_PE_1B98"), [&](const vouchers::StatementPrintJob& job) {
         printed = job;
         ++runs;
     });
-    const StatementPrintOutcome out =
-        PRINT_MV_STATEMENT(trade::MaskedVoucherId(head[PeHead::PE_ID]), QStringLiteral("81"), QStringLiteral("O"));
-    setStatementPrinter(QStringLiteral("Print_PE_1B98"), nullptr);
-    ASSERT_EQ(out.result, StatementPrintOutcome::Result::Printed);
+    const vouchers::StatementPrintOutcome out =
+        stockmoves::PRINT_MV_STATEMENT(vouchers::MaskedVoucherId(head[PeHead::PE_ID]), QStringLiteral("81"), QStringLiteral("O"));
+    vouchers::setStatementPrinter(QStringLiteral("Print_PE_1B98"), nullptr);
+    ASSERT_EQ(out.result, vouchers::StatementPrintOutcome::Result::Printed);
     ASSERT_EQ(runs, 1);
     EXPECT_EQ(printed.maskText, QStringLiteral("하치장이동 (출고) "));
     EXPECT_EQ(printed.balanceText, QStringLiteral("*************"));
     EXPECT_EQ(printed.numberText, QStringLiteral("[ 20260302-81-0001-ADM ]"));
     ASSERT_EQ(printed.rows.upperBound(), 1);
-    EXPECT_EQ(printed.rows.at(1, StmtCol::QTY), QStringLiteral("3"));
-    EXPECT_EQ(printed.rows.at(1, StmtCol::LINE_MEMO), QStringLiteral("잔량:7"));
-    EXPECT_EQ(printed.rows.at(1, StmtCol::UNIT), QStringLiteral("BOX"));
-    EXPECT_EQ(printed.rows.at(1, StmtCol::BARCODE), QStringLiteral("8801"));
-    EXPECT_EQ(printed.rows.at(1, StmtCol::CASH), QStringLiteral("3000"));
-    EXPECT_EQ(printed.receiver[Party::NAME], QStringLiteral("제2창고"));
-    EXPECT_EQ(printed.receiver[Party::PHONE], QStringLiteral("031-555-1234"));
-    EXPECT_EQ(printed.supplier[Party::NAME], session->gComName);
+    EXPECT_EQ(printed.rows.at(1, vouchers::StmtCol::QTY), QStringLiteral("3"));
+    EXPECT_EQ(printed.rows.at(1, vouchers::StmtCol::LINE_MEMO), QStringLiteral("잔량:7"));
+    EXPECT_EQ(printed.rows.at(1, vouchers::StmtCol::UNIT), QStringLiteral("BOX"));
+    EXPECT_EQ(printed.rows.at(1, vouchers::StmtCol::BARCODE), QStringLiteral("8801"));
+    EXPECT_EQ(printed.rows.at(1, vouchers::StmtCol::CASH), QStringLiteral("3000"));
+    EXPECT_EQ(printed.receiver[vouchers::Party::NAME], QStringLiteral("제2창고"));
+    EXPECT_EQ(printed.receiver[vouchers::Party::PHONE], QStringLiteral("031-555-1234"));
+    EXPECT_EQ(printed.supplier[vouchers::Party::NAME], session->gComName);
 
     // A receiver with a fax prints none; a layout without its printer says so.
     session->gStmtFormNo = QStringLiteral("1-001");
-    const StatementPrintOutcome missing =
-        PRINT_MV_STATEMENT(trade::MaskedVoucherId(head[PeHead::PE_ID]), QStringLiteral("81"), QStringLiteral("O"));
-    EXPECT_EQ(missing.result, StatementPrintOutcome::Result::PrinterMissing);
+    const vouchers::StatementPrintOutcome missing =
+        stockmoves::PRINT_MV_STATEMENT(vouchers::MaskedVoucherId(head[PeHead::PE_ID]), QStringLiteral("81"), QStringLiteral("O"));
+    EXPECT_EQ(missing.result, vouchers::StatementPrintOutcome::Result::PrinterMissing);
     EXPECT_EQ(missing.job.printer, QStringLiteral("Print_PE_1001"));
     // No voucher: nothing.
-    EXPECT_EQ(PRINT_MV_STATEMENT(QStringLiteral("2026"), QStringLiteral("81"), QStringLiteral("O")).result,
-              StatementPrintOutcome::Result::NothingToPrint);
+    EXPECT_EQ(stockmoves::PRINT_MV_STATEMENT(QStringLiteral("2026"), QStringLiteral("81"), QStringLiteral("O")).result,
+              vouchers::StatementPrintOutcome::Result::NothingToPrint);
     // A counterpart without its customer row: nothing printed, nothing to say.
     session->gStmtFormNo = QString();
     int defaultRuns = 0;
-    setStatementPrinter(QStringLiteral("Print_PE_Default"), [&](const StatementPrintJob&) { ++defaultRuns; });
+    vouchers::setStatementPrinter(QStringLiteral("Print_PE_Default"), [&](const vouchers::StatementPrintJob&) { ++defaultRuns; });
     ASSERT_TRUE(company.exec(QStringLiteral("UPDATE PE SET PE_CTCODE = 'ZZ99' WHERE PE_ID = ?"), {head[PeHead::PE_ID]}));
-    const StatementPrintOutcome orphan =
-        PRINT_MV_STATEMENT(trade::MaskedVoucherId(head[PeHead::PE_ID]), QStringLiteral("81"), QStringLiteral("O"));
-    setStatementPrinter(QStringLiteral("Print_PE_Default"), nullptr);
-    EXPECT_EQ(orphan.result, StatementPrintOutcome::Result::NothingToPrint);
+    const vouchers::StatementPrintOutcome orphan =
+        stockmoves::PRINT_MV_STATEMENT(vouchers::MaskedVoucherId(head[PeHead::PE_ID]), QStringLiteral("81"), QStringLiteral("O"));
+    vouchers::setStatementPrinter(QStringLiteral("Print_PE_Default"), nullptr);
+    EXPECT_EQ(orphan.result, vouchers::StatementPrintOutcome::Result::NothingToPrint);
     EXPECT_TRUE(orphan.notice.text.isEmpty());
     EXPECT_EQ(defaultRuns, 0);
 }
@@ -495,22 +495,22 @@ TEST_F(StockMoveRules, StatementJobOfATransfer)
 TEST_F(StockMoveRules, StatementPartiesCarryNoFaxOrStaff)
 {
     line(1, QStringLiteral("P001"), QStringLiteral("1"), QStringLiteral("1"), QString());
-    moves::InitMoveHead(head, QStringLiteral("83"), true);
-    ASSERT_TRUE(moves::MAKE_MV_HEAD(input(QStringLiteral("83"), Direction::In, QStringLiteral("C001"),
+    stockmoves::InitMoveHead(head, QStringLiteral("83"), true);
+    ASSERT_TRUE(stockmoves::MAKE_MV_HEAD(input(QStringLiteral("83"), Direction::In, QStringLiteral("C001"),
                                           QStringLiteral("가나상사")),
                                     grid, head, lines)
                     .ok);
     session->gDBPro->PE_INS80(head, lines);
-    StatementPrintJob printed;
-    setStatementPrinter(QStringLiteral("Print_PE_Default"), [&](const StatementPrintJob& job) { printed = job; });
-    const auto out = PRINT_MV_STATEMENT(trade::MaskedVoucherId(head[PeHead::PE_ID]), QStringLiteral("83"),
+    vouchers::StatementPrintJob printed;
+    vouchers::setStatementPrinter(QStringLiteral("Print_PE_Default"), [&](const vouchers::StatementPrintJob& job) { printed = job; });
+    const auto out = stockmoves::PRINT_MV_STATEMENT(vouchers::MaskedVoucherId(head[PeHead::PE_ID]), QStringLiteral("83"),
                                         QStringLiteral("I"));
-    setStatementPrinter(QStringLiteral("Print_PE_Default"), nullptr);
-    ASSERT_EQ(out.result, StatementPrintOutcome::Result::Printed);
-    EXPECT_EQ(printed.receiver[Party::REG_NO], QStringLiteral("123-45-67890"));
-    EXPECT_EQ(printed.receiver[Party::FAX], QString());
-    EXPECT_EQ(printed.rows.at(1, StmtCol::UNIT), QString());
-    EXPECT_EQ(printed.rows.at(1, StmtCol::BARCODE), QString());
+    vouchers::setStatementPrinter(QStringLiteral("Print_PE_Default"), nullptr);
+    ASSERT_EQ(out.result, vouchers::StatementPrintOutcome::Result::Printed);
+    EXPECT_EQ(printed.receiver[vouchers::Party::REG_NO], QStringLiteral("123-45-67890"));
+    EXPECT_EQ(printed.receiver[vouchers::Party::FAX], QString());
+    EXPECT_EQ(printed.rows.at(1, vouchers::StmtCol::UNIT), QString());
+    EXPECT_EQ(printed.rows.at(1, vouchers::StmtCol::BARCODE), QString());
     EXPECT_EQ(printed.maskText, QStringLiteral("A/S입출 (입고) "));
 }
 

@@ -76,7 +76,7 @@ bool LookupBook::product(const QString& code, const QString& name, const QString
                         {code, name, std, tax, ptno, bcode, pic});
 }
 
-QStringList firstColumn(const LookupRows& rows)
+QStringList firstColumn(const lookup::LookupRows& rows)
 {
     QStringList out;
     for (int r = 0; r < rows.count(); ++r)
@@ -84,7 +84,7 @@ QStringList firstColumn(const LookupRows& rows)
     return out;
 }
 
-QStringList sortedFirstColumn(const LookupRows& rows)
+QStringList sortedFirstColumn(const lookup::LookupRows& rows)
 {
     QStringList out = firstColumn(rows);
     out.sort();

@@ -11,7 +11,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace lookup {
 struct LookupRows;
+}
 class QWidget;
 
 class LookupBook : public CompanyTest {
@@ -26,9 +28,9 @@ protected:
 };
 
 // Column 0 of every row, in the order read.
-QStringList firstColumn(const LookupRows& rows);
+QStringList firstColumn(const lookup::LookupRows& rows);
 // The same, sorted (for reads without a sort order).
-QStringList sortedFirstColumn(const LookupRows& rows);
+QStringList sortedFirstColumn(const lookup::LookupRows& rows);
 
 // Sends a key press (and release) to the widget.
 void pressKey(QWidget* target, int key);

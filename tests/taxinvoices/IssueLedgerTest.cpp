@@ -29,10 +29,10 @@ TEST_F(IssueLedgerTest, ListsTheOwnCompanysInvoicesWithResidentNumbersMasked)
     out += QStringLiteral("== sales C003\n") + text(rows);
     ASSERT_TRUE(issueLedgerRows(period(QStringLiteral("23")), &rows));
     out += QStringLiteral("== purchases\n") + text(rows);
-    const hv::ReportPrint p = issueLedgerPrint(period(QStringLiteral("13")), QString());
+    const preview::ReportPrint p = issueLedgerPrint(period(QStringLiteral("13")), QString());
     ASSERT_TRUE(p.error.isEmpty()) << p.error.toStdString();
     out += QStringLiteral("== print\n");
-    for (const hv::ReportRecord& r : p.report.records()) {
+    for (const preview::ReportRecord& r : p.report.records()) {
         QStringList cols;
         for (int c = 0; c < 9; ++c)
             cols << r.value(QStringLiteral("COL") + QString::number(c)).toString();

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace taxinv;
+using namespace taxinvoices;
 
 namespace {
 
@@ -71,7 +71,7 @@ Record sampleRow()
 
 TEST(PurchaseInvoicePrintTest, BothCopiesMatchTheReference)
 {
-    const hv::BandedReport report = PurchaseInvoiceReport(sampleRow());
+    const preview::BandedReport report = PurchaseInvoiceReport(sampleRow());
     // The counterparty prints as the supplier, the own company as the buyer, on both copies.
     EXPECT_EQ(report.captionOf("Section2", "lblTMA_Name_0"), "가나상사");
     EXPECT_EQ(report.captionOf("Section5", "lblTMB_Name_1"), "우리회사");
@@ -90,11 +90,11 @@ TEST(PurchaseInvoicePrintTest, EveryBoxIsWrittenOnEveryPrint)
 {
     Record r = sampleRow();
     r[TM_AMT] = QStringLiteral("12345678");
-    hv::BandedReport first = PurchaseInvoiceReport(r);
+    preview::BandedReport first = PurchaseInvoiceReport(r);
     EXPECT_EQ(first.captionOf("Section2", "lblTM_AMT_8_0"), "1");
     r[TM_AMT] = QStringLiteral("12345");
     r[TM_DMCK] = QStringLiteral("1");
-    const hv::BandedReport second = PurchaseInvoiceReport(r);
+    const preview::BandedReport second = PurchaseInvoiceReport(r);
     for (int n = 6; n <= 11; ++n)
         EXPECT_EQ(second.captionOf("Section2", QStringLiteral("lblTM_AMT_%1_0").arg(n)), "");
     EXPECT_EQ(second.captionOf("Section2", "lblTM_DMCK_0"), "청구");

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace taxinv;
+using namespace taxinvoices;
 
 namespace {
 

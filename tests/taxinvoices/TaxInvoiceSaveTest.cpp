@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace taxinv;
+using namespace taxinvoices;
 
 namespace {
 

@@ -50,14 +50,14 @@ TEST_F(UninvoicedReportTest, AnEmptyPeriodHasNoRowsAndNothingToPrint)
     LedgerRows rows;
     ASSERT_TRUE(uninvoicedReportRows(f, &rows));
     EXPECT_TRUE(rows.empty());
-    const hv::ReportPrint p = uninvoicedReportPrint(f, QString());
+    const preview::ReportPrint p = uninvoicedReportPrint(f, QString());
     EXPECT_TRUE(p.error.isEmpty());
     EXPECT_TRUE(p.empty);
 }
 
 TEST_F(UninvoicedReportTest, ThePrintTakesTheLinesAndItsLabels)
 {
-    const hv::ReportPrint p = uninvoicedReportPrint(period(QStringLiteral("13")), QString());
+    const preview::ReportPrint p = uninvoicedReportPrint(period(QStringLiteral("13")), QString());
     ASSERT_TRUE(p.error.isEmpty()) << p.error.toStdString();
     EXPECT_FALSE(p.empty);
     EXPECT_EQ(p.report.records().size(), 7u);
@@ -69,7 +69,7 @@ TEST_F(UninvoicedReportTest, ThePrintTakesTheLinesAndItsLabels)
     EXPECT_EQ(p.report.captionOf(QStringLiteral("Section2"), QStringLiteral("lblDate")),
               QStringLiteral("(발행일자 :2026-12-01 ~ 2026-12-05)"));
     EXPECT_EQ(p.report.captionOf(QStringLiteral("Section3"), QStringLiteral("lblRctname")), QStringLiteral("우리회사"));
-    const hv::ReportPrint one = uninvoicedReportPrint(period(QStringLiteral("13"), QStringLiteral("C002")),
+    const preview::ReportPrint one = uninvoicedReportPrint(period(QStringLiteral("13"), QStringLiteral("C002")),
                                                   QStringLiteral("C002 다라상회"));
     EXPECT_EQ(one.report.records().size(), 1u);
     EXPECT_EQ(one.report.captionOf(QStringLiteral("Section2"), QStringLiteral("lblCTName1")),

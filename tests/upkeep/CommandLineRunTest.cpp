@@ -38,10 +38,10 @@ protected:
 
 TEST(CommandLineTokens, AreCutAtBlankApostrophe)
 {
-    EXPECT_EQ(CommandLineTokens({"-B", "'C:\\DATA\\Halvane.MDB", "'D:\\SAVE"}),
+    EXPECT_EQ(upkeep::CommandLineTokens({"-B", "'C:\\DATA\\Halvane.MDB", "'D:\\SAVE"}),
               QStringList({"-B", "C:\\DATA\\Halvane.MDB", "D:\\SAVE"}));
-    EXPECT_EQ(CommandLineTokens({"-B'C:\\DATA\\Halvane.MDB"}), QStringList({"-B'C:\\DATA\\Halvane.MDB"}));
-    EXPECT_EQ(CommandLineTokens({}), QStringList({""}));
+    EXPECT_EQ(upkeep::CommandLineTokens({"-B'C:\\DATA\\Halvane.MDB"}), QStringList({"-B'C:\\DATA\\Halvane.MDB"}));
+    EXPECT_EQ(upkeep::CommandLineTokens({}), QStringList({""}));
 }
 
 TEST_F(CommandLineRunTest, SwitchesAsATableWithTheirExitCodes)
@@ -61,27 +61,27 @@ TEST_F(CommandLineRunTest, SwitchesAsATableWithTheirExitCodes)
         {"a database folder (from the launcher)", {company.folder()}, std::nullopt, ""},
         {"an unknown switch", {"-X", db}, std::nullopt, ""},
         {"bare apostrophe: one token", {"-B" + db.mid(0)}, std::nullopt, ""},
-        {"backup, lower case", {"-b", db, dir}, kUnattendedDone, ""},
-        {"compact with blanks round the switch", {" -C ", db}, kUnattendedDone, ""},
-        {"repair; the last token is the database", {"-R", db}, kUnattendedDone, ""},
-        {"backup, then the program", {"-B", db, dir, exe}, kUnattendedDone, saveDir.filePath("after.exe")},
-        {"upper-case .EXE is not started", {"-B", db, dir, upperExe}, kUnattendedDone, ""},
-        {"backup without its target", {"-B", db}, kUnattendedMissingPath, ""},
-        {"compact without its file", {"-C"}, kUnattendedMissingPath, ""},
-        {"restore without its paths", {"-RS"}, kUnattendedMissingPath, ""},
+        {"backup, lower case", {"-b", db, dir}, upkeep::kUnattendedDone, ""},
+        {"compact with blanks round the switch", {" -C ", db}, upkeep::kUnattendedDone, ""},
+        {"repair; the last token is the database", {"-R", db}, upkeep::kUnattendedDone, ""},
+        {"backup, then the program", {"-B", db, dir, exe}, upkeep::kUnattendedDone, saveDir.filePath("after.exe")},
+        {"upper-case .EXE is not started", {"-B", db, dir, upperExe}, upkeep::kUnattendedDone, ""},
+        {"backup without its target", {"-B", db}, upkeep::kUnattendedMissingPath, ""},
+        {"compact without its file", {"-C"}, upkeep::kUnattendedMissingPath, ""},
+        {"restore without its paths", {"-RS"}, upkeep::kUnattendedMissingPath, ""},
         {"backup of a missing file, the program still starts",
-         {"-B", "'" + saveDir.filePath("none.MDB"), dir, exe}, kUnattendedJobFailed, saveDir.filePath("after.exe")},
-        {"compact of a text file", {"-C", memo}, kUnattendedJobFailed, ""},
-        {"repair of a text file", {"-R", memo}, kUnattendedJobFailed, ""},
-        {"compact of a folder", {"-C", dir}, kUnattendedJobFailed, ""},
+         {"-B", "'" + saveDir.filePath("none.MDB"), dir, exe}, upkeep::kUnattendedJobFailed, saveDir.filePath("after.exe")},
+        {"compact of a text file", {"-C", memo}, upkeep::kUnattendedJobFailed, ""},
+        {"repair of a text file", {"-R", memo}, upkeep::kUnattendedJobFailed, ""},
+        {"compact of a folder", {"-C", dir}, upkeep::kUnattendedJobFailed, ""},
         {"compressed restore of a missing archive", {"-RS", "'" + saveDir.filePath("none.arj"), "'" + company.folder()},
-         kUnattendedJobFailed, ""},
+         upkeep::kUnattendedJobFailed, ""},
     };
     const QStringList before = everyRow(company.file());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QStringList started;
-        const std::optional<UnattendedRun> run = RUN_BACKUP_CMDLINE(c.args, [&](const QString& p) {
+        const std::optional<upkeep::UnattendedRun> run = upkeep::RUN_BACKUP_CMDLINE(c.args, [&](const QString& p) {
             started << p;
             return true;
         });
@@ -91,7 +91,7 @@ TEST_F(CommandLineRunTest, SwitchesAsATableWithTheirExitCodes)
         EXPECT_EQ(run->exitCode, *c.exit);
         EXPECT_EQ(run->started, c.started);
         EXPECT_EQ(started.size(), c.started.isEmpty() ? 0 : 1);
-        if (run->exitCode == kUnattendedJobFailed) {
+        if (run->exitCode == upkeep::kUnattendedJobFailed) {
             EXPECT_FALSE(run->notices.empty()) << "a failed job says why";
         }
         // "-C" or "-R" naming any file never deletes or changes it.
@@ -104,10 +104,10 @@ TEST_F(CommandLineRunTest, SwitchesAsATableWithTheirExitCodes)
     // A file that is no database is said to be none, not to be in use.
     for (const char* sw : {"-C", "-R"}) {
         SCOPED_TRACE(sw);
-        const std::optional<UnattendedRun> run = RUN_BACKUP_CMDLINE({sw, memo});
+        const std::optional<upkeep::UnattendedRun> run = upkeep::RUN_BACKUP_CMDLINE({sw, memo});
         ASSERT_TRUE(run.has_value());
         ASSERT_EQ(run->notices.size(), 1u);
-        EXPECT_EQ(run->notices[0].text, NotCompanyDatabaseText(saveDir.filePath("memo.txt")));
+        EXPECT_EQ(run->notices[0].text, upkeep::NotCompanyDatabaseText(saveDir.filePath("memo.txt")));
     }
 }
 

@@ -11,7 +11,7 @@ protected:
     int count(const char* table) { return company.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt(); }
     QString schema() { return company.scalar("SELECT group_concat(type || ':' || name || ':' || sql, '\n') FROM "
                                              "(SELECT * FROM sqlite_master ORDER BY name)"); }
-    QStringList tablesOf(const DataDeletionResult& r)
+    QStringList tablesOf(const upkeep::DataDeletionResult& r)
     {
         QStringList t;
         for (const auto& d : r.deleted)
@@ -31,12 +31,12 @@ TEST(DataDeletionBatch, ItsStatementsByTheTwoBoxes)
                  {true, false, 9, "DELETE FROM DREPORT "},
                  {false, false, 16, "DELETE FROM DREPORT "}};
     for (const auto& c : cases) {
-        const auto batch = DataDeletionBatch(c.keepBase, c.keepReports);
+        const auto batch = upkeep::DataDeletionBatch(c.keepBase, c.keepReports);
         ASSERT_EQ(static_cast<int>(batch.size()), c.statements);
         EXPECT_EQ(batch.front().second.text, "DELETE FROM AC ");
         EXPECT_EQ(batch.back().second.text, QString::fromLatin1(c.last));
     }
-    EXPECT_EQ(DataDeletionBatch(false, true)[12].second.text, "DELETE FROM CT WHERE CT_FIX <> '1'  OR CT_FIX IS NULL ");
+    EXPECT_EQ(upkeep::DataDeletionBatch(false, true)[12].second.text, "DELETE FROM CT WHERE CT_FIX <> '1'  OR CT_FIX IS NULL ");
 }
 
 TEST_F(DataDeletionTest, DefaultsEmptyTheBusinessDataAndKeepSettingsSchemaAndBaseData)
@@ -46,7 +46,7 @@ TEST_F(DataDeletionTest, DefaultsEmptyTheBusinessDataAndKeepSettingsSchemaAndBas
     ASSERT_GT(count("PS"), 0);
     ASSERT_GT(count("IV"), 0);
     ASSERT_GT(count("AC"), 0);
-    const DataDeletionResult r = DELETE_BUSINESS_DATA(true, true);
+    const upkeep::DataDeletionResult r = upkeep::DELETE_BUSINESS_DATA(true, true);
     ASSERT_EQ(r.status, 1) << r.description.toStdString();
     EXPECT_EQ(tablesOf(r), QStringList({"AC", "BF", "MPE", "PE", "IV", "TM", "BIV", "DL"}));
     EXPECT_EQ(r.deleted[3].second, 3) << "the three vouchers";
@@ -59,12 +59,12 @@ TEST_F(DataDeletionTest, DefaultsEmptyTheBusinessDataAndKeepSettingsSchemaAndBas
     EXPECT_EQ(count("PR"), 2);
     EXPECT_EQ(count("DREPORT"), 1);
     EXPECT_EQ(schema(), schemaBefore);
-    const QString text = DataDeletionMessage(r);
-    EXPECT_TRUE(text.startsWith(kDeletionDone));
+    const QString text = upkeep::DataDeletionMessage(r);
+    EXPECT_TRUE(text.startsWith(upkeep::kDeletionDone));
     EXPECT_TRUE(text.contains("PE 3건"));
 
     // A second run deletes nothing and is done again.
-    const DataDeletionResult again = DELETE_BUSINESS_DATA(true, true);
+    const upkeep::DataDeletionResult again = upkeep::DELETE_BUSINESS_DATA(true, true);
     EXPECT_EQ(again.status, 1);
     for (const auto& d : again.deleted)
         EXPECT_EQ(d.second, 0) << d.first.toStdString();
@@ -74,7 +74,7 @@ TEST_F(DataDeletionTest, WithoutBaseDataOnlyTheOwnCompanyStays)
 {
     const QString schemaBefore = schema();
     const int bas = count("BAS"), st = count("ST");
-    const DataDeletionResult r = DELETE_BUSINESS_DATA(false, false);
+    const upkeep::DataDeletionResult r = upkeep::DELETE_BUSINESS_DATA(false, false);
     ASSERT_EQ(r.status, 1) << r.description.toStdString();
     EXPECT_EQ(r.deleted.size(), 16u);
     EXPECT_EQ(company.scalar("SELECT group_concat(CT_FIX) FROM CT"), "1");
@@ -88,11 +88,11 @@ TEST_F(DataDeletionTest, WithoutBaseDataOnlyTheOwnCompanyStays)
 TEST_F(DataDeletionTest, AMissingTableIsPassedOverNotAFailure)
 {
     ASSERT_TRUE(company.exec("DROP TABLE CTM"));
-    const DataDeletionResult r = DELETE_BUSINESS_DATA(false, true);
+    const upkeep::DataDeletionResult r = upkeep::DELETE_BUSINESS_DATA(false, true);
     ASSERT_EQ(r.status, 1) << r.description.toStdString();
     EXPECT_EQ(r.skipped, QStringList({"CTM"}));
     EXPECT_EQ(count("PR"), 0);
-    EXPECT_TRUE(DataDeletionMessage(r).contains("CTM"));
+    EXPECT_TRUE(upkeep::DataDeletionMessage(r).contains("CTM"));
 }
 
 TEST_F(DataDeletionTest, AFailingStatementLeavesEveryTableAsItWas)
@@ -100,14 +100,14 @@ TEST_F(DataDeletionTest, AFailingStatementLeavesEveryTableAsItWas)
     ASSERT_TRUE(company.exec("INSERT INTO TM (TM_ID) VALUES ('T1')"));
     ASSERT_TRUE(company.exec("CREATE TRIGGER TM_KEEP BEFORE DELETE ON TM BEGIN SELECT RAISE(ABORT, 'TM is held'); END"));
     const int ac = count("AC"), pe = count("PE");
-    const DataDeletionResult r = DELETE_BUSINESS_DATA(false, false);
+    const upkeep::DataDeletionResult r = upkeep::DELETE_BUSINESS_DATA(false, false);
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(r.deleted.empty());
     EXPECT_TRUE(r.description.contains("TM is held"));
     EXPECT_EQ(count("AC"), ac);
     EXPECT_EQ(count("PE"), pe);
     EXPECT_EQ(count("PR"), 2);
-    EXPECT_TRUE(DataDeletionMessage(r).startsWith(kDeletionFailed + "\r MSG: "));
+    EXPECT_TRUE(upkeep::DataDeletionMessage(r).startsWith(upkeep::kDeletionFailed + "\r MSG: "));
 }
 
 }  // namespace

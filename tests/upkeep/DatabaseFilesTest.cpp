@@ -20,7 +20,7 @@
 
 namespace {
 
-using namespace BackupPaths;
+using namespace upkeep::BackupPaths;
 
 class DatabaseFilesTest : public UpkeepTest {
 protected:
@@ -28,7 +28,7 @@ protected:
 
     QString backupNow()
     {
-        const UpkeepOutcome out = BACKUP_DB(company.file(), saveDir.path());
+        const upkeep::UpkeepOutcome out = upkeep::BACKUP_DB(company.file(), saveDir.path());
         EXPECT_TRUE(out.ok) << (out.notices.empty() ? "" : out.notices[0].text.toStdString());
         return out.file;
     }
@@ -76,7 +76,7 @@ TEST_F(DatabaseFilesTest, BackupChangeRestoreGivesEveryRowBack)
     ASSERT_NE(changed, before);
 
     release();
-    const UpkeepOutcome out = RESTORE_DB(bak, company.folder());
+    const upkeep::UpkeepOutcome out = upkeep::RESTORE_DB(bak, company.folder());
     ASSERT_TRUE(out.ok) << (out.notices.empty() ? "" : out.notices[0].text.toStdString());
     EXPECT_EQ(everyRow(company.file()), before);
     EXPECT_EQ(everyRow(out.file), changed) << "the current file is kept before the swap";
@@ -113,7 +113,7 @@ TEST_F(DatabaseFilesTest, BackupsStartBesideTheCompanyFolder)
     ASSERT_TRUE(QDir().mkpath(companyFolder));
     ASSERT_TRUE(QFile::rename(backupNow(), MainDbFile(companyFolder)));
     const QString beside = saveDir.filePath("회사_백업");
-    EXPECT_EQ(BesideBackupFolder(companyFolder), beside);
+    EXPECT_EQ(upkeep::BesideBackupFolder(companyFolder), beside);
     const QString other = saveDir.filePath("다른곳");
     ASSERT_TRUE(QDir().mkpath(other));
 
@@ -130,17 +130,17 @@ TEST_F(DatabaseFilesTest, BackupsStartBesideTheCompanyFolder)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         hv::Settings::put(kBackupTo, kKey, c.remembered);
-        EXPECT_EQ(StartBackupFolder(companyFolder), c.start);
+        EXPECT_EQ(upkeep::StartBackupFolder(companyFolder), c.start);
     }
     EXPECT_FALSE(QFileInfo::exists(beside)) << "only proposed, not made yet";
 
-    const UpkeepOutcome out = BACKUP_DB(MainDbFile(companyFolder), beside);
+    const upkeep::UpkeepOutcome out = upkeep::BACKUP_DB(MainDbFile(companyFolder), beside);
     ASSERT_TRUE(out.ok) << (out.notices.empty() ? "" : out.notices[0].text.toStdString());
     EXPECT_EQ(out.file, QDir(beside).filePath("26120313.BAK"));
-    EXPECT_TRUE(IsCompanyDatabase(out.file));
-    EXPECT_EQ(BackupWrittenNotice(out.file).text, "백업이 완료되었습니다.\r\n" + QDir::toNativeSeparators(out.file));
+    EXPECT_TRUE(upkeep::IsCompanyDatabase(out.file));
+    EXPECT_EQ(upkeep::BackupWrittenNotice(out.file).text, "백업이 완료되었습니다.\r\n" + QDir::toNativeSeparators(out.file));
 
-    const UpkeepOutcome elsewhere = BACKUP_DB(MainDbFile(companyFolder), saveDir.filePath("오타"));
+    const upkeep::UpkeepOutcome elsewhere = upkeep::BACKUP_DB(MainDbFile(companyFolder), saveDir.filePath("오타"));
     EXPECT_FALSE(elsewhere.ok);
     EXPECT_FALSE(QFileInfo::exists(saveDir.filePath("오타")));
 }
@@ -152,10 +152,10 @@ TEST_F(DatabaseFilesTest, BackupFailuresAreReportedAndRememberNothing)
         QString target;
     } cases[] = {{company.folder() + "/없음.MDB", saveDir.path()}, {company.file(), saveDir.path() + "/no/such"}};
     for (const auto& c : cases) {
-        const UpkeepOutcome out = BACKUP_DB(c.source, c.target);
+        const upkeep::UpkeepOutcome out = upkeep::BACKUP_DB(c.source, c.target);
         EXPECT_FALSE(out.ok);
         ASSERT_EQ(out.notices.size(), 1u);
-        EXPECT_EQ(out.notices[0].title, kBackupErrorTitle);
+        EXPECT_EQ(out.notices[0].title, upkeep::kBackupErrorTitle);
         EXPECT_TRUE(out.notices[0].text.startsWith("백업하지 못했습니다."));
     }
     EXPECT_EQ(hv::Settings::get(kBackupTo, kKey), QString());
@@ -181,12 +181,12 @@ TEST_F(DatabaseFilesTest, RestoreRefusesWhatIsNoSoundDatabaseOfOurs)
     const QStringList before = everyRow(company.file());
     for (const QString& file : {text, foreign, damaged, saveDir.filePath("missing.BAK")}) {
         SCOPED_TRACE(file.toStdString());
-        const UpkeepOutcome out = RESTORE_DB(file, company.folder());
+        const upkeep::UpkeepOutcome out = upkeep::RESTORE_DB(file, company.folder());
         EXPECT_FALSE(out.ok);
         ASSERT_EQ(out.notices.size(), 1u);
         EXPECT_EQ(out.notices[0].title, "복원오류");
         EXPECT_TRUE(out.notices[0].text.startsWith("복원할 수 없는 파일입니다.")) << out.notices[0].text.toStdString();
-        EXPECT_TRUE(out.notices[0].text.endsWith(kRestoreUntouched));
+        EXPECT_TRUE(out.notices[0].text.endsWith(upkeep::kRestoreUntouched));
         EXPECT_EQ(everyRow(company.file()), before);
     }
     EXPECT_EQ(hv::Settings::get(kRestore, kKey), QString());
@@ -197,10 +197,10 @@ TEST_F(DatabaseFilesTest, RestoreIsRefusedWhileTheDatabaseIsOpen)
     const QString bak = backupNow();
     change();
     const QStringList before = everyRow(company.file());
-    const UpkeepOutcome out = RESTORE_DB(bak, company.folder());
+    const upkeep::UpkeepOutcome out = upkeep::RESTORE_DB(bak, company.folder());
     EXPECT_FALSE(out.ok);
     ASSERT_EQ(out.notices.size(), 1u);
-    EXPECT_EQ(out.notices[0].text, kBackupInUse);
+    EXPECT_EQ(out.notices[0].text, upkeep::kBackupInUse);
     EXPECT_EQ(everyRow(company.file()), before);
     EXPECT_EQ(company.scalar("SELECT CT_NAME FROM CT WHERE CT_CODE = 'C001'"), "바뀐상사");
 }
@@ -215,7 +215,7 @@ TEST_F(DatabaseFilesTest, CompactAndRepairKeepEveryCommittedRow)
     release();
     const qint64 size = QFileInfo(company.file()).size();
 
-    const UpkeepOutcome compact = COMPACT_DB(company.file());
+    const upkeep::UpkeepOutcome compact = upkeep::COMPACT_DB(company.file());
     ASSERT_TRUE(compact.ok) << (compact.notices.empty() ? "" : compact.notices.back().text.toStdString());
     EXPECT_EQ(compact.label, "Successfully Compact This Database");
     EXPECT_TRUE(compact.notices.empty());
@@ -223,12 +223,12 @@ TEST_F(DatabaseFilesTest, CompactAndRepairKeepEveryCommittedRow)
     EXPECT_EQ(everyRow(company.file()), before);
     EXPECT_EQ(hv::Settings::get(kRepairCompact, kKey), company.file());
 
-    const UpkeepOutcome repair = REPAIR_DB(company.file());
+    const upkeep::UpkeepOutcome repair = upkeep::REPAIR_DB(company.file());
     ASSERT_TRUE(repair.ok) << (repair.notices.empty() ? "" : repair.notices.back().text.toStdString());
     EXPECT_EQ(repair.label, "Successfully Repair This Database");
     EXPECT_EQ(everyRow(company.file()), before);
     EXPECT_EQ(everyRow(repair.file), before) << "the original is kept";
-    EXPECT_TRUE(IsCompanyDatabase(company.file()));
+    EXPECT_TRUE(upkeep::IsCompanyDatabase(company.file()));
     reopen();
 }
 
@@ -255,16 +255,16 @@ TEST_F(DatabaseFilesTest, RepairRebuildsADamagedIndexAndKeepsTheOriginal)
     f.seek(static_cast<qint64>(root - 1) * pageSize);
     f.write(QByteArray(pageSize, '\xA5'));
     f.close();
-    ASSERT_FALSE(IsCompanyDatabase(company.file()));
+    ASSERT_FALSE(upkeep::IsCompanyDatabase(company.file()));
 
-    const UpkeepOutcome repair = REPAIR_DB(company.file());
+    const upkeep::UpkeepOutcome repair = upkeep::REPAIR_DB(company.file());
     ASSERT_TRUE(repair.ok) << (repair.notices.empty() ? "" : repair.notices.back().text.toStdString());
     ASSERT_EQ(repair.notices.size(), 1u);
     EXPECT_TRUE(repair.notices[0].text.startsWith("검사에서 발견된 문제:"));
     EXPECT_TRUE(repair.notices[0].text.contains(repair.file));
-    EXPECT_TRUE(IsCompanyDatabase(company.file()));
+    EXPECT_TRUE(upkeep::IsCompanyDatabase(company.file()));
     EXPECT_EQ(everyRow(company.file()), before);
-    EXPECT_FALSE(IsCompanyDatabase(repair.file)) << "the original is kept as it was";
+    EXPECT_FALSE(upkeep::IsCompanyDatabase(repair.file)) << "the original is kept as it was";
     reopen();
 }
 
@@ -292,17 +292,17 @@ TEST_F(DatabaseFilesTest, CompactAndRepairOfWhatIsNoDatabaseTouchNothing)
         {QString(), false, "Please select the database for compact"},
         {saveDir.filePath("none.MDB"), false, "Invalid Database, Please select again"},
         {saveDir.filePath("none.MDB"), true, "Invalid Database!"},
-        {text, false, NotCompanyDatabaseText(text)},
-        {text, true, NotCompanyDatabaseText(text)},
-        {empty, false, NotCompanyDatabaseText(empty)},
-        {empty, true, NotCompanyDatabaseText(empty)},
-        {foreign, false, NotCompanyDatabaseText(foreign)},
-        {foreign, true, NotCompanyDatabaseText(foreign)},
+        {text, false, upkeep::NotCompanyDatabaseText(text)},
+        {text, true, upkeep::NotCompanyDatabaseText(text)},
+        {empty, false, upkeep::NotCompanyDatabaseText(empty)},
+        {empty, true, upkeep::NotCompanyDatabaseText(empty)},
+        {foreign, false, upkeep::NotCompanyDatabaseText(foreign)},
+        {foreign, true, upkeep::NotCompanyDatabaseText(foreign)},
         {saveDir.path(), false, "Invalid Database, Please select again"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE((c.first + (c.repair ? " repair" : " compact")).toStdString());
-        const UpkeepOutcome out = c.repair ? REPAIR_DB(c.file) : COMPACT_DB(c.file);
+        const upkeep::UpkeepOutcome out = c.repair ? upkeep::REPAIR_DB(c.file) : upkeep::COMPACT_DB(c.file);
         EXPECT_FALSE(out.ok);
         ASSERT_EQ(out.notices.size(), 1u);
         EXPECT_EQ(out.notices[0].text, c.first);
@@ -314,7 +314,7 @@ TEST_F(DatabaseFilesTest, CompactAndRepairOfWhatIsNoDatabaseTouchNothing)
 TEST_F(DatabaseFilesTest, CompactIsRefusedWhileTheDatabaseIsOpen)
 {
     const QStringList before = everyRow(company.file());
-    const UpkeepOutcome out = COMPACT_DB(company.file());
+    const upkeep::UpkeepOutcome out = upkeep::COMPACT_DB(company.file());
     EXPECT_FALSE(out.ok);
     EXPECT_EQ(everyRow(company.file()), before);
     EXPECT_EQ(company.scalar("SELECT COUNT(*) FROM PE"), "3");
@@ -349,7 +349,7 @@ TEST_F(ArjRestoreTest, CompressedBackupRestoresEveryRow)
     release();
     const QString cwd = QDir::currentPath();
     const QStringList cwdFiles = QDir(cwd).entryList(QDir::Files);
-    const UpkeepOutcome out = ARJ_RESTORE(archive, company.folder());
+    const upkeep::UpkeepOutcome out = upkeep::ARJ_RESTORE(archive, company.folder());
     ASSERT_TRUE(out.ok) << (out.notices.empty() ? "" : out.notices[0].text.toStdString());
     EXPECT_EQ(everyRow(company.file()), before);
     EXPECT_EQ(QDir(cwd).entryList(QDir::Files), cwdFiles) << "nothing is unpacked in the current folder";
@@ -363,7 +363,7 @@ TEST_F(ArjRestoreTest, ArchiveWithoutTheDatabaseOrASlowArchiverChangesNothing)
     change();
     release();
     const QStringList before = everyRow(company.file());
-    UpkeepOutcome out = ARJ_RESTORE(archive, company.folder());
+    upkeep::UpkeepOutcome out = upkeep::ARJ_RESTORE(archive, company.folder());
     EXPECT_FALSE(out.ok);
     ASSERT_EQ(out.notices.size(), 1u);
     EXPECT_TRUE(out.notices[0].text.contains("Halvane.mdb"));
@@ -374,9 +374,9 @@ TEST_F(ArjRestoreTest, ArchiveWithoutTheDatabaseOrASlowArchiverChangesNothing)
     script.write("#!/bin/sh\nsleep 20\n");
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    SetArchiverProgram(slow);
-    out = ARJ_RESTORE(archive, company.folder(), 300);
-    SetArchiverProgram(QString());
+    upkeep::SetArchiverProgram(slow);
+    out = upkeep::ARJ_RESTORE(archive, company.folder(), 300);
+    upkeep::SetArchiverProgram(QString());
     EXPECT_FALSE(out.ok);
     ASSERT_EQ(out.notices.size(), 1u);
     EXPECT_TRUE(out.notices[0].text.contains("제한 시간"));
@@ -392,8 +392,8 @@ TEST(UpkeepChild, CompactAndRestoreUntilKilled)
     if (folder.isEmpty())
         GTEST_SKIP() << "runs only as the child of the kill test";
     for (;;) {
-        COMPACT_DB(MainDbFile(folder));
-        RESTORE_DB(bak, folder);
+        upkeep::COMPACT_DB(MainDbFile(folder));
+        upkeep::RESTORE_DB(bak, folder);
         std::cout << "cycle" << std::endl;  // the parent kills only after a whole cycle
     }
 }
@@ -426,7 +426,7 @@ TEST_F(DatabaseFilesTest, KillDuringCompactOrRestoreLeavesADatabaseThatOpens)
         QThread::msleep(static_cast<unsigned long>(round * 173));
         child.kill();  // SIGKILL
         child.waitForFinished();
-        ASSERT_TRUE(IsCompanyDatabase(company.file()));
+        ASSERT_TRUE(upkeep::IsCompanyDatabase(company.file()));
         EXPECT_EQ(everyRow(company.file()), before);
         VornDBPro db;
         EXPECT_TRUE(db.DBOpen(company.file())) << db.Description().toStdString();

@@ -15,7 +15,7 @@ class WorkDatabaseTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
 
-    void SetUp() override { ASSERT_TRUE(CreateWorkDatabase(dir.path()).empty()); }
+    void SetUp() override { ASSERT_TRUE(upkeep::CreateWorkDatabase(dir.path()).empty()); }
 
     // Runs one statement on the work database; the error text when it fails.
     QString exec(const QString& sql)
@@ -60,7 +60,7 @@ TEST_F(WorkDatabaseTest, SevenEmptyTablesWithTheirRules)
 {
     EXPECT_EQ(exec("SELECT group_concat(name) FROM (SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid)"),
               "=IVA,REP2,REPST,REP1,REP,STMISU,REPPE23");
-    for (const QString& t : WorkTableNames())
+    for (const QString& t : upkeep::WorkTableNames())
         EXPECT_EQ(exec("SELECT COUNT(*) FROM " + t), "=0") << t.toStdString();
     EXPECT_EQ(exec("INSERT INTO IVA (KEYCODE, QTY) VALUES ('H001P001', 1)"), "");
     EXPECT_NE(exec("INSERT INTO IVA (KEYCODE, QTY) VALUES ('H001P001', 2)"), "") << "KEYCODE is the key";
@@ -80,11 +80,11 @@ TEST_F(WorkDatabaseTest, SevenEmptyTablesWithTheirRules)
 TEST_F(WorkDatabaseTest, MadeAnewOverAFileWithRows)
 {
     ASSERT_EQ(exec("INSERT INTO REP1 (COL0) VALUES ('가나상사')"), "");
-    ASSERT_TRUE(CreateWorkDatabase(dir.path()).empty());
+    ASSERT_TRUE(upkeep::CreateWorkDatabase(dir.path()).empty());
     EXPECT_EQ(exec("SELECT COUNT(*) FROM REP1"), "=0");
     EXPECT_FALSE(QFile::exists(WorkDbFile(dir.path()) + ".new"));
 
-    const std::vector<hv::Notice> failed = CreateWorkDatabase(dir.path() + "/no/such/folder");
+    const std::vector<hv::Notice> failed = upkeep::CreateWorkDatabase(dir.path() + "/no/such/folder");
     ASSERT_EQ(failed.size(), 1u);
     EXPECT_EQ(failed[0].title, "Code Gen Error");
     EXPECT_TRUE(failed[0].text.startsWith("    Error No. "));
@@ -92,40 +92,40 @@ TEST_F(WorkDatabaseTest, MadeAnewOverAFileWithRows)
 
 TEST_F(WorkDatabaseTest, ReportJobRunsItsStatementsAndHandsBackDetachedRows)
 {
-    WorkReport r = OPEN_WORK_REPORT(list({" delete from rep ",
+    upkeep::WorkReport r = upkeep::OPEN_WORK_REPORT(list({" delete from rep ",
                                           " insert into rep ( col0,col1,col2,col3,col4,col5,col6,col7,col8,col9) values "
                                           "(1,2,'공책',3,'본사',4500,'',0,'',0)",
                                           " insert into rep ( col0,col1,col2,col3,col4,col5,col6,col7,col8,col9) values "
                                           "(1,1,'볼펜',5,'본사',1250.5,'연필',2,'지점',300)"}),
                                      "재고1", dir.path());
-    ASSERT_EQ(r.outcome, WorkReport::Outcome::Opened);
+    ASSERT_EQ(r.outcome, upkeep::WorkReport::Outcome::Opened);
     EXPECT_TRUE(r.notices.empty());
     EXPECT_EQ(rows(r.rs), QStringList({"1,1,볼펜,5,본사,1250.5,연필,2,지점,300", "1,2,공책,3,본사,4500,,0,,0"}));
 
     // Only element 0: nothing runs, the rows are read all the same.
-    r = OPEN_WORK_REPORT(StatementList(), "재고1", dir.path());
+    r = upkeep::OPEN_WORK_REPORT(StatementList(), "재고1", dir.path());
     EXPECT_EQ(r.rs.RecordCount(), 2);
 
     // An unknown job (a trailing blank) runs the statements and opens nothing.
-    r = OPEN_WORK_REPORT(list({" delete from rep "}), "재고1 ", dir.path());
-    EXPECT_EQ(r.outcome, WorkReport::Outcome::UnknownJob);
+    r = upkeep::OPEN_WORK_REPORT(list({" delete from rep "}), "재고1 ", dir.path());
+    EXPECT_EQ(r.outcome, upkeep::WorkReport::Outcome::UnknownJob);
     EXPECT_FALSE(r.rs.isOpen());
     EXPECT_EQ(exec("SELECT COUNT(*) FROM REP"), "=0");
 }
 
 TEST_F(WorkDatabaseTest, FailuresGiveTheirMessagesAndNoRows)
 {
-    WorkReport r = OPEN_WORK_REPORT(list({" delete from rep1 ", " insert into rep1 (col0) values ('a')",
+    upkeep::WorkReport r = upkeep::OPEN_WORK_REPORT(list({" delete from rep1 ", " insert into rep1 (col0) values ('a')",
                                           " insert into rep1 (col0) values ('오'닐')"}),
                                     "거래처잔액", dir.path());
-    EXPECT_EQ(r.outcome, WorkReport::Outcome::Failed);
+    EXPECT_EQ(r.outcome, upkeep::WorkReport::Outcome::Failed);
     ASSERT_EQ(r.notices.size(), 1u);
     EXPECT_EQ(r.notices[0].title, "오류확인");
     EXPECT_EQ(exec("SELECT COUNT(*) FROM REP1"), "=1") << "the statements before the failing one stay done";
 
     QFile::remove(WorkDbFile(dir.path()));
-    r = OPEN_WORK_REPORT(list({" delete from rep1 "}), "거래처잔액", dir.path());
-    EXPECT_EQ(r.outcome, WorkReport::Outcome::Failed);
+    r = upkeep::OPEN_WORK_REPORT(list({" delete from rep1 "}), "거래처잔액", dir.path());
+    EXPECT_EQ(r.outcome, upkeep::WorkReport::Outcome::Failed);
     ASSERT_EQ(r.notices.size(), 2u);
     EXPECT_EQ(r.notices[0].title, "확인");
     EXPECT_EQ(r.notices[0].text, "작업DB에 연결할 수 없습니다.                \r\r[보기]-[옵션]-[시스템] 에서 작업DB(WORK)를 생성하세요.");
@@ -136,8 +136,8 @@ TEST_F(WorkDatabaseTest, FailuresGiveTheirMessagesAndNoRows)
 TEST_F(WorkDatabaseTest, MonthlySheetAndStockSheetJobs)
 {
     ASSERT_EQ(exec("INSERT INTO REPPE23 (COL0, COL1, COL11) VALUES (2, 21, 211), (1, 11, 111), (3, 31, 311)"), "");
-    WorkReport r = OPEN_WORK_REPORT(StatementList(), "월매출명세표엑셀", dir.path());
-    ASSERT_EQ(r.outcome, WorkReport::Outcome::Opened);
+    upkeep::WorkReport r = upkeep::OPEN_WORK_REPORT(StatementList(), "월매출명세표엑셀", dir.path());
+    ASSERT_EQ(r.outcome, upkeep::WorkReport::Outcome::Opened);
     QStringList firstTwo;
     for (const QString& row : rows(r.rs))
         firstTwo << row.section(',', 0, 1) + "," + row.section(',', 11, 11);
@@ -146,8 +146,8 @@ TEST_F(WorkDatabaseTest, MonthlySheetAndStockSheetJobs)
     ASSERT_EQ(exec("INSERT INTO REP2 (REP_AMT,REP_CODE,REP_HCT,REP_MEMO,REP_NAME,REP_QTY,REP_QTY1,REP_QTY2,REP_STD,REP_UNT) "
                    "VALUES (100,'P1','지점','','볼펜',1,0,0,'',''), (200,'P1','본사','','볼펜',2,0,0,'',''), "
                    "(50,'P2','본사','','공책',5,0,0,'','')"), "");
-    r = OPEN_WORK_REPORT(StatementList(), "재고2", dir.path());
-    ASSERT_EQ(r.outcome, WorkReport::Outcome::Opened);
+    r = upkeep::OPEN_WORK_REPORT(StatementList(), "재고2", dir.path());
+    ASSERT_EQ(r.outcome, upkeep::WorkReport::Outcome::Opened);
     EXPECT_EQ(rows(r.rs), QStringList({"P2,공책,,5,50", "P1,볼펜,,3,300"}));
     ASSERT_EQ(r.children.size(), 2u);
     EXPECT_EQ(rows(r.children[1]), QStringList({"P1,2,,0,0,본사,200", "P1,1,,0,0,지점,100"}));

@@ -70,7 +70,7 @@ protected:
         EXPECT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
         QStringList out;
         for (int r = 1; r <= rows; ++r)
-            out << a(r, FinderCol::KIND) + QLatin1Char('|') + a(r, FinderCol::PE_ID);
+            out << a(r, vouchers::FinderCol::KIND) + QLatin1Char('|') + a(r, vouchers::FinderCol::PE_ID);
         return out;
     }
 
@@ -83,12 +83,12 @@ TEST_F(DocumentFinderTest, VoucherSearchOffersEveryStateOfTheKindAndVariant)
     storeVoucher("20261201130002ADM", "1");
     storeVoucher("20261201130003ADM", "2");
     storeVoucher("20261201230001ADM", "1");
-    EXPECT_EQ(found(FinderQuery("13", "J", false, "", 4)),
+    EXPECT_EQ(found(vouchers::FinderQuery("13", "J", false, "", 4)),
               (QStringList{"매출|20261201130001ADM", "매출|20261201130002ADM", "매출|20261201130003ADM"}));
-    EXPECT_EQ(found(FinderQuery("23", "J", false, "C001 가나상사", 4)), (QStringList{"매입|20261201230001ADM"}));
-    EXPECT_TRUE(found(FinderQuery("13", "R", false, "", 4)).isEmpty());
+    EXPECT_EQ(found(vouchers::FinderQuery("23", "J", false, "C001 가나상사", 4)), (QStringList{"매입|20261201230001ADM"}));
+    EXPECT_TRUE(found(vouchers::FinderQuery("13", "R", false, "", 4)).isEmpty());
     // A name alone is read as a code and finds nothing.
-    EXPECT_TRUE(found(FinderQuery("13", "J", false, "가나상사", 4)).isEmpty());
+    EXPECT_TRUE(found(vouchers::FinderQuery("13", "J", false, "가나상사", 4)).isEmpty());
 }
 
 TEST_F(DocumentFinderTest, OrderSearchOffersOpenDocumentsUnlessCarriedAreAsked)
@@ -99,17 +99,17 @@ TEST_F(DocumentFinderTest, OrderSearchOffersOpenDocumentsUnlessCarriedAreAsked)
     storeOrder("20261120120002ADM", "0", QStringLiteral("N"));
     storeOrder("20261120210001ADM", "0");
 
-    EXPECT_EQ(found(FinderQuery("11", "J", false, "", 4)), (QStringList{"견적|20261120110001ADM"}));
-    EXPECT_EQ(found(FinderQuery("11", "J", true, "", 4)),
+    EXPECT_EQ(found(vouchers::FinderQuery("11", "J", false, "", 4)), (QStringList{"견적|20261120110001ADM"}));
+    EXPECT_EQ(found(vouchers::FinderQuery("11", "J", true, "", 4)),
               (QStringList{"견적|20261120110001ADM", "견적|20261120110002ADM"}));
     // A pull never offers a closed order; a NULL closing mark counts as open.
-    EXPECT_EQ(found(FinderQuery("L13", "J", false, "", 4)),
+    EXPECT_EQ(found(vouchers::FinderQuery("L13", "J", false, "", 4)),
               (QStringList{"견적|20261120110001ADM", "수주|20261120120002ADM"}));
-    EXPECT_EQ(found(FinderQuery("L23", "J", false, "", 4)), (QStringList{"의뢰|20261120210001ADM"}));
+    EXPECT_EQ(found(vouchers::FinderQuery("L23", "J", false, "", 4)), (QStringList{"의뢰|20261120210001ADM"}));
     // Order documents are all normal: a return pulls none.
-    EXPECT_TRUE(found(FinderQuery("L13", "R", false, "", 4)).isEmpty());
-    EXPECT_EQ(FinderKindWord("22"), "발주");
-    EXPECT_EQ(FinderKindWord("99"), "매입");
+    EXPECT_TRUE(found(vouchers::FinderQuery("L13", "R", false, "", 4)).isEmpty());
+    EXPECT_EQ(vouchers::FinderKindWord("22"), "발주");
+    EXPECT_EQ(vouchers::FinderKindWord("99"), "매입");
 }
 
 TEST_F(DocumentFinderTest, CopyMakesANewVoucherWithANewIdTodaysNumberAndTheSameLines)
@@ -119,7 +119,7 @@ TEST_F(DocumentFinderTest, CopyMakesANewVoucherWithANewIdTodaysNumberAndTheSameL
     ASSERT_TRUE(company.exec("UPDATE PS SET PS_TMID = 'T1', PS_CARDCK = 'Y' WHERE PE_ID = '20261201130001ADM'"));
     session->clockFixedAt = QDateTime(QDate(2026, 12, 5), QTime(14, 30, 0));
 
-    const DocumentCopyOutcome out = COPY_DOCUMENT("20261201130001ADM", false);
+    const vouchers::DocumentCopyOutcome out = vouchers::COPY_DOCUMENT("20261201130001ADM", false);
     ASSERT_TRUE(out.ok) << out.notice.text.toStdString();
     EXPECT_EQ(out.newId, "20261205130008ADM");
     EXPECT_EQ(scalar("SELECT PE_CK || '|' || PE_NO || '|' || PE_PDATE || '|' || PE_SDATE || '|' || PE_PAYGU || '|' || "
@@ -141,14 +141,14 @@ TEST_F(DocumentFinderTest, CopyMakesANewVoucherWithANewIdTodaysNumberAndTheSameL
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM PS WHERE PE_ID = '20261201130001ADM' AND PS_TMID = 'T1'"), "2");
 
     // A second copy takes the next number.
-    EXPECT_EQ(COPY_DOCUMENT("20261201130001ADM", false).newId, "20261205130009ADM");
+    EXPECT_EQ(vouchers::COPY_DOCUMENT("20261201130001ADM", false).newId, "20261205130009ADM");
 }
 
 TEST_F(DocumentFinderTest, CopyOfAnOrderDocumentTakesItsTermsAndOpensIt)
 {
     storeOrder("20261120120001ADM", "1", QStringLiteral("Y"));
     session->clockFixedAt = QDateTime(QDate(2026, 12, 5), QTime(9, 0, 0));
-    const DocumentCopyOutcome out = COPY_DOCUMENT("20261120120001ADM", true);
+    const vouchers::DocumentCopyOutcome out = vouchers::COPY_DOCUMENT("20261120120001ADM", true);
     ASSERT_TRUE(out.ok) << out.notice.text.toStdString();
     EXPECT_EQ(out.newId, "20261205120001ADM");
     EXPECT_EQ(scalar("SELECT PE_CK || '|' || COALESCE(PE_END, '') || '|' || PE_PAYGU FROM mPE WHERE PE_ID = ?",
@@ -168,7 +168,7 @@ TEST_F(DocumentFinderTest, ANumberThatCannotBeReadRefusesTheCopy)
     ASSERT_TRUE(company.exec("UPDATE PE SET PE_NO = 2147483647 WHERE PE_ID = '20261205130001ADM'"));
     session->clockFixedAt = QDateTime(QDate(2026, 12, 5), QTime(9, 0, 0));
     const QString before = scalar("SELECT COUNT(*) FROM PE");
-    const DocumentCopyOutcome out = COPY_DOCUMENT("20261201130001ADM", false);
+    const vouchers::DocumentCopyOutcome out = vouchers::COPY_DOCUMENT("20261201130001ADM", false);
     EXPECT_FALSE(out.ok);
     EXPECT_TRUE(out.newId.isEmpty());
     EXPECT_EQ(out.notice.icon, hv::MsgIcon::Critical);
@@ -176,7 +176,7 @@ TEST_F(DocumentFinderTest, ANumberThatCannotBeReadRefusesTheCopy)
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM PE"), before);
 
     // A document that is not stored is not copied either.
-    EXPECT_FALSE(COPY_DOCUMENT("20261201139999ADM", false).ok);
+    EXPECT_FALSE(vouchers::COPY_DOCUMENT("20261201139999ADM", false).ok);
 }
 
 }  // namespace

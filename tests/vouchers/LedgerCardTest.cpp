@@ -60,9 +60,9 @@ protected:
             << company.lastError().toStdString();
     }
 
-    static QStringList rows(const CardView& v)
+    static QStringList rows(const vouchers::CardView& v)
     {
-        using namespace CardCol;
+        using namespace vouchers::CardCol;
         QStringList out;
         for (const auto& r : v.rows)
             out << QStringList{r[TICK], r[DATE], r[NAME], r[QTY], r[UP], r[TOTAL], r[SETTLED], r[BALANCE], r[PE_ID],
@@ -78,7 +78,7 @@ TEST_F(LedgerCardTest, PeriodRowsRunFromTheBalanceBroughtForward)
 {
     const QString opening = CT_BALANCE_AT("2026-11-30", "C001", "13");
     ASSERT_EQ(opening, "4400");
-    const CardView v = SHOW_CARD_ROWS("C001", QDate(2026, 12, 1), QDate(2026, 12, 31), 1);
+    const vouchers::CardView v = vouchers::SHOW_CARD_ROWS("C001", QDate(2026, 12, 1), QDate(2026, 12, 31), 1);
     ASSERT_TRUE(v.ok);
     const QStringList expected{
         "0|[이월]||||||4400|||",
@@ -97,7 +97,7 @@ TEST_F(LedgerCardTest, PeriodRowsRunFromTheBalanceBroughtForward)
 // voucher of the customer's years.
 TEST_F(LedgerCardTest, ThePeriodsVouchersAreReadThroughTheCustomersDateIndex)
 {
-    const Sql q = CardRowsQuery("C001", QDate(2026, 12, 1), QDate(2026, 12, 31));
+    const Sql q = vouchers::CardRowsQuery("C001", QDate(2026, 12, 1), QDate(2026, 12, 31));
     DataArray arr;
     int n = 0, cols = 0;
     session->gDBPro->GET_DATA(Sql(QStringLiteral("EXPLAIN QUERY PLAN ") + q.text, q.params), arr, n, cols);
@@ -113,25 +113,25 @@ TEST_F(LedgerCardTest, PrintedRowsComeTickedAndTheDiscountRowFollowsThem)
 {
     ASSERT_TRUE(company.exec("UPDATE PS SET PS_CARDCK = 'Y' WHERE PE_ID = '20261203130001ADM'"));
     ASSERT_TRUE(company.exec("UPDATE AC SET AC_CARDCK = ' ' WHERE AC_ID = '20261204150001ADM'"));
-    const CardView v = SHOW_CARD_ROWS("C001", QDate(2026, 12, 1), QDate(2026, 12, 31), 5);
+    const vouchers::CardView v = vouchers::SHOW_CARD_ROWS("C001", QDate(2026, 12, 1), QDate(2026, 12, 31), 5);
     ASSERT_GE(v.rows.size(), 4u);
-    EXPECT_EQ(v.rows[0][CardCol::TICK], "1");  // a start line above 1 ticks the row brought forward
-    EXPECT_EQ(v.rows[1][CardCol::TICK], "1");
-    EXPECT_EQ(v.rows[1][CardCol::YN], "Y");
-    EXPECT_EQ(v.rows[2][CardCol::TICK], "1");
-    EXPECT_EQ(v.rows[2][CardCol::YN], "Y");
-    EXPECT_EQ(v.rows[3][CardCol::TICK], "0");  // a blank mark is not printed
-    EXPECT_EQ(v.rows[3][CardCol::YN], " ");
+    EXPECT_EQ(v.rows[0][vouchers::CardCol::TICK], "1");  // a start line above 1 ticks the row brought forward
+    EXPECT_EQ(v.rows[1][vouchers::CardCol::TICK], "1");
+    EXPECT_EQ(v.rows[1][vouchers::CardCol::YN], "Y");
+    EXPECT_EQ(v.rows[2][vouchers::CardCol::TICK], "1");
+    EXPECT_EQ(v.rows[2][vouchers::CardCol::YN], "Y");
+    EXPECT_EQ(v.rows[3][vouchers::CardCol::TICK], "0");  // a blank mark is not printed
+    EXPECT_EQ(v.rows[3][vouchers::CardCol::YN], " ");
 }
 
 TEST_F(LedgerCardTest, APeriodWithoutRowsShowsTheOpeningBalanceAlone)
 {
-    const CardView v = SHOW_CARD_ROWS("C001", QDate(2026, 12, 6), QDate(2026, 12, 31), 0);
+    const vouchers::CardView v = vouchers::SHOW_CARD_ROWS("C001", QDate(2026, 12, 6), QDate(2026, 12, 31), 0);
     EXPECT_EQ(rows(v), QStringList{"0|[이월]||||||16100|||"});
     EXPECT_EQ(v.balance, "16,100");
     // The opening balance is taken at the end of the day before the first day.
-    EXPECT_EQ(CardOpeningDate(QDate(2026, 3, 1)), "2026-02-28");
-    const CardView none = SHOW_CARD_ROWS("C009", QDate(2026, 12, 1), QDate(2026, 12, 31), 1);
+    EXPECT_EQ(vouchers::CardOpeningDate(QDate(2026, 3, 1)), "2026-02-28");
+    const vouchers::CardView none = vouchers::SHOW_CARD_ROWS("C009", QDate(2026, 12, 1), QDate(2026, 12, 31), 1);
     EXPECT_EQ(rows(none), QStringList{"0|[이월]||||||0|||"});
     EXPECT_EQ(none.balance, "0");
 }
@@ -141,18 +141,18 @@ TEST_F(LedgerCardTest, CustomerBlockHeadAndPosition)
     ASSERT_TRUE(company.exec("INSERT INTO BAS (BAS_CODE, BS_NAME1) VALUES ('Z01', '부산')"));
     ASSERT_TRUE(company.exec("UPDATE CT SET CT_ZONE = 'Z01' WHERE CT_CODE = 'C001'"));
     bool ok = false;
-    const CardCustomer c = LOAD_CARD_CUSTOMER("C001", &ok);
+    const vouchers::CardCustomer c = vouchers::LOAD_CARD_CUSTOMER("C001", &ok);
     ASSERT_TRUE(ok);
     ASSERT_TRUE(c.found);
-    EXPECT_EQ(CardHead(c), (QStringList{"가나상사", "부산", "2223334445", "박사장", "부산시 해운대 2",
+    EXPECT_EQ(vouchers::CardHead(c), (QStringList{"가나상사", "부산", "2223334445", "박사장", "부산시 해운대 2",
                                         "051-222-3333 F/051-222-4444", "이영업"}));
-    EXPECT_FALSE(LOAD_CARD_CUSTOMER("C009").found);
+    EXPECT_FALSE(vouchers::LOAD_CARD_CUSTOMER("C009").found);
 
-    EXPECT_EQ(CardStartLine("C001"), 1);
-    EXPECT_EQ(CardPosition("C001"), (QStringList{"C001", "", "", ""}));
+    EXPECT_EQ(vouchers::CardStartLine("C001"), 1);
+    EXPECT_EQ(vouchers::CardPosition("C001"), (QStringList{"C001", "", "", ""}));
     ASSERT_TRUE(company.exec("INSERT INTO CTCARD VALUES ('C001', 12, 2, '2026-12-01')"));
-    EXPECT_EQ(CardStartLine("C001"), 13);
-    EXPECT_EQ(CardPosition("C001"), (QStringList{"C001", "12", "2", "2026-12-01"}));
+    EXPECT_EQ(vouchers::CardStartLine("C001"), 13);
+    EXPECT_EQ(vouchers::CardPosition("C001"), (QStringList{"C001", "12", "2", "2026-12-01"}));
 }
 
 TEST_F(LedgerCardTest, ResetClearsOneCustomersMarksAndCardOnly)
@@ -160,7 +160,7 @@ TEST_F(LedgerCardTest, ResetClearsOneCustomersMarksAndCardOnly)
     ASSERT_TRUE(company.exec("UPDATE PS SET PS_CARDCK = 'Y'"));
     ASSERT_TRUE(company.exec("UPDATE AC SET AC_CARDCK = 'Y'"));
     ASSERT_TRUE(company.exec("INSERT INTO CTCARD VALUES ('C001', 12, 2, '2026-12-01'), ('C002', 3, 0, '2026-12-01')"));
-    const CardResetOutcome out = RESET_CARD("C001");
+    const vouchers::CardResetOutcome out = vouchers::RESET_CARD("C001");
     EXPECT_TRUE(out.ok);
     EXPECT_EQ(out.notice.text, "작업이 완료되었습니다.");
     EXPECT_EQ(out.notice.title, "데이타초기화");
@@ -175,7 +175,7 @@ TEST_F(LedgerCardTest, ResetClearsOneCustomersMarksAndCardOnly)
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM CTCARD WHERE CARD_CTCODE = 'C002'"), "1");
 
     // The code is bound: a quote in it is no statement text.
-    EXPECT_TRUE(RESET_CARD("C002' OR '1'='1").ok);
+    EXPECT_TRUE(vouchers::RESET_CARD("C002' OR '1'='1").ok);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM CTCARD"), "1");
 }
 
@@ -184,7 +184,7 @@ TEST_F(LedgerCardTest, ARolledBackResetIsAFailureAndChangesNothing)
     ASSERT_TRUE(company.exec("UPDATE PS SET PS_CARDCK = 'Y'"));
     ASSERT_TRUE(company.exec("INSERT INTO CTCARD VALUES ('C001', 12, 2, '2026-12-01')"));
     ASSERT_TRUE(company.exec("CREATE TRIGGER KEEP_CARD BEFORE DELETE ON CTCARD BEGIN SELECT RAISE(ABORT, 'kept'); END"));
-    const CardResetOutcome out = RESET_CARD("C001");
+    const vouchers::CardResetOutcome out = vouchers::RESET_CARD("C001");
     EXPECT_FALSE(out.ok);
     EXPECT_EQ(out.notice.icon, hv::MsgIcon::Critical);
     EXPECT_TRUE(out.notice.text.startsWith("작업이 실패하였습니다."));
@@ -194,13 +194,13 @@ TEST_F(LedgerCardTest, ARolledBackResetIsAFailureAndChangesNothing)
 
 TEST(LedgerCardText, NumberBoxesAndQuestion)
 {
-    EXPECT_EQ(CardWholeNumber("2.5"), 2);
-    EXPECT_EQ(CardWholeNumber("3.5"), 4);
-    EXPECT_EQ(CardWholeNumber(""), 0);
-    EXPECT_EQ(CardCopiesToStore("0"), "1");
-    EXPECT_EQ(CardCopiesToStore(""), "1");
-    EXPECT_EQ(CardCopiesToStore("2"), "2");
-    const hv::Notice q = CardResetQuestion("C001", "가나상사");
+    EXPECT_EQ(vouchers::CardWholeNumber("2.5"), 2);
+    EXPECT_EQ(vouchers::CardWholeNumber("3.5"), 4);
+    EXPECT_EQ(vouchers::CardWholeNumber(""), 0);
+    EXPECT_EQ(vouchers::CardCopiesToStore("0"), "1");
+    EXPECT_EQ(vouchers::CardCopiesToStore(""), "1");
+    EXPECT_EQ(vouchers::CardCopiesToStore("2"), "2");
+    const hv::Notice q = vouchers::CardResetQuestion("C001", "가나상사");
     EXPECT_TRUE(q.text.startsWith("인쇄된 거래내역을 초기화 하시겠습니까?"));
     EXPECT_TRUE(q.text.contains("C001 가나상사"));
     EXPECT_EQ(q.title, "데이타초기화");

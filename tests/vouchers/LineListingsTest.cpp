@@ -54,9 +54,9 @@ protected:
         ASSERT_TRUE(StoreVoucher(v, &error)) << error.toStdString();
     }
 
-    LineListingFilter filter(bool voucherTotals = false, const QString& box = QString(), bool returnsOnly = false)
+    vouchers::LineListingFilter filter(bool voucherTotals = false, const QString& box = QString(), bool returnsOnly = false)
     {
-        LineListingFilter f;
+        vouchers::LineListingFilter f;
         f.from = QDate(2026, 12, 1);
         f.to = QDate(2026, 12, 2);
         f.peGu = QStringLiteral("13");
@@ -68,9 +68,9 @@ protected:
     }
 
     // Rows as "c0|c1|c2|qty|amt|tax|tot|c10".
-    static QStringList customerRows(const ListingResult& r)
+    static QStringList customerRows(const vouchers::ListingResult& r)
     {
-        using namespace CustomerListingCol;
+        using namespace vouchers::CustomerListingCol;
         QStringList out;
         for (const auto& row : r.rows)
             out << QStringList{row[CUSTOMER], row[DATE], row[PRODUCT], row[QTY], row[AMT], row[TAX], row[TOT], row[PE_ID]}
@@ -81,7 +81,7 @@ protected:
 
 TEST_F(LineListingsTest, ByCustomerClosesEveryDayOfEveryCustomer)
 {
-    const ListingResult r = CustomerLineListing(filter());
+    const vouchers::ListingResult r = vouchers::CustomerLineListing(filter());
     ASSERT_TRUE(r.ok);
     const QStringList expected{
         "가나상사|2026-12-01| 공책|2|1000|100|1100|20261201130001ADM",
@@ -96,16 +96,16 @@ TEST_F(LineListingsTest, ByCustomerClosesEveryDayOfEveryCustomer)
     };
     EXPECT_EQ(customerRows(r), expected);
     // The subtotal rows carry 0 as their unit price; the detail rows the line's values.
-    EXPECT_EQ(r.rows[3][CustomerListingCol::UP], "0");
-    EXPECT_EQ(r.rows[0][CustomerListingCol::STD], "A4");
-    EXPECT_EQ(r.rows[0][CustomerListingCol::UNIT], "EA");
-    EXPECT_EQ(r.rows[1][CustomerListingCol::MEMO], "파랑");  // the line memo
-    EXPECT_EQ(r.rows.back()[CustomerListingCol::UP], "");
+    EXPECT_EQ(r.rows[3][vouchers::CustomerListingCol::UP], "0");
+    EXPECT_EQ(r.rows[0][vouchers::CustomerListingCol::STD], "A4");
+    EXPECT_EQ(r.rows[0][vouchers::CustomerListingCol::UNIT], "EA");
+    EXPECT_EQ(r.rows[1][vouchers::CustomerListingCol::MEMO], "파랑");  // the line memo
+    EXPECT_EQ(r.rows.back()[vouchers::CustomerListingCol::UP], "");
 }
 
 TEST_F(LineListingsTest, VoucherTotalsPutTheCustomerRowFirstAndCloseEveryVoucher)
 {
-    const ListingResult r = CustomerLineListing(filter(true));
+    const vouchers::ListingResult r = vouchers::CustomerLineListing(filter(true));
     ASSERT_TRUE(r.ok);
     const QString day(18, QLatin1Char('8'));
     const QString customer(18, QLatin1Char('9'));
@@ -131,35 +131,35 @@ TEST_F(LineListingsTest, VoucherTotalsPutTheCustomerRowFirstAndCloseEveryVoucher
 
 TEST_F(LineListingsTest, CustomerAndReturnsNarrowTheListing)
 {
-    const QStringList returns = customerRows(CustomerLineListing(filter(false, QString(), true)));
+    const QStringList returns = customerRows(vouchers::CustomerLineListing(filter(false, QString(), true)));
     EXPECT_EQ(returns, (QStringList{"가나상사|2026-12-02| 볼펜|-1|-1000|-100|-1100|20261202130004ADM",
                                     "가나상사|2026-12-02|[일계]|-1|-1000|-100|-1100|",
                                     "||총합계|-1|-1000|-100|-1100|"}));
     // The code is the box's first characters; a name alone matches no code.
-    const QStringList one = customerRows(CustomerLineListing(filter(false, "C002 다라상회")));
+    const QStringList one = customerRows(vouchers::CustomerLineListing(filter(false, "C002 다라상회")));
     EXPECT_EQ(one.size(), 3);
     EXPECT_TRUE(one.first().startsWith("다라상회|"));
-    EXPECT_TRUE(CustomerLineListing(filter(false, "다라상회")).rows.empty());
+    EXPECT_TRUE(vouchers::CustomerLineListing(filter(false, "다라상회")).rows.empty());
 }
 
 TEST_F(LineListingsTest, AnEmptyOrBackwardPeriodListsNothing)
 {
-    LineListingFilter f = filter();
+    vouchers::LineListingFilter f = filter();
     f.from = QDate(2026, 12, 4);
     f.to = QDate(2026, 12, 31);
-    ListingResult r = CustomerLineListing(f);
+    vouchers::ListingResult r = vouchers::CustomerLineListing(f);
     EXPECT_TRUE(r.ok);
     EXPECT_TRUE(r.rows.empty());
     f.from = QDate(2026, 12, 2);
     f.to = QDate(2026, 12, 1);
-    EXPECT_TRUE(CustomerLineListing(f).rows.empty());
-    EXPECT_TRUE(ProductLineListing(f).rows.empty());
+    EXPECT_TRUE(vouchers::CustomerLineListing(f).rows.empty());
+    EXPECT_TRUE(vouchers::ProductLineListing(f).rows.empty());
 }
 
 TEST_F(LineListingsTest, ByProductClosesEveryDayOfEveryProduct)
 {
-    using namespace ProductListingCol;
-    const ListingResult r = ProductLineListing(filter());
+    using namespace vouchers::ProductListingCol;
+    const vouchers::ListingResult r = vouchers::ProductLineListing(filter());
     ASSERT_TRUE(r.ok);
     QStringList rows;
     for (const auto& row : r.rows)
@@ -182,7 +182,7 @@ TEST_F(LineListingsTest, ByProductClosesEveryDayOfEveryProduct)
     EXPECT_EQ(r.rows[3][UP], "0");
 
     // A product box filters on the code part only.
-    const ListingResult pens = ProductLineListing(filter(false, "P001 볼펜"));
+    const vouchers::ListingResult pens = vouchers::ProductLineListing(filter(false, "P001 볼펜"));
     EXPECT_EQ(pens.rows.size(), 6u);
     EXPECT_EQ(pens.rows.back()[QTY], "3");
     EXPECT_EQ(pens.rows.back()[TOT], "3300");
@@ -192,36 +192,36 @@ TEST_F(LineListingsTest, GrandTotalEqualsTheSumOfTheLinesWithVoucherTotalsToo)
 {
     // The subtotal rows do not count twice: the grand total is the lines' sum in either mode.
     for (bool voucherTotals : {false, true}) {
-        const ListingResult r = CustomerLineListing(filter(voucherTotals));
+        const vouchers::ListingResult r = vouchers::CustomerLineListing(filter(voucherTotals));
         ASSERT_FALSE(r.rows.empty());
-        EXPECT_EQ(r.rows.back()[CustomerListingCol::TOT], "4950") << voucherTotals;
-        EXPECT_EQ(r.rows.back()[CustomerListingCol::QTY], "6") << voucherTotals;
+        EXPECT_EQ(r.rows.back()[vouchers::CustomerListingCol::TOT], "4950") << voucherTotals;
+        EXPECT_EQ(r.rows.back()[vouchers::CustomerListingCol::QTY], "6") << voucherTotals;
     }
 }
 
 TEST_F(LineListingsTest, PreviewHeadNamesThePeriodAndTheBox)
 {
-    EXPECT_EQ(LineListingPreviewHead(true, "거래처별 매출", QDate(2026, 12, 1), QDate(2026, 12, 2), ""),
+    EXPECT_EQ(vouchers::LineListingPreviewHead(true, "거래처별 매출", QDate(2026, 12, 1), QDate(2026, 12, 2), ""),
               (QStringList{"거래처별 매출", "FRM_PE_01", "(발행일자 : 2026-12-01 ~ 2026-12-02)", "거래처 : 전체",
                            "PGID : PREVIEW_01"}));
-    EXPECT_EQ(LineListingPreviewHead(false, "품목별 매입", QDate(2026, 1, 1), QDate(2026, 12, 31), "P001 볼펜"),
+    EXPECT_EQ(vouchers::LineListingPreviewHead(false, "품목별 매입", QDate(2026, 1, 1), QDate(2026, 12, 31), "P001 볼펜"),
               (QStringList{"품목별 매입", "FRM_PE_02", "(발행일자 : 2026-01-01 ~ 2026-12-31)", "품목별 : P001 볼펜",
                            "PGID : PREVIEW_02"}));
 }
 
 TEST(LineListingsText, NumRightAlignsAndKeepsTheLastCharacters)
 {
-    EXPECT_EQ(Print_NumRight("1234", 8), "   1,234");
-    EXPECT_EQ(Print_NumRight("1234567", 5), "4,567");
-    EXPECT_EQ(Print_NumRight("0", 3), "  0");
+    EXPECT_EQ(vouchers::Print_NumRight("1234", 8), "   1,234");
+    EXPECT_EQ(vouchers::Print_NumRight("1234567", 5), "4,567");
+    EXPECT_EQ(vouchers::Print_NumRight("0", 3), "  0");
 }
 
 TEST(LineListingsText, StockMoveKindsComeFromTheItems)
 {
-    const QStringList items = StockMoveItems();
+    const QStringList items = vouchers::StockMoveItems();
     ASSERT_EQ(items.size(), 6);
-    EXPECT_EQ(StockMoveKind(items[0]), "81");
-    EXPECT_EQ(StockMoveKind(items[5]), "86");
+    EXPECT_EQ(vouchers::StockMoveKind(items[0]), "81");
+    EXPECT_EQ(vouchers::StockMoveKind(items[5]), "86");
 }
 
 }  // namespace

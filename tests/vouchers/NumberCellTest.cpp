@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 using hv::Decimal;
-using Sign = trade::NumberCellRule::Sign;
+using Sign = vouchers::NumberCellRule::Sign;
 
 namespace {
 
-trade::NumberCellRule rule(Sign sign, bool strict, long long max = 1000)
+vouchers::NumberCellRule rule(Sign sign, bool strict, long long max = 1000)
 {
-    trade::NumberCellRule r;
+    vouchers::NumberCellRule r;
     r.max = Decimal::whole(max);
     r.rangeNotice = {QStringLiteral("범위"), QStringLiteral("범위초과"), hv::MsgIcon::Critical};
     r.caption = QStringLiteral("수량");
@@ -19,14 +19,14 @@ trade::NumberCellRule rule(Sign sign, bool strict, long long max = 1000)
     r.decimals = 1;
     r.mode = hv::RoundHalfUp;
     r.format = QStringLiteral("#,##0.0");
-    return strict ? r : trade::LenientCellRule(r);
+    return strict ? r : vouchers::LenientCellRule(r);
 }
 
 TEST(NumberCell, TypedTextToValueAndDisplay)
 {
     const struct {
         const char* typed;
-        trade::NumberCellRule rule;
+        vouchers::NumberCellRule rule;
         bool ok;
         const char* notice;  // title, "" none
         const char* value;
@@ -46,7 +46,7 @@ TEST(NumberCell, TypedTextToValueAndDisplay)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        const trade::NumberCell cell = trade::ReadNumberCell(QString::fromLatin1(c.typed), c.rule);
+        const vouchers::NumberCell cell = vouchers::ReadNumberCell(QString::fromLatin1(c.typed), c.rule);
         EXPECT_EQ(cell.ok, c.ok);
         EXPECT_EQ(cell.notice ? cell.notice->title : QString(), QString::fromUtf8(c.notice));
         if (!c.ok)

@@ -13,7 +13,7 @@
 
 namespace {
 
-using Result = VoucherDeleteOutcome::Result;
+using Result = vouchers::VoucherDeleteOutcome::Result;
 
 class OrderListTest : public StoredVoucherTest {
 protected:
@@ -55,7 +55,7 @@ protected:
         EXPECT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
         QStringList out;
         for (int r = 1; r <= rows; ++r)
-            out << a(r, OrderListCol::PE_ID) + QLatin1Char('|') + a(r, OrderListCol::STATE);
+            out << a(r, vouchers::OrderListCol::PE_ID) + QLatin1Char('|') + a(r, vouchers::OrderListCol::STATE);
         return out;
     }
 
@@ -64,18 +64,18 @@ protected:
 
 TEST_F(OrderListTest, StateWordsAndCaptionsFollowTheKind)
 {
-    EXPECT_EQ(OrderStateWords("11"), (std::array<QString, 3>{"견적", "수주", "매출"}));
-    EXPECT_EQ(OrderStateWords("12"), (std::array<QString, 3>{"수주", "매출", "매출"}));
-    EXPECT_EQ(OrderStateWords("21"), (std::array<QString, 3>{"의뢰", "발주", "매입"}));
-    EXPECT_EQ(OrderStateWords("22"), (std::array<QString, 3>{"발주", "매입", "매입"}));
-    EXPECT_EQ(OrderStateWords("13"), (std::array<QString, 3>{}));
-    EXPECT_TRUE(OrderSecondStateHidden("12"));
-    EXPECT_FALSE(OrderSecondStateHidden("21"));
-    EXPECT_EQ(OrderWindowCaption("11", "J"), "매출견적서");
-    EXPECT_EQ(OrderWindowCaption("22", "J"), "구매발주서");
-    EXPECT_EQ(OrderWindowCaption("11", "R"), "");
-    EXPECT_EQ(OrderDeleteStateNotice("21").text, "의뢰상태에서만 저장(처리) 가능합니다");
-    EXPECT_EQ(OrderDeleteStateNotice("21").title, "상태오류");
+    EXPECT_EQ(vouchers::OrderStateWords("11"), (std::array<QString, 3>{"견적", "수주", "매출"}));
+    EXPECT_EQ(vouchers::OrderStateWords("12"), (std::array<QString, 3>{"수주", "매출", "매출"}));
+    EXPECT_EQ(vouchers::OrderStateWords("21"), (std::array<QString, 3>{"의뢰", "발주", "매입"}));
+    EXPECT_EQ(vouchers::OrderStateWords("22"), (std::array<QString, 3>{"발주", "매입", "매입"}));
+    EXPECT_EQ(vouchers::OrderStateWords("13"), (std::array<QString, 3>{}));
+    EXPECT_TRUE(vouchers::OrderSecondStateHidden("12"));
+    EXPECT_FALSE(vouchers::OrderSecondStateHidden("21"));
+    EXPECT_EQ(vouchers::OrderWindowCaption("11", "J"), "매출견적서");
+    EXPECT_EQ(vouchers::OrderWindowCaption("22", "J"), "구매발주서");
+    EXPECT_EQ(vouchers::OrderWindowCaption("11", "R"), "");
+    EXPECT_EQ(vouchers::OrderDeleteStateNotice("21").text, "의뢰상태에서만 저장(처리) 가능합니다");
+    EXPECT_EQ(vouchers::OrderDeleteStateNotice("21").title, "상태오류");
 }
 
 TEST_F(OrderListTest, PeriodListsOneKindInTheTickedStates)
@@ -89,50 +89,50 @@ TEST_F(OrderListTest, PeriodListsOneKindInTheTickedStates)
     storeOrder("20261201110004ADM", "2026-12-01", "0", QString(), false);  // no terms row: never listed
 
     const QDate from(2026, 12, 1), to(2026, 12, 2);
-    EXPECT_EQ(listed(OrderListQuery(from, to, "11", "", 4, {true, true, true})),
+    EXPECT_EQ(listed(vouchers::OrderListQuery(from, to, "11", "", 4, {true, true, true})),
               (QStringList{"20261201110001ADM|견적", "20261201110002ADM|수주", "20261202110003ADM|매출"}));
-    EXPECT_EQ(listed(OrderListQuery(from, to, "11", "", 4, {true, false, true})),
+    EXPECT_EQ(listed(vouchers::OrderListQuery(from, to, "11", "", 4, {true, false, true})),
               (QStringList{"20261201110001ADM|견적", "20261202110003ADM|매출"}));
     // No box ticked lists nothing rather than everything.
-    EXPECT_TRUE(listed(OrderListQuery(from, to, "11", "", 4, {false, false, false})).isEmpty());
+    EXPECT_TRUE(listed(vouchers::OrderListQuery(from, to, "11", "", 4, {false, false, false})).isEmpty());
     // A period given backwards finds nothing; another customer's code neither.
-    EXPECT_TRUE(listed(OrderListQuery(to, from, "11", "", 4, {true, true, true})).isEmpty());
-    EXPECT_TRUE(listed(OrderListQuery(from, to, "11", "1000 우리회사", 4, {true, true, true})).isEmpty());
-    EXPECT_EQ(listed(OrderListQuery(from, to, "11", "C001 가나상사", 4, {true, true, true})).size(), 3);
+    EXPECT_TRUE(listed(vouchers::OrderListQuery(to, from, "11", "", 4, {true, true, true})).isEmpty());
+    EXPECT_TRUE(listed(vouchers::OrderListQuery(from, to, "11", "1000 우리회사", 4, {true, true, true})).isEmpty());
+    EXPECT_EQ(listed(vouchers::OrderListQuery(from, to, "11", "C001 가나상사", 4, {true, true, true})).size(), 3);
 }
 
 TEST_F(OrderListTest, TotalRowSumsThreeAmountColumns)
 {
     hv::Grid g;
-    g.setCols(OrderListCol::Count);
+    g.setCols(vouchers::OrderListCol::Count);
     g.setRows(1);
     g.setFixedRows(1);
-    std::vector<QString> row(OrderListCol::Count);
-    row[OrderListCol::AMT] = "1000";
-    row[OrderListCol::TAX] = "100";
-    row[OrderListCol::TOT] = "1100";
+    std::vector<QString> row(vouchers::OrderListCol::Count);
+    row[vouchers::OrderListCol::AMT] = "1000";
+    row[vouchers::OrderListCol::TAX] = "100";
+    row[vouchers::OrderListCol::TOT] = "1100";
     g.addRow(row);
-    row[OrderListCol::AMT] = "2500.5";
-    row[OrderListCol::TOT] = "2600.5";
+    row[vouchers::OrderListCol::AMT] = "2500.5";
+    row[vouchers::OrderListCol::TOT] = "2600.5";
     g.addRow(row);
-    const std::vector<QString> total = OrderListTotalRow(g);
-    ASSERT_EQ(total.size(), static_cast<size_t>(OrderListCol::Count));
-    EXPECT_EQ(total[OrderListCol::CUSTOMER], "*2 건*");
-    EXPECT_EQ(total[OrderListCol::AMT], "3,501");
-    EXPECT_EQ(total[OrderListCol::TAX], "200");
-    EXPECT_EQ(total[OrderListCol::TOT], "3,701");
-    EXPECT_EQ(total[OrderListCol::COND], "");
-    EXPECT_EQ(total[OrderListCol::STATE], "");
+    const std::vector<QString> total = vouchers::OrderListTotalRow(g);
+    ASSERT_EQ(total.size(), static_cast<size_t>(vouchers::OrderListCol::Count));
+    EXPECT_EQ(total[vouchers::OrderListCol::CUSTOMER], "*2 건*");
+    EXPECT_EQ(total[vouchers::OrderListCol::AMT], "3,501");
+    EXPECT_EQ(total[vouchers::OrderListCol::TAX], "200");
+    EXPECT_EQ(total[vouchers::OrderListCol::TOT], "3,701");
+    EXPECT_EQ(total[vouchers::OrderListCol::COND], "");
+    EXPECT_EQ(total[vouchers::OrderListCol::STATE], "");
 
     g.setRows(1);
-    EXPECT_TRUE(OrderListTotalRow(g).empty());
+    EXPECT_TRUE(vouchers::OrderListTotalRow(g).empty());
 }
 
 TEST_F(OrderListTest, DeletingTheOnlyOrderReopensItsEstimate)
 {
     storeOrder("20261201110001ADM", "2026-12-01", "1");
     storeOrder("20261202120001ADM", "2026-12-02", "0", "20261201110001ADM");
-    const VoucherDeleteOutcome out = DELETE_OPEN_ORDER("20261202120001ADM", "12");
+    const vouchers::VoucherDeleteOutcome out = vouchers::DELETE_OPEN_ORDER("20261202120001ADM", "12");
     EXPECT_EQ(out.result, Result::Deleted);
     EXPECT_EQ(out.statusText, "저장이 완료되었습니다.");
     EXPECT_EQ(scalar("SELECT PE_CK FROM mPE WHERE PE_ID = '20261201110001ADM'"), "0");
@@ -146,7 +146,7 @@ TEST_F(OrderListTest, DeletingOneOfTwoOrdersLeavesTheEstimateCarriedOn)
     storeOrder("20261201110001ADM", "2026-12-01", "1");
     storeOrder("20261202120001ADM", "2026-12-02", "0", "20261201110001ADM");
     storeOrder("20261202120002ADM", "2026-12-02", "0", "20261201110001ADM");
-    EXPECT_EQ(DELETE_OPEN_ORDER("20261202120001ADM", "12").result, Result::Deleted);
+    EXPECT_EQ(vouchers::DELETE_OPEN_ORDER("20261202120001ADM", "12").result, Result::Deleted);
     EXPECT_EQ(scalar("SELECT PE_CK FROM mPE WHERE PE_ID = '20261201110001ADM'"), "1");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM mPE WHERE PE_ID = '20261202120002ADM'"), "1");
 }
@@ -157,19 +157,19 @@ TEST_F(OrderListTest, ADocumentCarriedOnSinceTheListingIsNotDeleted)
     storeOrder("20261201110001ADM", "2026-12-01", "0");
     storeOrder("20261201110002ADM", "2026-12-01", "1");
     storeOrder("20261202120001ADM", "2026-12-02", "1", "20261201110002ADM");
-    const VoucherDeleteOutcome carried = DELETE_OPEN_ORDER("20261202120001ADM", "12");
+    const vouchers::VoucherDeleteOutcome carried = vouchers::DELETE_OPEN_ORDER("20261202120001ADM", "12");
     EXPECT_EQ(carried.result, Result::NothingDeleted);
     EXPECT_EQ(carried.statusText, "삭제된 자료가 없습니다.");
     EXPECT_EQ(carried.notice.text, "수주상태에서만 저장(처리) 가능합니다");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM mPE WHERE PE_ID = '20261202120001ADM'"), "1");
     EXPECT_EQ(scalar("SELECT PE_CK FROM mPE WHERE PE_ID = '20261201110002ADM'"), "1");
 
-    const VoucherDeleteOutcome gone = DELETE_OPEN_ORDER("20261209110009ADM", "11");
+    const vouchers::VoucherDeleteOutcome gone = vouchers::DELETE_OPEN_ORDER("20261209110009ADM", "11");
     EXPECT_EQ(gone.result, Result::NothingDeleted);
     EXPECT_EQ(gone.statusText, "삭제된 자료가 없습니다.");
 
     // A document without a source deletes alone and opens nothing.
-    EXPECT_EQ(DELETE_OPEN_ORDER("20261201110001ADM", "11").result, Result::Deleted);
+    EXPECT_EQ(vouchers::DELETE_OPEN_ORDER("20261201110001ADM", "11").result, Result::Deleted);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM mPE WHERE PE_CK = '0'"), "0");
 }
 
@@ -187,7 +187,7 @@ TEST_F(OrderListTest, TheSharedDeletionTakesRowsLeftBesideAnEditingVoucher)
     ASSERT_TRUE(company.exec("INSERT INTO AC (AC_ID, AC_NO, AC_LINK, AC_ELINK) VALUES ('A1', 1, ?, ?), "
                              "('A2', 1, ?, 'other')",
                              {v.id, v.id, v.id}));
-    EXPECT_EQ(DELETE_EDITING_VOUCHER(v.id).result, Result::Deleted);
+    EXPECT_EQ(vouchers::DELETE_EDITING_VOUCHER(v.id).result, Result::Deleted);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM IV"), "0");
     EXPECT_EQ(scalar("SELECT GROUP_CONCAT(AC_ID) FROM AC"), "A2");
 }

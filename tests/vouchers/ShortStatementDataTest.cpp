@@ -28,8 +28,8 @@ protected:
     }
     void TearDown() override
     {
-        setShortStatementPrinter(QStringLiteral("Print_PE_Short"), {});
-        setShortStatementPrinter(QStringLiteral("Print_PE_Short_1001"), {});
+        vouchers::setShortStatementPrinter(QStringLiteral("Print_PE_Short"), {});
+        vouchers::setShortStatementPrinter(QStringLiteral("Print_PE_Short_1001"), {});
         session->gStmtFormNo = formBefore;
         session->gBalanceAllKinds = 0;
         session->gHideBalance = 0;
@@ -65,8 +65,8 @@ TEST_F(ShortStatementDataTest, RowsCarryTheSixteenStoredFieldsInLineOrder)
             return;
         // Column 15: total less discount when paid in cash, else 0, on every line.
         const QString cash = QString::fromLatin1(payGu) == QLatin1String("0") ? QStringLiteral("18200") : QStringLiteral("0");
-        PE_SHORT_ROWS rows;
-        ASSERT_EQ(PE_SHORT_STATEMENT_ROWS(id, rows), StatementRead::Read);
+        vouchers::PE_SHORT_ROWS rows;
+        ASSERT_EQ(vouchers::PE_SHORT_STATEMENT_ROWS(id, rows), vouchers::StatementRead::Read);
         ASSERT_EQ(rows.upperBound(), 2);
         ASSERT_EQ(rows.columns(), 16);
         EXPECT_EQ(RowOf(rows, 0), QStringList(16, QString()));
@@ -79,11 +79,11 @@ TEST_F(ShortStatementDataTest, RowsCarryTheSixteenStoredFieldsInLineOrder)
 
 TEST_F(ShortStatementDataTest, PartyHoldsNameToPhoneWithTheAddressLinesJoined)
 {
-    PARTY_SHORT_ARR p;
-    ASSERT_EQ(GET_PARTY_ROW(QStringLiteral("C001"), p), StatementRead::Read);
+    vouchers::PARTY_SHORT_ARR p;
+    ASSERT_EQ(vouchers::GET_PARTY_ROW(QStringLiteral("C001"), p), vouchers::StatementRead::Read);
     EXPECT_EQ(PartyOf(p), QStringList({"", "가나상사", "2223334445", "박사장", "부산시 해운대 2", "제조", "사무용품",
                                        "051-222-3333"}));
-    EXPECT_EQ(GET_PARTY_ROW(QStringLiteral("NONE"), p), StatementRead::NotFound);
+    EXPECT_EQ(vouchers::GET_PARTY_ROW(QStringLiteral("NONE"), p), vouchers::StatementRead::NotFound);
     EXPECT_EQ(PartyOf(p), QStringList(8, QString()));
 }
 
@@ -92,16 +92,16 @@ TEST_F(ShortStatementDataTest, PartyHoldsNameToPhoneWithTheAddressLinesJoined)
 TEST_F(ShortStatementDataTest, ReadsBindTheirValues)
 {
     storeSale(QStringLiteral("1"));
-    PE_SHORT_ROWS rows;
-    PARTY_SHORT_ARR p;
+    vouchers::PE_SHORT_ROWS rows;
+    vouchers::PARTY_SHORT_ARR p;
     hv::ReadLog log;
-    EXPECT_EQ(PE_SHORT_STATEMENT_ROWS(QStringLiteral("x' OR '1'='1"), rows), StatementRead::NotFound);
-    EXPECT_EQ(GET_PARTY_ROW(QStringLiteral("x' OR '1'='1"), p), StatementRead::NotFound);
+    EXPECT_EQ(vouchers::PE_SHORT_STATEMENT_ROWS(QStringLiteral("x' OR '1'='1"), rows), vouchers::StatementRead::NotFound);
+    EXPECT_EQ(vouchers::GET_PARTY_ROW(QStringLiteral("x' OR '1'='1"), p), vouchers::StatementRead::NotFound);
     for (const Sql& s : log.statements())
         EXPECT_FALSE(s.text.contains(QLatin1String("OR '1'"))) << s.text.toStdString();
-    const ShortStatementPrintOutcome out =
-        PRINT_VOUCHER_ALT(QStringLiteral("x' OR '1'='1"), QStringLiteral("13"), QDate(2026, 12, 1));
-    EXPECT_EQ(out.result, ShortStatementPrintOutcome::Result::NothingToPrint);
+    const vouchers::ShortStatementPrintOutcome out =
+        vouchers::PRINT_VOUCHER_ALT(QStringLiteral("x' OR '1'='1"), QStringLiteral("13"), QDate(2026, 12, 1));
+    EXPECT_EQ(out.result, vouchers::ShortStatementPrintOutcome::Result::NothingToPrint);
     EXPECT_TRUE(out.notice.text.isEmpty());
 }
 
@@ -110,10 +110,10 @@ TEST_F(ShortStatementDataTest, ReadsBindTheirValues)
 TEST_F(ShortStatementDataTest, LayoutCodeChoosesBetweenTheTwoShortPrinters)
 {
     storeSale(QStringLiteral("1"));  // credit: 18,200 receivable from 2026-12-01
-    std::vector<ShortStatementPrintJob> printed;
-    const auto keep = [&](const ShortStatementPrintJob& j) { printed.push_back(j); };
-    setShortStatementPrinter(QStringLiteral("Print_PE_Short"), keep);
-    setShortStatementPrinter(QStringLiteral("Print_PE_Short_1001"), keep);
+    std::vector<vouchers::ShortStatementPrintJob> printed;
+    const auto keep = [&](const vouchers::ShortStatementPrintJob& j) { printed.push_back(j); };
+    vouchers::setShortStatementPrinter(QStringLiteral("Print_PE_Short"), keep);
+    vouchers::setShortStatementPrinter(QStringLiteral("Print_PE_Short_1001"), keep);
 
     struct Case {
         const char* code;
@@ -131,22 +131,22 @@ TEST_F(ShortStatementDataTest, LayoutCodeChoosesBetweenTheTwoShortPrinters)
         SCOPED_TRACE(c.code);
         printed.clear();
         session->gStmtFormNo = QString::fromLatin1(c.code);
-        EXPECT_EQ(SHORT_STATEMENT_PRINTER_FOR(session->gStmtFormNo), QString::fromLatin1(c.printer));
-        const ShortStatementPrintOutcome out = PRINT_VOUCHER_ALT(kShown, QStringLiteral("13"), c.today);
-        EXPECT_EQ(out.result, ShortStatementPrintOutcome::Result::Printed);
+        EXPECT_EQ(vouchers::SHORT_STATEMENT_PRINTER_FOR(session->gStmtFormNo), QString::fromLatin1(c.printer));
+        const vouchers::ShortStatementPrintOutcome out = vouchers::PRINT_VOUCHER_ALT(kShown, QStringLiteral("13"), c.today);
+        EXPECT_EQ(out.result, vouchers::ShortStatementPrintOutcome::Result::Printed);
         EXPECT_TRUE(out.notice.text.isEmpty());
         ASSERT_EQ(printed.size(), 1u);
-        const ShortStatementPrintJob& j = printed.front();
+        const vouchers::ShortStatementPrintJob& j = printed.front();
         EXPECT_EQ(j.printer, QString::fromLatin1(c.printer));
-        EXPECT_EQ(j.supplier[ShortParty::NAME], "우리회사");
-        EXPECT_EQ(j.receiver[ShortParty::ADDRESS], "부산시 해운대 2");
+        EXPECT_EQ(j.supplier[vouchers::ShortParty::NAME], "우리회사");
+        EXPECT_EQ(j.receiver[vouchers::ShortParty::ADDRESS], "부산시 해운대 2");
         EXPECT_EQ(j.rows.upperBound(), 2);
         EXPECT_EQ(j.balanceText, QString::fromLatin1(c.balance));
         EXPECT_EQ(j.extraText, "");
     }
     // The purchase side of the same customer holds nothing.
     session->gStmtFormNo.clear();
-    EXPECT_EQ(PRINT_VOUCHER_ALT(kShown, QStringLiteral("23"), QDate(2026, 12, 1)).job.balanceText, "0");
+    EXPECT_EQ(vouchers::PRINT_VOUCHER_ALT(kShown, QStringLiteral("23"), QDate(2026, 12, 1)).job.balanceText, "0");
 }
 
 TEST_F(ShortStatementDataTest, PrinterNotPluggedInIsReportedNotPrinted)
@@ -161,15 +161,15 @@ TEST_F(ShortStatementDataTest, PrinterNotPluggedInIsReportedNotPrinted)
     };
     for (const Case& c : cases) {
         session->gStmtFormNo = QString::fromLatin1(c.code);
-        const ShortStatementPrintOutcome out = PRINT_VOUCHER_ALT(kShown, QStringLiteral("13"), QDate(2026, 12, 1));
-        EXPECT_EQ(out.result, ShortStatementPrintOutcome::Result::PrinterMissing);
+        const vouchers::ShortStatementPrintOutcome out = vouchers::PRINT_VOUCHER_ALT(kShown, QStringLiteral("13"), QDate(2026, 12, 1));
+        EXPECT_EQ(out.result, vouchers::ShortStatementPrintOutcome::Result::PrinterMissing);
         EXPECT_EQ(out.notice.text, QString::fromUtf8(c.text));
         EXPECT_EQ(out.notice.title, "인쇄정보");
     }
     // A voucher without stored lines prints nothing and says nothing.
-    const ShortStatementPrintOutcome none =
-        PRINT_VOUCHER_ALT(QStringLiteral("20261201-13-0009-ADM"), QStringLiteral("13"), QDate(2026, 12, 1));
-    EXPECT_EQ(none.result, ShortStatementPrintOutcome::Result::NothingToPrint);
+    const vouchers::ShortStatementPrintOutcome none =
+        vouchers::PRINT_VOUCHER_ALT(QStringLiteral("20261201-13-0009-ADM"), QStringLiteral("13"), QDate(2026, 12, 1));
+    EXPECT_EQ(none.result, vouchers::ShortStatementPrintOutcome::Result::NothingToPrint);
     EXPECT_TRUE(none.notice.text.isEmpty());
 }
 

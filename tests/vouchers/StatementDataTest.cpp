@@ -31,7 +31,7 @@ protected:
     void TearDown() override
     {
         for (const char* p : {"Print_PE_Default", "Print_PE_1001", "Print_PE_1997"})
-            setStatementPrinter(QString::fromLatin1(p), {});
+            vouchers::setStatementPrinter(QString::fromLatin1(p), {});
         session->gGridColWidth.clear();
     }
 
@@ -60,10 +60,10 @@ protected:
 TEST_F(StatementDataTest, OneRowPerLineCarriesTheStoredValues)
 {
     storeSale();
-    StatementOptions o;
+    vouchers::StatementOptions o;
     o.sumLines = QStringLiteral("0");
-    PE_PRINT_ROWS rows;
-    ASSERT_EQ(PE_STATEMENT_ROWS(kId, o, rows), StatementRead::Read);
+    vouchers::PE_PRINT_ROWS rows;
+    ASSERT_EQ(vouchers::PE_STATEMENT_ROWS(kId, o, rows), vouchers::StatementRead::Read);
     ASSERT_EQ(rows.upperBound(), 3);
     ASSERT_EQ(rows.columns(), 19);
     EXPECT_EQ(RowOf(rows, 0), QStringList(19, QString()));
@@ -73,7 +73,7 @@ TEST_F(StatementDataTest, OneRowPerLineCarriesTheStoredValues)
     EXPECT_EQ(RowOf(rows, 2), QStringList({"공책", "A4", "10", "1400", "14000", "1400", "2026-12-01", "김과장", "500",
                                            "22000", "0", "오전 배송", "1000", "C001", "급함", "21500", "오전 배송", "",
                                            ""}));
-    EXPECT_EQ(rows(3, StmtCol::ITEM_NAME), "볼펜");
+    EXPECT_EQ(rows(3, vouchers::StmtCol::ITEM_NAME), "볼펜");
 }
 
 // The figures of a row are the stored values typed, read once; a value that is not stored
@@ -82,11 +82,11 @@ TEST_F(StatementDataTest, RowsCarryTheStoredFiguresTyped)
 {
     storeSale();
     ASSERT_TRUE(company.exec(QStringLiteral("UPDATE PE SET PE_DC = NULL")));
-    StatementOptions o;
+    vouchers::StatementOptions o;
     o.sumLines = QStringLiteral("0");
-    PE_PRINT_ROWS rows;
-    ASSERT_EQ(PE_STATEMENT_ROWS(kId, o, rows), StatementRead::Read);
-    const hv::printing::StatementRow& line = rows.row(2);
+    vouchers::PE_PRINT_ROWS rows;
+    ASSERT_EQ(vouchers::PE_STATEMENT_ROWS(kId, o, rows), vouchers::StatementRead::Read);
+    const printing::StatementRow& line = rows.row(2);
     const auto amount = [](const char* text) { return hv::Decimal::fromText(QString::fromLatin1(text)); };
     EXPECT_EQ(line.qty, amount("10"));
     EXPECT_EQ(line.unitPrice, amount("1400"));
@@ -95,12 +95,12 @@ TEST_F(StatementDataTest, RowsCarryTheStoredFiguresTyped)
     EXPECT_EQ(line.total, amount("22000"));
     EXPECT_EQ(line.cash, amount("22000"));  // paid in cash, nothing to take off
     EXPECT_FALSE(line.discount.has_value());
-    EXPECT_EQ(rows(2, StmtCol::DISCOUNT), "");
+    EXPECT_EQ(rows(2, vouchers::StmtCol::DISCOUNT), "");
     // The drawn statement takes the same rows.
-    StatementPrintJob job;
+    vouchers::StatementPrintJob job;
     job.rows = rows;
-    EXPECT_EQ(DrawnStatementInput(job).lines.size(), 3u);
-    EXPECT_EQ(DrawnStatementInput(job).lines[1].qty, amount("10"));
+    EXPECT_EQ(vouchers::DrawnStatementInput(job).lines.size(), 3u);
+    EXPECT_EQ(vouchers::DrawnStatementInput(job).lines[1].qty, amount("10"));
 }
 
 TEST_F(StatementDataTest, SettingsChooseLotUnitAndBarcodeColumns)
@@ -108,7 +108,7 @@ TEST_F(StatementDataTest, SettingsChooseLotUnitAndBarcodeColumns)
     storeSale();
     struct Case {
         const char* label;
-        StatementOptions options;
+        vouchers::StatementOptions options;
         QString lineMemo, unit, barcode;
     } cases[] = {
         {"plain", {"", "0", 0, false}, "급함", "", ""},
@@ -118,23 +118,23 @@ TEST_F(StatementDataTest, SettingsChooseLotUnitAndBarcodeColumns)
         {"lower case is another layout", {"1-b98", "0", 0, false}, "급함", "", ""},
     };
     for (const Case& c : cases) {
-        PE_PRINT_ROWS rows;
-        ASSERT_EQ(PE_STATEMENT_ROWS(kId, c.options, rows), StatementRead::Read) << c.label;
-        EXPECT_EQ(rows(2, StmtCol::LINE_MEMO), c.lineMemo) << c.label;
-        EXPECT_EQ(rows(2, StmtCol::UNIT), c.unit) << c.label;
-        EXPECT_EQ(rows(2, StmtCol::BARCODE), c.barcode) << c.label;
+        vouchers::PE_PRINT_ROWS rows;
+        ASSERT_EQ(vouchers::PE_STATEMENT_ROWS(kId, c.options, rows), vouchers::StatementRead::Read) << c.label;
+        EXPECT_EQ(rows(2, vouchers::StmtCol::LINE_MEMO), c.lineMemo) << c.label;
+        EXPECT_EQ(rows(2, vouchers::StmtCol::UNIT), c.unit) << c.label;
+        EXPECT_EQ(rows(2, vouchers::StmtCol::BARCODE), c.barcode) << c.label;
     }
 }
 
 TEST_F(StatementDataTest, SummedRowsMergeEqualLinesAndAddUpToTheVoucher)
 {
     storeSale();
-    StatementOptions o;
+    vouchers::StatementOptions o;
     o.sumLines = QStringLiteral("1");
     o.layoutCode = QStringLiteral("1-B98");
     o.stockUnit = 1;
-    PE_PRINT_ROWS rows;
-    ASSERT_EQ(PE_STATEMENT_ROWS(kId, o, rows), StatementRead::Read);
+    vouchers::PE_PRINT_ROWS rows;
+    ASSERT_EQ(vouchers::PE_STATEMENT_ROWS(kId, o, rows), vouchers::StatementRead::Read);
     ASSERT_EQ(rows.upperBound(), 2);
     ASSERT_EQ(rows.columns(), 21);
     // Lines 1 and 3 merge (the product code plays no part); the cash part of the voucher,
@@ -149,10 +149,10 @@ TEST_F(StatementDataTest, SummedRowsMergeEqualLinesAndAddUpToTheVoucher)
 TEST_F(StatementDataTest, LinesThatDifferInTheirMemoStayApartWhenSummed)
 {
     storeSale(QStringLiteral("반품불가"));
-    StatementOptions o;
+    vouchers::StatementOptions o;
     o.sumLines = QStringLiteral("1");
-    PE_PRINT_ROWS rows;
-    ASSERT_EQ(PE_STATEMENT_ROWS(kId, o, rows), StatementRead::Read);
+    vouchers::PE_PRINT_ROWS rows;
+    ASSERT_EQ(vouchers::PE_STATEMENT_ROWS(kId, o, rows), vouchers::StatementRead::Read);
     EXPECT_EQ(rows.upperBound(), 3);
 }
 
@@ -164,29 +164,29 @@ TEST_F(StatementDataTest, CreditVoucherCarriesNoCashPart)
     QString error;
     ASSERT_TRUE(StoreVoucher(v, &error)) << error.toStdString();
     for (const char* sum : {"0", "1"}) {
-        StatementOptions o;
+        vouchers::StatementOptions o;
         o.sumLines = QString::fromLatin1(sum);
-        PE_PRINT_ROWS rows;
-        ASSERT_EQ(PE_STATEMENT_ROWS(kId, o, rows), StatementRead::Read);
+        vouchers::PE_PRINT_ROWS rows;
+        ASSERT_EQ(vouchers::PE_STATEMENT_ROWS(kId, o, rows), vouchers::StatementRead::Read);
         for (int r = 1; r <= rows.upperBound(); ++r)
-            EXPECT_EQ(rows(r, StmtCol::CASH), "0") << sum;
+            EXPECT_EQ(rows(r, vouchers::StmtCol::CASH), "0") << sum;
     }
 }
 
 TEST_F(StatementDataTest, PartiesComeFromTheCustomerRows)
 {
-    PARTY_ARR receiver;
-    ASSERT_EQ(PE_PARTY_ROW(QStringLiteral("C001"), receiver), StatementRead::Read);
+    vouchers::PARTY_ARR receiver;
+    ASSERT_EQ(vouchers::PE_PARTY_ROW(QStringLiteral("C001"), receiver), vouchers::StatementRead::Read);
     EXPECT_EQ(PartyOf(receiver),
               QStringList({"", "가나상사", "2223334445", "박사장", "부산시 해운대 2", "제조", "사무용품", "051-222-3333",
                            "월말 결제", "051-222-4444", "이영업 010-1234-5678", "최담당", "010-9999-8888"}));
-    PARTY_ARR supplier;
-    ASSERT_EQ(PE_PARTY_ROW(QStringLiteral("1000"), supplier), StatementRead::Read);
+    vouchers::PARTY_ARR supplier;
+    ASSERT_EQ(vouchers::PE_PARTY_ROW(QStringLiteral("1000"), supplier), vouchers::StatementRead::Read);
     EXPECT_EQ(PartyOf(supplier), QStringList({"", "우리회사", "1234567890", "김대표", "서울시 중구 1", "도소매", "문구",
                                               "02-111-2222", "", "02-111-3333", "", "", ""}));
-    PARTY_ARR missing;
-    missing[Party::NAME] = QStringLiteral("old");
-    EXPECT_EQ(PE_PARTY_ROW(QStringLiteral("NONE"), missing), StatementRead::NotFound);
+    vouchers::PARTY_ARR missing;
+    missing[vouchers::Party::NAME] = QStringLiteral("old");
+    EXPECT_EQ(vouchers::PE_PARTY_ROW(QStringLiteral("NONE"), missing), vouchers::StatementRead::NotFound);
     EXPECT_EQ(PartyOf(missing), QStringList(13, QString()));
 }
 
@@ -208,7 +208,7 @@ TEST_F(StatementDataTest, LayoutCodesChooseTheirPrinter)
         {"9-999", "Print_PE_Default", ""},
     };
     for (const auto& c : cases) {
-        const StatementPrinterChoice choice = STATEMENT_PRINTER_FOR(QString::fromLatin1(c.code));
+        const vouchers::StatementPrinterChoice choice = vouchers::STATEMENT_PRINTER_FOR(QString::fromLatin1(c.code));
         EXPECT_EQ(choice.printer, QString::fromLatin1(c.printer)) << c.code;
         EXPECT_EQ(choice.variant, QString::fromLatin1(c.variant)) << c.code;
     }
@@ -216,9 +216,9 @@ TEST_F(StatementDataTest, LayoutCodesChooseTheirPrinter)
 
 TEST_F(StatementDataTest, VoucherNumberTextGroupsTheId)
 {
-    EXPECT_EQ(STATEMENT_VOUCHER_NUMBER(kId), "[ 20261201-13-0001-ADM ]");
-    EXPECT_EQ(STATEMENT_VOUCHER_NUMBER(QStringLiteral("20261201130012USR1")), "[ 20261201-13-0012-USR1 ]");
-    EXPECT_EQ(STATEMENT_VOUCHER_NUMBER(QStringLiteral("20261201130012A")), "[ 20261201-13-0012-A ]");
+    EXPECT_EQ(vouchers::STATEMENT_VOUCHER_NUMBER(kId), "[ 20261201-13-0001-ADM ]");
+    EXPECT_EQ(vouchers::STATEMENT_VOUCHER_NUMBER(QStringLiteral("20261201130012USR1")), "[ 20261201-13-0012-USR1 ]");
+    EXPECT_EQ(vouchers::STATEMENT_VOUCHER_NUMBER(QStringLiteral("20261201130012A")), "[ 20261201-13-0012-A ]");
 }
 
 TEST_F(StatementDataTest, PrintHandsTheWholeJobToTheLayoutsPrinter)
@@ -233,30 +233,30 @@ TEST_F(StatementDataTest, PrintHandsTheWholeJobToTheLayoutsPrinter)
     ASSERT_TRUE(StoreVoucher(purchase, &error)) << error.toStdString();
 
     session->gStmtFormNo = QStringLiteral("1-992");
-    std::vector<StatementPrintJob> printed;
-    setStatementPrinter(QStringLiteral("Print_PE_1997"), [&](const StatementPrintJob& j) { printed.push_back(j); });
+    std::vector<vouchers::StatementPrintJob> printed;
+    vouchers::setStatementPrinter(QStringLiteral("Print_PE_1997"), [&](const vouchers::StatementPrintJob& j) { printed.push_back(j); });
 
     // The cash sale of 22,000 less the 500 discount was paid in cash: the receivable is 0.
-    StatementPrintOutcome out =
-        PE_PRINT_STATEMENT(QStringLiteral("20261201-13-0001-ADM"), QDate(2026, 12, 1), QStringLiteral("13"));
-    ASSERT_EQ(out.result, StatementPrintOutcome::Result::Printed);
+    vouchers::StatementPrintOutcome out =
+        vouchers::PE_PRINT_STATEMENT(QStringLiteral("20261201-13-0001-ADM"), QDate(2026, 12, 1), QStringLiteral("13"));
+    ASSERT_EQ(out.result, vouchers::StatementPrintOutcome::Result::Printed);
     ASSERT_EQ(printed.size(), 1u);
-    const StatementPrintJob& j = printed.front();
+    const vouchers::StatementPrintJob& j = printed.front();
     EXPECT_EQ(j.printer, "Print_PE_1997");
     EXPECT_EQ(j.variant, "1-004");
-    EXPECT_EQ(j.supplier[Party::NAME], "우리회사");
-    EXPECT_EQ(j.receiver[Party::NAME], "가나상사");
+    EXPECT_EQ(j.supplier[vouchers::Party::NAME], "우리회사");
+    EXPECT_EQ(j.receiver[vouchers::Party::NAME], "가나상사");
     EXPECT_EQ(j.rows.upperBound(), 3);
     EXPECT_EQ(j.numberText, "[ 20261201-13-0001-ADM ]");
     EXPECT_EQ(j.maskText, "");
     EXPECT_EQ(j.balanceText, "0");
 
     session->gBalanceAllKinds = 1;
-    out = PE_PRINT_STATEMENT(kId, QDate(2026, 12, 1), QStringLiteral("13"));
+    out = vouchers::PE_PRINT_STATEMENT(kId, QDate(2026, 12, 1), QStringLiteral("13"));
     EXPECT_EQ(out.job.balanceText, "-2,200");
 
     session->gHideBalance = 1;
-    out = PE_PRINT_STATEMENT(kId, QDate(2026, 12, 1), QStringLiteral("13"));
+    out = vouchers::PE_PRINT_STATEMENT(kId, QDate(2026, 12, 1), QStringLiteral("13"));
     EXPECT_EQ(out.job.balanceText, "");
     EXPECT_EQ(printed.size(), 3u);
 }
@@ -265,29 +265,29 @@ TEST_F(StatementDataTest, LayoutWithoutItsPrinterIsReportedNotPrinted)
 {
     storeSale();
     session->gStmtFormNo = QStringLiteral("1-998");
-    const StatementPrintOutcome out = PE_PRINT_STATEMENT(kId, QDate(2026, 12, 1), QStringLiteral("13"));
-    EXPECT_EQ(out.result, StatementPrintOutcome::Result::PrinterMissing);
+    const vouchers::StatementPrintOutcome out = vouchers::PE_PRINT_STATEMENT(kId, QDate(2026, 12, 1), QStringLiteral("13"));
+    EXPECT_EQ(out.result, vouchers::StatementPrintOutcome::Result::PrinterMissing);
     EXPECT_EQ(out.job.printer, "Print_PE_1998");
     EXPECT_EQ(out.job.rows.upperBound(), 3);
     EXPECT_EQ(out.notice.text, "거래명세서 양식 [1-998] 의 인쇄기능이 아직 준비되지 않았습니다.");
     EXPECT_EQ(out.notice.title, "인쇄정보");
 
     session->gStmtFormNo.clear();
-    EXPECT_EQ(PE_PRINT_STATEMENT(kId, QDate(2026, 12, 1), QStringLiteral("13")).notice.text,
+    EXPECT_EQ(vouchers::PE_PRINT_STATEMENT(kId, QDate(2026, 12, 1), QStringLiteral("13")).notice.text,
               "거래명세서 기본양식 의 인쇄기능이 아직 준비되지 않았습니다.");
 }
 
 TEST_F(StatementDataTest, NothingIsPrintedOfAnEditingOrMissingVoucher)
 {
     bool ran = false;
-    setStatementPrinter(QStringLiteral("Print_PE_Default"), [&](const StatementPrintJob&) { ran = true; });
-    StatementPrintOutcome out = PE_PRINT_STATEMENT(kId, QDate(2026, 12, 1), QStringLiteral("13"));
-    EXPECT_EQ(out.result, StatementPrintOutcome::Result::NothingToPrint);
+    vouchers::setStatementPrinter(QStringLiteral("Print_PE_Default"), [&](const vouchers::StatementPrintJob&) { ran = true; });
+    vouchers::StatementPrintOutcome out = vouchers::PE_PRINT_STATEMENT(kId, QDate(2026, 12, 1), QStringLiteral("13"));
+    EXPECT_EQ(out.result, vouchers::StatementPrintOutcome::Result::NothingToPrint);
     EXPECT_TRUE(out.notice.text.isEmpty());
 
     storeSale(QString(), QStringLiteral("0"));
-    out = PE_PRINT_STATEMENT(kId, QDate(2026, 12, 1), QStringLiteral("13"));
-    EXPECT_EQ(out.result, StatementPrintOutcome::Result::Refused);
+    out = vouchers::PE_PRINT_STATEMENT(kId, QDate(2026, 12, 1), QStringLiteral("13"));
+    EXPECT_EQ(out.result, vouchers::StatementPrintOutcome::Result::Refused);
     EXPECT_EQ(out.notice.text, "확정상태에서만 거래명세서 인쇄가능합니다");
     EXPECT_EQ(out.notice.title, "상태오류");
     EXPECT_FALSE(ran);
@@ -297,10 +297,10 @@ TEST_F(StatementDataTest, FailedReadIsReportedAndPrintsNothing)
 {
     storeSale();
     bool ran = false;
-    setStatementPrinter(QStringLiteral("Print_PE_Default"), [&](const StatementPrintJob&) { ran = true; });
+    vouchers::setStatementPrinter(QStringLiteral("Print_PE_Default"), [&](const vouchers::StatementPrintJob&) { ran = true; });
     ASSERT_TRUE(company.exec(QStringLiteral("ALTER TABLE CTMEMO RENAME TO CTMEMO_GONE")));
-    const StatementPrintOutcome out = PE_PRINT_STATEMENT(kId, QDate(2026, 12, 1), QStringLiteral("13"));
-    EXPECT_EQ(out.result, StatementPrintOutcome::Result::Failed);
+    const vouchers::StatementPrintOutcome out = vouchers::PE_PRINT_STATEMENT(kId, QDate(2026, 12, 1), QStringLiteral("13"));
+    EXPECT_EQ(out.result, vouchers::StatementPrintOutcome::Result::Failed);
     EXPECT_TRUE(out.notice.text.startsWith(QStringLiteral("거래명세서 자료를 읽지 못했습니다."))) << out.notice.text.toStdString();
     EXPECT_FALSE(ran);
 }

@@ -60,12 +60,12 @@ protected:
         grid.setText(row, TG::Qty, qty);
         grid.setText(row, TG::Price, price);
         grid.setText(row, TG::Depot, depot);
-        trade::ComputeLine(grid, row, hv::CurrentVatSettings());
+        vouchers::ComputeLine(grid, row, hv::CurrentVatSettings());
     }
 
-    trade::HeadInput input(const QString& payType = QStringLiteral("0"))
+    vouchers::HeadInput input(const QString& payType = QStringLiteral("0"))
     {
-        trade::HeadInput in;
+        vouchers::HeadInput in;
         in.kind = QStringLiteral("13");
         in.variant = QStringLiteral("J");
         in.voucherDate = QDateTime(QDate(2026, 3, 1), QTime(15, 0));
@@ -85,7 +85,7 @@ protected:
 
 TEST_F(TradeVoucherRules, LinesFromTheGridWithoutGapsAndMoreThanTheLineCount)
 {
-    line(1, QStringLiteral("-P001"), QStringLiteral("2"), QStringLiteral("1,500"), trade::DefaultDepotCell());
+    line(1, QStringLiteral("-P001"), QStringLiteral("2"), QStringLiteral("1,500"), vouchers::DefaultDepotCell());
     line(3, QStringLiteral("*P002"), QStringLiteral("1"), QStringLiteral("500"), QStringLiteral("제2창고 D001"));
     line(5, QStringLiteral("-P001"), QStringLiteral("1"), QStringLiteral("100"), QString());  // beyond gGridRows
     line(4, QStringLiteral("-"), QStringLiteral("9"), QStringLiteral("9"), QString());  // only the mark: no line
@@ -95,7 +95,7 @@ TEST_F(TradeVoucherRules, LinesFromTheGridWithoutGapsAndMoreThanTheLineCount)
     head[PeHead::PE_JR] = QStringLiteral("J");
     PS_LINE_ARR lines;
     hv::Notice refusal;
-    ASSERT_EQ(trade::FILL_LINE_ARR(grid, head, lines, &refusal), 3) << refusal.text.toStdString();
+    ASSERT_EQ(vouchers::FILL_LINE_ARR(grid, head, lines, &refusal), 3) << refusal.text.toStdString();
     EXPECT_EQ(lines.upperBound(), 5);
     EXPECT_EQ(lines[1][PsLine::IV_ID], QStringLiteral("20260302130001ADM1"));
     EXPECT_EQ(lines[2][PsLine::IV_ID], QStringLiteral("20260302130001ADM2"));
@@ -118,30 +118,30 @@ TEST_F(TradeVoucherRules, LinesFromTheGridWithoutGapsAndMoreThanTheLineCount)
 // never read the shown text again (here the two differ on purpose, to show which is read).
 TEST_F(TradeVoucherRules, LinesTakeTheValuesTheCellsWereLeftWith)
 {
-    line(1, QStringLiteral("-P001"), QStringLiteral("2"), QStringLiteral("1,500"), trade::DefaultDepotCell());
-    trade::SetCellNumber(grid, 1, TG::Qty, hv::Decimal::value(QStringLiteral("2.25")), QStringLiteral("2"));
-    trade::ComputeLine(grid, 1, hv::CurrentVatSettings());
+    line(1, QStringLiteral("-P001"), QStringLiteral("2"), QStringLiteral("1,500"), vouchers::DefaultDepotCell());
+    vouchers::SetCellNumber(grid, 1, TG::Qty, hv::Decimal::value(QStringLiteral("2.25")), QStringLiteral("2"));
+    vouchers::ComputeLine(grid, 1, hv::CurrentVatSettings());
     EXPECT_EQ(grid.text(1, TG::Amt), QStringLiteral("3,375"));
-    EXPECT_EQ(trade::CellNumber(grid, 1, TG::Amt)->toText(), QStringLiteral("3375"));
+    EXPECT_EQ(vouchers::CellNumber(grid, 1, TG::Amt)->toText(), QStringLiteral("3375"));
     PE_HEAD_ARR head;
     head[PeHead::PE_JR] = QStringLiteral("J");
     PS_LINE_ARR lines;
-    ASSERT_EQ(trade::FILL_LINE_ARR(grid, head, lines, nullptr), 1);
+    ASSERT_EQ(vouchers::FILL_LINE_ARR(grid, head, lines, nullptr), 1);
     EXPECT_EQ(lines[1][PsLine::PS_SQTY], QStringLiteral("2.25"));
     EXPECT_EQ(lines[1][PsLine::PS_AMT], QStringLiteral("3375"));
     // A cell whose text was typed over reads its text.
     grid.setText(1, TG::Qty, QStringLiteral("4"));
-    EXPECT_EQ(trade::CellNumber(grid, 1, TG::Qty)->toText(), QStringLiteral("4"));
+    EXPECT_EQ(vouchers::CellNumber(grid, 1, TG::Qty)->toText(), QStringLiteral("4"));
 }
 
 TEST_F(TradeVoucherRules, HeaderTotalsComeFromTheLinesSaved)
 {
-    line(1, QStringLiteral("-P001"), QStringLiteral("10"), QStringLiteral("1,000"), trade::DefaultDepotCell());
-    line(2, QStringLiteral("-P001"), QStringLiteral("1"), QStringLiteral("5,000"), trade::DefaultDepotCell());
+    line(1, QStringLiteral("-P001"), QStringLiteral("10"), QStringLiteral("1,000"), vouchers::DefaultDepotCell());
+    line(2, QStringLiteral("-P001"), QStringLiteral("1"), QStringLiteral("5,000"), vouchers::DefaultDepotCell());
     grid.setText(2, TG::Code, QString());  // the product was cleared; its amounts still stand in the cells
     PE_HEAD_ARR head;
     PS_LINE_ARR lines;
-    trade::FillOutcome out = trade::FILL_HEAD_ARR(input(), grid, head, lines);
+    vouchers::FillOutcome out = vouchers::FILL_HEAD_ARR(input(), grid, head, lines);
     ASSERT_TRUE(out.ok) << out.notice.text.toStdString();
     EXPECT_EQ(head[PeHead::PE_ID], QStringLiteral("20260302130001ADM"));
     EXPECT_EQ(head[PeHead::PE_NO], QStringLiteral("1"));
@@ -156,9 +156,9 @@ TEST_F(TradeVoucherRules, HeaderTotalsComeFromTheLinesSaved)
     EXPECT_EQ(head[PeHead::PE_ACCK], QString());
     EXPECT_EQ(head[PeHead::PE_RCTCODE], QStringLiteral("1000"));
 
-    trade::HeadInput credit = input(QStringLiteral("1"));
+    vouchers::HeadInput credit = input(QStringLiteral("1"));
     credit.dueDate = QDateTime(QDate(2026, 4, 30), QTime(0, 0));
-    out = trade::FILL_HEAD_ARR(credit, grid, head, lines);
+    out = vouchers::FILL_HEAD_ARR(credit, grid, head, lines);
     ASSERT_TRUE(out.ok);
     EXPECT_EQ(head[PeHead::PE_MISU], QStringLiteral("10000"));
     EXPECT_EQ(head[PeHead::PE_EC], QStringLiteral("0"));
@@ -171,33 +171,33 @@ TEST_F(TradeVoucherRules, RefusalsInTheirOrder)
     PS_LINE_ARR lines;
     struct Case {
         const char* name;
-        std::function<void(trade::HeadInput&)> change;
+        std::function<void(vouchers::HeadInput&)> change;
         const char* title;
     };
-    line(1, QStringLiteral("-P001"), QStringLiteral("1"), QStringLiteral("1000"), trade::DefaultDepotCell());
+    line(1, QStringLiteral("-P001"), QStringLiteral("1"), QStringLiteral("1000"), vouchers::DefaultDepotCell());
     const std::vector<Case> cases{
-        {"no customer", [](trade::HeadInput& in) { in.customerCode.clear(); }, "거래처"},
-        {"name typed over", [](trade::HeadInput& in) { in.customerName = QStringLiteral("가나"); }, "거래처"},
-        {"discount no number", [](trade::HeadInput& in) { in.discountText = QStringLiteral("abc"); }, "입력오류"},
+        {"no customer", [](vouchers::HeadInput& in) { in.customerCode.clear(); }, "거래처"},
+        {"name typed over", [](vouchers::HeadInput& in) { in.customerName = QStringLiteral("가나"); }, "거래처"},
+        {"discount no number", [](vouchers::HeadInput& in) { in.discountText = QStringLiteral("abc"); }, "입력오류"},
     };
     for (const Case& c : cases) {
-        trade::HeadInput in = input();
+        vouchers::HeadInput in = input();
         c.change(in);
-        const trade::FillOutcome out = trade::FILL_HEAD_ARR(in, grid, head, lines);
+        const vouchers::FillOutcome out = vouchers::FILL_HEAD_ARR(in, grid, head, lines);
         EXPECT_FALSE(out.ok) << c.name;
         EXPECT_EQ(out.notice.title, QString::fromUtf8(c.title)) << c.name;
     }
     grid.setText(1, TG::Depot, QStringLiteral("없는창고 X999"));
-    trade::FillOutcome out = trade::FILL_HEAD_ARR(input(), grid, head, lines);
+    vouchers::FillOutcome out = vouchers::FILL_HEAD_ARR(input(), grid, head, lines);
     EXPECT_FALSE(out.ok);
     EXPECT_EQ(out.notice.title, QStringLiteral("하치장"));
-    grid.setText(1, TG::Depot, trade::DefaultDepotCell());
+    grid.setText(1, TG::Depot, vouchers::DefaultDepotCell());
     grid.setText(1, TG::Qty, QStringLiteral("1x"));
-    out = trade::FILL_HEAD_ARR(input(), grid, head, lines);
+    out = vouchers::FILL_HEAD_ARR(input(), grid, head, lines);
     EXPECT_FALSE(out.ok);
     EXPECT_EQ(out.notice.title, QStringLiteral("입력오류"));
     grid.setText(1, TG::Code, QString());
-    out = trade::FILL_HEAD_ARR(input(), grid, head, lines);
+    out = vouchers::FILL_HEAD_ARR(input(), grid, head, lines);
     EXPECT_FALSE(out.ok);
     EXPECT_EQ(out.notice.title, QStringLiteral("전표순번"));
 }
@@ -210,49 +210,49 @@ TEST_F(TradeVoucherRules, DepotCells)
     for (const Case& c : {Case{session->gComName + QLatin1Char('\t') + QStringLiteral("1000"), QStringLiteral("1000"), session->gComName},
                           Case{QStringLiteral("제2창고 D001"), QStringLiteral("D001"), QStringLiteral("제2창고")},
                           Case{QStringLiteral(" 제2창고  D001 "), QStringLiteral("D001"), QStringLiteral("제2창고")}}) {
-        const trade::Depot d = trade::DepotOfCell(c.cell);
+        const vouchers::Depot d = vouchers::DepotOfCell(c.cell);
         EXPECT_EQ(d.code, c.code) << c.cell.toStdString();
         EXPECT_EQ(d.name, c.name) << c.cell.toStdString();
     }
-    EXPECT_TRUE(trade::DepotExists(QStringLiteral("D001")));
-    EXPECT_TRUE(trade::DepotExists(QStringLiteral("1000")));
-    EXPECT_FALSE(trade::DepotExists(QStringLiteral("C001")));
+    EXPECT_TRUE(vouchers::DepotExists(QStringLiteral("D001")));
+    EXPECT_TRUE(vouchers::DepotExists(QStringLiteral("1000")));
+    EXPECT_FALSE(vouchers::DepotExists(QStringLiteral("C001")));
 }
 
 TEST_F(TradeVoucherRules, CustomerAndProductSearches)
 {
-    auto codes = [](const trade::CustomerSearch& s) {
+    auto codes = [](const vouchers::CustomerSearch& s) {
         QStringList out;
         for (const auto& h : s.hits)
             out << h.code;
         out.sort();
         return out.join(QLatin1Char(','));
     };
-    EXPECT_EQ(codes(trade::SearchCustomers(QStringLiteral("가나"))), QStringLiteral("C001"));
-    EXPECT_EQ(codes(trade::SearchCustomers(QStringLiteral("가나"), true)), QStringLiteral("C001,C002"));
-    EXPECT_EQ(codes(trade::SearchCustomers(QStringLiteral("#C001"))), QStringLiteral("C001"));
-    EXPECT_EQ(codes(trade::SearchCustomers(QStringLiteral("#C002"))), QString());
-    EXPECT_EQ(codes(trade::SearchCustomers(QStringLiteral("/111"))), QStringLiteral("C001"));
-    EXPECT_EQ(codes(trade::SearchCustomers(QStringLiteral("다라"))), QString()) << "a NULL status is not found";
-    EXPECT_EQ(codes(trade::SearchCustomers(QStringLiteral("O'B"))), QString());
+    EXPECT_EQ(codes(vouchers::SearchCustomers(QStringLiteral("가나"))), QStringLiteral("C001"));
+    EXPECT_EQ(codes(vouchers::SearchCustomers(QStringLiteral("가나"), true)), QStringLiteral("C001,C002"));
+    EXPECT_EQ(codes(vouchers::SearchCustomers(QStringLiteral("#C001"))), QStringLiteral("C001"));
+    EXPECT_EQ(codes(vouchers::SearchCustomers(QStringLiteral("#C002"))), QString());
+    EXPECT_EQ(codes(vouchers::SearchCustomers(QStringLiteral("/111"))), QStringLiteral("C001"));
+    EXPECT_EQ(codes(vouchers::SearchCustomers(QStringLiteral("다라"))), QString()) << "a NULL status is not found";
+    EXPECT_EQ(codes(vouchers::SearchCustomers(QStringLiteral("O'B"))), QString());
 
-    auto products = [](const trade::ProductSearch& s) {
+    auto products = [](const vouchers::ProductSearch& s) {
         QStringList out;
         for (const auto& h : s.hits)
             out << h.code;
         out.sort();
         return out.join(QLatin1Char(','));
     };
-    EXPECT_EQ(products(trade::SearchLineProducts(QStringLiteral("사과"))), QStringLiteral("P001,P002"));
-    EXPECT_EQ(products(trade::SearchLineProducts(QStringLiteral("사과"), true)), QStringLiteral("P001"));
-    EXPECT_EQ(products(trade::SearchLineProducts(QStringLiteral("8802"))), QStringLiteral("P002"));
-    EXPECT_EQ(products(trade::SearchLineProducts(QStringLiteral("/5k"))), QStringLiteral("P002"));
-    EXPECT_EQ(products(trade::SearchLineProducts(QStringLiteral(".AP"))), QStringLiteral("P001,P002"));
-    EXPECT_EQ(products(trade::SearchLineProducts(QStringLiteral("P001"))), QString()) << "the code is no search key";
-    const trade::ProductSearch one = trade::SearchLineProducts(QStringLiteral("풋"));
+    EXPECT_EQ(products(vouchers::SearchLineProducts(QStringLiteral("사과"))), QStringLiteral("P001,P002"));
+    EXPECT_EQ(products(vouchers::SearchLineProducts(QStringLiteral("사과"), true)), QStringLiteral("P001"));
+    EXPECT_EQ(products(vouchers::SearchLineProducts(QStringLiteral("8802"))), QStringLiteral("P002"));
+    EXPECT_EQ(products(vouchers::SearchLineProducts(QStringLiteral("/5k"))), QStringLiteral("P002"));
+    EXPECT_EQ(products(vouchers::SearchLineProducts(QStringLiteral(".AP"))), QStringLiteral("P001,P002"));
+    EXPECT_EQ(products(vouchers::SearchLineProducts(QStringLiteral("P001"))), QString()) << "the code is no search key";
+    const vouchers::ProductSearch one = vouchers::SearchLineProducts(QStringLiteral("풋"));
     ASSERT_EQ(one.hits.size(), 1u);
     EXPECT_EQ(one.hits.front().flag, QStringLiteral("N"));
-    EXPECT_EQ(trade::TaxMarkFor(one.hits.front().tax), QStringLiteral("*"));
+    EXPECT_EQ(vouchers::TaxMarkFor(one.hits.front().tax), QStringLiteral("*"));
 }
 
 }  // namespace

@@ -37,13 +37,13 @@ protected:
     QString savedMode;
 };
 
-const trade::VoucherKind kSale{QStringLiteral("13"), QStringLiteral("J"), false};
+const vouchers::VoucherKind kSale{QStringLiteral("13"), QStringLiteral("J"), false};
 
 TEST_F(VoucherChecks, StockShortageOfASaleLine)
 {
     // The stock over every depot is 5.4, at whole units 5.
     const struct {
-        trade::VoucherKind kind;
+        vouchers::VoucherKind kind;
         int shortMsg;
         const char* qty;
         const char* expected;  // "" no box
@@ -59,7 +59,7 @@ TEST_F(VoucherChecks, StockShortageOfASaleLine)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.qty);
         session->gStockShortMsg = c.shortMsg;
-        const std::optional<hv::Notice> n = trade::StockShortageNotice(c.kind, QStringLiteral("P001"), Decimal::value(c.qty));
+        const std::optional<hv::Notice> n = vouchers::StockShortageNotice(c.kind, QStringLiteral("P001"), Decimal::value(c.qty));
         EXPECT_EQ(n ? n->text : QString(), QString::fromUtf8(c.expected));
         if (n) {
             EXPECT_EQ(n->title, QStringLiteral("확인"));
@@ -70,7 +70,7 @@ TEST_F(VoucherChecks, StockShortageOfASaleLine)
 TEST_F(VoucherChecks, AStockThatCouldNotBeReadIsNoShortage)
 {
     ASSERT_TRUE(company.exec(QStringLiteral("ALTER TABLE IVK RENAME TO IVK_GONE")));
-    const std::optional<hv::Notice> n = trade::StockShortageNotice(kSale, QStringLiteral("P001"), Decimal::whole(1));
+    const std::optional<hv::Notice> n = vouchers::StockShortageNotice(kSale, QStringLiteral("P001"), Decimal::whole(1));
     ASSERT_TRUE(n);
     EXPECT_EQ(n->title, QStringLiteral("오류"));
     EXPECT_TRUE(n->text.startsWith(QStringLiteral("저장이 실패하였습니다."))) << n->text.toStdString();
@@ -79,7 +79,7 @@ TEST_F(VoucherChecks, AStockThatCouldNotBeReadIsNoShortage)
 TEST_F(VoucherChecks, CreditLimitOfAConfirm)
 {
     const struct {
-        trade::VoucherKind kind;
+        vouchers::VoucherKind kind;
         const char* mode;
         const char* payType;
         long long total;
@@ -96,7 +96,7 @@ TEST_F(VoucherChecks, CreditLimitOfAConfirm)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mode << " " << c.payType << " " << c.total);
         session->gCreditLimitMode = QString::fromUtf8(c.mode);
-        const hv::CreditCheck check = trade::ConfirmCreditCheck(c.kind, QString::fromLatin1(c.payType),
+        const hv::CreditCheck check = vouchers::ConfirmCreditCheck(c.kind, QString::fromLatin1(c.payType),
                                                                 QStringLiteral("C001"), QStringLiteral("2026-03-02"),
                                                                 Decimal::whole(c.total));
         EXPECT_EQ(check.exceeded, c.exceeded);
@@ -111,7 +111,7 @@ TEST_F(VoucherChecks, ACreditLimitThatCouldNotBeReadStopsTheConfirm)
 {
     session->gCreditLimitMode = QStringLiteral("표기-처리");
     ASSERT_TRUE(company.exec(QStringLiteral("ALTER TABLE CT RENAME TO CT_GONE")));
-    const hv::CreditCheck check = trade::ConfirmCreditCheck(kSale, QStringLiteral("1"), QStringLiteral("C001"),
+    const hv::CreditCheck check = vouchers::ConfirmCreditCheck(kSale, QStringLiteral("1"), QStringLiteral("C001"),
                                                             QStringLiteral("2026-03-02"), Decimal::whole(1));
     EXPECT_TRUE(check.exceeded);
     EXPECT_TRUE(check.stop);
@@ -123,7 +123,7 @@ TEST_F(VoucherChecks, APointOfSaleVoucherIsNotUnconfirmed)
     PE_HEAD_ARR head;
     for (const char* memo : {"POS 12", "pos", " POS", ""}) {
         head[PeHead::PE_MEMO] = QString::fromLatin1(memo);
-        const std::optional<hv::Notice> refusal = trade::PosVoucherRefusal(head);
+        const std::optional<hv::Notice> refusal = vouchers::PosVoucherRefusal(head);
         EXPECT_EQ(refusal.has_value(), QString::fromLatin1(memo).startsWith(QStringLiteral("POS"))) << memo;
         if (refusal) {
             EXPECT_EQ(refusal->title, QStringLiteral("포스처리"));
@@ -136,7 +136,7 @@ TEST_F(VoucherChecks, AStoreThatFailsGivesItsFailureText)
     PE_HEAD_ARR head;
     PS_LINE_ARR lines;
     QString failure = QStringLiteral("x");
-    EXPECT_FALSE(trade::UnconfirmVoucher(head, lines, QStringLiteral("20260302130001ADM"), &failure));
+    EXPECT_FALSE(vouchers::UnconfirmVoucher(head, lines, QStringLiteral("20260302130001ADM"), &failure));
     EXPECT_EQ(failure, QStringLiteral("확정상태에서만 확정취소 가능합니다"));
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-using Result = VoucherDeleteOutcome::Result;
+using Result = vouchers::VoucherDeleteOutcome::Result;
 
 // The rows of a list query: columns 0, 2 and 9 (date, id, state) joined.
 QStringList listed(const Sql& sql)
@@ -60,12 +60,12 @@ protected:
 
 TEST_F(VoucherListTest, CaptionsFollowKindAndVariant)
 {
-    EXPECT_EQ(VoucherWindowCaption("13", "J"), "매출명세서 ( 일반 )");
-    EXPECT_EQ(VoucherWindowCaption("13", "R"), "매출명세서 ( 반품 )");
-    EXPECT_EQ(VoucherWindowCaption("23", "J"), "매입명세서 ( 일반 )");
-    EXPECT_EQ(VoucherWindowCaption("23", "R"), "매입명세서 ( 반품 )");
-    EXPECT_EQ(VoucherWindowCaption("12", "J"), "");
-    EXPECT_EQ(VoucherWindowCaption("13", ""), "");
+    EXPECT_EQ(vouchers::VoucherWindowCaption("13", "J"), "매출명세서 ( 일반 )");
+    EXPECT_EQ(vouchers::VoucherWindowCaption("13", "R"), "매출명세서 ( 반품 )");
+    EXPECT_EQ(vouchers::VoucherWindowCaption("23", "J"), "매입명세서 ( 일반 )");
+    EXPECT_EQ(vouchers::VoucherWindowCaption("23", "R"), "매입명세서 ( 반품 )");
+    EXPECT_EQ(vouchers::VoucherWindowCaption("12", "J"), "");
+    EXPECT_EQ(vouchers::VoucherWindowCaption("13", ""), "");
 }
 
 TEST_F(VoucherListTest, PeriodListsOneKindAndVariantByDateAndNumber)
@@ -80,16 +80,16 @@ TEST_F(VoucherListTest, PeriodListsOneKindAndVariantByDateAndNumber)
     store("20261201130005ADM", "2026-12-01", "0", "J", "C002");
 
     const QDate from(2026, 12, 1), to(2026, 12, 2);
-    EXPECT_EQ(listed(VoucherListQuery(from, to, "13", "J", QString(), 4)),
+    EXPECT_EQ(listed(vouchers::VoucherListQuery(from, to, "13", "J", QString(), 4)),
               QStringList({"2026-12-01|20261201130003ADM|회계", "2026-12-01|20261201130005ADM|편집",
                            "2026-12-02|20261202130001ADM|확정", "2026-12-02|20261202130002ADM|편집"}));
-    EXPECT_EQ(listed(VoucherListQuery(from, to, "13", "J", QStringLiteral("C002 다라상회"), 4)),
+    EXPECT_EQ(listed(vouchers::VoucherListQuery(from, to, "13", "J", QStringLiteral("C002 다라상회"), 4)),
               QStringList({"2026-12-01|20261201130005ADM|편집"}));
-    EXPECT_EQ(listed(VoucherListQuery(from, to, "13", "R", QString(), 4)),
+    EXPECT_EQ(listed(vouchers::VoucherListQuery(from, to, "13", "R", QString(), 4)),
               QStringList({"2026-12-01|20261201130004ADM|확정"}));
     // A name without its code finds nothing; a period given backwards neither.
-    EXPECT_TRUE(listed(VoucherListQuery(from, to, "13", "J", QStringLiteral("다라상회"), 4)).isEmpty());
-    EXPECT_TRUE(listed(VoucherListQuery(to, from, "13", "J", QString(), 4)).isEmpty());
+    EXPECT_TRUE(listed(vouchers::VoucherListQuery(from, to, "13", "J", QStringLiteral("다라상회"), 4)).isEmpty());
+    EXPECT_TRUE(listed(vouchers::VoucherListQuery(to, from, "13", "J", QString(), 4)).isEmpty());
 }
 
 TEST_F(VoucherListTest, RowsCarryTheGridsColumns)
@@ -104,10 +104,10 @@ TEST_F(VoucherListTest, RowsCarryTheGridsColumns)
     ASSERT_TRUE(StoreVoucher(v, &error)) << error.toStdString();
     DataArray a;
     int rows = 0, cols = 0;
-    session->gDBPro->GET_DATA(VoucherListQuery(QDate(2026, 12, 1), QDate(2026, 12, 1), "13", "J", QString(), 4), a, rows,
+    session->gDBPro->GET_DATA(vouchers::VoucherListQuery(QDate(2026, 12, 1), QDate(2026, 12, 1), "13", "J", QString(), 4), a, rows,
                      cols);
     ASSERT_EQ(rows, 1);
-    ASSERT_EQ(cols, VoucherListCol::Count);
+    ASSERT_EQ(cols, vouchers::VoucherListCol::Count);
     QStringList row;
     for (int c = 0; c < cols; ++c)
         row << a(1, c);
@@ -118,7 +118,7 @@ TEST_F(VoucherListTest, RowsCarryTheGridsColumns)
 TEST_F(VoucherListTest, ListReadsThroughAnIndex)
 {
     for (const QString& customer : {QString(), QStringLiteral("C001 가나상사")}) {
-        const Sql sql = VoucherListQuery(QDate(2026, 12, 1), QDate(2026, 12, 31), "13", "J", customer, 4);
+        const Sql sql = vouchers::VoucherListQuery(QDate(2026, 12, 1), QDate(2026, 12, 31), "13", "J", customer, 4);
         DataArray a;
         int rows = 0, cols = 0;
         session->gDBPro->GET_DATA(Sql(QStringLiteral("EXPLAIN QUERY PLAN ") + sql.text, sql.params), a, rows, cols);
@@ -131,27 +131,27 @@ TEST_F(VoucherListTest, ListReadsThroughAnIndex)
 TEST_F(VoucherListTest, TotalRowAddsTheAmountsExactly)
 {
     hv::Grid g;
-    g.setCols(VoucherListCol::Count);
+    g.setCols(vouchers::VoucherListCol::Count);
     g.setRows(1);
     g.setFixedRows(1);
-    EXPECT_TRUE(VoucherListTotalRow(g).empty());
+    EXPECT_TRUE(vouchers::VoucherListTotalRow(g).empty());
     // Amounts beyond 32 bits and decimals that binary floating point cannot hold.
     g.addRow({"", "", "", "", "3000000000.1", "300000000", "3300000000.1", "0.2", "", "", ""});
     g.addRow({"", "", "", "", "0.2", "0.1", "0.3", "0.1", "", "", ""});
     g.addRow({"[합계]", "", "", "", "", "", "", "", "", "", ""});
     session->gAmtFormat = QStringLiteral("###,###.#0");
-    const std::vector<QString> total = VoucherListTotalRow(g);
+    const std::vector<QString> total = vouchers::VoucherListTotalRow(g);
     EXPECT_EQ(QStringList(total.begin(), total.end()),
               QStringList({"[합계]", "", "", "*3 건*", "3,000,000,000.30", "300,000,000.10", "3,300,000,000.40", "0.30",
                            "", "", ""}));
-    EXPECT_EQ(VoucherListCountText(3), "3 개의 자료를 찾았습니다.");
+    EXPECT_EQ(vouchers::VoucherListCountText(3), "3 개의 자료를 찾았습니다.");
     EXPECT_EQ((hv::Decimal::fromText("-12.5") - hv::Decimal::fromText("0.75")).toText(), "-13.25");
 }
 
 TEST_F(VoucherListTest, DeletingAnEditingVoucherRemovesItAndItsLines)
 {
     store("20261201130001ADM", "2026-12-01", "0");
-    const VoucherDeleteOutcome out = DELETE_EDITING_VOUCHER("20261201130001ADM");
+    const vouchers::VoucherDeleteOutcome out = vouchers::DELETE_EDITING_VOUCHER("20261201130001ADM");
     EXPECT_EQ(out.result, Result::Deleted);
     EXPECT_EQ(out.statusText, "저장이 완료되었습니다.");
     EXPECT_TRUE(out.notice.text.isEmpty());
@@ -167,7 +167,7 @@ TEST_F(VoucherListTest, ConfirmedOrMissingVoucherIsNotDeletedAndSaysSo)
         if (QLatin1String(ck) == QLatin1String("2")) {
             ASSERT_TRUE(company.exec("UPDATE PE SET PE_CK = '2' WHERE PE_ID = ?", {id}));
         }
-        const VoucherDeleteOutcome out = DELETE_EDITING_VOUCHER(id);
+        const vouchers::VoucherDeleteOutcome out = vouchers::DELETE_EDITING_VOUCHER(id);
         EXPECT_EQ(out.result, Result::NothingDeleted) << ck;
         EXPECT_EQ(out.statusText, "삭제된 자료가 없습니다.");
         EXPECT_EQ(out.notice.text, "편집상태에서만 저장(처리) 가능합니다");
@@ -176,7 +176,7 @@ TEST_F(VoucherListTest, ConfirmedOrMissingVoucherIsNotDeletedAndSaysSo)
     }
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM IV"), "4");
 
-    const VoucherDeleteOutcome gone = DELETE_EDITING_VOUCHER("20261201130099ADM");
+    const vouchers::VoucherDeleteOutcome gone = vouchers::DELETE_EDITING_VOUCHER("20261201130099ADM");
     EXPECT_EQ(gone.result, Result::NothingDeleted);
     EXPECT_EQ(gone.statusText, "삭제된 자료가 없습니다.");
 }
@@ -212,7 +212,7 @@ TEST_F(VoucherListTest, VoucherThatAnInvoiceOrASettlementHoldsIsNotDeleted)
         for (const char* h : c.holders)
             ASSERT_TRUE(company.exec(QString::fromUtf8(h), {id})) << company.lastError().toStdString();
         const QStringList before = TableRows({"PE", "PS", "AC"});
-        const VoucherDeleteOutcome out = DELETE_EDITING_VOUCHER(id);
+        const vouchers::VoucherDeleteOutcome out = vouchers::DELETE_EDITING_VOUCHER(id);
         if (!*c.notice) {
             EXPECT_EQ(out.result, Result::Deleted);
             EXPECT_EQ(scalar("SELECT COUNT(*) FROM PE") + scalar("SELECT COUNT(*) FROM AC"), "00");
@@ -233,9 +233,9 @@ TEST_F(VoucherListTest, OnlyVoucherOfAnOrderOpensTheOrderAgain)
     store("20261201130001ADM", "2026-12-01", "0", "J", "C001", order);
     store("20261201130002ADM", "2026-12-01", "0", "J", "C001", order);
 
-    EXPECT_EQ(DELETE_EDITING_VOUCHER("20261201130001ADM").result, Result::Deleted);
+    EXPECT_EQ(vouchers::DELETE_EDITING_VOUCHER("20261201130001ADM").result, Result::Deleted);
     EXPECT_EQ(scalar("SELECT PE_CK FROM mPE WHERE PE_ID = ?", {order}), "2");
-    EXPECT_EQ(DELETE_EDITING_VOUCHER("20261201130002ADM").result, Result::Deleted);
+    EXPECT_EQ(vouchers::DELETE_EDITING_VOUCHER("20261201130002ADM").result, Result::Deleted);
     EXPECT_EQ(scalar("SELECT PE_CK FROM mPE WHERE PE_ID = ?", {order}), "0");
 }
 
@@ -251,7 +251,7 @@ TEST_F(VoucherListTest, DeletionLeavesTheBookAsItWasBeforeTheVoucher)
     const QStringList before = TableRows(kTouched);
     store("20261201130001ADM", "2026-12-01", "0", "J", "C001", order);
     ASSERT_EQ(scalar("SELECT PE_CK FROM mPE WHERE PE_ID = ?", {order}), "2");
-    ASSERT_EQ(DELETE_EDITING_VOUCHER("20261201130001ADM").result, Result::Deleted);
+    ASSERT_EQ(vouchers::DELETE_EDITING_VOUCHER("20261201130001ADM").result, Result::Deleted);
     EXPECT_EQ(TableRows(kTouched), before);
 }
 
@@ -262,7 +262,7 @@ TEST_F(VoucherListTest, FailedDeletionChangesNothing)
     store("20261201130001ADM", "2026-12-01", "0", "J", "C001", order);
     // A trigger makes the last step fail after the order was opened again.
     ASSERT_TRUE(company.exec("CREATE TRIGGER TR_NO_DELETE BEFORE DELETE ON PE BEGIN SELECT RAISE(ABORT, 'kept'); END"));
-    const VoucherDeleteOutcome out = DELETE_EDITING_VOUCHER("20261201130001ADM");
+    const vouchers::VoucherDeleteOutcome out = vouchers::DELETE_EDITING_VOUCHER("20261201130001ADM");
     EXPECT_EQ(out.result, Result::Failed);
     EXPECT_TRUE(out.statusText.startsWith(QStringLiteral("저장이 실패하였습니다.\r MSG: "))) << out.statusText.toStdString();
     EXPECT_TRUE(out.statusText.contains(QStringLiteral("kept")));

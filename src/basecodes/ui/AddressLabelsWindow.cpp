@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace basecodes {
+
 using hv::px;
 using namespace basecodes;
 
@@ -66,7 +68,7 @@ std::unique_ptr<hv::PrinterDevice> choosePrinter(QWidget* parent)
 
 }  // namespace
 
-FrmDm::FrmDm(QWidget* parent)
+AddressLabelsWindow::AddressLabelsWindow(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("FRM_DM"));
@@ -132,25 +134,25 @@ FrmDm::FrmDm(QWidget* parent)
     msg_->setStyleSheet(QStringLiteral("color: #000080; font-weight: bold;"));
     timer_ = codeparts::clearingTimer(msg_);
 
-    connect(buttons_[0], &QPushButton::clicked, this, &FrmDm::list);
+    connect(buttons_[0], &QPushButton::clicked, this, &AddressLabelsWindow::list);
     connect(buttons_[2], &QPushButton::clicked, this, [this] { print(); });
     connect(buttons_[1], &QPushButton::clicked, this, &QWidget::close);
     FORM_INIT(this, 2);
     top_->setAutoFillBackground(true);
     top_->setPalette(palette());
     msg_->clear();
-    GET_BASCODE_COMBO(combo_, QStringLiteral("A0"), QString(), kAll);
+    lookup::GET_BASCODE_COMBO(combo_, QStringLiteral("A0"), QString(), kAll);
     layOut();
 }
 
-FrmDm::~FrmDm() = default;
+AddressLabelsWindow::~AddressLabelsWindow() = default;
 
-hv::Grid& FrmDm::grid() const
+hv::Grid& AddressLabelsWindow::grid() const
 {
     return *flex_->grid();
 }
 
-void FrmDm::list()
+void AddressLabelsWindow::list()
 {
     // An item reads "name, blanks, a Tab, the code"; the code is what follows the Tab, whatever
     // its length.
@@ -162,7 +164,7 @@ void FrmDm::list()
     timer_->start();
 }
 
-int FrmDm::print()
+int AddressLabelsWindow::print()
 {
     const LabelSheetRead read = readLabelSheet(boxes_[3]->text(), boxes_[2]->text(), boxes_[0]->text(),
                                                boxes_[1]->text());
@@ -185,7 +187,7 @@ int FrmDm::print()
     return printAddressLabels(*printer, *read.sheet, rows);
 }
 
-void FrmDm::layOut()
+void AddressLabelsWindow::layOut()
 {
     const int top = px(kTopHeight);
     top_->setGeometry(0, 0, width(), top);
@@ -194,8 +196,10 @@ void FrmDm::layOut()
     msg_->setGeometry(px(500), height() - status, std::max(0, width() - px(500)), status);
 }
 
-void FrmDm::resizeEvent(QResizeEvent* event)
+void AddressLabelsWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layOut();
 }
+
+}  // namespace basecodes

@@ -22,11 +22,13 @@ class GridView;
 class PrinterDevice;
 }  // namespace hv
 
-class FrmDm : public QWidget {
+namespace basecodes {
+
+class AddressLabelsWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmDm(QWidget* parent = nullptr);
-    ~FrmDm() override;
+    explicit AddressLabelsWindow(QWidget* parent = nullptr);
+    ~AddressLabelsWindow() override;
 
     // The printer the labels go to: null when the user cancelled. Set to the print dialog (a
     // system printer or a PDF file); a test may put a recording printer.
@@ -60,3 +62,7 @@ private:
     QLabel* msg_ = nullptr;
     QTimer* timer_ = nullptr;
 };
+// Its form name, kept so that a search for it lands here.
+using FrmDm = AddressLabelsWindow;
+
+}  // namespace basecodes

@@ -24,6 +24,8 @@
 
 #include <map>
 
+namespace basecodes {
+
 using hv::px;
 
 namespace {
@@ -45,7 +47,7 @@ constexpr int kKeyRole = Qt::UserRole;
 
 }  // namespace
 
-FrmBas::FrmBas(QWidget* parent)
+CodeBookWindow::CodeBookWindow(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("FRM_BAS"));
@@ -106,17 +108,17 @@ FrmBas::FrmBas(QWidget* parent)
     layOut();
 }
 
-hv::Grid& FrmBas::grid() const
+hv::Grid& CodeBookWindow::grid() const
 {
     return *flex_->grid();
 }
 
-QString FrmBas::shownPrefix() const
+QString CodeBookWindow::shownPrefix() const
 {
     return grid().tag();
 }
 
-QTreeWidgetItem* FrmBas::groupNode(const QString& headerKey) const
+QTreeWidgetItem* CodeBookWindow::groupNode(const QString& headerKey) const
 {
     for (int i = 0; i < tree_->topLevelItemCount(); ++i) {
         if (tree_->topLevelItem(i)->data(0, kKeyRole).toString() == headerKey)
@@ -125,7 +127,7 @@ QTreeWidgetItem* FrmBas::groupNode(const QString& headerKey) const
     return nullptr;
 }
 
-void FrmBas::LOAD_GROUP_TREE()
+void CodeBookWindow::LOAD_GROUP_TREE()
 {
     const basecodes::CodeBookTree tree = basecodes::readCodeBookTree();
     msg_->setText(FoundText(static_cast<int>(tree.groups.size())));
@@ -153,7 +155,7 @@ void FrmBas::LOAD_GROUP_TREE()
     }
 }
 
-void FrmBas::LOAD_GROUP_GRID(const QString& headerKey)
+void CodeBookWindow::LOAD_GROUP_GRID(const QString& headerKey)
 {
     const std::optional<std::array<QString, 4>> captions = basecodes::groupCaptions(headerKey);
     if (!captions)
@@ -174,7 +176,7 @@ void FrmBas::LOAD_GROUP_GRID(const QString& headerKey)
     timer_->start();
 }
 
-void FrmBas::selectCurrentRow()
+void CodeBookWindow::selectCurrentRow()
 {
     selected_.clear();
     const hv::Grid& g = grid();
@@ -185,17 +187,17 @@ void FrmBas::selectCurrentRow()
     selected_ = g.text(row, 0);
 }
 
-void FrmBas::openEditor(const QString& code)
+void CodeBookWindow::openEditor(const QString& code)
 {
     {
-        FrmBasUnit editor(this);
+        CodeEditor editor(this);
         editor.FRMID = code;
         hv::MessageService::execDialog(&editor);
     }
     LOAD_GROUP_GRID(QStringLiteral("AA") + shownPrefix());
 }
 
-void FrmBas::onButton(int index)
+void CodeBookWindow::onButton(int index)
 {
     const QString blanks7(7, QLatin1Char(' '));
     switch (index) {
@@ -260,7 +262,7 @@ void FrmBas::onButton(int index)
     }
 }
 
-void FrmBas::showEvent(QShowEvent* event)
+void CodeBookWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (activated_)
@@ -270,7 +272,7 @@ void FrmBas::showEvent(QShowEvent* event)
     LOAD_GROUP_TREE();
 }
 
-void FrmBas::layOut()
+void CodeBookWindow::layOut()
 {
     const int strip = px(kStripHeight);
     const int treeWidth = px(kTreeWidth);
@@ -283,8 +285,10 @@ void FrmBas::layOut()
     buttonPanel_->move(width() - buttonPanel_->width(), 0);
 }
 
-void FrmBas::resizeEvent(QResizeEvent* event)
+void CodeBookWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layOut();
 }
+
+}  // namespace basecodes

@@ -22,10 +22,12 @@ class Grid;
 class GridView;
 }  // namespace hv
 
-class FrmBas : public QWidget {
+namespace basecodes {
+
+class CodeBookWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmBas(QWidget* parent = nullptr);
+    explicit CodeBookWindow(QWidget* parent = nullptr);
 
     QTreeWidget* TreeView1() const { return tree_; }
     hv::GridView* FLEX() const { return flex_; }
@@ -65,3 +67,7 @@ private:
     QString selected_;
     bool activated_ = false;
 };
+// Its form name, kept so that a search for it lands here.
+using FrmBas = CodeBookWindow;
+
+}  // namespace basecodes

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace basecodes {
+
 using hv::px;
 
 namespace codeparts {
@@ -73,3 +75,5 @@ void setUpGrid(hv::GridView* view, const std::vector<GridColumn>& columns)
 }
 
 }  // namespace codeparts
+
+}  // namespace basecodes

@@ -18,6 +18,8 @@ namespace hv {
 class GridView;
 }
 
+namespace basecodes {
+
 namespace codeparts {
 
 // The band across the top of a dialog with its title in white; returns the title label.
@@ -39,3 +41,5 @@ QTimer* clearingTimer(QLabel* status);
 void setUpGrid(hv::GridView* view, const std::vector<GridColumn>& columns);
 
 }  // namespace codeparts
+
+}  // namespace basecodes

@@ -18,6 +18,8 @@
 
 #include <algorithm>
 
+namespace basecodes {
+
 using hv::px;
 
 namespace {
@@ -32,7 +34,7 @@ const BoxLook kBoxes[7] = {{"기초코드", 4}, {"약    어", 30},  {"표 준 �
 
 }  // namespace
 
-FrmBasUnit::FrmBasUnit(QWidget* parent)
+CodeEditor::CodeEditor(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("FRM_BAS_UNIT"));
@@ -74,11 +76,11 @@ FrmBasUnit::FrmBasUnit(QWidget* parent)
     save_ = strip.buttons[0];
     close_ = strip.buttons[1];
     timer_ = codeparts::clearingTimer(msg_);
-    connect(save_, &QPushButton::clicked, this, &FrmBasUnit::save);
+    connect(save_, &QPushButton::clicked, this, &CodeEditor::save);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void FrmBasUnit::showEvent(QShowEvent* event)
+void CodeEditor::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (loaded_)
@@ -89,7 +91,7 @@ void FrmBasUnit::showEvent(QShowEvent* event)
     reset();
 }
 
-void FrmBasUnit::reset()
+void CodeEditor::reset()
 {
     for (QLineEdit* box : boxes_)
         box->clear();
@@ -108,7 +110,7 @@ void FrmBasUnit::reset()
     boxes_[0]->setFocus();
 }
 
-void FrmBasUnit::save()
+void CodeEditor::save()
 {
     basecodes::CodeRow row;
     for (int i = 0; i < 7; ++i)
@@ -134,7 +136,7 @@ void FrmBasUnit::save()
     timer_->start();
 }
 
-bool FrmBasUnit::eventFilter(QObject* watched, QEvent* event)
+bool CodeEditor::eventFilter(QObject* watched, QEvent* event)
 {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (!box)
@@ -173,3 +175,5 @@ bool FrmBasUnit::eventFilter(QObject* watched, QEvent* event)
     }
     return QDialog::eventFilter(watched, event);
 }
+
+}  // namespace basecodes

@@ -18,10 +18,12 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 
-class FrmBasUnit : public QDialog {
+namespace basecodes {
+
+class CodeEditor : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmBasUnit(QWidget* parent = nullptr);
+    explicit CodeEditor(QWidget* parent = nullptr);
 
     // Set by the caller before the editor is shown: "" for new codes, else the code to change.
     QString FRMID;
@@ -53,3 +55,7 @@ private:
     QString changedCode_;
     bool loaded_ = false;
 };
+// Its form name, kept so that a search for it lands here.
+using FrmBasUnit = CodeEditor;
+
+}  // namespace basecodes

@@ -22,6 +22,8 @@
 
 #include <algorithm>
 
+namespace basecodes {
+
 using hv::px;
 using namespace basecodes;
 
@@ -56,7 +58,7 @@ QString captionHtml(const QString& caption)
 
 }  // namespace
 
-FrmCom::FrmCom(QWidget* parent)
+CompanyProfileWindow::CompanyProfileWindow(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("FRM_COM"));
@@ -65,7 +67,7 @@ FrmCom::FrmCom(QWidget* parent)
                    | Qt::WindowCloseButtonHint);
     setStyleSheet(QStringLiteral("QLineEdit:focus { background: #FFC080; }"));
     openZipLookup = [this](QString& zipCode, QString& address) {
-        HelpZip help(this);
+        lookup::PostalCodePicker help(this);
         help.showModal();
         zipCode = help.ZIPCODE;
         address = help.ZIPADDR;
@@ -124,14 +126,14 @@ FrmCom::FrmCom(QWidget* parent)
     save_ = strip.buttons[0];
     close_ = strip.buttons[1];
     timer_ = codeparts::clearingTimer(msg_);
-    connect(zip_, &QPushButton::clicked, this, &FrmCom::lookUpZip);
-    connect(save_, &QPushButton::clicked, this, &FrmCom::save);
+    connect(zip_, &QPushButton::clicked, this, &CompanyProfileWindow::lookUpZip);
+    connect(save_, &QPushButton::clicked, this, &CompanyProfileWindow::save);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
 
     load();
 }
 
-void FrmCom::load()
+void CompanyProfileWindow::load()
 {
     for (QLineEdit* box : boxes_)
         box->clear();
@@ -142,7 +144,7 @@ void FrmCom::load()
     }
 }
 
-void FrmCom::showEvent(QShowEvent* event)
+void CompanyProfileWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (loaded_)
@@ -153,12 +155,12 @@ void FrmCom::showEvent(QShowEvent* event)
     focusBox(CoName);
 }
 
-void FrmCom::focusBox(int i)
+void CompanyProfileWindow::focusBox(int i)
 {
     boxes_[static_cast<size_t>(i)]->setFocus();
 }
 
-void FrmCom::lookUpZip()
+void CompanyProfileWindow::lookUpZip()
 {
     if (!openZipLookup)
         return;
@@ -174,7 +176,7 @@ void FrmCom::lookUpZip()
     focusBox(CoAddr2);
 }
 
-void FrmCom::save()
+void CompanyProfileWindow::save()
 {
     CompanyProfile profile;
     for (int i = 0; i < CompanyBoxCount; ++i)
@@ -196,7 +198,7 @@ void FrmCom::save()
     accept();
 }
 
-bool FrmCom::regNoAccepted()
+bool CompanyProfileWindow::regNoAccepted()
 {
     const std::optional<QString> formatted = FormatRegNo(boxes_[CoRegNo]->text());
     if (!formatted) {
@@ -207,7 +209,7 @@ bool FrmCom::regNoAccepted()
     return true;
 }
 
-bool FrmCom::eventFilter(QObject* watched, QEvent* event)
+bool CompanyProfileWindow::eventFilter(QObject* watched, QEvent* event)
 {
     auto* box = qobject_cast<QLineEdit*>(watched);
     const auto at = std::find(boxes_.begin(), boxes_.end(), box);
@@ -243,3 +245,5 @@ bool FrmCom::eventFilter(QObject* watched, QEvent* event)
     }
     return QDialog::eventFilter(watched, event);
 }
+
+}  // namespace basecodes

@@ -21,10 +21,12 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 
-class FrmCom : public QDialog {
+namespace basecodes {
+
+class CompanyProfileWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmCom(QWidget* parent = nullptr);
+    explicit CompanyProfileWindow(QWidget* parent = nullptr);
 
     // The postal look-up: the picked postal code and address, both "" when closed without a pick
     // (the boxes then keep what they hold).
@@ -57,3 +59,7 @@ private:
     QTimer* timer_ = nullptr;
     bool loaded_ = false;
 };
+// Its form name, kept so that a search for it lands here.
+using FrmCom = CompanyProfileWindow;
+
+}  // namespace basecodes

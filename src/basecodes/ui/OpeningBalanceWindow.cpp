@@ -32,7 +32,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-using namespace opening;
+namespace basecodes {
+
+using namespace basecodes;
 
 namespace {
 
@@ -46,7 +48,7 @@ QString amountText(const QString& plain)
 
 }  // namespace
 
-FrmBf::FrmBf(QWidget* parent) : QWidget(parent)
+OpeningBalanceWindow::OpeningBalanceWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FRM_BF"));
     setWindowTitle(QStringLiteral("이월잔액 관리"));
@@ -98,9 +100,9 @@ FrmBf::FrmBf(QWidget* parent) : QWidget(parent)
         cmd_[i] = new QPushButton(QString::fromUtf8(kButtons[i]), this);
         bottom->addWidget(cmd_[i]);
     }
-    connect(cmd_[0], &QPushButton::clicked, this, &FrmBf::newEntry);
-    connect(cmd_[1], &QPushButton::clicked, this, &FrmBf::save);
-    connect(cmd_[2], &QPushButton::clicked, this, &FrmBf::remove);
+    connect(cmd_[0], &QPushButton::clicked, this, &OpeningBalanceWindow::newEntry);
+    connect(cmd_[1], &QPushButton::clicked, this, &OpeningBalanceWindow::save);
+    connect(cmd_[2], &QPushButton::clicked, this, &OpeningBalanceWindow::remove);
     connect(cmd_[3], &QPushButton::clicked, this, [this] {
         if (USER_RIGHT_OK(QStringLiteral("기초관리"), QStringLiteral("이월잔액"), cmd_[3]->text()))
             close();
@@ -108,8 +110,8 @@ FrmBf::FrmBf(QWidget* parent) : QWidget(parent)
     root->addLayout(bottom);
 
     // F5 and F9 act anywhere in the window, before its boxes see them.
-    hv::addWindowKey(this, Qt::Key_F5, &FrmBf::newEntry);
-    hv::addWindowKey(this, Qt::Key_F9, &FrmBf::save);
+    hv::addWindowKey(this, Qt::Key_F5, &OpeningBalanceWindow::newEntry);
+    hv::addWindowKey(this, Qt::Key_F9, &OpeningBalanceWindow::save);
 
     timer_ = hv::clearingTimer(msg_, this);
 
@@ -129,7 +131,7 @@ FrmBf::FrmBf(QWidget* parent) : QWidget(parent)
     });
 }
 
-QWidget* FrmBf::makeEntryPage()
+QWidget* OpeningBalanceWindow::makeEntryPage()
 {
     auto* page = new QWidget(this);
     auto* form = new QGridLayout(page);
@@ -164,13 +166,13 @@ QWidget* FrmBf::makeEntryPage()
     box_[0]->setReadOnly(true);
     box_[1]->setReadOnly(true);
     box_[4]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    connect(box_[0], &QLineEdit::textChanged, this, &FrmBf::accountChanged);
+    connect(box_[0], &QLineEdit::textChanged, this, &OpeningBalanceWindow::accountChanged);
     form->setColumnStretch(3, 1);
     form->setRowStretch(5, 1);
     return page;
 }
 
-QWidget* FrmBf::makeBulkPage(int tab)
+QWidget* OpeningBalanceWindow::makeBulkPage(int tab)
 {
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
@@ -199,28 +201,28 @@ QWidget* FrmBf::makeBulkPage(int tab)
     return page;
 }
 
-hv::Grid& FrmBf::grid() const
+hv::Grid& OpeningBalanceWindow::grid() const
 {
     return *flex_->grid();
 }
 
-hv::Grid& FrmBf::bulkGrid(int tab) const
+hv::Grid& OpeningBalanceWindow::bulkGrid(int tab) const
 {
     return *bulk_[tab]->grid();
 }
 
-QString FrmBf::bulkAccount(int tab) const
+QString OpeningBalanceWindow::bulkAccount(int tab) const
 {
     return tab == 0 ? kReceivables : kPayables;
 }
 
-void FrmBf::status(const QString& text)
+void OpeningBalanceWindow::status(const QString& text)
 {
     msg_->setText(text);
     timer_->start(5000);
 }
 
-bool FrmBf::levelOk()
+bool OpeningBalanceWindow::levelOk()
 {
     if (levelAllowsChanges())
         return true;
@@ -228,7 +230,7 @@ bool FrmBf::levelOk()
     return false;
 }
 
-void FrmBf::reloadList()
+void OpeningBalanceWindow::reloadList()
 {
     msg_->clear();
     clearEntry();
@@ -246,7 +248,7 @@ void FrmBf::reloadList()
     total_[3]->setText(amountText(QStringLiteral("0")));
 }
 
-void FrmBf::clearEntry()
+void OpeningBalanceWindow::clearEntry()
 {
     selectedKey.clear();
     box_[0]->setEnabled(true);
@@ -257,13 +259,13 @@ void FrmBf::clearEntry()
     box_[0]->setFocus();
 }
 
-void FrmBf::setLocked(bool locked)
+void OpeningBalanceWindow::setLocked(bool locked)
 {
     for (QPushButton* b : {cmd_[0], cmd_[1], cmd_[2], bulkCmd_[0], bulkCmd_[3]})
         b->setEnabled(!locked);
 }
 
-void FrmBf::pickYear()
+void OpeningBalanceWindow::pickYear()
 {
     reloadList();
     selectedKey.clear();
@@ -277,7 +279,7 @@ void FrmBf::pickYear()
     }
 }
 
-void FrmBf::setCaption(int box, const QString& caption)
+void OpeningBalanceWindow::setCaption(int box, const QString& caption)
 {
     if (caption_[box]->text() == caption && !name_[box]->isHidden() == !caption.isEmpty())
         return;
@@ -287,7 +289,7 @@ void FrmBf::setCaption(int box, const QString& caption)
         w->setVisible(shown);
 }
 
-void FrmBf::accountChanged()
+void OpeningBalanceWindow::accountChanged()
 {
     const QString account = box_[0]->text();
     if (account.size() != 8)
@@ -301,27 +303,27 @@ void FrmBf::accountChanged()
     setCaption(2, kind.linkedCaption);
 }
 
-void FrmBf::lookUp(int box)
+void OpeningBalanceWindow::lookUp(int box)
 {
     if (box == 0) {
-        HelpFn help(this);
+        lookup::AccountPicker help(this);
         help.showModal();
         name_[0]->setText(help.FNNAME);
         box_[0]->setText(help.fnCode);
     } else if (box == 1) {
         if (caption_[1]->text() == QLatin1String("임 직 원")) {
-            HelpSt help(this);
+            lookup::StaffPicker help(this);
             help.showModal();
             box_[1]->setText(help.KeyCode);
             name_[1]->setText(help.KEYNAME);
         } else {
-            HelpCt help(this);
+            lookup::CustomerPicker help(this);
             help.showModal();
             box_[1]->setText(help.CTCODE);
             name_[1]->setText(help.CTNAME);
         }
     } else if (caption_[2]->text() == QLatin1String("계좌관리")) {
-        HelpCtb help(this);
+        lookup::BankAccountPicker help(this);
         help.HCTCODE = hv::session().gComCode;
         if (box_[0]->text() == QLatin1String("21105001"))
             help.GUBUN = QStringLiteral("카드");
@@ -331,13 +333,13 @@ void FrmBf::lookUp(int box)
     }
 }
 
-void FrmBf::loadRow(int row)
+void OpeningBalanceWindow::loadRow(int row)
 {
     hv::Grid& g = grid();
     if (row < 1 || row >= g.rows())
         return;
     const QString key = g.text(row, 4);
-    const std::optional<opening::StoredEntry> stored = opening::loadEntry(key);
+    const std::optional<basecodes::StoredEntry> stored = basecodes::loadEntry(key);
     clearEntry();
     if (!stored) {
         hv::MessageService::show(QStringLiteral("선택된 자료를을 찾을수 없습니다.") + QString(15, QLatin1Char(' ')),
@@ -358,7 +360,7 @@ void FrmBf::loadRow(int row)
     total_[3]->setText(amountText(accountTotal(rows, box_[0]->text())));
 }
 
-void FrmBf::newEntry()
+void OpeningBalanceWindow::newEntry()
 {
     if (!USER_RIGHT_OK(QStringLiteral("기초관리"), QStringLiteral("이월잔액"), cmd_[0]->text()) || !levelOk())
         return;
@@ -367,7 +369,7 @@ void FrmBf::newEntry()
     box_[0]->setFocus();
 }
 
-void FrmBf::save()
+void OpeningBalanceWindow::save()
 {
     if (!USER_RIGHT_OK(QStringLiteral("기초관리"), QStringLiteral("이월잔액"), cmd_[1]->text()))
         return;
@@ -409,7 +411,7 @@ void FrmBf::save()
     timer_->start(5000);
 }
 
-void FrmBf::remove()
+void OpeningBalanceWindow::remove()
 {
     if (!USER_RIGHT_OK(QStringLiteral("기초관리"), QStringLiteral("이월잔액"), cmd_[2]->text()) || !levelOk())
         return;
@@ -441,21 +443,21 @@ void FrmBf::remove()
     timer_->start(5000);
 }
 
-void FrmBf::refreshBulk(int tab)
+void OpeningBalanceWindow::refreshBulk(int tab)
 {
     if (!levelOk())
         return;
     showBulk(tab);
 }
 
-void FrmBf::showBulk(int tab)
+void OpeningBalanceWindow::showBulk(int tab)
 {
     loadBulk(tab, yearOf(combo1_->currentText()));
     bulkGrid(1 - tab).clearData();
     bulkYear_[1 - tab].clear();
 }
 
-void FrmBf::loadBulk(int tab, const QString& year)
+void OpeningBalanceWindow::loadBulk(int tab, const QString& year)
 {
     BusyCursor busy;
     hv::Grid& g = bulkGrid(tab);
@@ -466,7 +468,7 @@ void FrmBf::loadBulk(int tab, const QString& year)
         g.setRowData(r, amountShown(g.text(r, 2)));
 }
 
-void FrmBf::bulkEdited(int tab, int row, int col)
+void OpeningBalanceWindow::bulkEdited(int tab, int row, int col)
 {
     hv::Grid& g = bulkGrid(tab);
     if (col != 2 || row < 1 || row >= g.rows())
@@ -499,7 +501,7 @@ void FrmBf::bulkEdited(int tab, int row, int col)
     g.setText(row, 2, before == QLatin1String("0") ? QString() : before);
 }
 
-void FrmBf::applyBulk(int tab)
+void OpeningBalanceWindow::applyBulk(int tab)
 {
     if (!levelOk())
         return;
@@ -545,7 +547,7 @@ void FrmBf::applyBulk(int tab)
     timer_->start(5000);
 }
 
-bool FrmBf::eventFilter(QObject* watched, QEvent* event)
+bool OpeningBalanceWindow::eventFilter(QObject* watched, QEvent* event)
 {
     for (int i = 0; i < 5; ++i) {
         if (watched != box_[i])
@@ -569,3 +571,5 @@ bool FrmBf::eventFilter(QObject* watched, QEvent* event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+}  // namespace basecodes

@@ -20,10 +20,12 @@ class Grid;
 class GridView;
 }  // namespace hv
 
-class FrmBf : public QWidget {
+namespace basecodes {
+
+class OpeningBalanceWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmBf(QWidget* parent = nullptr);
+    explicit OpeningBalanceWindow(QWidget* parent = nullptr);
 
     QString selectedKey;  // BF_KEY of the row loaded from the list; "" for a new row
 
@@ -84,3 +86,7 @@ private:
     QLabel* msg_ = nullptr;
     QTimer* timer_ = nullptr;
 };
+// Its form name, kept so that a search for it lands here.
+using FrmBf = OpeningBalanceWindow;
+
+}  // namespace basecodes

@@ -30,7 +30,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-using namespace opening;
+namespace basecodes {
+
+using namespace basecodes;
 
 namespace {
 
@@ -67,7 +69,7 @@ void fillYears(QComboBox* box, int year)
 
 }  // namespace
 
-FrmBiv::FrmBiv(QWidget* parent) : QWidget(parent)
+OpeningStockWindow::OpeningStockWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FRM_BIV"));
     setWindowTitle(QStringLiteral("기초재고관리"));
@@ -104,7 +106,7 @@ FrmBiv::FrmBiv(QWidget* parent) : QWidget(parent)
     const int year = hv::clock::today().year();
     fillYears(combo1_, year);
     fillYears(combo2_, year);
-    GET_PRGROUP_COMBO(combo3_);
+    lookup::GET_PRGROUP_COMBO(combo3_);
     // Nothing is editable before rows of a depot are loaded, whoever opens the window.
     setRowsEditable(false);
     const bool level = levelAllowsChanges();
@@ -117,7 +119,7 @@ FrmBiv::FrmBiv(QWidget* parent) : QWidget(parent)
     tabs_->setCurrentIndex(0);
 }
 
-QWidget* FrmBiv::makeRowsPage()
+QWidget* OpeningStockWindow::makeRowsPage()
 {
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
@@ -146,13 +148,13 @@ QWidget* FrmBiv::makeRowsPage()
     rows_ = new hv::GridView(page);
     rows_->setItemDelegate(new CellKeyDelegate(rows_, {}, [this](bool open) { editorOpen_ = open; }));
     setStockColumns(rowsGrid());
-    connect(rows_, &hv::GridView::cellEdited, this, &FrmBiv::rowEdited);
+    connect(rows_, &hv::GridView::cellEdited, this, &OpeningStockWindow::rowEdited);
     connect(rows_, &hv::GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers) { rowsKey(key); });
     v->addWidget(rows_, 1);
     return page;
 }
 
-QWidget* FrmBiv::makeClassPage()
+QWidget* OpeningStockWindow::makeClassPage()
 {
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
@@ -178,8 +180,8 @@ QWidget* FrmBiv::makeClassPage()
     bar->addWidget(combo3_);
     show_ = new QPushButton(QStringLiteral("보기"), page);
     apply_ = new QPushButton(QStringLiteral("적용"), page);
-    connect(show_, &QPushButton::clicked, this, &FrmBiv::showClass);
-    connect(apply_, &QPushButton::clicked, this, &FrmBiv::applyClass);
+    connect(show_, &QPushButton::clicked, this, &OpeningStockWindow::showClass);
+    connect(apply_, &QPushButton::clicked, this, &OpeningStockWindow::applyClass);
     bar->addWidget(show_);
     bar->addWidget(apply_);
     bar->addStretch();
@@ -192,29 +194,29 @@ QWidget* FrmBiv::makeClassPage()
     return page;
 }
 
-hv::Grid& FrmBiv::rowsGrid() const
+hv::Grid& OpeningStockWindow::rowsGrid() const
 {
     return *rows_->grid();
 }
 
-hv::Grid& FrmBiv::listGrid() const
+hv::Grid& OpeningStockWindow::listGrid() const
 {
     return *list_->grid();
 }
 
-void FrmBiv::status(const QString& text)
+void OpeningStockWindow::status(const QString& text)
 {
     msg_->setText(text);
     timer_->start(5000);
 }
 
-void FrmBiv::setRowsEditable(bool on)
+void OpeningStockWindow::setRowsEditable(bool on)
 {
     for (int c : {kCode, kName, kQty, kUnit, kPrice, kMemo})
         rows_->setColEditable(c, on);
 }
 
-void FrmBiv::chooseDepot(int row)
+void OpeningStockWindow::chooseDepot(int row)
 {
     const hv::Grid& d = *depots_->grid();
     if (row < 1 || row >= d.rows())
@@ -224,7 +226,7 @@ void FrmBiv::chooseDepot(int row)
     loadRows();
 }
 
-void FrmBiv::loadRows()
+void OpeningStockWindow::loadRows()
 {
     msg_->clear();
     hv::Grid& g = rowsGrid();
@@ -271,7 +273,7 @@ int nextCol(int col)
 
 }  // namespace
 
-void FrmBiv::rowEdited(int row, int col)
+void OpeningStockWindow::rowEdited(int row, int col)
 {
     hv::Grid& g = rowsGrid();
     if (row < 1 || committing_)
@@ -290,7 +292,7 @@ void FrmBiv::rowEdited(int row, int col)
 
 // An edit ended in the cell editor: the view is still closing it, and what moves the cursor
 // waits until it is closed.
-void FrmBiv::afterEdit(const std::function<void()>& step)
+void OpeningStockWindow::afterEdit(const std::function<void()>& step)
 {
     if (editorOpen_)
         QTimer::singleShot(0, this, step);
@@ -298,12 +300,12 @@ void FrmBiv::afterEdit(const std::function<void()>& step)
         step();
 }
 
-void FrmBiv::moveOn(int row, int col)
+void OpeningStockWindow::moveOn(int row, int col)
 {
     afterEdit([this, row, col] { MoveCursorTo(rowsGrid(), row, col); });
 }
 
-void FrmBiv::rowsKey(int key)
+void OpeningStockWindow::rowsKey(int key)
 {
     const hv::Grid& g = rowsGrid();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -330,7 +332,7 @@ void FrmBiv::rowsKey(int key)
 }
 
 // F4 while a cell is being typed in: the typed text goes into the grid before the row is saved.
-void FrmBiv::commitOpenCell()
+void OpeningStockWindow::commitOpenCell()
 {
     QWidget* editor = editorOpen_ ? rows_->indexWidget(rows_->currentIndex()) : nullptr;
     if (!editor)
@@ -341,7 +343,7 @@ void FrmBiv::commitOpenCell()
     committing_ = false;
 }
 
-void FrmBiv::lookUpProduct(int row)
+void OpeningStockWindow::lookUpProduct(int row)
 {
     hv::Grid& g = rowsGrid();
     const std::vector<ProductHit> hits = productsNamed(g.text(row, kName));
@@ -357,12 +359,12 @@ void FrmBiv::lookUpProduct(int row)
         g.setText(row, kStd, hits[0].std);
         g.setText(row, kUnit, hits[0].unit);
     } else {
-        HelpBpr help(this);
+        lookup::ProductPicker help(this);
         for (const ProductHit& h : hits)
             help.addCandidate(QStringList{QString(), h.code, h.name, h.std, h.unit}.join(QLatin1Char('\t')));
         help.showModal();
         // A product found by the look-up's own search carries its tax mark before the code.
-        g.setText(row, kCode, StripTaxMark(help.PRCODE).trimmed());
+        g.setText(row, kCode, lookup::StripTaxMark(help.PRCODE).trimmed());
         g.setText(row, kName, help.PRNAME);
         g.setText(row, kStd, help.PRSTD);
         g.setText(row, kUnit, help.PRUNT);
@@ -370,7 +372,7 @@ void FrmBiv::lookUpProduct(int row)
     moveOn(row, kQty);
 }
 
-void FrmBiv::saveRow(int row)
+void OpeningStockWindow::saveRow(int row)
 {
     hv::Grid& g = rowsGrid();
     if (row < 1 || row >= g.rows())
@@ -398,7 +400,7 @@ void FrmBiv::saveRow(int row)
     }
 }
 
-void FrmBiv::removeGridRow(int row)
+void OpeningStockWindow::removeGridRow(int row)
 {
     hv::Grid& g = rowsGrid();
     for (int r = row; r + 1 < g.rows(); ++r)
@@ -409,7 +411,7 @@ void FrmBiv::removeGridRow(int row)
     g.setRows(g.rows() - 1);
 }
 
-void FrmBiv::deleteRow(int row)
+void OpeningStockWindow::deleteRow(int row)
 {
     hv::Grid& g = rowsGrid();
     if (!levelAllowsChanges()) {
@@ -442,7 +444,7 @@ void FrmBiv::deleteRow(int row)
     }
 }
 
-void FrmBiv::showClass()
+void OpeningStockWindow::showClass()
 {
     if (depot_.isEmpty()) {
         hv::MessageService::show(noDepotForListNotice(), this);
@@ -463,7 +465,7 @@ void FrmBiv::showClass()
     g.setColFormat(kPrice, hv::session().gPriceFormat);
 }
 
-void FrmBiv::applyClass()
+void OpeningStockWindow::applyClass()
 {
     if (!levelAllowsChanges()) {
         hv::MessageService::show(levelNotice(), this);
@@ -474,7 +476,7 @@ void FrmBiv::applyClass()
     for (int r = 1; r < g.rows(); ++r)
         lines.push_back(lineOf(g, r));
     // The list is written into the depot it shows, whichever depot was picked since.
-    const WriteResult res = opening::applyClass(combo2_->currentText(), listDepot_, listClass_, lines);
+    const WriteResult res = basecodes::applyClass(combo2_->currentText(), listDepot_, listClass_, lines);
     switch (res.outcome) {
     case WriteResult::Outcome::Nothing:
         return;
@@ -495,3 +497,5 @@ void FrmBiv::applyClass()
         break;
     }
 }
+
+}  // namespace basecodes

@@ -21,10 +21,12 @@ class Grid;
 class GridView;
 }  // namespace hv
 
-class FrmBiv : public QWidget {
+namespace basecodes {
+
+class OpeningStockWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmBiv(QWidget* parent = nullptr);
+    explicit OpeningStockWindow(QWidget* parent = nullptr);
 
     void chooseDepot(int row);  // a click on the depot list
     void loadRows();            // the rows of the year box's year and the chosen depot
@@ -86,3 +88,7 @@ private:
     bool editorOpen_ = false;  // a cell of the rows grid is being typed in
     bool committing_ = false;  // F4 is putting the open cell's text into the grid
 };
+// Its form name, kept so that a search for it lands here.
+using FrmBiv = OpeningStockWindow;
+
+}  // namespace basecodes

@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace basecodes {
+
 using hv::px;
 
 namespace {
@@ -27,7 +29,7 @@ constexpr int kKeepPlace = 99;
 
 }  // namespace
 
-FrmBasNew::FrmBasNew(QWidget* parent)
+QuickCodeDialog::QuickCodeDialog(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("FRM_BAS_NEW"));
@@ -72,11 +74,11 @@ FrmBasNew::FrmBasNew(QWidget* parent)
     save_ = strip.buttons[0];
     close_ = strip.buttons[1];
 
-    connect(save_, &QPushButton::clicked, this, &FrmBasNew::save);
+    connect(save_, &QPushButton::clicked, this, &QuickCodeDialog::save);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void FrmBasNew::apply(const CodeDialogRequest& request)
+void QuickCodeDialog::apply(const lookup::CodeDialogRequest& request)
 {
     FRMGU = request.FRMGU;
     FRMID = request.FRMID;
@@ -85,7 +87,7 @@ void FrmBasNew::apply(const CodeDialogRequest& request)
     nameCaption_->setText(request.Label1_1);
 }
 
-void FrmBasNew::showEvent(QShowEvent* event)
+void QuickCodeDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (activated_)
@@ -97,7 +99,7 @@ void FrmBasNew::showEvent(QShowEvent* event)
     firstActivation();
 }
 
-void FrmBasNew::firstActivation()
+void QuickCodeDialog::firstActivation()
 {
     code_->clear();
     name_->clear();
@@ -115,7 +117,7 @@ void FrmBasNew::firstActivation()
     code_->setFocus();
 }
 
-void FrmBasNew::save()
+void QuickCodeDialog::save()
 {
     if (const auto refusal = basecodes::checkQuickCode(FRMGU, code_->text(), name_->text(), nameCaption_->text())) {
         hv::MessageService::show(*refusal, this);
@@ -129,7 +131,7 @@ void FrmBasNew::save()
     accept();
 }
 
-bool FrmBasNew::eventFilter(QObject* watched, QEvent* event)
+bool QuickCodeDialog::eventFilter(QObject* watched, QEvent* event)
 {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (!box)
@@ -149,3 +151,5 @@ bool FrmBasNew::eventFilter(QObject* watched, QEvent* event)
     }
     return QDialog::eventFilter(watched, event);
 }
+
+}  // namespace basecodes

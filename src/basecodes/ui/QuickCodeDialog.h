@@ -18,16 +18,18 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class FrmBasNew : public QDialog {
+namespace basecodes {
+
+class QuickCodeDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmBasNew(QWidget* parent = nullptr);
+    explicit QuickCodeDialog(QWidget* parent = nullptr);
 
     QString FRMGU;  // the group prefix
     QString FRMID;  // "" to add a code, else the code to rename
 
     // Takes the group, the code and the captions of a request.
-    void apply(const CodeDialogRequest& request);
+    void apply(const lookup::CodeDialogRequest& request);
     // Opens at this screen position instead of the top-left corner of the screen.
     void placeAt(const QPoint& topLeft) { placeAt_ = topLeft; }
 
@@ -59,3 +61,7 @@ private:
     std::optional<QPoint> placeAt_;
     bool activated_ = false;
 };
+// Its form name, kept so that a search for it lands here.
+using FrmBasNew = QuickCodeDialog;
+
+}  // namespace basecodes

@@ -4,8 +4,10 @@
 
 #include <QLineEdit>
 
-HelpFn::HelpFn(QWidget* parent)
-    : HelpWindow(QStringLiteral("HELP_FN"), QStringLiteral("계정과목 도움창"), QStringLiteral("계정명칭"),
+namespace lookup {
+
+AccountPicker::AccountPicker(QWidget* parent)
+    : PickListWindow(QStringLiteral("HELP_FN"), QStringLiteral("계정과목 도움창"), QStringLiteral("계정명칭"),
                  QSize(5565, 5205), true, parent)
 {
     setColumns({{QStringLiteral("계정코드"), 1470, hv::GridAlign::Center},
@@ -16,13 +18,15 @@ HelpFn::HelpFn(QWidget* parent)
     finishLoad();
 }
 
-void HelpFn::runSearch()
+void AccountPicker::runSearch()
 {
     fill(LookupQueries::accounts(text1()->text(), FNGUBUN));
     focusFirstRowIfAny(2);
 }
 
-void HelpFn::activated()
+void AccountPicker::activated()
 {
     focusFirstRowIfAny(grid().col());
 }
+
+}  // namespace lookup

@@ -6,10 +6,12 @@
 // item); all "" when closed without a pick.
 #include "lookup/ui/PickListWindow.h"
 
-class HelpFn : public HelpWindow {
+namespace lookup {
+
+class AccountPicker : public PickListWindow {
     Q_OBJECT
 public:
-    explicit HelpFn(QWidget* parent = nullptr);
+    explicit AccountPicker(QWidget* parent = nullptr);
 
     // Input.
     QString FNGUBUN;
@@ -22,3 +24,7 @@ protected:
     void runSearch() override;
     void activated() override;
 };
+// Its form name, kept so that a search for it lands here.
+using HelpFn = AccountPicker;
+
+}  // namespace lookup

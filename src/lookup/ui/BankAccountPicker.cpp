@@ -4,8 +4,10 @@
 
 #include <QLineEdit>
 
-HelpCtb::HelpCtb(QWidget* parent)
-    : HelpWindow(QStringLiteral("HELP_CTB"), QStringLiteral("계좌번호 도움창"), QStringLiteral("계좌번호"),
+namespace lookup {
+
+BankAccountPicker::BankAccountPicker(QWidget* parent)
+    : PickListWindow(QStringLiteral("HELP_CTB"), QStringLiteral("계좌번호 도움창"), QStringLiteral("계좌번호"),
                  QSize(5565, 5205), true, parent)
 {
     setColumns({{QStringLiteral("계좌코드"), 1470, hv::GridAlign::Center},
@@ -18,13 +20,13 @@ HelpCtb::HelpCtb(QWidget* parent)
     finishLoad();
 }
 
-void HelpCtb::runSearch()
+void BankAccountPicker::runSearch()
 {
     fill(LookupQueries::bankAccounts(HCTCODE, text1()->text(), GUBUN == QStringLiteral("카드")));
     focusFirstRowIfAny(2);
 }
 
-void HelpCtb::activated()
+void BankAccountPicker::activated()
 {
     if (text1()->text().isEmpty())
         text1()->setFocus();
@@ -32,3 +34,5 @@ void HelpCtb::activated()
         focusGrid();
     focusFirstRowIfAny(grid().col());
 }
+
+}  // namespace lookup

@@ -6,10 +6,12 @@
 // without a pick.
 #include "lookup/ui/PickListWindow.h"
 
-class HelpCtb : public HelpWindow {
+namespace lookup {
+
+class BankAccountPicker : public PickListWindow {
     Q_OBJECT
 public:
-    explicit HelpCtb(QWidget* parent = nullptr);
+    explicit BankAccountPicker(QWidget* parent = nullptr);
 
     // Inputs.
     QString HCTCODE;
@@ -22,3 +24,7 @@ protected:
     void runSearch() override;
     void activated() override;
 };
+// Its form name, kept so that a search for it lands here.
+using HelpCtb = BankAccountPicker;
+
+}  // namespace lookup

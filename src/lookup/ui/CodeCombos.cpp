@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace lookup {
+
 namespace {
 
 const QString kStandardGap = QString(25, QLatin1Char(' ')) + QLatin1Char('\t');
@@ -93,3 +95,5 @@ bool GET_PRGROUP_COMBO(QComboBox* combo, const QString& firstItem)
 {
     return combo && fillCodeNameCombo(combo, LookupQueries::productGroupRows(), firstItem);
 }
+
+}  // namespace lookup

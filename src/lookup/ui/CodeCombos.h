@@ -10,6 +10,8 @@
 
 class QComboBox;
 
+namespace lookup {
+
 // The rows of the code-book group `prefix` (the first two characters of BAS_CODE). The order
 // argument chooses the sort and the item text:
 //   "BS_M2"     by the number value of BS_M2: BS_M2, two blanks, BS_NAME1
@@ -27,3 +29,5 @@ bool GET_DEPOT_COMBO(QComboBox* combo, const QString& firstItem = QString());
 
 // The product groups (code-book group "B0") by BAS_CODE: BAS_CODE, a blank, BS_NAME2.
 bool GET_PRGROUP_COMBO(QComboBox* combo, const QString& firstItem = QString());
+
+}  // namespace lookup

@@ -5,8 +5,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-HelpBas::HelpBas(QWidget* parent)
-    : HelpWindow(QStringLiteral("HELP_BAS"), QStringLiteral("기초 도움창"), QStringLiteral("검색(F3)"),
+namespace lookup {
+
+CodePicker::CodePicker(QWidget* parent)
+    : PickListWindow(QStringLiteral("HELP_BAS"), QStringLiteral("기초 도움창"), QStringLiteral("검색(F3)"),
                  QSize(5565, 5205), false, parent)
 {
     setDownToGrid(false);
@@ -17,14 +19,14 @@ HelpBas::HelpBas(QWidget* parent)
     finishLoad();
 }
 
-void HelpBas::runSearch()
+void CodePicker::runSearch()
 {
     fill(LookupQueries::basCodes(BASAA, BASORD, text1()->text()));
     setCurrent(1, grid().col());
     focusGrid();
 }
 
-void HelpBas::activated()
+void CodePicker::activated()
 {
     if (listed_)
         return;
@@ -34,7 +36,7 @@ void HelpBas::activated()
     text1()->setFocus();
 }
 
-void HelpBas::keyPressEvent(QKeyEvent* event)
+void CodePicker::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F3) {
         text1()->setFocus();
@@ -44,10 +46,10 @@ void HelpBas::keyPressEvent(QKeyEvent* event)
         focusGrid();
         return;
     }
-    HelpWindow::keyPressEvent(event);
+    PickListWindow::keyPressEvent(event);
 }
 
-bool HelpBas::gridKey(int key)
+bool CodePicker::gridKey(int key)
 {
     if (key == Qt::Key_F3) {
         text1()->setFocus();
@@ -55,3 +57,5 @@ bool HelpBas::gridKey(int key)
     }
     return key == Qt::Key_F4;
 }
+
+}  // namespace lookup

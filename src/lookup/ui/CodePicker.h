@@ -7,10 +7,12 @@
 // BASNAME; both "" when closed without a pick.
 #include "lookup/ui/PickListWindow.h"
 
-class HelpBas : public HelpWindow {
+namespace lookup {
+
+class CodePicker : public PickListWindow {
     Q_OBJECT
 public:
-    explicit HelpBas(QWidget* parent = nullptr);
+    explicit CodePicker(QWidget* parent = nullptr);
 
     // Inputs.
     QString BASAA;
@@ -28,3 +30,7 @@ protected:
 private:
     bool listed_ = false;  // the group is listed on the first showing only
 };
+// Its form name, kept so that a search for it lands here.
+using HelpBas = CodePicker;
+
+}  // namespace lookup

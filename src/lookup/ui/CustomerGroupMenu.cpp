@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+namespace lookup {
+
 namespace {
 
 using hv::px;
@@ -60,7 +62,7 @@ QFrame* line(QWidget* parent, int topTwips, const QString& colour)
 
 }  // namespace
 
-CtGroupPopup::CtGroupPopup(QWidget* parent)
+CustomerGroupMenu::CustomerGroupMenu(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("FRM_POPMENU"));
@@ -105,14 +107,14 @@ CtGroupPopup::CtGroupPopup(QWidget* parent)
     }
 }
 
-QString CtGroupPopup::entryCaption(int entry)
+QString CustomerGroupMenu::entryCaption(int entry)
 {
     if (entry < 0 || entry >= EntryCount)
         return QString();
     return QString::fromUtf8(kCaptions[entry]);
 }
 
-void CtGroupPopup::hoverEntry(int entry)
+void CustomerGroupMenu::hoverEntry(int entry)
 {
     if (entry < 0 || entry >= EntryCount)
         return;
@@ -122,7 +124,7 @@ void CtGroupPopup::hoverEntry(int entry)
         entries_[static_cast<size_t>(i)]->setStyleSheet(colourSheet(i == entry));
 }
 
-void CtGroupPopup::clickEntry(int entry)
+void CustomerGroupMenu::clickEntry(int entry)
 {
     switch (entry) {
     case New:
@@ -156,7 +158,7 @@ void CtGroupPopup::clickEntry(int entry)
     }
 }
 
-bool CtGroupPopup::eventFilter(QObject* watched, QEvent* event)
+bool CustomerGroupMenu::eventFilter(QObject* watched, QEvent* event)
 {
     for (int i = 0; i < EntryCount; ++i) {
         if (watched != entries_[static_cast<size_t>(i)])
@@ -173,7 +175,7 @@ bool CtGroupPopup::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void CtGroupPopup::changeEvent(QEvent* event)
+void CustomerGroupMenu::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::ActivationChange)
@@ -186,7 +188,7 @@ void CtGroupPopup::changeEvent(QEvent* event)
     }
 }
 
-void CtGroupPopup::keyPressEvent(QKeyEvent* event)
+void CustomerGroupMenu::keyPressEvent(QKeyEvent* event)
 {
     for (int i = 0; i < EntryCount; ++i) {
         if (event->key() == kAccessKeys[i]) {
@@ -196,3 +198,5 @@ void CtGroupPopup::keyPressEvent(QKeyEvent* event)
     }
     QWidget::keyPressEvent(event);
 }
+
+}  // namespace lookup

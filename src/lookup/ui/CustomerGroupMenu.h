@@ -11,12 +11,14 @@
 class QFrame;
 class QLabel;
 
-class CtGroupPopup : public QWidget {
+namespace lookup {
+
+class CustomerGroupMenu : public QWidget {
     Q_OBJECT
 public:
     enum Entry { New = 0, Change, Delete, Cancel, EntryCount };
 
-    explicit CtGroupPopup(QWidget* parent = nullptr);
+    explicit CustomerGroupMenu(QWidget* parent = nullptr);
 
     // The customer group (a code-book code of group "A0") that change and delete act on. New
     // and change show the group editor through windowOpeners().codeDialogAt (not modal);
@@ -44,3 +46,7 @@ private:
     bool wasActive_ = false;
     bool messageShowing_ = false;
 };
+// Its form name, kept so that a search for it lands here.
+using CtGroupPopup = CustomerGroupMenu;
+
+}  // namespace lookup

@@ -9,11 +9,13 @@
 #include <QPushButton>
 #include <QTabBar>
 
-const QString HelpCt::kNewCustomerCode = QStringLiteral("신규등록");
-const QString HelpCt::kChooseCustomer = QStringLiteral("거래처를 선택하세요.");
+namespace lookup {
 
-HelpCt::HelpCt(QWidget* parent)
-    : HelpWindow(QStringLiteral("HELP_CT"), QStringLiteral("거래처 도움창"), QStringLiteral("거래처"),
+const QString CustomerPicker::kNewCustomerCode = QStringLiteral("신규등록");
+const QString CustomerPicker::kChooseCustomer = QStringLiteral("거래처를 선택하세요.");
+
+CustomerPicker::CustomerPicker(QWidget* parent)
+    : PickListWindow(QStringLiteral("HELP_CT"), QStringLiteral("거래처 도움창"), QStringLiteral("거래처"),
                  QSize(10335, 5760), true, parent)
 {
     command4_ = addButton(QStringLiteral("거래처 신규등록"), QStringLiteral("Command4"));
@@ -43,25 +45,25 @@ HelpCt::HelpCt(QWidget* parent)
     finishLoad();
 }
 
-void HelpCt::chooseTab(int index)
+void CustomerPicker::chooseTab(int index)
 {
     fill(LookupQueries::customerTab(text1()->text(), CTGPSTR, index));
 }
 
-void HelpCt::runSearch()
+void CustomerPicker::runSearch()
 {
     fill(LookupQueries::customerSearch(text1()->text(), CTGPSTR, GUBUN == QLatin1String("E")));
     focusFirstRowIfAny(1);
 }
 
-void HelpCt::activated()
+void CustomerPicker::activated()
 {
     if (!CTGPSTR.isEmpty())
         runSearch();
     focusFirstRowIfAny(grid().col());
 }
 
-void HelpCt::openCustomerDialog(const QString& code)
+void CustomerPicker::openCustomerDialog(const QString& code)
 {
     const auto& open = windowOpeners().customerDialog;
     if (!open)
@@ -73,15 +75,17 @@ void HelpCt::openCustomerDialog(const QString& code)
 
 void PickCustomerCodeAndName(QLineEdit* box, QWidget* parent)
 {
-    HelpCt dialog(parent);
+    CustomerPicker dialog(parent);
     hv::MessageService::execDialog(&dialog);
     box->setText((dialog.CTCODE + QLatin1Char(' ') + dialog.CTNAME).trimmed());
 }
 
 void PickCustomerNameAndTag(QLineEdit* box, QWidget* parent)
 {
-    HelpCt dialog(parent);
+    CustomerPicker dialog(parent);
     hv::MessageService::execDialog(&dialog);
     box->setText(dialog.CTNAME);
     SetBoxTag(box, dialog.CTCODE);
 }
+
+}  // namespace lookup

@@ -12,10 +12,12 @@
 class QLineEdit;
 class QTabBar;
 
-class HelpCt : public HelpWindow {
+namespace lookup {
+
+class CustomerPicker : public PickListWindow {
     Q_OBJECT
 public:
-    explicit HelpCt(QWidget* parent = nullptr);
+    explicit CustomerPicker(QWidget* parent = nullptr);
 
     // Inputs.
     QString CTGPSTR;
@@ -51,9 +53,13 @@ private:
     QPushButton* command4_ = nullptr;
     QPushButton* command3_ = nullptr;
 };
+// Its form name, kept so that a search for it lands here.
+using HelpCt = CustomerPicker;
 
 // The "..." beside a customer box: the look-up shown modally without a preset text; the box then
 // takes the picked code, a blank and the name, trimmed (empty when nothing was picked).
 void PickCustomerCodeAndName(QLineEdit* box, QWidget* parent);
 // The same for a box that shows the name and keeps the code as its tag.
 void PickCustomerNameAndTag(QLineEdit* box, QWidget* parent);
+
+}  // namespace lookup

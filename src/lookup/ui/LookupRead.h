@@ -4,6 +4,8 @@
 #include "lookup/LookupQueries.h"
 #include "platform/ui/MessageService.h"
 
+namespace lookup {
+
 namespace LookupQueries {
 
 inline bool readOk(const LookupRows& rows)
@@ -14,3 +16,5 @@ inline bool readOk(const LookupRows& rows)
 }
 
 }  // namespace LookupQueries
+
+}  // namespace lookup

@@ -21,6 +21,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+namespace lookup {
+
 namespace {
 
 using hv::kTwipsPerPixel;
@@ -32,7 +34,7 @@ bool isEnter(int key)
 
 }  // namespace
 
-HelpWindow::HelpWindow(const QString& objectName, const QString& caption, const QString& labelCaption,
+PickListWindow::PickListWindow(const QString& objectName, const QString& caption, const QString& labelCaption,
                        QSize designTwips, bool findButton, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , design_(designTwips)
@@ -54,42 +56,42 @@ HelpWindow::HelpWindow(const QString& objectName, const QString& caption, const 
     topBar_->addWidget(text1_, 1);
     if (findButton) {
         command1_ = addButton(QStringLiteral("찾기"), QStringLiteral("Command1"));
-        connect(command1_, &QPushButton::clicked, this, &HelpWindow::search);
+        connect(command1_, &QPushButton::clicked, this, &PickListWindow::search);
     }
     body_ = new QVBoxLayout(this);
     body_->addLayout(topBar_);
     body_->addWidget(flex_, 1);
 
-    connect(flex_, &hv::GridView::keyPressed, this, &HelpWindow::onGridKey);
+    connect(flex_, &hv::GridView::keyPressed, this, &PickListWindow::onGridKey);
     connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { pickRow(row); });
 }
 
-hv::Grid& HelpWindow::grid() const
+hv::Grid& PickListWindow::grid() const
 {
     return *flex_->grid();
 }
 
-void HelpWindow::addCandidate(const QString& tabJoinedCells)
+void PickListWindow::addCandidate(const QString& tabJoinedCells)
 {
     grid().addItem(tabJoinedCells);
 }
 
-int HelpWindow::dataRows() const
+int PickListWindow::dataRows() const
 {
     return grid().rows() - grid().fixedRows();
 }
 
-int HelpWindow::showModal()
+int PickListWindow::showModal()
 {
     return hv::MessageService::execDialog(this);
 }
 
-void HelpWindow::search()
+void PickListWindow::search()
 {
     runSearch();
 }
 
-bool HelpWindow::pickRow(int row)
+bool PickListWindow::pickRow(int row)
 {
     if (!isDataRow(row))
         return false;
@@ -100,12 +102,12 @@ bool HelpWindow::pickRow(int row)
     return true;
 }
 
-bool HelpWindow::gridKey(int)
+bool PickListWindow::gridKey(int)
 {
     return false;
 }
 
-void HelpWindow::setColumns(const std::vector<Column>& columns)
+void PickListWindow::setColumns(const std::vector<Column>& columns)
 {
     hv::Grid& g = grid();
     g.setCols(static_cast<int>(columns.size()));
@@ -120,7 +122,7 @@ void HelpWindow::setColumns(const std::vector<Column>& columns)
     }
 }
 
-QPushButton* HelpWindow::addButton(const QString& caption, const QString& objectName)
+QPushButton* PickListWindow::addButton(const QString& caption, const QString& objectName)
 {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(objectName);
@@ -129,7 +131,7 @@ QPushButton* HelpWindow::addButton(const QString& caption, const QString& object
     return button;
 }
 
-QTabBar* HelpWindow::addNameTabs()
+QTabBar* PickListWindow::addNameTabs()
 {
     auto* tabs = new QTabBar(this);
     tabs->setObjectName(QStringLiteral("TabOne1"));
@@ -153,7 +155,7 @@ QTabBar* HelpWindow::addNameTabs()
     return tabs;
 }
 
-void HelpWindow::finishLoad()
+void PickListWindow::finishLoad()
 {
     // Wide enough for every column of the grid next to its scroll bar.
     int columns = 0;
@@ -167,7 +169,7 @@ void HelpWindow::finishLoad()
     setFixedSize(size());
 }
 
-bool HelpWindow::fill(const LookupRows& rows)
+bool PickListWindow::fill(const LookupRows& rows)
 {
     BusyCursor busy;
     hv::Grid& g = grid();
@@ -181,27 +183,27 @@ bool HelpWindow::fill(const LookupRows& rows)
     return true;
 }
 
-QString HelpWindow::cell(int row, int col) const
+QString PickListWindow::cell(int row, int col) const
 {
     return grid().text(row, col);
 }
 
-bool HelpWindow::isDataRow(int row) const
+bool PickListWindow::isDataRow(int row) const
 {
     return row >= grid().fixedRows() && row < grid().rows();
 }
 
-void HelpWindow::setCurrent(int row, int col)
+void PickListWindow::setCurrent(int row, int col)
 {
     grid().setCurrent(row, col);
 }
 
-void HelpWindow::focusGrid()
+void PickListWindow::focusGrid()
 {
     flex_->setFocus();
 }
 
-void HelpWindow::focusFirstRowIfAny(int col)
+void PickListWindow::focusFirstRowIfAny(int col)
 {
     if (dataRows() < 1)
         return;
@@ -209,14 +211,14 @@ void HelpWindow::focusFirstRowIfAny(int col)
     focusGrid();
 }
 
-void HelpWindow::showEvent(QShowEvent* event)
+void PickListWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
         activated();
 }
 
-void HelpWindow::keyPressEvent(QKeyEvent* event)
+void PickListWindow::keyPressEvent(QKeyEvent* event)
 {
     // No Esc in a look-up window, and Enter never presses a button.
     if (event->key() == Qt::Key_Escape || isEnter(event->key())) {
@@ -226,7 +228,7 @@ void HelpWindow::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-bool HelpWindow::eventFilter(QObject* watched, QEvent* event)
+bool PickListWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == text1_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -242,7 +244,7 @@ bool HelpWindow::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void HelpWindow::onGridKey(int key, Qt::KeyboardModifiers)
+void PickListWindow::onGridKey(int key, Qt::KeyboardModifiers)
 {
     if (isEnter(key)) {
         flex_->consumeKey();
@@ -258,8 +260,10 @@ void HelpWindow::onGridKey(int key, Qt::KeyboardModifiers)
         flex_->consumeKey();
 }
 
-void HelpWindow::exportGrid()
+void PickListWindow::exportGrid()
 {
     BusyCursor busy;
     GRID_TO_EXCEL(grid(), QString(), QString());
 }
+
+}  // namespace lookup

@@ -3,7 +3,7 @@
 // button "찾기" (when the window has one) and the pick grid, whose first row holds the column
 // captions. A look-up is made afresh for each opening:
 //
-//     HelpCt w(parent);                 // the load step runs here
+//     CustomerPicker w(parent);                 // the load step runs here
 //     w.GUBUN = "E";                    // inputs
 //     w.text1()->setText(typed);        // optional search text
 //     w.addCandidate("C001\t가나상사");  // optional candidate rows (cells joined by Tabs)
@@ -29,13 +29,15 @@ class QLineEdit;
 class QPushButton;
 class QTabBar;
 class QVBoxLayout;
-struct LookupRows;
-
 namespace hv {
 class GridView;
 }
 
-class HelpWindow : public QDialog {
+namespace lookup {
+
+struct LookupRows;
+
+class PickListWindow : public QDialog {
     Q_OBJECT
 public:
     QLabel* label1() const { return label1_; }
@@ -73,7 +75,7 @@ protected:
         int col;
     };
 
-    HelpWindow(const QString& objectName, const QString& caption, const QString& labelCaption, QSize designTwips,
+    PickListWindow(const QString& objectName, const QString& caption, const QString& labelCaption, QSize designTwips,
                bool findButton, QWidget* parent);
 
     // The step each window fills in.
@@ -128,3 +130,7 @@ private:
     QHBoxLayout* topBar_ = nullptr;
     QVBoxLayout* body_ = nullptr;
 };
+// Its form name, kept so that a search for it lands here.
+using HelpWindow = PickListWindow;
+
+}  // namespace lookup

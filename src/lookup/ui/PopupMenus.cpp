@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QPointer>
 
+namespace lookup {
+
 namespace {
 
 QAction* itemAt(const std::vector<QAction*>& items, int index)
@@ -39,16 +41,16 @@ void ShowMnuPopPrint(MnuPopPrint&& print)
 
 }  // namespace
 
-MnuPop& MNU_POP()
+PopupMenus& MNU_POP()
 {
     // Never released: the holder lives as long as the program.
-    static QPointer<MnuPop> holder;
+    static QPointer<PopupMenus> holder;
     if (!holder)
-        holder = new MnuPop();
+        holder = new PopupMenus();
     return *holder;
 }
 
-MnuPop::MnuPop()
+PopupMenus::PopupMenus()
     : QWidget(nullptr)
 {
     setObjectName(QStringLiteral("MNU_POP"));
@@ -63,7 +65,7 @@ MnuPop::MnuPop()
     // The items of a menu whose handler takes the item's index, named <prefix>_<index>;
     // an empty caption is a separator.
     auto addItems = [this](QMenu* menu, const QString& prefix, const QStringList& captions,
-                           void (MnuPop::*click)(int), std::vector<QAction*>& items) {
+                           void (PopupMenus::*click)(int), std::vector<QAction*>& items) {
         for (int i = 0; i < captions.size(); ++i) {
             QAction* a = captions[i].isEmpty() ? menu->addSeparator() : menu->addAction(captions[i]);
             a->setObjectName(QStringLiteral("%1_%2").arg(prefix).arg(i));
@@ -77,17 +79,17 @@ MnuPop::MnuPop()
     addItems(mnuCT, QStringLiteral("mnuCT_TypeA"),
              {QStringLiteral("전체거래처인쇄 "), QStringLiteral("해당그룹만인쇄"), QStringLiteral("거래처계약"),
               QStringLiteral("거래처카드")},
-             &MnuPop::mnuCT_TypeA_Click, typeA_);
+             &PopupMenus::mnuCT_TypeA_Click, typeA_);
 
     mnuPrint = makeMenu("mnuPrint", QStringLiteral("인쇄"));
     addItems(mnuPrint, QStringLiteral("mnuPrint_TypeB"), {QStringLiteral("선택대분류만 인쇄"), QStringLiteral("전체 인쇄")},
-             &MnuPop::mnuPrint_TypeB_Click, typeB_);
+             &PopupMenus::mnuPrint_TypeB_Click, typeB_);
 
     mnuProcess = makeMenu("mnuProcess", QStringLiteral("처리"));
     addItems(mnuProcess, QStringLiteral("mnuProcess0"),
              {QStringLiteral("신규          "), QStringLiteral("변경"), QStringLiteral("삭제"), QString(),
               QStringLiteral("검색"), QString(), QStringLiteral("취소")},
-             &MnuPop::mnuProcess0_Click, process0_);
+             &PopupMenus::mnuProcess0_Click, process0_);
     process0_[4]->setEnabled(false);
     // Each opening of the group menu starts with no outcome, however it is popped.
     connect(mnuProcess, &QMenu::aboutToShow, this, [this] { RefStu = 0; });
@@ -95,12 +97,12 @@ MnuPop::MnuPop()
     mnuFORMPAC = makeMenu("mnuFORMPAC", QStringLiteral("회계"));
     mnuFORMPrintAC = mnuFORMPAC->addAction(QStringLiteral("회계전표인쇄"));
     mnuFORMPrintAC->setObjectName(QStringLiteral("mnuFORMPrintAC"));
-    connect(mnuFORMPrintAC, &QAction::triggered, this, &MnuPop::mnuFORMPrintAC_Click);
+    connect(mnuFORMPrintAC, &QAction::triggered, this, &PopupMenus::mnuFORMPrintAC_Click);
 
     mnuFORMPTM = makeMenu("mnuFORMPTM", QStringLiteral("계산서"));
     mnuFORMPrintTM = mnuFORMPTM->addAction(QStringLiteral("세금계산서발행"));
     mnuFORMPrintTM->setObjectName(QStringLiteral("mnuFORMPrintTM"));
-    connect(mnuFORMPrintTM, &QAction::triggered, this, &MnuPop::mnuFORMPrintTM_Click);
+    connect(mnuFORMPrintTM, &QAction::triggered, this, &PopupMenus::mnuFORMPrintTM_Click);
 
     // A print whose printer is not plugged in is shown disabled, never a click that does nothing.
     connect(mnuFORMPAC, &QMenu::aboutToShow, this,
@@ -111,41 +113,41 @@ MnuPop::MnuPop()
     mnuFORMPDAY = makeMenu("mnuFORMPDAY", QStringLiteral("일일판매/입고 내역 집계"));
     mnuFORMPrintDAY = mnuFORMPDAY->addAction(QStringLiteral("외부용 인쇄"));
     mnuFORMPrintDAY->setObjectName(QStringLiteral("mnuFORMPrintDAY"));
-    connect(mnuFORMPrintDAY, &QAction::triggered, this, &MnuPop::mnuFORMPrintDAY_Click);
+    connect(mnuFORMPrintDAY, &QAction::triggered, this, &PopupMenus::mnuFORMPrintDAY_Click);
 }
 
-QAction* MnuPop::mnuCT_TypeA(int index) const
+QAction* PopupMenus::mnuCT_TypeA(int index) const
 {
     return itemAt(typeA_, index);
 }
 
-QAction* MnuPop::mnuPrint_TypeB(int index) const
+QAction* PopupMenus::mnuPrint_TypeB(int index) const
 {
     return itemAt(typeB_, index);
 }
 
-QAction* MnuPop::mnuProcess0(int index) const
+QAction* PopupMenus::mnuProcess0(int index) const
 {
     return itemAt(process0_, index);
 }
 
-void MnuPop::popup(QMenu* menu, const QPoint& globalPos)
+void PopupMenus::popup(QMenu* menu, const QPoint& globalPos)
 {
     if (menu)
         menu->exec(globalPos);
 }
 
-void MnuPop::mnuCT_TypeA_Click(int index)
+void PopupMenus::mnuCT_TypeA_Click(int index)
 {
     ShowMnuPopPrint(BuildCustomerPrint(index, cWhereStr, cWhereStrTitle, strCTCode));
 }
 
-void MnuPop::mnuPrint_TypeB_Click(int index)
+void PopupMenus::mnuPrint_TypeB_Click(int index)
 {
     ShowMnuPopPrint(BuildProductPrint(index, PRKIND, cWhereStrTitle));
 }
 
-void MnuPop::openCodeDialog(const QString& code)
+void PopupMenus::openCodeDialog(const QString& code)
 {
     const std::optional<CodeDialogRequest> req = GroupCodeDialog(FRMGU, code);
     const auto& open = windowOpeners().codeDialog;
@@ -155,7 +157,7 @@ void MnuPop::openCodeDialog(const QString& code)
     RefStu = -1;
 }
 
-void MnuPop::mnuProcess0_Click(int index)
+void PopupMenus::mnuProcess0_Click(int index)
 {
     switch (index) {
     case 0:
@@ -187,17 +189,19 @@ void MnuPop::mnuProcess0_Click(int index)
     }
 }
 
-void MnuPop::mnuFORMPrintAC_Click()
+void PopupMenus::mnuFORMPrintAC_Click()
 {
     printIdsWith(windowOpeners().printAC, printIds);
 }
 
-void MnuPop::mnuFORMPrintTM_Click()
+void PopupMenus::mnuFORMPrintTM_Click()
 {
     printIdsWith(windowOpeners().printTM, printIds);
 }
 
-void MnuPop::mnuFORMPrintDAY_Click()
+void PopupMenus::mnuFORMPrintDAY_Click()
 {
     ShowMnuPopPrint(BuildDailySummaryPrint(daySummary));
 }
+
+}  // namespace lookup

@@ -22,7 +22,9 @@ class QAction;
 class QMenu;
 class QPoint;
 
-class MnuPop : public QWidget {
+namespace lookup {
+
+class PopupMenus : public QWidget {
     Q_OBJECT
 public:
     // --- public values, set by the popping window before the pop-up ---
@@ -68,14 +70,18 @@ public:
     void mnuFORMPrintDAY_Click();
 
 private:
-    friend MnuPop& MNU_POP();
-    MnuPop();
+    friend PopupMenus& MNU_POP();
+    PopupMenus();
     void openCodeDialog(const QString& code);
 
     std::vector<QAction*> typeA_;
     std::vector<QAction*> typeB_;
     std::vector<QAction*> process0_;
 };
+// Its form name, kept so that a search for it lands here.
+using MnuPop = PopupMenus;
 
 // The one holder, made on first use.
-MnuPop& MNU_POP();
+PopupMenus& MNU_POP();
+
+}  // namespace lookup

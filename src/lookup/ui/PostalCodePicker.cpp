@@ -4,8 +4,10 @@
 
 #include <QLineEdit>
 
-HelpZip::HelpZip(QWidget* parent)
-    : HelpWindow(QStringLiteral("HELP_ZIP"), QStringLiteral("우편번호 도움창"), QStringLiteral("읍면동"),
+namespace lookup {
+
+PostalCodePicker::PostalCodePicker(QWidget* parent)
+    : PickListWindow(QStringLiteral("HELP_ZIP"), QStringLiteral("우편번호 도움창"), QStringLiteral("읍면동"),
                  QSize(5565, 5205), true, parent)
 {
     setColumns({{QStringLiteral("우편번호"), 900, hv::GridAlign::Center},
@@ -15,13 +17,15 @@ HelpZip::HelpZip(QWidget* parent)
     finishLoad();
 }
 
-void HelpZip::runSearch()
+void PostalCodePicker::runSearch()
 {
     fill(LookupQueries::zipCodes(text1()->text()));
     focusFirstRowIfAny(1);
 }
 
-void HelpZip::activated()
+void PostalCodePicker::activated()
 {
     focusFirstRowIfAny(grid().col());
 }
+
+}  // namespace lookup

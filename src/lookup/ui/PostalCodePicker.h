@@ -5,10 +5,12 @@
 // empty in a new company; the postal-code window fills it.
 #include "lookup/ui/PickListWindow.h"
 
-class HelpZip : public HelpWindow {
+namespace lookup {
+
+class PostalCodePicker : public PickListWindow {
     Q_OBJECT
 public:
-    explicit HelpZip(QWidget* parent = nullptr);
+    explicit PostalCodePicker(QWidget* parent = nullptr);
 
     // Outputs.
     QString ZIPCODE;
@@ -18,3 +20,7 @@ protected:
     void runSearch() override;
     void activated() override;
 };
+// Its form name, kept so that a search for it lands here.
+using HelpZip = PostalCodePicker;
+
+}  // namespace lookup

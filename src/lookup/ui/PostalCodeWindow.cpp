@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace lookup {
+
 namespace {
 
 using hv::px;
@@ -38,7 +40,7 @@ struct ColumnLook {
     hv::GridAlign align;
 };
 
-const ColumnLook kColumns[ZipTable::FieldCount] = {
+const ColumnLook kColumns[PostalCodeTable::FieldCount] = {
     {840, hv::GridAlign::Center},  {900, hv::GridAlign::General}, {855, hv::GridAlign::Center},
     {1545, hv::GridAlign::Left},   {1695, hv::GridAlign::Left},   {1950, hv::GridAlign::Left},
     {1635, hv::GridAlign::Left},
@@ -46,13 +48,13 @@ const ColumnLook kColumns[ZipTable::FieldCount] = {
 
 }  // namespace
 
-FrmZip::FrmZip(QWidget* parent)
+PostalCodeWindow::PostalCodeWindow(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("FRM_ZIP"));
     setWindowTitle(QStringLiteral("우편번호 관리"));
     openZipLookup = [this](QString& zipCode, QString& address) {
-        HelpZip help(this);
+        PostalCodePicker help(this);
         help.showModal();
         if (help.ZIPCODE.isEmpty())
             return false;
@@ -77,7 +79,7 @@ FrmZip::FrmZip(QWidget* parent)
         "QTabBar::tab { padding: 4px 6px; margin-right: 1px; border: 1px solid palette(mid); border-bottom: none;"
         " border-top-left-radius: 3px; border-top-right-radius: 3px; background: palette(button); }"
         "QTabBar::tab:selected { background: palette(base); font-weight: bold; }"));
-    for (const QString& p : ZipTable::tabCaptions())
+    for (const QString& p : PostalCodeTable::tabCaptions())
         tabs_->addTab(p);
     tabLayout->addWidget(tabs_);
     flex_ = new hv::GridView(tabPanel_);
@@ -86,12 +88,12 @@ FrmZip::FrmZip(QWidget* parent)
     tabLayout->addWidget(flex_);
 
     hv::Grid& g = grid();
-    g.setCols(ZipTable::FieldCount);
+    g.setCols(PostalCodeTable::FieldCount);
     g.setRows(1);
     g.setFixedRows(1);
     g.setFixedCols(0);
-    for (int c = 0; c < ZipTable::FieldCount; ++c) {
-        g.setText(0, c, ZipTable::gridCaptions().at(c));
+    for (int c = 0; c < PostalCodeTable::FieldCount; ++c) {
+        g.setText(0, c, PostalCodeTable::gridCaptions().at(c));
         g.setColWidth(c, kColumns[c].width);
         g.setColAlignment(c, kColumns[c].align);
         flex_->setColEditable(c, true);
@@ -104,20 +106,20 @@ FrmZip::FrmZip(QWidget* parent)
     auto* form = new QFormLayout(editFrame_);
     form->setContentsMargins(px(200), px(240), px(200), px(200));
     form->setVerticalSpacing(px(120));
-    for (int i = 0; i < ZipTable::FieldCount; ++i) {
+    for (int i = 0; i < PostalCodeTable::FieldCount; ++i) {
         auto* box = new QLineEdit(editFrame_);
         box->setObjectName(QStringLiteral("Text1_%1").arg(i));
-        if (i <= ZipTable::SIDO)
+        if (i <= PostalCodeTable::SIDO)
             box->setAlignment(Qt::AlignCenter);
         boxes_[static_cast<size_t>(i)] = box;
-        form->addRow(new QLabel(ZipTable::boxCaptions().at(i), editFrame_), box);
+        form->addRow(new QLabel(PostalCodeTable::boxCaptions().at(i), editFrame_), box);
     }
     // The province is one of the tabs: typing offers them.
-    auto* provinceChoices = new QCompleter(ZipTable::provinces(), boxes_[ZipTable::SIDO]);
+    auto* provinceChoices = new QCompleter(PostalCodeTable::provinces(), boxes_[PostalCodeTable::SIDO]);
     provinceChoices->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
-    boxes_[ZipTable::SIDO]->setCompleter(provinceChoices);
-    boxes_[ZipTable::SIDO]->setToolTip(ZipTable::provinces().join(QStringLiteral(", ")));
-    QLineEdit* keyBox = boxes_[ZipTable::SEQ];
+    boxes_[PostalCodeTable::SIDO]->setCompleter(provinceChoices);
+    boxes_[PostalCodeTable::SIDO]->setToolTip(PostalCodeTable::provinces().join(QStringLiteral(", ")));
+    QLineEdit* keyBox = boxes_[PostalCodeTable::SEQ];
     keyBox->setReadOnly(true);
     keyBox->setFocusPolicy(Qt::NoFocus);
     keyBox->setStyleSheet(QStringLiteral("QLineEdit { color: yellow; background-color: palette(highlight); "
@@ -125,7 +127,7 @@ FrmZip::FrmZip(QWidget* parent)
     find_ = new QPushButton(QStringLiteral("찾기"), editFrame_);
     find_->setObjectName(QStringLiteral("Command2"));
     find_->hide();
-    connect(find_, &QPushButton::clicked, this, &FrmZip::onFind);
+    connect(find_, &QPushButton::clicked, this, &PostalCodeWindow::onFind);
 
     // The bottom bar: status label and the buttons.
     bottomBar_ = new QFrame(this);
@@ -162,53 +164,53 @@ FrmZip::FrmZip(QWidget* parent)
     fillProvince();
 }
 
-hv::Grid& FrmZip::grid() const
+hv::Grid& PostalCodeWindow::grid() const
 {
     return *flex_->grid();
 }
 
-void FrmZip::fillProvince()
+void PostalCodeWindow::fillProvince()
 {
-    GET_GRID(ZipTable::selectProvince(tabs_->tabText(tabs_->currentIndex())), grid(), true, false);
+    GET_GRID(PostalCodeTable::selectProvince(tabs_->tabText(tabs_->currentIndex())), grid(), true, false);
 }
 
-void FrmZip::fillTown(int row)
+void PostalCodeWindow::fillTown(int row)
 {
-    const QString dong = grid().text(row, ZipTable::DONG);
-    GET_GRID(ZipTable::selectProvinceDong(tabs_->tabText(tabs_->currentIndex()), dong), grid(), true, false);
+    const QString dong = grid().text(row, PostalCodeTable::DONG);
+    GET_GRID(PostalCodeTable::selectProvinceDong(tabs_->tabText(tabs_->currentIndex()), dong), grid(), true, false);
 }
 
-void FrmZip::pickRow(int row)
+void PostalCodeWindow::pickRow(int row)
 {
     const hv::Grid& g = grid();
     if (row < g.fixedRows() || row >= g.rows())
         return;
-    ZipTable::Boxes cells;
-    for (int c = 0; c < ZipTable::FieldCount; ++c)
+    PostalCodeTable::Boxes cells;
+    for (int c = 0; c < PostalCodeTable::FieldCount; ++c)
         cells[static_cast<size_t>(c)] = g.text(row, c);
     if (table_.pick(cells))
         writeBoxes();
 }
 
-void FrmZip::onButton(int index)
+void PostalCodeWindow::onButton(int index)
 {
     switch (index) {
     case 0:
         table_.startNew();
         writeBoxes();
-        focusBox(ZipTable::ZIPCODE);
+        focusBox(PostalCodeTable::ZIPCODE);
         showMode();
         break;
     case 1:
     case 2: {
         readBoxes();
-        const ZipTable::Result r = index == 1 ? table_.remove() : table_.save();
+        const PostalCodeTable::Result r = index == 1 ? table_.remove() : table_.save();
         hv::MessageService::show(r.notice, this);
         writeBoxes();
         showMode();
         // The list shows what was written at once: a deleted row is not left there to be
         // picked or exported, a saved one is not missing.
-        if (r.outcome == ZipTable::Outcome::Done)
+        if (r.outcome == PostalCodeTable::Outcome::Done)
             fillProvince();
         focusBox(r.focusBox);
         break;
@@ -221,49 +223,49 @@ void FrmZip::onButton(int index)
     }
 }
 
-void FrmZip::onFind()
+void PostalCodeWindow::onFind()
 {
     if (!openZipLookup)
         return;
     QString zip, address;
     if (!openZipLookup(zip, address))
         return;
-    boxes_[ZipTable::ZIPCODE]->setText(zip);
-    boxes_[ZipTable::GUGUN]->setText(address);
+    boxes_[PostalCodeTable::ZIPCODE]->setText(zip);
+    boxes_[PostalCodeTable::GUGUN]->setText(address);
 }
 
-void FrmZip::readBoxes()
+void PostalCodeWindow::readBoxes()
 {
-    for (int i = 0; i < ZipTable::FieldCount; ++i)
+    for (int i = 0; i < PostalCodeTable::FieldCount; ++i)
         table_.boxes[static_cast<size_t>(i)] = boxes_[static_cast<size_t>(i)]->text();
 }
 
-void FrmZip::writeBoxes()
+void PostalCodeWindow::writeBoxes()
 {
-    for (int i = 0; i < ZipTable::FieldCount; ++i)
+    for (int i = 0; i < PostalCodeTable::FieldCount; ++i)
         boxes_[static_cast<size_t>(i)]->setText(table_.boxes[static_cast<size_t>(i)]);
 }
 
-void FrmZip::showMode()
+void PostalCodeWindow::showMode()
 {
     buttons_[0]->setVisible(!table_.newMode);
     buttons_[1]->setVisible(!table_.newMode);
 }
 
-void FrmZip::focusBox(int i)
+void PostalCodeWindow::focusBox(int i)
 {
-    if (i >= 0 && i < ZipTable::FieldCount)
+    if (i >= 0 && i < PostalCodeTable::FieldCount)
         boxes_[static_cast<size_t>(i)]->setFocus();
 }
 
-void FrmZip::activate()
+void PostalCodeWindow::activate()
 {
     table_.activate();
     writeBoxes();
-    focusBox(ZipTable::ZIPCODE);
+    focusBox(PostalCodeTable::ZIPCODE);
 }
 
-void FrmZip::layOut()
+void PostalCodeWindow::layOut()
 {
     const int inner = width();
     const int bottom = px(kBottomHeight);
@@ -277,13 +279,13 @@ void FrmZip::layOut()
     buttonPanel_->move(inner - buttonPanel_->width(), 0);
 }
 
-void FrmZip::resizeEvent(QResizeEvent* event)
+void PostalCodeWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layOut();
 }
 
-void FrmZip::showEvent(QShowEvent* event)
+void PostalCodeWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     watchActivation();
@@ -295,7 +297,7 @@ void FrmZip::showEvent(QShowEvent* event)
 
 // Activation is the window becoming the active child window of the main window; a
 // message box closing over it, or the program coming back to the front, is none.
-void FrmZip::watchActivation()
+void PostalCodeWindow::watchActivation()
 {
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (!sub || sub == subWindow_)
@@ -317,3 +319,5 @@ void FrmZip::watchActivation()
         }
     });
 }
+
+}  // namespace lookup

@@ -2,7 +2,7 @@
 // The postal-code window "FRM_ZIP", captioned "우편번호 관리": browses the table ZIP by
 // province (the last tab "기타" holds the rows of no province), corrects rows, adds and
 // deletes them; the list is refilled after each save and delete. A child window of the
-// main window (one instance); the rules live in ZipTable.
+// main window (one instance); the rules live in PostalCodeTable.
 #include "lookup/PostalCodeTable.h"
 
 #include <QPointer>
@@ -22,10 +22,12 @@ class Grid;
 class GridView;
 }  // namespace hv
 
-class FrmZip : public QWidget {
+namespace lookup {
+
+class PostalCodeWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmZip(QWidget* parent = nullptr);
+    explicit PostalCodeWindow(QWidget* parent = nullptr);
 
     // The postal-code look-up behind the hidden "찾기" button: returns false when nothing
     // was picked, else the picked postal code and address. Unset: the button does nothing.
@@ -38,7 +40,7 @@ public:
     QPushButton* Command1(int i) const { return buttons_.at(static_cast<size_t>(i)); }
     QPushButton* Command2() const { return find_; }
     QLabel* statusLabel() const { return status_; }
-    const ZipTable& state() const { return table_; }
+    const PostalCodeTable& state() const { return table_; }
 
     // What activation of the window does (boxes and key cleared, focus to the postal code).
     // Called when the window becomes the active child window.
@@ -61,7 +63,7 @@ private:
     void layOut();
     void watchActivation();
 
-    ZipTable table_;
+    PostalCodeTable table_;
     QTabBar* tabs_ = nullptr;
     QWidget* tabPanel_ = nullptr;
     hv::GridView* flex_ = nullptr;
@@ -69,9 +71,13 @@ private:
     QFrame* bottomBar_ = nullptr;
     QFrame* buttonPanel_ = nullptr;
     QLabel* status_ = nullptr;
-    std::array<QLineEdit*, ZipTable::FieldCount> boxes_{};
+    std::array<QLineEdit*, PostalCodeTable::FieldCount> boxes_{};
     std::array<QPushButton*, 4> buttons_{};
     QPushButton* find_ = nullptr;
     QPointer<QMdiSubWindow> subWindow_;
     bool active_ = false;
 };
+// Its form name, kept so that a search for it lands here.
+using FrmZip = PostalCodeWindow;
+
+}  // namespace lookup

@@ -11,8 +11,10 @@
 #include <QPushButton>
 #include <QTabBar>
 
-HelpBpr::HelpBpr(QWidget* parent)
-    : HelpWindow(QStringLiteral("HELP_BPR"), QStringLiteral("품목 도움창"), QStringLiteral("품목명"),
+namespace lookup {
+
+ProductPicker::ProductPicker(QWidget* parent)
+    : PickListWindow(QStringLiteral("HELP_BPR"), QStringLiteral("품목 도움창"), QStringLiteral("품목명"),
                  QSize(11625, 5850), true, parent)
 {
     command2_ = addButton(QStringLiteral("새품목"), QStringLiteral("Command2"));
@@ -48,35 +50,35 @@ HelpBpr::HelpBpr(QWidget* parent)
     command2_->setVisible(hv::session().gPRNewLock != QLatin1String("NO"));
 }
 
-void HelpBpr::chooseTab(int index)
+void ProductPicker::chooseTab(int index)
 {
     fill(LookupQueries::productTab(text1()->text(), index));
     focusFirstRowIfAny(1);
 }
 
-void HelpBpr::showPicture()
+void ProductPicker::showPicture()
 {
     const int row = grid().row();
     if (!isDataRow(row))
         return;
-    BoxPrPic viewer(this);
+    ProductPictureViewer viewer(this);
     viewer.PRCODE = cell(row, 1).mid(1);  // without the tax mark
     viewer.showModal();
 }
 
-void HelpBpr::runSearch()
+void ProductPicker::runSearch()
 {
     if (fill(LookupQueries::products(text1()->text())))
         autoSizeShownColumns();
     focusFirstRowIfAny(1);
 }
 
-void HelpBpr::activated()
+void ProductPicker::activated()
 {
     focusFirstRowIfAny(1);
 }
 
-bool HelpBpr::gridKey(int key)
+bool ProductPicker::gridKey(int key)
 {
     if (key != Qt::Key_F3)
         return false;
@@ -85,7 +87,7 @@ bool HelpBpr::gridKey(int key)
 }
 
 // Every shown column fits its contents; the hidden ones stay hidden.
-void HelpBpr::autoSizeShownColumns()
+void ProductPicker::autoSizeShownColumns()
 {
     hv::Grid& g = grid();
     for (int c = 0; c < g.cols(); ++c) {
@@ -93,3 +95,5 @@ void HelpBpr::autoSizeShownColumns()
             g.autoSizeCol(c, 10);
     }
 }
+
+}  // namespace lookup

@@ -15,10 +15,12 @@
 class QLabel;
 class QTabBar;
 
-class HelpBpr : public HelpWindow {
+namespace lookup {
+
+class ProductPicker : public PickListWindow {
     Q_OBJECT
 public:
-    explicit HelpBpr(QWidget* parent = nullptr);
+    explicit ProductPicker(QWidget* parent = nullptr);
 
     // Outputs.
     QString PRCODE;
@@ -52,3 +54,7 @@ private:
     QLabel* lblMsg_ = nullptr;
     QTabBar* tabOne1_ = nullptr;
 };
+// Its form name, kept so that a search for it lands here.
+using HelpBpr = ProductPicker;
+
+}  // namespace lookup

@@ -12,6 +12,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+namespace lookup {
+
 namespace {
 
 using hv::kTwipsPerPixel;
@@ -20,7 +22,7 @@ const QSize kDesign(9930 / kTwipsPerPixel, 8445 / kTwipsPerPixel);
 
 }  // namespace
 
-BoxPrPic::BoxPrPic(QWidget* parent)
+ProductPictureViewer::ProductPictureViewer(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("BOX_PRPIC"));
@@ -63,19 +65,19 @@ BoxPrPic::BoxPrPic(QWidget* parent)
     layout->addLayout(top);
     layout->addWidget(frame_);
 
-    connect(fixed_, &QRadioButton::clicked, this, &BoxPrPic::applyOption);
-    connect(actual_, &QRadioButton::clicked, this, &BoxPrPic::applyOption);
+    connect(fixed_, &QRadioButton::clicked, this, &ProductPictureViewer::applyOption);
+    connect(actual_, &QRadioButton::clicked, this, &ProductPictureViewer::applyOption);
 
     resize(kDesign);
 }
 
-int BoxPrPic::showModal()
+int ProductPictureViewer::showModal()
 {
     loadProduct();
     return hv::MessageService::execDialog(this);
 }
 
-bool BoxPrPic::loadProduct()
+bool ProductPictureViewer::loadProduct()
 {
     if (loaded_)
         return true;
@@ -97,7 +99,7 @@ bool BoxPrPic::loadProduct()
     return true;
 }
 
-void BoxPrPic::applyOption()
+void ProductPictureViewer::applyOption()
 {
     if (fixed_->isChecked()) {
         image1_->setScaledContents(true);
@@ -108,3 +110,5 @@ void BoxPrPic::applyOption()
     }
     image1_->update();
 }
+
+}  // namespace lookup

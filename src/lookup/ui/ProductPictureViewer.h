@@ -13,10 +13,12 @@ class QLabel;
 class QRadioButton;
 class QScrollArea;
 
-class BoxPrPic : public QDialog {
+namespace lookup {
+
+class ProductPictureViewer : public QDialog {
     Q_OBJECT
 public:
-    explicit BoxPrPic(QWidget* parent = nullptr);
+    explicit ProductPictureViewer(QWidget* parent = nullptr);
 
     // Input.
     QString PRCODE;
@@ -45,3 +47,7 @@ private:
     QPixmap picture_;
     bool loaded_ = false;
 };
+// Its form name, kept so that a search for it lands here.
+using BoxPrPic = ProductPictureViewer;
+
+}  // namespace lookup

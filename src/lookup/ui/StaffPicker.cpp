@@ -4,8 +4,10 @@
 
 #include <QLineEdit>
 
-HelpSt::HelpSt(QWidget* parent)
-    : HelpWindow(QStringLiteral("HELP_ST"), QStringLiteral("사원 도움창"), QStringLiteral("사원명"),
+namespace lookup {
+
+StaffPicker::StaffPicker(QWidget* parent)
+    : PickListWindow(QStringLiteral("HELP_ST"), QStringLiteral("사원 도움창"), QStringLiteral("사원명"),
                  QSize(5565, 5205), true, parent)
 {
     setColumns({{QStringLiteral("사원코드"), 1470, hv::GridAlign::Center},
@@ -18,13 +20,15 @@ HelpSt::HelpSt(QWidget* parent)
     finishLoad();
 }
 
-void HelpSt::runSearch()
+void StaffPicker::runSearch()
 {
     fill(LookupQueries::staff(text1()->text()));
     focusFirstRowIfAny(2);
 }
 
-void HelpSt::activated()
+void StaffPicker::activated()
 {
     text1()->setFocus();
 }
+
+}  // namespace lookup

@@ -4,10 +4,12 @@
 // when closed without a pick.
 #include "lookup/ui/PickListWindow.h"
 
-class HelpSt : public HelpWindow {
+namespace lookup {
+
+class StaffPicker : public PickListWindow {
     Q_OBJECT
 public:
-    explicit HelpSt(QWidget* parent = nullptr);
+    explicit StaffPicker(QWidget* parent = nullptr);
 
     // Outputs.
     QString KeyCode;
@@ -18,3 +20,7 @@ protected:
     void runSearch() override;
     void activated() override;
 };
+// Its form name, kept so that a search for it lands here.
+using HelpSt = StaffPicker;
+
+}  // namespace lookup

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <functional>
 
+namespace lookup {
+
 namespace {
 
 const char* const kTagProperty = "Tag";
@@ -18,7 +20,7 @@ const char* const kTagProperty = "Tag";
 // No hit or several: the window opens with the hits as candidates (`cells` gives a hit's
 // cells in the grid's column order), or with the typed text in its search box when there
 // are none.
-void offerHits(HelpWindow& w, const LookupRows& rows, const QString& typed,
+void offerHits(PickListWindow& w, const LookupRows& rows, const QString& typed,
                const std::function<QStringList(int hit)>& cells)
 {
     if (rows.count() > 1) {
@@ -87,17 +89,17 @@ bool HELP_CT_SEARCH(QLineEdit* box)
     const auto cells = [&rows](int r) {
         return QStringList{rows.at(r, 0), rows.at(r, 1), rows.at(r, 2), QString(), rows.at(r, 3), rows.at(r, 4)};
     };
-    return findCodeAndName<HelpCt>(box, rows, cells, &HelpCt::CTCODE, &HelpCt::CTNAME);
+    return findCodeAndName<CustomerPicker>(box, rows, cells, &CustomerPicker::CTCODE, &CustomerPicker::CTNAME);
 }
 
 bool HELP_CT_BY_NAME(QLineEdit* box)
 {
-    return findNameAndTag<HelpCt>(box, LookupQueries::customersByName(box->text()), &HelpCt::CTCODE, &HelpCt::CTNAME);
+    return findNameAndTag<CustomerPicker>(box, LookupQueries::customersByName(box->text()), &CustomerPicker::CTCODE, &CustomerPicker::CTNAME);
 }
 
 bool HELP_ST_FIND(QLineEdit* box)
 {
-    return findNameAndTag<HelpSt>(box, LookupQueries::staffByText(box->text()), &HelpSt::KeyCode, &HelpSt::KEYNAME);
+    return findNameAndTag<StaffPicker>(box, LookupQueries::staffByText(box->text()), &StaffPicker::KeyCode, &StaffPicker::KEYNAME);
 }
 
 QString HELP_CTB_FIND(QLineEdit* box, const QString& ctCode)
@@ -110,7 +112,7 @@ QString HELP_CTB_FIND(QLineEdit* box, const QString& ctCode)
         box->setText(rows.at(0, 0));
         return rows.at(0, 1);
     }
-    HelpCtb w(box->window());
+    BankAccountPicker w(box->window());
     w.HCTCODE = ctCode;
     offerHits(w, rows, t, [&rows](int r) { return QStringList{rows.at(r, 0), rows.at(r, 1), rows.at(r, 2)}; });
     box->setText(w.KeyCode);
@@ -124,7 +126,7 @@ bool HELP_PR_SEARCH(QLineEdit* box)
         return QStringList{rows.at(r, 5), LookupQueries::taxMark(rows.at(r, 4), QStringLiteral("-")) + rows.at(r, 0),
                            rows.at(r, 1), rows.at(r, 2), rows.at(r, 3)};
     };
-    return findCodeAndName<HelpBpr>(box, rows, cells, &HelpBpr::PRCODE, &HelpBpr::PRNAME);
+    return findCodeAndName<ProductPicker>(box, rows, cells, &ProductPicker::PRCODE, &ProductPicker::PRNAME);
 }
 
 QString StripTaxMark(const QString& text)
@@ -133,3 +135,5 @@ QString StripTaxMark(const QString& text)
         return text.mid(1);
     return text;
 }
+
+}  // namespace lookup

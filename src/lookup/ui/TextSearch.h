@@ -12,6 +12,8 @@
 
 class QLineEdit;
 
+namespace lookup {
+
 // The box's tag (the code kept behind a name): the widget property "Tag".
 QString BoxTag(const QLineEdit* box);
 void SetBoxTag(QLineEdit* box, const QString& tag);
@@ -42,3 +44,5 @@ bool HELP_PR_SEARCH(QLineEdit* box);
 QString StripTaxMark(const QString& text);
 
 // The getters of the same family (CTB_EXISTS, GET_ST_NAME, GET_BAS_NAME) are in PubGetFind.h.
+
+}  // namespace lookup

@@ -28,6 +28,8 @@
 
 class QWidget;
 
+namespace lookup {
+
 // What a caller hands the document finder "FIND_PEID".
 struct DocumentFinderRequest {
     QString kind;     // iPEGU: "13"/"23" vouchers; "11", "12", "21", "22", "L13", "L23" order documents
@@ -56,7 +58,7 @@ struct TaxInvoiceRequest {
 };
 
 struct WindowOpeners {
-    // "NEW_CT": the quick customer dialog, modal, for the customer ctCode (HelpCt::kNewCustomerCode
+    // "NEW_CT": the quick customer dialog, modal, for the customer ctCode (CustomerPicker::kNewCustomerCode
     // for a new one); returns when it closed.
     std::function<void(const QString& ctCode, QWidget* parent)> customerDialog;
     // "NEW_PR": the quick product dialog, modal, with its name preset to presetName (a text of
@@ -95,3 +97,5 @@ struct WindowOpeners {
 
 // The one table, empty until the app layer fills it.
 WindowOpeners& windowOpeners();
+
+}  // namespace lookup

@@ -13,9 +13,11 @@
 #include <QPushButton>
 #include <QScreen>
 
+namespace maintenance {
+
 using hv::px;
 
-UtlData02::UtlData02(QWidget* parent)
+ViewRebuildWindow::ViewRebuildWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("UTL_DATA_02"));
@@ -53,7 +55,7 @@ UtlData02::UtlData02(QWidget* parent)
     cmdClose_->setObjectName(QStringLiteral("cmdClose"));
     cmdClose_->setGeometry(px(7020), px(4470), px(1215), px(375));
 
-    connect(command1_, &QPushButton::clicked, this, &UtlData02::onCommand1);
+    connect(command1_, &QPushButton::clicked, this, &ViewRebuildWindow::onCommand1);
     connect(cmdClose_, &QPushButton::clicked, this, &QDialog::reject);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -62,7 +64,7 @@ UtlData02::UtlData02(QWidget* parent)
     }
 }
 
-void UtlData02::onCommand1()
+void ViewRebuildWindow::onCommand1()
 {
     if (hv::MessageService::show(kViewRebuildQuestion, QStringLiteral("확인"), hv::MsgIcon::Information,
                                  hv::MsgButtons::YesNo, this) != hv::MsgAnswer::Yes)
@@ -76,3 +78,5 @@ void UtlData02::onCommand1()
                                  QStringLiteral("\r\n\r\n") + QStringLiteral("프로그램을 다시 시작하세요."),
                              kViewRebuildFailedTitle, hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
 }
+
+}  // namespace maintenance

@@ -6,10 +6,12 @@
 class QCheckBox;
 class QPushButton;
 
-class UtlData02 : public QDialog {
+namespace maintenance {
+
+class ViewRebuildWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit UtlData02(QWidget* parent = nullptr);
+    explicit ViewRebuildWindow(QWidget* parent = nullptr);
 
     QCheckBox* check1() const { return check1_; }
     QPushButton* command1() const { return command1_; }
@@ -22,3 +24,7 @@ private:
     QPushButton* command1_ = nullptr;
     QPushButton* cmdClose_ = nullptr;
 };
+// Its form name, kept so that a search for it lands here.
+using UtlData02 = ViewRebuildWindow;
+
+}  // namespace maintenance

@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-FrmCtbUnit::FrmCtbUnit(QWidget* parent)
+namespace masters {
+
+BankAccountEditor::BankAccountEditor(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("FRM_CTB_UNIT"));
@@ -53,16 +55,16 @@ FrmCtbUnit::FrmCtbUnit(QWidget* parent)
     grid->addLayout(buttons, 6, 2);
     grid->setColumnMinimumWidth(1, 220);
     timer_ = hv::clearingTimer(msg_, this);
-    connect(save_, &QPushButton::clicked, this, &FrmCtbUnit::save);
+    connect(save_, &QPushButton::clicked, this, &BankAccountEditor::save);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void FrmCtbUnit::setTitle(const QString& text)
+void BankAccountEditor::setTitle(const QString& text)
 {
     boxes_[0]->setText(text);
 }
 
-void FrmCtbUnit::showEvent(QShowEvent* event)
+void BankAccountEditor::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (loaded_)
@@ -72,7 +74,7 @@ void FrmCtbUnit::showEvent(QShowEvent* event)
     clearFields();
     msg_->clear();
     if (!iCTBID.isEmpty()) {
-        if (const auto a = customer::LoadAccount(iCTBID)) {
+        if (const auto a = masters::LoadAccount(iCTBID)) {
             boxes_[1]->setReadOnly(true);
             boxes_[1]->setText(a->code);
             boxes_[2]->setText(a->number);
@@ -84,20 +86,20 @@ void FrmCtbUnit::showEvent(QShowEvent* event)
     boxes_[iCTBID.isEmpty() ? 1 : 2]->setFocus();
 }
 
-void FrmCtbUnit::clearFields()
+void BankAccountEditor::clearFields()
 {
     for (int i = 1; i <= 5; ++i)
         boxes_[static_cast<size_t>(i)]->clear();
     boxes_[4]->setText(QStringLiteral("0"));
 }
 
-void FrmCtbUnit::save()
+void BankAccountEditor::save()
 {
-    customer::Account a{ctCode, boxes_[1]->text(), boxes_[2]->text(), boxes_[3]->text(), boxes_[4]->text(),
+    masters::Account a{ctCode, boxes_[1]->text(), boxes_[2]->text(), boxes_[3]->text(), boxes_[4]->text(),
                         boxes_[5]->text()};
-    if (const auto refusal = customer::CheckAccount(a)) {
+    if (const auto refusal = masters::CheckAccount(a)) {
         hv::MessageService::show(refusal->notice, this);
-        using customer::Focus;
+        using masters::Focus;
         const int box = refusal->focus == Focus::AccountCode ? 1
                         : refusal->focus == Focus::AccountNo ? 2
                         : refusal->focus == Focus::Bank      ? 3
@@ -106,14 +108,14 @@ void FrmCtbUnit::save()
         boxes_[static_cast<size_t>(box)]->setFocus();
         return;
     }
-    const customer::WriteResult r = customer::SaveAccount(a, iCTBID);
+    const masters::WriteResult r = masters::SaveAccount(a, iCTBID);
     if (!r.ok) {
         hv::MessageService::show(QStringLiteral("저장이 실패하였습니다.\r\r MSG: ") + r.error, QString(),
                                  hv::MsgIcon::None, hv::MsgButtons::Ok, this);
         boxes_[1]->setFocus();
         return;
     }
-    msg_->setText(customer::kSavedText);
+    msg_->setText(masters::kSavedText);
     timer_->start(5000);
     clearFields();
     if (!iCTBID.isEmpty()) {
@@ -123,7 +125,7 @@ void FrmCtbUnit::save()
     boxes_[1]->setFocus();
 }
 
-bool FrmCtbUnit::eventFilter(QObject* watched, QEvent* event)
+bool BankAccountEditor::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -134,3 +136,5 @@ bool FrmCtbUnit::eventFilter(QObject* watched, QEvent* event)
     }
     return QDialog::eventFilter(watched, event);
 }
+
+}  // namespace masters

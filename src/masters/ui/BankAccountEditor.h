@@ -12,10 +12,12 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 
-class FrmCtbUnit : public QDialog {
+namespace masters {
+
+class BankAccountEditor : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmCtbUnit(QWidget* parent = nullptr);
+    explicit BankAccountEditor(QWidget* parent = nullptr);
 
     QString iCTBID;
     QString ctCode;
@@ -41,3 +43,7 @@ private:
     QTimer* timer_ = nullptr;
     bool loaded_ = false;
 };
+// Its form name, kept so that a search for it lands here.
+using FrmCtbUnit = BankAccountEditor;
+
+}  // namespace masters

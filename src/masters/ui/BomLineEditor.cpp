@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace masters {
+
 namespace {
 
 using hv::px;
@@ -32,7 +34,7 @@ QString twoCr()
 
 }  // namespace
 
-FrmPtUnit::FrmPtUnit(QWidget* parent)
+BomLineEditor::BomLineEditor(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("FRM_PT_UNIT"));
@@ -90,12 +92,12 @@ FrmPtUnit::FrmPtUnit(QWidget* parent)
     connect(Command1(2), &QPushButton::clicked, this, [this] { remove(); });
 }
 
-QLabel* FrmPtUnit::Label1(int i) const
+QLabel* BomLineEditor::Label1(int i) const
 {
     return i == 3 ? code_ : i == 4 ? std_ : i == 6 ? unit_ : nullptr;
 }
 
-void FrmPtUnit::load(const QString& titleText)
+void BomLineEditor::load(const QString& titleText)
 {
     FORM_INIT(this, 3);
     clearLine();
@@ -118,18 +120,18 @@ void FrmPtUnit::load(const QString& titleText)
     }
 }
 
-int FrmPtUnit::showModal()
+int BomLineEditor::showModal()
 {
     return hv::MessageService::execDialog(this);
 }
 
-void FrmPtUnit::clearLine()
+void BomLineEditor::clearLine()
 {
     for (int i = 1; i < 4; ++i)
         Text1(i)->clear();
 }
 
-void FrmPtUnit::findComponent(const QString& text, bool byPartNumber)
+void BomLineEditor::findComponent(const QString& text, bool byPartNumber)
 {
     const hv::ReadRows r = hv::readRows(BomComponentSearchSql(text, byPartNumber));
     if (!r.ok || r.rows == 0) {
@@ -145,7 +147,7 @@ void FrmPtUnit::findComponent(const QString& text, bool byPartNumber)
         unit_->setText(r.at(1, 3));
         Text1(1)->setText(r.at(1, 5));
     } else {
-        HelpBpr help(this);
+        lookup::ProductPicker help(this);
         for (int i = 1; i <= r.rows; ++i)
             help.addCandidate(QStringList{r.at(i, 5), r.at(i, 0), r.at(i, 1), r.at(i, 2), r.at(i, 3)}.join('\t'));
         help.showModal();
@@ -158,7 +160,7 @@ void FrmPtUnit::findComponent(const QString& text, bool byPartNumber)
     focusNextChild();
 }
 
-void FrmPtUnit::save()
+void BomLineEditor::save()
 {
     BomLine line{Text1(0)->text().left(hv::session().gPRCodeLen), Text1(1)->text(), code_->text(), Text1(2)->text(),
                  std_->text(),                      unit_->text(),    Text1(3)->text()};
@@ -192,7 +194,7 @@ void FrmPtUnit::save()
     Text1(1)->setFocus();
 }
 
-void FrmPtUnit::lineDone(const QString& status)
+void BomLineEditor::lineDone(const QString& status)
 {
     // The editor stays open for the next new line.
     lblMsg_->setText(status);
@@ -203,7 +205,7 @@ void FrmPtUnit::lineDone(const QString& status)
     Text1(2)->setEnabled(true);
 }
 
-void FrmPtUnit::remove()
+void BomLineEditor::remove()
 {
     if (hv::MessageService::show(QStringLiteral("[") + Text1(2)->text() + QStringLiteral("] 을 삭제하시겠습니까?    "),
                                  QStringLiteral("삭제확인"), hv::MsgIcon::Question, hv::MsgButtons::YesNo, this)
@@ -222,7 +224,7 @@ void FrmPtUnit::remove()
     Text1(1)->setFocus();
 }
 
-bool FrmPtUnit::eventFilter(QObject* watched, QEvent* event)
+bool BomLineEditor::eventFilter(QObject* watched, QEvent* event)
 {
     auto* box = qobject_cast<QLineEdit*>(watched);
     const int i = box ? static_cast<int>(std::find(text1_.begin(), text1_.end(), box) - text1_.begin()) : 4;
@@ -247,3 +249,5 @@ bool FrmPtUnit::eventFilter(QObject* watched, QEvent* event)
     }
     return QDialog::eventFilter(watched, event);
 }
+
+}  // namespace masters

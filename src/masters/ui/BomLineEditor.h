@@ -11,10 +11,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class FrmPtUnit : public QDialog {
+namespace masters {
+
+class BomLineEditor : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmPtUnit(QWidget* parent = nullptr);
+    explicit BomLineEditor(QWidget* parent = nullptr);
 
     // In: the key of the line to edit (PR_CODE followed by PT_PRCODE); "" for a new line.
     QString iPTID;
@@ -45,3 +47,7 @@ private:
     QLabel* unit_ = nullptr;
     QLabel* lblMsg_ = nullptr;
 };
+// Its form name, kept so that a search for it lands here.
+using FrmPtUnit = BomLineEditor;
+
+}  // namespace masters

@@ -19,11 +19,13 @@
 #include <QRegularExpressionValidator>
 #include <QTimer>
 
+namespace masters {
+
 namespace {
 const QString kFocusStyle = QStringLiteral("QLineEdit:focus { background: #FFC080; }");
 }
 
-FrmCtpUnit::FrmCtpUnit(QWidget* parent)
+ContractPriceEditor::ContractPriceEditor(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("FRM_CTP_UNIT"));
@@ -31,7 +33,7 @@ FrmCtpUnit::FrmCtpUnit(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setStyleSheet(kFocusStyle);
     pickProduct = [this](const QString&, QString& code, QString& name) {
-        HelpBpr help(this);
+        lookup::ProductPicker help(this);
         help.showModal();
         if (help.PRCODE.isEmpty())
             return false;
@@ -86,7 +88,7 @@ FrmCtpUnit::FrmCtpUnit(QWidget* parent)
     grid->setColumnMinimumWidth(1, 150);
     grid->setColumnMinimumWidth(2, 150);
 
-    connect(save_, &QPushButton::clicked, this, &FrmCtpUnit::save);
+    connect(save_, &QPushButton::clicked, this, &ContractPriceEditor::save);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
     connect(lookup_, &QPushButton::clicked, this, [this] {
         QString code, name;
@@ -97,19 +99,19 @@ FrmCtpUnit::FrmCtpUnit(QWidget* parent)
     connect(boxes_[1], &QLineEdit::textEdited, this, [this] { prCode_.clear(); });
 }
 
-void FrmCtpUnit::setTitle(const QString& text)
+void ContractPriceEditor::setTitle(const QString& text)
 {
     boxes_[0]->setText(text);
 }
 
-void FrmCtpUnit::showEvent(QShowEvent* event)
+void ContractPriceEditor::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (loaded_)
         return;
     loaded_ = true;
     FORM_INIT(this, 3);
-    GET_BASCODE_COMBO(grade_, QStringLiteral("D1"), QStringLiteral("BS_M2"));
+    lookup::GET_BASCODE_COMBO(grade_, QStringLiteral("D1"), QStringLiteral("BS_M2"));
     clearFields();
     msg_->clear();
     if (!iCTPID.isEmpty())
@@ -117,20 +119,20 @@ void FrmCtpUnit::showEvent(QShowEvent* event)
     boxes_[1]->setFocus();
 }
 
-void FrmCtpUnit::clearFields()
+void ContractPriceEditor::clearFields()
 {
     for (int i = 1; i <= 5; ++i)
         boxes_[static_cast<size_t>(i)]->clear();
     prCode_.clear();
     const QDate begin = hv::clock::today();
     boxes_[3]->setText(begin.toString(QStringLiteral("yyyy-MM-dd")));
-    boxes_[4]->setText(customer::ContractDefaultEnd(begin).toString(QStringLiteral("yyyy-MM-dd")));
+    boxes_[4]->setText(masters::ContractDefaultEnd(begin).toString(QStringLiteral("yyyy-MM-dd")));
 }
 
-void FrmCtpUnit::load()
+void ContractPriceEditor::load()
 {
     QString productName;
-    const std::optional<customer::Contract> c = customer::LoadContract(iCTPID, &productName);
+    const std::optional<masters::Contract> c = masters::LoadContract(iCTPID, &productName);
     if (!c)
         return;
     setProduct(c->prCode, productName);
@@ -144,16 +146,16 @@ void FrmCtpUnit::load()
     boxes_[5]->setText(c->memo);
 }
 
-void FrmCtpUnit::setProduct(const QString& code, const QString& name)
+void ContractPriceEditor::setProduct(const QString& code, const QString& name)
 {
     prCode_ = code;
     boxes_[1]->setText((code + QLatin1Char(' ') + name).trimmed());
 }
 
-void FrmCtpUnit::searchProduct()
+void ContractPriceEditor::searchProduct()
 {
     const QString typed = boxes_[1]->text().trimmed();
-    const hv::ReadRows r = hv::readRows(customer::ProductSearchSql(typed));
+    const hv::ReadRows r = hv::readRows(masters::ProductSearchSql(typed));
     if (r.rows == 0) {
         hv::MessageService::show(QStringLiteral("입력품목이 존재하지 않습니다."), QStringLiteral("품목입력오류"),
                                  hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
@@ -172,9 +174,9 @@ void FrmCtpUnit::searchProduct()
     grade_->setFocus();
 }
 
-void FrmCtpUnit::save()
+void ContractPriceEditor::save()
 {
-    customer::Contract c;
+    masters::Contract c;
     c.ctCode = ctCode;
     c.prCode = prCode_;
     c.grade = grade_->currentText().left(2).trimmed();
@@ -182,9 +184,9 @@ void FrmCtpUnit::save()
     c.begin = boxes_[3]->text();
     c.end = boxes_[4]->text();
     c.memo = boxes_[5]->text();
-    if (const auto refusal = customer::CheckContract(c)) {
+    if (const auto refusal = masters::CheckContract(c)) {
         hv::MessageService::show(refusal->notice, this);
-        using customer::Focus;
+        using masters::Focus;
         const int box = refusal->focus == Focus::Begin ? 3
                         : refusal->focus == Focus::End ? 4
                         : refusal->focus == Focus::Price ? 2
@@ -192,12 +194,12 @@ void FrmCtpUnit::save()
         boxes_[static_cast<size_t>(box)]->setFocus();
         return;
     }
-    const customer::WriteResult r = customer::SaveContract(c, iCTPID);
+    const masters::WriteResult r = masters::SaveContract(c, iCTPID);
     if (!r.ok) {
         hv::MessageService::show(QStringLiteral("저장이 실패하였습니다.\r\r MSG: ") + r.error, QString(),
                                  hv::MsgIcon::None, hv::MsgButtons::Ok, this);
     } else {
-        msg_->setText(customer::kSavedText);
+        msg_->setText(masters::kSavedText);
         timer_->start(5000);
         clearFields();
         iCTPID.clear();
@@ -205,7 +207,7 @@ void FrmCtpUnit::save()
     boxes_[1]->setFocus();
 }
 
-bool FrmCtpUnit::eventFilter(QObject* watched, QEvent* event)
+bool ContractPriceEditor::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -223,3 +225,5 @@ bool FrmCtpUnit::eventFilter(QObject* watched, QEvent* event)
     }
     return QDialog::eventFilter(watched, event);
 }
+
+}  // namespace masters

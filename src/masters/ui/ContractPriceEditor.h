@@ -15,10 +15,12 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 
-class FrmCtpUnit : public QDialog {
+namespace masters {
+
+class ContractPriceEditor : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmCtpUnit(QWidget* parent = nullptr);
+    explicit ContractPriceEditor(QWidget* parent = nullptr);
 
     // Inputs, set before the window is shown.
     QString iCTPID;
@@ -59,3 +61,7 @@ private:
     QString prCode_;  // the code picked for the product box
     bool loaded_ = false;
 };
+// Its form name, kept so that a search for it lands here.
+using FrmCtpUnit = ContractPriceEditor;
+
+}  // namespace masters

@@ -6,7 +6,7 @@
 
 #include <QLineEdit>
 
-namespace customer {
+namespace masters {
 
 bool CodeBoxAccepted(QLineEdit* codeBox, QWidget* parent)
 {
@@ -61,7 +61,7 @@ bool RecordBoxKey(QLineEdit* const* boxes, int count, int box, int key, bool new
 
 bool PickZip(QWidget* parent, QString& zip, QString& address)
 {
-    HelpZip help(parent);
+    lookup::PostalCodePicker help(parent);
     help.showModal();
     zip = help.ZIPCODE;
     address = help.ZIPADDR;
@@ -81,7 +81,7 @@ void LookUpAddress(QLineEdit* const* boxes, int zipBox, const std::function<bool
 
 bool PickStaff(QWidget* parent, QString& code, QString& name, QString& phone)
 {
-    HelpSt help(parent);
+    lookup::StaffPicker help(parent);
     help.showModal();
     code = help.KeyCode;
     name = help.KEYNAME;
@@ -89,4 +89,4 @@ bool PickStaff(QWidget* parent, QString& code, QString& name, QString& phone)
     return !code.isEmpty();
 }
 
-}  // namespace customer
+}  // namespace masters

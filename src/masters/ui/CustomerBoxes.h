@@ -11,7 +11,7 @@
 class QLineEdit;
 class QWidget;
 
-namespace customer {
+namespace masters {
 
 inline constexpr std::array<std::pair<int, int>, 24> kBoxColumns = {{
     {0, CT_CODE},     {1, CT_NAME},     {2, CT_NO},     {3, CT_CEO},    {4, CT_ST},     {5, CT_KD},
@@ -58,4 +58,4 @@ bool PickZip(QWidget* parent, QString& zip, QString& address);
 void LookUpAddress(QLineEdit* const* boxes, int zipBox, const std::function<bool(QString& zip, QString& address)>& pick);
 bool PickStaff(QWidget* parent, QString& code, QString& name, QString& phone);
 
-}  // namespace customer
+}  // namespace masters

@@ -48,7 +48,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-using namespace customer;
+namespace masters {
+
+using namespace masters;
 
 namespace {
 
@@ -95,7 +97,7 @@ void setUpGrid(hv::Grid& g, const std::vector<Column>& cols)
 
 }  // namespace
 
-FrmCt::FrmCt(QWidget* parent)
+CustomerWindow::CustomerWindow(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("FRM_CT"));
@@ -106,7 +108,7 @@ FrmCt::FrmCt(QWidget* parent)
     pickZip = [this](QString& zip, QString& address) { return PickZip(this, zip, address); };
     pickStaff = [this](QString& code, QString& name, QString& phone) { return PickStaff(this, code, name, phone); };
     pickRegion = [this](QString& code, QString& name) {
-        HelpBas help(this);
+        lookup::CodePicker help(this);
         help.BASORD = QStringLiteral("BS_NAME1");
         help.BASAA = QStringLiteral("ZN");
         help.showModal();
@@ -115,14 +117,14 @@ FrmCt::FrmCt(QWidget* parent)
         return !code.isEmpty();
     };
     editContract = [this](const QString& id, const QString& ctCode, const QString& title) {
-        FrmCtpUnit editor(this);
+        ContractPriceEditor editor(this);
         editor.iCTPID = id;
         editor.ctCode = ctCode;
         editor.setTitle(title);
         hv::MessageService::execDialog(&editor);
     };
     editAccount = [this](const QString& id, const QString& ctCode, const QString& title) {
-        FrmCtbUnit editor(this);
+        BankAccountEditor editor(this);
         editor.iCTBID = id;
         editor.ctCode = ctCode;
         editor.setTitle(title);
@@ -267,8 +269,8 @@ FrmCt::FrmCt(QWidget* parent)
         if (!file.isEmpty())
             readUploadFile(file);
     });
-    connect(tabButtons_[2], &QPushButton::clicked, this, &FrmCt::checkUpload);
-    connect(tabButtons_[3], &QPushButton::clicked, this, &FrmCt::runUpload);
+    connect(tabButtons_[2], &QPushButton::clicked, this, &CustomerWindow::checkUpload);
+    connect(tabButtons_[3], &QPushButton::clicked, this, &CustomerWindow::runUpload);
     tabs_->addTab(upload, QStringLiteral("엑셀업로드"));
 
     auto* memo = new QWidget;
@@ -292,7 +294,7 @@ FrmCt::FrmCt(QWidget* parent)
     ml->addLayout(memoRow);
     ml->addWidget(memo1_);
     ml->addWidget(memo2_, 1);
-    connect(tabButtons_[4], &QPushButton::clicked, this, &FrmCt::saveMemo);
+    connect(tabButtons_[4], &QPushButton::clicked, this, &CustomerWindow::saveMemo);
     tabs_->addTab(memo, QStringLiteral("업체메모장"));
 
     auto* callers = new QWidget;
@@ -305,9 +307,9 @@ FrmCt::FrmCt(QWidget* parent)
     timer_ = bar.timer;
     auto* bottom = bar.layout;
     std::copy(bar.buttons.begin(), bar.buttons.end(), buttons_.begin());
-    connect(buttons_[0], &QPushButton::clicked, this, &FrmCt::newRecord);
-    connect(buttons_[1], &QPushButton::clicked, this, &FrmCt::saveRecord);
-    connect(buttons_[2], &QPushButton::clicked, this, &FrmCt::deleteCurrent);
+    connect(buttons_[0], &QPushButton::clicked, this, &CustomerWindow::newRecord);
+    connect(buttons_[1], &QPushButton::clicked, this, &CustomerWindow::saveRecord);
+    connect(buttons_[2], &QPushButton::clicked, this, &CustomerWindow::deleteCurrent);
     connect(buttons_[3], &QPushButton::clicked, this, &QWidget::close);
     connect(buttons_[4], &QPushButton::clicked, this, [this] { printMenu(false); });
     buttons_[4]->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -316,8 +318,8 @@ FrmCt::FrmCt(QWidget* parent)
     hv::placeRecordFrame(this, left, tabs_, hv::px(4600), hv::px(6500), hv::px(13000), bottom);
 
     // Window keys act whatever control has the focus.
-    hv::addWindowKey(this, Qt::Key_F5, &FrmCt::newRecord);
-    hv::addWindowKey(this, Qt::Key_F9, &FrmCt::saveRecord);
+    hv::addWindowKey(this, Qt::Key_F5, &CustomerWindow::newRecord);
+    hv::addWindowKey(this, Qt::Key_F9, &CustomerWindow::saveRecord);
     hv::addWindowKey(this, Qt::Key_F8, [this] {
         tabs_->setCurrentIndex(Details);
         boxes_[1]->setFocus();
@@ -327,12 +329,12 @@ FrmCt::FrmCt(QWidget* parent)
     setUp();
 }
 
-hv::Grid& FrmCt::grid(int i) const
+hv::Grid& CustomerWindow::grid(int i) const
 {
     return *views_.at(static_cast<size_t>(i))->grid();
 }
 
-void FrmCt::buildDetails(QWidget* page)
+void CustomerWindow::buildDetails(QWidget* page)
 {
     for (int i = 0; i < kBoxCount; ++i) {
         boxes_[static_cast<size_t>(i)] = new QLineEdit(page);
@@ -442,7 +444,7 @@ void FrmCt::buildDetails(QWidget* page)
     layout->setColumnStretch(1, 1);
 }
 
-void FrmCt::showEvent(QShowEvent* event)
+void CustomerWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!setUpDone_) {
@@ -451,7 +453,7 @@ void FrmCt::showEvent(QShowEvent* event)
     }
 }
 
-void FrmCt::setUp()
+void CustomerWindow::setUp()
 {
     tabs_->setCurrentIndex(Details);
     date_->setDate(hv::clock::today());
@@ -463,10 +465,10 @@ void FrmCt::setUp()
     showCount(grid(0));
     {
         const QSignalBlocker b1(status_), b2(priceType_), b3(grade_), b4(group_);
-        GET_BASCODE_COMBO(status_, QStringLiteral("A5"), QString());
-        GET_BASCODE_COMBO(priceType_, QStringLiteral("D0"), QStringLiteral("BS_M2"));
-        GET_BASCODE_COMBO(grade_, QStringLiteral("D1"), QStringLiteral("BS_M2"));
-        GET_BASCODE_COMBO(group_, QStringLiteral("A0"), QString());
+        lookup::GET_BASCODE_COMBO(status_, QStringLiteral("A5"), QString());
+        lookup::GET_BASCODE_COMBO(priceType_, QStringLiteral("D0"), QStringLiteral("BS_M2"));
+        lookup::GET_BASCODE_COMBO(grade_, QStringLiteral("D1"), QStringLiteral("BS_M2"));
+        lookup::GET_BASCODE_COMBO(group_, QStringLiteral("A0"), QString());
     }
     boxes_[0]->setEnabled(!IsAutoMode());
     if (grid(0).rows() > 1) {
@@ -475,7 +477,7 @@ void FrmCt::setUp()
     }
 }
 
-void FrmCt::clearFields()
+void CustomerWindow::clearFields()
 {
     staffName_->clear();
     boxes_[0]->setEnabled(true);
@@ -486,23 +488,23 @@ void FrmCt::clearFields()
     boxes_[0]->setFocus();
 }
 
-void FrmCt::showMessage(const QString& text)
+void CustomerWindow::showMessage(const QString& text)
 {
     msg_->setText(text);
     timer_->start(5000);
 }
 
-void FrmCt::showCount(const hv::Grid& g)
+void CustomerWindow::showCount(const hv::Grid& g)
 {
     showMessage(FoundText(qMax(g.rows() - g.fixedRows(), 0)));
 }
 
-void FrmCt::selectGroupInCombo(const QString& code)
+void CustomerWindow::selectGroupInCombo(const QString& code)
 {
     COMBO_FIND(group_, code, QStringLiteral("L"));
 }
 
-void FrmCt::selectGroup(int row)
+void CustomerWindow::selectGroup(int row)
 {
     if (row < 1 || row >= grid(0).rows())
         return;
@@ -515,7 +517,7 @@ void FrmCt::selectGroup(int row)
         selectGroupInCombo(curGroup_);
 }
 
-void FrmCt::selectCustomer(int row)
+void CustomerWindow::selectCustomer(int row)
 {
     if (curCode_.isEmpty() && !boxes_[0]->text().isEmpty()) {
         if (hv::MessageService::show(QStringLiteral("현재등록중인 자료를 취소하시겠습니까?"), QStringLiteral("확인"),
@@ -538,7 +540,7 @@ void FrmCt::selectCustomer(int row)
     subList(Callers);
 }
 
-void FrmCt::loadRecord(const QString& code)
+void CustomerWindow::loadRecord(const QString& code)
 {
     clearFields();
     regionName_->clear();
@@ -551,9 +553,9 @@ void FrmCt::loadRecord(const QString& code)
     link1_->setText(r[CT_LINK]);
     link2_->setText(r[CT_HCT]);
     if (!r[CT_FMAN].trimmed().isEmpty())
-        staffName_->setText(GET_ST_NAME(r[CT_FMAN]));
+        staffName_->setText(lookup::GET_ST_NAME(r[CT_FMAN]));
     if (!r[CT_ZONE].trimmed().isEmpty())
-        regionName_->setText(GET_BAS_NAME(r[CT_ZONE]));
+        regionName_->setText(lookup::GET_BAS_NAME(r[CT_ZONE]));
     const QDate stored = QDate::fromString(r[CT_DATE], QStringLiteral("yyyy-MM-dd"));
     date_->setDate(stored.isValid() ? stored : hv::clock::today());
     QFont f = dateLabel_->font();
@@ -572,7 +574,7 @@ void FrmCt::loadRecord(const QString& code)
     boxes_[0]->setEnabled(false);
 }
 
-Record FrmCt::collectRecord() const
+Record CustomerWindow::collectRecord() const
 {
     Record r;
     for (const auto& [box, col] : kBoxColumns)
@@ -587,7 +589,7 @@ Record FrmCt::collectRecord() const
     return r;
 }
 
-void FrmCt::newRecord()
+void CustomerWindow::newRecord()
 {
     clearFields();
     memo1_->clear();
@@ -606,7 +608,7 @@ void FrmCt::newRecord()
     }
 }
 
-void FrmCt::saveRecord()
+void CustomerWindow::saveRecord()
 {
     if (curCode_.isEmpty() && !IsAutoMode() && !CodeBoxAccepted(boxes_[0], this))
         return;
@@ -638,13 +640,13 @@ void FrmCt::saveRecord()
     }
 }
 
-bool FrmCt::confirmDelete(const QString& key)
+bool CustomerWindow::confirmDelete(const QString& key)
 {
     return hv::MessageService::show(QStringLiteral("[%1] 을 삭제하시겠습니까?").arg(key), QStringLiteral("삭제확인"),
                                     hv::MsgIcon::Question, hv::MsgButtons::YesNo, this) == hv::MsgAnswer::Yes;
 }
 
-void FrmCt::deleteCurrent()
+void CustomerWindow::deleteCurrent()
 {
     const int tab = tabs_->currentIndex();
     if (tab == Contracts || tab == Accounts || tab == Callers) {
@@ -691,7 +693,7 @@ void FrmCt::deleteCurrent()
         hv::MessageService::show(DeleteRefusedNotice(r), this);
 }
 
-void FrmCt::subList(int tab)
+void CustomerWindow::subList(int tab)
 {
     if (tab == Contracts) {
         GET_GRID(ContractListSql(curCode_), grid(2), false, false);
@@ -708,7 +710,7 @@ void FrmCt::subList(int tab)
     }
 }
 
-void FrmCt::openSubEditor(int tab)
+void CustomerWindow::openSubEditor(int tab)
 {
     if (curCode_.isEmpty() || boxes_[0]->text().startsWith(QLatin1Char('*'))) {
         const QString what = tab == Contracts ? QStringLiteral("[계약]을") : tab == Accounts ? QStringLiteral("[계좌]을")
@@ -730,7 +732,7 @@ void FrmCt::openSubEditor(int tab)
     subList(tab);
 }
 
-void FrmCt::searchColumn(int view, int col, const QString& text)
+void CustomerWindow::searchColumn(int view, int col, const QString& text)
 {
     const QString caption = grid(view).text(0, col);
     if (view == 1) {
@@ -746,7 +748,7 @@ void FrmCt::searchColumn(int view, int col, const QString& text)
     }
 }
 
-void FrmCt::showColumnSearch(int view, int col)
+void CustomerWindow::showColumnSearch(int view, int col)
 {
     QLineEdit* box = view == 1 ? customerSearch_ : contractFilter_;
     hv::GridView* v = views_[static_cast<size_t>(view)];
@@ -761,7 +763,7 @@ void FrmCt::showColumnSearch(int view, int col)
     box->setFocus();
 }
 
-void FrmCt::searchOverview(bool fromButton)
+void CustomerWindow::searchOverview(bool fromButton)
 {
     BusyCursor busy;
     const QString column = overviewField_->currentIndex() >= 0 ? overviewField_->currentData().toString() : QString();
@@ -772,13 +774,13 @@ void FrmCt::searchOverview(bool fromButton)
     GET_GRID(OverviewSql(column, overviewText_->text()), grid(4), false, false);
 }
 
-void FrmCt::saveMemo()
+void CustomerWindow::saveMemo()
 {
     const WriteResult r = SaveMemo(curCode_, {memo1_->toPlainText(), memo2_->toPlainText()});
     showMessage(r.ok ? kSavedText : FailureText(r.error));
 }
 
-void FrmCt::fillUploadGrid()
+void CustomerWindow::fillUploadGrid()
 {
     hv::Grid& g = grid(5);
     g.setCols(upload::kColumns);
@@ -791,7 +793,7 @@ void FrmCt::fillUploadGrid()
     }
 }
 
-void FrmCt::readUploadFile(const QString& path)
+void CustomerWindow::readUploadFile(const QString& path)
 {
     uploadFile_->setText(path);
     fillUploadGrid();
@@ -816,7 +818,7 @@ void FrmCt::readUploadFile(const QString& path)
     showCount(g);
 }
 
-void FrmCt::checkUpload()
+void CustomerWindow::checkUpload()
 {
     const std::vector<upload::Mark> marks = upload::Check(uploadRows_, uploadSheetRows_);
     hv::Grid& g = grid(5);
@@ -832,7 +834,7 @@ void FrmCt::checkUpload()
                               : QStringLiteral("%1 개의 오류가 표시되었습니다.").arg(marks.size()));
 }
 
-void FrmCt::runUpload()
+void CustomerWindow::runUpload()
 {
     if (!upload::MayUpload()) {
         hv::MessageService::show(upload::RightsNotice(), this);
@@ -854,13 +856,13 @@ void FrmCt::runUpload()
         selectGroup(grid(0).row() >= 1 ? grid(0).row() : 1);
 }
 
-void FrmCt::focusBox(int i)
+void CustomerWindow::focusBox(int i)
 {
     tabs_->setCurrentIndex(Details);
     boxes_[static_cast<size_t>(i)]->setFocus();
 }
 
-void FrmCt::lookup(int which)
+void CustomerWindow::lookup(int which)
 {
     QString a, b, c;
     switch (which) {
@@ -888,7 +890,7 @@ void FrmCt::lookup(int which)
     }
 }
 
-bool FrmCt::boxKey(int box, int key)
+bool CustomerWindow::boxKey(int box, int key)
 {
     if (key == Qt::Key_F1 && (box == 6 || box == 17 || box == 22)) {
         lookup(box == 6 ? 0 : box == 17 ? 1 : 2);
@@ -897,9 +899,9 @@ bool FrmCt::boxKey(int box, int key)
     return RecordBoxKey(boxes_.data(), kBoxCount, box, key, curCode_.isEmpty(), this);
 }
 
-void FrmCt::groupMenu()
+void CustomerWindow::groupMenu()
 {
-    MnuPop& pop = MNU_POP();
+    lookup::PopupMenus& pop = lookup::MNU_POP();
     const QString code = grid(0).row() >= 1 ? grid(0).text(grid(0).row(), 0) : QString();
     pop.FRMID = code.startsWith(QStringLiteral("A0")) ? code : QString();
     pop.FRMGU = QStringLiteral("A0");
@@ -910,9 +912,9 @@ void FrmCt::groupMenu()
         setUp();
 }
 
-void FrmCt::printMenu(bool popup)
+void CustomerWindow::printMenu(bool popup)
 {
-    MnuPop& pop = MNU_POP();
+    lookup::PopupMenus& pop = lookup::MNU_POP();
     pop.cWhereStr = curGroup_;
     pop.strCTCode = boxes_[0]->text();
     const int row = grid(0).row();
@@ -924,7 +926,7 @@ void FrmCt::printMenu(bool popup)
         pop.mnuCT_TypeA_Click(0);
 }
 
-bool FrmCt::eventFilter(QObject* watched, QEvent* event)
+bool CustomerWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         for (int i = 0; i < kBoxCount; ++i) {
@@ -949,3 +951,5 @@ bool FrmCt::eventFilter(QObject* watched, QEvent* event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+}  // namespace masters

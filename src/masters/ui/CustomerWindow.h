@@ -28,10 +28,12 @@ class Grid;
 class GridView;
 }  // namespace hv
 
-class FrmCt : public QWidget {
+namespace masters {
+
+class CustomerWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmCt(QWidget* parent = nullptr);
+    explicit CustomerWindow(QWidget* parent = nullptr);
 
     // Tabs by number (Delete acts on the sub-list of tabs 1, 2 and 6).
     enum Tab { Details = 0, Contracts, Accounts, Overview, Upload, MemoTab, Callers };
@@ -100,7 +102,7 @@ private:
     void buildDetails(QWidget* page);
     QWidget* buildList(int view, QWidget* parent);
     void clearFields();  // CT_CLEAR_FIELDS
-    customer::Record collectRecord() const;
+    masters::Record collectRecord() const;
     void showMessage(const QString& text);
     void showCount(const hv::Grid& grid);
     void focusBox(int i);
@@ -143,7 +145,11 @@ private:
 
     QString curCode_;
     QString curGroup_;
-    std::vector<customer::upload::Row> uploadRows_;
+    std::vector<masters::upload::Row> uploadRows_;
     std::vector<int> uploadSheetRows_;
     bool setUpDone_ = false;
 };
+// Its form name, kept so that a search for it lands here.
+using FrmCt = CustomerWindow;
+
+}  // namespace masters

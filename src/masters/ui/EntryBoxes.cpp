@@ -5,6 +5,8 @@
 #include <QRegularExpressionValidator>
 #include <QTimer>
 
+namespace masters {
+
 QLineEdit* MakeEntryBox(QWidget* parent, int index, int maxLength, QObject* filter)
 {
     auto* box = new QLineEdit(parent);
@@ -40,3 +42,5 @@ int ArrowTarget(int index, int key, int last)
         return index >= last ? 1 : index + 1;
     return -1;
 }
+
+}  // namespace masters

@@ -7,6 +7,8 @@ class QLineEdit;
 class QObject;
 class QWidget;
 
+namespace masters {
+
 // The entry box txBox(index): limited to maxLength characters (0: no limit), its events going
 // through `filter`. Box 0 is the code: centred, digits only.
 QLineEdit* MakeEntryBox(QWidget* parent, int index, int maxLength, QObject* filter);
@@ -17,3 +19,5 @@ void MarkBoxFocus(QLineEdit* box, const QEvent* event, bool selectAll = true);
 // The index that Up or Down moves to from `index` among boxes 0 .. last (box 0 the code);
 // -1 for any other key.
 int ArrowTarget(int index, int key, int last);
+
+}  // namespace masters

@@ -29,6 +29,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace masters {
+
 namespace {
 
 using hv::px;
@@ -46,7 +48,7 @@ const struct {
 
 }  // namespace
 
-NewPr::NewPr(QWidget* parent)
+ProductQuickDialog::ProductQuickDialog(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("NEW_PR"));
@@ -132,7 +134,7 @@ NewPr::NewPr(QWidget* parent)
     lblMsg_->clear();
     resetBoxes();
     for (int i = 0; i < 5; ++i)
-        GET_BASCODE_COMBO(Combo1(i), QString::fromLatin1(kCombos[i].group), QString());
+        lookup::GET_BASCODE_COMBO(Combo1(i), QString::fromLatin1(kCombos[i].group), QString());
     if (Combo1(4)->count() > 1)
         Combo1(4)->setCurrentIndex(1);
     const int tax = hv::wholeValue(hv::Settings::get(kSection, kTaxKey, QString()));
@@ -142,7 +144,7 @@ NewPr::NewPr(QWidget* parent)
         txBox(0)->setReadOnly(true);
 }
 
-void NewPr::resetBoxes()
+void ProductQuickDialog::resetBoxes()
 {
     for (QLineEdit* box : txBox_)
         box->clear();
@@ -150,7 +152,7 @@ void NewPr::resetBoxes()
     txBox(0)->setFocus();
 }
 
-void NewPr::activate()
+void ProductQuickDialog::activate()
 {
     if (activated_)
         return;
@@ -167,19 +169,19 @@ void NewPr::activate()
     }
 }
 
-int NewPr::showModal()
+int ProductQuickDialog::showModal()
 {
     activate();
     return hv::MessageService::execDialog(this);
 }
 
-void NewPr::closeWithout()
+void ProductQuickDialog::closeWithout()
 {
     PRNAME.clear();
     reject();
 }
 
-bool NewPr::codeAccepted()
+bool ProductQuickDialog::codeAccepted()
 {
     const ProductCheck code = CHECK_PR_CODE(txBox(0)->text());
     if (!code.refused)
@@ -191,7 +193,7 @@ bool NewPr::codeAccepted()
     return false;
 }
 
-void NewPr::save()
+void ProductQuickDialog::save()
 {
     if (!codeAccepted())
         return;
@@ -238,23 +240,23 @@ void NewPr::save()
     accept();
 }
 
-void NewPr::lookUpSupplier()
+void ProductQuickDialog::lookUpSupplier()
 {
-    HelpCt help(this);
+    lookup::CustomerPicker help(this);
     help.showModal();
     txBox(6)->setText(help.CTCODE + QStringLiteral("  ") + help.CTNAME);
 }
 
-void NewPr::lookUpGroup()
+void ProductQuickDialog::lookUpGroup()
 {
-    HelpBas help(this);
+    lookup::CodePicker help(this);
     help.BASORD = QStringLiteral("BS_NAME1");
     help.BASAA = QStringLiteral("B0");
     help.showModal();
     text1_->setText(help.BASCODE + QLatin1Char(' ') + help.BASNAME);
 }
 
-void NewPr::keyPressEvent(QKeyEvent* event)
+void ProductQuickDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F9) {
         save();
@@ -267,7 +269,7 @@ void NewPr::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-bool NewPr::eventFilter(QObject* watched, QEvent* event)
+bool ProductQuickDialog::eventFilter(QObject* watched, QEvent* event)
 {
     auto* box = qobject_cast<QLineEdit*>(watched);
     const int i = box ? static_cast<int>(std::find(txBox_.begin(), txBox_.end(), box) - txBox_.begin()) : 10;
@@ -291,7 +293,7 @@ bool NewPr::eventFilter(QObject* watched, QEvent* event)
                 if (i == 0 && !codeAccepted())
                     return true;
                 if (i == 6)
-                    HELP_CT_SEARCH(txBox(6));
+                    lookup::HELP_CT_SEARCH(txBox(6));
                 focusNextChild();
                 return true;
             }
@@ -311,3 +313,5 @@ bool NewPr::eventFilter(QObject* watched, QEvent* event)
     }
     return QDialog::eventFilter(watched, event);
 }
+
+}  // namespace masters

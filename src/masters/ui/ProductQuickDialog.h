@@ -14,10 +14,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class NewPr : public QDialog {
+namespace masters {
+
+class ProductQuickDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit NewPr(QWidget* parent = nullptr);
+    explicit ProductQuickDialog(QWidget* parent = nullptr);
 
     QString PRNAME;
 
@@ -54,3 +56,7 @@ private:
     QLabel* lblMsg_ = nullptr;
     bool activated_ = false;
 };
+// Its form name, kept so that a search for it lands here.
+using NewPr = ProductQuickDialog;
+
+}  // namespace masters

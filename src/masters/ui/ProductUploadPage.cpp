@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace masters {
+
 namespace {
 
 const QColor kMark(255, 0, 0);
@@ -169,3 +171,5 @@ void ProductUploadPage::upload()
     if (result.ok && kind_ == UploadKind::Groups && afterUpload)
         afterUpload();
 }
+
+}  // namespace masters

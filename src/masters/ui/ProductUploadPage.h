@@ -17,6 +17,8 @@ namespace hv {
 class GridView;
 }
 
+namespace masters {
+
 class ProductUploadPage : public QWidget {
     Q_OBJECT
 public:
@@ -46,3 +48,5 @@ private:
     std::array<QPushButton*, 4> steps_{};
     std::vector<int> sheetRows_;
 };
+
+}  // namespace masters

@@ -55,6 +55,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace masters {
+
 namespace {
 
 using hv::px;
@@ -97,7 +99,7 @@ const struct {
 
 }  // namespace
 
-FrmPr::FrmPr(QWidget* parent)
+ProductWindow::ProductWindow(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("FRM_PR"));
@@ -160,14 +162,14 @@ FrmPr::FrmPr(QWidget* parent)
         Combo1(4)->setCurrentIndex(1);
 }
 
-FrmPr::~FrmPr() = default;
+ProductWindow::~ProductWindow() = default;
 
-hv::Grid& FrmPr::grid(int i) const
+hv::Grid& ProductWindow::grid(int i) const
 {
     return *FLEX(i)->grid();
 }
 
-void FrmPr::setupGrid(int i, const std::vector<std::pair<QString, int>>& columns)
+void ProductWindow::setupGrid(int i, const std::vector<std::pair<QString, int>>& columns)
 {
     hv::Grid& g = grid(i);
     g.setCols(static_cast<int>(columns.size()));
@@ -180,7 +182,7 @@ void FrmPr::setupGrid(int i, const std::vector<std::pair<QString, int>>& columns
     }
 }
 
-QWidget* FrmPr::buildLists()
+QWidget* ProductWindow::buildLists()
 {
     auto* box = new QWidget(this);
     auto* v = new QVBoxLayout(box);
@@ -244,7 +246,7 @@ QWidget* FrmPr::buildLists()
     FLEX(0)->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FLEX(0), &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         const QString code = grid(0).text(grid(0).row(), 0);
-        MnuPop& pop = MNU_POP();
+        lookup::PopupMenus& pop = lookup::MNU_POP();
         if (QAction* find = pop.mnuProcess0(4))
             find->setEnabled(true);
         pop.FRMGU = QStringLiteral("B0");
@@ -272,7 +274,7 @@ QWidget* FrmPr::buildLists()
     return box;
 }
 
-QWidget* FrmPr::buildRecordTab()
+QWidget* ProductWindow::buildRecordTab()
 {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("Frame1_0"));
@@ -393,7 +395,7 @@ QWidget* FrmPr::buildRecordTab()
     return page;
 }
 
-QWidget* FrmPr::buildBomTab()
+QWidget* ProductWindow::buildBomTab()
 {
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
@@ -410,7 +412,7 @@ QWidget* FrmPr::buildBomTab()
         top->addWidget(b);
     }
     connect(BomButton(0), &QPushButton::clicked, this, [this] {
-        HelpBpr help(this);
+        lookup::ProductPicker help(this);
         help.showModal();
         text5_->setText((help.PRCODE.mid(1) + QLatin1Char(' ') + help.PRNAME).trimmed());
     });
@@ -436,7 +438,7 @@ QWidget* FrmPr::buildBomTab()
     return page;
 }
 
-QWidget* FrmPr::buildPriceTab()
+QWidget* ProductWindow::buildPriceTab()
 {
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
@@ -489,7 +491,7 @@ QWidget* FrmPr::buildPriceTab()
     return page;
 }
 
-QWidget* FrmPr::buildBottomBar()
+QWidget* ProductWindow::buildBottomBar()
 {
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("BottPic"));
@@ -526,12 +528,12 @@ QWidget* FrmPr::buildBottomBar()
             close();
     });
     connect(Command1(4), &QPushButton::clicked, this, [this] {
-        MNU_POP().PRKIND = SelKindCode;
-        MNU_POP().mnuPrint_TypeB_Click(0);
+        lookup::MNU_POP().PRKIND = SelKindCode;
+        lookup::MNU_POP().mnuPrint_TypeB_Click(0);
     });
     Command1(4)->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Command1(4), &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-        MnuPop& pop = MNU_POP();
+        lookup::PopupMenus& pop = lookup::MNU_POP();
         pop.PRKIND = SelKindCode;
         const int row = grid(0).row();
         pop.cWhereStrTitle = grid(0).text(row, 1) + QStringLiteral(" [") + grid(0).text(row, 0) + QStringLiteral("]");
@@ -540,7 +542,7 @@ QWidget* FrmPr::buildBottomBar()
     return bar;
 }
 
-void FrmPr::showStatus(const QString& text)
+void ProductWindow::showStatus(const QString& text)
 {
     lblMsg_->setText(text);
     timer1_->start(5000);
@@ -548,14 +550,14 @@ void FrmPr::showStatus(const QString& text)
 
 // ---- lists ----
 
-void FrmPr::FILL_GROUP_LIST(const QString& prefix)
+void ProductWindow::FILL_GROUP_LIST(const QString& prefix)
 {
     lblMsg_->clear();
     GET_GRID(ProductGroupListSql(prefix), grid(0), true, true);
     showStatus(countText(grid(0)));
 }
 
-void FrmPr::LIST_GROUP_PRODUCTS()
+void ProductWindow::LIST_GROUP_PRODUCTS()
 {
     const int row = grid(0).row();
     if (row < 1 || row >= grid(0).rows())
@@ -565,7 +567,7 @@ void FrmPr::LIST_GROUP_PRODUCTS()
     showStatus(countText(grid(1)));
 }
 
-void FrmPr::searchProducts(int col, const QString& text)
+void ProductWindow::searchProducts(int col, const QString& text)
 {
     GET_GRID(ProductListSearchSql(col, text, SelKindCode), grid(1), false, true);
     showStatus(countText(grid(1)));
@@ -573,7 +575,7 @@ void FrmPr::searchProducts(int col, const QString& text)
     FLEX(1)->setFocus();
 }
 
-void FrmPr::searchGroups(const QString& text)
+void ProductWindow::searchGroups(const QString& text)
 {
     GET_GRID(ProductGroupSearchSql(text), grid(0), false, false);
     showStatus(countText(grid(0)));
@@ -581,7 +583,7 @@ void FrmPr::searchGroups(const QString& text)
     FLEX(0)->setFocus();
 }
 
-void FrmPr::openListedProduct(int row)
+void ProductWindow::openListedProduct(int row)
 {
     if (CurPRCode.isEmpty() && !txBox(0)->text().isEmpty()) {
         if (hv::MessageService::show(QStringLiteral("현재등록중인 자료를 취소하시겠습니까?") + blanks(21),
@@ -600,7 +602,7 @@ void FrmPr::openListedProduct(int row)
 
 // ---- the record tab ----
 
-void FrmPr::RESET_PRODUCT_WINDOW()
+void ProductWindow::RESET_PRODUCT_WINDOW()
 {
     tabs_->setCurrentIndex(0);
     txBox(0)->setMaxLength(qMax(1, hv::session().gPRCodeLen));
@@ -609,12 +611,12 @@ void FrmPr::RESET_PRODUCT_WINDOW()
     CLEAR_RECORD(0);
     FILL_GROUP_LIST(QStringLiteral("B0"));
     for (int i = 0; i < 7; ++i)
-        GET_BASCODE_COMBO(Combo1(i), QString::fromLatin1(kCombos[i].group), QString());
+        lookup::GET_BASCODE_COMBO(Combo1(i), QString::fromLatin1(kCombos[i].group), QString());
     if (PrAutomaticCodes())
         txBox(0)->setEnabled(false);
 }
 
-void FrmPr::CLEAR_RECORD(int keep)
+void ProductWindow::CLEAR_RECORD(int keep)
 {
     Text3(0)->clear();
     Text3(1)->clear();
@@ -629,7 +631,7 @@ void FrmPr::CLEAR_RECORD(int keep)
     txBox(0)->setFocus();
 }
 
-void FrmPr::LOAD_PRODUCT(const QString& code)
+void ProductWindow::LOAD_PRODUCT(const QString& code)
 {
     CLEAR_RECORD(0);
     image1_->clear();
@@ -660,7 +662,7 @@ void FrmPr::LOAD_PRODUCT(const QString& code)
     txBox(4)->setText(v(kPrBcode));
     txBox(5)->setText(v(kPrMin));
     const QString ctCode = v(kPrCtcode);
-    const QString ctName = ctCode.isEmpty() ? QString() : FIND_CT_NAME(ctCode);
+    const QString ctName = ctCode.isEmpty() ? QString() : lookup::FIND_CT_NAME(ctCode);
     txBox(6)->setText(ctCode + QLatin1Char(' ') + ctName);
     const int prices[4] = {kPrOp0, kPrOp1, kPrOp2, kPrMarjin};
     for (int i = 0; i < 4; ++i)
@@ -670,7 +672,7 @@ void FrmPr::LOAD_PRODUCT(const QString& code)
     txBox(0)->setEnabled(false);
 }
 
-void FrmPr::setPicture(const QString& path)
+void ProductWindow::setPicture(const QString& path)
 {
     picPath_->setText(path);
     // A file that is missing or no picture shows an empty frame.
@@ -681,14 +683,14 @@ void FrmPr::setPicture(const QString& path)
         image1_->clear();
 }
 
-void FrmPr::pickPicture()
+void ProductWindow::pickPicture()
 {
     const QString path = choosePicture ? choosePicture() : QString();
     if (!path.isEmpty())
         setPicture(path);
 }
 
-QStringList FrmPr::recordValues() const
+QStringList ProductWindow::recordValues() const
 {
     QStringList v(kPrColumnCount);
     auto tail = [this](int combo, int n) { return ItemCodeTail(Combo1(combo)->currentText(), n); };
@@ -719,7 +721,7 @@ QStringList FrmPr::recordValues() const
     return v;
 }
 
-QLineEdit* FrmPr::numberBox(int column) const
+QLineEdit* ProductWindow::numberBox(int column) const
 {
     switch (column) {
     case kPrMin:
@@ -737,7 +739,7 @@ QLineEdit* FrmPr::numberBox(int column) const
     }
 }
 
-void FrmPr::applyCheck(bool clearCode, int focus)
+void ProductWindow::applyCheck(bool clearCode, int focus)
 {
     if (clearCode)
         txBox(0)->clear();
@@ -747,7 +749,7 @@ void FrmPr::applyCheck(bool clearCode, int focus)
         txBox(1)->setFocus();
 }
 
-bool FrmPr::checkCode()
+bool ProductWindow::checkCode()
 {
     const ProductCheck check = CHECK_PR_CODE(txBox(0)->text());
     if (!check.refused)
@@ -757,7 +759,7 @@ bool FrmPr::checkCode()
     return false;
 }
 
-void FrmPr::saveProduct()
+void ProductWindow::saveProduct()
 {
     if (CurPRCode.isEmpty() && !checkCode())
         return;
@@ -789,7 +791,7 @@ void FrmPr::saveProduct()
     }
 }
 
-void FrmPr::newProduct()
+void ProductWindow::newProduct()
 {
     const bool keep = check1_->isChecked();
     CLEAR_RECORD(keep ? 1 : 0);
@@ -801,7 +803,7 @@ void FrmPr::newProduct()
     }
 }
 
-void FrmPr::deleteProduct()
+void ProductWindow::deleteProduct()
 {
     const bool bomTab = tabs_->currentIndex() == 1;
     QString key;
@@ -848,28 +850,28 @@ void FrmPr::deleteProduct()
     showStatus(kSaved);
 }
 
-void FrmPr::showBoxPanel()
+void ProductWindow::showBoxPanel()
 {
     picBox_->setVisible(IsBoxUnit(Combo1(0)->currentText()));
 }
 
-void FrmPr::lookUpSingleItem()
+void ProductWindow::lookUpSingleItem()
 {
-    HelpBpr help(this);
+    lookup::ProductPicker help(this);
     help.showModal();
     Text3(0)->setText(help.PRCODE.mid(1));
     Text3(1)->setFocus();
 }
 
-void FrmPr::lookUpSupplier()
+void ProductWindow::lookUpSupplier()
 {
-    HelpCt help(this);
+    lookup::CustomerPicker help(this);
     help.showModal();
     txBox(6)->setText(help.CTCODE + QStringLiteral("  ") + help.CTNAME);
     txBox(7)->setFocus();
 }
 
-void FrmPr::checkBarcode()
+void ProductWindow::checkBarcode()
 {
     const QString barcode = txBox(4)->text();
     if (barcode.trimmed().isEmpty())
@@ -881,7 +883,7 @@ void FrmPr::checkBarcode()
                                  QStringLiteral("바코드 중복"), hv::MsgIcon::Question, hv::MsgButtons::Ok, this);
 }
 
-void FrmPr::priceBoxLeft(QLineEdit* box)
+void ProductWindow::priceBoxLeft(QLineEdit* box)
 {
     const QString text = box->text();
     // The margin rate (box 10) is a number like the prices, but may fall below zero.
@@ -901,10 +903,10 @@ void FrmPr::priceBoxLeft(QLineEdit* box)
         box->setText(FORMAT_BY_KIND(ReadBoxNumber(text), hv::session().gKindPrice));
 }
 
-bool FrmPr::eventFilter(QObject* watched, QEvent* event)
+bool ProductWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == image1_ && event->type() == QEvent::MouseButtonDblClick) {
-        BoxPrPic viewer(this);
+        lookup::ProductPictureViewer viewer(this);
         viewer.PRCODE = txBox(0)->text();
         viewer.showModal();
         return true;
@@ -936,7 +938,7 @@ bool FrmPr::eventFilter(QObject* watched, QEvent* event)
                 if (index == 4)
                     checkBarcode();
                 if (index == 6 && txBox(6)->text().trimmed().isEmpty()) {
-                    HELP_CT_SEARCH(txBox(6));
+                    lookup::HELP_CT_SEARCH(txBox(6));
                     txBox(7)->setFocus();
                     return true;
                 }
@@ -976,7 +978,7 @@ bool FrmPr::eventFilter(QObject* watched, QEvent* event)
 
 // ---- bill of materials ----
 
-void FrmPr::LOAD_TAB_DATA(const QString& key)
+void ProductWindow::LOAD_TAB_DATA(const QString& key)
 {
     if (key != QStringLiteral("BOM"))
         return;
@@ -988,18 +990,18 @@ void FrmPr::LOAD_TAB_DATA(const QString& key)
     g.setColWidth(0, 0);
 }
 
-void FrmPr::openBomLine(int row)
+void ProductWindow::openBomLine(int row)
 {
     if (txBox(0)->text().isEmpty() || row < 1)
         return;
-    FrmPtUnit editor(this);
+    BomLineEditor editor(this);
     editor.iPTID = grid(2).text(row, 0);
     editor.load(txBox(0)->text() + QLatin1Char(' ') + txBox(1)->text());
     editor.showModal();
     LOAD_TAB_DATA(QStringLiteral("BOM"));
 }
 
-void FrmPr::copyBom()
+void ProductWindow::copyBom()
 {
     if (CurPRCode.isEmpty()) {
         hv::MessageService::show(QStringLiteral("좌측품목리스트에서 BOM구성할 품목을 선택하세요. "), QStringLiteral("확인"),
@@ -1029,7 +1031,7 @@ void FrmPr::copyBom()
     LOAD_TAB_DATA(QStringLiteral("BOM"));
 }
 
-void FrmPr::printRequirement()
+void ProductWindow::printRequirement()
 {
     Recordset rs = hv::session().gDBPro->GET_RS(BomRequirementSql(CurPRCode));
     if (!rs.isOpen() || rs.eof()) {
@@ -1037,10 +1039,10 @@ void FrmPr::printRequirement()
                                  hv::MsgIcon::Information, hv::MsgButtons::Ok, this);
         return;
     }
-    const auto& show = windowOpeners().showReport;
+    const auto& show = lookup::windowOpeners().showReport;
     if (!show)
         return;
-    MnuPopReport report;
+    lookup::MnuPopReport report;
     report.layout = QStringLiteral("DR_PT_REQ");
     report.title = QStringLiteral("소요량 산출");
     report.data = std::move(rs);
@@ -1053,7 +1055,7 @@ void FrmPr::printRequirement()
     show(std::move(report));
 }
 
-void FrmPr::deleteAllBom()
+void ProductWindow::deleteAllBom()
 {
     if (hv::MessageService::show(QStringLiteral("해당품목의 전체BOM리스트를 삭제하시겠습니까?") + blanks(8),
                                  QStringLiteral("BOM삭제"), hv::MsgIcon::Critical, hv::MsgButtons::YesNo, this)
@@ -1074,7 +1076,7 @@ void FrmPr::deleteAllBom()
 
 // ---- price grid ----
 
-void FrmPr::searchPrices()
+void ProductWindow::searchPrices()
 {
     const QString column = combo3_->currentData().toString();
     if (column.isEmpty())
@@ -1089,7 +1091,7 @@ void FrmPr::searchPrices()
     }
 }
 
-void FrmPr::priceEdited(int row, int col)
+void ProductWindow::priceEdited(int row, int col)
 {
     if (col < kPriceColFirst || col > kPriceColLast || row < 1)
         return;
@@ -1108,9 +1110,9 @@ void FrmPr::priceEdited(int row, int col)
     hv::MessageService::show(failedText(w.description), QString(), hv::MsgIcon::None, hv::MsgButtons::Ok, this);
 }
 
-void FrmPr::changeGroup(int row)
+void ProductWindow::changeGroup(int row)
 {
-    HelpBas help(this);
+    lookup::CodePicker help(this);
     help.BASORD = QStringLiteral("BS_NAME1");
     help.BASAA = QStringLiteral("B0");
     help.showModal();
@@ -1128,3 +1130,5 @@ void FrmPr::changeGroup(int row)
     lblMsg_->setText(failedText(w.description));
     hv::MessageService::show(failedText(w.description), QString(), hv::MsgIcon::None, hv::MsgButtons::Ok, this);
 }
+
+}  // namespace masters

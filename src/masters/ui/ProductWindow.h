@@ -18,18 +18,20 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTimer;
-class ProductUploadPage;
-
 namespace hv {
 class Grid;
 class GridView;
 }  // namespace hv
 
-class FrmPr : public QWidget {
+namespace masters {
+
+class ProductUploadPage;
+
+class ProductWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmPr(QWidget* parent = nullptr);
-    ~FrmPr() override;
+    explicit ProductWindow(QWidget* parent = nullptr);
+    ~ProductWindow() override;
 
     // Window state: the group selected in the group list (the group a saved product gets) and
     // the code of the product on the record tab ("" while a new product is entered).
@@ -134,3 +136,7 @@ private:
     int searchCol_ = 0;
     bool checkingPrice_ = false;
 };
+// Its form name, kept so that a search for it lands here.
+using FrmPr = ProductWindow;
+
+}  // namespace masters

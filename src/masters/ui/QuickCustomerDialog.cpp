@@ -20,11 +20,13 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
-using namespace customer;
+namespace masters {
 
-const QString NewCt::kNewCustomer = QStringLiteral("신규등록");
+using namespace masters;
 
-NewCt::NewCt(QWidget* parent)
+const QString QuickCustomerDialog::kNewCustomer = QStringLiteral("신규등록");
+
+QuickCustomerDialog::QuickCustomerDialog(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("NEW_CT"));
@@ -75,7 +77,7 @@ NewCt::NewCt(QWidget* parent)
     msg_->setObjectName(QStringLiteral("LBL_MSG"));
     msg_->setWordWrap(true);
     staffName_ = new QLabel(this);
-    connect(save_, &QPushButton::clicked, this, &NewCt::save);
+    connect(save_, &QPushButton::clicked, this, &QuickCustomerDialog::save);
     connect(close_, &QPushButton::clicked, this, [this] {
         CTNAME.clear();
         reject();
@@ -129,22 +131,22 @@ NewCt::NewCt(QWidget* parent)
     // Load: lengths, lists and the code box by mode.
     boxes_[0]->setMaxLength(qMax(hv::session().gCTCodeLen, 1));
     clearBoxes();
-    GET_BASCODE_COMBO(status_, QStringLiteral("A5"), QString());
-    GET_BASCODE_COMBO(combos_[2], QStringLiteral("A0"), QString());
-    GET_BASCODE_COMBO(combos_[3], QStringLiteral("ZN"), QString());
-    GET_BASCODE_COMBO(combos_[0], QStringLiteral("D0"), QStringLiteral("BS_M2"));
-    GET_BASCODE_COMBO(combos_[1], QStringLiteral("D1"), QStringLiteral("BS_M2"));
+    lookup::GET_BASCODE_COMBO(status_, QStringLiteral("A5"), QString());
+    lookup::GET_BASCODE_COMBO(combos_[2], QStringLiteral("A0"), QString());
+    lookup::GET_BASCODE_COMBO(combos_[3], QStringLiteral("ZN"), QString());
+    lookup::GET_BASCODE_COMBO(combos_[0], QStringLiteral("D0"), QStringLiteral("BS_M2"));
+    lookup::GET_BASCODE_COMBO(combos_[1], QStringLiteral("D1"), QStringLiteral("BS_M2"));
     boxes_[0]->setEnabled(!IsAutoMode());
 }
 
-void NewCt::clearBoxes()
+void QuickCustomerDialog::clearBoxes()
 {
     for (QLineEdit* b : boxes_)
         b->clear();
     boxes_[0]->setEnabled(!IsAutoMode());
 }
 
-void NewCt::showEvent(QShowEvent* event)
+void QuickCustomerDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!activated_) {
@@ -154,7 +156,7 @@ void NewCt::showEvent(QShowEvent* event)
     }
 }
 
-void NewCt::activate()
+void QuickCustomerDialog::activate()
 {
     clearBoxes();
     boxes_[0]->setFocus();
@@ -171,7 +173,7 @@ void NewCt::activate()
     }
 }
 
-void NewCt::loadCustomer()
+void QuickCustomerDialog::loadCustomer()
 {
     std::optional<Record> found = LoadForQuickDialog(CTCODE, CTPHONE);
     if (!found) {
@@ -189,7 +191,7 @@ void NewCt::loadCustomer()
             boxes_[static_cast<size_t>(box)]->setText(rec[static_cast<size_t>(col)]);
     }
     if (!rec[CT_FMAN].trimmed().isEmpty())
-        staffName_->setText(GET_ST_NAME(rec[CT_FMAN]));
+        staffName_->setText(lookup::GET_ST_NAME(rec[CT_FMAN]));
     const auto at = [](QComboBox* combo, int pos) {
         if (pos >= 0 && pos < combo->count())
             combo->setCurrentIndex(pos);
@@ -202,7 +204,7 @@ void NewCt::loadCustomer()
     boxes_[0]->setEnabled(false);
 }
 
-void NewCt::save()
+void QuickCustomerDialog::save()
 {
     if (curCode_.isEmpty() && !IsAutoMode() && !CodeBoxAccepted(boxes_[0], this))
         return;
@@ -236,7 +238,7 @@ void NewCt::save()
     accept();
 }
 
-void NewCt::lookup(int which)
+void QuickCustomerDialog::lookup(int which)
 {
     QString a, b, c;
     if (which < 2) {
@@ -251,7 +253,7 @@ void NewCt::lookup(int which)
     status_->setFocus();
 }
 
-bool NewCt::boxKey(int box, int key)
+bool QuickCustomerDialog::boxKey(int box, int key)
 {
     if (key == Qt::Key_F1 && box == 6) {
         lookup(0);
@@ -260,7 +262,7 @@ bool NewCt::boxKey(int box, int key)
     return RecordBoxKey(boxes_.data(), kBoxCount, box, key, curCode_.isEmpty(), this);
 }
 
-void NewCt::keyPressEvent(QKeyEvent* event)
+void QuickCustomerDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F9) {
         save();
@@ -273,7 +275,7 @@ void NewCt::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-bool NewCt::eventFilter(QObject* watched, QEvent* event)
+bool QuickCustomerDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -288,3 +290,5 @@ bool NewCt::eventFilter(QObject* watched, QEvent* event)
     }
     return QDialog::eventFilter(watched, event);
 }
+
+}  // namespace masters

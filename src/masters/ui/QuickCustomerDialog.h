@@ -15,10 +15,12 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-class NewCt : public QDialog {
+namespace masters {
+
+class QuickCustomerDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit NewCt(QWidget* parent = nullptr);
+    explicit QuickCustomerDialog(QWidget* parent = nullptr);
 
     static const QString kNewCustomer;  // "신규등록"
 
@@ -66,3 +68,7 @@ private:
     QString curCode_;
     bool activated_ = false;
 };
+// Its form name, kept so that a search for it lands here.
+using NewCt = QuickCustomerDialog;
+
+}  // namespace masters

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace options {
+
 namespace {
 
 // A colour as the settings write it: blue x 65536 + green x 256 + red.
@@ -25,7 +27,7 @@ QString colourNumber(const QColor& c)
 
 }  // namespace
 
-FrmOwner::FrmOwner(QWidget* parent)
+GridStyleWindow::GridStyleWindow(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmOwner"));
@@ -65,12 +67,12 @@ FrmOwner::FrmOwner(QWidget* parent)
     FillStyleGrid();
 }
 
-hv::Grid& FrmOwner::grid() const
+hv::Grid& GridStyleWindow::grid() const
 {
     return *view_->grid();
 }
 
-void FrmOwner::setBackColour(const QColor& c)
+void GridStyleWindow::setBackColour(const QColor& c)
 {
     if (!c.isValid())
         return;
@@ -80,7 +82,7 @@ void FrmOwner::setBackColour(const QColor& c)
     setAutoFillBackground(true);
 }
 
-void FrmOwner::FillStyleGrid()
+void GridStyleWindow::FillStyleGrid()
 {
     setBackColour(colorFromNumber(hv::session().gFormBackColor));
     dialogColour_ = colorFromNumber(hv::session().gFormBackColor);
@@ -113,7 +115,7 @@ void FrmOwner::FillStyleGrid()
     }
 }
 
-void FrmOwner::pickCellColour(int row)
+void GridStyleWindow::pickCellColour(int row)
 {
     const QColor picked = pickColour ? pickColour(dialogColour_) : QColor();
     // Closed without a pick, the dialog's colour stays the one it held.
@@ -124,3 +126,5 @@ void FrmOwner::pickCellColour(int row)
     setBackColour(dialogColour_);
     grid().setText(row, kApplyCol, colourNumber(dialogColour_));
 }
+
+}  // namespace options

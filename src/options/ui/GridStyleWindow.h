@@ -13,10 +13,12 @@ class Grid;
 class GridView;
 }  // namespace hv
 
-class FrmOwner : public QDialog {
+namespace options {
+
+class GridStyleWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmOwner(QWidget* parent = nullptr);
+    explicit GridStyleWindow(QWidget* parent = nullptr);
 
     // The colour dialog: the colour it starts from in, the picked colour out (invalid when it
     // was closed without a pick). Replaceable by tests.
@@ -42,3 +44,7 @@ private:
     QPushButton* close_ = nullptr;
     QColor dialogColour_;
 };
+// Its form name, kept so that a search for it lands here.
+using FrmOwner = GridStyleWindow;
+
+}  // namespace options

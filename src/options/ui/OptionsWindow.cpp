@@ -22,6 +22,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace options {
+
 using namespace options;
 
 namespace {
@@ -69,19 +71,19 @@ void showFlag(QCheckBox* c, double value)
 
 }  // namespace
 
-std::function<bool(const QUrl&)>& FrmOptions::urlOpener()
+std::function<bool(const QUrl&)>& OptionsWindow::urlOpener()
 {
     static std::function<bool(const QUrl&)> opener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     return opener;
 }
 
-FrmOptions::FrmOptions(QWidget* parent)
+OptionsWindow::OptionsWindow(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("옵션"));
     openGridStyle = [this] {
-        FrmOwner style(this);
+        GridStyleWindow style(this);
         hv::MessageService::execDialog(&style);
     };
 
@@ -113,7 +115,7 @@ FrmOptions::FrmOptions(QWidget* parent)
     FillOptionControls();
 }
 
-QCheckBox* FrmOptions::makeCheck(int number, const QString& caption, QWidget* parent)
+QCheckBox* OptionsWindow::makeCheck(int number, const QString& caption, QWidget* parent)
 {
     auto* c = new QCheckBox(caption, parent);
     c->setObjectName(number == 0 ? QStringLiteral("CheUPT") : QStringLiteral("Check%1").arg(number));
@@ -121,12 +123,12 @@ QCheckBox* FrmOptions::makeCheck(int number, const QString& caption, QWidget* pa
     return c;
 }
 
-QCheckBox* FrmOptions::check(int number) const
+QCheckBox* OptionsWindow::check(int number) const
 {
     return checks_.at(static_cast<size_t>(number));
 }
 
-QPushButton* FrmOptions::makeSave(Page page, const char* name, QWidget* parent)
+QPushButton* OptionsWindow::makeSave(Page page, const char* name, QWidget* parent)
 {
     auto* b = new QPushButton(QStringLiteral("확인"), parent);
     b->setObjectName(QString::fromLatin1(name));
@@ -157,7 +159,7 @@ QWidget* page(QWidget* content, QPushButton* save)
 
 }  // namespace
 
-QWidget* FrmOptions::buildGeneral()
+QWidget* OptionsWindow::buildGeneral()
 {
     auto* c = new QWidget;
     for (int i = 0; i < 7; ++i)
@@ -212,7 +214,7 @@ QWidget* FrmOptions::buildGeneral()
     return page(c, makeSave(General, "cmdZ1", c));
 }
 
-QWidget* FrmOptions::buildForms()
+QWidget* OptionsWindow::buildForms()
 {
     auto* c = new QWidget;
     for (int i = 0; i < 9; ++i)
@@ -261,7 +263,7 @@ QWidget* FrmOptions::buildForms()
     return page(c, makeSave(Forms, "cmdZ2", c));
 }
 
-QWidget* FrmOptions::buildEntryGrid()
+QWidget* OptionsWindow::buildEntryGrid()
 {
     auto* c = new QWidget;
     auto* frame = new QGroupBox(QStringLiteral("입력창 컬럼"), c);
@@ -286,7 +288,7 @@ QWidget* FrmOptions::buildEntryGrid()
     }
     label4_ = new QLabel(QStringLiteral("<a href=\"#\">이전값</a>"), c);
     label4_->setObjectName(QStringLiteral("Label4"));
-    connect(label4_, &QLabel::linkActivated, this, &FrmOptions::restoreColumns);
+    connect(label4_, &QLabel::linkActivated, this, &OptionsWindow::restoreColumns);
     combo3_ = editableCombo({QStringLiteral("수주잔량"), QStringLiteral("관리번호"), QStringLiteral("관리구분")},
                             QStringLiteral("Combo3"), c);
     combo4_ = editableCombo({QStringLiteral("표기-처리"), QStringLiteral("표기-미처리"), QStringLiteral("미표기")},
@@ -325,7 +327,7 @@ QWidget* FrmOptions::buildEntryGrid()
     return page(c, makeSave(EntryGrid, "cmdZF", c));
 }
 
-QWidget* FrmOptions::buildDecimals()
+QWidget* OptionsWindow::buildDecimals()
 {
     auto* c = new QWidget;
     const QStringList modes = {QStringLiteral("1 올림"), QStringLiteral("2 절사"), QStringLiteral("3 반올림")};
@@ -355,7 +357,7 @@ QWidget* FrmOptions::buildDecimals()
     return page(c, makeSave(Decimals, "cmdZ4", c));
 }
 
-QWidget* FrmOptions::buildFooters()
+QWidget* OptionsWindow::buildFooters()
 {
     auto* c = new QWidget;
     auto* g = new QGridLayout;
@@ -378,7 +380,7 @@ QWidget* FrmOptions::buildFooters()
     return page(c, makeSave(Footers, "cmdP", c));
 }
 
-QWidget* FrmOptions::buildPayment()
+QWidget* OptionsWindow::buildPayment()
 {
     auto* c = new QWidget;
     auto* g = new QGridLayout;
@@ -397,7 +399,7 @@ QWidget* FrmOptions::buildPayment()
     return page(c, nullptr);
 }
 
-QWidget* FrmOptions::buildLots()
+QWidget* OptionsWindow::buildLots()
 {
     auto* c = new QWidget;
     txtLot_ = box(QStringLiteral("txtLot_0"), c);
@@ -415,9 +417,9 @@ QWidget* FrmOptions::buildLots()
     }
     label2_[1]->setStyleSheet(QStringLiteral("QLabel { color: #0000C0; }"));
     makeCheck(10, QStringLiteral("유통업체 LONO를 시리얼로 전환"), c);
-    connect(txtLot_, &QLineEdit::textChanged, this, &FrmOptions::refreshLotPreview);
+    connect(txtLot_, &QLineEdit::textChanged, this, &OptionsWindow::refreshLotPreview);
     for (QComboBox* cb : cbLot_)
-        connect(cb, &QComboBox::currentTextChanged, this, &FrmOptions::refreshLotPreview);
+        connect(cb, &QComboBox::currentTextChanged, this, &OptionsWindow::refreshLotPreview);
     auto* g = new QGridLayout;
     g->addWidget(new QLabel(QStringLiteral("[A]")), 0, 0);
     g->addWidget(txtLot_, 0, 1);
@@ -444,7 +446,7 @@ QWidget* FrmOptions::buildLots()
     return page(c, makeSave(Lots, "cmdLot", c));
 }
 
-QWidget* FrmOptions::buildSystem()
+QWidget* OptionsWindow::buildSystem()
 {
     auto* c = new QWidget;
     auto* v = new QVBoxLayout(c);
@@ -464,8 +466,8 @@ QWidget* FrmOptions::buildSystem()
             openGridStyle();
     });
     connect(work_, &QPushButton::clicked, this, [this] {
-        if (windowOpeners().recreateWorkDatabase)
-            windowOpeners().recreateWorkDatabase(this);
+        if (lookup::windowOpeners().recreateWorkDatabase)
+            lookup::windowOpeners().recreateWorkDatabase(this);
     });
     auto* row = new QHBoxLayout;
     row->addWidget(gridStyle_);
@@ -478,7 +480,7 @@ QWidget* FrmOptions::buildSystem()
     return page(c, save);
 }
 
-void FrmOptions::showEvent(QShowEvent* event)
+void OptionsWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!formInitDone_) {
@@ -487,7 +489,7 @@ void FrmOptions::showEvent(QShowEvent* event)
     }
 }
 
-void FrmOptions::FillOptionControls()
+void OptionsWindow::FillOptionControls()
 {
     Text1(0)->setText(hv::session().gFiscalTerm);
     Text1(1)->setText(hv::session().gFiscalFrom);
@@ -557,7 +559,7 @@ void FrmOptions::FillOptionControls()
         docTxt(k)->setText(footers[static_cast<size_t>(k)]);
 }
 
-void FrmOptions::restoreColumns()
+void OptionsWindow::restoreColumns()
 {
     for (int i = 1; i <= 13; ++i) {
         const size_t n = static_cast<size_t>(i + 1);
@@ -566,12 +568,12 @@ void FrmOptions::restoreColumns()
     }
 }
 
-void FrmOptions::refreshLotPreview()
+void OptionsWindow::refreshLotPreview()
 {
     Label2(1)->setText(LotPreview(txtLot_->text(), cbLot_[0]->currentText(), cbLot_[1]->currentText(), hv::clock::today()));
 }
 
-void FrmOptions::savePage(Page p)
+void OptionsWindow::savePage(Page p)
 {
     SaveOutcome out;
     switch (p) {
@@ -677,7 +679,7 @@ void FrmOptions::savePage(Page p)
     hv::MessageService::show(out.notice, this);
 }
 
-void FrmOptions::openSmsPage(int which)
+void OptionsWindow::openSmsPage(int which)
 {
     if (which == 1 && Text1(6)->text().trimmed().isEmpty()) {
         hv::MessageService::show(SmsIdMissingNotice(), this);
@@ -692,9 +694,11 @@ void FrmOptions::openSmsPage(int which)
         urlOpener()(url);
 }
 
-void FrmOptions::done(int result)
+void OptionsWindow::done(int result)
 {
     // Whichever way the window closes, the saved settings reach the program.
     ReloadSettings();
     QDialog::done(result);
 }
+
+}  // namespace options

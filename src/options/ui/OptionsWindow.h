@@ -16,10 +16,12 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
-class FrmOptions : public QDialog {
+namespace options {
+
+class OptionsWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmOptions(QWidget* parent = nullptr);
+    explicit OptionsWindow(QWidget* parent = nullptr);
 
     enum Page { General = 0, Forms, EntryGrid, Decimals, Footers, Payment, Lots, System };
 
@@ -98,3 +100,7 @@ private:
     QPushButton* work_ = nullptr;
     bool formInitDone_ = false;
 };
+// Its form name, kept so that a search for it lands here.
+using FrmOptions = OptionsWindow;
+
+}  // namespace options

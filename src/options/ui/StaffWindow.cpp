@@ -42,7 +42,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-using namespace staff;
+namespace options {
+
+using namespace options;
 
 namespace {
 
@@ -65,7 +67,7 @@ const char* const kToolCaptions[] = {"거래처", "품목", "매출", "매입", 
 
 }  // namespace
 
-FrmCtm::FrmCtm(QWidget* parent)
+StaffWindow::StaffWindow(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("FRM_CTM"));
@@ -74,14 +76,14 @@ FrmCtm::FrmCtm(QWidget* parent)
     setStyleSheet(kFocusStyle);
 
     pickZip = [this](QString& zip, QString& address) {
-        HelpZip help(this);
+        lookup::PostalCodePicker help(this);
         help.showModal();
         zip = help.ZIPCODE;
         address = help.ZIPADDR;
         return !zip.isEmpty();  // closed without a pick: the boxes keep what they hold
     };
     pickDepartment = [this](QString& code, QString& name) {
-        HelpBas help(this);
+        lookup::CodePicker help(this);
         help.BASAA = QStringLiteral("C5");
         help.BASORD = QStringLiteral("BAS_CODE");
         help.showModal();
@@ -150,21 +152,21 @@ FrmCtm::FrmCtm(QWidget* parent)
     timer_ = bar.timer;
     auto* bottom = bar.layout;
     std::copy(bar.buttons.begin(), bar.buttons.end(), buttons_.begin());
-    connect(buttons_[0], &QPushButton::clicked, this, &FrmCtm::newEntry);
-    connect(buttons_[1], &QPushButton::clicked, this, &FrmCtm::save);
-    connect(buttons_[2], &QPushButton::clicked, this, &FrmCtm::deleteCurrent);
+    connect(buttons_[0], &QPushButton::clicked, this, &StaffWindow::newEntry);
+    connect(buttons_[1], &QPushButton::clicked, this, &StaffWindow::save);
+    connect(buttons_[2], &QPushButton::clicked, this, &StaffWindow::deleteCurrent);
     connect(buttons_[3], &QPushButton::clicked, this, &QWidget::close);
 
     hv::placeRecordFrame(this, left, tabs_, hv::px(5000), hv::px(5300), hv::px(11000), bottom);
 
-    hv::addWindowKey(this, Qt::Key_F5, &FrmCtm::newEntry);
-    hv::addWindowKey(this, Qt::Key_F9, &FrmCtm::save);
+    hv::addWindowKey(this, Qt::Key_F5, &StaffWindow::newEntry);
+    hv::addWindowKey(this, Qt::Key_F9, &StaffWindow::save);
 
     resize(1200, 700);
     reset();
 }
 
-QWidget* FrmCtm::buildDetails()
+QWidget* StaffWindow::buildDetails()
 {
     auto* page = new QWidget;
     for (int i = 0; i < kBoxCount; ++i) {
@@ -195,8 +197,8 @@ QWidget* FrmCtm::buildDetails()
         lookups_[static_cast<size_t>(i)]->setFixedWidth(30);
         lookups_[static_cast<size_t>(i)]->setFocusPolicy(Qt::NoFocus);
     }
-    connect(lookups_[0], &QPushButton::clicked, this, &FrmCtm::lookupDepartment);
-    connect(lookups_[1], &QPushButton::clicked, this, &FrmCtm::lookupZip);
+    connect(lookups_[0], &QPushButton::clicked, this, &StaffWindow::lookupDepartment);
+    connect(lookups_[1], &QPushButton::clicked, this, &StaffWindow::lookupZip);
     solar_ = new QRadioButton(QStringLiteral("양력"), page);
     solar_->setObjectName(QStringLiteral("Option1_0"));
     lunar_ = new QRadioButton(QStringLiteral("음력"), page);
@@ -266,7 +268,7 @@ QWidget* FrmCtm::buildDetails()
     return page;
 }
 
-QWidget* FrmCtm::buildOverview()
+QWidget* StaffWindow::buildOverview()
 {
     auto* page = new QWidget;
     overviewField_ = new QComboBox(page);
@@ -288,7 +290,7 @@ QWidget* FrmCtm::buildOverview()
     return page;
 }
 
-QWidget* FrmCtm::buildBirthdays()
+QWidget* StaffWindow::buildBirthdays()
 {
     auto* page = new QWidget;
     month_ = new QComboBox(page);
@@ -308,12 +310,12 @@ QWidget* FrmCtm::buildBirthdays()
     return page;
 }
 
-hv::Grid& FrmCtm::grid(int i) const
+hv::Grid& StaffWindow::grid(int i) const
 {
     return *views_.at(static_cast<size_t>(i))->grid();
 }
 
-void FrmCtm::showEvent(QShowEvent* event)
+void StaffWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!formInitDone_) {
@@ -323,25 +325,25 @@ void FrmCtm::showEvent(QShowEvent* event)
     views_[0]->setFocus();
 }
 
-void FrmCtm::showMessage(const QString& text)
+void StaffWindow::showMessage(const QString& text)
 {
     msg_->setText(text);
     timer_->start(5000);
 }
 
-void FrmCtm::showCount(const hv::Grid& g)
+void StaffWindow::showCount(const hv::Grid& g)
 {
     showMessage(FoundText(qMax(g.rows() - g.fixedRows(), 0)));
 }
 
-void FrmCtm::clearBoxes()
+void StaffWindow::clearBoxes()
 {
     for (QLineEdit* b : boxes_)
         b->clear();
     boxes_[0]->setEnabled(true);
 }
 
-void FrmCtm::reset()
+void StaffWindow::reset()
 {
     tabs_->setCurrentIndex(Details);
     clearBoxes();
@@ -362,7 +364,7 @@ void FrmCtm::reset()
     }
 }
 
-void FrmCtm::selectDepartment(int row)
+void StaffWindow::selectDepartment(int row)
 {
     if (row < 1 || row >= grid(0).rows())
         return;
@@ -371,13 +373,13 @@ void FrmCtm::selectDepartment(int row)
     listDepartmentStaff();
 }
 
-void FrmCtm::listDepartmentStaff()
+void StaffWindow::listDepartmentStaff()
 {
     GET_GRID(DepartmentStaffSql(department_), grid(1), false, false);
     showCount(grid(1));
 }
 
-bool FrmCtm::mayLeaveNewEntry()
+bool StaffWindow::mayLeaveNewEntry()
 {
     if (boxes_[0]->text().isEmpty() || !curCode_.isEmpty())
         return true;
@@ -389,7 +391,7 @@ bool FrmCtm::mayLeaveNewEntry()
     return false;
 }
 
-void FrmCtm::selectStaff(int row)
+void StaffWindow::selectStaff(int row)
 {
     if (row < 1 || row >= grid(1).rows() || !mayLeaveNewEntry())
         return;
@@ -397,7 +399,7 @@ void FrmCtm::selectStaff(int row)
     openRow(curCode_);
 }
 
-void FrmCtm::openOverviewRow(int row)
+void StaffWindow::openOverviewRow(int row)
 {
     const QString code = grid(2).text(row, kOverviewCodeCol);
     if (row < 1 || row >= grid(2).rows() || code.isEmpty())
@@ -424,7 +426,7 @@ void FrmCtm::openOverviewRow(int row)
     tabs_->setCurrentIndex(Details);
 }
 
-void FrmCtm::openRow(const QString& code)
+void StaffWindow::openRow(const QString& code)
 {
     clearBoxes();
     const std::optional<Loaded> loaded = Load(code);
@@ -444,7 +446,7 @@ void FrmCtm::openRow(const QString& code)
                                                        : QStringLiteral("암호 없음 - 새 암호"));
     post_ = r[ST_POST];
     if (!post_.isEmpty())
-        boxes_[6]->setText(post_ + QLatin1Char(' ') + FIND_BAS_NAME(post_));
+        boxes_[6]->setText(post_ + QLatin1Char(' ') + lookup::FIND_BAS_NAME(post_));
     (hv::wholeValue(r[ST_SECT]) == 2 ? lunar_ : solar_)->setChecked(true);
     const QList<bool> menu = RightsBoxes(r[ST_MENU], 6);
     const QList<bool> tool = RightsBoxes(r[ST_TOOL], 8);
@@ -455,7 +457,7 @@ void FrmCtm::openRow(const QString& code)
     boxes_[0]->setEnabled(false);
 }
 
-void FrmCtm::newEntry()
+void StaffWindow::newEntry()
 {
     clearBoxes();
     tabs_->setCurrentIndex(Details);
@@ -467,7 +469,7 @@ void FrmCtm::newEntry()
     curCode_.clear();
 }
 
-void FrmCtm::save()
+void StaffWindow::save()
 {
     if (boxes_[0]->text().isEmpty()) {
         hv::MessageService::show(QStringLiteral("새로고침 후 사원정보를 다시 입력하세요.          "),
@@ -517,7 +519,7 @@ void FrmCtm::save()
     showMessage(QStringLiteral("저장이 완료되었습니다."));
 }
 
-void FrmCtm::deleteCurrent()
+void StaffWindow::deleteCurrent()
 {
     const QString code = boxes_[0]->text().trimmed();
     if (!IsAdministrator(hv::session().gWorkLevel) || code.isEmpty()) {
@@ -544,13 +546,13 @@ void FrmCtm::deleteCurrent()
     showMessage(QStringLiteral("저장이 완료되었습니다."));
 }
 
-void FrmCtm::searchColumn(const QString& caption, const QString& text)
+void StaffWindow::searchColumn(const QString& caption, const QString& text)
 {
     GET_GRID(StaffSearchSql(caption, text), grid(1), false, false);
     showCount(grid(1));
 }
 
-void FrmCtm::showColumnSearch(int col)
+void StaffWindow::showColumnSearch(int col)
 {
     hv::GridView* v = views_[1];
     grid(1).setCurrent(qMax(grid(1).row(), 1), col);
@@ -564,7 +566,7 @@ void FrmCtm::showColumnSearch(int col)
     search_->setFocus();
 }
 
-void FrmCtm::listOverview(bool filtered)
+void StaffWindow::listOverview(bool filtered)
 {
     BusyCursor busy;
     const QString column =
@@ -575,7 +577,7 @@ void FrmCtm::listOverview(bool filtered)
         grid(2).autoSizeCol(c);
 }
 
-void FrmCtm::listBirthdays()
+void StaffWindow::listBirthdays()
 {
     hv::Grid& g = grid(3);
     g.clearData();
@@ -586,9 +588,9 @@ void FrmCtm::listBirthdays()
         g.autoSizeCol(c);
 }
 
-void FrmCtm::departmentMenu()
+void StaffWindow::departmentMenu()
 {
-    MnuPop& pop = MNU_POP();
+    lookup::PopupMenus& pop = lookup::MNU_POP();
     const QString code = grid(0).row() >= 1 ? grid(0).text(grid(0).row(), 0) : QString();
     pop.FRMID = code.startsWith(QStringLiteral("C5")) ? code : QString();
     pop.FRMGU = QStringLiteral("C5");
@@ -599,7 +601,7 @@ void FrmCtm::departmentMenu()
         reset();
 }
 
-void FrmCtm::lookupZip()
+void StaffWindow::lookupZip()
 {
     QString zip, address;
     if (!pickZip || !pickZip(zip, address)) {
@@ -611,7 +613,7 @@ void FrmCtm::lookupZip()
     boxes_[10]->setFocus();
 }
 
-void FrmCtm::lookupDepartment()
+void StaffWindow::lookupDepartment()
 {
     QString code, name;
     if (!pickDepartment || !pickDepartment(code, name))
@@ -621,7 +623,7 @@ void FrmCtm::lookupDepartment()
     boxes_[7]->setFocus();
 }
 
-bool FrmCtm::boxKey(int box, int key)
+bool StaffWindow::boxKey(int box, int key)
 {
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     if (key == Qt::Key_Up) {
@@ -663,7 +665,7 @@ bool FrmCtm::boxKey(int box, int key)
     return false;
 }
 
-bool FrmCtm::eventFilter(QObject* watched, QEvent* event)
+bool StaffWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         for (int i = 0; i < kBoxCount; ++i) {
@@ -692,3 +694,5 @@ bool FrmCtm::eventFilter(QObject* watched, QEvent* event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+}  // namespace options

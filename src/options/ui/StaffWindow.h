@@ -32,10 +32,12 @@ class Grid;
 class GridView;
 }  // namespace hv
 
-class FrmCtm : public QWidget {
+namespace options {
+
+class StaffWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmCtm(QWidget* parent = nullptr);
+    explicit StaffWindow(QWidget* parent = nullptr);
 
     enum Tab { Details = 0, Overview, Birthdays };
     static constexpr int kBoxCount = 17;
@@ -123,3 +125,7 @@ private:
     QString post_;
     bool formInitDone_ = false;
 };
+// Its form name, kept so that a search for it lands here.
+using FrmCtm = StaffWindow;
+
+}  // namespace options

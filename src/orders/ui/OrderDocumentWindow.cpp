@@ -34,6 +34,8 @@
 #include <QPushButton>
 #include <QShortcut>
 
+namespace orders {
+
 using hv::Decimal;
 using TG = TradeGrid::Col;
 
@@ -43,8 +45,8 @@ constexpr int kDelivered = TradeGrid::kDeliveredQty;
 
 }  // namespace
 
-FrmMPE::FrmMPE(QWidget* parent)
-    : DocumentEntryWindow(parent, QStringLiteral("FRM_mPE"),
+OrderDocumentWindow::OrderDocumentWindow(QWidget* parent)
+    : vouchers::DocumentEntryWindow(parent, QStringLiteral("FRM_mPE"),
                           {TG::Code, TG::Name, TG::Std, TG::Unit, TG::Qty, TG::Price, TG::Vat, TG::Depot, TG::Memo,
                            true},
                           {.activate = [this] { activate(); },
@@ -60,9 +62,9 @@ FrmMPE::FrmMPE(QWidget* parent)
     CLEAR_MPE_BOXES();
 }
 
-FrmMPE::~FrmMPE() = default;
+OrderDocumentWindow::~OrderDocumentWindow() = default;
 
-void FrmMPE::buildHeader()
+void OrderDocumentWindow::buildHeader()
 {
     QGridLayout* head = makeHeaderGrid({{1, 3}, {3, 2}, {5, 2}});
     auto label = [this](const QString& text) { return CaptionLabel(text, this); };
@@ -121,7 +123,7 @@ void FrmMPE::buildHeader()
     head->addWidget(txBox(6), 4, 1, 1, 5);
 }
 
-void FrmMPE::buildControls()
+void OrderDocumentWindow::buildControls()
 {
     buildHeader();
 
@@ -166,7 +168,7 @@ void FrmMPE::buildControls()
     resize(980, 620);
 }
 
-void FrmMPE::activate()
+void OrderDocumentWindow::activate()
 {
     dateCaption_->setText(orders::DateCaption(rPEGU));
     check1_->setVisible(rPEGU == QLatin1String("11"));
@@ -176,7 +178,7 @@ void FrmMPE::activate()
     txBox(1)->setFocus();
 }
 
-void FrmMPE::RESET_MPE_GRID()
+void OrderDocumentWindow::RESET_MPE_GRID()
 {
     resetLines([this](hv::Grid& g) {
         SET_VOUCHER_GRID(g);
@@ -185,17 +187,17 @@ void FrmMPE::RESET_MPE_GRID()
     });
 }
 
-void FrmMPE::CLEAR_MPE_BOXES()
+void OrderDocumentWindow::CLEAR_MPE_BOXES()
 {
     clearHeaderBoxes();
     txBox(0)->setFocus();
     totalAmt_->clear();
 }
 
-void FrmMPE::INIT_MPE_DOC()
+void OrderDocumentWindow::INIT_MPE_DOC()
 {
     loading_ = true;
-    const QDateTime now = trade::Now();
+    const QDateTime now = vouchers::Now();
     startDocument(now);
     PanAmt(1)->setText(QStringLiteral("0 "));
     PanAmt(2)->setText(QStringLiteral("0 "));
@@ -209,54 +211,54 @@ void FrmMPE::INIT_MPE_DOC()
     txBox(1)->setFocus();
 }
 
-void FrmMPE::loadDocument(const QString& id)
+void OrderDocumentWindow::loadDocument(const QString& id)
 {
     RESET_MPE_GRID();
-    GET_MPE_HEAD(id, head_);
-    GET_MPM_TERMS(id, terms_);
-    GET_MPS_LINES(id, lines_, invoiced_, grid(), QString(), kShowDeliveredQty);
+    lookup::GET_MPE_HEAD(id, head_);
+    lookup::GET_MPM_TERMS(id, terms_);
+    lookup::GET_MPS_LINES(id, lines_, invoiced_, grid(), QString(), lookup::kShowDeliveredQty);
     SHOW_MPE_HEAD();
     modified_ = false;
 }
 
-void FrmMPE::RELOAD_MPE_DOC()
+void OrderDocumentWindow::RELOAD_MPE_DOC()
 {
     loadDocument(kPEID);
 }
 
-void FrmMPE::SHOW_MPE_HEAD()
+void OrderDocumentWindow::SHOW_MPE_HEAD()
 {
     loading_ = true;
     status_->setText(orders::StateWord(rPEGU, head_[PeHead::PE_CK]));
     showHeadBoxes(orders::MaskedId(head_[PeHead::PE_ID]), DTPicker1(0));
     const QString staff = terms_[MpmTerm::ST_CODE];
-    txBox(2)->setText(staff + QLatin1Char(' ') + FIND_ST_NAME(staff));
+    txBox(2)->setText(staff + QLatin1Char(' ') + lookup::FIND_ST_NAME(staff));
     txBox(3)->setText(terms_[MpmTerm::mPM_COND]);
     for (auto [picker, term] : {std::pair{1, MpmTerm::mPM_GRDAY}, std::pair{2, MpmTerm::mPM_CSDAY}}) {
-        const QDateTime t = trade::StoredDateTime(terms_[term]);
+        const QDateTime t = vouchers::StoredDateTime(terms_[term]);
         if (t.isValid())
             DTPicker1(picker)->setDateTime(t);
     }
     txBox(4)->setText(terms_[MpmTerm::mPM_CSCT]);
     txBox(5)->setText(terms_[MpmTerm::mPM_TYPE]);
     txBox(6)->setText(terms_[MpmTerm::mPM_MEMO1]);
-    ShowHeadAmounts(head_, PanAmt(1), PanAmt(2), totalAmt_);
+    vouchers::ShowHeadAmounts(head_, PanAmt(1), PanAmt(2), totalAmt_);
     loading_ = false;
 }
 
-void FrmMPE::SUM_MPE_TOTALS()
+void OrderDocumentWindow::SUM_MPE_TOTALS()
 {
-    ShowLineTotals(grid(), PanAmt(1), PanAmt(2), totalAmt_);
+    vouchers::ShowLineTotals(grid(), PanAmt(1), PanAmt(2), totalAmt_);
 }
 
 // ---- commands ----
 
-void FrmMPE::newDocument()
+void OrderDocumentWindow::newDocument()
 {
     restart();
 }
 
-void FrmMPE::saveDocument()
+void OrderDocumentWindow::saveDocument()
 {
     if (status_->text() != orders::KindName(rPEGU)) {
         showNotice(orders::StateNotice(rPEGU));
@@ -266,8 +268,8 @@ void FrmMPE::saveDocument()
     in.kind = rPEGU;
     in.variant = rPEJR;
     in.isNew = kPEID.trimmed().isEmpty();
-    in.now = trade::Now();
-    in.customerCode = BoxTag(txBox(1));
+    in.now = vouchers::Now();
+    in.customerCode = lookup::BoxTag(txBox(1));
     in.customerName = txBox(1)->text();
     in.staffBox = txBox(2)->text();
     in.payTerms = txBox(3)->text();
@@ -291,7 +293,7 @@ void FrmMPE::saveDocument()
     storeDone(stored, description, true);
 }
 
-void FrmMPE::printDocument()
+void OrderDocumentWindow::printDocument()
 {
     // Only the stored document prints: a link or a copy not saved yet is no stored document,
     // whatever number the box shows.
@@ -313,15 +315,15 @@ void FrmMPE::printDocument()
         in.totalText = totalAmt_->text();
     }
     in.hideDates = rPEGU == QLatin1String("11") && check1_->isChecked();
-    hv::ReportViewer::showPrint(orders::BuildOrderPrint(in), this, true);
+    preview::ReportViewer::showPrint(orders::BuildOrderPrint(in), this, true);
 }
 
-void FrmMPE::linkSource()
+void OrderDocumentWindow::linkSource()
 {
     if (!kPEID.trimmed().isEmpty() || !orders::IsOrderKind(rPEGU) || !finderSet())
         return;
     const bool sales = rPEGU == QLatin1String("12");
-    DocumentFinderRequest req = finderRequest(sales ? QStringLiteral("11") : QStringLiteral("21"), rPEJR);
+    lookup::DocumentFinderRequest req = finderRequest(sales ? QStringLiteral("11") : QStringLiteral("21"), rPEJR);
     req.captionSuffix = QStringLiteral(" - ") + (sales ? QStringLiteral("견적서찾기") : QStringLiteral("의뢰서찾기"));
     req.showCarried = true;
     req.showCopy = false;
@@ -332,19 +334,19 @@ void FrmMPE::linkSource()
     head_[PeHead::PE_CK] = QStringLiteral("0");
     head_[PeHead::PE_LINK] = source;
     SHOW_MPE_HEAD();
-    DTPicker1(0)->setDateTime(trade::Now());
+    DTPicker1(0)->setDateTime(vouchers::Now());
     modified_ = true;
 }
 
-void FrmMPE::searchAndCopy()
+void OrderDocumentWindow::searchAndCopy()
 {
     if (!kPEID.trimmed().isEmpty()) {
-        showNotice(trade::StoredVoucherSearchNotice());
+        showNotice(vouchers::StoredVoucherSearchNotice());
         return;
     }
     if (!finderSet())
         return;
-    DocumentFinderRequest req = finderRequest(rPEGU, rPEJR);
+    lookup::DocumentFinderRequest req = finderRequest(rPEGU, rPEJR);
     req.date = DTPicker1(0)->dateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     req.captionSuffix = QStringLiteral(" - ") + windowTitle() + QStringLiteral(" 복사하기");
     req.showCarried = true;
@@ -354,7 +356,7 @@ void FrmMPE::searchAndCopy()
         takeDocument(picked);
     kPEID.clear();
     head_[PeHead::PE_CK] = QStringLiteral("0");
-    head_[PeHead::PE_PDATE] = trade::Now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    head_[PeHead::PE_PDATE] = vouchers::Now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     head_[PeHead::PE_PAYGU] = QStringLiteral("1");
     head_[PeHead::PE_LINK].clear();
     SHOW_MPE_HEAD();
@@ -362,42 +364,42 @@ void FrmMPE::searchAndCopy()
 }
 
 // Another document's header, terms and lines, as the start of this one.
-void FrmMPE::takeDocument(const QString& id)
+void OrderDocumentWindow::takeDocument(const QString& id)
 {
     RESET_MPE_GRID();
-    GET_MPE_HEAD(id, head_);
-    GET_MPM_TERMS(id, terms_);
-    GET_MPS_LINES(id, lines_, invoiced_, grid(), QString(), 0);
+    lookup::GET_MPE_HEAD(id, head_);
+    lookup::GET_MPM_TERMS(id, terms_);
+    lookup::GET_MPS_LINES(id, lines_, invoiced_, grid(), QString(), 0);
 }
 
 // ---- customer and staff ----
 
-bool FrmMPE::FRM_CT_FIND(QLineEdit* box)
+bool OrderDocumentWindow::FRM_CT_FIND(QLineEdit* box)
 {
     const bool found = findCounterpart(
-        box, trade::SearchCustomers(box->text()), [](HelpCt& w) { w.GUBUN = QStringLiteral("E"); },
-        [this](const trade::CustomerHit& h) { txBox(2)->setText(orders::CustomerStaffText(h.code)); },
-        [this](const HelpCt& w) { showPickedCustomer(w); });
+        box, vouchers::SearchCustomers(box->text()), [](lookup::CustomerPicker& w) { w.GUBUN = QStringLiteral("E"); },
+        [this](const vouchers::CustomerHit& h) { txBox(2)->setText(orders::CustomerStaffText(h.code)); },
+        [this](const lookup::CustomerPicker& w) { showPickedCustomer(w); });
     modified_ = true;
     return found;
 }
 
-void FrmMPE::showPickedCustomer(const HelpCt& w)
+void OrderDocumentWindow::showPickedCustomer(const lookup::CustomerPicker& w)
 {
     txBox(2)->setText(w.CTFMAN.trimmed());
 }
 
-void FrmMPE::chooseCustomer()
+void OrderDocumentWindow::chooseCustomer()
 {
     chooseCounterpartInto(
-        txBox(1), [](HelpCt& w) { w.GUBUN = QStringLiteral("E"); },
-        [this](const HelpCt& w) { showPickedCustomer(w); });
+        txBox(1), [](lookup::CustomerPicker& w) { w.GUBUN = QStringLiteral("E"); },
+        [this](const lookup::CustomerPicker& w) { showPickedCustomer(w); });
     modified_ = true;
 }
 
-void FrmMPE::chooseStaff()
+void OrderDocumentWindow::chooseStaff()
 {
-    HelpSt w(this);
+    lookup::StaffPicker w(this);
     w.showModal();
     txBox(2)->setText(w.KeyCode + QLatin1Char(' ') + w.KEYNAME);
     txBox(3)->setFocus();
@@ -406,39 +408,39 @@ void FrmMPE::chooseStaff()
 
 // ---- the line grid ----
 
-bool FrmMPE::FIND_MPE_PRODUCT(int row, const QString& text)
+bool OrderDocumentWindow::FIND_MPE_PRODUCT(int row, const QString& text)
 {
     hv::Grid& g = grid();
     if (row < 1 || row >= g.rows())
         return false;
     modified_ = true;
-    const trade::ProductSearch found = trade::SearchLineProducts(text);
-    const std::vector<trade::ProductHit> hits = found.ok ? found.hits : std::vector<trade::ProductHit>{};
+    const vouchers::ProductSearch found = vouchers::SearchLineProducts(text);
+    const std::vector<vouchers::ProductHit> hits = found.ok ? found.hits : std::vector<vouchers::ProductHit>{};
     for (int c : {TG::Code, TG::Name, TG::Std, TG::Unit})
         g.setText(row, c, QString());
     g.setText(row, TG::Qty, Decimal::whole(1).format(hv::session().gQtyFormat));
-    g.setText(row, TG::Depot, row == 1 ? trade::DefaultDepotCell() : g.text(row - 1, TG::Depot));
+    g.setText(row, TG::Depot, row == 1 ? vouchers::DefaultDepotCell() : g.text(row - 1, TG::Depot));
 
     if (hits.empty()) {
         // A line without a product keeps no amounts, so that the totals do not count them.
         for (int c : {TG::Price, TG::Amt, TG::Vat, TG::Total})
             g.setText(row, c, QString());
         SUM_MPE_TOTALS();
-        showNotice(trade::MissingProductNotice());
+        showNotice(vouchers::MissingProductNotice());
         return false;
     }
     if (hits.size() == 1) {
-        const trade::ProductHit& h = hits.front();
+        const vouchers::ProductHit& h = hits.front();
         if (h.flag == QLatin1String("N"))
-            showNotice(trade::DiscontinuedNotice(h.name));
-        g.setText(row, TG::Code, trade::TaxMarkFor(h.tax) + h.code);
+            showNotice(vouchers::DiscontinuedNotice(h.name));
+        g.setText(row, TG::Code, vouchers::TaxMarkFor(h.tax) + h.code);
         g.setText(row, TG::Name, h.name);
         g.setText(row, TG::Std, h.std);
         g.setText(row, TG::Unit, h.unit);
     } else {
-        HelpBpr w(this);
-        for (const trade::ProductHit& h : hits)
-            w.addCandidate(QStringList{h.ptno, trade::TaxMarkFor(h.tax) + h.code, h.name, h.std, h.unit, h.bcode,
+        lookup::ProductPicker w(this);
+        for (const vouchers::ProductHit& h : hits)
+            w.addCandidate(QStringList{h.ptno, vouchers::TaxMarkFor(h.tax) + h.code, h.name, h.std, h.unit, h.bcode,
                                        h.chang, QString(), h.flag}
                                .join(QLatin1Char('\t')));
         w.showModal();
@@ -449,34 +451,34 @@ bool FrmMPE::FIND_MPE_PRODUCT(int row, const QString& text)
     const QString code = g.text(row, TG::Code).mid(1).trimmed();
     if (!code.isEmpty()) {
         if (rPEUP != QLatin1String("N")) {
-            const Decimal price = GET_PRICE(BoxTag(txBox(1)), code, DTPicker1(0)->dateTime().toString(QStringLiteral("yyyy-MM-dd")),
+            const Decimal price = lookup::GET_PRICE(lookup::BoxTag(txBox(1)), code, DTPicker1(0)->dateTime().toString(QStringLiteral("yyyy-MM-dd")),
                                             QString(), rPEGU, rPEJR);
             g.setText(row, TG::Price, hv::RoundTo(price, 4, hv::RoundHalfUp).toText());
         }
         // The stock figure goes into the quantity.
         if (hv::session().gStockShortMsg == 1) {
-            const Decimal stock = GET_STOCK_QTY(QString(), code, QStringLiteral("IVA_PRCODE"));
+            const Decimal stock = lookup::GET_STOCK_QTY(QString(), code, QStringLiteral("IVA_PRCODE"));
             const Decimal whole = hv::RoundTo(stock, 0, hv::RoundHalfUp);
             g.setText(row, TG::Qty, whole.format(hv::session().gQtyFormat));
         }
     }
-    trade::ComputeLine(g, row, hv::CurrentVatSettings());
+    vouchers::ComputeLine(g, row, hv::CurrentVatSettings());
     SUM_MPE_TOTALS();
     return true;
 }
 
-bool FrmMPE::editorKey(int /*row*/, int col, int key, const QString& text)
+bool OrderDocumentWindow::editorKey(int /*row*/, int col, int key, const QString& text)
 {
     editorMoving_ = IsArrowKey(key);
     return !editorMoving_ && (col == TG::Qty || col == TG::Price) && RefusesNumberKey(text, false);
 }
 
-void FrmMPE::checkNumberCell(int row, int col, const trade::NumberCellRule& rule)
+void OrderDocumentWindow::checkNumberCell(int row, int col, const vouchers::NumberCellRule& rule)
 {
-    takeNumberCell(row, col, trade::ReadNumberCell(grid().text(row, col), trade::LenientCellRule(rule)));
+    takeNumberCell(row, col, vouchers::ReadNumberCell(grid().text(row, col), vouchers::LenientCellRule(rule)));
 }
 
-void FrmMPE::afterEdit(int row, int col)
+void OrderDocumentWindow::afterEdit(int row, int col)
 {
     if (row < 1)
         return;
@@ -487,11 +489,11 @@ void FrmMPE::afterEdit(int row, int col)
     switch (col) {
     case TG::Name: nameEdited(row, [this](int r, const QString& text) { return FIND_MPE_PRODUCT(r, text); }); break;
     case TG::Qty:
-        checkNumberCell(row, col, trade::QuantityCellRule(false));
+        checkNumberCell(row, col, vouchers::QuantityCellRule(false));
         moveOn(row, col);
         break;
     case TG::Price:
-        checkNumberCell(row, col, trade::PriceCellRule(false));
+        checkNumberCell(row, col, vouchers::PriceCellRule(false));
         moveOn(row, col);
         break;
     case TG::Vat:
@@ -502,22 +504,22 @@ void FrmMPE::afterEdit(int row, int col)
 }
 
 // Leaving the quantity or the unit price works the line out; leaving the VAT takes it.
-void FrmMPE::leaveCell(int row, int col)
+void OrderDocumentWindow::leaveCell(int row, int col)
 {
     if (row < 1 || row >= grid().rows())
         return;
     if (col == TG::Qty || col == TG::Price) {
-        trade::ComputeLine(grid(), row, hv::CurrentVatSettings());
+        vouchers::ComputeLine(grid(), row, hv::CurrentVatSettings());
         SUM_MPE_TOTALS();
     } else if (col == TG::Vat) {
-        trade::TotalFromTypedVat(grid(), row);
+        vouchers::TotalFromTypedVat(grid(), row);
         SUM_MPE_TOTALS();
     }
 }
 
 // Delete empties a typed VAT or the whole line; F1 searches the product, the price history of
 // a sale's estimate or order, or the depot.
-bool FrmMPE::lineKey(int key, int row, int col)
+bool OrderDocumentWindow::lineKey(int key, int row, int col)
 {
     if (key == Qt::Key_Delete) {
         if (col == TG::Vat)
@@ -538,19 +540,19 @@ bool FrmMPE::lineKey(int key, int row, int col)
     return true;
 }
 
-void FrmMPE::priceHistory(int row)
+void OrderDocumentWindow::priceHistory(int row)
 {
-    const auto& history = windowOpeners().priceHistory;
+    const auto& history = lookup::windowOpeners().priceHistory;
     if (!history)
         return;
-    const QString price = history(this, BoxTag(txBox(1)), grid().text(row, TG::Code), QStringLiteral("13"));
+    const QString price = history(this, lookup::BoxTag(txBox(1)), grid().text(row, TG::Code), QStringLiteral("13"));
     grid().setText(row, TG::Price, price);
     modified_ = true;
     flex_->setFocus();
     moveTo(row, TG::Vat);
 }
 
-void FrmMPE::pickDepot(int row)
+void OrderDocumentWindow::pickDepot(int row)
 {
     chooseDepotInto(row, false);
     modified_ = true;
@@ -558,7 +560,7 @@ void FrmMPE::pickDepot(int row)
 
 // ---- header keys ----
 
-bool FrmMPE::headerKey(QObject* watched, QKeyEvent* event)
+bool OrderDocumentWindow::headerKey(QObject* watched, QKeyEvent* event)
 {
     const int key = event->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -582,7 +584,7 @@ bool FrmMPE::headerKey(QObject* watched, QKeyEvent* event)
 
 // Enter in a header box: the customer and the staff member are searched, the reference goes
 // to the lines, any other box to the next control.
-void FrmMPE::enterInBox(QLineEdit* box)
+void OrderDocumentWindow::enterInBox(QLineEdit* box)
 {
     if (box == txBox(1)) {
         if (!FRM_CT_FIND(box))
@@ -592,13 +594,13 @@ void FrmMPE::enterInBox(QLineEdit* box)
         else
             focusNextChild();
     } else if (box == txBox(2)) {
-        if (!HELP_ST_FIND(box)) {
+        if (!lookup::HELP_ST_FIND(box)) {
             box->clear();
-            SetBoxTag(box, QString());
+            lookup::SetBoxTag(box, QString());
             return;
         }
-        box->setText(BoxTag(box) + QLatin1Char(' ') + box->text());
-        SetBoxTag(box, QString());
+        box->setText(lookup::BoxTag(box) + QLatin1Char(' ') + box->text());
+        lookup::SetBoxTag(box, QString());
         modified_ = true;
         focusNextChild();
     } else if (box == txBox(6)) {
@@ -608,3 +610,5 @@ void FrmMPE::enterInBox(QLineEdit* box)
         focusNextChild();
     }
 }
+
+}  // namespace orders

@@ -16,11 +16,13 @@
 
 class QCheckBox;
 
-class FrmMPE : public DocumentEntryWindow {
+namespace orders {
+
+class OrderDocumentWindow : public vouchers::DocumentEntryWindow {
     Q_OBJECT
 public:
-    explicit FrmMPE(QWidget* parent = nullptr);
-    ~FrmMPE() override;
+    explicit OrderDocumentWindow(QWidget* parent = nullptr);
+    ~OrderDocumentWindow() override;
 
     // Public values of the opener (rPEGU "11", "12", "21", "22"; kPEID and call_ctcode of the
     // base).
@@ -73,9 +75,9 @@ private:
     void loadDocument(const QString& id);
     void takeDocument(const QString& id);
     void enterInBox(QLineEdit* box);
-    void showPickedCustomer(const HelpCt& w);
+    void showPickedCustomer(const lookup::CustomerPicker& w);
     void priceHistory(int row);
-    void checkNumberCell(int row, int col, const trade::NumberCellRule& rule);
+    void checkNumberCell(int row, int col, const vouchers::NumberCellRule& rule);
 
     std::array<QPushButton*, 3> lookups_{};
     std::array<QLabel*, 3> panels_{};
@@ -87,3 +89,7 @@ private:
     bool modified_ = false;
     bool loading_ = false;
 };
+// Its form name, kept so that a search for it lands here.
+using FrmMPE = OrderDocumentWindow;
+
+}  // namespace orders

@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace orders {
+
 using hv::MsgAnswer;
 using hv::MsgButtons;
 using hv::MsgIcon;
@@ -86,7 +88,7 @@ void fill(hv::Grid& g, const std::vector<QStringList>& rows, const QStringList& 
 
 }  // namespace
 
-FrmOrderHistory::FrmOrderHistory(QWidget* parent) : QDialog(parent)
+OrderHistoryWindow::OrderHistoryWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("CLK_UNIT_12"));
     setWindowTitle(QStringLiteral("수발주 이력조회및 종결처리"));
@@ -95,14 +97,14 @@ FrmOrderHistory::FrmOrderHistory(QWidget* parent) : QDialog(parent)
     FORM_INIT(this, 3, true);
 }
 
-FrmOrderHistory::~FrmOrderHistory() = default;
+OrderHistoryWindow::~OrderHistoryWindow() = default;
 
-hv::Grid& FrmOrderHistory::grid(int i) const
+hv::Grid& OrderHistoryWindow::grid(int i) const
 {
     return *FLEX(i)->grid();
 }
 
-void FrmOrderHistory::buildControls()
+void OrderHistoryWindow::buildControls()
 {
     auto* outer = new QVBoxLayout(this);
     auto caption = [this](const QString& text) {
@@ -194,7 +196,7 @@ void FrmOrderHistory::buildControls()
     resize(853, 580);
 }
 
-void FrmOrderHistory::applySide()
+void OrderHistoryWindow::applySide()
 {
     const bool sales = rPEGU == QLatin1String("12");
     Label1(1)->setText(orders::HistoryNumberCaption(rPEGU));
@@ -204,7 +206,7 @@ void FrmOrderHistory::applySide()
     layOut(grid(1), kVoucherCols, sales);
 }
 
-void FrmOrderHistory::showEvent(QShowEvent* event)
+void OrderHistoryWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!activated_)
@@ -214,7 +216,7 @@ void FrmOrderHistory::showEvent(QShowEvent* event)
         });
 }
 
-void FrmOrderHistory::firstActivation()
+void OrderHistoryWindow::firstActivation()
 {
     activated_ = true;
     applySide();
@@ -224,7 +226,7 @@ void FrmOrderHistory::firstActivation()
     }
 }
 
-void FrmOrderHistory::LOAD_ORDER_HISTORY(const QString& id)
+void OrderHistoryWindow::LOAD_ORDER_HISTORY(const QString& id)
 {
     BusyCursor busy;
     const orders::OrderHistory h = orders::LoadOrderHistory(id);
@@ -251,14 +253,14 @@ void FrmOrderHistory::LOAD_ORDER_HISTORY(const QString& id)
     fill(grid(1), h.deliveries, h.deliveriesTotal);
 }
 
-void FrmOrderHistory::showOrder()
+void OrderHistoryWindow::showOrder()
 {
     closedMark_->clear();
     Command1(1)->setEnabled(true);
     LOAD_ORDER_HISTORY(number_->text());
 }
 
-void FrmOrderHistory::closeOrder()
+void OrderHistoryWindow::closeOrder()
 {
     if (hv::session().gWorkLevel != QLatin1String("0")) {
         hv::MessageService::show(QStringLiteral("기초관리부분은 [레벨 0]만 작업가능합니다. 권한을 변경바랍니다.            "),
@@ -282,7 +284,7 @@ void FrmOrderHistory::closeOrder()
     showOrder();
 }
 
-void FrmOrderHistory::printHistory()
+void OrderHistoryWindow::printHistory()
 {
     if (grid(0).rows() <= 1) {
         hv::MessageService::show(QStringLiteral("인쇄할 내용이 없습니다.          "), QStringLiteral("인쇄정보"),
@@ -301,7 +303,7 @@ void FrmOrderHistory::printHistory()
     in.reference = lblContent(6)->text();
     in.orderDate = lblContent(7)->text();
     in.deliveryDate = lblContent(3)->text();
-    auto* preview = new hv::preview::FrmPreview;
+    auto* preview = new preview::FrmPreview;
     preview->setAttribute(Qt::WA_DeleteOnClose);
     preview->setWindowModality(Qt::ApplicationModal);
     preview->P_ORIENT = 2;
@@ -309,3 +311,5 @@ void FrmOrderHistory::printHistory()
     preview->previewPrint01(orders::OrderHistoryPrintHead(in), grid(0), grid(1));
     hv::MessageService::execDialog(preview);
 }
+
+}  // namespace orders

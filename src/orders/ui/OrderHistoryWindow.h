@@ -17,11 +17,13 @@ class Grid;
 class GridView;
 }  // namespace hv
 
-class FrmOrderHistory : public QDialog {
+namespace orders {
+
+class OrderHistoryWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmOrderHistory(QWidget* parent = nullptr);
-    ~FrmOrderHistory() override;
+    explicit OrderHistoryWindow(QWidget* parent = nullptr);
+    ~OrderHistoryWindow() override;
 
     QString rPEGU;  // "12" sales captions, any other value purchase captions
     QString rPEID;  // the order shown on the first activation; blank from the menu
@@ -59,3 +61,5 @@ private:
     QString loadedId_;
     bool activated_ = false;
 };
+
+}  // namespace orders

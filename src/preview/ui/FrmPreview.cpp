@@ -24,7 +24,7 @@
 
 #include <cmath>
 
-namespace hv::preview {
+namespace preview {
 
 // The page on the screen: painted from the steps of the current page, which it
 // keeps for that page only.
@@ -166,12 +166,12 @@ FrmPreview::FrmPreview(QWidget* parent) : QWidget(parent)
 
 FrmPreview::~FrmPreview() = default;
 
-void FrmPreview::previewPrint(const QStringList& head, const Grid& grid)
+void FrmPreview::previewPrint(const QStringList& head, const hv::Grid& grid)
 {
     setPages(std::make_unique<PreviewPages>(PreviewHead(head), GridCopy::of(grid), PreviewContext::fromSession()));
 }
 
-void FrmPreview::previewPrint01(const QStringList& head, const Grid& lines, const Grid& history)
+void FrmPreview::previewPrint01(const QStringList& head, const hv::Grid& lines, const hv::Grid& history)
 {
     FORM_INIT(this, 2, true);  // the order history's preview opens maximised
     setPages(std::make_unique<PreviewPages>(PreviewHead(head), GridCopy::of(lines), GridCopy::of(history),
@@ -276,19 +276,19 @@ void FrmPreview::print()
     QPrinter chosen(QPrinter::HighResolution);
     QPrintDialog dialog(&chosen, this);
     dialog.setWindowTitle(QStringLiteral("인쇄"));
-    if (MessageService::execDialog(&dialog) != QDialog::Accepted)
+    if (hv::MessageService::execDialog(&dialog) != QDialog::Accepted)
         return;
     const bool pdf = chosen.outputFormat() == QPrinter::PdfFormat;
-    QtPrinterDevice printer(pdf ? QtPrinterDevice::Target::PdfFile : QtPrinterDevice::Target::SystemPrinter,
+    hv::QtPrinterDevice printer(pdf ? hv::QtPrinterDevice::Target::PdfFile : hv::QtPrinterDevice::Target::SystemPrinter,
                             pdf ? chosen.outputFileName() : chosen.printerName());
     QApplication::setOverrideCursor(Qt::WaitCursor);
     pages_->setPrintedAt(hv::clock::now());  // the paper shows when it was printed
     const RunResult result = pages_->print(printer);
     QApplication::restoreOverrideCursor();
     if (!result.ok) {
-        MessageService::show(QStringLiteral("인쇄하지 못했습니다.\n") + result.error, QStringLiteral("인쇄정보"),
-                             MsgIcon::Critical);
+        hv::MessageService::show(QStringLiteral("인쇄하지 못했습니다.\n") + result.error, QStringLiteral("인쇄정보"),
+                             hv::MsgIcon::Critical);
     }
 }
 
-}  // namespace hv::preview
+}  // namespace preview

@@ -23,7 +23,7 @@ namespace hv {
 class Grid;
 }
 
-namespace hv::preview {
+namespace preview {
 
 class PageView;
 
@@ -39,9 +39,9 @@ public:
 
     // Preview_Print: keeps copies of the header and the grid's cells and lays the pages out
     // by the report key (header line 1).
-    void previewPrint(const QStringList& head, const Grid& grid);
+    void previewPrint(const QStringList& head, const hv::Grid& grid);
     // Preview_Print_01: the order history's two grids ("CLK_UNIT_12").
-    void previewPrint01(const QStringList& head, const Grid& lines, const Grid& history);
+    void previewPrint01(const QStringList& head, const hv::Grid& lines, const hv::Grid& history);
     // The same with grids already copied (benchmarks and tests).
     void setPages(std::unique_ptr<PreviewPages> pages);
 
@@ -73,4 +73,4 @@ private:
     QComboBox* zoom_ = nullptr;
 };
 
-}  // namespace hv::preview
+}  // namespace preview

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace hv::preview {
+namespace preview {
 namespace {
 
 struct Sides {
@@ -37,8 +37,8 @@ Sides sidesOf(QChar stroke)
 
 QFont fontOf(const PageStep& step)
 {
-    QFont f(QtPrinterDevice::fontFamilyFor(step.fontName));
-    f.setPixelSize(std::max(1, PrinterDevice::pointsToTwips(step.fontSize)));
+    QFont f(hv::QtPrinterDevice::fontFamilyFor(step.fontName));
+    f.setPixelSize(std::max(1, hv::PrinterDevice::pointsToTwips(step.fontSize)));
     f.setBold(step.bold);
     f.setItalic(step.italic);
     f.setUnderline(step.underline);
@@ -53,7 +53,7 @@ void paintText(QPainter& painter, const PageStep& step)
     QString plain = step.text;
     QList<qsizetype> frames;
     for (qsizetype i = 0; i < plain.size(); ++i) {
-        if (!PrinterDevice::frameStroke(plain[i]).isNull()) {
+        if (!hv::PrinterDevice::frameStroke(plain[i]).isNull()) {
             plain[i] = QLatin1Char(' ');
             frames << i;
         }
@@ -67,12 +67,12 @@ void paintText(QPainter& painter, const PageStep& step)
     // their square caps, so that frames and rules join without gaps.
     const double cell = metrics.horizontalAdvance(QLatin1Char(' '));
     const double height = step.fontSize * 20.0;
-    painter.setPen(QPen(Qt::black, std::max(PrinterDevice::kTwipsPerDrawWidth, font.pixelSize() / 14.0), Qt::SolidLine, Qt::SquareCap));
+    painter.setPen(QPen(Qt::black, std::max(hv::PrinterDevice::kTwipsPerDrawWidth, font.pixelSize() / 14.0), Qt::SolidLine, Qt::SquareCap));
     for (qsizetype i : frames) {
         const double left = step.x1 + metrics.horizontalAdvance(plain.left(i));
         const double midX = left + cell / 2.0;
         const double midY = step.y1 + height / 2.0;
-        const Sides s = sidesOf(PrinterDevice::frameStroke(step.text[i]));
+        const Sides s = sidesOf(hv::PrinterDevice::frameStroke(step.text[i]));
         if (s.left || s.right)
             painter.drawLine(QPointF(s.left ? left : midX, midY), QPointF(s.right ? left + cell : midX, midY));
         if (s.up || s.down)
@@ -85,7 +85,7 @@ void paintText(QPainter& painter, const PageStep& step)
 void paintPage(QPainter& painter, const std::vector<PageStep>& steps)
 {
     for (const PageStep& step : steps) {
-        const QPen pen(Qt::black, step.drawWidth * PrinterDevice::kTwipsPerDrawWidth);
+        const QPen pen(Qt::black, step.drawWidth * hv::PrinterDevice::kTwipsPerDrawWidth);
         switch (step.kind) {
         case PageStep::Kind::Text: paintText(painter, step); break;
         case PageStep::Kind::Line:
@@ -104,4 +104,4 @@ void paintPage(QPainter& painter, const std::vector<PageStep>& steps)
     }
 }
 
-}  // namespace hv::preview
+}  // namespace preview

@@ -7,8 +7,8 @@
 
 class QPainter;
 
-namespace hv::preview {
+namespace preview {
 
 void paintPage(QPainter& painter, const std::vector<PageStep>& steps);
 
-}  // namespace hv::preview
+}  // namespace preview

@@ -19,7 +19,7 @@
 
 #include <cmath>
 
-namespace hv {
+namespace preview {
 namespace {
 
 QHash<QString, QPointer<ReportViewer>>& openWindows()
@@ -37,10 +37,10 @@ void showPrintFailure(const QString& error, QWidget* parent)
     QString text = QStringLiteral("인쇄하지 못했습니다.");
     if (!error.isEmpty())
         text += QStringLiteral("\r\r") + error;
-    MessageService::show(text, QStringLiteral("오류"), MsgIcon::Critical, MsgButtons::Ok, parent);
+    hv::MessageService::show(text, QStringLiteral("오류"), hv::MsgIcon::Critical, hv::MsgButtons::Ok, parent);
 }
 
-bool printOn(const BandedReport& report, QtPrinterDevice& device, int from, int to, QWidget* parent)
+bool printOn(const BandedReport& report, hv::QtPrinterDevice& device, int from, int to, QWidget* parent)
 {
     if (report.print(device, from, to))
         return true;
@@ -58,7 +58,7 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
-    double scale() const { return owner_->zoom_ / 100.0 * logicalDpiX() / PrinterDevice::kTwipsPerInch; }
+    double scale() const { return owner_->zoom_ / 100.0 * logicalDpiX() / hv::PrinterDevice::kTwipsPerInch; }
 
     QSize pageSize() const
     {
@@ -168,8 +168,8 @@ ReportViewer* ReportViewer::showReport(BandedReport report, bool modal)
 ReportViewer* ReportViewer::showPrint(ReportPrint&& print, QWidget* parent, bool modal)
 {
     if (!print.ready()) {
-        if (const Notice notice = print.notice(); !notice.text.isEmpty())
-            MessageService::show(notice, parent);
+        if (const hv::Notice notice = print.notice(); !notice.text.isEmpty())
+            hv::MessageService::show(notice, parent);
         return nullptr;
     }
     return showReport(std::move(print.report), modal);
@@ -230,18 +230,18 @@ bool ReportViewer::printWithDialog(const BandedReport& report, QWidget* parent)
     QPrinter chosen;
     QPrintDialog dialog(&chosen, parent);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    if (MessageService::execDialog(&dialog) != QDialog::Accepted)
+    if (hv::MessageService::execDialog(&dialog) != QDialog::Accepted)
         return false;
     // "Print to file" in the dialog writes a PDF file rather than going to a printer.
     if (!chosen.outputFileName().isEmpty())
         return printToPdf(report, chosen.outputFileName(), parent);
-    QtPrinterDevice device(QtPrinterDevice::Target::SystemPrinter, chosen.printerName());
+    hv::QtPrinterDevice device(hv::QtPrinterDevice::Target::SystemPrinter, chosen.printerName());
     return printOn(report, device, 1, 0, parent);
 }
 
 bool ReportViewer::printToPdf(const BandedReport& report, const QString& path, QWidget* parent)
 {
-    QtPrinterDevice device(QtPrinterDevice::Target::PdfFile, path);
+    hv::QtPrinterDevice device(hv::QtPrinterDevice::Target::PdfFile, path);
     return printOn(report, device, 1, 0, parent);
 }
 
@@ -251,7 +251,7 @@ void ReportViewer::printPages()
     chosen.setFromTo(1, pages_);
     QPrintDialog dialog(&chosen, this);
     dialog.setMinMax(1, pages_);
-    if (MessageService::execDialog(&dialog) != QDialog::Accepted)
+    if (hv::MessageService::execDialog(&dialog) != QDialog::Accepted)
         return;
     int from = 1;
     int to = 0;
@@ -262,11 +262,11 @@ void ReportViewer::printPages()
         from = to = page_;
     }
     if (chosen.outputFormat() == QPrinter::PdfFormat && !chosen.outputFileName().isEmpty()) {
-        QtPrinterDevice device(QtPrinterDevice::Target::PdfFile, chosen.outputFileName());
+        hv::QtPrinterDevice device(hv::QtPrinterDevice::Target::PdfFile, chosen.outputFileName());
         printOn(report_, device, from, to, this);
         return;
     }
-    QtPrinterDevice device(QtPrinterDevice::Target::SystemPrinter, chosen.printerName());
+    hv::QtPrinterDevice device(hv::QtPrinterDevice::Target::SystemPrinter, chosen.printerName());
     printOn(report_, device, from, to, this);
 }
 
@@ -276,9 +276,9 @@ void ReportViewer::savePdf()
                        QStringLiteral("PDF (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    if (MessageService::execDialog(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (hv::MessageService::execDialog(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     printToPdf(report_, dialog.selectedFiles().first(), this);
 }
 
-}  // namespace hv
+}  // namespace preview

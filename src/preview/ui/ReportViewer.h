@@ -13,7 +13,7 @@ class QComboBox;
 class QLabel;
 class QScrollArea;
 
-namespace hv {
+namespace preview {
 
 class ReportViewer : public QWidget {
     Q_OBJECT
@@ -65,4 +65,4 @@ private:
     QComboBox* zoomBox_ = nullptr;
 };
 
-}  // namespace hv
+}  // namespace preview

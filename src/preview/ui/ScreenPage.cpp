@@ -10,13 +10,13 @@
 #include <algorithm>
 #include <cmath>
 
-namespace hv {
+namespace preview {
 namespace {
 
-QFont fontOf(const PrinterDevice& device)
+QFont fontOf(const hv::PrinterDevice& device)
 {
-    QFont f(QtPrinterDevice::fontFamilyFor(device.fontName()));
-    f.setPixelSize(std::max(1, PrinterDevice::pointsToTwips(device.fontSize())));
+    QFont f(hv::QtPrinterDevice::fontFamilyFor(device.fontName()));
+    f.setPixelSize(std::max(1, hv::PrinterDevice::pointsToTwips(device.fontSize())));
     f.setBold(device.fontBold());
     f.setItalic(device.fontItalic());
     f.setUnderline(device.fontUnderline());
@@ -71,4 +71,4 @@ int ScreenPage::measureLineHeight() const
     return static_cast<int>(std::lround(QFontMetricsF(fontOf(*this)).lineSpacing()));
 }
 
-}  // namespace hv
+}  // namespace preview

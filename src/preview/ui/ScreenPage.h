@@ -6,9 +6,9 @@
 
 class QPainter;
 
-namespace hv {
+namespace preview {
 
-class ScreenPage : public PrinterDevice {
+class ScreenPage : public hv::PrinterDevice {
 public:
     explicit ScreenPage(QPainter* painter = nullptr);
 
@@ -28,4 +28,4 @@ private:
     QPainter* painter_;
 };
 
-}  // namespace hv
+}  // namespace preview

@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace hv::printing {
+namespace printing {
 
 inline constexpr const char* kStatementPrintTitle = "인쇄정보";
 
@@ -15,4 +15,4 @@ inline constexpr const char* kStatementPrintTitle = "인쇄정보";
 bool printStatementWithDialog(const StatementLayout& layout, const StatementInput& input,
                               QWidget* parent = nullptr);
 
-}  // namespace hv::printing
+}  // namespace printing

@@ -30,6 +30,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace settlement {
+
 using namespace settlement;
 
 namespace {
@@ -46,26 +48,26 @@ QString dash(const QString& s)
 
 }  // namespace
 
-FrmPyUnit::FrmPyUnit(QWidget* parent) : QDialog(parent)
+SettlementEntryWindow::SettlementEntryWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FRM_PY_UNIT"));
     build();
 }
 
-FrmPyUnit::~FrmPyUnit() = default;
+SettlementEntryWindow::~SettlementEntryWindow() = default;
 
-QString FrmPyUnit::captionFor(const QString& kind)
+QString SettlementEntryWindow::captionFor(const QString& kind)
 {
     return kind == kPayment ? QStringLiteral("매입정산(지불)") : QStringLiteral("매출정산(수금)");
 }
 
 
-hv::Grid& FrmPyUnit::grid() const
+hv::Grid& SettlementEntryWindow::grid() const
 {
     return *flex_->grid();
 }
 
-QLineEdit* FrmPyUnit::SuBox(int tab, int i) const
+QLineEdit* SettlementEntryWindow::SuBox(int tab, int i) const
 {
     if (tab < 0 || tab >= static_cast<int>(boxes_.size()))
         return nullptr;
@@ -73,7 +75,7 @@ QLineEdit* FrmPyUnit::SuBox(int tab, int i) const
     return i >= 0 && i < static_cast<int>(b.size()) ? b[static_cast<size_t>(i)] : nullptr;
 }
 
-void FrmPyUnit::build()
+void SettlementEntryWindow::build()
 {
     auto* root = new QVBoxLayout(this);
 
@@ -95,7 +97,7 @@ void FrmPyUnit::build()
     cmd2_.resize(3);
     cmd2_[1] = new QPushButton(QStringLiteral("..."), this);
     cmd2_[1]->setFixedWidth(28);
-    connect(cmd2_[1], &QPushButton::clicked, this, &FrmPyUnit::chooseCustomer);
+    connect(cmd2_[1], &QPushButton::clicked, this, &SettlementEntryWindow::chooseCustomer);
     status_ = new QLabel(this);
     status_->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     head->addWidget(new QLabel(QStringLiteral("전표번호"), this), 0, 0);
@@ -113,7 +115,7 @@ void FrmPyUnit::build()
     peidLink_ = new QPushButton(QStringLiteral("[매출 전표찾기]"), this);
     peidLink_->setFlat(true);
     peidLink_->setVisible(false);
-    connect(peidLink_, &QPushButton::clicked, this, &FrmPyUnit::linkSalesVoucher);
+    connect(peidLink_, &QPushButton::clicked, this, &SettlementEntryWindow::linkSalesVoucher);
     peid_ = new QLabel(this);
     head->addWidget(peidLink_, 2, 2);
     head->addWidget(peid_, 3, 2);
@@ -155,15 +157,15 @@ void FrmPyUnit::build()
 
     tabs_ = new QTabWidget(this);
     tabs_->setMinimumHeight(150);
-    connect(tabs_, &QTabWidget::currentChanged, this, &FrmPyUnit::onTabChanging);
+    connect(tabs_, &QTabWidget::currentChanged, this, &SettlementEntryWindow::onTabChanging);
     tabs_->tabBar()->installEventFilter(this);
     root->addWidget(tabs_);
     cmd2_[0] = new QPushButton(QStringLiteral("..."), this);
     cmd2_[2] = new QPushButton(QStringLiteral("..."), this);
     cmd2_[0]->setFixedWidth(28);
     cmd2_[2]->setFixedWidth(28);
-    connect(cmd2_[0], &QPushButton::clicked, this, &FrmPyUnit::chooseBillKind);
-    connect(cmd2_[2], &QPushButton::clicked, this, &FrmPyUnit::chooseBankAccount);
+    connect(cmd2_[0], &QPushButton::clicked, this, &SettlementEntryWindow::chooseBillKind);
+    connect(cmd2_[2], &QPushButton::clicked, this, &SettlementEntryWindow::chooseBankAccount);
 
     // Buttons and status line.
     auto* strip = new QHBoxLayout;
@@ -177,10 +179,10 @@ void FrmPyUnit::build()
         cmd1_.push_back(b);
         strip->addWidget(b);
     }
-    connect(cmd1_[0], &QPushButton::clicked, this, &FrmPyUnit::newVoucher);
-    connect(cmd1_[1], &QPushButton::clicked, this, &FrmPyUnit::saveLine);
-    connect(cmd1_[2], &QPushButton::clicked, this, &FrmPyUnit::addLine);
-    connect(cmd1_[3], &QPushButton::clicked, this, &FrmPyUnit::DELETE_AC_LINE);
+    connect(cmd1_[0], &QPushButton::clicked, this, &SettlementEntryWindow::newVoucher);
+    connect(cmd1_[1], &QPushButton::clicked, this, &SettlementEntryWindow::saveLine);
+    connect(cmd1_[2], &QPushButton::clicked, this, &SettlementEntryWindow::addLine);
+    connect(cmd1_[3], &QPushButton::clicked, this, &SettlementEntryWindow::DELETE_AC_LINE);
     connect(cmd1_[4], &QPushButton::clicked, this, &QDialog::close);
     root->addLayout(strip);
 
@@ -189,7 +191,7 @@ void FrmPyUnit::build()
     resize(880, 620);
 }
 
-void FrmPyUnit::buildTabs()
+void SettlementEntryWindow::buildTabs()
 {
     // The tabs follow the kind, which the opener sets once before the window is first shown.
     if (!builtFor_.isEmpty())
@@ -274,7 +276,7 @@ void FrmPyUnit::buildTabs()
     guard_ = false;
 }
 
-void FrmPyUnit::showEvent(QShowEvent* event)
+void SettlementEntryWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!activated_) {
@@ -283,7 +285,7 @@ void FrmPyUnit::showEvent(QShowEvent* event)
     }
 }
 
-void FrmPyUnit::firstActivation()
+void SettlementEntryWindow::firstActivation()
 {
     FORM_INIT(this, 3);
     buildTabs();
@@ -299,17 +301,17 @@ void FrmPyUnit::firstActivation()
     txBox(1)->setFocus();
 }
 
-QString FrmPyUnit::dateText() const
+QString SettlementEntryWindow::dateText() const
 {
     return date_->date().toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-bool FrmPyUnit::closed() const
+bool SettlementEntryWindow::closed() const
 {
     return status_->text() == QStringLiteral("회계");
 }
 
-void FrmPyUnit::NEW_AC_VOUCHER()
+void SettlementEntryWindow::NEW_AC_VOUCHER()
 {
     buildTabs();
     guard_ = true;
@@ -318,7 +320,7 @@ void FrmPyUnit::NEW_AC_VOUCHER()
     guard_ = false;
     date_->setDate(hv::clock::today());
     txBox(1)->clear();
-    SetBoxTag(txBox(1), QString());
+    lookup::SetBoxTag(txBox(1), QString());
     txBox(2)->clear();
     PanAmt(1)->setText(QStringLiteral("0 "));
     PanAmt(2)->setText(QStringLiteral("0 "));
@@ -333,7 +335,7 @@ void FrmPyUnit::NEW_AC_VOUCHER()
     txBox(1)->setFocus();
 }
 
-void FrmPyUnit::LOAD_AC_VOUCHER(const QString& id)
+void SettlementEntryWindow::LOAD_AC_VOUCHER(const QString& id)
 {
     Voucher v;
     QString error;
@@ -349,7 +351,7 @@ void FrmPyUnit::LOAD_AC_VOUCHER(const QString& id)
     guard_ = true;
     date_->setDate(QDate::fromString(first.pdate.left(10), QStringLiteral("yyyy-MM-dd")));
     txBox(1)->setText(first.ctname);
-    SetBoxTag(txBox(1), first.ctcode);
+    lookup::SetBoxTag(txBox(1), first.ctcode);
     txBox(2)->setText(first.ctman);
     guard_ = false;
     head_ = first;
@@ -357,7 +359,7 @@ void FrmPyUnit::LOAD_AC_VOUCHER(const QString& id)
     g.clearData();
     for (const AcLine& l : v.lines) {
         const QString account = l.fncd1 + l.fncd2;
-        g.addRow({QString::number(l.no), account, FIND_FN_NAME(account), l.rem1, l.link, amountText(l.amt), l.rem4,
+        g.addRow({QString::number(l.no), account, lookup::FIND_FN_NAME(account), l.rem1, l.link, amountText(l.amt), l.rem4,
                   l.rem3, QString()});
         // The automatic entry of a trade voucher is shown apart: it is read-only here.
         if (l.automatic())
@@ -371,7 +373,7 @@ void FrmPyUnit::LOAD_AC_VOUCHER(const QString& id)
     PanAmt(2)->setText(panelText(balanceAt(rACGU, first.pdate.left(10), first.ctcode)));
 }
 
-void FrmPyUnit::CLEAR_AC_INPUT()
+void SettlementEntryWindow::CLEAR_AC_INPUT()
 {
     if (kACID.trimmed().isEmpty()) {
         status_->clear();
@@ -383,7 +385,7 @@ void FrmPyUnit::CLEAR_AC_INPUT()
     clearLineBoxes();
 }
 
-void FrmPyUnit::clearLineBoxes()
+void SettlementEntryWindow::clearLineBoxes()
 {
     for (auto& arr : boxes_)
         for (auto* e : arr)
@@ -391,7 +393,7 @@ void FrmPyUnit::clearLineBoxes()
     setLineLock(false);
 }
 
-QStringList FrmPyUnit::lineBoxTexts(int tab) const
+QStringList SettlementEntryWindow::lineBoxTexts(int tab) const
 {
     QStringList texts;
     if (tab >= 0 && tab < static_cast<int>(boxes_.size()))
@@ -400,7 +402,7 @@ QStringList FrmPyUnit::lineBoxTexts(int tab) const
     return texts;
 }
 
-bool FrmPyUnit::lineTyped() const
+bool SettlementEntryWindow::lineTyped() const
 {
     if (!kACNO_.isEmpty())
         return lineBoxTexts(currentTab_) != loadedLine_;
@@ -411,7 +413,7 @@ bool FrmPyUnit::lineTyped() const
     return false;
 }
 
-void FrmPyUnit::setLineLock(bool automatic)
+void SettlementEntryWindow::setLineLock(bool automatic)
 {
     for (auto& arr : boxes_)
         for (size_t i = 0; i < arr.size(); ++i)
@@ -419,7 +421,7 @@ void FrmPyUnit::setLineLock(bool automatic)
     cmd1_[1]->setEnabled(!automatic);
 }
 
-void FrmPyUnit::newVoucher()
+void SettlementEntryWindow::newVoucher()
 {
     kACID.clear();
     kACNO_.clear();
@@ -433,7 +435,7 @@ void FrmPyUnit::newVoucher()
     txBox(1)->setFocus();
 }
 
-void FrmPyUnit::addLine()
+void SettlementEntryWindow::addLine()
 {
     if (closed()) {
         hv::MessageService::show(text::kClosedChange, text::kClosedTitle, hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
@@ -448,7 +450,7 @@ void FrmPyUnit::addLine()
 
 // The voucher's header (number, customer, person in charge) and its balances stay: a new line
 // belongs to the voucher shown, saved or not.
-void FrmPyUnit::prepareNewLine()
+void SettlementEntryWindow::prepareNewLine()
 {
     kACNO_.clear();
     clearLineBoxes();
@@ -459,7 +461,7 @@ void FrmPyUnit::prepareNewLine()
     SuBox(0, 0)->setFocus();
 }
 
-void FrmPyUnit::saveLine()
+void SettlementEntryWindow::saveLine()
 {
     if (closed()) {
         hv::MessageService::show(text::kClosedChange, text::kClosedTitle, hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
@@ -475,7 +477,7 @@ void FrmPyUnit::saveLine()
     in.voucherId = kACID;
     in.tab = tabs_->currentIndex();
     in.pdate = dateText();
-    in.ctcode = BoxTag(txBox(1));
+    in.ctcode = lookup::BoxTag(txBox(1));
     in.ctname = txBox(1)->text();
     in.ctman = txBox(2)->text();
     for (auto* e : boxes_[static_cast<size_t>(in.tab)])
@@ -506,7 +508,7 @@ void FrmPyUnit::saveLine()
     setStatusLine(text::kSaved);
 }
 
-void FrmPyUnit::showOutcomeFailure(const WriteOutcome& out)
+void SettlementEntryWindow::showOutcomeFailure(const WriteOutcome& out)
 {
     if (!out.notice.text.isEmpty())
         hv::MessageService::show(out.notice, this);
@@ -514,20 +516,20 @@ void FrmPyUnit::showOutcomeFailure(const WriteOutcome& out)
         showFailure(out.description);
 }
 
-void FrmPyUnit::showFailure(const QString& description)
+void SettlementEntryWindow::showFailure(const QString& description)
 {
     setStatusLine(text::kSaveFailed + QLatin1Char('\r') + QStringLiteral(" MSG: ") + description);
     hv::MessageService::show(text::kSaveFailed + QStringLiteral("\r\r MSG: ") + description, QStringLiteral("오류"),
                              hv::MsgIcon::Question, hv::MsgButtons::Ok, this);
 }
 
-void FrmPyUnit::setStatusLine(const QString& text, int ms)
+void SettlementEntryWindow::setStatusLine(const QString& text, int ms)
 {
     msg_->setText(text);
     timer_->start(ms);
 }
 
-void FrmPyUnit::LOAD_AC_LINE(int row)
+void SettlementEntryWindow::LOAD_AC_LINE(int row)
 {
     if (row < 1 || row >= grid().rows())
         return;
@@ -547,7 +549,7 @@ void FrmPyUnit::LOAD_AC_LINE(int row)
     guard_ = true;
     date_->setDate(QDate::fromString(line->pdate.left(10), QStringLiteral("yyyy-MM-dd")));
     txBox(1)->setText(line->ctname);
-    SetBoxTag(txBox(1), line->ctcode);
+    lookup::SetBoxTag(txBox(1), line->ctcode);
     txBox(2)->setText(line->ctman);
     head_.pdate = line->pdate;
     head_.ctcode = line->ctcode;
@@ -574,7 +576,7 @@ void FrmPyUnit::LOAD_AC_LINE(int row)
     setLineLock(line->automatic());
 }
 
-void FrmPyUnit::DELETE_AC_LINE()
+void SettlementEntryWindow::DELETE_AC_LINE()
 {
     if (closed()) {
         hv::MessageService::show(text::kClosedDelete, text::kClosedTitle, hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
@@ -604,23 +606,23 @@ void FrmPyUnit::DELETE_AC_LINE()
     setLineLock(false);
 }
 
-void FrmPyUnit::chooseCustomer()
+void SettlementEntryWindow::chooseCustomer()
 {
-    PickCustomerNameAndTag(txBox(1), this);
+    lookup::PickCustomerNameAndTag(txBox(1), this);
     txBox(2)->setFocus();
 }
 
-void FrmPyUnit::confirmCustomer()
+void SettlementEntryWindow::confirmCustomer()
 {
-    if (!HELP_CT_BY_NAME(txBox(1)))
+    if (!lookup::HELP_CT_BY_NAME(txBox(1)))
         return;
-    PanAmt(0)->setText(panelText(balanceAt(rACGU, dateText(), BoxTag(txBox(1)))));
+    PanAmt(0)->setText(panelText(balanceAt(rACGU, dateText(), lookup::BoxTag(txBox(1)))));
     txBox(2)->setFocus();
 }
 
-void FrmPyUnit::chooseBillKind()
+void SettlementEntryWindow::chooseBillKind()
 {
-    HelpBas dialog(this);
+    lookup::CodePicker dialog(this);
     dialog.BASORD = QStringLiteral("BAS_CODE");
     dialog.BASAA = QStringLiteral("F5");
     hv::MessageService::execDialog(&dialog);
@@ -629,31 +631,31 @@ void FrmPyUnit::chooseBillKind()
         box->setText(dialog.BASCODE.mid(2) + QLatin1Char(' ') + dialog.BASNAME);
 }
 
-void FrmPyUnit::chooseBankAccount()
+void SettlementEntryWindow::chooseBankAccount()
 {
-    HelpCtb dialog(this);
+    lookup::BankAccountPicker dialog(this);
     dialog.HCTCODE = hv::session().gComCode;
     hv::MessageService::execDialog(&dialog);
     SuBox(1, 1)->setText(dialog.KeyCode);
     SuBox(1, 2)->setText(dialog.KEYNAME);
 }
 
-void FrmPyUnit::findDepositAccount()
+void SettlementEntryWindow::findDepositAccount()
 {
-    const QString number = HELP_CTB_FIND(SuBox(1, 1), hv::session().gComCode);
+    const QString number = lookup::HELP_CTB_FIND(SuBox(1, 1), hv::session().gComCode);
     SuBox(1, 2)->setText(number);
     SuBox(1, 2)->setFocus();
 }
 
-void FrmPyUnit::linkSalesVoucher()
+void SettlementEntryWindow::linkSalesVoucher()
 {
-    const QString code = BoxTag(txBox(1));
+    const QString code = lookup::BoxTag(txBox(1));
     if (code.trimmed().isEmpty())
         return;
-    const auto& finder = windowOpeners().finder;
+    const auto& finder = lookup::windowOpeners().finder;
     if (!finder)
         return;
-    DocumentFinderRequest request;
+    lookup::DocumentFinderRequest request;
     request.kind = QStringLiteral("13");
     request.variant = QStringLiteral("J");
     request.ctCode = code;
@@ -665,7 +667,7 @@ void FrmPyUnit::linkSalesVoucher()
     peid_->setText(finder(request, this).id);
 }
 
-bool FrmPyUnit::headerLeft(int control)
+bool SettlementEntryWindow::headerLeft(int control)
 {
     if (guard_ || kACID.trimmed().isEmpty())
         return true;
@@ -679,12 +681,12 @@ bool FrmPyUnit::headerLeft(int control)
         newValue = dateText();
         next.pdate = newValue;
     } else if (control == 1) {
-        if (txBox(1)->text() == head_.ctname && BoxTag(txBox(1)) == head_.ctcode)
+        if (txBox(1)->text() == head_.ctname && lookup::BoxTag(txBox(1)) == head_.ctcode)
             return true;
         question = QStringLiteral("해당전표의 거래처를  바꾸시겠습니까?");
         oldValue = head_.ctcode + QLatin1Char(' ') + head_.ctname;
-        newValue = BoxTag(txBox(1)) + QLatin1Char(' ') + txBox(1)->text();
-        next.ctcode = BoxTag(txBox(1));
+        newValue = lookup::BoxTag(txBox(1)) + QLatin1Char(' ') + txBox(1)->text();
+        next.ctcode = lookup::BoxTag(txBox(1));
         next.ctname = txBox(1)->text();
     } else {
         if (txBox(2)->text() == head_.ctman)
@@ -700,7 +702,7 @@ bool FrmPyUnit::headerLeft(int control)
             date_->setDate(QDate::fromString(head_.pdate.left(10), QStringLiteral("yyyy-MM-dd")));
         else if (control == 1) {
             txBox(1)->setText(head_.ctname);
-            SetBoxTag(txBox(1), head_.ctcode);
+            lookup::SetBoxTag(txBox(1), head_.ctcode);
         } else {
             txBox(2)->setText(head_.ctman);
         }
@@ -733,7 +735,7 @@ bool FrmPyUnit::headerLeft(int control)
     return false;
 }
 
-void FrmPyUnit::onTabChanging(int index)
+void SettlementEntryWindow::onTabChanging(int index)
 {
     if (guard_)
         return;
@@ -747,7 +749,7 @@ void FrmPyUnit::onTabChanging(int index)
     currentTab_ = index;
 }
 
-void FrmPyUnit::boxKey(int tab, int i, int key)
+void SettlementEntryWindow::boxKey(int tab, int i, int key)
 {
     const auto& arr = boxes_[static_cast<size_t>(tab)];
     const int last = static_cast<int>(arr.size()) - 1;
@@ -783,7 +785,7 @@ void FrmPyUnit::boxKey(int tab, int i, int key)
     }
 }
 
-bool FrmPyUnit::eventFilter(QObject* watched, QEvent* event)
+bool SettlementEntryWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
         if (auto* e = qobject_cast<QLineEdit*>(watched))
@@ -840,7 +842,7 @@ bool FrmPyUnit::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void FrmPyUnit::keyPressEvent(QKeyEvent* event)
+void SettlementEntryWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F8) {
         txBox(1)->setFocus();
@@ -854,3 +856,5 @@ void FrmPyUnit::keyPressEvent(QKeyEvent* event)
         return;
     QDialog::keyPressEvent(event);
 }
+
+}  // namespace settlement

@@ -27,11 +27,13 @@ class Grid;
 class GridView;
 }  // namespace hv
 
-class FrmPyUnit : public QDialog {
+namespace settlement {
+
+class SettlementEntryWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmPyUnit(QWidget* parent = nullptr);
-    ~FrmPyUnit() override;
+    explicit SettlementEntryWindow(QWidget* parent = nullptr);
+    ~SettlementEntryWindow() override;
 
     // Public values of the opener.
     QString rACGU = settlement::kReceipt;
@@ -127,3 +129,7 @@ private:
     bool activated_ = false;
     bool guard_ = false;
 };
+// Its form name, kept so that a search for it lands here.
+using FrmPyUnit = SettlementEntryWindow;
+
+}  // namespace settlement

@@ -31,14 +31,16 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-FrmPy::FrmPy(QWidget* parent) : QWidget(parent)
+namespace settlement {
+
+SettlementListWindow::SettlementListWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FRM_PY"));
     auto* root = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     auto* dateLabel = new QPushButton(QStringLiteral("일자"), this);
     dateLabel->setFlat(true);
-    connect(dateLabel, &QPushButton::clicked, this, &FrmPy::setCurrentMonth);
+    connect(dateLabel, &QPushButton::clicked, this, &SettlementListWindow::setCurrentMonth);
     from_ = new QDateEdit(this);
     to_ = new QDateEdit(this);
     for (auto* d : {from_, to_}) {
@@ -50,7 +52,7 @@ FrmPy::FrmPy(QWidget* parent) : QWidget(parent)
     ct_->installEventFilter(this);
     auto* pick = new QPushButton(QStringLiteral("..."), this);
     pick->setFixedWidth(28);
-    connect(pick, &QPushButton::clicked, this, &FrmPy::chooseCustomer);
+    connect(pick, &QPushButton::clicked, this, &SettlementListWindow::chooseCustomer);
     top->addWidget(dateLabel);
     top->addWidget(from_);
     top->addWidget(new QLabel(QStringLiteral("-"), this));
@@ -101,12 +103,12 @@ FrmPy::FrmPy(QWidget* parent) : QWidget(parent)
     RESET_AC_LIST();
 }
 
-hv::Grid& FrmPy::grid() const
+hv::Grid& SettlementListWindow::grid() const
 {
     return *flex_->grid();
 }
 
-void FrmPy::RESET_AC_LIST()
+void SettlementListWindow::RESET_AC_LIST()
 {
     ct_->clear();
     msg_->clear();
@@ -115,12 +117,12 @@ void FrmPy::RESET_AC_LIST()
     grid().clearData();
 }
 
-void FrmPy::setCurrentMonth()
+void SettlementListWindow::setCurrentMonth()
 {
     hv::setCurrentMonth(from_, to_, hv::clock::today());
 }
 
-void FrmPy::AC_LIST_VIEW(int index)
+void SettlementListWindow::AC_LIST_VIEW(int index)
 {
     const QString f = QStringLiteral("yyyy-MM-dd");
     const QString code = ct_->text().trimmed().isEmpty() ? QString() : settlement::filterCode(ct_->text());
@@ -130,7 +132,7 @@ void FrmPy::AC_LIST_VIEW(int index)
         filter.from = from_->date().toString(f);
         filter.to = to_->date().toString(f);
         filter.customerCode = code;
-        hv::ReportViewer::showPrint(settlement::listPrint(filter, windowTitle()), this);
+        preview::ReportViewer::showPrint(settlement::listPrint(filter, windowTitle()), this);
         return;
     }
     hv::Grid& g = grid();
@@ -151,31 +153,31 @@ void FrmPy::AC_LIST_VIEW(int index)
     timer_->start(5000);
 }
 
-void FrmPy::openVoucher(const QString& id)
+void SettlementListWindow::openVoucher(const QString& id)
 {
     if (rACGU != settlement::kReceipt && rACGU != settlement::kPayment && id.isEmpty())
         return;
-    FrmPyUnit entry(this);
+    SettlementEntryWindow entry(this);
     entry.rACGU = rACGU == settlement::kReceipt ? settlement::kReceipt : settlement::kPayment;
     entry.kACID = id;
-    entry.setWindowTitle(FrmPyUnit::captionFor(entry.rACGU));
+    entry.setWindowTitle(SettlementEntryWindow::captionFor(entry.rACGU));
     hv::MessageService::execDialog(&entry);
 }
 
-void FrmPy::searchCustomer()
+void SettlementListWindow::searchCustomer()
 {
-    if (HELP_CT_SEARCH(ct_)) {
+    if (lookup::HELP_CT_SEARCH(ct_)) {
         AC_LIST_VIEW(0);
         focusNextChild();
     }
 }
 
-void FrmPy::chooseCustomer()
+void SettlementListWindow::chooseCustomer()
 {
-    PickCustomerCodeAndName(ct_, this);
+    lookup::PickCustomerCodeAndName(ct_, this);
 }
 
-bool FrmPy::eventFilter(QObject* watched, QEvent* event)
+bool SettlementListWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ct_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -186,3 +188,5 @@ bool FrmPy::eventFilter(QObject* watched, QEvent* event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+}  // namespace settlement

@@ -17,10 +17,12 @@ class Grid;
 class GridView;
 }  // namespace hv
 
-class FrmPy : public QWidget {
+namespace settlement {
+
+class SettlementListWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmPy(QWidget* parent = nullptr);
+    explicit SettlementListWindow(QWidget* parent = nullptr);
 
     QString rACGU;           // "15" receipts, "25" payments
     QString selectedId;      // the voucher of the row last clicked
@@ -51,3 +53,7 @@ private:
     QLabel* msg_ = nullptr;
     QTimer* timer_ = nullptr;
 };
+// Its form name, kept so that a search for it lands here.
+using FrmPy = SettlementListWindow;
+
+}  // namespace settlement

@@ -24,11 +24,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace settlement {
+
 namespace {
 
-FrmSettlementReport::TradeVoucherOpener& tradeOpener()
+SettlementReportWindow::TradeVoucherOpener& tradeOpener()
 {
-    static FrmSettlementReport::TradeVoucherOpener o;
+    static SettlementReportWindow::TradeVoucherOpener o;
     return o;
 }
 
@@ -52,12 +54,12 @@ const std::vector<SettlementColumn> kRegister = {{"일자", 1155, A::Center},   
 
 }  // namespace
 
-void FrmSettlementReport::setTradeVoucherOpener(TradeVoucherOpener opener)
+void SettlementReportWindow::setTradeVoucherOpener(TradeVoucherOpener opener)
 {
     tradeOpener() = std::move(opener);
 }
 
-FrmSettlementReport::FrmSettlementReport(Report report, QWidget* parent) : QWidget(parent), report_(report)
+SettlementReportWindow::SettlementReportWindow(Report report, QWidget* parent) : QWidget(parent), report_(report)
 {
     setObjectName(report == Report::ByVoucher   ? QStringLiteral("REP_AC_01")
                   : report == Report::ByAccount ? QStringLiteral("REP_AC_02")
@@ -67,7 +69,7 @@ FrmSettlementReport::FrmSettlementReport(Report report, QWidget* parent) : QWidg
     auto* top = new QHBoxLayout;
     auto* dateLabel = new QPushButton(QStringLiteral("일자"), this);
     dateLabel->setFlat(true);
-    connect(dateLabel, &QPushButton::clicked, this, &FrmSettlementReport::setCurrentMonth);
+    connect(dateLabel, &QPushButton::clicked, this, &SettlementReportWindow::setCurrentMonth);
     from_ = new QDateEdit(this);
     to_ = new QDateEdit(this);
     for (auto* d : {from_, to_}) {
@@ -89,14 +91,14 @@ FrmSettlementReport::FrmSettlementReport(Report report, QWidget* parent) : QWidg
         box_->installEventFilter(this);
         auto* pick = new QPushButton(QStringLiteral("..."), this);
         pick->setFixedWidth(28);
-        connect(pick, &QPushButton::clicked, this, &FrmSettlementReport::chooseCustomer);
+        connect(pick, &QPushButton::clicked, this, &SettlementReportWindow::chooseCustomer);
         top->addWidget(pick);
     }
     top->addStretch();
     const char* caps[] = {"보기", "닫기", "인쇄"};
     hv::addButtons(top, this, cmd_, caps, {0, 2, 1});
-    connect(cmd_[2], &QPushButton::clicked, this, &FrmSettlementReport::printReport);
-    connect(cmd_[0], &QPushButton::clicked, this, &FrmSettlementReport::FILL_REPORT_GRID);
+    connect(cmd_[2], &QPushButton::clicked, this, &SettlementReportWindow::printReport);
+    connect(cmd_[0], &QPushButton::clicked, this, &SettlementReportWindow::FILL_REPORT_GRID);
     connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
     root->addLayout(top);
 
@@ -116,12 +118,12 @@ FrmSettlementReport::FrmSettlementReport(Report report, QWidget* parent) : QWidg
     INIT_REPORT_FILTERS();
 }
 
-hv::Grid& FrmSettlementReport::grid() const
+hv::Grid& SettlementReportWindow::grid() const
 {
     return *flex_->grid();
 }
 
-void FrmSettlementReport::INIT_REPORT_FILTERS()
+void SettlementReportWindow::INIT_REPORT_FILTERS()
 {
     from_->setDate(hv::clock::today());
     to_->setDate(hv::clock::today());
@@ -129,12 +131,12 @@ void FrmSettlementReport::INIT_REPORT_FILTERS()
     box_->clear();
 }
 
-void FrmSettlementReport::setCurrentMonth()
+void SettlementReportWindow::setCurrentMonth()
 {
     hv::setCurrentMonth(from_, to_, hv::clock::today());
 }
 
-settlement::ReportFilter FrmSettlementReport::filter() const
+settlement::ReportFilter SettlementReportWindow::filter() const
 {
     settlement::ReportFilter f;
     f.kind = rACGU;
@@ -148,7 +150,7 @@ settlement::ReportFilter FrmSettlementReport::filter() const
     return f;
 }
 
-void FrmSettlementReport::FILL_REPORT_GRID()
+void SettlementReportWindow::FILL_REPORT_GRID()
 {
     settlement::ReportRows rows;
     const settlement::ReportFilter f = filter();
@@ -172,21 +174,21 @@ void FrmSettlementReport::FILL_REPORT_GRID()
     g.setRedraw(true);
 }
 
-void FrmSettlementReport::printReport()
+void SettlementReportWindow::printReport()
 {
     const settlement::ReportFilter f = filter();
     const QString caption = windowTitle();
     if (report_ == Report::ByVoucher)
-        hv::ReportViewer::showPrint(settlement::voucherStatementPrint(f, caption, box_->text()), this);
+        preview::ReportViewer::showPrint(settlement::voucherStatementPrint(f, caption, box_->text()), this);
     else if (report_ == Report::ByAccount)
-        hv::ReportViewer::showPrint(settlement::accountStatementPrint(f, caption, box_->text()), this);
+        preview::ReportViewer::showPrint(settlement::accountStatementPrint(f, caption, box_->text()), this);
     else
-        hv::ReportViewer::showPrint(settlement::billRegisterPrint(f, caption, box_->text()), this);
+        preview::ReportViewer::showPrint(settlement::billRegisterPrint(f, caption, box_->text()), this);
 }
 
-void FrmSettlementReport::searchCustomer()
+void SettlementReportWindow::searchCustomer()
 {
-    if (HELP_CT_SEARCH(box_)) {
+    if (lookup::HELP_CT_SEARCH(box_)) {
         FILL_REPORT_GRID();
         focusNextChild();
     } else {
@@ -194,12 +196,12 @@ void FrmSettlementReport::searchCustomer()
     }
 }
 
-void FrmSettlementReport::chooseCustomer()
+void SettlementReportWindow::chooseCustomer()
 {
-    PickCustomerCodeAndName(box_, this);
+    lookup::PickCustomerCodeAndName(box_, this);
 }
 
-void FrmSettlementReport::openTradeVoucher(int row)
+void SettlementReportWindow::openTradeVoucher(int row)
 {
     if (row < 1 || row >= grid().rows() || !tradeOpener())
         return;
@@ -211,7 +213,7 @@ void FrmSettlementReport::openTradeVoucher(int row)
         tradeOpener()(this, settlement::tradeKindOf(rACGU), id);
 }
 
-bool FrmSettlementReport::eventFilter(QObject* watched, QEvent* event)
+bool SettlementReportWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == box_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -222,3 +224,5 @@ bool FrmSettlementReport::eventFilter(QObject* watched, QEvent* event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+}  // namespace settlement

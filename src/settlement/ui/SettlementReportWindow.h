@@ -22,11 +22,13 @@ class Grid;
 class GridView;
 }  // namespace hv
 
-class FrmSettlementReport : public QWidget {
+namespace settlement {
+
+class SettlementReportWindow : public QWidget {
     Q_OBJECT
 public:
     enum class Report { ByVoucher, ByAccount, BillRegister };
-    explicit FrmSettlementReport(Report report, QWidget* parent = nullptr);
+    explicit SettlementReportWindow(Report report, QWidget* parent = nullptr);
 
     QString rACGU;  // the statements: "15" receipts, "25" payments
     QString rACFN;  // the register: "111060" bills receivable, "211020" bills payable
@@ -63,3 +65,5 @@ private:
     QPushButton* cmd_[3] = {};
     hv::GridView* flex_ = nullptr;
 };
+
+}  // namespace settlement

@@ -19,9 +19,11 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace stockmoves {
+
 namespace {
 
-using listparts::px;
+using vouchers::listparts::px;
 
 constexpr int kRowHeight = 330;
 constexpr int kStatusDelay = 5000;
@@ -29,7 +31,7 @@ const QString kEditing = QStringLiteral("편집");
 
 }  // namespace
 
-FrmMv::FrmMv(QWidget* parent)
+StockMoveListWindow::StockMoveListWindow(QWidget* parent)
     : ListWindow(parent, MoveListCol::PE_ID, MoveListCol::STATE)
 {
     setObjectName(QStringLiteral("FRM_MV"));
@@ -38,27 +40,27 @@ FrmMv::FrmMv(QWidget* parent)
     resize(px(15600), px(9000));
 
     makeLabels({QStringLiteral("-"), QStringLiteral("일자"), QStringLiteral("거래처")}, {1});
-    dates_ = listparts::makePeriod(this, hv::clock::today());
+    dates_ = vouchers::listparts::makePeriod(this, hv::clock::today());
     makeCodeBox([this] { LOAD_MV_LIST(); });
 
     makeButtons([this] { LOAD_MV_LIST(); }, [this](bool newOne) { openEntry(newOne); }, [this] { deleteSelected(); });
 
     flex_ = new hv::GridView(this);
     flex_->setObjectName(QStringLiteral("FLEX"));
-    listparts::setUpGrid(flex_, MoveListColumns());
+    vouchers::listparts::setUpGrid(flex_, MoveListColumns());
     grid().setTag(QStringLiteral("I"));
     connect(flex_, &hv::GridView::cellClicked, this, [this](int row, int) { selectRow(row); });
     connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { openRow(row); });
 
     QFont statusFont(QStringLiteral("굴림"));
     statusFont.setPointSizeF(9.75);
-    const listparts::StatusLine line = listparts::makeStatusLine(this, statusFont, QStringLiteral("#0000c0"));
+    const vouchers::listparts::StatusLine line = vouchers::listparts::makeStatusLine(this, statusFont, QStringLiteral("#0000c0"));
     status_ = line.label;
     timer_ = line.timer;
     layOut();
 }
 
-void FrmMv::setKind(const QString& kind, const QString& caption)
+void StockMoveListWindow::setKind(const QString& kind, const QString& caption)
 {
     const bool first = rPEGU.isEmpty();
     rPEGU = kind;
@@ -69,27 +71,27 @@ void FrmMv::setKind(const QString& kind, const QString& caption)
         grid().setText(0, MoveListCol::DIRECTION, MoveDirectionCaption(kind));
 }
 
-void FrmMv::LOAD_MV_LIST()
+void StockMoveListWindow::LOAD_MV_LIST()
 {
     GET_GRID(MoveListQuery(dates_[0]->date(), dates_[1]->date(), rPEGU, box_->text(), hv::session().gCTCodeLen), grid(), false,
              true);
     // The direction column names the listed kind.
     grid().setText(0, MoveListCol::DIRECTION, MoveDirectionCaption(rPEGU));
-    status_->setText(VoucherListCountText(grid().rows() - grid().fixedRows()));
+    status_->setText(vouchers::VoucherListCountText(grid().rows() - grid().fixedRows()));
     timer_->start(kStatusDelay);
 }
 
-void FrmMv::openRow(int row)
+void StockMoveListWindow::openRow(int row)
 {
     selectRow(row);
     if (hv::numberValue(selectedId_) != 0)
         openEntry(false);
 }
 
-void FrmMv::openEntry(bool newVoucher)
+void StockMoveListWindow::openEntry(bool newVoucher)
 {
     {
-        FrmMvUnit entry(this);
+        StockMoveWindow entry(this);
         entry.rPEGU = rPEGU;
         entry.setWindowTitle(windowTitle());
         entry.applyKind();
@@ -100,22 +102,22 @@ void FrmMv::openEntry(bool newVoucher)
     LOAD_MV_LIST();
 }
 
-void FrmMv::deleteSelected()
+void StockMoveListWindow::deleteSelected()
 {
     if (selectedState_ != kEditing) {
-        hv::MessageService::show(VoucherDeleteStateNotice(), this);
+        hv::MessageService::show(vouchers::VoucherDeleteStateNotice(), this);
         return;
     }
     if (hv::MessageService::show(QStringLiteral("[") + selectedId_ + QStringLiteral("] 을 삭제하시겠습니까?    "),
                                  QStringLiteral("삭제확인"), hv::MsgIcon::Question, hv::MsgButtons::YesNo,
                                  this) != hv::MsgAnswer::Yes)
         return;
-    listparts::showDeletion(DELETE_EDITING_MOVE(selectedId_, rPEGU), status_, selectedId_, [this] { LOAD_MV_LIST(); },
+    vouchers::listparts::showDeletion(DELETE_EDITING_MOVE(selectedId_, rPEGU), status_, selectedId_, [this] { LOAD_MV_LIST(); },
                             this);
     timer_->start(kStatusDelay);
 }
 
-void FrmMv::layOut()
+void StockMoveListWindow::layOut()
 {
     const int h = px(kRowHeight);
     const int y = px(150);
@@ -129,5 +131,7 @@ void FrmMv::layOut()
         buttonPanel_->move(px(100), y + h + px(120));
         gridTop = buttonPanel_->geometry().bottom() + px(120);
     }
-    listparts::placeGridAndStatus(this, flex_, status_, gridTop);
+    vouchers::listparts::placeGridAndStatus(this, flex_, status_, gridTop);
 }
+
+}  // namespace stockmoves

@@ -11,10 +11,12 @@
 #include <array>
 #include <functional>
 
-class FrmMv : public listparts::ListWindow {
+namespace stockmoves {
+
+class StockMoveListWindow : public vouchers::listparts::ListWindow {
     Q_OBJECT
 public:
-    explicit FrmMv(QWidget* parent = nullptr);
+    explicit StockMoveListWindow(QWidget* parent = nullptr);
 
     // Set by the opener (with the caption); a later opening changes only these two.
     QString rPEGU;
@@ -29,3 +31,7 @@ public:
 private:
     void layOut() override;
 };
+// Its form name, kept so that a search for it lands here.
+using FrmMv = StockMoveListWindow;
+
+}  // namespace stockmoves

@@ -32,6 +32,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace stockmoves {
+
 using MG = MoveGrid::Col;
 
 namespace {
@@ -51,8 +53,8 @@ void checkOnly(const std::array<QRadioButton*, 2>& buttons, int index)
 
 }  // namespace
 
-FrmMvUnit::FrmMvUnit(QWidget* parent)
-    : DocumentEntryWindow(parent, QStringLiteral("FRM_MV_UNIT"),
+StockMoveWindow::StockMoveWindow(QWidget* parent)
+    : vouchers::DocumentEntryWindow(parent, QStringLiteral("FRM_MV_UNIT"),
                           {MG::Code, MG::Name, MG::Std, MG::Unit, MG::Qty, MG::Price, -1, MG::Depot, MG::Memo},
                           {.activate = [this] { activate(); },
                            .resetGrid = [this] { RESET_MV_GRID(); },
@@ -71,9 +73,9 @@ FrmMvUnit::FrmMvUnit(QWidget* parent)
     CLEAR_MV_BOXES();
 }
 
-FrmMvUnit::~FrmMvUnit() = default;
+StockMoveWindow::~StockMoveWindow() = default;
 
-void FrmMvUnit::buildHeader()
+void StockMoveWindow::buildHeader()
 {
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("SSFrame1"));
@@ -141,12 +143,12 @@ void FrmMvUnit::buildHeader()
     head->addWidget(txBox(4), 3, 1, 1, 4);
 }
 
-void FrmMvUnit::buildControls()
+void StockMoveWindow::buildControls()
 {
     buildHeader();
 
-    makeGrid([](int c) { return !moves::IsGreyCol(c); });
-    moves::SetUpMoveGrid(grid());
+    makeGrid([](int c) { return !stockmoves::IsGreyCol(c); });
+    stockmoves::SetUpMoveGrid(grid());
     outer_->addWidget(flex_, 1);
 
     makeCommands(nullptr,
@@ -167,7 +169,7 @@ void FrmMvUnit::buildControls()
            std::max(hv::GridView::twipsToPixels(6750), sizeHint().height()));
 }
 
-void FrmMvUnit::applyKind()
+void StockMoveWindow::applyKind()
 {
     const MoveKind* k = MoveKindOf(rPEGU);
     if (!k)
@@ -182,18 +184,18 @@ void FrmMvUnit::applyKind()
 // ---- state ----
 
 // Lines of a completed voucher are not edited on screen: only an editing voucher can be saved.
-void FrmMvUnit::applyEditLock()
+void StockMoveWindow::applyEditLock()
 {
     for (int c = 0; c < MoveGrid::Count; ++c)
-        flex_->setColEditable(c, moves::IsEditableCol(c) && editing());
+        flex_->setColEditable(c, stockmoves::IsEditableCol(c) && editing());
 }
 
-void FrmMvUnit::showFailure(const QString& description)
+void StockMoveWindow::showFailure(const QString& description)
 {
-    showNotice(trade::SaveFailedNotice(description));
+    showNotice(vouchers::SaveFailedNotice(description));
 }
 
-void FrmMvUnit::onDirection()
+void StockMoveWindow::onDirection()
 {
     if (!IsTransfer(rPEGU))
         return;
@@ -206,34 +208,34 @@ void FrmMvUnit::onDirection()
 
 // ---- opening ----
 
-void FrmMvUnit::activate()
+void StockMoveWindow::activate()
 {
     INIT_MV_DOC();
     txBox(1)->setFocus();
 }
 
-void FrmMvUnit::RESET_MV_GRID()
+void StockMoveWindow::RESET_MV_GRID()
 {
-    resetLines([](hv::Grid& g) { moves::CLS_FLEX(g); });
+    resetLines([](hv::Grid& g) { stockmoves::CLS_FLEX(g); });
 }
 
-void FrmMvUnit::CLEAR_MV_BOXES()
+void StockMoveWindow::CLEAR_MV_BOXES()
 {
     clearHeaderBoxes();
     if (isVisible())
         txBox(0)->setFocus();
 }
 
-void FrmMvUnit::INIT_MV_DOC()
+void StockMoveWindow::INIT_MV_DOC()
 {
-    startDocument(trade::Now());
+    startDocument(vouchers::Now());
     const bool isNew = kPEID.trimmed().isEmpty();
-    moves::InitMoveHead(head_, rPEGU, isNew);
+    stockmoves::InitMoveHead(head_, rPEGU, isNew);
     txBox(1)->setEnabled(rPEGU != QLatin1String("82"));
     if (!isNew) {
         RESET_MV_GRID();
-        GET_PE_HEAD(kPEID, head_);
-        GET_PS_LINES_MV(kPEID, lines_, invoiced_, grid());
+        lookup::GET_PE_HEAD(kPEID, head_);
+        lookup::GET_PS_LINES_MV(kPEID, lines_, invoiced_, grid());
         // A voucher still listed under the kind the list showed before is saved as its own
         // kind, never turned into the list's present one.
         if (MoveKindOf(head_[PeHead::PE_GU]) && head_[PeHead::PE_GU] != rPEGU) {
@@ -246,15 +248,15 @@ void FrmMvUnit::INIT_MV_DOC()
     txBox(1)->setFocus();
 }
 
-void FrmMvUnit::RELOAD_MV_DOC()
+void StockMoveWindow::RELOAD_MV_DOC()
 {
     RESET_MV_GRID();
-    GET_PE_HEAD(kPEID, head_);
-    GET_PS_LINES_MV(kPEID, lines_, invoiced_, grid());
+    lookup::GET_PE_HEAD(kPEID, head_);
+    lookup::GET_PS_LINES_MV(kPEID, lines_, invoiced_, grid());
     SHOW_MV_HEAD();
 }
 
-void FrmMvUnit::SHOW_MV_HEAD()
+void StockMoveWindow::SHOW_MV_HEAD()
 {
     const int ck = hv::wholeValue(head_[PeHead::PE_CK]);
     status_->setText(ck == 0 ? editingWord() : kCompleted);
@@ -262,7 +264,7 @@ void FrmMvUnit::SHOW_MV_HEAD()
     checkOnly(states_, ck == 0 || ck == 1 ? ck : -1);
     checkOnly(directions_, head_[PeHead::PE_JR] == QLatin1String("I") ? 0 : 1);
     onDirection();
-    showHeadBoxes(trade::MaskedVoucherId(head_[PeHead::PE_ID]), DTPicker1());
+    showHeadBoxes(vouchers::MaskedVoucherId(head_[PeHead::PE_ID]), DTPicker1());
     txBox(2)->setText(head_[PeHead::PE_CTMAN]);
     txBox(3)->setText(hv::Decimal::value(head_[PeHead::PE_AMT]).format(hv::session().gAmtFormat));
     txBox(4)->setText(head_[PeHead::PE_MEMO]);
@@ -271,41 +273,41 @@ void FrmMvUnit::SHOW_MV_HEAD()
 
 // ---- commands ----
 
-void FrmMvUnit::newVoucher()
+void StockMoveWindow::newVoucher()
 {
     restart();
 }
 
-void FrmMvUnit::save()
+void StockMoveWindow::save()
 {
     if (!editing()) {
-        showNotice(trade::SaveStateNotice());
+        showNotice(vouchers::SaveStateNotice());
         return;
     }
-    moves::MoveHeadInput in;
+    stockmoves::MoveHeadInput in;
     in.kind = rPEGU;
     in.isNew = kPEID.trimmed().isEmpty();
-    in.direction = Option1(0)->isChecked()   ? moves::MoveHeadInput::Direction::In
-                   : Option1(1)->isChecked() ? moves::MoveHeadInput::Direction::Out
-                                             : moves::MoveHeadInput::Direction::None;
+    in.direction = Option1(0)->isChecked()   ? stockmoves::MoveHeadInput::Direction::In
+                   : Option1(1)->isChecked() ? stockmoves::MoveHeadInput::Direction::Out
+                                             : stockmoves::MoveHeadInput::Direction::None;
     in.state = SSOption1(1)->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     in.date = DTPicker1()->dateTime();
-    in.counterpartCode = BoxTag(txBox(1));
+    in.counterpartCode = lookup::BoxTag(txBox(1));
     in.counterpartName = txBox(1)->text();
     in.person = txBox(2)->text();
     in.memo = txBox(4)->text();
-    const moves::MoveFillOutcome out = moves::MAKE_MV_HEAD(in, grid(), head_, lines_);
+    const stockmoves::MoveFillOutcome out = stockmoves::MAKE_MV_HEAD(in, grid(), head_, lines_);
     if (!out.ok) {
-        using Focus = moves::MoveFillOutcome::Focus;
+        using Focus = stockmoves::MoveFillOutcome::Focus;
         refuse(out.notice, out.focus, {{Focus::Counterpart, txBox(1)}, {Focus::Grid, flex_}});
         return;
     }
     QString failure;
-    const bool stored = moves::SaveMove(head_, lines_, in.isNew, &failure);
+    const bool stored = stockmoves::SaveMove(head_, lines_, in.isNew, &failure);
     storeDone(stored, failure, true);
 }
 
-void FrmMvUnit::unconfirm()
+void StockMoveWindow::unconfirm()
 {
     // The same right as unconfirming a trade voucher.
     if (unconfirmRefused())
@@ -315,20 +317,20 @@ void FrmMvUnit::unconfirm()
     if (!unconfirmAsked(QStringLiteral("완료된 문서상태를 지시상태로 변경하시겠습니까")))
         return;
     QString failure;
-    if (!moves::UnconfirmMove(head_, kPEID, &failure)) {
+    if (!stockmoves::UnconfirmMove(head_, kPEID, &failure)) {
         showFailure(failure);
         return;
     }
     RELOAD_MV_DOC();
 }
 
-void FrmMvUnit::printStatement()
+void StockMoveWindow::printStatement()
 {
     if (stateWord() != kCompleted) {
         refuseInState(QStringLiteral("확정상태에서만 명세서 인쇄가능합니다"));
         return;
     }
-    StatementPrintOutcome out;
+    vouchers::StatementPrintOutcome out;
     {
         BusyCursor busy;
         out = PRINT_MV_STATEMENT(txBox(0)->text(), rPEGU, head_[PeHead::PE_JR]);
@@ -337,60 +339,60 @@ void FrmMvUnit::printStatement()
         showNotice(out.notice);
 }
 
-void FrmMvUnit::chooseCounterpart()
+void StockMoveWindow::chooseCounterpart()
 {
     chooseCounterpartInto(
-        txBox(1), [this](HelpCt& w) { prepareCounterpartPicker(w); },
-        [this](const HelpCt& w) {
+        txBox(1), [this](lookup::CustomerPicker& w) { prepareCounterpartPicker(w); },
+        [this](const lookup::CustomerPicker& w) {
             if (!w.CTCODE.isEmpty())
                 txBox(2)->setFocus();
         });
 }
 
 // A transfer's counterpart is another depot of this company.
-void FrmMvUnit::prepareCounterpartPicker(HelpCt& w) const
+void StockMoveWindow::prepareCounterpartPicker(lookup::CustomerPicker& w) const
 {
     if (IsTransfer(rPEGU))
         w.CTGPSTR = QStringLiteral("A001");
 }
 
-bool FrmMvUnit::FRM_CT_FIND(QLineEdit* box)
+bool StockMoveWindow::FRM_CT_FIND(QLineEdit* box)
 {
     return findCounterpart(
-        box, moves::SearchMoveCounterparts(box->text(), rPEGU), [this](HelpCt& w) { prepareCounterpartPicker(w); },
-        [](const trade::CustomerHit&) {}, [](const HelpCt&) {});
+        box, stockmoves::SearchMoveCounterparts(box->text(), rPEGU), [this](lookup::CustomerPicker& w) { prepareCounterpartPicker(w); },
+        [](const vouchers::CustomerHit&) {}, [](const lookup::CustomerPicker&) {});
 }
 
 // ---- the lines ----
 
-void FrmMvUnit::writeStock(int row, hv::Decimal stock)
+void StockMoveWindow::writeStock(int row, hv::Decimal stock)
 {
-    grid().setText(row, MG::Qty, moves::PlainNumber(stock));
+    grid().setText(row, MG::Qty, stockmoves::PlainNumber(stock));
     grid().setText(row, MG::Memo, grid().text(row, MG::Qty));
 }
 
-bool FrmMvUnit::FIND_MV_PRODUCT(int row, const QString& text)
+bool StockMoveWindow::FIND_MV_PRODUCT(int row, const QString& text)
 {
     hv::Grid& g = grid();
     if (row < 1 || row >= g.rows())
         return false;
-    const trade::ProductSearch found = moves::SearchMoveProducts(text);
-    const std::vector<trade::ProductHit> hits = found.ok ? found.hits : std::vector<trade::ProductHit>{};
+    const vouchers::ProductSearch found = stockmoves::SearchMoveProducts(text);
+    const std::vector<vouchers::ProductHit> hits = found.ok ? found.hits : std::vector<vouchers::ProductHit>{};
     for (int c : {MG::Code, MG::PartNo, MG::Name, MG::Qty})
         g.setText(row, c, QString());
     const QString above = row >= 2 ? g.text(row - 1, MG::Depot) : QString();
-    g.setText(row, MG::Depot, !above.isEmpty() ? above : trade::DefaultDepotCell());
+    g.setText(row, MG::Depot, !above.isEmpty() ? above : vouchers::DefaultDepotCell());
     g.setText(row, MG::Memo, QString());
 
     if (hits.empty()) {
-        showNotice(trade::MissingProductNotice());
+        showNotice(vouchers::MissingProductNotice());
         return false;
     }
     QString lot;
     if (hits.size() == 1) {
-        const trade::ProductHit& h = hits.front();
+        const vouchers::ProductHit& h = hits.front();
         if (h.flag == QLatin1String("N"))
-            showNotice(trade::DiscontinuedNotice(h.name));
+            showNotice(vouchers::DiscontinuedNotice(h.name));
         g.setText(row, MG::Code, h.code);
         g.setText(row, MG::PartNo, h.ptno);
         g.setText(row, MG::Name, h.name);
@@ -398,9 +400,9 @@ bool FrmMvUnit::FIND_MV_PRODUCT(int row, const QString& text)
         g.setText(row, MG::Unit, h.unit);
         lot = h.lotText;
     } else {
-        HelpBpr w(this);
-        for (const trade::ProductHit& h : hits)
-            w.addCandidate(QStringList{h.ptno, trade::TaxMarkFor(h.tax) + h.code, h.name, h.std, h.unit, QString(),
+        lookup::ProductPicker w(this);
+        for (const vouchers::ProductHit& h : hits)
+            w.addCandidate(QStringList{h.ptno, vouchers::TaxMarkFor(h.tax) + h.code, h.name, h.std, h.unit, QString(),
                                        QString(), QString(), h.flag}
                                .join(QLatin1Char('\t')));
         w.showModal();
@@ -417,54 +419,54 @@ bool FrmMvUnit::FIND_MV_PRODUCT(int row, const QString& text)
     const QString depot = g.text(row, MG::Depot).right(hv::session().gCTCodeLen);
     if (hv::session().gBoxStockLink == 1) {
         hv::Notice notice;
-        const hv::Decimal stock = GET_BOX_STOCK_QTY(depot, code, QStringLiteral(" IVA_PRCODE "), nullptr, &notice);
+        const hv::Decimal stock = lookup::GET_BOX_STOCK_QTY(depot, code, QStringLiteral(" IVA_PRCODE "), nullptr, &notice);
         if (!notice.text.isEmpty())
             showNotice(notice);
         writeStock(row, stock);
     } else {
-        writeStock(row, GET_STOCK_QTY(depot, code, QStringLiteral(" IVA_PRCODE ")));
+        writeStock(row, lookup::GET_STOCK_QTY(depot, code, QStringLiteral(" IVA_PRCODE ")));
     }
     // A product found by its batch number keeps the batch in the memo, which saves it as the
     // line's lot number.
     if (!lot.isEmpty())
         g.setText(row, MG::Memo, lot);
 
-    const hv::Decimal price = GET_PRICE(BoxTag(txBox(1)), code, DTPicker1()->date().toString(QStringLiteral("yyyy-MM-dd")),
-                                   QString(), moves::MovePriceKind(rPEGU, Option1(1)->isChecked()),
+    const hv::Decimal price = lookup::GET_PRICE(lookup::BoxTag(txBox(1)), code, DTPicker1()->date().toString(QStringLiteral("yyyy-MM-dd")),
+                                   QString(), stockmoves::MovePriceKind(rPEGU, Option1(1)->isChecked()),
                                    QStringLiteral("J"));
-    g.setText(row, MG::Price, moves::PlainNumber(price));
+    g.setText(row, MG::Price, stockmoves::PlainNumber(price));
     return true;
 }
 
-void FrmMvUnit::pickDepot(int row)
+void StockMoveWindow::pickDepot(int row)
 {
     if (!editing() || row < 1 || row >= grid().rows())
         return;
     const QString depot = chooseDepotInto(row, false);
     if (depot.isEmpty())
         return;
-    writeStock(row, GET_STOCK_QTY(depot, grid().text(row, MG::Code), QStringLiteral(" IVA_PRCODE ")));
+    writeStock(row, lookup::GET_STOCK_QTY(depot, grid().text(row, MG::Code), QStringLiteral(" IVA_PRCODE ")));
 }
 
-void FrmMvUnit::SUM_MV_TOTAL()
+void StockMoveWindow::SUM_MV_TOTAL()
 {
-    txBox(3)->setText(moves::SumMoveAmounts(grid()));
+    txBox(3)->setText(stockmoves::SumMoveAmounts(grid()));
 }
 
 // ---- the grid ----
 
-bool FrmMvUnit::editorKey(int /*row*/, int col, int key, const QString& text)
+bool StockMoveWindow::editorKey(int /*row*/, int col, int key, const QString& text)
 {
     editorMoving_ = IsArrowKey(key);
     return !editorMoving_ && (col == MG::Qty || col == MG::Price) && RefusesNumberKey(text, false);
 }
 
-void FrmMvUnit::checkNumberCell(int row, int col)
+void StockMoveWindow::checkNumberCell(int row, int col)
 {
-    takeNumberCell(row, col, moves::ReadMoveNumberCell(grid().text(row, col), col));
+    takeNumberCell(row, col, stockmoves::ReadMoveNumberCell(grid().text(row, col), col));
 }
 
-void FrmMvUnit::afterEdit(int row, int col)
+void StockMoveWindow::afterEdit(int row, int col)
 {
     if (row < 1 || !editing())
         return;
@@ -489,22 +491,22 @@ void FrmMvUnit::afterEdit(int row, int col)
 
 // Leaving the quantity or the unit price works the line's amount out, turns a transfer line's
 // stock figure into the rest after the move, and sums the stock value.
-void FrmMvUnit::leaveCell(int row, int col)
+void StockMoveWindow::leaveCell(int row, int col)
 {
     hv::Grid& g = grid();
     if (row < 1 || row >= g.rows() || !editing() || (col != MG::Qty && col != MG::Price))
         return;
     g.setText(row, MG::Amt,
-              moves::LineAmountText(trade::CellNumber(g, row, MG::Qty).value_or(hv::Decimal()),
-                                    trade::CellNumber(g, row, MG::Price).value_or(hv::Decimal())));
+              stockmoves::LineAmountText(vouchers::CellNumber(g, row, MG::Qty).value_or(hv::Decimal()),
+                                    vouchers::CellNumber(g, row, MG::Price).value_or(hv::Decimal())));
     if (IsTransfer(rPEGU))
         g.setText(row, MG::Memo,
-                  moves::TransferRestMemo(g.text(row, MG::Memo), g.text(row, MG::Qty), Option1(0)->isChecked()));
+                  stockmoves::TransferRestMemo(g.text(row, MG::Memo), g.text(row, MG::Qty), Option1(0)->isChecked()));
     SUM_MV_TOTAL();
 }
 
 // Delete empties the line, F1 searches its product; only in the name of an editing voucher.
-bool FrmMvUnit::lineKey(int key, int row, int col)
+bool StockMoveWindow::lineKey(int key, int row, int col)
 {
     if (col != MG::Name || !editing())
         return false;
@@ -518,7 +520,7 @@ bool FrmMvUnit::lineKey(int key, int row, int col)
 // ---- header keys ----
 
 // A header control shows where the focus is by its colour.
-bool FrmMvUnit::headerFocus(QObject* watched, QEvent* event)
+bool StockMoveWindow::headerFocus(QObject* watched, QEvent* event)
 {
     const bool header = qobject_cast<QLineEdit*>(watched) || watched == DTPicker1();
     if (!header || (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut))
@@ -531,7 +533,7 @@ bool FrmMvUnit::headerFocus(QObject* watched, QEvent* event)
     return true;
 }
 
-bool FrmMvUnit::headerKey(QObject* watched, QKeyEvent* event)
+bool StockMoveWindow::headerKey(QObject* watched, QKeyEvent* event)
 {
     auto* box = qobject_cast<QLineEdit*>(watched);
     const int key = event->key();
@@ -552,3 +554,5 @@ bool FrmMvUnit::headerKey(QObject* watched, QKeyEvent* event)
     }
     return true;
 }
+
+}  // namespace stockmoves

@@ -15,11 +15,13 @@
 
 class QRadioButton;
 
-class FrmMvUnit : public DocumentEntryWindow {
+namespace stockmoves {
+
+class StockMoveWindow : public vouchers::DocumentEntryWindow {
     Q_OBJECT
 public:
-    explicit FrmMvUnit(QWidget* parent = nullptr);
-    ~FrmMvUnit() override;
+    explicit StockMoveWindow(QWidget* parent = nullptr);
+    ~StockMoveWindow() override;
 
     // The captions of the kind (counterpart label, directions); the opener calls it once rPEGU
     // is set. A kind outside "81" .. "86" keeps the design captions.
@@ -65,7 +67,7 @@ private:
     void buildHeader();
     void applyEditLock();
     void showFailure(const QString& description);
-    void prepareCounterpartPicker(HelpCt& w) const;
+    void prepareCounterpartPicker(lookup::CustomerPicker& w) const;
     void onDirection();
     void writeStock(int row, hv::Decimal stock);
     void checkNumberCell(int row, int col);
@@ -75,3 +77,7 @@ private:
     QLabel* counterpartLabel_ = nullptr;
     QPushButton* ctButton_ = nullptr;
 };
+// Its form name, kept so that a search for it lands here.
+using FrmMvUnit = StockMoveWindow;
+
+}  // namespace stockmoves

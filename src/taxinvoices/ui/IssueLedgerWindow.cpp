@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace taxinvoices {
+
 using namespace taxinvoices;
 
 namespace {
@@ -41,7 +43,7 @@ const QString kTotal = QStringLiteral("[합계]");
 
 }  // namespace
 
-FrmIssueLedger::FrmIssueLedger(QWidget* parent) : QWidget(parent)
+IssueLedgerWindow::IssueLedgerWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FRM_TM_02"));
     auto* root = new QVBoxLayout(this);
@@ -52,21 +54,21 @@ FrmIssueLedger::FrmIssueLedger(QWidget* parent) : QWidget(parent)
     from_ = row.from;
     to_ = row.to;
     box_ = row.box;
-    connect(row.pick, &QPushButton::clicked, this, &FrmIssueLedger::chooseCustomer);
+    connect(row.pick, &QPushButton::clicked, this, &IssueLedgerWindow::chooseCustomer);
     const char* caps[] = {"신규", "닫기", "조회", "인쇄", "삭제"};
     hv::addButtons(top, this, cmd_, caps, {2, 0, 4, 3, 1});
-    connect(cmd_[0], &QPushButton::clicked, this, &FrmIssueLedger::newInvoice);
+    connect(cmd_[0], &QPushButton::clicked, this, &IssueLedgerWindow::newInvoice);
     connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
-    connect(cmd_[2], &QPushButton::clicked, this, &FrmIssueLedger::listInvoices);
-    connect(cmd_[3], &QPushButton::clicked, this, &FrmIssueLedger::printLedger);
-    connect(cmd_[4], &QPushButton::clicked, this, &FrmIssueLedger::deleteSelected);
+    connect(cmd_[2], &QPushButton::clicked, this, &IssueLedgerWindow::listInvoices);
+    connect(cmd_[3], &QPushButton::clicked, this, &IssueLedgerWindow::printLedger);
+    connect(cmd_[4], &QPushButton::clicked, this, &IssueLedgerWindow::deleteSelected);
     cmd_[3]->installEventFilter(this);
     root->addLayout(top);
 
     flex_ = new hv::GridView(this);
     ledgerparts::setColumns(grid(), kColumns);
     ledgerparts::drawTicks(flex_, ISel);
-    connect(flex_, &hv::GridView::cellClicked, this, &FrmIssueLedger::clickRow);
+    connect(flex_, &hv::GridView::cellClicked, this, &IssueLedgerWindow::clickRow);
     connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { openInvoice(row); });
     ExportOnF12(flex_);
     root->addWidget(flex_, 1);
@@ -82,12 +84,12 @@ FrmIssueLedger::FrmIssueLedger(QWidget* parent) : QWidget(parent)
     grid().clearData();
 }
 
-hv::Grid& FrmIssueLedger::grid() const
+hv::Grid& IssueLedgerWindow::grid() const
 {
     return *flex_->grid();
 }
 
-void FrmIssueLedger::setMessage(const QString& text)
+void IssueLedgerWindow::setMessage(const QString& text)
 {
     msg_->setText(text);
     timer_->start(5000);
@@ -99,12 +101,12 @@ IssueFilter filterOf(const QString& kind, const QDateEdit* from, const QDateEdit
 {
     // The code kept behind the name, as long as the box shows a name.
     return {kind, ledgerparts::dateText(from), ledgerparts::dateText(to),
-            box->text().isEmpty() ? QString() : BoxTag(box)};
+            box->text().isEmpty() ? QString() : lookup::BoxTag(box)};
 }
 
 }  // namespace
 
-void FrmIssueLedger::listInvoices()
+void IssueLedgerWindow::listInvoices()
 {
     msg_->clear();
     LedgerRows rows;
@@ -113,7 +115,7 @@ void FrmIssueLedger::listInvoices()
     setMessage(foundText(rows.empty() ? 0 : static_cast<int>(rows.size()) - 1));
 }
 
-void FrmIssueLedger::clickRow(int row, int col)
+void IssueLedgerWindow::clickRow(int row, int col)
 {
     if (row < 0 || row >= grid().rows())
         return;
@@ -130,31 +132,31 @@ void FrmIssueLedger::clickRow(int row, int col)
     }
 }
 
-void FrmIssueLedger::openInvoice(int row)
+void IssueLedgerWindow::openInvoice(int row)
 {
     if (row < 0 || row >= grid().rows())
         return;
     selected_ = invoiceIdOfText(grid().text(row, ITmId));
     if (selected_.isEmpty() || selected_ == QLatin1String("TMID") || selected_ == kTotal)
         return;
-    TaxInvoiceRequest request;
+    lookup::TaxInvoiceRequest request;
     request.salesWindow = rPEGU == QLatin1String("13");
     request.FID = selected_;
     request.TMGU = grid().text(row, IForm) == QStringLiteral("연계") ? QStringLiteral("TMS") : QStringLiteral("TMT");
-    if (windowOpeners().taxInvoiceWindow)
-        windowOpeners().taxInvoiceWindow(this, request);
+    if (lookup::windowOpeners().taxInvoiceWindow)
+        lookup::windowOpeners().taxInvoiceWindow(this, request);
 }
 
-void FrmIssueLedger::newInvoice()
+void IssueLedgerWindow::newInvoice()
 {
-    TaxInvoiceRequest request;
+    lookup::TaxInvoiceRequest request;
     request.salesWindow = rPEGU == QLatin1String("13");
     request.TMGU = QStringLiteral("TMT");
-    if (windowOpeners().taxInvoiceWindow)
-        windowOpeners().taxInvoiceWindow(this, request);
+    if (lookup::windowOpeners().taxInvoiceWindow)
+        lookup::windowOpeners().taxInvoiceWindow(this, request);
 }
 
-void FrmIssueLedger::deleteSelected()
+void IssueLedgerWindow::deleteSelected()
 {
     if (selected_.isEmpty() || selected_ == QLatin1String("TMID") || selected_ == kTotal)
         return;
@@ -172,12 +174,12 @@ void FrmIssueLedger::deleteSelected()
     timer_->start(5000);
 }
 
-void FrmIssueLedger::printLedger()
+void IssueLedgerWindow::printLedger()
 {
-    hv::ReportViewer::showPrint(issueLedgerPrint(filterOf(rPEGU, from_, to_, box_), box_->text()), this);
+    preview::ReportViewer::showPrint(issueLedgerPrint(filterOf(rPEGU, from_, to_, box_), box_->text()), this);
 }
 
-QStringList FrmIssueLedger::tickedIds() const
+QStringList IssueLedgerWindow::tickedIds() const
 {
     QStringList ids = tickedInvoiceIds(ledgerparts::rowsOf(grid()));
     if (ids.isEmpty())
@@ -185,33 +187,33 @@ QStringList FrmIssueLedger::tickedIds() const
     return ids;
 }
 
-void FrmIssueLedger::popUpInvoicePrint(const QPoint& globalPos)
+void IssueLedgerWindow::popUpInvoicePrint(const QPoint& globalPos)
 {
     if (rPEGU != QLatin1String("13"))
         return;
-    MnuPop& pop = MNU_POP();
+    lookup::PopupMenus& pop = lookup::MNU_POP();
     pop.printIds = tickedIds();
     pop.popup(pop.mnuFORMPTM, globalPos);
 }
 
-void FrmIssueLedger::setCurrentMonth()
+void IssueLedgerWindow::setCurrentMonth()
 {
     hv::setCurrentMonth(from_, to_, hv::clock::today());
     box_->clear();
-    SetBoxTag(box_, QString());
+    lookup::SetBoxTag(box_, QString());
 }
 
-bool FrmIssueLedger::FRM_CT_FIND(QLineEdit* box)
+bool IssueLedgerWindow::FRM_CT_FIND(QLineEdit* box)
 {
-    return HELP_CT_BY_NAME(box);
+    return lookup::HELP_CT_BY_NAME(box);
 }
 
-void FrmIssueLedger::chooseCustomer()
+void IssueLedgerWindow::chooseCustomer()
 {
-    PickCustomerNameAndTag(box_, this);
+    lookup::PickCustomerNameAndTag(box_, this);
 }
 
-bool FrmIssueLedger::eventFilter(QObject* watched, QEvent* event)
+bool IssueLedgerWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == box_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -240,3 +242,5 @@ bool FrmIssueLedger::eventFilter(QObject* watched, QEvent* event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+}  // namespace taxinvoices

@@ -19,10 +19,12 @@ class Grid;
 class GridView;
 }  // namespace hv
 
-class FrmIssueLedger : public QWidget {
+namespace taxinvoices {
+
+class IssueLedgerWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmIssueLedger(QWidget* parent = nullptr);
+    explicit IssueLedgerWindow(QWidget* parent = nullptr);
 
     QString rPEGU;  // "13" sales, "23" purchases
 
@@ -63,3 +65,5 @@ private:
     hv::GridView* flex_ = nullptr;
     QString selected_;
 };
+
+}  // namespace taxinvoices

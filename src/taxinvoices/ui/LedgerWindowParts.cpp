@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+namespace taxinvoices {
+
 namespace ledgerparts {
 
 namespace {
@@ -124,3 +126,5 @@ QString dateText(const QDateEdit* picker)
 }
 
 }  // namespace ledgerparts
+
+}  // namespace taxinvoices

@@ -19,6 +19,8 @@ namespace hv {
 class GridView;
 }
 
+namespace taxinvoices {
+
 namespace ledgerparts {
 
 using Column = GridColumn;
@@ -57,3 +59,5 @@ QDateEdit* datePicker(QWidget* parent);
 QString dateText(const QDateEdit* picker);
 
 }  // namespace ledgerparts
+
+}  // namespace taxinvoices

@@ -26,7 +26,9 @@
 
 #include <algorithm>
 
-using namespace taxinv;
+namespace taxinvoices {
+
+using namespace taxinvoices;
 using hv::MessageService;
 
 namespace {
@@ -48,7 +50,7 @@ bool isNumberBox(int box)
 
 }  // namespace
 
-FrmTm::FrmTm(bool salesWindow, QWidget* parent) : QDialog(parent), sales_(salesWindow), form_(salesWindow)
+TaxInvoiceWindow::TaxInvoiceWindow(bool salesWindow, QWidget* parent) : QDialog(parent), sales_(salesWindow), form_(salesWindow)
 {
     setObjectName(sales_ ? QStringLiteral("FRM_TMIN") : QStringLiteral("FRM_TMOT"));
     setWindowTitle(WindowCaption(sales_ ? kSales : kPurchase));
@@ -63,9 +65,9 @@ FrmTm::FrmTm(bool salesWindow, QWidget* parent) : QDialog(parent), sales_(salesW
     combo_->setEnabled(hv::readDecimal(FID).isZero());
 }
 
-FrmTm::~FrmTm() = default;
+TaxInvoiceWindow::~TaxInvoiceWindow() = default;
 
-QWidget* FrmTm::partyBlock(bool own)
+QWidget* TaxInvoiceWindow::partyBlock(bool own)
 {
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("partyFrame"));
@@ -112,7 +114,7 @@ QWidget* FrmTm::partyBlock(bool own)
     return frame;
 }
 
-void FrmTm::build()
+void TaxInvoiceWindow::build()
 {
     for (int i = 0; i < kBoxes; ++i) {
         auto* e = new QLineEdit(this);
@@ -141,7 +143,7 @@ void FrmTm::build()
     lookup_ = new QPushButton(QStringLiteral("..."), this);
     lookup_->setFixedWidth(32);
     lookup_->setObjectName(sales_ ? QStringLiteral("Command1_0") : QStringLiteral("Command1_7"));
-    connect(lookup_, &QPushButton::clicked, this, &FrmTm::chooseCustomer);
+    connect(lookup_, &QPushButton::clicked, this, &TaxInvoiceWindow::chooseCustomer);
 
     auto* root = new QVBoxLayout(this);
     root->setSpacing(8);
@@ -168,7 +170,7 @@ void FrmTm::build()
     combo_->setStyleSheet(QStringLiteral("QComboBox { background: %1; }").arg(paleOf(sales_)));
     combo_->setMinimumContentsLength(12);
     combo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    connect(combo_, &QComboBox::currentTextChanged, this, &FrmTm::classChosen);
+    connect(combo_, &QComboBox::currentTextChanged, this, &TaxInvoiceWindow::classChosen);
     head->addWidget(lblMode_);
     head->addStretch(1);
     head->addWidget(title);
@@ -271,8 +273,8 @@ void FrmTm::build()
     buttons->addWidget(print_);
     buttons->addWidget(close_);
     root->addLayout(buttons);
-    connect(save_, &QPushButton::clicked, this, &FrmTm::saveInvoice);
-    connect(print_, &QPushButton::clicked, this, &FrmTm::printInvoice);
+    connect(save_, &QPushButton::clicked, this, &TaxInvoiceWindow::saveInvoice);
+    connect(print_, &QPushButton::clicked, this, &TaxInvoiceWindow::printInvoice);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
 
     const QString ink = inkOf(sales_);
@@ -283,14 +285,14 @@ void FrmTm::build()
     resize(1000, sizeHint().height());
 }
 
-void FrmTm::showEvent(QShowEvent* event)
+void TaxInvoiceWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!activated_)
         firstActivation();
 }
 
-void FrmTm::firstActivation()
+void TaxInvoiceWindow::firstActivation()
 {
     if (activated_)
         return;
@@ -343,7 +345,7 @@ void FrmTm::firstActivation()
     boxes_[B_OTHER]->setFocus();
 }
 
-void FrmTm::classChosen(const QString& item)
+void TaxInvoiceWindow::classChosen(const QString& item)
 {
     const bool exemptBefore = TakesExempt(form_.taxClass);
     form_.taxClass = TaxClassOf(item);
@@ -351,7 +353,7 @@ void FrmTm::classChosen(const QString& item)
         takeClassLines();
 }
 
-void FrmTm::takeClassLines()
+void TaxInvoiceWindow::takeClassLines()
 {
     // Only a new invoice whose hand-over mixes both classes chooses among its lines; any other
     // keeps what was handed over, and the save refuses a line of the other class.
@@ -373,7 +375,7 @@ void FrmTm::takeClassLines()
         MessageService::show(taken.notice, this);
 }
 
-void FrmTm::boxKeyPressed(int box, int key, const QString& text, bool* consumed)
+void TaxInvoiceWindow::boxKeyPressed(int box, int key, const QString& text, bool* consumed)
 {
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         if (box == B_REMARK)
@@ -389,7 +391,7 @@ void FrmTm::boxKeyPressed(int box, int key, const QString& text, bool* consumed)
     }
 }
 
-void FrmTm::boxKeyReleased(int box, int key)
+void TaxInvoiceWindow::boxKeyReleased(int box, int key)
 {
     if (key == Qt::Key_Backspace)
         return;
@@ -406,7 +408,7 @@ void FrmTm::boxKeyReleased(int box, int key)
         boxes_[B_DATE]->setCursorPosition(static_cast<int>(form_.text(B_DATE).size()));
 }
 
-bool FrmTm::eventFilter(QObject* watched, QEvent* event)
+bool TaxInvoiceWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == lblToggle_) {
         const bool toggles = sales_ ? event->type() == QEvent::MouseButtonDblClick
@@ -449,12 +451,12 @@ bool FrmTm::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void FrmTm::toggleClaim()
+void TaxInvoiceWindow::toggleClaim()
 {
     form_.toggleClaim();
 }
 
-void FrmTm::fillCounterparty(const QString& code)
+void TaxInvoiceWindow::fillCounterparty(const QString& code)
 {
     Party p;
     if (code.isEmpty() || !ReadParty(code, p))
@@ -466,15 +468,15 @@ void FrmTm::fillCounterparty(const QString& code)
     }
 }
 
-void FrmTm::chooseCustomer()
+void TaxInvoiceWindow::chooseCustomer()
 {
-    HelpCt dialog(this);
+    lookup::CustomerPicker dialog(this);
     MessageService::execDialog(&dialog);
     fillCounterparty(dialog.CTCODE);
     boxes_[B_ROW1]->setFocus();
 }
 
-void FrmTm::saveInvoice()
+void TaxInvoiceWindow::saveInvoice()
 {
     const bool isNew = hv::readDecimal(FID).isZero();
     if (isNew && record_[TM_KIND] == kLinked && CountInvoiced(lineKeys_) > 0) {
@@ -510,10 +512,10 @@ void FrmTm::saveInvoice()
     MessageService::show(out.notice, this);
 }
 
-void FrmTm::printInvoice()
+void TaxInvoiceWindow::printInvoice()
 {
     if (sales_) {
-        const auto& print = windowOpeners().printTM;
+        const auto& print = lookup::windowOpeners().printTM;
         if (!print) {
             MessageService::show(QStringLiteral("세금계산서 인쇄기능이 아직 준비되지 않았습니다."), QStringLiteral("인쇄정보"),
                                  hv::MsgIcon::Information, hv::MsgButtons::Ok, this);
@@ -526,7 +528,7 @@ void FrmTm::printInvoice()
     printPurchase();
 }
 
-void FrmTm::printPurchase()
+void TaxInvoiceWindow::printPurchase()
 {
     const QString id = lblId_->text().trimmed();
     if (id.isEmpty()) {
@@ -541,5 +543,7 @@ void FrmTm::printPurchase()
                              QStringLiteral("인쇄정보"), hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
         return;
     }
-    hv::ReportViewer::printWithDialog(PurchaseInvoiceReport(row), this);
+    preview::ReportViewer::printWithDialog(PurchaseInvoiceReport(row), this);
 }
+
+}  // namespace taxinvoices

@@ -28,15 +28,17 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class FrmTm : public QDialog {
+namespace taxinvoices {
+
+class TaxInvoiceWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmTm(bool salesWindow, QWidget* parent = nullptr);
-    ~FrmTm() override;
+    explicit TaxInvoiceWindow(bool salesWindow, QWidget* parent = nullptr);
+    ~TaxInvoiceWindow() override;
 
     // Public values of the opener.
     QString FID;
-    QString TMGU = taxinv::kGeneral;
+    QString TMGU = taxinvoices::kGeneral;
     QString CTCODE, TMAMT, TMTAX, TMCY;
 
     bool salesWindow() const { return sales_; }
@@ -50,7 +52,7 @@ public:
     QPushButton* deleteButton() const { return delete_; }  // the purchase window's "삭제", no action
     QPushButton* saveButton() const { return save_; }
     QPushButton* printButton() const { return print_; }
-    const taxinv::TaxInvoiceForm& form() const { return form_; }
+    const taxinvoices::TaxInvoiceForm& form() const { return form_; }
     const QStringList& lineKeys() const { return lineKeys_; }
 
     // TM_INIT and TM_DISPLAY; run by the first activation.
@@ -77,12 +79,12 @@ private:
 
     bool sales_;
     bool activated_ = false;
-    taxinv::TaxInvoiceForm form_;
-    taxinv::Record record_{};
+    taxinvoices::TaxInvoiceForm form_;
+    taxinvoices::Record record_{};
     QStringList lineKeys_;
-    taxinv::HandedLines handed_;  // a new linked invoice's hand-over, as stored
+    taxinvoices::HandedLines handed_;  // a new linked invoice's hand-over, as stored
     bool handedItemRows_ = false; // the hand-over brought item rows (else one combined row)
-    std::array<QLineEdit*, taxinv::kBoxes> boxes_{};
+    std::array<QLineEdit*, taxinvoices::kBoxes> boxes_{};
     QComboBox* combo_ = nullptr;
     QLabel* lblId_ = nullptr;
     QLabel* lblCount_ = nullptr;
@@ -94,3 +96,7 @@ private:
     QPushButton* print_ = nullptr;
     QPushButton* close_ = nullptr;
 };
+// Its form name, kept so that a search for it lands here.
+using FrmTm = TaxInvoiceWindow;
+
+}  // namespace taxinvoices

@@ -31,6 +31,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace taxinvoices {
+
 using namespace taxinvoices;
 
 namespace {
@@ -46,7 +48,7 @@ const std::vector<ledgerparts::Column> kLineColumns = {
 
 }  // namespace
 
-FrmUninvoicedLedger::FrmUninvoicedLedger(QWidget* parent) : QWidget(parent)
+UninvoicedLedgerWindow::UninvoicedLedgerWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FRM_TM_01"));
     auto* root = new QVBoxLayout(this);
@@ -133,7 +135,7 @@ FrmUninvoicedLedger::FrmUninvoicedLedger(QWidget* parent) : QWidget(parent)
     root->addLayout(bottom);
     timer_ = hv::clearingTimer(msg_, this);
 
-    connect(cmd_[0], &QPushButton::clicked, this, &FrmUninvoicedLedger::makeInvoice);
+    connect(cmd_[0], &QPushButton::clicked, this, &UninvoicedLedgerWindow::makeInvoice);
     connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
     connect(cmd_[2], &QPushButton::clicked, this, [this] { loadCustomers(); });
     connect(flex2_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { chooseCustomer(row); });
@@ -141,35 +143,35 @@ FrmUninvoicedLedger::FrmUninvoicedLedger(QWidget* parent) : QWidget(parent)
         if (col == LSel)
             toggleTick(row);
     });
-    connect(options_[0], &QRadioButton::clicked, this, &FrmUninvoicedLedger::tickAll);
-    connect(options_[1], &QRadioButton::clicked, this, &FrmUninvoicedLedger::invertTicks);
+    connect(options_[0], &QRadioButton::clicked, this, &UninvoicedLedgerWindow::tickAll);
+    connect(options_[1], &QRadioButton::clicked, this, &UninvoicedLedgerWindow::invertTicks);
     ExportOnF12(flex_);
     ExportOnF12(flex2_);
 
     FORM_INIT(this, 2);
-    GET_BASCODE_COMBO(group_, QStringLiteral("A0"), QString(), QStringLiteral("전체보기"));
+    lookup::GET_BASCODE_COMBO(group_, QStringLiteral("A0"), QString(), QStringLiteral("전체보기"));
     lines().clearData();
     hv::setCurrentMonth(from_, to_, hv::clock::today());
     showSums();
 }
 
-hv::Grid& FrmUninvoicedLedger::lines() const
+hv::Grid& UninvoicedLedgerWindow::lines() const
 {
     return *flex_->grid();
 }
 
-hv::Grid& FrmUninvoicedLedger::customers() const
+hv::Grid& UninvoicedLedgerWindow::customers() const
 {
     return *flex2_->grid();
 }
 
-void FrmUninvoicedLedger::setMessage(const QString& text)
+void UninvoicedLedgerWindow::setMessage(const QString& text)
 {
     msg_->setText(text);
     timer_->start(5000);
 }
 
-void FrmUninvoicedLedger::loadCustomers(const QString& searchHeading, const QString& searchText)
+void UninvoicedLedgerWindow::loadCustomers(const QString& searchHeading, const QString& searchText)
 {
     msg_->clear();
     const QString groupText = group_->currentText();
@@ -181,7 +183,7 @@ void FrmUninvoicedLedger::loadCustomers(const QString& searchHeading, const QStr
     setMessage(foundText(static_cast<int>(rows.size())));
 }
 
-void FrmUninvoicedLedger::chooseCustomer(int row)
+void UninvoicedLedgerWindow::chooseCustomer(int row)
 {
     if (row < customers().fixedRows() || row >= customers().rows())
         return;
@@ -190,7 +192,7 @@ void FrmUninvoicedLedger::chooseCustomer(int row)
     loadLines();
 }
 
-void FrmUninvoicedLedger::loadLines()
+void UninvoicedLedgerWindow::loadLines()
 {
     busy_ = true;
     msg_->clear();
@@ -204,7 +206,7 @@ void FrmUninvoicedLedger::loadLines()
     busy_ = false;
 }
 
-void FrmUninvoicedLedger::showSums()
+void UninvoicedLedgerWindow::showSums()
 {
     const TickedSums s = tickedSums(ledgerparts::rowsOf(lines()));
     sums_[0]->setText(supplyLabel(s));
@@ -212,7 +214,7 @@ void FrmUninvoicedLedger::showSums()
     sums_[2]->setText(totalLabel(s));
 }
 
-void FrmUninvoicedLedger::toggleTick(int row)
+void UninvoicedLedgerWindow::toggleTick(int row)
 {
     if (row < lines().fixedRows() || row >= lines().rows())
         return;
@@ -221,7 +223,7 @@ void FrmUninvoicedLedger::toggleTick(int row)
         showSums();
 }
 
-void FrmUninvoicedLedger::tickAll()
+void UninvoicedLedgerWindow::tickAll()
 {
     busy_ = true;
     for (int r = lines().fixedRows(); r < lines().rows(); ++r)
@@ -230,7 +232,7 @@ void FrmUninvoicedLedger::tickAll()
     showSums();
 }
 
-void FrmUninvoicedLedger::invertTicks()
+void UninvoicedLedgerWindow::invertTicks()
 {
     busy_ = true;
     for (int r = lines().fixedRows(); r < lines().rows(); ++r)
@@ -239,7 +241,7 @@ void FrmUninvoicedLedger::invertTicks()
     showSums();
 }
 
-void FrmUninvoicedLedger::makeInvoice()
+void UninvoicedLedgerWindow::makeInvoice()
 {
     const LedgerHandOver h = handOverTicked(rPEGU, chosenCode_, ledgerparts::rowsOf(lines()), byTotal_->isChecked());
     if (!h.ready) {
@@ -248,20 +250,20 @@ void FrmUninvoicedLedger::makeInvoice()
         return;
     }
     hv::session().gTMLineKeys = h.lineKeys;
-    TaxInvoiceRequest request;
+    lookup::TaxInvoiceRequest request;
     request.salesWindow = h.salesWindow;
     request.CTCODE = h.CTCODE;
     request.TMAMT = h.TMAMT;
     request.TMTAX = h.TMTAX;
     request.TMGU = h.TMGU;
-    if (windowOpeners().taxInvoiceWindow)
-        windowOpeners().taxInvoiceWindow(this, request);
+    if (lookup::windowOpeners().taxInvoiceWindow)
+        lookup::windowOpeners().taxInvoiceWindow(this, request);
     // The lines the invoice marked drop out of the list.
     loadLines();
     byTotal_->setChecked(false);
 }
 
-void FrmUninvoicedLedger::openSearch(int row, int col)
+void UninvoicedLedgerWindow::openSearch(int row, int col)
 {
     if (col < 0 || col > 2 || row < 0)
         return;
@@ -275,7 +277,7 @@ void FrmUninvoicedLedger::openSearch(int row, int col)
     search_->selectAll();
 }
 
-void FrmUninvoicedLedger::runSearch()
+void UninvoicedLedgerWindow::runSearch()
 {
     const QString heading = search_->property("Tag").toString();
     const QString text = search_->text();
@@ -284,7 +286,7 @@ void FrmUninvoicedLedger::runSearch()
     flex_->setFocus();
 }
 
-bool FrmUninvoicedLedger::eventFilter(QObject* watched, QEvent* event)
+bool UninvoicedLedgerWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == flex2_->viewport() && event->type() == QEvent::MouseButtonPress) {
         auto* me = static_cast<QMouseEvent*>(event);
@@ -309,3 +311,5 @@ bool FrmUninvoicedLedger::eventFilter(QObject* watched, QEvent* event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+}  // namespace taxinvoices

@@ -23,10 +23,12 @@ class Grid;
 class GridView;
 }  // namespace hv
 
-class FrmUninvoicedLedger : public QWidget {
+namespace taxinvoices {
+
+class UninvoicedLedgerWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmUninvoicedLedger(QWidget* parent = nullptr);
+    explicit UninvoicedLedgerWindow(QWidget* parent = nullptr);
 
     QString rPEGU;  // "13" sales, "23" purchases
 
@@ -83,3 +85,5 @@ private:
     hv::GridView* flex2_ = nullptr;
     bool busy_ = false;
 };
+
+}  // namespace taxinvoices

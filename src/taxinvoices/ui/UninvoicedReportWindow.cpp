@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace taxinvoices {
+
 namespace {
 
 using A = hv::GridAlign;
@@ -31,23 +33,23 @@ const std::vector<ledgerparts::Column> kColumns = {
 
 }  // namespace
 
-FrmUninvoicedReport::FrmUninvoicedReport(QWidget* parent) : QWidget(parent)
+UninvoicedReportWindow::UninvoicedReportWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FRM_TM_03"));
     auto* root = new QVBoxLayout(this);
     const ledgerparts::FilterRow row = ledgerparts::filterRow(this, true);
     QHBoxLayout* top = row.layout;
     connect(static_cast<QPushButton*>(row.dateLabel), &QPushButton::clicked, this,
-            &FrmUninvoicedReport::setCurrentMonth);
+            &UninvoicedReportWindow::setCurrentMonth);
     from_ = row.from;
     to_ = row.to;
     box_ = row.box;
-    connect(row.pick, &QPushButton::clicked, this, &FrmUninvoicedReport::chooseCustomer);
+    connect(row.pick, &QPushButton::clicked, this, &UninvoicedReportWindow::chooseCustomer);
     const char* caps[] = {"보기 &V", "닫기", "인쇄"};
     hv::addButtons(top, this, cmd_, caps, {0, 2, 1});
-    connect(cmd_[0], &QPushButton::clicked, this, &FrmUninvoicedReport::listLines);
+    connect(cmd_[0], &QPushButton::clicked, this, &UninvoicedReportWindow::listLines);
     connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
-    connect(cmd_[2], &QPushButton::clicked, this, &FrmUninvoicedReport::printReport);
+    connect(cmd_[2], &QPushButton::clicked, this, &UninvoicedReportWindow::printReport);
     root->addLayout(top);
 
     flex_ = new hv::GridView(this);
@@ -65,7 +67,7 @@ FrmUninvoicedReport::FrmUninvoicedReport(QWidget* parent) : QWidget(parent)
     grid().clearData();
 }
 
-hv::Grid& FrmUninvoicedReport::grid() const
+hv::Grid& UninvoicedReportWindow::grid() const
 {
     return *flex_->grid();
 }
@@ -81,27 +83,27 @@ taxinvoices::UninvoicedFilter filterOf(const QString& kind, const QDateEdit* fro
 
 }  // namespace
 
-void FrmUninvoicedReport::listLines()
+void UninvoicedReportWindow::listLines()
 {
     taxinvoices::LedgerRows rows;
     taxinvoices::uninvoicedReportRows(filterOf(rPEGU, from_, to_, box_), &rows);
     ledgerparts::fillRows(grid(), rows, 2, QStringLiteral("[총합계]"));
 }
 
-void FrmUninvoicedReport::printReport()
+void UninvoicedReportWindow::printReport()
 {
-    hv::ReportViewer::showPrint(taxinvoices::uninvoicedReportPrint(filterOf(rPEGU, from_, to_, box_), box_->text()),
+    preview::ReportViewer::showPrint(taxinvoices::uninvoicedReportPrint(filterOf(rPEGU, from_, to_, box_), box_->text()),
                                 this);
 }
 
-void FrmUninvoicedReport::setCurrentMonth()
+void UninvoicedReportWindow::setCurrentMonth()
 {
     hv::setCurrentMonth(from_, to_, hv::clock::today());
 }
 
-void FrmUninvoicedReport::searchCustomer()
+void UninvoicedReportWindow::searchCustomer()
 {
-    if (HELP_CT_SEARCH(box_)) {
+    if (lookup::HELP_CT_SEARCH(box_)) {
         listLines();
         focusNextChild();
     } else {
@@ -109,12 +111,12 @@ void FrmUninvoicedReport::searchCustomer()
     }
 }
 
-void FrmUninvoicedReport::chooseCustomer()
+void UninvoicedReportWindow::chooseCustomer()
 {
-    PickCustomerCodeAndName(box_, this);
+    lookup::PickCustomerCodeAndName(box_, this);
 }
 
-bool FrmUninvoicedReport::eventFilter(QObject* watched, QEvent* event)
+bool UninvoicedReportWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == box_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -125,3 +127,5 @@ bool FrmUninvoicedReport::eventFilter(QObject* watched, QEvent* event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+}  // namespace taxinvoices

@@ -16,10 +16,12 @@ class Grid;
 class GridView;
 }  // namespace hv
 
-class FrmUninvoicedReport : public QWidget {
+namespace taxinvoices {
+
+class UninvoicedReportWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmUninvoicedReport(QWidget* parent = nullptr);
+    explicit UninvoicedReportWindow(QWidget* parent = nullptr);
 
     QString rPEGU;  // "13" sales, "23" purchases
 
@@ -45,3 +47,5 @@ private:
     QPushButton* cmd_[3] = {};
     hv::GridView* flex_ = nullptr;
 };
+
+}  // namespace taxinvoices

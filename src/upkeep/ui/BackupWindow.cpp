@@ -22,13 +22,15 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+namespace upkeep {
+
 using hv::px;
 
-std::function<QString(QWidget*, const QString&, const QString&)> UtlBackup::pickFolder =
+std::function<QString(QWidget*, const QString&, const QString&)> BackupWindow::pickFolder =
     [](QWidget* parent, const QString& title, const QString& start) {
         return QFileDialog::getExistingDirectory(parent, title, start);
     };
-std::function<QString(QWidget*, const QString&, const QString&, const QString&)> UtlBackup::pickFile =
+std::function<QString(QWidget*, const QString&, const QString&, const QString&)> BackupWindow::pickFile =
     [](QWidget* parent, const QString& title, const QString& filter, const QString& start) {
         return QFileDialog::getOpenFileName(parent, title, start, filter);
     };
@@ -100,7 +102,7 @@ void showAll(const std::vector<hv::Notice>& notices, QWidget* parent)
 
 }  // namespace
 
-UtlBackup::UtlBackup(const QString& dbFolder, QWidget* parent)
+BackupWindow::BackupWindow(const QString& dbFolder, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , dbFolder_(dbFolder)
 {
@@ -194,13 +196,13 @@ UtlBackup::UtlBackup(const QString& dbFolder, QWidget* parent)
     cmdClose_->setGeometry(px(6720), px(4020), px(kButtonWidth), px(kButtonHeight));
     cmdClose_->raise();
 
-    connect(cmdStart_, &QPushButton::clicked, this, &UtlBackup::onCompact);
-    connect(cmdBackupFile_, &QPushButton::clicked, this, &UtlBackup::onPickBackupFile);
-    connect(cmdRestore_, &QPushButton::clicked, this, &UtlBackup::onRestore);
-    connect(cmdSCL2_, &QPushButton::clicked, this, &UtlBackup::onPickBackupFolder);
-    connect(cmdStartBTClient_, &QPushButton::clicked, this, &UtlBackup::onBackup);
-    connect(command1_, &QPushButton::clicked, this, &UtlBackup::onPickDbFolder);
-    connect(command2_, &QPushButton::clicked, this, &UtlBackup::onApplyDbFolder);
+    connect(cmdStart_, &QPushButton::clicked, this, &BackupWindow::onCompact);
+    connect(cmdBackupFile_, &QPushButton::clicked, this, &BackupWindow::onPickBackupFile);
+    connect(cmdRestore_, &QPushButton::clicked, this, &BackupWindow::onRestore);
+    connect(cmdSCL2_, &QPushButton::clicked, this, &BackupWindow::onPickBackupFolder);
+    connect(cmdStartBTClient_, &QPushButton::clicked, this, &BackupWindow::onBackup);
+    connect(command1_, &QPushButton::clicked, this, &BackupWindow::onPickDbFolder);
+    connect(command2_, &QPushButton::clicked, this, &BackupWindow::onApplyDbFolder);
     connect(cmdClose_, &QPushButton::clicked, this, &QDialog::reject);
 
     // The load step.
@@ -211,17 +213,17 @@ UtlBackup::UtlBackup(const QString& dbFolder, QWidget* parent)
     setPage(FolderPage);
 }
 
-void UtlBackup::setPage(int page)
+void BackupWindow::setPage(int page)
 {
     ssTab1_->setCurrentIndex(page);
 }
 
-int UtlBackup::page() const
+int BackupWindow::page() const
 {
     return ssTab1_->currentIndex();
 }
 
-void UtlBackup::loadBackupPaths()
+void BackupWindow::loadBackupPaths()
 {
     using namespace BackupPaths;
     const QString dbFile = MainDbFile(dbFolder_);
@@ -232,7 +234,7 @@ void UtlBackup::loadBackupPaths()
     txtshowlocaton2_->setText(StartBackupFolder(dbFolder_));
 }
 
-void UtlBackup::onBackup()
+void BackupWindow::onBackup()
 {
     if (txtshowlocaton2_->text().trimmed().isEmpty())
         hv::MessageService::show(QStringLiteral("백업경로를 설정하세요.") + QString(22, QLatin1Char(' ')),
@@ -256,7 +258,7 @@ void UtlBackup::onBackup()
     }
 }
 
-void UtlBackup::onCompact()
+void BackupWindow::onCompact()
 {
     UpkeepOutcome out;
     if (optCompactDB_->isChecked() || optRepairDB_->isChecked()) {
@@ -275,7 +277,7 @@ void UtlBackup::onCompact()
     accept();
 }
 
-void UtlBackup::onRestore()
+void BackupWindow::onRestore()
 {
     if (txtSBF_->text().isEmpty() || txtSBL_.isEmpty()) {
         hv::MessageService::show(QStringLiteral("Please select the backup file and the backup location"),
@@ -295,14 +297,14 @@ void UtlBackup::onRestore()
         accept();
 }
 
-void UtlBackup::onPickBackupFile()
+void BackupWindow::onPickBackupFile()
 {
     const QString file = pickFile(this, QStringLiteral("Backup"), QStringLiteral("*.BAK"), txtSBF_->text());
     if (!file.isEmpty())
         txtSBF_->setText(file);
 }
 
-void UtlBackup::onPickBackupFolder()
+void BackupWindow::onPickBackupFolder()
 {
     const QString folder =
         pickFolder(this, QStringLiteral("Select original database directory"), txtshowlocaton2_->text());
@@ -310,14 +312,16 @@ void UtlBackup::onPickBackupFolder()
         txtshowlocaton2_->setText(folder);
 }
 
-void UtlBackup::onPickDbFolder()
+void BackupWindow::onPickDbFolder()
 {
     const QString folder = pickFolder(this, QStringLiteral("Select original database directory"), text1_->text());
     if (!folder.isEmpty())
         text1_->setText(folder);
 }
 
-void UtlBackup::onApplyDbFolder()
+void BackupWindow::onApplyDbFolder()
 {
     hv::Settings::put(BackupPaths::kDbLoc, BackupPaths::kKey, text1_->text());
 }
+
+}  // namespace upkeep

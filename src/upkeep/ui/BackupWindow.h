@@ -14,13 +14,15 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
-class UtlBackup : public QDialog {
+namespace upkeep {
+
+class BackupWindow : public QDialog {
     Q_OBJECT
 public:
     enum Page { CompactPage = 0, RestorePage = 1, BackupPage = 2, FolderPage = 3 };
 
     // dbFolder: the database folder the program runs on (gDBPath).
-    explicit UtlBackup(const QString& dbFolder, QWidget* parent = nullptr);
+    explicit BackupWindow(const QString& dbFolder, QWidget* parent = nullptr);
 
     void setPage(int page);
     int page() const;
@@ -83,3 +85,7 @@ private:
     QPushButton* command2_ = nullptr;
     QPushButton* cmdClose_ = nullptr;
 };
+// Its form name, kept so that a search for it lands here.
+using UtlBackup = BackupWindow;
+
+}  // namespace upkeep

@@ -15,9 +15,11 @@
 #include <QPalette>
 #include <QPushButton>
 
+namespace upkeep {
+
 using hv::px;
 
-UtlData01::UtlData01(QWidget* parent)
+DataDeletionWindow::DataDeletionWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("UTL_DATA_01"));
@@ -60,12 +62,12 @@ UtlData01::UtlData01(QWidget* parent)
     cmdClose_->setAutoDefault(false);
     cmdClose_->setGeometry(px(7020), px(4470), px(1215), px(375));
 
-    connect(command1_, &QPushButton::clicked, this, &UtlData01::onCommand1);
+    connect(command1_, &QPushButton::clicked, this, &DataDeletionWindow::onCommand1);
     connect(cmdClose_, &QPushButton::clicked, this, &QDialog::reject);
     FORM_INIT(this, 3, true);
 }
 
-void UtlData01::onCommand1()
+void DataDeletionWindow::onCommand1()
 {
     if (hv::MessageService::show(kDeletionQuestion, kDeletionQuestionTitle, hv::MsgIcon::Information,
                                  hv::MsgButtons::YesNo, this) != hv::MsgAnswer::Yes)
@@ -78,3 +80,5 @@ void UtlData01::onCommand1()
     hv::MessageService::show(DataDeletionMessage(result), QCoreApplication::applicationName(), hv::MsgIcon::None,
                              hv::MsgButtons::Ok, this);
 }
+
+}  // namespace upkeep

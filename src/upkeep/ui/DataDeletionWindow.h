@@ -7,10 +7,12 @@
 class QCheckBox;
 class QPushButton;
 
-class UtlData01 : public QDialog {
+namespace upkeep {
+
+class DataDeletionWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit UtlData01(QWidget* parent = nullptr);
+    explicit DataDeletionWindow(QWidget* parent = nullptr);
 
     QCheckBox* keepBaseData() const { return check1_[0]; }
     QCheckBox* keepDailyReports() const { return check1_[1]; }
@@ -24,3 +26,7 @@ private:
     QPushButton* command1_ = nullptr;
     QPushButton* cmdClose_ = nullptr;
 };
+// Its form name, kept so that a search for it lands here.
+using UtlData01 = DataDeletionWindow;
+
+}  // namespace upkeep

@@ -4,6 +4,8 @@
 #include "upkeep/WorkDatabase.h"
 #include "widgets/BusyCursor.h"
 
+namespace upkeep {
+
 void RecreateWorkDatabase(const QString& folder, QWidget* parent)
 {
     if (hv::MessageService::show(kWorkDbQuestion, kWorkDbQuestionTitle, hv::MsgIcon::Information,
@@ -22,3 +24,5 @@ void RecreateWorkDatabase(const QString& folder, QWidget* parent)
             return;
     }
 }
+
+}  // namespace upkeep

@@ -6,4 +6,8 @@
 
 class QWidget;
 
+namespace upkeep {
+
 void RecreateWorkDatabase(const QString& folder, QWidget* parent);
+
+}  // namespace upkeep

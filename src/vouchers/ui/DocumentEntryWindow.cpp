@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <algorithm>
 
+namespace vouchers {
+
 DocumentEntryWindow::DocumentEntryWindow(QWidget* parent, const QString& objectName, const LineCols& cols,
                                          Routines routines)
     : QDialog(parent), cols_(cols), routines_(std::move(routines))
@@ -230,7 +232,7 @@ void DocumentEntryWindow::openEditorAt(int row, int col)
     OpenCellEditor(*flex_, row, col);
 }
 
-bool DocumentEntryWindow::takeNumberCell(int row, int col, const trade::NumberCell& cell)
+bool DocumentEntryWindow::takeNumberCell(int row, int col, const vouchers::NumberCell& cell)
 {
     if (cell.notice)
         showNotice(*cell.notice);
@@ -238,7 +240,7 @@ bool DocumentEntryWindow::takeNumberCell(int row, int col, const trade::NumberCe
         grid().setText(row, col, cellTextOnEntry_);
         return false;
     }
-    trade::SetCellNumber(grid(), row, col, cell.value, cell.text);
+    vouchers::SetCellNumber(grid(), row, col, cell.value, cell.text);
     return true;
 }
 
@@ -274,7 +276,7 @@ void DocumentEntryWindow::startDocument(const QDateTime& now)
         d->setDateTime(now);
     for (int i = 1; i <= 4; ++i)
         ClearBox(txBox(i));
-    trade::CLEAR_LINE_ARR(lines_, trade::LineCapacity(grid()));
+    vouchers::CLEAR_LINE_ARR(lines_, vouchers::LineCapacity(grid()));
 }
 
 void DocumentEntryWindow::onCurrentChanged(int row, int col)
@@ -361,45 +363,45 @@ void DocumentEntryWindow::clearHeaderBoxes()
 void DocumentEntryWindow::showHeadBoxes(const QString& maskedId, QDateTimeEdit* date)
 {
     txBox(0)->setText(maskedId);
-    const QDateTime stored = trade::StoredDateTime(head_[PeHead::PE_PDATE]);
+    const QDateTime stored = vouchers::StoredDateTime(head_[PeHead::PE_PDATE]);
     if (stored.isValid())
         date->setDateTime(stored);
     txBox(1)->setText(head_[PeHead::PE_CTNAME]);
-    SetBoxTag(txBox(1), head_[PeHead::PE_CTCODE]);
+    lookup::SetBoxTag(txBox(1), head_[PeHead::PE_CTCODE]);
 }
 
-bool DocumentEntryWindow::findCounterpart(QLineEdit* box, const trade::CustomerSearch& found,
-                                          const std::function<void(HelpCt&)>& prepare,
-                                          const std::function<void(const trade::CustomerHit&)>& taken,
-                                          const std::function<void(const HelpCt&)>& picked)
+bool DocumentEntryWindow::findCounterpart(QLineEdit* box, const vouchers::CustomerSearch& found,
+                                          const std::function<void(lookup::CustomerPicker&)>& prepare,
+                                          const std::function<void(const vouchers::CustomerHit&)>& taken,
+                                          const std::function<void(const lookup::CustomerPicker&)>& picked)
 {
     if (found.ok && found.hits.size() == 1) {
-        const trade::CustomerHit& h = found.hits.front();
+        const vouchers::CustomerHit& h = found.hits.front();
         box->setText(h.name);
-        SetBoxTag(box, h.code);
+        lookup::SetBoxTag(box, h.code);
         taken(h);
     } else {
         const QString typed = box->text();
-        chooseCounterpartInto(box, [&](HelpCt& w) {
+        chooseCounterpartInto(box, [&](lookup::CustomerPicker& w) {
             w.text1()->setText(typed);
             prepare(w);
         }, picked);
     }
-    return !box->text().isEmpty() && !BoxTag(box).isEmpty();
+    return !box->text().isEmpty() && !lookup::BoxTag(box).isEmpty();
 }
 
-void DocumentEntryWindow::chooseCounterpartInto(QLineEdit* box, const std::function<void(HelpCt&)>& prepare,
-                                                const std::function<void(const HelpCt&)>& picked)
+void DocumentEntryWindow::chooseCounterpartInto(QLineEdit* box, const std::function<void(lookup::CustomerPicker&)>& prepare,
+                                                const std::function<void(const lookup::CustomerPicker&)>& picked)
 {
-    HelpCt w(this);
+    lookup::CustomerPicker w(this);
     prepare(w);
     w.showModal();
     box->setText(w.CTNAME);
-    SetBoxTag(box, w.CTCODE);
+    lookup::SetBoxTag(box, w.CTCODE);
     picked(w);
 }
 
-void DocumentEntryWindow::takePickedProduct(int row, const HelpBpr& w)
+void DocumentEntryWindow::takePickedProduct(int row, const lookup::ProductPicker& w)
 {
     grid().setText(row, cols_.name, w.PRNAME);
     grid().setText(row, cols_.std, w.PRSTD);
@@ -410,7 +412,7 @@ void DocumentEntryWindow::takePickedProduct(int row, const HelpBpr& w)
 
 QString DocumentEntryWindow::chooseDepotInto(int row, bool keepOnNone)
 {
-    HelpCt w(this);
+    lookup::CustomerPicker w(this);
     w.CTGPSTR = QStringLiteral("A001");
     w.showModal();
     if (!keepOnNone || !w.CTNAME.isEmpty())
@@ -418,10 +420,10 @@ QString DocumentEntryWindow::chooseDepotInto(int row, bool keepOnNone)
     return w.CTCODE;
 }
 
-DocumentFinderRequest DocumentEntryWindow::finderRequest(const QString& kind, const QString& variant) const
+lookup::DocumentFinderRequest DocumentEntryWindow::finderRequest(const QString& kind, const QString& variant) const
 {
-    DocumentFinderRequest req;
-    req.ctCode = BoxTag(txBox(1));
+    lookup::DocumentFinderRequest req;
+    req.ctCode = lookup::BoxTag(txBox(1));
     req.ctName = txBox(1)->text();
     req.kind = kind;
     req.variant = variant;
@@ -430,12 +432,12 @@ DocumentFinderRequest DocumentEntryWindow::finderRequest(const QString& kind, co
 
 bool DocumentEntryWindow::finderSet() const
 {
-    return static_cast<bool>(windowOpeners().finder);
+    return static_cast<bool>(lookup::windowOpeners().finder);
 }
 
-QString DocumentEntryWindow::findDocument(const DocumentFinderRequest& request)
+QString DocumentEntryWindow::findDocument(const lookup::DocumentFinderRequest& request)
 {
-    const auto& finder = windowOpeners().finder;
+    const auto& finder = lookup::windowOpeners().finder;
     return finder ? finder(request, this).id.trimmed() : QString();
 }
 
@@ -446,7 +448,7 @@ bool DocumentEntryWindow::takeCalledCustomer()
     txBox(1)->setText(call_ctcode);
     if (FRM_CT_FIND(txBox(1)))
         return true;
-    showNotice(trade::CalledCustomerNotice());
+    showNotice(vouchers::CalledCustomerNotice());
     close();
     return false;
 }
@@ -484,7 +486,7 @@ void DocumentEntryWindow::refuse(const hv::Notice& notice, QWidget* focus)
 
 bool DocumentEntryWindow::unconfirmRefused()
 {
-    const std::optional<hv::Notice> refusal = trade::UnconfirmRightRefusal();
+    const std::optional<hv::Notice> refusal = vouchers::UnconfirmRightRefusal();
     if (refusal)
         showNotice(*refusal);
     return refusal.has_value();
@@ -494,7 +496,7 @@ bool DocumentEntryWindow::unconfirmStateRefused(const QString& confirmedWord)
 {
     if (stateWord() == confirmedWord)
         return false;
-    showNotice(trade::UnconfirmStateNotice());
+    showNotice(vouchers::UnconfirmStateNotice());
     return true;
 }
 
@@ -506,12 +508,14 @@ bool DocumentEntryWindow::unconfirmAsked(const QString& question)
 bool DocumentEntryWindow::storeDone(bool stored, const QString& failure, bool savedBox)
 {
     if (!stored) {
-        showNotice(trade::SaveFailedNotice(failure));
+        showNotice(vouchers::SaveFailedNotice(failure));
         return false;
     }
     if (savedBox)
-        showNotice(trade::SavedNotice());
+        showNotice(vouchers::SavedNotice());
     kPEID = head_[PeHead::PE_ID];
     routines_.reload();
     return true;
 }
+
+}  // namespace vouchers

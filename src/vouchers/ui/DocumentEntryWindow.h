@@ -22,8 +22,12 @@
 #include <utility>
 #include <vector>
 
-class HelpBpr;
-class HelpCt;
+namespace lookup {
+class ProductPicker;
+}
+namespace lookup {
+class CustomerPicker;
+}
 class QBoxLayout;
 class QDateTime;
 class QDateTimeEdit;
@@ -33,19 +37,20 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+namespace lookup {
 struct DocumentFinderRequest;
+}
 
 namespace hv {
 class Grid;
 class GridView;
 }  // namespace hv
 
-namespace trade {
+namespace vouchers {
+
 struct CustomerHit;
 struct CustomerSearch;
 struct NumberCell;
-}  // namespace trade
-
 class DocumentEntryWindow : public QDialog {
     Q_OBJECT
 public:
@@ -172,7 +177,7 @@ protected:
     // A number cell that was left takes what its rule made of the typed text, its value beside
     // its text (its notice shown first); a refused text gives back the text the cell had when the
     // cursor came to it.
-    bool takeNumberCell(int row, int col, const trade::NumberCell& cell);
+    bool takeNumberCell(int row, int col, const vouchers::NumberCell& cell);
     // The columns typed into (name, quantity, price, VAT, depot, memo) open or closed to edits.
     void setLineColsEditable(bool open);
     // Empties the line from its code on and shows the totals.
@@ -195,24 +200,24 @@ protected:
     // The counterpart typed into `box`: one hit is taken as it is (`taken` gets it), anything
     // else opens the customer picker on the typed text (`prepare` sets it up, `picked` reads
     // it). True when the box then holds a name and its code.
-    bool findCounterpart(QLineEdit* box, const trade::CustomerSearch& found,
-                         const std::function<void(HelpCt&)>& prepare,
-                         const std::function<void(const trade::CustomerHit&)>& taken,
-                         const std::function<void(const HelpCt&)>& picked);
+    bool findCounterpart(QLineEdit* box, const vouchers::CustomerSearch& found,
+                         const std::function<void(lookup::CustomerPicker&)>& prepare,
+                         const std::function<void(const vouchers::CustomerHit&)>& taken,
+                         const std::function<void(const lookup::CustomerPicker&)>& picked);
     // The customer picker (set up by `prepare`); its pick goes into `box`; `picked` reads more.
-    void chooseCounterpartInto(QLineEdit* box, const std::function<void(HelpCt&)>& prepare,
-                               const std::function<void(const HelpCt&)>& picked);
+    void chooseCounterpartInto(QLineEdit* box, const std::function<void(lookup::CustomerPicker&)>& prepare,
+                               const std::function<void(const lookup::CustomerPicker&)>& picked);
     // The product picker's pick in the line: its name, standard and unit; a line left without a
     // product loses its depot. The window writes the code its way.
-    void takePickedProduct(int row, const HelpBpr& w);
+    void takePickedProduct(int row, const lookup::ProductPicker& w);
     // The depot picker; its pick "name code" into the line's depot cell, unless nothing was
     // picked and keepOnNone. Returns the code picked ("" for none).
     QString chooseDepotInto(int row, bool keepOnNone);
     // A finder request on the counterpart of box 1.
-    DocumentFinderRequest finderRequest(const QString& kind, const QString& variant) const;
+    lookup::DocumentFinderRequest finderRequest(const QString& kind, const QString& variant) const;
     // The id picked in the document finder, trimmed; "" when closed without a pick or when the
     // finder is not set.
-    QString findDocument(const DocumentFinderRequest& request);
+    QString findDocument(const lookup::DocumentFinderRequest& request);
     bool finderSet() const;
 
     // The customer text the opener named (call_ctcode) searched at the first activation: false
@@ -281,3 +286,5 @@ private:
     bool activated_ = false;
     bool deferActivation_ = true;
 };
+
+}  // namespace vouchers

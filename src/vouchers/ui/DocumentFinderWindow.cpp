@@ -18,13 +18,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace vouchers {
+
 namespace {
 
 using listparts::px;
 
 }  // namespace
 
-FindPeid::FindPeid(QWidget* parent)
+DocumentFinderWindow::DocumentFinderWindow(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FIND_PEID"));
@@ -41,12 +43,12 @@ FindPeid::FindPeid(QWidget* parent)
     box_->setFont(boxFont);
     box_->setGeometry(px(900), px(180), px(3300), px(330));
     box_->installEventFilter(this);
-    connect(box_, &QLineEdit::returnPressed, this, &FindPeid::searchCustomer);
+    connect(box_, &QLineEdit::returnPressed, this, &DocumentFinderWindow::searchCustomer);
     search_ = new QPushButton(QStringLiteral("찾기"), this);
     search_->setObjectName(QStringLiteral("Command1"));
     search_->setAutoDefault(false);
     search_->setGeometry(px(4300), px(150), px(900), px(390));
-    connect(search_, &QPushButton::clicked, this, &FindPeid::search);
+    connect(search_, &QPushButton::clicked, this, &DocumentFinderWindow::search);
     carried_ = new QCheckBox(QStringLiteral("미종결된 연결처리된 문서포함"), this);
     carried_->setObjectName(QStringLiteral("Check1"));
     carried_->setGeometry(px(5400), px(180), px(3600), px(330));
@@ -68,15 +70,15 @@ FindPeid::FindPeid(QWidget* parent)
     copy_->setObjectName(QStringLiteral("Command3"));
     copy_->setAutoDefault(false);
     copy_->setGeometry(px(150), height() - px(600), px(1300), px(420));
-    connect(copy_, &QPushButton::clicked, this, &FindPeid::copyDocument);
+    connect(copy_, &QPushButton::clicked, this, &DocumentFinderWindow::copyDocument);
 }
 
-hv::Grid& FindPeid::grid() const
+hv::Grid& DocumentFinderWindow::grid() const
 {
     return *flex_->grid();
 }
 
-void FindPeid::firstActivation()
+void DocumentFinderWindow::firstActivation()
 {
     iCOPY = false;
     if (activated_)
@@ -87,7 +89,7 @@ void FindPeid::firstActivation()
         search();
 }
 
-void FindPeid::search()
+void DocumentFinderWindow::search()
 {
     BusyCursor busy;
     hv::Grid& g = grid();
@@ -104,12 +106,12 @@ void FindPeid::search()
     }
 }
 
-void FindPeid::searchCustomer()
+void DocumentFinderWindow::searchCustomer()
 {
     const QString typed = box_->text().trimmed();
     if (!typed.isEmpty()) {
         box_->setText(typed);
-        if (!HELP_CT_SEARCH(box_) || box_->text().trimmed().isEmpty()) {
+        if (!lookup::HELP_CT_SEARCH(box_) || box_->text().trimmed().isEmpty()) {
             box_->setFocus();
             return;
         }
@@ -117,14 +119,14 @@ void FindPeid::searchCustomer()
     search();
 }
 
-bool FindPeid::onDocumentRow() const
+bool DocumentFinderWindow::onDocumentRow() const
 {
     const hv::Grid& g = grid();
     const int row = g.row();
     return row >= g.fixedRows() && row < g.rows() && !g.text(row, FinderCol::PE_ID).isEmpty();
 }
 
-void FindPeid::pick()
+void DocumentFinderWindow::pick()
 {
     if (!onDocumentRow())
         return;
@@ -132,7 +134,7 @@ void FindPeid::pick()
     accept();
 }
 
-void FindPeid::copyDocument()
+void DocumentFinderWindow::copyDocument()
 {
     if (!onDocumentRow())
         return;
@@ -147,7 +149,7 @@ void FindPeid::copyDocument()
     accept();
 }
 
-void FindPeid::showEvent(QShowEvent* event)
+void DocumentFinderWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!activated_)
@@ -155,9 +157,11 @@ void FindPeid::showEvent(QShowEvent* event)
     firstActivation();
 }
 
-bool FindPeid::eventFilter(QObject* watched, QEvent* event)
+bool DocumentFinderWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == box_ && event->type() == QEvent::FocusIn)
         box_->selectAll();
     return QDialog::eventFilter(watched, event);
 }
+
+}  // namespace vouchers

@@ -21,10 +21,12 @@ class Grid;
 class GridView;
 }  // namespace hv
 
-class FindPeid : public QDialog {
+namespace vouchers {
+
+class DocumentFinderWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit FindPeid(QWidget* parent = nullptr);
+    explicit DocumentFinderWindow(QWidget* parent = nullptr);
 
     // In.
     QString iPEGU;
@@ -66,3 +68,7 @@ private:
     hv::GridView* flex_ = nullptr;
     bool activated_ = false;
 };
+// Its form name, kept so that a search for it lands here.
+using FindPeid = DocumentFinderWindow;
+
+}  // namespace vouchers

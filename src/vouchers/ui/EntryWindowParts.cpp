@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+namespace vouchers {
+
 QString PanelText(const QString& number, const QString& format)
 {
     return hv::Decimal::value(number).format(format) + QLatin1Char(' ');
@@ -14,7 +16,7 @@ QString PanelText(const QString& number, const QString& format)
 
 hv::VoucherTotals ShowLineTotals(const hv::Grid& grid, QLabel* supply, QLabel* vat, QLabel* total)
 {
-    const hv::VoucherTotals t = trade::SumLines(grid);
+    const hv::VoucherTotals t = vouchers::SumLines(grid);
     supply->setText(t.supply.format(hv::session().gAmtFormat) + QLatin1Char(' '));
     vat->setText(t.vat.format(hv::session().gVATFormat) + QLatin1Char(' '));
     total->setText(t.total().format(hv::session().gAmtFormat) + QLatin1Char(' '));
@@ -31,5 +33,7 @@ void ShowHeadAmounts(const PE_HEAD_ARR& head, QLabel* supply, QLabel* vat, QLabe
 void ClearBox(QLineEdit* box)
 {
     box->clear();
-    SetBoxTag(box, QString());
+    lookup::SetBoxTag(box, QString());
 }
+
+}  // namespace vouchers

@@ -24,25 +24,27 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+namespace vouchers {
+
 namespace {
 
 using listparts::px;
 
-FrmPeCard::CardPrinter& cardPrinter()
+LedgerCardWindow::CardPrinter& cardPrinter()
 {
-    static FrmPeCard::CardPrinter printer;
+    static LedgerCardWindow::CardPrinter printer;
     return printer;
 }
 
 
 }  // namespace
 
-void FrmPeCard::setCardPrinter(CardPrinter printer)
+void LedgerCardWindow::setCardPrinter(CardPrinter printer)
 {
     cardPrinter() = std::move(printer);
 }
 
-FrmPeCard::FrmPeCard(QWidget* parent)
+LedgerCardWindow::LedgerCardWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FRM_PE_CARD"));
@@ -77,12 +79,12 @@ FrmPeCard::FrmPeCard(QWidget* parent)
     box_->setMaxLength(32);
     box_->setGeometry(px(850), px(560), px(3000), h);
     box_->installEventFilter(this);
-    connect(box_, &QLineEdit::returnPressed, this, &FrmPeCard::searchCustomer);
+    connect(box_, &QLineEdit::returnPressed, this, &LedgerCardWindow::searchCustomer);
     lookup_ = new QPushButton(QStringLiteral("..."), this);
     lookup_->setObjectName(QStringLiteral("Command2"));
     lookup_->setAutoDefault(false);
     lookup_->setGeometry(px(3880), px(560), px(420), h);
-    connect(lookup_, &QPushButton::clicked, this, &FrmPeCard::pickCustomer);
+    connect(lookup_, &QPushButton::clicked, this, &LedgerCardWindow::pickCustomer);
 
     buttonPanel_ = new QFrame(this);
     buttonPanel_->setObjectName(QStringLiteral("PicBTN"));
@@ -101,8 +103,8 @@ FrmPeCard::FrmPeCard(QWidget* parent)
         BusyCursor busy;
         SHOW_CARD_ROWS();
     });
-    connect(buttons_[1], &QPushButton::clicked, this, &FrmPeCard::close);
-    connect(buttons_[2], &QPushButton::clicked, this, &FrmPeCard::PRINT_CARD);
+    connect(buttons_[1], &QPushButton::clicked, this, &LedgerCardWindow::close);
+    connect(buttons_[2], &QPushButton::clicked, this, &LedgerCardWindow::PRINT_CARD);
 
     auto* balanceCaption = new QLabel(QStringLiteral("채권잔액"), this);
     balanceCaption->setObjectName(QStringLiteral("Label1_5"));
@@ -149,11 +151,11 @@ FrmPeCard::FrmPeCard(QWidget* parent)
     reset_->setObjectName(QStringLiteral("Command3"));
     reset_->setAutoDefault(false);
     reset_->setGeometry(px(100), printRow - px(30), px(1400), px(400));
-    connect(reset_, &QPushButton::clicked, this, &FrmPeCard::resetCard);
+    connect(reset_, &QPushButton::clicked, this, &LedgerCardWindow::resetCard);
     selectAll_ = new QCheckBox(QStringLiteral("전체선택/해제"), this);
     selectAll_->setObjectName(QStringLiteral("SelectCK"));
     selectAll_->setGeometry(px(1650), printRow, px(1600), h);
-    connect(selectAll_, &QCheckBox::clicked, this, &FrmPeCard::selectAll);
+    connect(selectAll_, &QCheckBox::clicked, this, &LedgerCardWindow::selectAll);
     const struct {
         const char* caption;
         QLineEdit** box;
@@ -189,17 +191,17 @@ FrmPeCard::FrmPeCard(QWidget* parent)
     buttons_[2]->setEnabled(static_cast<bool>(cardPrinter()));
 }
 
-hv::Grid& FrmPeCard::grid() const
+hv::Grid& LedgerCardWindow::grid() const
 {
     return *flex_->grid();
 }
 
-QString FrmPeCard::boxCode() const
+QString LedgerCardWindow::boxCode() const
 {
     return box_->text().left(hv::session().gCTCodeLen);
 }
 
-void FrmPeCard::INIT_CARD_WINDOW()
+void LedgerCardWindow::INIT_CARD_WINDOW()
 {
     const QDate now = hv::clock::today();
     dates_[0]->setDate(now);
@@ -214,41 +216,41 @@ void FrmPeCard::INIT_CARD_WINDOW()
     balance_->clear();
 }
 
-void FrmPeCard::showCustomer(const CardCustomer& c)
+void LedgerCardWindow::showCustomer(const CardCustomer& c)
 {
     const QString values[8] = {c.name, c.ceo, c.regNo, c.staff, c.phone, c.fax, c.address, c.zone};
     for (size_t i = 0; i < info_.size(); ++i)
         info_[i]->setText(values[i]);
 }
 
-void FrmPeCard::LOAD_CARD_CUSTOMER(const QString& code)
+void LedgerCardWindow::LOAD_CARD_CUSTOMER(const QString& code)
 {
-    const CardCustomer c = ::LOAD_CARD_CUSTOMER(code);
+    const CardCustomer c = vouchers::LOAD_CARD_CUSTOMER(code);
     if (!c.found)
         return;  // an unknown code leaves the block as it was
     chosen_ = c;
     showCustomer(c);
 }
 
-void FrmPeCard::LOAD_CARD_LINE()
+void LedgerCardWindow::LOAD_CARD_LINE()
 {
     startLine_->setText(QString::number(CardStartLine(boxCode())));
 }
 
-void FrmPeCard::SHOW_CARD_ROWS()
+void LedgerCardWindow::SHOW_CARD_ROWS()
 {
     rPEGU = QStringLiteral("13");
     const QString code = boxCode();
     // The customer the grid shows is the one the print and the reset act on; its block is
     // read again so that the block and the card header name the same customer.
-    CardCustomer c = ::LOAD_CARD_CUSTOMER(code);
+    CardCustomer c = vouchers::LOAD_CARD_CUSTOMER(code);
     if (c.found)
         showCustomer(c);
     c.code = code;
     shown_ = c;
 
     const CardView view =
-        ::SHOW_CARD_ROWS(code, dates_[0]->date(), dates_[1]->date(), CardWholeNumber(startLine_->text()));
+        vouchers::SHOW_CARD_ROWS(code, dates_[0]->date(), dates_[1]->date(), CardWholeNumber(startLine_->text()));
     hv::Grid& g = grid();
     g.setRedraw(false);
     g.clearData();
@@ -262,7 +264,7 @@ void FrmPeCard::SHOW_CARD_ROWS()
         balance_->setText(view.balance);
 }
 
-void FrmPeCard::PRINT_CARD()
+void LedgerCardWindow::PRINT_CARD()
 {
     const hv::Grid& g = grid();
     if (g.rows() <= 1 || !cardPrinter() || shown_.code.isEmpty())
@@ -278,7 +280,7 @@ void FrmPeCard::PRINT_CARD()
     cardPrinter()(*this, job);
 }
 
-void FrmPeCard::resetCard()
+void LedgerCardWindow::resetCard()
 {
     if (shown_.code.isEmpty())
         return;
@@ -296,14 +298,14 @@ void FrmPeCard::resetCard()
     hv::MessageService::show(outcome.notice, this);
 }
 
-void FrmPeCard::selectAll(bool ticked)
+void LedgerCardWindow::selectAll(bool ticked)
 {
     hv::Grid& g = grid();
     for (int r = 1; r < g.rows(); ++r)
         g.setText(r, CardCol::TICK, ticked ? CardTicked() : CardUnticked());
 }
 
-void FrmPeCard::toggleTick(int row)
+void LedgerCardWindow::toggleTick(int row)
 {
     hv::Grid& g = grid();
     if (row < 1 || row >= g.rows())
@@ -311,12 +313,12 @@ void FrmPeCard::toggleTick(int row)
     g.setText(row, CardCol::TICK, g.text(row, CardCol::TICK) == CardTicked() ? CardUnticked() : CardTicked());
 }
 
-void FrmPeCard::setCurrentMonth()
+void LedgerCardWindow::setCurrentMonth()
 {
     listparts::setCurrentMonth(dates_, hv::clock::today());
 }
 
-void FrmPeCard::storeCopies()
+void LedgerCardWindow::storeCopies()
 {
     const QString stored = CardCopiesToStore(copies_->text());
     copies_->setText(stored);
@@ -324,14 +326,14 @@ void FrmPeCard::storeCopies()
     buttons_[0]->setFocus();
 }
 
-void FrmPeCard::storeMargin(int i)
+void LedgerCardWindow::storeMargin(int i)
 {
     hv::Settings::put(QStringLiteral("SPACE"), i == 0 ? QStringLiteral("LEFT") : QStringLiteral("TOP"),
                       margins_[static_cast<size_t>(i)]->text());
     focusNextChild();
 }
 
-void FrmPeCard::pickCustomer()
+void LedgerCardWindow::pickCustomer()
 {
     box_->setText(listparts::pickCustomerText(this));
     if (!box_->text().trimmed().isEmpty())
@@ -340,11 +342,11 @@ void FrmPeCard::pickCustomer()
     LOAD_CARD_LINE();
 }
 
-void FrmPeCard::searchCustomer()
+void LedgerCardWindow::searchCustomer()
 {
     if (box_->text().trimmed().isEmpty())
         return;
-    const bool found = HELP_CT_SEARCH(box_);
+    const bool found = lookup::HELP_CT_SEARCH(box_);
     if (found) {
         if (!box_->text().trimmed().isEmpty())
             LOAD_CARD_CUSTOMER(boxCode());
@@ -353,7 +355,7 @@ void FrmPeCard::searchCustomer()
     LOAD_CARD_LINE();
 }
 
-bool FrmPeCard::eventFilter(QObject* watched, QEvent* event)
+bool LedgerCardWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
         for (QLabel* l : periodLabels_) {
@@ -384,7 +386,7 @@ bool FrmPeCard::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void FrmPeCard::showEvent(QShowEvent* event)
+void LedgerCardWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!placed_) {
@@ -395,3 +397,5 @@ void FrmPeCard::showEvent(QShowEvent* event)
     if (!box_->text().trimmed().isEmpty())
         buttons_[0]->setFocus();
 }
+
+}  // namespace vouchers

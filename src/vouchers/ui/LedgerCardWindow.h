@@ -31,10 +31,12 @@ class Grid;
 class GridView;
 }  // namespace hv
 
-class FrmPeCard : public QDialog {
+namespace vouchers {
+
+class LedgerCardWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmPeCard(QWidget* parent = nullptr);
+    explicit LedgerCardWindow(QWidget* parent = nullptr);
 
     // Set by an opener before the window is shown.
     QString rCTCODE;
@@ -48,7 +50,7 @@ public:
         int startLine = 0;
         int copies = 0;
     };
-    using CardPrinter = std::function<void(FrmPeCard& window, const CardPrintJob& job)>;
+    using CardPrinter = std::function<void(LedgerCardWindow& window, const CardPrintJob& job)>;
     static void setCardPrinter(CardPrinter printer);
 
 
@@ -110,3 +112,7 @@ private:
     CardCustomer chosen_;
     bool placed_ = false;
 };
+// Its form name, kept so that a search for it lands here.
+using FrmPeCard = LedgerCardWindow;
+
+}  // namespace vouchers

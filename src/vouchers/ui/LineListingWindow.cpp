@@ -26,21 +26,23 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace vouchers {
+
 namespace {
 
 using listparts::px;
 
 constexpr int kRowHeight = 330;
 
-FrmLineListing::PreviewShower& previewShower()
+LineListingWindow::PreviewShower& previewShower()
 {
-    static FrmLineListing::PreviewShower shower;
+    static LineListingWindow::PreviewShower shower;
     return shower;
 }
 
 void showPreviewWindow(const QStringList& head, const hv::Grid& grid)
 {
-    auto* preview = new hv::preview::FrmPreview;
+    auto* preview = new preview::FrmPreview;
     preview->P_ORIENT = 2;
     preview->P_OPT = 0;
     preview->previewPrint(head, grid);
@@ -50,12 +52,12 @@ void showPreviewWindow(const QStringList& head, const hv::Grid& grid)
 
 }  // namespace
 
-void FrmLineListing::setPreviewShower(PreviewShower shower)
+void LineListingWindow::setPreviewShower(PreviewShower shower)
 {
     previewShower() = std::move(shower);
 }
 
-FrmLineListing::FrmLineListing(By by, QWidget* parent)
+LineListingWindow::LineListingWindow(By by, QWidget* parent)
     : QWidget(parent)
     , by_(by)
 {
@@ -71,10 +73,10 @@ FrmLineListing::FrmLineListing(By by, QWidget* parent)
     labels_[1]->installEventFilter(this);
     dates_ = listparts::makePeriod(this, hv::clock::today());
     box_ = listparts::makeCodeBox(this);
-    connect(box_, &QLineEdit::returnPressed, this, &FrmLineListing::searchBox);
+    connect(box_, &QLineEdit::returnPressed, this, &LineListingWindow::searchBox);
     lookup_ = new QPushButton(QStringLiteral("..."), this);
     lookup_->setObjectName(QStringLiteral("Command2"));
-    connect(lookup_, &QPushButton::clicked, this, &FrmLineListing::pickBox);
+    connect(lookup_, &QPushButton::clicked, this, &LineListingWindow::pickBox);
 
     returns_ = new QCheckBox(QStringLiteral("반품"), this);
     returns_->setObjectName(QStringLiteral("Check1"));
@@ -91,9 +93,9 @@ FrmLineListing::FrmLineListing(By by, QWidget* parent)
             [this](int i) { rPEGU = StockMoveKind(moveKind_->itemText(i)); });
 
     buttonPanel_ = listparts::makeButtonPanel(this, {{0, "보기 &V"}, {2, "인쇄"}, {1, "닫기"}}, buttons_);
-    connect(buttons_[0], &QPushButton::clicked, this, &FrmLineListing::listLines);
-    connect(buttons_[1], &QPushButton::clicked, this, &FrmLineListing::close);
-    connect(buttons_[2], &QPushButton::clicked, this, &FrmLineListing::printList);
+    connect(buttons_[0], &QPushButton::clicked, this, &LineListingWindow::listLines);
+    connect(buttons_[1], &QPushButton::clicked, this, &LineListingWindow::close);
+    connect(buttons_[2], &QPushButton::clicked, this, &LineListingWindow::printList);
 
     flex_ = new hv::GridView(this);
     flex_->setObjectName(QStringLiteral("FLEX"));
@@ -106,12 +108,12 @@ FrmLineListing::FrmLineListing(By by, QWidget* parent)
     layOut();
 }
 
-hv::Grid& FrmLineListing::grid() const
+hv::Grid& LineListingWindow::grid() const
 {
     return *flex_->grid();
 }
 
-void FrmLineListing::listLines()
+void LineListingWindow::listLines()
 {
     BusyCursor busy;
     const bool byCustomer = by_ == By::Customer;
@@ -155,7 +157,7 @@ void FrmLineListing::listLines()
     g.setRedraw(true);
 }
 
-void FrmLineListing::printList()
+void LineListingWindow::printList()
 {
     const hv::Grid& g = grid();
     if (g.rows() <= g.fixedRows()) {
@@ -172,12 +174,12 @@ void FrmLineListing::printList()
         showPreviewWindow(head, g);
 }
 
-void FrmLineListing::setCurrentMonth()
+void LineListingWindow::setCurrentMonth()
 {
     listparts::setCurrentMonth(dates_, hv::clock::today());
 }
 
-void FrmLineListing::firstActivation()
+void LineListingWindow::firstActivation()
 {
     if (activated_)
         return;
@@ -189,34 +191,34 @@ void FrmLineListing::firstActivation()
     moveKind_->setCurrentIndex(0);
 }
 
-void FrmLineListing::searchBox()
+void LineListingWindow::searchBox()
 {
     if (by_ == By::Customer) {
-        if (!HELP_CT_SEARCH(box_))
+        if (!lookup::HELP_CT_SEARCH(box_))
             return;
     } else {
-        if (!HELP_PR_SEARCH(box_))
+        if (!lookup::HELP_PR_SEARCH(box_))
             return;
-        box_->setText(StripTaxMark(box_->text()));
+        box_->setText(lookup::StripTaxMark(box_->text()));
     }
     listLines();
     focusNextChild();
 }
 
-void FrmLineListing::pickBox()
+void LineListingWindow::pickBox()
 {
     if (by_ == By::Customer) {
         box_->setText(listparts::pickCustomerText(this));
         return;
     }
-    HelpBpr help(this);
+    lookup::ProductPicker help(this);
     help.showModal();
     const QString code = help.PRCODE.mid(1);
     box_->setText(code.isEmpty() && help.PRNAME.isEmpty() ? QString()
                                                            : (code + QLatin1Char(' ') + help.PRNAME).trimmed());
 }
 
-bool FrmLineListing::eventFilter(QObject* watched, QEvent* event)
+bool LineListingWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == labels_[1] && event->type() == QEvent::MouseButtonRelease) {
         setCurrentMonth();
@@ -225,7 +227,7 @@ bool FrmLineListing::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void FrmLineListing::layOut()
+void LineListingWindow::layOut()
 {
     const int y = px(190);
     const int h = px(kRowHeight);
@@ -250,7 +252,7 @@ void FrmLineListing::layOut()
     flex_->setGeometry(px(60), gridTop, std::max(px(1000), width() - px(60) - px(250)), gridHeight);
 }
 
-void FrmLineListing::showEvent(QShowEvent* event)
+void LineListingWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!placed_) {
@@ -272,8 +274,10 @@ void FrmLineListing::showEvent(QShowEvent* event)
     layOut();
 }
 
-void FrmLineListing::resizeEvent(QResizeEvent* event)
+void LineListingWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layOut();
 }
+
+}  // namespace vouchers

@@ -29,11 +29,13 @@ class Grid;
 class GridView;
 }  // namespace hv
 
-class FrmLineListing : public QWidget {
+namespace vouchers {
+
+class LineListingWindow : public QWidget {
     Q_OBJECT
 public:
     enum class By { Customer, Product };
-    explicit FrmLineListing(By by, QWidget* parent = nullptr);
+    explicit LineListingWindow(By by, QWidget* parent = nullptr);
 
     // Set by the opener.
     QString rPEGU;
@@ -87,3 +89,5 @@ private:
     bool placed_ = false;
     bool activated_ = false;
 };
+
+}  // namespace vouchers

@@ -23,11 +23,13 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace vouchers {
+
 namespace listparts {
 
 QString pickCustomerText(QWidget* parent)
 {
-    HelpCt help(parent);
+    lookup::CustomerPicker help(parent);
     help.showModal();
     return (help.CTCODE.trimmed() + QLatin1Char(' ') + help.CTNAME).trimmed();
 }
@@ -192,7 +194,7 @@ void ListWindow::makeCodeBox(const std::function<void()>& list)
 {
     box_ = listparts::makeCodeBox(this);
     connect(box_, &QLineEdit::returnPressed, this, [this, list] {
-        if (!HELP_CT_SEARCH(box_))
+        if (!lookup::HELP_CT_SEARCH(box_))
             return;
         list();
         focusNextChild();
@@ -272,3 +274,5 @@ void ListWindow::resizeEvent(QResizeEvent* event)
 }
 
 }  // namespace listparts
+
+}  // namespace vouchers

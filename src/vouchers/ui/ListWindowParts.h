@@ -25,6 +25,8 @@ class Grid;
 class GridView;
 }  // namespace hv
 
+namespace vouchers {
+
 namespace listparts {
 
 using hv::px;
@@ -156,3 +158,5 @@ private:
 };
 
 }  // namespace listparts
+
+}  // namespace vouchers

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace vouchers {
+
 namespace {
 
 using listparts::px;
@@ -28,7 +30,7 @@ constexpr int kStatusDelay = 5000;
 
 }  // namespace
 
-FrmMPeList::FrmMPeList(QWidget* parent)
+OrderListWindow::OrderListWindow(QWidget* parent)
     : ListWindow(parent, OrderListCol::PE_ID, OrderListCol::STATE)
 {
     setObjectName(QStringLiteral("FRM_mPE_LIST"));
@@ -61,7 +63,7 @@ FrmMPeList::FrmMPeList(QWidget* parent)
     layOut();
 }
 
-void FrmMPeList::applyKind()
+void OrderListWindow::applyKind()
 {
     const std::array<QString, 3> words = OrderStateWords(rPEGU);
     for (int i = 0; i < 3; ++i) {
@@ -72,7 +74,7 @@ void FrmMPeList::applyKind()
     states_[1]->setVisible(!OrderSecondStateHidden(rPEGU));
 }
 
-void FrmMPeList::listDocuments()
+void OrderListWindow::listDocuments()
 {
     BusyCursor busy;
     hv::Grid& g = grid();
@@ -85,20 +87,20 @@ void FrmMPeList::listDocuments()
     timer_->start(kStatusDelay);
 }
 
-void FrmMPeList::tickAllStates()
+void OrderListWindow::tickAllStates()
 {
     for (QCheckBox* c : states_)
         c->setChecked(true);
 }
 
-void FrmMPeList::openRow(int row)
+void OrderListWindow::openRow(int row)
 {
     selectRow(row);
     if (!selectedId_.trimmed().isEmpty())
         openSelected(false);
 }
 
-void FrmMPeList::openSelected(bool newDocument)
+void OrderListWindow::openSelected(bool newDocument)
 {
     const QString caption = OrderWindowCaption(rPEGU, rPEJR);
     if (caption.isEmpty() || !openDocument)
@@ -107,7 +109,7 @@ void FrmMPeList::openSelected(bool newDocument)
     openDocument(caption, rPEGU, rPEJR, peUp, newDocument ? QString() : selectedId_);
 }
 
-void FrmMPeList::deleteSelected()
+void OrderListWindow::deleteSelected()
 {
     if (selectedId_.isEmpty() || selectedState_ != OrderOpenWord(rPEGU) || selectedState_.isEmpty()) {
         hv::MessageService::show(OrderDeleteStateNotice(rPEGU), this);
@@ -126,7 +128,7 @@ void FrmMPeList::deleteSelected()
     timer_->start(kStatusDelay);
 }
 
-bool FrmMPeList::eventFilter(QObject* watched, QEvent* event)
+bool OrderListWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == labels_[3] && event->type() == QEvent::MouseButtonRelease) {
         tickAllStates();
@@ -135,7 +137,7 @@ bool FrmMPeList::eventFilter(QObject* watched, QEvent* event)
     return ListWindow::eventFilter(watched, event);
 }
 
-void FrmMPeList::layOut()
+void OrderListWindow::layOut()
 {
     // The state boxes stand in the top line, left of the buttons; the period and the customer
     // in the second line.
@@ -157,9 +159,11 @@ void FrmMPeList::layOut()
     listparts::placeGridAndStatus(this, flex_, status_, gridTop);
 }
 
-void FrmMPeList::firstShown()
+void OrderListWindow::firstShown()
 {
     applyKind();
     for (QCheckBox* c : states_)
         c->setPalette(palette());
 }
+
+}  // namespace vouchers

@@ -18,10 +18,12 @@
 
 class QCheckBox;
 
-class FrmMPeList : public listparts::ListWindow {
+namespace vouchers {
+
+class OrderListWindow : public listparts::ListWindow {
     Q_OBJECT
 public:
-    explicit FrmMPeList(QWidget* parent = nullptr);
+    explicit OrderListWindow(QWidget* parent = nullptr);
 
     // Set by the opener before the window is shown.
     QString rPEGU;
@@ -52,3 +54,7 @@ private:
 
     std::array<QCheckBox*, 3> states_{};
 };
+// Its form name, kept so that a search for it lands here.
+using FrmMPeList = OrderListWindow;
+
+}  // namespace vouchers

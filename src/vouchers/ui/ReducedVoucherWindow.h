@@ -9,8 +9,14 @@
 // applies the same checks as the trade voucher window.
 #include "vouchers/ui/TradeVoucherWindow.h"
 
-class FrmDU : public FrmPE {
+namespace vouchers {
+
+class ReducedVoucherWindow : public TradeVoucherWindow {
     Q_OBJECT
 public:
-    explicit FrmDU(QWidget* parent = nullptr) : FrmPE(parent, true) {}
+    explicit ReducedVoucherWindow(QWidget* parent = nullptr) : TradeVoucherWindow(parent, true) {}
 };
+// Its form name, kept so that a search for it lands here.
+using FrmDU = ReducedVoucherWindow;
+
+}  // namespace vouchers

@@ -40,6 +40,8 @@
 #include <QPushButton>
 #include <QShortcut>
 
+namespace vouchers {
+
 using hv::Decimal;
 using hv::MsgAnswer;
 using hv::MsgButtons;
@@ -59,9 +61,9 @@ bool isNumberCol(int col)
 
 }  // namespace
 
-FrmPE::FrmPE(QWidget* parent) : FrmPE(parent, false) {}
+TradeVoucherWindow::TradeVoucherWindow(QWidget* parent) : TradeVoucherWindow(parent, false) {}
 
-FrmPE::FrmPE(QWidget* parent, bool reduced)
+TradeVoucherWindow::TradeVoucherWindow(QWidget* parent, bool reduced)
     : DocumentEntryWindow(parent, reduced ? QStringLiteral("FRM_DU") : QStringLiteral("FRM_PE"),
                           {TG::Code, TG::Name, TG::Std, TG::Unit, TG::Qty, TG::Price, TG::Vat, TG::Depot, TG::Memo,
                            reduced},
@@ -81,9 +83,9 @@ FrmPE::FrmPE(QWidget* parent, bool reduced)
     PE_CLEAR_FORM();
 }
 
-FrmPE::~FrmPE() = default;
+TradeVoucherWindow::~TradeVoucherWindow() = default;
 
-void FrmPE::buildHeader()
+void TradeVoucherWindow::buildHeader()
 {
     QGridLayout* head = makeHeaderGrid({{1, 2}, {3, 3}});
 
@@ -130,7 +132,7 @@ void FrmPE::buildHeader()
     head->addLayout(payRow, 2, 3, 1, 2);
 }
 
-void FrmPE::buildControls()
+void TradeVoucherWindow::buildControls()
 {
     buildHeader();
 
@@ -171,10 +173,10 @@ void FrmPE::buildControls()
                  0);
 
     // Function keys of the window reach it before its controls.
-    const std::array<std::pair<int, void (FrmPE::*)()>, 4> keys{{{Qt::Key_F3, &FrmPE::searchVoucher},
-                                                                 {Qt::Key_F5, &FrmPE::newVoucher},
-                                                                 {Qt::Key_F11, &FrmPE::printStatement},
-                                                                 {Qt::Key_F12, &FrmPE::handToTaxInvoice}}};
+    const std::array<std::pair<int, void (TradeVoucherWindow::*)()>, 4> keys{{{Qt::Key_F3, &TradeVoucherWindow::searchVoucher},
+                                                                 {Qt::Key_F5, &TradeVoucherWindow::newVoucher},
+                                                                 {Qt::Key_F11, &TradeVoucherWindow::printStatement},
+                                                                 {Qt::Key_F12, &TradeVoucherWindow::handToTaxInvoice}}};
     for (const auto& [key, slot] : keys) {
         auto* s = new QShortcut(QKeySequence(key), this);
         connect(s, &QShortcut::activated, this, slot);
@@ -202,7 +204,7 @@ void FrmPE::buildControls()
     resize(1040, 640);
 }
 
-void FrmPE::buildFoot()
+void TradeVoucherWindow::buildFoot()
 {
     auto* foot = new QHBoxLayout;
     foot->addWidget(new QLabel(QStringLiteral("비고/참조"), this));
@@ -226,15 +228,15 @@ void FrmPE::buildFoot()
 
 // ---- state ----
 
-QString FrmPE::voucherDateText() const
+QString TradeVoucherWindow::voucherDateText() const
 {
     return DTPicker1(0)->dateTime().toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-void FrmPE::showBalances()
+void TradeVoucherWindow::showBalances()
 {
-    const trade::VoucherBalances b = trade::BalancesOfVoucher(
-        DTPicker1(0)->date(), BoxTag(txBox(1)), trade::BalanceSide(rPEGU, reduced_), !kPEID.trimmed().isEmpty());
+    const vouchers::VoucherBalances b = vouchers::BalancesOfVoucher(
+        DTPicker1(0)->date(), lookup::BoxTag(txBox(1)), vouchers::BalanceSide(rPEGU, reduced_), !kPEID.trimmed().isEmpty());
     const auto shown = [](const std::optional<Decimal>& v) {
         return v ? v->format(hv::session().gAmtFormat) + QLatin1Char(' ') : QString();
     };
@@ -242,14 +244,14 @@ void FrmPE::showBalances()
     PanAmt(4)->setText(shown(b.current));
 }
 
-void FrmPE::onPayTypeChanged()
+void TradeVoucherWindow::onPayTypeChanged()
 {
     DTPicker1(1)->setEnabled(combo_->currentText().left(1) == QLatin1String("1"));
 }
 
 // ---- opening ----
 
-void FrmPE::activate()
+void TradeVoucherWindow::activate()
 {
     if (rPEGU == QLatin1String("23"))
         Command1(5)->hide();
@@ -261,7 +263,7 @@ void FrmPE::activate()
     txBox(1)->setFocus();
 }
 
-void FrmPE::PE_RESET_GRID()
+void TradeVoucherWindow::PE_RESET_GRID()
 {
     resetLines([this](hv::Grid& g) {
         SET_VOUCHER_GRID(g);
@@ -271,7 +273,7 @@ void FrmPE::PE_RESET_GRID()
     });
 }
 
-void FrmPE::PE_CLEAR_FORM()
+void TradeVoucherWindow::PE_CLEAR_FORM()
 {
     clearHeaderBoxes();
     for (QLabel* l : ctLabels_)
@@ -280,34 +282,34 @@ void FrmPE::PE_CLEAR_FORM()
     totalQty_->clear();
 }
 
-void FrmPE::PE_INIT_VOUCHER()
+void TradeVoucherWindow::PE_INIT_VOUCHER()
 {
-    startDocument(trade::Now());
+    startDocument(vouchers::Now());
     for (QLabel* p : panels_)
         p->setText(QStringLiteral("0 "));
     const bool isNew = kPEID.trimmed().isEmpty();
-    trade::InitHead(head_, rPEGU, rPEJR, isNew);
+    vouchers::InitHead(head_, rPEGU, rPEJR, isNew);
     combo_->setCurrentIndex(head_[PeHead::PE_PAYGU] == QLatin1String("1") ? 1 : 0);
     onPayTypeChanged();
     if (!isNew) {
         PE_RESET_GRID();
-        GET_PE_HEAD(kPEID, head_);
-        GET_PS_LINES(kPEID, lines_, invoiced_, grid());
+        lookup::GET_PE_HEAD(kPEID, head_);
+        lookup::GET_PS_LINES(kPEID, lines_, invoiced_, grid());
     }
     PE_SHOW_HEAD();
-    txBox(0)->setText(trade::MaskedVoucherId(head_[PeHead::PE_ID]));
+    txBox(0)->setText(vouchers::MaskedVoucherId(head_[PeHead::PE_ID]));
     txBox(1)->setFocus();
 }
 
-void FrmPE::PE_RELOAD()
+void TradeVoucherWindow::PE_RELOAD()
 {
     PE_RESET_GRID();
-    GET_PE_HEAD(kPEID, head_);
-    GET_PS_LINES(kPEID, lines_, invoiced_, grid());
+    lookup::GET_PE_HEAD(kPEID, head_);
+    lookup::GET_PS_LINES(kPEID, lines_, invoiced_, grid());
     PE_SHOW_HEAD();
 }
 
-void FrmPE::PE_SHOW_HEAD()
+void TradeVoucherWindow::PE_SHOW_HEAD()
 {
     const QString ck = head_[PeHead::PE_CK].trimmed();
     if (ck == QLatin1String("0"))
@@ -319,14 +321,14 @@ void FrmPE::PE_SHOW_HEAD()
     // A confirmed or closed voucher's lines are not edited on screen: only a voucher in the editing
     // state can be saved, so edits there would show what is not stored.
     setLineColsEditable(editing());
-    showHeadBoxes(trade::MaskedVoucherId(head_[PeHead::PE_ID]), DTPicker1(0));
+    showHeadBoxes(vouchers::MaskedVoucherId(head_[PeHead::PE_ID]), DTPicker1(0));
     txBox(2)->setText(head_[PeHead::PE_CTMAN]);
     txBox(3)->setText(head_[PeHead::PE_MEMO]);
     txBox(4)->setText(Decimal::value(head_[PeHead::PE_DC]).format(hv::session().gAmtFormat));
     combo_->setCurrentIndex(head_[PeHead::PE_PAYGU].trimmed() == QLatin1String("1") ? 1 : 0);
     onPayTypeChanged();
     if (!head_[PeHead::PE_ACCK].trimmed().isEmpty()) {
-        const QDateTime due = trade::StoredDateTime(head_[PeHead::PE_ACCK]);
+        const QDateTime due = vouchers::StoredDateTime(head_[PeHead::PE_ACCK]);
         if (due.isValid())
             DTPicker1(1)->setDateTime(due);
     }
@@ -334,10 +336,10 @@ void FrmPE::PE_SHOW_HEAD()
     showBalances();
     ShowHeadAmounts(head_, PanAmt(1), PanAmt(2), totalAmt_);
     PanAmt(3)->setText(PanelText(head_[PeHead::PE_EC], hv::session().gAmtFormat));
-    totalQty_->setText(trade::SumLines(grid()).qty.format(hv::session().gQtyFormat));
+    totalQty_->setText(vouchers::SumLines(grid()).qty.format(hv::session().gQtyFormat));
 }
 
-void FrmPE::PE_SHOW_TOTALS()
+void TradeVoucherWindow::PE_SHOW_TOTALS()
 {
     const hv::VoucherTotals t = ShowLineTotals(grid(), PanAmt(1), PanAmt(2), totalAmt_);
     totalQty_->setText(t.qty.format(hv::session().gQtyFormat));
@@ -345,61 +347,61 @@ void FrmPE::PE_SHOW_TOTALS()
 
 // ---- customer ----
 
-bool FrmPE::FRM_CT_FIND(QLineEdit* box)
+bool TradeVoucherWindow::FRM_CT_FIND(QLineEdit* box)
 {
     const bool found = findCounterpart(
-        box, trade::SearchCustomers(box->text(), reduced_), [this](HelpCt& w) { prepareCustomerPicker(w); },
-        [this](const trade::CustomerHit& h) {
+        box, vouchers::SearchCustomers(box->text(), reduced_), [this](lookup::CustomerPicker& w) { prepareCustomerPicker(w); },
+        [this](const vouchers::CustomerHit& h) {
             Label1(0)->setText(h.phone);
             Label1(1)->setText(h.addr1 + QLatin1Char(' ') + h.addr2);
         },
-        [this](const HelpCt& w) { showPickedCustomer(w); });
+        [this](const lookup::CustomerPicker& w) { showPickedCustomer(w); });
     if (found)
         showBalances();
     return found;
 }
 
-void FrmPE::prepareCustomerPicker(HelpCt& w) const
+void TradeVoucherWindow::prepareCustomerPicker(lookup::CustomerPicker& w) const
 {
     if (!reduced_)
         w.GUBUN = QStringLiteral("E");
 }
 
-void FrmPE::showPickedCustomer(const HelpCt& w)
+void TradeVoucherWindow::showPickedCustomer(const lookup::CustomerPicker& w)
 {
     Label1(0)->setText(w.CTPHONE);
     Label1(1)->setText(w.CTADDR);
 }
 
-void FrmPE::chooseCustomer()
+void TradeVoucherWindow::chooseCustomer()
 {
     chooseCounterpartInto(
-        txBox(1), [this](HelpCt& w) { prepareCustomerPicker(w); }, [this](const HelpCt& w) { showPickedCustomer(w); });
+        txBox(1), [this](lookup::CustomerPicker& w) { prepareCustomerPicker(w); }, [this](const lookup::CustomerPicker& w) { showPickedCustomer(w); });
 }
 
 // ---- product entry ----
 
-bool FrmPE::PR_LINE_FIND(int row, const QString& text)
+bool TradeVoucherWindow::PR_LINE_FIND(int row, const QString& text)
 {
     hv::Grid& g = grid();
     if (row < 1 || row >= g.rows())
         return false;
     const bool tradeKind = rPEGU == QLatin1String("13") || rPEGU == QLatin1String("23");
-    const trade::ProductSearch found = trade::SearchLineProducts(text, reduced_);
-    const std::vector<trade::ProductHit> hits = found.ok ? found.hits : std::vector<trade::ProductHit>{};
+    const vouchers::ProductSearch found = vouchers::SearchLineProducts(text, reduced_);
+    const std::vector<vouchers::ProductHit> hits = found.ok ? found.hits : std::vector<vouchers::ProductHit>{};
 
     // The line is reset whatever is found.
     for (int c : {TG::Code, TG::Name, TG::Std, TG::Unit, TG::Lot})
         g.setText(row, c, QString());
-    trade::SetCellNumber(g, row, TG::Qty, Decimal::whole(1), Decimal::whole(1).format(hv::session().gQtyFormat));
+    vouchers::SetCellNumber(g, row, TG::Qty, Decimal::whole(1), Decimal::whole(1).format(hv::session().gQtyFormat));
     g.setText(row, TG::Depot,
-              row == 1 || reduced_ ? trade::DefaultDepotCell() : g.text(row - 1, TG::Depot));
+              row == 1 || reduced_ ? vouchers::DefaultDepotCell() : g.text(row - 1, TG::Depot));
 
     auto memoRule = [&](const QString& bcode, const QString& mg) {
         if (hv::session().gLineMemoUse == QStringLiteral("관리번호"))
             g.setText(row, TG::Memo, bcode);
         else if (hv::session().gLineMemoUse == QStringLiteral("관리구분") && !mg.trimmed().isEmpty() && mg.trimmed() != QLatin1String("01"))
-            g.setText(row, TG::Memo, FIND_BAS_NAME(QStringLiteral("MG") + mg));
+            g.setText(row, TG::Memo, lookup::FIND_BAS_NAME(QStringLiteral("MG") + mg));
     };
 
     bool lookUp = false;
@@ -432,11 +434,11 @@ bool FrmPE::PR_LINE_FIND(int row, const QString& text)
         }
         lookUp = true;
     } else if (hits.size() == 1) {
-        const trade::ProductHit& h = hits.front();
+        const vouchers::ProductHit& h = hits.front();
         if (h.flag == QLatin1String("N") && !reduced_)
             hv::MessageService::show(QStringLiteral("[") + h.name + QStringLiteral("]은/는 단종처리 되었습니다."),
                                      QStringLiteral("단종상품"), MsgIcon::Information, MsgButtons::Ok, this);
-        g.setText(row, TG::Code, trade::TaxMarkFor(h.tax) + h.code);
+        g.setText(row, TG::Code, vouchers::TaxMarkFor(h.tax) + h.code);
         g.setText(row, TG::Name, h.name);
         g.setText(row, TG::Std, h.std);
         if (hv::session().gLotMode.toUpper() == QLatin1String("LOTNO") && !reduced_)
@@ -448,9 +450,9 @@ bool FrmPE::PR_LINE_FIND(int row, const QString& text)
         lookUp = true;
     }
     if (lookUp) {
-        HelpBpr w(this);
-        for (const trade::ProductHit& h : hits)
-            w.addCandidate(QStringList{h.ptno, trade::TaxMarkFor(h.tax) + h.code, h.name, h.std, h.unit, h.bcode,
+        lookup::ProductPicker w(this);
+        for (const vouchers::ProductHit& h : hits)
+            w.addCandidate(QStringList{h.ptno, vouchers::TaxMarkFor(h.tax) + h.code, h.name, h.std, h.unit, h.bcode,
                                        h.chang, h.mg, h.flag}
                                .join(QLatin1Char('\t')));
         if (hits.empty())
@@ -464,25 +466,25 @@ bool FrmPE::PR_LINE_FIND(int row, const QString& text)
     const QString code = g.text(row, TG::Code).mid(1).trimmed();
     if (!code.isEmpty()) {
         bool ok = true;
-        Decimal p = hv::RoundTo(GET_PRICE(BoxTag(txBox(1)), code, voucherDateText(), QString(), rPEGU, rPEJR, &ok), 4,
+        Decimal p = hv::RoundTo(lookup::GET_PRICE(lookup::BoxTag(txBox(1)), code, voucherDateText(), QString(), rPEGU, rPEJR, &ok), 4,
                               hv::RoundHalfUp);
         p = hv::SignedForVariant(Decimal::whole(1), p, rPEJR == QLatin1String("R")).price;
         p = hv::RoundTo(p, hv::session().gPriceDecimals, hv::session().gPriceRoundMode);
-        trade::SetCellNumber(g, row, TG::Price, p, p.format(hv::session().gPriceFormat));
+        vouchers::SetCellNumber(g, row, TG::Price, p, p.format(hv::session().gPriceFormat));
         if (hv::session().gStockShowQty == 1 && !reduced_) {
-            g.setText(row, TG::Qty, GET_STOCK_QTY(QStringLiteral("1000"), code, QStringLiteral("IVA_PRCODE")).format(hv::session().gQtyFormat));
+            g.setText(row, TG::Qty, lookup::GET_STOCK_QTY(QStringLiteral("1000"), code, QStringLiteral("IVA_PRCODE")).format(hv::session().gQtyFormat));
         }
     } else {
         g.setText(row, TG::Price, QString());
     }
-    trade::ComputeLine(g, row, hv::CurrentVatSettings());
+    vouchers::ComputeLine(g, row, hv::CurrentVatSettings());
     PE_SHOW_TOTALS();
     return true;
 }
 
 // ---- the grid ----
 
-bool FrmPE::editorKey(int row, int col, int key, const QString& text)
+bool TradeVoucherWindow::editorKey(int row, int col, int key, const QString& text)
 {
     switch (key) {
     case Qt::Key_Left:
@@ -505,31 +507,31 @@ bool FrmPE::editorKey(int row, int col, int key, const QString& text)
 
 // The cursor moves by itself after this edit: the editor was left by a key that moves it, or it
 // stands elsewhere already. The editor's key is forgotten either way.
-bool FrmPE::cursorMovingItself(int row, int col)
+bool TradeVoucherWindow::cursorMovingItself(int row, int col)
 {
     const bool byKey = takeEditorMoving();
     const QModelIndex i = flex_->currentIndex();
     return byKey || !i.isValid() || i.row() != row || i.column() != col;
 }
 
-trade::VoucherKind FrmPE::voucherKind() const
+vouchers::VoucherKind TradeVoucherWindow::voucherKind() const
 {
     return {rPEGU, rPEJR, reduced_};
 }
 
-bool FrmPE::isReturn() const
+bool TradeVoucherWindow::isReturn() const
 {
     return rPEJR == QLatin1String("R");
 }
 
-void FrmPE::afterEdit(int row, int col)
+void TradeVoucherWindow::afterEdit(int row, int col)
 {
     if (row < 1 || !editing())
         return;
     const bool moving = cursorMovingItself(row, col);
     hv::Grid& g = grid();
     struct KeepShown {
-        FrmPE* w;
+        TradeVoucherWindow* w;
         int row, col;
         ~KeepShown()
         {
@@ -555,18 +557,18 @@ void FrmPE::afterEdit(int row, int col)
         break;
     }
     case TG::Qty:
-        if (takeNumberCell(row, col, trade::ReadNumberCell(g.text(row, col), trade::QuantityCellRule(isReturn()))) &&
+        if (takeNumberCell(row, col, vouchers::ReadNumberCell(g.text(row, col), vouchers::QuantityCellRule(isReturn()))) &&
             !moving)
             moveOn(row, col);
         break;
     case TG::Price:
-        if (takeNumberCell(row, col, trade::ReadNumberCell(g.text(row, col), trade::PriceCellRule(isReturn()))) &&
+        if (takeNumberCell(row, col, vouchers::ReadNumberCell(g.text(row, col), vouchers::PriceCellRule(isReturn()))) &&
             !moving)
             moveOn(row, col);
         break;
     case TG::Vat:
-        if (takeNumberCell(row, col, trade::ReadNumberCell(g.text(row, col), trade::VatCellRule(isReturn())))) {
-            trade::TotalFromTypedVat(g, row);
+        if (takeNumberCell(row, col, vouchers::ReadNumberCell(g.text(row, col), vouchers::VatCellRule(isReturn())))) {
+            vouchers::TotalFromTypedVat(g, row);
             PE_SHOW_TOTALS();
             if (!moving)
                 moveOn(row, col);
@@ -575,20 +577,20 @@ void FrmPE::afterEdit(int row, int col)
     case TG::Depot: {
         const QString cell = g.text(row, TG::Depot);
         if (!cell.trimmed().isEmpty()) {
-            trade::Depot d = trade::DepotOfCell(cell);
+            vouchers::Depot d = vouchers::DepotOfCell(cell);
             bool ok = true;
-            bool exists = !d.code.isEmpty() && trade::DepotExists(d.code, &ok);
+            bool exists = !d.code.isEmpty() && vouchers::DepotExists(d.code, &ok);
             if (!exists && ok) {
                 d = {cell.trimmed(), QString()};  // a code typed alone
-                exists = trade::DepotExists(d.code, &ok);
+                exists = vouchers::DepotExists(d.code, &ok);
             }
             if (!ok || !exists) {
-                showNotice(ok ? trade::UnknownDepotNotice(cell) : trade::ReadFailedNotice());
+                showNotice(ok ? vouchers::UnknownDepotNotice(cell) : vouchers::ReadFailedNotice());
                 g.setText(row, TG::Depot, cellTextOnEntry_);
                 break;
             }
             if (d.name.isEmpty())
-                g.setText(row, TG::Depot, FIND_CT_NAME(d.code) + QLatin1Char(' ') + d.code);
+                g.setText(row, TG::Depot, lookup::FIND_CT_NAME(d.code) + QLatin1Char(' ') + d.code);
         }
         if (!moving)
             moveOn(row, col);
@@ -604,32 +606,32 @@ void FrmPE::afterEdit(int row, int col)
 
 // Leaving a cell (by any way: keys, clicks or the window's own moves) computes the line when
 // its quantity or price was left and takes a typed VAT when the VAT was left.
-void FrmPE::leaveCell(int row, int col)
+void TradeVoucherWindow::leaveCell(int row, int col)
 {
     if (row < 1 || row >= grid().rows())
         return;
     hv::Grid& g = grid();
     if (col == TG::Qty || col == TG::Price) {
         if (col == TG::Qty && editing()) {
-            const std::optional<hv::Notice> shortage = trade::StockShortageNotice(
+            const std::optional<hv::Notice> shortage = vouchers::StockShortageNotice(
                 voucherKind(), g.text(row, TG::Code).mid(1).trimmed(),
-                trade::CellNumber(g, row, TG::Qty).value_or(Decimal()));
+                vouchers::CellNumber(g, row, TG::Qty).value_or(Decimal()));
             if (shortage)
                 showNotice(*shortage);
         }
         if (editing()) {
-            trade::ComputeLine(g, row, hv::CurrentVatSettings());
+            vouchers::ComputeLine(g, row, hv::CurrentVatSettings());
             PE_SHOW_TOTALS();
         }
     } else if (col == TG::Vat && editing()) {
-        trade::TotalFromTypedVat(g, row);
+        vouchers::TotalFromTypedVat(g, row);
         PE_SHOW_TOTALS();
     }
 }
 
 // Delete empties a typed VAT or the whole line; F1 searches the product, the price history or
 // the depot. Neither does anything on a voucher that is not being edited.
-bool FrmPE::lineKey(int key, int row, int col)
+bool TradeVoucherWindow::lineKey(int key, int row, int col)
 {
     if (!editing())
         return false;
@@ -642,13 +644,13 @@ bool FrmPE::lineKey(int key, int row, int col)
     } else if (col == TG::Name) {
         if (PR_LINE_FIND(row, g.text(row, col)))
             moveTo(row, TG::Qty);
-    } else if (col == TG::Price && rPEGU == QLatin1String("13") && windowOpeners().priceHistory && !reduced_) {
-        const QString price = windowOpeners().priceHistory(this, BoxTag(txBox(1)), g.text(row, TG::Code), rPEGU);
+    } else if (col == TG::Price && rPEGU == QLatin1String("13") && lookup::windowOpeners().priceHistory && !reduced_) {
+        const QString price = lookup::windowOpeners().priceHistory(this, lookup::BoxTag(txBox(1)), g.text(row, TG::Code), rPEGU);
         // Closed without a pick: the price typed stays.
         if (!price.isEmpty()) {
             Decimal p = Decimal::value(price);
             p = hv::SignedForVariant(Decimal::whole(1), p, rPEJR == QLatin1String("R")).price;
-            trade::SetCellNumber(g, row, TG::Price, p, p.format(hv::session().gPriceFormat));
+            vouchers::SetCellNumber(g, row, TG::Price, p, p.format(hv::session().gPriceFormat));
         }
         flex_->setFocus();
         moveTo(row, TG::Vat);
@@ -658,7 +660,7 @@ bool FrmPE::lineKey(int key, int row, int col)
     return true;
 }
 
-void FrmPE::pickDepot(int row)
+void TradeVoucherWindow::pickDepot(int row)
 {
     if (editing())
         chooseDepotInto(row, true);
@@ -666,7 +668,7 @@ void FrmPE::pickDepot(int row)
 
 // ---- header keys ----
 
-bool FrmPE::headerKey(QObject* watched, QKeyEvent* event)
+bool TradeVoucherWindow::headerKey(QObject* watched, QKeyEvent* event)
 {
     const int key = event->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -708,61 +710,61 @@ bool FrmPE::headerKey(QObject* watched, QKeyEvent* event)
 
 // ---- commands ----
 
-void FrmPE::newVoucher()
+void TradeVoucherWindow::newVoucher()
 {
     restart();
 }
 
-bool FrmPE::post(const QString& state, bool boxOnSuccess)
+bool TradeVoucherWindow::post(const QString& state, bool boxOnSuccess)
 {
     head_[PeHead::PE_CK] = state;
-    trade::HeadInput in;
+    vouchers::HeadInput in;
     in.kind = rPEGU;
     in.variant = rPEJR;
     in.isNew = kPEID.trimmed().isEmpty();
     in.voucherDate = DTPicker1(0)->dateTime();
     in.dueDate = DTPicker1(1)->dateTime();
-    in.customerCode = BoxTag(txBox(1));
+    in.customerCode = lookup::BoxTag(txBox(1));
     in.customerName = txBox(1)->text();
     in.person = txBox(2)->text();
     in.memo = txBox(3)->text();
     in.discountText = txBox(4)->text();
     in.payType = combo_->currentText().left(1);
-    const trade::FillOutcome out = trade::FILL_HEAD_ARR(in, grid(), head_, lines_);
+    const vouchers::FillOutcome out = vouchers::FILL_HEAD_ARR(in, grid(), head_, lines_);
     if (!out.ok) {
-        using Focus = trade::FillOutcome::Focus;
+        using Focus = vouchers::FillOutcome::Focus;
         refuse(out.notice, out.focus, {{Focus::Customer, txBox(1)}, {Focus::Grid, flex_}, {Focus::Discount, txBox(4)}});
         return false;
     }
     QString description;
-    const bool stored = trade::SaveVoucher(head_, lines_, in.isNew, &description);
+    const bool stored = vouchers::SaveVoucher(head_, lines_, in.isNew, &description);
     if (!stored)
-        setStatusLine(trade::FailedText(description));
+        setStatusLine(vouchers::FailedText(description));
     if (!storeDone(stored, description, boxOnSuccess))
         return false;
     // After the reload, which empties the status line, so that the result stays readable.
-    setStatusLine(trade::SavedText());
+    setStatusLine(vouchers::SavedText());
     return true;
 }
 
-void FrmPE::saveEditing()
+void TradeVoucherWindow::saveEditing()
 {
     if (!editing()) {
-        showNotice(trade::SaveStateNotice());
+        showNotice(vouchers::SaveStateNotice());
         return;
     }
     post(QStringLiteral("0"), true);
 }
 
-void FrmPE::confirmVoucher()
+void TradeVoucherWindow::confirmVoucher()
 {
     if (!editing()) {
         refuseInState(QStringLiteral("편집상태에서만 확정가능합니다."));
         return;
     }
     const hv::CreditCheck check =
-        trade::ConfirmCreditCheck(voucherKind(), combo_->currentText().left(1), BoxTag(txBox(1)), voucherDateText(),
-                                  trade::SumLines(grid()).total());
+        vouchers::ConfirmCreditCheck(voucherKind(), combo_->currentText().left(1), lookup::BoxTag(txBox(1)), voucherDateText(),
+                                  vouchers::SumLines(grid()).total());
     if (check.exceeded) {
         showNotice(check.notice);
         if (check.stop)
@@ -773,11 +775,11 @@ void FrmPE::confirmVoucher()
     post(QStringLiteral("1"), false);
 }
 
-void FrmPE::unconfirmVoucher()
+void TradeVoucherWindow::unconfirmVoucher()
 {
     if (unconfirmRefused())
         return;
-    if (const std::optional<hv::Notice> refusal = trade::PosVoucherRefusal(head_)) {
+    if (const std::optional<hv::Notice> refusal = vouchers::PosVoucherRefusal(head_)) {
         QApplication::beep();
         showNotice(*refusal);
         return;
@@ -793,15 +795,15 @@ void FrmPE::unconfirmVoucher()
     if (!unconfirmAsked(QStringLiteral("확정된 문서상태를 편집상태로 변경하시겠습니까")))
         return;
     QString description;
-    if (!trade::UnconfirmVoucher(head_, lines_, kPEID, &description)) {
-        setStatusLine(trade::FailedText(description));
+    if (!vouchers::UnconfirmVoucher(head_, lines_, kPEID, &description)) {
+        setStatusLine(vouchers::FailedText(description));
         return;
     }
     PE_RELOAD();
-    setStatusLine(trade::SavedText());
+    setStatusLine(vouchers::SavedText());
 }
 
-void FrmPE::printStatement()
+void TradeVoucherWindow::printStatement()
 {
     // The reduced window prints confirmed vouchers only, not those closed by accounting.
     if (reduced_ ? stateWord() != kConfirmed : editing()) {
@@ -812,14 +814,14 @@ void FrmPE::printStatement()
     {
         BusyCursor busy;
         // The reduced window knows only the two short statements; the balance is that of today.
-        notice = reduced_ ? PRINT_VOUCHER_ALT(txBox(0)->text(), rPEGU, trade::Now().date()).notice
+        notice = reduced_ ? PRINT_VOUCHER_ALT(txBox(0)->text(), rPEGU, vouchers::Now().date()).notice
                           : PE_PRINT_STATEMENT(txBox(0)->text(), DTPicker1(0)->date(), rPEGU).notice;
     }
     if (!notice.text.isEmpty())
         showNotice(notice);
 }
 
-void FrmPE::handToTaxInvoice()
+void TradeVoucherWindow::handToTaxInvoice()
 {
     if (reduced_)
         return;
@@ -832,40 +834,40 @@ void FrmPE::handToTaxInvoice()
         showNotice(handOff.notice);
         return;
     }
-    const auto& openInvoice = windowOpeners().taxInvoiceWindow;
+    const auto& openInvoice = lookup::windowOpeners().taxInvoiceWindow;
     if (!openInvoice)
         return;
     if (hv::MessageService::show(ItemNameQuestion().text, ItemNameQuestion().title, ItemNameQuestion().icon,
                                  MsgButtons::YesNo, this) != MsgAnswer::Yes) {
         QString error;
         if (!PE_TM_ITEM_ROWS(kPEID.trimmed(), &error)) {
-            hv::MessageService::show(trade::FailedText(error), QStringLiteral("처리오류"), MsgIcon::Critical,
+            hv::MessageService::show(vouchers::FailedText(error), QStringLiteral("처리오류"), MsgIcon::Critical,
                                      MsgButtons::Ok, this);
             return;
         }
     }
-    openInvoice(this, TaxInvoiceRequest{handOff.salesWindow, handOff.TMCY, handOff.CTCODE, handOff.TMAMT,
+    openInvoice(this, lookup::TaxInvoiceRequest{handOff.salesWindow, handOff.TMCY, handOff.CTCODE, handOff.TMAMT,
                                         handOff.TMTAX, handOff.TMGU, QString()});
 }
 
-QString FrmPE::registerProduct(const QString& typed)
+QString TradeVoucherWindow::registerProduct(const QString& typed)
 {
-    const auto& open = windowOpeners().productDialog;
+    const auto& open = lookup::windowOpeners().productDialog;
     return open ? open(this, typed) : QString();
 }
 
-void FrmPE::refuseOnStoredVoucher()
+void TradeVoucherWindow::refuseOnStoredVoucher()
 {
-    showNotice(trade::StoredVoucherSearchNotice());
+    showNotice(vouchers::StoredVoucherSearchNotice());
 }
 
-void FrmPE::searchVoucher()
+void TradeVoucherWindow::searchVoucher()
 {
     if (!kPEID.trimmed().isEmpty() && !reduced_) {
         refuseOnStoredVoucher();
         return;
     }
-    DocumentFinderRequest req = finderRequest(rPEGU, rPEJR);
+    lookup::DocumentFinderRequest req = finderRequest(rPEGU, rPEJR);
     req.date = voucherDateText();
     const QString found = findDocument(req);
     // Closed without a pick: what the user typed stays.
@@ -876,13 +878,13 @@ void FrmPE::searchVoucher()
     PE_RELOAD();
 }
 
-void FrmPE::pullOrderFromFinder()
+void TradeVoucherWindow::pullOrderFromFinder()
 {
     if (!kPEID.trimmed().isEmpty()) {
         refuseOnStoredVoucher();
         return;
     }
-    DocumentFinderRequest req =
+    lookup::DocumentFinderRequest req =
         finderRequest(rPEGU == QLatin1String("13") ? QStringLiteral("L13") : QStringLiteral("L23"), rPEJR);
     req.showCopy = false;
     const QString found = findDocument(req);
@@ -890,14 +892,16 @@ void FrmPE::pullOrderFromFinder()
         pullOrder(found);
 }
 
-void FrmPE::pullOrder(const QString& orderId)
+void TradeVoucherWindow::pullOrder(const QString& orderId)
 {
     if (!kPEID.trimmed().isEmpty())
         return;
     PE_RESET_GRID();
-    GET_MPE_HEAD(orderId, head_);
+    lookup::GET_MPE_HEAD(orderId, head_);
     bool orderInvoiced = false;
-    GET_MPS_LINES(orderId, lines_, orderInvoiced, grid(), rPEGU, 0);
-    trade::TakeOverOrderHead(head_, orderId, reduced_);
+    lookup::GET_MPS_LINES(orderId, lines_, orderInvoiced, grid(), rPEGU, 0);
+    vouchers::TakeOverOrderHead(head_, orderId, reduced_);
     PE_SHOW_HEAD();
 }
+
+}  // namespace vouchers

@@ -16,11 +16,13 @@
 class QComboBox;
 class QLabel;
 
-class FrmPE : public DocumentEntryWindow {
+namespace vouchers {
+
+class TradeVoucherWindow : public DocumentEntryWindow {
     Q_OBJECT
 public:
-    explicit FrmPE(QWidget* parent = nullptr);
-    ~FrmPE() override;
+    explicit TradeVoucherWindow(QWidget* parent = nullptr);
+    ~TradeVoucherWindow() override;
 
     // Public values of the opener (rPEGU "13" sale, "23" purchase; kPEID and call_ctcode of the
     // base).
@@ -69,8 +71,8 @@ public:
     bool editorKey(int row, int col, int key, const QString& text) override;
 
 protected:
-    // The reduced window (FrmDU) is this window with fewer controls, keys and checks.
-    FrmPE(QWidget* parent, bool reduced);
+    // The reduced window (ReducedVoucherWindow) is this window with fewer controls, keys and checks.
+    TradeVoucherWindow(QWidget* parent, bool reduced);
 
     void afterEdit(int row, int col) override;
     void leaveCell(int row, int col) override;
@@ -83,11 +85,11 @@ private:
     void buildControls();
     void buildHeader();
     void buildFoot();
-    trade::VoucherKind voucherKind() const;
+    vouchers::VoucherKind voucherKind() const;
     bool isReturn() const;
     void refuseOnStoredVoucher();
-    void prepareCustomerPicker(HelpCt& w) const;
-    void showPickedCustomer(const HelpCt& w);
+    void prepareCustomerPicker(lookup::CustomerPicker& w) const;
+    void showPickedCustomer(const lookup::CustomerPicker& w);
     void showBalances();
     QString voucherDateText() const;
     bool post(const QString& state, bool boxOnSuccess);
@@ -103,3 +105,7 @@ private:
     QLabel* totalQty_ = nullptr;
     QLabel* totalQtyCaption_ = nullptr;
 };
+// Its form name, kept so that a search for it lands here.
+using FrmPE = TradeVoucherWindow;
+
+}  // namespace vouchers

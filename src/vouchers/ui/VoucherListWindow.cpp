@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace vouchers {
+
 namespace {
 
 using hv::px;
@@ -30,7 +32,7 @@ constexpr int kStatusDelay = 5000;
 
 }  // namespace
 
-FrmPeList::FrmPeList(QWidget* parent)
+VoucherListWindow::VoucherListWindow(QWidget* parent)
     : ListWindow(parent, VoucherListCol::PE_ID, VoucherListCol::STATE)
 {
     setObjectName(QStringLiteral("FRM_PE_LIST"));
@@ -61,7 +63,7 @@ FrmPeList::FrmPeList(QWidget* parent)
     layOut();
 }
 
-void FrmPeList::listVouchers()
+void VoucherListWindow::listVouchers()
 {
     hv::Grid& g = grid();
     GET_GRID(VoucherListQuery(dates_[0]->date(), dates_[1]->date(), rPEGU, rPEJR, box_->text(), hv::session().gCTCodeLen), g,
@@ -80,14 +82,14 @@ void FrmPeList::listVouchers()
     listed_ = true;
 }
 
-void FrmPeList::openRow(int row)
+void VoucherListWindow::openRow(int row)
 {
     selectRow(row);
     if (hv::numberValue(selectedId_) != 0)
         openSelected(false);
 }
 
-void FrmPeList::openSelected(bool newVoucher)
+void VoucherListWindow::openSelected(bool newVoucher)
 {
     const QString caption = VoucherWindowCaption(rPEGU, rPEJR);
     if (caption.isEmpty() || !openVoucher)
@@ -98,7 +100,7 @@ void FrmPeList::openSelected(bool newVoucher)
         listVouchers();
 }
 
-void FrmPeList::deleteSelected()
+void VoucherListWindow::deleteSelected()
 {
     if (selectedState_ != QStringLiteral("편집")) {
         hv::MessageService::show(VoucherDeleteStateNotice(), this);
@@ -114,12 +116,12 @@ void FrmPeList::deleteSelected()
     timer_->start(kStatusDelay);
 }
 
-void FrmPeList::showStatus(const QString& text)
+void VoucherListWindow::showStatus(const QString& text)
 {
     status_->setText(text);
 }
 
-void FrmPeList::layOut()
+void VoucherListWindow::layOut()
 {
     const int y = px(kTop);
     const int h = px(kRowHeight);
@@ -136,3 +138,5 @@ void FrmPeList::layOut()
     }
     listparts::placeGridAndStatus(this, flex_, status_, gridTop);
 }
+
+}  // namespace vouchers

@@ -17,10 +17,12 @@
 #include <array>
 #include <functional>
 
-class FrmPeList : public listparts::ListWindow {
+namespace vouchers {
+
+class VoucherListWindow : public listparts::ListWindow {
     Q_OBJECT
 public:
-    explicit FrmPeList(QWidget* parent = nullptr);
+    explicit VoucherListWindow(QWidget* parent = nullptr);
 
     // Set by the opener before the window is shown.
     QString rPEGU;
@@ -45,3 +47,7 @@ private:
 
     bool listed_ = false;  // "보기" has run: the rows on screen are a listing
 };
+// Its form name, kept so that a search for it lands here.
+using FrmPeList = VoucherListWindow;
+
+}  // namespace vouchers

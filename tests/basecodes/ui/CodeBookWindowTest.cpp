@@ -29,7 +29,7 @@ protected:
              "INSERT INTO BAS VALUES ('Q002','둘째','둘째 표준','','','','')",
              "INSERT INTO BAS VALUES ('AAQ1','빈그룹','빈그룹','','','','')",
              "INSERT INTO BAS VALUES ('Q501','머리없음','머리없음','','','','')"});
-        window = std::make_unique<FrmBas>();
+        window = std::make_unique<basecodes::CodeBookWindow>();
         window->resize(1100, 620);
         window->show();
     }
@@ -68,7 +68,7 @@ protected:
         return company.scalar(QStringLiteral("SELECT COUNT(*) FROM BAS WHERE BAS_CODE = ?"), {code}).toInt();
     }
 
-    std::unique_ptr<FrmBas> window;
+    std::unique_ptr<basecodes::CodeBookWindow> window;
 };
 
 TEST_F(CodeBookWindowTest, TreeListsGroupsWithTheirCodesAndAClickShowsOne)
@@ -179,7 +179,7 @@ TEST_F(CodeBookWindowTest, NewCodesInTheEditorShowInTheGroupShown)
     clickGroup(QStringLiteral("AAQ0"));
     QStringList modes;
     MessageService::setDialogHandler([&](QWidget* w) {
-        auto* editor = qobject_cast<FrmBasUnit*>(w);
+        auto* editor = qobject_cast<basecodes::CodeEditor*>(w);
         if (!editor)
             return static_cast<int>(QDialog::Rejected);
         editor->show();
@@ -211,7 +211,7 @@ TEST_F(CodeBookWindowTest, NewCodesInTheEditorShowInTheGroupShown)
 
     // New groups show in the tree after "새로고침".
     MessageService::setDialogHandler([](QWidget* w) {
-        auto* editor = qobject_cast<FrmBasUnit*>(w);
+        auto* editor = qobject_cast<basecodes::CodeEditor*>(w);
         editor->show();
         editor->TXT(0)->setText(QStringLiteral("AAQ2"));
         editor->TXT(1)->setText(QStringLiteral("새 그룹"));

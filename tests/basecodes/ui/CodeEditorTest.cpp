@@ -31,7 +31,7 @@ protected:
 
 TEST_F(CodeEditorTest, NewModeSavesOneCodeAfterAnother)
 {
-    FrmBasUnit editor;
+    basecodes::CodeEditor editor;
     editor.show();
     EXPECT_FALSE(editor.changeMode());
     EXPECT_TRUE(editor.TXT(0)->isEnabled());
@@ -77,7 +77,7 @@ TEST_F(CodeEditorTest, NewModeSavesOneCodeAfterAnother)
 
 TEST_F(CodeEditorTest, ChangeModeLocksTheCodeAndCloses)
 {
-    FrmBasUnit editor;
+    basecodes::CodeEditor editor;
     editor.FRMID = QStringLiteral("A002");
     editor.show();
     EXPECT_TRUE(editor.changeMode());
@@ -98,7 +98,7 @@ TEST_F(CodeEditorTest, ChangeModeLocksTheCodeAndCloses)
 TEST_F(CodeEditorTest, ACodeThatIsGoneOpensForANewCode)
 {
     // Saving must not report a change of a row that is no longer there.
-    FrmBasUnit editor;
+    basecodes::CodeEditor editor;
     editor.FRMID = QStringLiteral("Q009");
     editor.show();
     EXPECT_FALSE(editor.changeMode());
@@ -113,7 +113,7 @@ TEST_F(CodeEditorTest, ACodeThatIsGoneOpensForANewCode)
 
 TEST_F(CodeEditorTest, UpInTheCodeBoxStaysThere)
 {
-    FrmBasUnit editor;
+    basecodes::CodeEditor editor;
     editor.show();
     pressKey(editor.TXT(0), Qt::Key_Up);
     EXPECT_EQ(editor.focusWidget(), editor.TXT(0));
@@ -125,7 +125,7 @@ TEST_F(CodeEditorTest, UpInTheCodeBoxStaysThere)
 
 class QuickCodeDialogTest : public CodeEditorTest {
 protected:
-    void open(FrmBasNew& pop, const char* prefix, const char* code)
+    void open(basecodes::QuickCodeDialog& pop, const char* prefix, const char* code)
     {
         const struct {
             const char* prefix;
@@ -146,7 +146,7 @@ protected:
 
 TEST_F(QuickCodeDialogTest, AddModeProposesTheNextCodeAndSavesOneName)
 {
-    FrmBasNew pop;
+    basecodes::QuickCodeDialog pop;
     open(pop, "A0", "");
     EXPECT_FALSE(pop.renameMode());
     EXPECT_EQ(pop.Text1(0)->text(), QStringLiteral("A005"));
@@ -175,7 +175,7 @@ TEST_F(QuickCodeDialogTest, AddModeProposesTheNextCodeAndSavesOneName)
 
 TEST_F(QuickCodeDialogTest, ADuplicateShowsTheDatabaseTextAndStaysOpen)
 {
-    FrmBasNew pop;
+    basecodes::QuickCodeDialog pop;
     open(pop, "B0", "");
     EXPECT_EQ(pop.Text1(0)->text(), QStringLiteral("B003"));
     pop.Text1(0)->setText(QStringLiteral("B001"));
@@ -193,7 +193,7 @@ TEST_F(QuickCodeDialogTest, ADuplicateShowsTheDatabaseTextAndStaysOpen)
 
 TEST_F(QuickCodeDialogTest, RenameModeRenamesTheCodeItWasOpenedOn)
 {
-    FrmBasNew pop;
+    basecodes::QuickCodeDialog pop;
     open(pop, "C5", "C502");
     EXPECT_TRUE(pop.renameMode());
     EXPECT_EQ(pop.Text1(0)->text(), QStringLiteral("C502"));
@@ -208,7 +208,7 @@ TEST_F(QuickCodeDialogTest, RenameModeRenamesTheCodeItWasOpenedOn)
     EXPECT_EQ(count(QStringLiteral("C509")), 0);
 
     // A code that is gone opens for a new code with the proposal.
-    FrmBasNew gone;
+    basecodes::QuickCodeDialog gone;
     open(gone, "C5", "C590");
     EXPECT_FALSE(gone.renameMode());
     EXPECT_EQ(gone.Text1(0)->text(), QStringLiteral("C505"));
@@ -216,7 +216,7 @@ TEST_F(QuickCodeDialogTest, RenameModeRenamesTheCodeItWasOpenedOn)
 
 TEST_F(QuickCodeDialogTest, OpensWhereItIsPlaced)
 {
-    FrmBasNew pop;
+    basecodes::QuickCodeDialog pop;
     pop.placeAt(QPoint(120, 80));
     open(pop, "A0", "");
     EXPECT_EQ(pop.pos(), QPoint(120, 80));
@@ -227,7 +227,7 @@ TEST_F(QuickCodeDialogTest, OpensWhereItIsPlaced)
     const QString dir = company.folder();
     EXPECT_TRUE(pop.grab().save(dir + QStringLiteral("/quick_code.png")));
 
-    FrmBasUnit editor;
+    basecodes::CodeEditor editor;
     editor.FRMID = QStringLiteral("D103");
     editor.show();
     EXPECT_TRUE(editor.grab().save(dir + QStringLiteral("/code_editor.png")));

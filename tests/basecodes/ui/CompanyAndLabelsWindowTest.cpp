@@ -39,7 +39,7 @@ protected:
 
 TEST_F(CompanyWindowTest, ShowsTheRowAndSavesItIntoTheRunningProgram)
 {
-    FrmCom window;
+    basecodes::CompanyProfileWindow window;
     window.show();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("TarvikⅡ"));
     EXPECT_EQ(window.Txbox(0)->text(), QStringLiteral("한빛상사"));
@@ -63,7 +63,7 @@ TEST_F(CompanyWindowTest, ShowsTheRowAndSavesItIntoTheRunningProgram)
 TEST_F(CompanyWindowTest, AFailedSaveStaysOpenWithTheReason)
 {
     run({"CREATE TRIGGER refuse BEFORE UPDATE ON CT BEGIN SELECT RAISE(ABORT, 'locked'); END"});
-    FrmCom window;
+    basecodes::CompanyProfileWindow window;
     window.show();
     window.Txbox(0)->setText(QStringLiteral("새이름"));
     window.save();
@@ -75,7 +75,7 @@ TEST_F(CompanyWindowTest, AFailedSaveStaysOpenWithTheReason)
 
 TEST_F(CompanyWindowTest, PostalLookUpFillsTheAddressOrLeavesIt)
 {
-    FrmCom window;
+    basecodes::CompanyProfileWindow window;
     QString zip = QStringLiteral("04524"), address = QStringLiteral("서울 중구 남대문로");
     window.openZipLookup = [&](QString& z, QString& a) {
         z = zip;
@@ -99,7 +99,7 @@ TEST_F(CompanyWindowTest, TheAddressIsTypedStoredAndShownAgain)
 {
     run({"DELETE FROM ZIP", "UPDATE CT SET CT_ZIP = NULL, CT_ADDR1 = NULL, CT_ADDR2 = NULL WHERE CT_CODE = '1000'"});
     {
-        FrmCom window;
+        basecodes::CompanyProfileWindow window;
         window.openZipLookup = [](QString& z, QString& a) {
             z.clear();
             a.clear();
@@ -114,14 +114,14 @@ TEST_F(CompanyWindowTest, TheAddressIsTypedStoredAndShownAgain)
     }
     EXPECT_EQ(company.scalar("SELECT CT_ADDR1 || '|' || CT_ADDR2 FROM CT WHERE CT_CODE = '1000'"),
               QStringLiteral("서울 종로구 종로 1| 2층"));
-    FrmCom again;
+    basecodes::CompanyProfileWindow again;
     again.show();
     EXPECT_EQ(again.Txbox(4)->text(), QStringLiteral("서울 종로구 종로 1"));
 }
 
 TEST_F(CompanyWindowTest, EnterRunsRoundFromTheLastBoxToTheRegistrationNumber)
 {
-    FrmCom window;
+    basecodes::CompanyProfileWindow window;
     window.show();
     pressKey(window.Txbox(11), Qt::Key_Return);
     EXPECT_EQ(window.focusWidget(), window.Txbox(1));
@@ -133,7 +133,7 @@ TEST_F(CompanyWindowTest, EnterRunsRoundFromTheLastBoxToTheRegistrationNumber)
 
 TEST_F(CompanyWindowTest, TheBusinessNumberIsCheckedAndFormattedAsInTheCustomerWindow)
 {
-    FrmCom window;
+    basecodes::CompanyProfileWindow window;
     window.show();
     window.Txbox(1)->setFocus();
     window.Txbox(1)->setText(QStringLiteral("1234567890"));
@@ -176,7 +176,7 @@ protected:
 
 TEST_F(LabelsWindowTest, ListsAGroupAndPrintsTheQuantitiesTyped)
 {
-    FrmDm window;
+    basecodes::AddressLabelsWindow window;
     window.resize(1280, 560);
     window.show();
     ASSERT_GT(window.Combo1()->count(), 1);
@@ -240,7 +240,7 @@ TEST_F(LabelsWindowTest, ListsAGroupAndPrintsTheQuantitiesTyped)
 
 TEST_F(LabelsWindowTest, PrintsToAPdfThroughThePrintDialog)
 {
-    FrmDm window;
+    basecodes::AddressLabelsWindow window;
     window.show();
     window.Command1(0)->click();
     hv::Grid& g = window.grid();

@@ -43,7 +43,7 @@ protected:
 
 TEST_F(OpeningBalanceWindowTest, ANewCompanyEntersItsOpeningBalancesRowByRow)
 {
-    FrmBf w;
+    basecodes::OpeningBalanceWindow w;
     EXPECT_EQ(w.Combo1()->currentText(), "2024 년");
     EXPECT_EQ(w.Combo1()->count(), 7);
     EXPECT_EQ(w.Combo1()->itemText(0), "2019 년");
@@ -90,15 +90,15 @@ TEST_F(OpeningBalanceWindowTest, ANewCompanyEntersItsOpeningBalancesRowByRow)
 
 TEST_F(OpeningBalanceWindowTest, TheLookUpsFillTheBoxesTheyServe)
 {
-    FrmBf w;
+    basecodes::OpeningBalanceWindow w;
     QString picked;
     hv::MessageService::setDialogHandler([&](QWidget* d) {
-        if (auto* fn = qobject_cast<HelpFn*>(d)) {
+        if (auto* fn = qobject_cast<lookup::AccountPicker*>(d)) {
             fn->text1()->setText("내수");
             fn->search();
             fn->pickRow(1);
             picked = fn->fnCode;
-        } else if (auto* ct = qobject_cast<HelpCt*>(d)) {
+        } else if (auto* ct = qobject_cast<lookup::CustomerPicker*>(d)) {
             ct->text1()->setText("다라");
             ct->search();
             ct->pickRow(1);
@@ -117,7 +117,7 @@ TEST_F(OpeningBalanceWindowTest, TheLookUpsFillTheBoxesTheyServe)
 
 TEST_F(OpeningBalanceWindowTest, TextLeftInAHiddenBoxIsNotSaved)
 {
-    FrmBf w;
+    basecodes::OpeningBalanceWindow w;
     w.txBox(0)->setText("11103001");  // 보통예금: a bank account
     EXPECT_EQ(w.Label2(2)->text(), "계좌관리");
     w.txBox(2)->setText("B01");
@@ -133,7 +133,7 @@ TEST_F(OpeningBalanceWindowTest, TheStartYearLockHoldsForPickedAndTypedYearsAndT
 {
     run({"INSERT INTO BF (BF_YYYY, BF_FNKEY, BF_FNNAME, BF_GUBUN, BF_AMT, BF_CUSTCODE, BF_MA, BF_KEY, BF_FN1) VALUES "
          "('2023', '11101000', '현금', 'D', 50, '', '', '202311101000', '111010')"});
-    FrmBf w;
+    basecodes::OpeningBalanceWindow w;
     // Picking another year shows the start year and locks the buttons.
     pickYear(w.Combo1(), "2024 년");
     EXPECT_EQ(lastMessage().title, "수기이월 불가");
@@ -169,7 +169,7 @@ TEST_F(OpeningBalanceWindowTest, TheStartYearLockHoldsForPickedAndTypedYearsAndT
 
 TEST_F(OpeningBalanceWindowTest, TheBulkGridWritesEachRowByItsOwnKey)
 {
-    FrmBf w;
+    basecodes::OpeningBalanceWindow w;
     w.Combo1()->setEditText("2024 년");
     w.refreshBulk(0);
     const int row = rowOf(w.bulkGrid(0), "0001");
@@ -207,7 +207,7 @@ TEST_F(OpeningBalanceWindowTest, ABulkTabShowsTheStoredBalancesEachTimeItIsShown
 {
     run({"INSERT INTO BF (BF_YYYY, BF_FNKEY, BF_FNNAME, BF_GUBUN, BF_AMT, BF_CUSTCODE, BF_MA, BF_KEY, BF_FN1) VALUES "
          "('2024', '11105001', '내수', 'D', 3000, '0001', '', '2024111050010001', '111050')"});
-    FrmBf w;
+    basecodes::OpeningBalanceWindow w;
     w.TabOne1()->setCurrentIndex(1);
     const int row = rowOf(w.bulkGrid(0), "0001");
     ASSERT_GT(row, 0);
@@ -226,7 +226,7 @@ TEST_F(OpeningBalanceWindowTest, AUserOfAnotherLevelBrowsesButChangesNothing)
     run({"INSERT INTO BF (BF_YYYY, BF_FNKEY, BF_FNNAME, BF_GUBUN, BF_AMT, BF_CUSTCODE, BF_MA, BF_KEY, BF_FN1) VALUES "
          "('2024', '11101000', '현금', 'D', 50, '', '', '202411101000', '111010')"});
     session->gWorkLevel = QStringLiteral("3");
-    FrmBf w;
+    basecodes::OpeningBalanceWindow w;
     ASSERT_EQ(w.grid().rows(), 2);
     emit w.FLEX()->cellClicked(1, 0);
     EXPECT_EQ(w.selectedKey, "202411101000");

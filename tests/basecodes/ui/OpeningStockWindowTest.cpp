@@ -22,11 +22,11 @@
 
 namespace {
 
-using opening::kKey;
-using opening::kMemo;
-using opening::kName;
-using opening::kPrice;
-using opening::kQty;
+using basecodes::kKey;
+using basecodes::kMemo;
+using basecodes::kName;
+using basecodes::kPrice;
+using basecodes::kQty;
 
 class OpeningStockWindowTest : public OpeningCompanyTest {
 protected:
@@ -50,7 +50,7 @@ protected:
 
 TEST_F(OpeningStockWindowTest, ANewCompanyEntersItsOpeningStockByDepot)
 {
-    FrmBiv w;
+    basecodes::OpeningStockWindow w;
     EXPECT_EQ(w.LBL_MSG()->text(), "2 개의 자료를 찾았습니다.");
     EXPECT_EQ(w.Combo1()->currentText(), "2024 년");
     EXPECT_EQ(w.Combo1()->itemText(0), "2023 년");
@@ -72,7 +72,7 @@ TEST_F(OpeningStockWindowTest, ANewCompanyEntersItsOpeningStockByDepot)
     EXPECT_EQ(w.rowsGrid().col(), 3);
     int candidates = 0;
     hv::MessageService::setDialogHandler([&](QWidget* d) {
-        auto* help = qobject_cast<HelpBpr*>(d);
+        auto* help = qobject_cast<lookup::ProductPicker*>(d);
         if (!help)
             return 0;
         candidates = help->dataRows();
@@ -90,7 +90,7 @@ TEST_F(OpeningStockWindowTest, ANewCompanyEntersItsOpeningStockByDepot)
     w.saveRow(1);
     EXPECT_EQ(w.LBL_MSG()->text(), "저장이 완료되었습니다.");
     EXPECT_EQ(w.rowsGrid().text(1, 7), "202410001000P1");
-    EXPECT_EQ(GET_STOCK_QTY("1000", "P1", "IVA_PRCODE"), 1200);
+    EXPECT_EQ(lookup::GET_STOCK_QTY("1000", "P1", "IVA_PRCODE"), 1200);
 
     // Reloaded: the stock amount of the rows.
     pickYear(w.Combo1(), "2024 년");
@@ -104,7 +104,7 @@ TEST_F(OpeningStockWindowTest, ANewCompanyEntersItsOpeningStockByDepot)
 
 TEST_F(OpeningStockWindowTest, KeysOfTheRowsGridSaveAndDelete)
 {
-    FrmBiv w;
+    basecodes::OpeningStockWindow w;
     emit w.FLEX()->cellClicked(1, 0);
     ASSERT_TRUE(typeCell(w.IVFLEX(), 1, 1, "볼트"));
     ASSERT_TRUE(typeCell(w.IVFLEX(), 1, 3, "5"));
@@ -125,22 +125,22 @@ TEST_F(OpeningStockWindowTest, KeysOfTheRowsGridSaveAndDelete)
 // goes from the found product to the quantity, the unit price and the memo, and the memo saves.
 TEST_F(OpeningStockWindowTest, EnterMovesOnSoThatEachValueLandsInItsOwnCell)
 {
-    FrmBiv w;
+    basecodes::OpeningStockWindow w;
     w.show();
     emit w.FLEX()->cellClicked(1, 0);
     hv::Grid& g = w.rowsGrid();
-    typeIntoCell(w.IVFLEX(), 1, kName, "볼트");
+    typeIntoCell(w.IVFLEX(), 1, basecodes::kName, "볼트");
     for (const char* value : {"5", "3", "선반 A"})
         typeIntoCell(w.IVFLEX(), g.row(), g.col(), QString::fromUtf8(value));
     EXPECT_EQ(company.scalar("SELECT BIV_QTY || '|' || BIV_UP || '|' || BIV_MEMO FROM BIV"), "5.0|3.0|선반 A");
     EXPECT_EQ(g.row(), 2);
-    EXPECT_EQ(g.col(), kName);
+    EXPECT_EQ(g.col(), basecodes::kName);
     // Enter on a cell not being typed in moves on as well.
-    g.setCurrent(1, kQty);
+    g.setCurrent(1, basecodes::kQty);
     pressKey(w.IVFLEX(), Qt::Key_Return);
-    EXPECT_EQ(g.col(), kPrice);
+    EXPECT_EQ(g.col(), basecodes::kPrice);
     pressKey(w.IVFLEX(), Qt::Key_Return);
-    EXPECT_EQ(g.col(), kMemo);
+    EXPECT_EQ(g.col(), basecodes::kMemo);
 }
 
 // The memo typed into its cell is stored, whether Enter or F4 ends the typing.
@@ -148,15 +148,15 @@ TEST_F(OpeningStockWindowTest, TheMemoTypedIsTheMemoStored)
 {
     for (const int key : {int(Qt::Key_Return), int(Qt::Key_F4)}) {
         run({"DELETE FROM BIV"});
-        FrmBiv w;
+        basecodes::OpeningStockWindow w;
         w.show();
         emit w.FLEX()->cellClicked(1, 0);
-        ASSERT_TRUE(typeCell(w.IVFLEX(), 1, kName, "볼트"));
-        ASSERT_TRUE(typeCell(w.IVFLEX(), 1, kQty, "5"));
-        typeIntoCell(w.IVFLEX(), 1, kMemo, "선반 B", key);
+        ASSERT_TRUE(typeCell(w.IVFLEX(), 1, basecodes::kName, "볼트"));
+        ASSERT_TRUE(typeCell(w.IVFLEX(), 1, basecodes::kQty, "5"));
+        typeIntoCell(w.IVFLEX(), 1, basecodes::kMemo, "선반 B", key);
         EXPECT_EQ(rows(), "202410001000P1|5.0|선반 B") << key;
-        EXPECT_EQ(w.rowsGrid().text(1, kMemo), "선반 B") << key;
-        EXPECT_EQ(w.rowsGrid().text(1, kKey), "202410001000P1") << key;
+        EXPECT_EQ(w.rowsGrid().text(1, basecodes::kMemo), "선반 B") << key;
+        EXPECT_EQ(w.rowsGrid().text(1, basecodes::kKey), "202410001000P1") << key;
     }
 }
 
@@ -166,7 +166,7 @@ TEST_F(OpeningStockWindowTest, TheStartYearLockHoldsOnEveryWrite)
          "('202310001000P1', '2023', '1000', '1000', 'P1', '볼트', 5, 1),"
          "('202410001000P1', '2024', '1000', '1000', 'P1', '볼트', 9, 1)"});
     const QString before = rows();
-    FrmBiv w;
+    basecodes::OpeningStockWindow w;
     emit w.FLEX()->cellClicked(1, 0);  // the year box holds 2024: not the start year
     EXPECT_EQ(lastMessage().title, "수기이월 불가");
     EXPECT_TRUE(lastMessage().text.endsWith("정보화시작 이월년도는 [2023]년입니다."));
@@ -199,7 +199,7 @@ TEST_F(OpeningStockWindowTest, TheStartYearLockHoldsOnEveryWrite)
 TEST_F(OpeningStockWindowTest, SavingNeedsLevelZero)
 {
     session->gWorkLevel = QStringLiteral("2");
-    FrmBiv w;
+    basecodes::OpeningStockWindow w;
     emit w.FLEX()->cellClicked(1, 0);
     EXPECT_FALSE(w.IVFLEX()->colEditable(1));
     EXPECT_FALSE(w.PRLIST()->colEditable(3));
@@ -217,7 +217,7 @@ TEST_F(OpeningStockWindowTest, TheClassPageWritesItsListIntoTheDepotShownWithIts
 {
     run({"INSERT INTO BIV (BIV_ID, BIV_TYEAR, BIV_SAUP, BIV_HACT, PR_CODE, PR_NAME, BIV_QTY, BIV_UP, BIV_MEMO) VALUES "
          "('202410001000P2', '2024', '1000', '1000', 'P2', '너트', 5, 1, '선반 A')"});
-    FrmBiv w;
+    basecodes::OpeningStockWindow w;
     w.showClass();
     EXPECT_EQ(lastMessage().title, "하치장선택");
     emit w.FLEX()->cellClicked(1, 0);

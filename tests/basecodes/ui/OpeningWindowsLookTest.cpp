@@ -45,7 +45,7 @@ protected:
 
 TEST_F(OpeningWindowsLookTest, OpeningBalanceWindowShowsListTotalsAndEntry)
 {
-    FrmBf w;
+    basecodes::OpeningBalanceWindow w;
     w.resize(1200, 700);
     w.show();
     emit w.FLEX()->cellClicked(2, 0);
@@ -60,7 +60,7 @@ TEST_F(OpeningWindowsLookTest, OpeningBalanceWindowShowsListTotalsAndEntry)
 
 TEST_F(OpeningWindowsLookTest, OpeningStockWindowShowsDepotsRowsAndClassPage)
 {
-    FrmBiv w;
+    basecodes::OpeningStockWindow w;
     w.resize(1200, 700);
     w.show();
     emit w.FLEX()->cellClicked(1, 0);

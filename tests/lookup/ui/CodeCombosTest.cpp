@@ -53,7 +53,7 @@ TEST_F(GetBasCodeTest, ItemLayoutFollowsTheOrderArgument)
     };
     for (const LayoutCase& c : cases) {
         box.addItem(QStringLiteral("old entry"));
-        EXPECT_TRUE(GET_BASCODE_COMBO(&box, "A5", c.order, c.firstItem)) << c.order;
+        EXPECT_TRUE(lookup::GET_BASCODE_COMBO(&box, "A5", c.order, c.firstItem)) << c.order;
         EXPECT_EQ(itemsOf(box), c.items) << c.order << "/" << c.firstItem;
         EXPECT_EQ(box.currentIndex(), 0) << c.order;
     }
@@ -63,7 +63,7 @@ TEST_F(GetBasCodeTest, ItemLayoutFollowsTheOrderArgument)
 TEST_F(GetBasCodeTest, MemoOrderSortsByNumberValue)
 {
     ASSERT_TRUE(db.exec("INSERT INTO BAS (BAS_CODE, BS_NAME1, BS_M2) VALUES ('D006', '특별가', '10')"));
-    GET_BASCODE_COMBO(&box, "D0", "BS_M2");
+    lookup::GET_BASCODE_COMBO(&box, "D0", "BS_M2");
     EXPECT_EQ(itemsOf(box), (QStringList{"0  최근거래가", "1  계약단가", "2  최근거래가(계약단가)",
                                          "3  계약단가(최근거래가)", "4  출고가변경후거래가", "10  특별가"}));
     EXPECT_EQ(box.currentIndex(), 0);
@@ -73,7 +73,7 @@ TEST_F(GetBasCodeTest, StandardItemReadsBackItsCodeExactly)
 {
     ASSERT_TRUE(db.exec("INSERT INTO BAS (BAS_CODE, BS_NAME1) VALUES ('Q1', '코드가 짧은 항목'), "
                         "('Q1LONGCODE', '아주 긴 이름을 가진 코드북 항목입니다 그리고 더 깁니다')"));
-    GET_BASCODE_COMBO(&box, "Q1", QString());
+    lookup::GET_BASCODE_COMBO(&box, "Q1", QString());
     ASSERT_EQ(box.count(), 2);
     for (const QString& code : {QStringLiteral("Q1"), QStringLiteral("Q1LONGCODE")}) {
         box.setCurrentIndex(-1);
@@ -86,14 +86,14 @@ TEST_F(GetBasCodeTest, SelectionIsReportedOnceAfterFilling)
 {
     int changes = 0;
     QObject::connect(&box, &QComboBox::currentIndexChanged, [&changes] { ++changes; });
-    GET_BASCODE_COMBO(&box, "A5", QString(), "전체보기");
+    lookup::GET_BASCODE_COMBO(&box, "A5", QString(), "전체보기");
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(box.currentText(), QStringLiteral("전체보기"));
 }
 
 TEST_F(GetBasCodeTest, AGroupWithoutCodesSaysSoExceptManagementClasses)
 {
-    EXPECT_TRUE(GET_BASCODE_COMBO(&box, "QZ", QString(), "전체보기"));
+    EXPECT_TRUE(lookup::GET_BASCODE_COMBO(&box, "QZ", QString(), "전체보기"));
     EXPECT_EQ(itemsOf(box), QStringList{"전체보기"});
     EXPECT_EQ(box.currentIndex(), -1);
     EXPECT_EQ(box.currentText(), QString());
@@ -105,10 +105,10 @@ TEST_F(GetBasCodeTest, AGroupWithoutCodesSaysSoExceptManagementClasses)
 
     hv::MessageService::clearShown();
     ASSERT_TRUE(db.exec("DELETE FROM BAS WHERE SUBSTR(BAS_CODE, 1, 2) = 'MG'"));
-    GET_BASCODE_COMBO(&box, "MG", QString(), "전체보기");
+    lookup::GET_BASCODE_COMBO(&box, "MG", QString(), "전체보기");
     EXPECT_EQ(itemsOf(box), QStringList{"전체보기"});
     EXPECT_EQ(box.currentIndex(), 0);
-    GET_BASCODE_COMBO(&box, "MG", QString());
+    lookup::GET_BASCODE_COMBO(&box, "MG", QString());
     EXPECT_EQ(box.count(), 0);
     EXPECT_TRUE(hv::MessageService::shown().empty());
 }
@@ -116,15 +116,15 @@ TEST_F(GetBasCodeTest, AGroupWithoutCodesSaysSoExceptManagementClasses)
 TEST_F(GetBasCodeTest, AFailedReadBehavesAsAnEmptyGroup)
 {
     session->gDBPro->DBClose();
-    EXPECT_FALSE(GET_BASCODE_COMBO(&box, "A5", QString()));
+    EXPECT_FALSE(lookup::GET_BASCODE_COMBO(&box, "A5", QString()));
     EXPECT_EQ(box.count(), 0);
     ASSERT_EQ(hv::MessageService::shown().size(), 1u);
     EXPECT_EQ(hv::MessageService::shown().front().title, QStringLiteral("시스템코드:A5"));
 
     box.addItem(QStringLiteral("old entry"));
-    EXPECT_FALSE(GET_DEPOT_COMBO(&box, "전체보기"));
+    EXPECT_FALSE(lookup::GET_DEPOT_COMBO(&box, "전체보기"));
     EXPECT_EQ(itemsOf(box), QStringList{"전체보기"});
-    EXPECT_FALSE(GET_PRGROUP_COMBO(&box));
+    EXPECT_FALSE(lookup::GET_PRGROUP_COMBO(&box));
     EXPECT_EQ(box.count(), 0);
     EXPECT_EQ(hv::MessageService::shown().size(), 1u);  // the other fillers show nothing
 }
@@ -133,11 +133,11 @@ TEST_F(GetBasCodeTest, DepotsAndProductGroups)
 {
     ASSERT_TRUE(db.exec("INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE) VALUES ('2001', '가나창고', 'A001'), "
                         "('2002', '매출처갑', 'A002')"));
-    GET_DEPOT_COMBO(&box, "전체보기");
+    lookup::GET_DEPOT_COMBO(&box, "전체보기");
     EXPECT_EQ(itemsOf(box), (QStringList{"전체보기", "2001 가나창고", "1000 우리회사"}));
     EXPECT_EQ(box.currentIndex(), 0);
 
-    GET_PRGROUP_COMBO(&box);
+    lookup::GET_PRGROUP_COMBO(&box);
     EXPECT_EQ(itemsOf(box), (QStringList{"B001 상품", "B002 제품"}));
     EXPECT_EQ(box.currentText(), QStringLiteral("B001 상품"));
 }

@@ -23,7 +23,7 @@ protected:
     {
         run({"INSERT INTO BAS (BAS_CODE, BS_NAME1) VALUES ('A090','빈그룹')",
              "INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE) VALUES ('2001','가나','A002')"});
-        popup = new CtGroupPopup;
+        popup = new lookup::CustomerGroupMenu;
         popup->move(300, 200);
         popup->show();
         popup->activateWindow();
@@ -53,14 +53,14 @@ protected:
         return l->palette().color(QPalette::WindowText);
     }
 
-    QPointer<CtGroupPopup> popup;
+    QPointer<lookup::CustomerGroupMenu> popup;
 };
 
 TEST_F(CtGroupPopupTest, BarFollowsThePointer)
 {
     EXPECT_EQ(popup->size(), QSize(px(2565), px(1440)));
-    EXPECT_EQ(CtGroupPopup::entryCaption(0), QStringLiteral("     그룹신규  (&New)"));
-    EXPECT_EQ(CtGroupPopup::entryCaption(3), QStringLiteral("     취소  (&Cancel)"));
+    EXPECT_EQ(lookup::CustomerGroupMenu::entryCaption(0), QStringLiteral("     그룹신규  (&New)"));
+    EXPECT_EQ(lookup::CustomerGroupMenu::entryCaption(3), QStringLiteral("     취소  (&Cancel)"));
     EXPECT_FALSE(popup->SelBarLine()->isVisible());
 
     mouse(popup->laPOPMenu(0), QEvent::MouseMove);
@@ -75,7 +75,7 @@ TEST_F(CtGroupPopupTest, BarFollowsThePointer)
 
 TEST_F(CtGroupPopupTest, CancelCloses)
 {
-    click(CtGroupPopup::Cancel);
+    click(lookup::CustomerGroupMenu::Cancel);
     EXPECT_FALSE(isOpen());
     EXPECT_TRUE(hv::MessageService::shown().empty());
 }
@@ -84,36 +84,36 @@ TEST_F(CtGroupPopupTest, DeleteTakesOnlyAnUnusedGroup)
 {
     // In use: refused with the group menu's message; the pop-up stays.
     popup->groupCode = QStringLiteral("A002");
-    click(CtGroupPopup::Delete);
+    click(lookup::CustomerGroupMenu::Delete);
     ASSERT_EQ(hv::MessageService::shown().size(), 1U);
     EXPECT_TRUE(hv::MessageService::shown().back().text.startsWith(QStringLiteral("해당그룹에 등록된 거래처가 있습니다.")));
     EXPECT_TRUE(isOpen());
     // No code: nothing is deleted.
     popup->groupCode.clear();
-    click(CtGroupPopup::Delete);
+    click(lookup::CustomerGroupMenu::Delete);
     EXPECT_TRUE(isOpen());
     EXPECT_EQ(company.scalar(QStringLiteral("SELECT COUNT(*) FROM BAS WHERE BAS_CODE LIKE 'A0%'")), QStringLiteral("5"));
 
     popup->groupCode = QStringLiteral("A090");
-    click(CtGroupPopup::Delete);
+    click(lookup::CustomerGroupMenu::Delete);
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(company.scalar(QStringLiteral("SELECT COUNT(*) FROM BAS WHERE BAS_CODE = 'A090'")), QStringLiteral("0"));
 }
 
 TEST_F(CtGroupPopupTest, NewAndChangeOpenTheEditorBelowThePopup)
 {
-    std::vector<std::pair<CodeDialogRequest, QPoint>> opened;
-    click(CtGroupPopup::New);  // no editor set: nothing
-    windowOpeners().codeDialogAt = [&](const CodeDialogRequest& r, const QPoint& p) { opened.emplace_back(r, p); };
+    std::vector<std::pair<lookup::CodeDialogRequest, QPoint>> opened;
+    click(lookup::CustomerGroupMenu::New);  // no editor set: nothing
+    lookup::windowOpeners().codeDialogAt = [&](const lookup::CodeDialogRequest& r, const QPoint& p) { opened.emplace_back(r, p); };
     popup->groupCode = QStringLiteral("A002");
-    click(CtGroupPopup::New);
-    click(CtGroupPopup::Change);
+    click(lookup::CustomerGroupMenu::New);
+    click(lookup::CustomerGroupMenu::Change);
     ASSERT_EQ(opened.size(), 2U);
     EXPECT_EQ(opened[0].first.FRMID, QString());
     EXPECT_EQ(opened[1].first.FRMID, QStringLiteral("A002"));
     EXPECT_EQ(opened[1].first.LaTitle, QStringLiteral("거래처 그룹"));
     EXPECT_EQ(opened[1].second, popup->pos() + QPoint(px(60), px(345)));
-    windowOpeners() = WindowOpeners{};
+    lookup::windowOpeners() = lookup::WindowOpeners{};
 }
 
 TEST_F(CtGroupPopupTest, ClosesWhenAnotherWindowIsActivated)

@@ -41,12 +41,12 @@ QStringList column(const hv::Grid& g, int col)
 
 TEST_F(HelpWindows, CustomerLookupTypeSearchAndPick)
 {
-    HelpCt w;
+    lookup::CustomerPicker w;
     w.GUBUN = QStringLiteral("E");
     EXPECT_EQ(w.windowTitle(), QStringLiteral("거래처 도움창"));
     EXPECT_EQ(w.grid().rows(), 1);  // the caption row only
     bool stayedOnEsc = false;
-    hv::MessageService::setDialogHandler(driveWindow<HelpCt>([&](HelpCt& h) {
+    hv::MessageService::setDialogHandler(driveWindow<lookup::CustomerPicker>([&](lookup::CustomerPicker& h) {
         pressKey(&h, Qt::Key_Escape);
         stayedOnEsc = h.isVisible();
         h.text1()->setText(QStringLiteral("가"));
@@ -68,9 +68,9 @@ TEST_F(HelpWindows, CustomerLookupTypeSearchAndPick)
 
 TEST_F(HelpWindows, ClosingWithoutAPickLeavesTheOutputsEmpty)
 {
-    HelpCt w;
+    lookup::CustomerPicker w;
     bool stayedOnEmptyGrid = false;
-    hv::MessageService::setDialogHandler(driveWindow<HelpCt>([&](HelpCt& h) {
+    hv::MessageService::setDialogHandler(driveWindow<lookup::CustomerPicker>([&](lookup::CustomerPicker& h) {
         h.text1()->setText(QStringLiteral("없는상호"));
         h.search();
         pressKey(h.flex(), Qt::Key_Return);  // no data row: nothing to pick
@@ -89,13 +89,13 @@ TEST_F(HelpWindows, ClosingWithoutAPickLeavesTheOutputsEmpty)
 TEST_F(HelpWindows, GroupFilterListsAtOnceAndAgainAfterTheCustomerDialog)
 {
     QStringList opened;
-    windowOpeners().customerDialog = [&](const QString& code, QWidget*) {
+    lookup::windowOpeners().customerDialog = [&](const QString& code, QWidget*) {
         opened << code;
         company.exec(QStringLiteral("INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE) VALUES ('D002', '물류센터', 'A001')"));
     };
-    HelpCt w;
+    lookup::CustomerPicker w;
     w.CTGPSTR = QStringLiteral("A001");
-    hv::MessageService::setDialogHandler(driveWindow<HelpCt>([&](HelpCt& h) {
+    hv::MessageService::setDialogHandler(driveWindow<lookup::CustomerPicker>([&](lookup::CustomerPicker& h) {
         EXPECT_EQ(column(h.grid(), 0), QStringList({QStringLiteral("1000"), QStringLiteral("D001")}));
         h.command4()->click();
         EXPECT_EQ(column(h.grid(), 0),
@@ -105,16 +105,16 @@ TEST_F(HelpWindows, GroupFilterListsAtOnceAndAgainAfterTheCustomerDialog)
         h.pickRow(3);
     }));
     w.showModal();
-    windowOpeners() = WindowOpeners{};
-    EXPECT_EQ(opened, QStringList({HelpCt::kNewCustomerCode, QStringLiteral("D001")}));
+    lookup::windowOpeners() = lookup::WindowOpeners{};
+    EXPECT_EQ(opened, QStringList({lookup::CustomerPicker::kNewCustomerCode, QStringLiteral("D001")}));
     EXPECT_EQ(w.CTCODE, QStringLiteral("D001"));
     EXPECT_EQ(w.CTNAME, QStringLiteral("제2창고"));
 }
 
 TEST_F(HelpWindows, WithoutAFilterTheGridWaitsAndTabsListByFirstLetter)
 {
-    HelpCt w;
-    hv::MessageService::setDialogHandler(driveWindow<HelpCt>([&](HelpCt& h) {
+    lookup::CustomerPicker w;
+    hv::MessageService::setDialogHandler(driveWindow<lookup::CustomerPicker>([&](lookup::CustomerPicker& h) {
         EXPECT_EQ(h.dataRows(), 0);
         ASSERT_EQ(h.tabOne1()->count(), 15);
         EXPECT_EQ(h.tabOne1()->tabText(14), QStringLiteral("기타"));
@@ -137,10 +137,10 @@ TEST_F(HelpWindows, CodeBookListsItsGroupOnTheFirstShowingOnly)
     const QString firstByName =
         company.scalar(QStringLiteral("SELECT MIN(BS_NAME1) FROM BAS WHERE BAS_CODE LIKE 'ZN%'"));
     ASSERT_GT(regions, 1);
-    HelpBas w;  // the inputs are set after the window is made
+    lookup::CodePicker w;  // the inputs are set after the window is made
     w.BASAA = QStringLiteral("ZN");
     w.BASORD = QStringLiteral("BS_NAME1");
-    hv::MessageService::setDialogHandler(driveWindow<HelpBas>([&](HelpBas& h) {
+    hv::MessageService::setDialogHandler(driveWindow<lookup::CodePicker>([&](lookup::CodePicker& h) {
         EXPECT_EQ(h.dataRows(), regions);
         EXPECT_EQ(h.grid().text(1, 1), firstByName);
         company.exec(QStringLiteral("INSERT INTO BAS (BAS_CODE, BS_NAME1) VALUES ('ZN99', '시험_지역')"));
@@ -166,8 +166,8 @@ TEST_F(HelpWindows, EachLookUpSearchesAndHandsBackItsRow)
     const Case cases[] = {
         {"postal code",
          [] {
-             HelpZip w;
-             hv::MessageService::setDialogHandler(driveWindow<HelpZip>([](HelpZip& h) {
+             lookup::PostalCodePicker w;
+             hv::MessageService::setDialogHandler(driveWindow<lookup::PostalCodePicker>([](lookup::PostalCodePicker& h) {
                  h.text1()->setText(QStringLiteral("역삼"));
                  h.command1()->click();
                  EXPECT_EQ(h.dataRows(), 2);
@@ -179,10 +179,10 @@ TEST_F(HelpWindows, EachLookUpSearchesAndHandsBackItsRow)
          }},
         {"card accounts",
          [] {
-             HelpCtb w;
+             lookup::BankAccountPicker w;
              w.HCTCODE = QStringLiteral("1000");
              w.GUBUN = QStringLiteral("카드");
-             hv::MessageService::setDialogHandler(driveWindow<HelpCtb>([](HelpCtb& h) {
+             hv::MessageService::setDialogHandler(driveWindow<lookup::BankAccountPicker>([](lookup::BankAccountPicker& h) {
                  h.search();
                  EXPECT_EQ(column(h.grid(), 0), QStringList{QStringLiteral("B02")});
                  h.pickRow(1);
@@ -193,8 +193,8 @@ TEST_F(HelpWindows, EachLookUpSearchesAndHandsBackItsRow)
          }},
         {"accounts",
          [] {
-             HelpFn w;
-             hv::MessageService::setDialogHandler(driveWindow<HelpFn>([](HelpFn& h) {
+             lookup::AccountPicker w;
+             hv::MessageService::setDialogHandler(driveWindow<lookup::AccountPicker>([](lookup::AccountPicker& h) {
                  h.text1()->setText(QStringLiteral("보통예금"));
                  h.search();
                  h.pickRow(1);
@@ -206,8 +206,8 @@ TEST_F(HelpWindows, EachLookUpSearchesAndHandsBackItsRow)
          }},
         {"staff",
          [] {
-             HelpSt w;
-             hv::MessageService::setDialogHandler(driveWindow<HelpSt>([](HelpSt& h) {
+             lookup::StaffPicker w;
+             hv::MessageService::setDialogHandler(driveWindow<lookup::StaffPicker>([](lookup::StaffPicker& h) {
                  h.text1()->setText(QStringLiteral("영업"));
                  h.search();
                  h.pickRow(1);
@@ -228,17 +228,17 @@ TEST_F(HelpWindows, EachLookUpSearchesAndHandsBackItsRow)
 TEST_F(HelpWindows, ProductLookupPicksAPresetCandidateAndShowsItsPicture)
 {
     session->gPRNewLock = QStringLiteral("NO");
-    HelpBpr w;
+    lookup::ProductPicker w;
     EXPECT_TRUE(w.command2()->isHidden());
     w.addCandidate(QStringLiteral("PT-2\t*P002\t사과즙\t1L\tEA"));
     w.addCandidate(QStringLiteral("PT-1\t-P001\t사과\t10kg/box\tEA"));
     QString pictureCode;
     hv::MessageService::setDialogHandler([&](QWidget* widget) {
-        if (auto* viewer = qobject_cast<BoxPrPic*>(widget)) {
+        if (auto* viewer = qobject_cast<lookup::ProductPictureViewer*>(widget)) {
             pictureCode = viewer->PRCODE;
             return static_cast<int>(QDialog::Rejected);
         }
-        return driveWindow<HelpBpr>([](HelpBpr& h) {
+        return driveWindow<lookup::ProductPicker>([](lookup::ProductPicker& h) {
             EXPECT_EQ(h.grid().row(), 1);  // the first candidate is current
             pressKey(h.flex(), Qt::Key_F3);
             pressKey(h.flex(), Qt::Key_Return);
@@ -256,18 +256,18 @@ TEST_F(HelpWindows, ProductLookupPicksAPresetCandidateAndShowsItsPicture)
 
 TEST_F(HelpWindows, ProductLookupOwnSearchMarksTaxAndKeepsHiddenColumnsHidden)
 {
-    HelpBpr w;
+    lookup::ProductPicker w;
     EXPECT_FALSE(w.command2()->isHidden());
     // "새품목" opens the quick product dialog without a preset name.
     QStringList presets;
-    windowOpeners().productDialog = [&](QWidget*, const QString& name) {
+    lookup::windowOpeners().productDialog = [&](QWidget*, const QString& name) {
         presets << name;
         return QString();
     };
     w.command2()->click();
-    windowOpeners() = WindowOpeners{};
+    lookup::windowOpeners() = lookup::WindowOpeners{};
     EXPECT_EQ(presets, QStringList{QString()});
-    hv::MessageService::setDialogHandler(driveWindow<HelpBpr>([](HelpBpr& h) {
+    hv::MessageService::setDialogHandler(driveWindow<lookup::ProductPicker>([](lookup::ProductPicker& h) {
         h.text1()->setText(QStringLiteral("8803"));  // a barcode
         h.search();
         ASSERT_EQ(h.dataRows(), 1);
@@ -282,9 +282,9 @@ TEST_F(HelpWindows, ProductLookupOwnSearchMarksTaxAndKeepsHiddenColumnsHidden)
 
 TEST_F(HelpWindows, AFailedReadIsShownAndTheWindowStaysOpen)
 {
-    HelpSt w;
+    lookup::StaffPicker w;
     bool open = false;
-    hv::MessageService::setDialogHandler(driveWindow<HelpSt>([&](HelpSt& h) {
+    hv::MessageService::setDialogHandler(driveWindow<lookup::StaffPicker>([&](lookup::StaffPicker& h) {
         session->gDBPro->DBClose();
         h.text1()->setText(QStringLiteral("김"));
         h.search();
@@ -294,8 +294,8 @@ TEST_F(HelpWindows, AFailedReadIsShownAndTheWindowStaysOpen)
     w.showModal();
     EXPECT_TRUE(open);
     ASSERT_EQ(hv::MessageService::shown().size(), 1u);
-    EXPECT_EQ(hv::MessageService::shown()[0].title, LookupQueries::kFailureTitle);
-    EXPECT_TRUE(hv::MessageService::shown()[0].text.startsWith(LookupQueries::kFailureText));
+    EXPECT_EQ(hv::MessageService::shown()[0].title, lookup::LookupQueries::kFailureTitle);
+    EXPECT_TRUE(hv::MessageService::shown()[0].text.startsWith(lookup::LookupQueries::kFailureText));
     EXPECT_TRUE(w.KeyCode.isEmpty());
 }
 
@@ -308,8 +308,8 @@ TEST_F(HelpWindows, F12ExportsTheGrid)
         opened = file.toLocalFile();
         return true;
     });
-    HelpZip w;
-    hv::MessageService::setDialogHandler(driveWindow<HelpZip>([](HelpZip& h) {
+    lookup::PostalCodePicker w;
+    hv::MessageService::setDialogHandler(driveWindow<lookup::PostalCodePicker>([](lookup::PostalCodePicker& h) {
         h.search();
         pressKey(h.flex(), Qt::Key_F12);
         EXPECT_TRUE(h.isVisible());
@@ -332,7 +332,7 @@ TEST_F(HelpWindows, PictureViewerShowsNameAndSpecificationWithOrWithoutPicture)
     ASSERT_TRUE(product(QStringLiteral("P011"), QStringLiteral("사진없음"), QStringLiteral("규격1"), QStringLiteral("0"),
                         QString(), QString(), dir.filePath(QStringLiteral("missing.png"))));
 
-    BoxPrPic shown;
+    lookup::ProductPictureViewer shown;
     shown.PRCODE = QStringLiteral("P010");
     ASSERT_TRUE(shown.loadProduct());
     EXPECT_TRUE(shown.hasPicture());
@@ -345,13 +345,13 @@ TEST_F(HelpWindows, PictureViewerShowsNameAndSpecificationWithOrWithoutPicture)
     EXPECT_EQ(shown.image1()->size(), frame);
     EXPECT_EQ(frame, QSize(9645 / 15, 7185 / 15));
 
-    BoxPrPic missing;
+    lookup::ProductPictureViewer missing;
     missing.PRCODE = QStringLiteral("P011");
     ASSERT_TRUE(missing.loadProduct());
     EXPECT_FALSE(missing.hasPicture());
     EXPECT_EQ(missing.label1()->text(), QStringLiteral("사진없음"));
 
-    BoxPrPic unknown;
+    lookup::ProductPictureViewer unknown;
     unknown.PRCODE = QStringLiteral("NONE");
     ASSERT_TRUE(unknown.loadProduct());
     EXPECT_EQ(unknown.label1()->text(), QStringLiteral("상품명"));
@@ -382,9 +382,9 @@ TEST_F(HelpWindows, BankAccountsShowEqualNeighbouringNumbersMergedAndPickTheirOw
         "('C002', 'B21', '110-22-333', '국민은행', NULL), ('C002', 'B22', '110-22-333', '국민은행 2', NULL), "
         "('C002', 'B23', '110-22-333', '하나은행', NULL), ('C002', 'B24', '220-1', '농협', NULL), "
         "('C002', 'B25', '110-22-333', '우리은행', NULL)")));
-    HelpCtb w;
+    lookup::BankAccountPicker w;
     w.HCTCODE = QStringLiteral("C002");
-    hv::MessageService::setDialogHandler(driveWindow<HelpCtb>([](HelpCtb& h) {
+    hv::MessageService::setDialogHandler(driveWindow<lookup::BankAccountPicker>([](lookup::BankAccountPicker& h) {
         h.search();
         ASSERT_EQ(column(h.grid(), 0), (QStringList{"B21", "B22", "B23", "B24", "B25"}));
         hv::GridView* view = h.flex();

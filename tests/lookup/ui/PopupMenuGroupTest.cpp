@@ -25,8 +25,8 @@ protected:
              "INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE) VALUES ('2001','가나상사','A002')",
              "INSERT INTO PR (PR_CODE, PR_NAME, KIND_CODE) VALUES ('P1','볼펜','B001')",
              "UPDATE ST SET ST_POST = 'C501'"});
-        MnuPop& m = MNU_POP();
-        windowOpeners() = WindowOpeners{};
+        lookup::PopupMenus& m = lookup::MNU_POP();
+        lookup::windowOpeners() = lookup::WindowOpeners{};
         m.RefStu = 0;
         m.FRMFindChk.clear();
     }
@@ -50,7 +50,7 @@ TEST_F(MnuPopGroupTest, CodeDialogCaptionsByGroup)
         {"C5", "부서 분류", "부서코드", "부서명칭"},
     };
     for (const auto& c : cases) {
-        const auto req = GroupCodeDialog(QString::fromLatin1(c.group), QStringLiteral("X"));
+        const auto req = lookup::GroupCodeDialog(QString::fromLatin1(c.group), QStringLiteral("X"));
         ASSERT_TRUE(req.has_value()) << c.group;
         EXPECT_EQ(req->FRMGU, QString::fromLatin1(c.group));
         EXPECT_EQ(req->FRMID, QStringLiteral("X"));
@@ -58,7 +58,7 @@ TEST_F(MnuPopGroupTest, CodeDialogCaptionsByGroup)
         EXPECT_EQ(req->Label1_0, QString::fromUtf8(c.code));
         EXPECT_EQ(req->Label1_1, QString::fromUtf8(c.name));
     }
-    EXPECT_FALSE(GroupCodeDialog(QStringLiteral("ZA"), QString()).has_value());
+    EXPECT_FALSE(lookup::GroupCodeDialog(QStringLiteral("ZA"), QString()).has_value());
 }
 
 TEST_F(MnuPopGroupTest, DeleteByGroupAndCode)
@@ -66,22 +66,22 @@ TEST_F(MnuPopGroupTest, DeleteByGroupAndCode)
     const struct {
         const char* group;
         const char* code;
-        GroupDeleteState state;
+        lookup::GroupDeleteState state;
         const char* message;  // "" none
         const char* title;
         bool refStuSet;
     } cases[] = {
-        {"A0", "A002", GroupDeleteState::InUse, "해당그룹에 등록된 거래처가 있습니다.", "삭제불가", false},
-        {"B0", "B001", GroupDeleteState::InUse, "해당그룹에 등록된 품목이 있습니다.", "삭제불가", false},
-        {"C5", "C501", GroupDeleteState::InUse, "해당부서에 등록된 사원이 있습니다.", "삭제불가", false},
-        {"A0", "", GroupDeleteState::NoCode, "삭제할 코드를 선택하세요.", "삭제불가", false},
-        {"A0", "A0", GroupDeleteState::NoCode, "삭제할 코드를 선택하세요.", "삭제불가", false},
-        {"A0", "ZA01", GroupDeleteState::NoCode, "삭제할 코드를 선택하세요.", "삭제불가", false},
-        {"A0", "A090", GroupDeleteState::Deleted, "삭제가 완료되었습니다", "완료", true},
-        {"B0", "B090", GroupDeleteState::Deleted, "삭제가 완료되었습니다", "완료", true},
-        {"C5", "C590", GroupDeleteState::Deleted, "삭제가 완료되었습니다", "완료", true},
+        {"A0", "A002", lookup::GroupDeleteState::InUse, "해당그룹에 등록된 거래처가 있습니다.", "삭제불가", false},
+        {"B0", "B001", lookup::GroupDeleteState::InUse, "해당그룹에 등록된 품목이 있습니다.", "삭제불가", false},
+        {"C5", "C501", lookup::GroupDeleteState::InUse, "해당부서에 등록된 사원이 있습니다.", "삭제불가", false},
+        {"A0", "", lookup::GroupDeleteState::NoCode, "삭제할 코드를 선택하세요.", "삭제불가", false},
+        {"A0", "A0", lookup::GroupDeleteState::NoCode, "삭제할 코드를 선택하세요.", "삭제불가", false},
+        {"A0", "ZA01", lookup::GroupDeleteState::NoCode, "삭제할 코드를 선택하세요.", "삭제불가", false},
+        {"A0", "A090", lookup::GroupDeleteState::Deleted, "삭제가 완료되었습니다", "완료", true},
+        {"B0", "B090", lookup::GroupDeleteState::Deleted, "삭제가 완료되었습니다", "완료", true},
+        {"C5", "C590", lookup::GroupDeleteState::Deleted, "삭제가 완료되었습니다", "완료", true},
     };
-    MnuPop& m = MNU_POP();
+    lookup::PopupMenus& m = lookup::MNU_POP();
     for (const auto& c : cases) {
         const QString code = QString::fromLatin1(c.code);
         const bool existed = basExists(code);
@@ -92,18 +92,18 @@ TEST_F(MnuPopGroupTest, DeleteByGroupAndCode)
         m.mnuProcess0_Click(2);
         ASSERT_EQ(hv::MessageService::shown().size(), 1U) << c.code;
         QString expectedText = QString::fromUtf8(c.message);
-        if (c.state == GroupDeleteState::InUse || c.state == GroupDeleteState::NoCode)
+        if (c.state == lookup::GroupDeleteState::InUse || c.state == lookup::GroupDeleteState::NoCode)
             expectedText += kBlanks14;
         EXPECT_EQ(lastMessage().text, expectedText) << c.code;
         EXPECT_EQ(lastMessage().title, QString::fromUtf8(c.title)) << c.code;
         EXPECT_EQ(m.RefStu, c.refStuSet ? -1 : 0) << c.code;
-        EXPECT_EQ(basExists(code), existed && c.state != GroupDeleteState::Deleted) << c.code;
+        EXPECT_EQ(basExists(code), existed && c.state != lookup::GroupDeleteState::Deleted) << c.code;
     }
 }
 
 TEST_F(MnuPopGroupTest, FailedCountOrDeleteIsReported)
 {
-    MnuPop& m = MNU_POP();
+    lookup::PopupMenus& m = lookup::MNU_POP();
     m.FRMGU = QStringLiteral("C5");
     m.FRMID = QStringLiteral("C590");
 
@@ -121,8 +121,8 @@ TEST_F(MnuPopGroupTest, FailedCountOrDeleteIsReported)
     ASSERT_TRUE(company.exec(QStringLiteral("DROP TRIGGER BAS_KEEP")));
     ASSERT_TRUE(company.exec(QStringLiteral("ALTER TABLE ST RENAME COLUMN ST_POST TO ST_POST_X")));
     m.RefStu = 0;
-    const GroupDeleteResult r = DeleteGroupCode(m.FRMGU, m.FRMID);
-    EXPECT_EQ(r.state, GroupDeleteState::CountFailed);
+    const lookup::GroupDeleteResult r = lookup::DeleteGroupCode(m.FRMGU, m.FRMID);
+    EXPECT_EQ(r.state, lookup::GroupDeleteState::CountFailed);
     EXPECT_FALSE(r.description.isEmpty());
     m.mnuProcess0_Click(2);
     EXPECT_TRUE(lastMessage().text.startsWith(QStringLiteral("사용 여부를 확인하지 못해 삭제하지 않았습니다.")));
@@ -133,7 +133,7 @@ TEST_F(MnuPopGroupTest, FailedCountOrDeleteIsReported)
 
 TEST_F(MnuPopGroupTest, NewAndChangeOpenTheCodeDialogOnlyWhenThereIsOne)
 {
-    MnuPop& m = MNU_POP();
+    lookup::PopupMenus& m = lookup::MNU_POP();
     m.FRMGU = QStringLiteral("B0");
     m.FRMID = QStringLiteral("B001");
 
@@ -141,8 +141,8 @@ TEST_F(MnuPopGroupTest, NewAndChangeOpenTheCodeDialogOnlyWhenThereIsOne)
     m.mnuProcess0_Click(0);
     EXPECT_EQ(m.RefStu, 0);
 
-    std::vector<CodeDialogRequest> opened;
-    windowOpeners().codeDialog = [&](const CodeDialogRequest& r) { opened.push_back(r); };
+    std::vector<lookup::CodeDialogRequest> opened;
+    lookup::windowOpeners().codeDialog = [&](const lookup::CodeDialogRequest& r) { opened.push_back(r); };
     m.mnuProcess0_Click(0);
     EXPECT_EQ(m.RefStu, -1);  // closed without saving still reloads
     m.RefStu = 0;
@@ -166,8 +166,8 @@ TEST_F(MnuPopGroupTest, NewAndChangeOpenTheCodeDialogOnlyWhenThereIsOne)
 TEST(MnuPopMenusTest, ItemsAsTheWindowsExpectThem)
 {
     EnsureTestApplication();
-    MnuPop& m = MNU_POP();
-    EXPECT_EQ(&m, &MNU_POP());
+    lookup::PopupMenus& m = lookup::MNU_POP();
+    EXPECT_EQ(&m, &lookup::MNU_POP());
     EXPECT_FALSE(m.isVisible());
     EXPECT_EQ(m.mnuCT->title(), QStringLiteral("거래처"));
     EXPECT_EQ(m.mnuCT_TypeA(0)->text(), QStringLiteral("전체거래처인쇄 "));
@@ -183,7 +183,7 @@ TEST(MnuPopMenusTest, ItemsAsTheWindowsExpectThem)
 }
 
 // Pops the group menu as a window does and picks the item with the keyboard.
-void popAndChoose(MnuPop& m, int index)
+void popAndChoose(lookup::PopupMenus& m, int index)
 {
     QTimer::singleShot(0, [&m, index] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -201,7 +201,7 @@ void popAndChoose(MnuPop& m, int index)
 
 TEST_F(MnuPopGroupTest, PoppedMenuStartsWithNoOutcome)
 {
-    MnuPop& m = MNU_POP();
+    lookup::PopupMenus& m = lookup::MNU_POP();
     m.FRMGU = QStringLiteral("C5");
     m.FRMID = QStringLiteral("C590");
     m.mnuProcess0(4)->setEnabled(false);

@@ -14,7 +14,7 @@
 namespace {
 
 // The rows of a report's data source, fields joined by "|".
-QStringList dataRows(MnuPopReport& r, const QStringList& fields)
+QStringList dataRows(lookup::MnuPopReport& r, const QStringList& fields)
 {
     QStringList out;
     for (r.data.MoveFirst(); !r.data.eof(); r.data.MoveNext()) {
@@ -43,23 +43,23 @@ protected:
             "('2001','K1','P2','1',430,'2024-01-01','2024-12-31'), ('2002','K2','P1','0',95,'2024-02-01','2024-03-01'), "
             "('2001','K3','P1','2',85,'2024-01-01','2024-06-30'), ('2002','K4','P2','77',1,'2024-01-01','2024-01-02')",
         });
-        MNU_POP().printIds.clear();
-        windowOpeners() = WindowOpeners{};
-        windowOpeners().showReport = [this](MnuPopReport&& r) { shown.push_back(std::move(r)); };
+        lookup::MNU_POP().printIds.clear();
+        lookup::windowOpeners() = lookup::WindowOpeners{};
+        lookup::windowOpeners().showReport = [this](lookup::MnuPopReport&& r) { shown.push_back(std::move(r)); };
     }
     void TearDown() override
     {
         session->gComName = savedComName;
-        windowOpeners() = WindowOpeners{};
+        lookup::windowOpeners() = lookup::WindowOpeners{};
     }
 
     QString savedComName;
-    std::vector<MnuPopReport> shown;
+    std::vector<lookup::MnuPopReport> shown;
 };
 
 TEST_F(MnuPopPrintTest, CustomerListWholeAndOneGroup)
 {
-    MnuPop& m = MNU_POP();
+    lookup::PopupMenus& m = lookup::MNU_POP();
     m.cWhereStr = QStringLiteral("A002");
     m.cWhereStrTitle = QStringLiteral("매출처 [A002]");
     m.mnuCT_TypeA_Click(0);
@@ -87,7 +87,7 @@ TEST_F(MnuPopPrintTest, CustomerListWholeAndOneGroup)
 
 TEST_F(MnuPopPrintTest, ContractPricesOfEveryCustomerWithAGrade)
 {
-    MnuPop& m = MNU_POP();
+    lookup::PopupMenus& m = lookup::MNU_POP();
     m.strCTCode = QStringLiteral("3001");  // does not restrict the list
     m.mnuCT_TypeA_Click(2);
     ASSERT_EQ(shown.size(), 1U);
@@ -102,7 +102,7 @@ TEST_F(MnuPopPrintTest, ContractPricesOfEveryCustomerWithAGrade)
 
 TEST_F(MnuPopPrintTest, CustomerCardNeedsACustomer)
 {
-    MnuPop& m = MNU_POP();
+    lookup::PopupMenus& m = lookup::MNU_POP();
     for (const char* code : {"", "9999"}) {
         hv::MessageService::clearShown();
         m.strCTCode = QString::fromLatin1(code);
@@ -115,7 +115,7 @@ TEST_F(MnuPopPrintTest, CustomerCardNeedsACustomer)
     m.strCTCode = QStringLiteral("2001");
     m.mnuCT_TypeA_Click(3);
     ASSERT_EQ(shown.size(), 1U);
-    const MnuPopReport& r = shown[0];
+    const lookup::MnuPopReport& r = shown[0];
     EXPECT_EQ(r.layout, QStringLiteral("DR_CT2"));
     EXPECT_EQ(r.title, QStringLiteral("나라상사"));
     EXPECT_EQ(r.label(QStringLiteral("Section2"), QStringLiteral("lblCTNO")), QStringLiteral("123-45-67890"));
@@ -127,7 +127,7 @@ TEST_F(MnuPopPrintTest, CustomerCardNeedsACustomer)
 
 TEST_F(MnuPopPrintTest, ProductListOneClassOrAll)
 {
-    MnuPop& m = MNU_POP();
+    lookup::PopupMenus& m = lookup::MNU_POP();
     m.PRKIND = QStringLiteral("B001");
     m.cWhereStrTitle = QStringLiteral("상품 [B001]");
     m.mnuPrint_TypeB_Click(0);
@@ -139,7 +139,7 @@ TEST_F(MnuPopPrintTest, ProductListOneClassOrAll)
                                                        QStringLiteral("P1|볼펜|0.5mm|100|과세|상품")}));
     EXPECT_EQ(dataRows(shown[1], {QStringLiteral("COL0"), QStringLiteral("COL6"), QStringLiteral("COL7")}),
               (QStringList{QStringLiteral("P2|면세|"), QStringLiteral("P1|과세|상품"), QStringLiteral("P3||제품")}));
-    for (const MnuPopReport& r : shown) {
+    for (const lookup::MnuPopReport& r : shown) {
         EXPECT_EQ(r.layout, QStringLiteral("DR_PR0"));
         EXPECT_EQ(r.title, QStringLiteral("품목 정보"));
         EXPECT_EQ(r.label(QStringLiteral("Section2"), QStringLiteral("lblPGID")), QStringLiteral("PGM_ID : DR_PR0"));
@@ -151,7 +151,7 @@ TEST_F(MnuPopPrintTest, FailedReadIsShownNotPrinted)
 {
     ASSERT_TRUE(company.exec(QStringLiteral("DROP TABLE CTP")));
     ASSERT_TRUE(company.exec(QStringLiteral("ALTER TABLE PR RENAME COLUMN PR_STD TO PR_STD_X")));
-    MnuPop& m = MNU_POP();
+    lookup::PopupMenus& m = lookup::MNU_POP();
     const std::function<void()> prints[] = {[&] { m.mnuCT_TypeA_Click(2); }, [&] { m.mnuPrint_TypeB_Click(1); }};
     for (const auto& print : prints) {
         hv::MessageService::clearShown();
@@ -165,8 +165,8 @@ TEST_F(MnuPopPrintTest, FailedReadIsShownNotPrinted)
 
 TEST_F(MnuPopPrintTest, UnsetHooksDoNothing)
 {
-    MnuPop& m = MNU_POP();
-    windowOpeners() = WindowOpeners{};
+    lookup::PopupMenus& m = lookup::MNU_POP();
+    lookup::windowOpeners() = lookup::WindowOpeners{};
     m.strCTCode = QStringLiteral("2001");
     for (int i = -1; i <= 4; ++i)
         m.mnuCT_TypeA_Click(i);
@@ -178,23 +178,23 @@ TEST_F(MnuPopPrintTest, UnsetHooksDoNothing)
 
 TEST_F(MnuPopPrintTest, PrintItemsWithoutAPrinterShowDisabled)
 {
-    MnuPop& m = MNU_POP();
-    windowOpeners().printTM = [](const QStringList&) {};
+    lookup::PopupMenus& m = lookup::MNU_POP();
+    lookup::windowOpeners().printTM = [](const QStringList&) {};
     emit m.mnuFORMPTM->aboutToShow();
     emit m.mnuFORMPAC->aboutToShow();
     EXPECT_TRUE(m.mnuFORMPrintTM->isEnabled());
     EXPECT_FALSE(m.mnuFORMPrintAC->isEnabled());
-    windowOpeners().printTM = nullptr;
+    lookup::windowOpeners().printTM = nullptr;
     emit m.mnuFORMPTM->aboutToShow();
     EXPECT_FALSE(m.mnuFORMPrintTM->isEnabled());
 }
 
 TEST_F(MnuPopPrintTest, TaxInvoiceAndVoucherPrintsGetTheIdsTheWindowHandsOver)
 {
-    MnuPop& m = MNU_POP();
+    lookup::PopupMenus& m = lookup::MNU_POP();
     QStringList tm, ac;
-    windowOpeners().printTM = [&](const QStringList& ids) { tm = ids; };
-    windowOpeners().printAC = [&](const QStringList& ids) { ac = ids; };
+    lookup::windowOpeners().printTM = [&](const QStringList& ids) { tm = ids; };
+    lookup::windowOpeners().printAC = [&](const QStringList& ids) { ac = ids; };
     m.printIds = {QStringLiteral("20240101120000ADM"), QStringLiteral("20240101120500ADM")};
     // The statement buffers are the windows' own: the prints do not read them.
     session->gSQLBatch.reset();
@@ -218,12 +218,12 @@ TEST_F(MnuPopPrintTest, DailySummaryFromTheWindowGrid)
     grid.addItem(QStringLiteral("2024-03-01\t가나상사\t'비고'\t1,234\t100\t-50.5"));
     grid.addItem(QStringLiteral("2024-03-02\t나라상사\t\t\t20,000\t"));
 
-    MnuPop& m = MNU_POP();
-    m.daySummary = DailySummarySource{&grid, 1, QStringLiteral("2024-03-01"), QStringLiteral("2024-03-31"),
+    lookup::PopupMenus& m = lookup::MNU_POP();
+    m.daySummary = lookup::DailySummarySource{&grid, 1, QStringLiteral("2024-03-01"), QStringLiteral("2024-03-31"),
                                       QStringLiteral("2001 나라상사")};
     m.mnuFORMPrintDAY_Click();
     ASSERT_EQ(shown.size(), 1U);
-    MnuPopReport& r = shown[0];
+    lookup::MnuPopReport& r = shown[0];
     EXPECT_EQ(r.title, QStringLiteral("일일 입고내역 집계"));
     EXPECT_EQ(r.caption, r.title);
     EXPECT_TRUE(r.landscape);
@@ -253,7 +253,7 @@ TEST_F(MnuPopPrintTest, DailySummaryFromTheWindowGrid)
     EXPECT_EQ(lastMessage().text, QStringLiteral("임시파일생성에 실패해습니다."));
     EXPECT_EQ(lastMessage().title, QStringLiteral("오류"));
     EXPECT_EQ(shown.size(), 1U);
-    m.daySummary = DailySummarySource{};
+    m.daySummary = lookup::DailySummarySource{};
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(company.ok()) << company.error().toStdString();
-        window = new FrmZip;
+        window = new lookup::PostalCodeWindow;
         window->resize(1280, 640);
         window->show();
         QApplication::processEvents();
@@ -51,10 +51,10 @@ protected:
     void addRow(const QString& zip, const QString& sido, const QString& gugun, const QString& dong)
     {
         press(0);
-        type(ZipTable::ZIPCODE, zip);
-        type(ZipTable::SIDO, sido);
-        type(ZipTable::GUGUN, gugun);
-        type(ZipTable::DONG, dong);
+        type(lookup::PostalCodeTable::ZIPCODE, zip);
+        type(lookup::PostalCodeTable::SIDO, sido);
+        type(lookup::PostalCodeTable::GUGUN, gugun);
+        type(lookup::PostalCodeTable::DONG, dong);
         press(2);
     }
 
@@ -74,7 +74,7 @@ protected:
         const hv::Grid& g = window->grid();
         QStringList out;
         for (int r = g.fixedRows(); r < g.rows(); ++r)
-            out << g.text(r, 0) + QLatin1Char('|') + g.text(r, ZipTable::DONG);
+            out << g.text(r, 0) + QLatin1Char('|') + g.text(r, lookup::PostalCodeTable::DONG);
         return out;
     }
 
@@ -107,7 +107,7 @@ protected:
     }
 
     TestCompany company;
-    QPointer<FrmZip> window;
+    QPointer<lookup::PostalCodeWindow> window;
 };
 
 TEST_F(FrmZipTest, OpensOnTheFirstProvinceInBrowseMode)
@@ -134,30 +134,30 @@ TEST_F(FrmZipTest, AddPickUpdateAndDeleteThroughTheWindow)
     addRow(QStringLiteral("135080"), QStringLiteral("서울"), QStringLiteral("강남구"), QStringLiteral("역삼동"));
     EXPECT_EQ(lastText(), QStringLiteral("저장이 완료되었습니다."));
     EXPECT_TRUE(window->Command1(0)->isVisible());
-    EXPECT_TRUE(window->Text1(ZipTable::ZIPCODE)->text().isEmpty());
+    EXPECT_TRUE(window->Text1(lookup::PostalCodeTable::ZIPCODE)->text().isEmpty());
     addRow(QStringLiteral("135-081"), QStringLiteral("서울"), QStringLiteral("강남구"), QStringLiteral("삼성동"));
     EXPECT_EQ(zipRow(QStringLiteral("1")), QStringLiteral("135-080|서울|강남구|역삼동"));
     EXPECT_EQ(zipRow(QStringLiteral("2")), QStringLiteral("135-081|서울|강남구|삼성동"));
 
     // A refused code stays as typed and takes the focus.
     press(0);
-    type(ZipTable::ZIPCODE, QStringLiteral("12"));
+    type(lookup::PostalCodeTable::ZIPCODE, QStringLiteral("12"));
     press(2);
     EXPECT_EQ(lastText(), QStringLiteral("우편번호를 확인바랍니다.           "));
-    EXPECT_EQ(window->Text1(ZipTable::ZIPCODE)->text(), QStringLiteral("12"));
+    EXPECT_EQ(window->Text1(lookup::PostalCodeTable::ZIPCODE)->text(), QStringLiteral("12"));
 
     // Pick the second row of 서울 and move it to 경기.
     press(2);  // still refused; new mode stays
-    type(ZipTable::ZIPCODE, QString());
+    type(lookup::PostalCodeTable::ZIPCODE, QString());
     showTab(QStringLiteral("서울"));
     EXPECT_EQ(gridRows(), (QStringList{QStringLiteral("1|역삼동"), QStringLiteral("2|삼성동")}));
     doubleClick(2, 3);
     EXPECT_TRUE(window->Text1(0)->text().isEmpty()) << "no picking in new mode";
     addRow(QStringLiteral("100011"), QStringLiteral("서울"), QStringLiteral("중구"), QStringLiteral("명동"));
     doubleClick(2, 3);
-    EXPECT_EQ(window->Text1(ZipTable::SEQ)->text(), QStringLiteral("2"));
-    EXPECT_EQ(window->Text1(ZipTable::DONG)->text(), QStringLiteral("삼성동"));
-    type(ZipTable::SIDO, QStringLiteral("경기"));
+    EXPECT_EQ(window->Text1(lookup::PostalCodeTable::SEQ)->text(), QStringLiteral("2"));
+    EXPECT_EQ(window->Text1(lookup::PostalCodeTable::DONG)->text(), QStringLiteral("삼성동"));
+    type(lookup::PostalCodeTable::SIDO, QStringLiteral("경기"));
     press(2);
     EXPECT_EQ(zipRow(QStringLiteral("2")), QStringLiteral("135-081|경기|강남구|삼성동"));
     EXPECT_EQ(gridRows(), (QStringList{QStringLiteral("1|역삼동"), QStringLiteral("3|명동")}))
@@ -173,7 +173,7 @@ TEST_F(FrmZipTest, AddPickUpdateAndDeleteThroughTheWindow)
     press(1);
     EXPECT_EQ(lastText(), QStringLiteral("저장이 완료되었습니다."));
     EXPECT_EQ(company.scalar(QStringLiteral("SELECT COUNT(*) FROM ZIP")), QStringLiteral("2"));
-    EXPECT_TRUE(window->Text1(ZipTable::SEQ)->text().isEmpty());
+    EXPECT_TRUE(window->Text1(lookup::PostalCodeTable::SEQ)->text().isEmpty());
     EXPECT_TRUE(gridRows().isEmpty()) << "the deleted row is gone from the list at once";
     showTab(QStringLiteral("서울"));
     addRow(QStringLiteral("100012"), QStringLiteral("서울"), QStringLiteral("중구"), QStringLiteral("을지로"));
@@ -193,8 +193,8 @@ TEST_F(FrmZipTest, RowsOfNoProvinceAreReachableUnderTheLastTab)
     press(2);
     EXPECT_EQ(hv::MessageService::shown().back().title, QStringLiteral("시도 확인"));
     EXPECT_TRUE(lastText().contains(QStringLiteral("강원, 경기"))) << lastText().toStdString();
-    EXPECT_TRUE(window->Text1(ZipTable::SIDO)->hasFocus());
-    type(ZipTable::SIDO, QStringLiteral("서울"));
+    EXPECT_TRUE(window->Text1(lookup::PostalCodeTable::SIDO)->hasFocus());
+    type(lookup::PostalCodeTable::SIDO, QStringLiteral("서울"));
     press(2);
     EXPECT_EQ(lastText(), QStringLiteral("저장이 완료되었습니다."));
     EXPECT_TRUE(gridRows().isEmpty());
@@ -220,7 +220,7 @@ TEST_F(FrmZipTest, TownTypedIntoTheGridListsThatTown)
     };
     for (const auto& c : cases) {
         showTab(QStringLiteral("서울"));
-        ASSERT_TRUE(model->setData(model->index(2, ZipTable::DONG), QString::fromUtf8(c.typed), Qt::EditRole));
+        ASSERT_TRUE(model->setData(model->index(2, lookup::PostalCodeTable::DONG), QString::fromUtf8(c.typed), Qt::EditRole));
         QApplication::processEvents();
         EXPECT_EQ(gridRows(), c.rows) << c.typed;
     }
@@ -255,7 +255,7 @@ TEST_F(FrmZipTest, ActivationAsAChildWindowClearsBoxesAndKey)
     QMdiArea area;
     area.resize(1400, 800);
     area.show();
-    auto* zip = new FrmZip;
+    auto* zip = new lookup::PostalCodeWindow;
     QMdiSubWindow* zipSub = area.addSubWindow(zip);
     QMdiSubWindow* other = area.addSubWindow(new QWidget);
     zipSub->show();
@@ -266,16 +266,16 @@ TEST_F(FrmZipTest, ActivationAsAChildWindowClearsBoxesAndKey)
 
     showTab(QStringLiteral("서울"));
     doubleClick(1, 0);
-    ASSERT_EQ(zip->Text1(ZipTable::SEQ)->text(), QStringLiteral("1"));
+    ASSERT_EQ(zip->Text1(lookup::PostalCodeTable::SEQ)->text(), QStringLiteral("1"));
     hv::MessageService::show(QStringLiteral("확인"));  // a message box over the window is no activation
     QApplication::processEvents();
-    EXPECT_EQ(zip->Text1(ZipTable::SEQ)->text(), QStringLiteral("1"));
+    EXPECT_EQ(zip->Text1(lookup::PostalCodeTable::SEQ)->text(), QStringLiteral("1"));
 
     area.setActiveSubWindow(other);
     area.setActiveSubWindow(zipSub);
     QApplication::processEvents();
-    EXPECT_TRUE(zip->Text1(ZipTable::SEQ)->text().isEmpty());
-    EXPECT_TRUE(zip->Text1(ZipTable::DONG)->text().isEmpty());
+    EXPECT_TRUE(zip->Text1(lookup::PostalCodeTable::SEQ)->text().isEmpty());
+    EXPECT_TRUE(zip->Text1(lookup::PostalCodeTable::DONG)->text().isEmpty());
     EXPECT_TRUE(zip->state().key.isEmpty());
 
     // Saved now, the typed row is added, the picked one left alone.

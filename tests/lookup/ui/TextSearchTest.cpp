@@ -24,7 +24,7 @@ protected:
     }
 
     // The account search for the own company "1000".
-    static QString accountsOf1000(QLineEdit* b) { return HELP_CTB_FIND(b, QStringLiteral("1000")); }
+    static QString accountsOf1000(QLineEdit* b) { return lookup::HELP_CTB_FIND(b, QStringLiteral("1000")); }
 
     // Rows of the grid as Tab-joined texts.
     static QStringList rowsOf(const hv::Grid& g)
@@ -60,7 +60,7 @@ TEST_F(TextSearches, CustomerSearchFillsOneHitAtOnce)
         {"C009", "C009 C001무역"},  // a whole code
     };
     for (const auto& c : cases) {
-        EXPECT_TRUE(run(QString::fromUtf8(c.typed), HELP_CT_SEARCH)) << c.typed;
+        EXPECT_TRUE(run(QString::fromUtf8(c.typed), lookup::HELP_CT_SEARCH)) << c.typed;
         EXPECT_EQ(box.text(), QString::fromUtf8(c.box)) << c.typed;
     }
     EXPECT_EQ(windows, 0);
@@ -70,7 +70,7 @@ TEST_F(TextSearches, CustomerSearchListsSeveralHitsAsCandidates)
 {
     QStringList candidates;
     QString searchText = QStringLiteral("unset");
-    hv::MessageService::setDialogHandler(driveWindow<HelpCt>([&](HelpCt& h) {
+    hv::MessageService::setDialogHandler(driveWindow<lookup::CustomerPicker>([&](lookup::CustomerPicker& h) {
         ++windows;
         candidates = rowsOf(h.grid());
         searchText = h.text1()->text();
@@ -78,7 +78,7 @@ TEST_F(TextSearches, CustomerSearchListsSeveralHitsAsCandidates)
         h.pickRow(2);
     }));
     // "C001" is one customer's code and occurs in another's name.
-    EXPECT_TRUE(run(QStringLiteral("C001"), HELP_CT_SEARCH));
+    EXPECT_TRUE(run(QStringLiteral("C001"), lookup::HELP_CT_SEARCH));
     EXPECT_EQ(windows, 1);
     candidates.sort();
     EXPECT_EQ(candidates, QStringList({QStringLiteral("C001\t가나상사\t김대표\t\t02-111-2222\t서울 강남구 역삼동 1"),
@@ -91,7 +91,7 @@ TEST_F(TextSearches, CustomerSearchListsSeveralHitsAsCandidates)
 TEST_F(TextSearches, CustomerSearchWithoutHitsOpensTheLookUpWithTheText)
 {
     QString searchText;
-    hv::MessageService::setDialogHandler(driveWindow<HelpCt>([&](HelpCt& h) {
+    hv::MessageService::setDialogHandler(driveWindow<lookup::CustomerPicker>([&](lookup::CustomerPicker& h) {
         searchText = h.text1()->text();
         EXPECT_EQ(h.dataRows(), 0);
         if (searchText == QStringLiteral("나라")) {
@@ -99,44 +99,44 @@ TEST_F(TextSearches, CustomerSearchWithoutHitsOpensTheLookUpWithTheText)
             h.pickRow(1);
         }
     }));
-    EXPECT_FALSE(run(QStringLiteral("없는'상호"), HELP_CT_SEARCH));  // closed without a pick
+    EXPECT_FALSE(run(QStringLiteral("없는'상호"), lookup::HELP_CT_SEARCH));  // closed without a pick
     EXPECT_EQ(searchText, QStringLiteral("없는'상호"));
     EXPECT_TRUE(box.text().isEmpty());
 
     // HELP_CT_BY_NAME opens the look-up with the text for several hits too.
-    EXPECT_TRUE(run(QStringLiteral("나라"), HELP_CT_BY_NAME));
+    EXPECT_TRUE(run(QStringLiteral("나라"), lookup::HELP_CT_BY_NAME));
     EXPECT_EQ(box.text(), QStringLiteral("나라식품"));
-    EXPECT_EQ(BoxTag(&box), QStringLiteral("C003"));
+    EXPECT_EQ(lookup::BoxTag(&box), QStringLiteral("C003"));
     searchText.clear();
-    EXPECT_FALSE(run(QStringLiteral("가"), HELP_CT_BY_NAME));
+    EXPECT_FALSE(run(QStringLiteral("가"), lookup::HELP_CT_BY_NAME));
     EXPECT_EQ(searchText, QStringLiteral("가"));
-    EXPECT_TRUE(box.text().isEmpty() && BoxTag(&box).isEmpty());
+    EXPECT_TRUE(box.text().isEmpty() && lookup::BoxTag(&box).isEmpty());
 }
 
 TEST_F(TextSearches, ByNameAndStaffSearchesKeepTheCodeInTheTag)
 {
     hv::MessageService::setDialogHandler([&](QWidget*) { ++windows; return 0; });
-    EXPECT_TRUE(run(QStringLiteral("C001"), HELP_CT_BY_NAME));  // the name "C001무역", not the code
+    EXPECT_TRUE(run(QStringLiteral("C001"), lookup::HELP_CT_BY_NAME));  // the name "C001무역", not the code
     EXPECT_EQ(box.text(), QStringLiteral("C001무역"));
-    EXPECT_EQ(BoxTag(&box), QStringLiteral("C009"));
-    EXPECT_TRUE(run(QStringLiteral("S002"), HELP_ST_FIND));
+    EXPECT_EQ(lookup::BoxTag(&box), QStringLiteral("C009"));
+    EXPECT_TRUE(run(QStringLiteral("S002"), lookup::HELP_ST_FIND));
     EXPECT_EQ(box.text(), QStringLiteral("김관리"));
-    EXPECT_EQ(BoxTag(&box), QStringLiteral("S002"));
-    EXPECT_TRUE(run(QStringLiteral("_"), HELP_ST_FIND));
-    EXPECT_EQ(BoxTag(&box), QStringLiteral("S003"));
+    EXPECT_EQ(lookup::BoxTag(&box), QStringLiteral("S002"));
+    EXPECT_TRUE(run(QStringLiteral("_"), lookup::HELP_ST_FIND));
+    EXPECT_EQ(lookup::BoxTag(&box), QStringLiteral("S003"));
     EXPECT_EQ(windows, 0);
 
     QString searchText;
-    hv::MessageService::setDialogHandler(driveWindow<HelpSt>([&](HelpSt& h) {
+    hv::MessageService::setDialogHandler(driveWindow<lookup::StaffPicker>([&](lookup::StaffPicker& h) {
         searchText = h.text1()->text();
         EXPECT_EQ(h.dataRows(), 0);  // several hits are no candidates here
         h.search();
         h.pickRow(1);
     }));
-    EXPECT_TRUE(run(QStringLiteral("김"), HELP_ST_FIND));
+    EXPECT_TRUE(run(QStringLiteral("김"), lookup::HELP_ST_FIND));
     EXPECT_EQ(searchText, QStringLiteral("김"));
     EXPECT_EQ(box.text(), QStringLiteral("김관리"));
-    EXPECT_EQ(BoxTag(&box), QStringLiteral("S002"));
+    EXPECT_EQ(lookup::BoxTag(&box), QStringLiteral("S002"));
 }
 
 TEST_F(TextSearches, AccountSearchStaysWithTheCustomer)
@@ -149,7 +149,7 @@ TEST_F(TextSearches, AccountSearchStaysWithTheCustomer)
     QString owner;
     QStringList candidates;
     QStringList ownSearch;
-    hv::MessageService::setDialogHandler(driveWindow<HelpCtb>([&](HelpCtb& h) {
+    hv::MessageService::setDialogHandler(driveWindow<lookup::BankAccountPicker>([&](lookup::BankAccountPicker& h) {
         owner = h.HCTCODE;
         candidates = rowsOf(h.grid());
         h.pickRow(2);
@@ -162,7 +162,7 @@ TEST_F(TextSearches, AccountSearchStaysWithTheCustomer)
     EXPECT_EQ(box.text(), QStringLiteral("B02"));
 
     // No hit: the text goes into the window, whose own search leaves the cards out.
-    hv::MessageService::setDialogHandler(driveWindow<HelpCtb>([&](HelpCtb& h) {
+    hv::MessageService::setDialogHandler(driveWindow<lookup::BankAccountPicker>([&](lookup::BankAccountPicker& h) {
         EXPECT_EQ(h.text1()->text(), QStringLiteral("없음"));
         h.text1()->clear();
         h.search();
@@ -182,31 +182,31 @@ TEST_F(TextSearches, ProductSearchMarksTheTaxOfCandidates)
     } direct[] = {{"P003", "P003 배"}, {"8801", "P001 사과"}, {"PT-2", "P002 사과즙"}, {"%", "P004 50%세일상품"},
                   {"/A4", "P003 배"}};
     for (const auto& c : direct) {
-        EXPECT_TRUE(run(QString::fromUtf8(c.typed), HELP_PR_SEARCH)) << c.typed;
+        EXPECT_TRUE(run(QString::fromUtf8(c.typed), lookup::HELP_PR_SEARCH)) << c.typed;
         EXPECT_EQ(box.text(), QString::fromUtf8(c.box)) << c.typed;
     }
     EXPECT_EQ(windows, 0);
 
     QStringList candidates;
-    hv::MessageService::setDialogHandler(driveWindow<HelpBpr>([&](HelpBpr& h) {
+    hv::MessageService::setDialogHandler(driveWindow<lookup::ProductPicker>([&](lookup::ProductPicker& h) {
         candidates = rowsOf(h.grid());
         for (int r = 1; r <= h.dataRows(); ++r) {
             if (h.grid().text(r, 1) == QStringLiteral("-P001"))
                 h.pickRow(r);
         }
     }));
-    EXPECT_TRUE(run(QStringLiteral("사과"), HELP_PR_SEARCH));
+    EXPECT_TRUE(run(QStringLiteral("사과"), lookup::HELP_PR_SEARCH));
     candidates.sort();
     EXPECT_EQ(candidates, QStringList({QStringLiteral("PT-1\t-P001\t사과\t10kg/box\tEA\t\t\t\t"),
                                        QStringLiteral("PT-2\t*P002\t사과즙\t1L\tEA\t\t\t\t")}));
     EXPECT_EQ(box.text(), QStringLiteral("-P001 사과"));
-    EXPECT_EQ(StripTaxMark(box.text()), QStringLiteral("P001 사과"));
+    EXPECT_EQ(lookup::StripTaxMark(box.text()), QStringLiteral("P001 사과"));
 }
 
 TEST_F(TextSearches, ProductSearchWithoutHitsUsesTheWindowsOwnSearch)
 {
     QString searchText;
-    hv::MessageService::setDialogHandler(driveWindow<HelpBpr>([&](HelpBpr& h) {
+    hv::MessageService::setDialogHandler(driveWindow<lookup::ProductPicker>([&](lookup::ProductPicker& h) {
         searchText = h.text1()->text();
         h.text1()->setText(QStringLiteral("10kg"));
         h.search();                         // the window's own search does not read "/"
@@ -215,7 +215,7 @@ TEST_F(TextSearches, ProductSearchWithoutHitsUsesTheWindowsOwnSearch)
         h.search();
         h.pickRow(1);
     }));
-    EXPECT_TRUE(run(QStringLiteral("/없는규격"), HELP_PR_SEARCH));
+    EXPECT_TRUE(run(QStringLiteral("/없는규격"), lookup::HELP_PR_SEARCH));
     EXPECT_EQ(searchText, QStringLiteral("/없는규격"));
     EXPECT_EQ(box.text(), QStringLiteral("P001 사과"));  // a taxable product's blank mark is trimmed away
 
@@ -224,22 +224,22 @@ TEST_F(TextSearches, ProductSearchWithoutHitsUsesTheWindowsOwnSearch)
         const char* out;
     } marks[] = {{"*P1", "P1"}, {"-P1", "P1"}, {"@P1", "P1"}, {"P1", "P1"}, {"", ""}, {"**", "*"}};
     for (const auto& m : marks)
-        EXPECT_EQ(StripTaxMark(QString::fromUtf8(m.in)), QString::fromUtf8(m.out)) << m.in;
+        EXPECT_EQ(lookup::StripTaxMark(QString::fromUtf8(m.in)), QString::fromUtf8(m.out)) << m.in;
 }
 
 TEST_F(TextSearches, AFailedReadIsShownAndTheBoxKeepsItsText)
 {
     hv::MessageService::setDialogHandler([&](QWidget*) { ++windows; return 0; });
     session->gDBPro->DBClose();
-    EXPECT_FALSE(run(QStringLiteral("가나"), HELP_CT_SEARCH));
+    EXPECT_FALSE(run(QStringLiteral("가나"), lookup::HELP_CT_SEARCH));
     EXPECT_EQ(box.text(), QStringLiteral("가나"));
-    EXPECT_FALSE(run(QStringLiteral("사과"), HELP_PR_SEARCH));
-    EXPECT_FALSE(run(QStringLiteral("김"), HELP_ST_FIND));
-    EXPECT_FALSE(run(QStringLiteral("가"), HELP_CT_BY_NAME));
+    EXPECT_FALSE(run(QStringLiteral("사과"), lookup::HELP_PR_SEARCH));
+    EXPECT_FALSE(run(QStringLiteral("김"), lookup::HELP_ST_FIND));
+    EXPECT_FALSE(run(QStringLiteral("가"), lookup::HELP_CT_BY_NAME));
     EXPECT_EQ(run(QStringLiteral("B0"), accountsOf1000), QString());
     EXPECT_EQ(box.text(), QStringLiteral("B0"));
     EXPECT_EQ(windows, 0);
     ASSERT_EQ(hv::MessageService::shown().size(), 5u);
     for (const auto& m : hv::MessageService::shown())
-        EXPECT_EQ(m.title, LookupQueries::kFailureTitle);
+        EXPECT_EQ(m.title, lookup::LookupQueries::kFailureTitle);
 }

@@ -40,7 +40,7 @@ protected:
     }
     void open()
     {
-        window = new FrmCt;
+        window = new masters::CustomerWindow;
         window->resize(1400, 800);
         window->show();
         QApplication::processEvents();
@@ -84,7 +84,7 @@ protected:
         return shown.empty() ? QString() : shown.back().text;
     }
 
-    QPointer<FrmCt> window;
+    QPointer<masters::CustomerWindow> window;
     hv::MsgAnswer answer = hv::MsgAnswer::Yes;
 };
 
@@ -232,8 +232,8 @@ TEST_F(CustomerWindowTest, SubListsGuardTheirEditorsAndDeleteTheirRows)
     window->editContract = [&](const QString& id, const QString& code, const QString& title) {
         opened << id + "|" + code + "|" + title;
     };
-    window->TabOne1()->setCurrentIndex(FrmCt::Contracts);
-    window->openSubEditor(FrmCt::Contracts);
+    window->TabOne1()->setCurrentIndex(masters::CustomerWindow::Contracts);
+    window->openSubEditor(masters::CustomerWindow::Contracts);
     EXPECT_EQ(lastMessage(), "신규등록중이거나 거래처를 선택하지 않으면 [계약]을 등록할 수 없습니다.");
     EXPECT_TRUE(opened.isEmpty());
 
@@ -242,27 +242,27 @@ TEST_F(CustomerWindowTest, SubListsGuardTheirEditorsAndDeleteTheirRows)
     ASSERT_EQ(window->grid(2).rows(), 3);  // the contract and the empty row
     EXPECT_EQ(window->grid(2).text(1, 6), "");  // open-ended
     window->grid(2).setCurrent(1, 0);
-    window->openSubEditor(FrmCt::Contracts);
+    window->openSubEditor(masters::CustomerWindow::Contracts);
     EXPECT_EQ(opened, QStringList({QStringLiteral("2004P01|2004|2004 계약처")}));
 
     window->searchColumn(2, 2, QStringLiteral("펜"));
     EXPECT_EQ(window->LBL_MSG()->text(), "1 개의 자료를 찾았습니다.");
     window->searchColumn(2, 4, QStringLiteral("9"));
     EXPECT_EQ(window->LBL_MSG()->text(), "0 개의 자료를 찾았습니다.");
-    window->subList(FrmCt::Contracts);
+    window->subList(masters::CustomerWindow::Contracts);
 
     window->grid(2).setCurrent(1, 0);
     window->deleteCurrent();
     EXPECT_EQ(hv::MessageService::shown().back().text, "[2004P01] 을 삭제하시겠습니까?");
     EXPECT_EQ(company.scalar("SELECT COUNT(*) FROM CTP"), "0");
 
-    window->TabOne1()->setCurrentIndex(FrmCt::Callers);
+    window->TabOne1()->setCurrentIndex(masters::CustomerWindow::Callers);
     window->grid(6).setCurrent(1, 0);
     window->deleteCurrent();
     EXPECT_EQ(company.scalar("SELECT COUNT(*) FROM CTCALL"), "0");
     EXPECT_EQ(company.scalar("SELECT COUNT(*) FROM CT WHERE CT_CODE = '2004'"), "1");
 
-    window->TabOne1()->setCurrentIndex(FrmCt::MemoTab);
+    window->TabOne1()->setCurrentIndex(masters::CustomerWindow::MemoTab);
     window->txmemo(1)->setPlainText(QStringLiteral("인쇄할 메모"));
     window->Command3(4)->click();
     EXPECT_EQ(company.scalar("SELECT CT_MEMO1 FROM CTMEMO WHERE CT_CODE = '2004'"), "인쇄할 메모");
@@ -297,8 +297,8 @@ TEST_F(CustomerWindowTest, UploadTabReadsChecksAndUploads)
     {
         hv::SpreadsheetWriter w(file);
         w.addSheet(QStringLiteral("Sheet4"));
-        for (int c = 0; c < customer::upload::kColumns; ++c)
-            w.writeText(0, c, customer::upload::Titles().at(c));
+        for (int c = 0; c < masters::upload::kColumns; ++c)
+            w.writeText(0, c, masters::upload::Titles().at(c));
         w.writeText(1, 1, QStringLiteral("업로드상사"));
         w.writeText(1, 2, QStringLiteral("A002"));
         w.writeText(1, 21, QStringLiteral("0"));
@@ -404,7 +404,7 @@ TEST_F(CustomerWindowTest, LooksUsable)
     window->selectCustomer(1);
     const QDir dir(company.folder());
     EXPECT_TRUE(window->grab().save(dir.filePath(QStringLiteral("hv_customer_window.png"))));
-    for (int i = 0; i < FrmCt::kBoxCount; ++i) {
+    for (int i = 0; i < masters::CustomerWindow::kBoxCount; ++i) {
         EXPECT_GT(window->txBox(i)->width(), 30) << i;
         EXPECT_GE(window->txBox(i)->height(), window->txBox(i)->sizeHint().height() - 2) << i;
     }

@@ -29,9 +29,9 @@ protected:
     void TearDown() override { hv::MessageService::clearDialogHandler(); }
 
     // Opens a dialog with the text handed over, lets `act` work on it, and returns PRNAME.
-    QString open(const QString& handed, const std::function<void(NewPr&)>& act)
+    QString open(const QString& handed, const std::function<void(masters::ProductQuickDialog&)>& act)
     {
-        NewPr dialog;
+        masters::ProductQuickDialog dialog;
         dialog.PRNAME = handed;
         hv::MessageService::setDialogHandler([&](QWidget*) {
             act(dialog);
@@ -50,7 +50,7 @@ protected:
 
 TEST_F(NewPrTest, SavesUnderTheNextCodeWithTheCodeAsBarcodeAndRemembersTheTaxClass)
 {
-    const QString name = open("펜", [](NewPr& d) {
+    const QString name = open("펜", [](masters::ProductQuickDialog& d) {
         d.show();
         EXPECT_FALSE(d.grab().isNull());
         EXPECT_EQ(d.txBox(0)->text(), "*****");
@@ -69,7 +69,7 @@ TEST_F(NewPrTest, SavesUnderTheNextCodeWithTheCodeAsBarcodeAndRemembersTheTaxCla
     EXPECT_EQ(hv::Settings::get("품목", "과세구분"), "1");
 
     // The next opening starts on the remembered class; a scanned number goes into the barcode.
-    open("8801234", [](NewPr& d) {
+    open("8801234", [](masters::ProductQuickDialog& d) {
         EXPECT_EQ(d.Combo1(1)->currentIndex(), 1);
         EXPECT_EQ(d.txBox(4)->text(), "8801234");
         EXPECT_EQ(d.txBox(1)->text(), "");
@@ -85,7 +85,7 @@ TEST_F(NewPrTest, ManualCodesAreTypedAndChecked)
 {
     session->gPRCodeMode = QStringLiteral("수동");
     session->gPRCodeLen = 4;
-    const QString name = open("볼트", [](NewPr& d) {
+    const QString name = open("볼트", [](masters::ProductQuickDialog& d) {
         ASSERT_FALSE(d.txBox(0)->isReadOnly());
         d.Text1()->setText("B001 상품");
         d.Command1(0)->click();
@@ -103,7 +103,7 @@ TEST_F(NewPrTest, ManualCodesAreTypedAndChecked)
 TEST_F(NewPrTest, ALockedMasterTakesNoNewProduct)
 {
     session->gPRNewLock = QStringLiteral("NO");
-    const QString name = open("펜", [](NewPr& d) {
+    const QString name = open("펜", [](masters::ProductQuickDialog& d) {
         d.Text1()->setText("B001 상품");
         d.Command1(0)->click();
         EXPECT_TRUE(d.LBL_MSG()->text().startsWith("저장이 실패하였습니다.")) << d.LBL_MSG()->text().toStdString();

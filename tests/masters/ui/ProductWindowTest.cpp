@@ -31,7 +31,7 @@ protected:
     void SetUpCompany() override
     {
         UseProductCodes(QStringLiteral("자동"), 5);
-        window = new FrmPr;
+        window = new masters::ProductWindow;
         window->resize(1280, 760);
         window->show();
         QApplication::processEvents();
@@ -71,7 +71,7 @@ protected:
     }
     QString value(const QString& sql) { return company.scalar(sql); }
 
-    QPointer<FrmPr> window;
+    QPointer<masters::ProductWindow> window;
 };
 
 TEST_F(ProductWindowTest, OpensOnTheFirstGroupWithItsProducts)
@@ -101,7 +101,7 @@ TEST_F(ProductWindowTest, AddsAProductWithPricesAndABillOfMaterialsThenChangesAn
     window->TabOne1()->setCurrentIndex(1);
     ASSERT_EQ(window->grid(2).rows(), 2);
     hv::MessageService::setDialogHandler([this](QWidget* d) {
-        auto* editor = qobject_cast<FrmPtUnit*>(d);
+        auto* editor = qobject_cast<masters::BomLineEditor*>(d);
         if (!editor)
             return 0;
         EXPECT_EQ(editor->Text1(0)->text(), "10001 조립품 'A'");
@@ -225,7 +225,7 @@ TEST_F(ProductWindowTest, NoNewProductsWhenLocked)
     delete window.data();
     session->gPRNewLock = QStringLiteral("NO");
     session->gPRCodeMode = QStringLiteral("수동");
-    window = new FrmPr;
+    window = new masters::ProductWindow;
     window->show();
     EXPECT_FALSE(window->Command1(0)->isVisible());
     type(window->txBox(0), "10000");
@@ -267,13 +267,13 @@ namespace {
 TEST_F(ProductWindowTest, UploadTabReadsChecksAndUploadsAWorkbook)
 {
     session->gWorkLevel = QStringLiteral("0");
-    ProductUploadPage* page = window->uploadPage(0);
+    masters::ProductUploadPage* page = window->uploadPage(0);
     const QString file = company.folder() + "/up.xlsx";
-    QStringList good = UploadSampleRow(UploadKind::Products);
+    QStringList good = masters::UploadSampleRow(masters::UploadKind::Products);
     QStringList broken = good;
     broken[1] = "깨진 행";
     broken[3] = "X";
-    ASSERT_TRUE(WriteUploadTemplate(UploadKind::Products, file, {good, broken}, nullptr));
+    ASSERT_TRUE(masters::WriteUploadTemplate(masters::UploadKind::Products, file, {good, broken}, nullptr));
     page->chooseOpen = [file] { return file; };
     page->step(1)->click();
     EXPECT_EQ(page->pathBox()->text(), file);
@@ -290,7 +290,7 @@ TEST_F(ProductWindowTest, UploadTabReadsChecksAndUploadsAWorkbook)
     EXPECT_EQ(value("SELECT COUNT(*) FROM PR"), "2");
 
     // The group page refills the group list after its upload.
-    ProductUploadPage* groups = window->uploadPage(1);
+    masters::ProductUploadPage* groups = window->uploadPage(1);
     window->grid(4).setText(1, 0, "B050");
     window->grid(4).setText(1, 2, "새 분류");
     groups->step(3)->click();

@@ -25,13 +25,13 @@ protected:
     void TearDown() override { hv::MessageService::clearDialogHandler(); }
 
     // Shows the dialog for the code and runs the steps while it is open; returns CTNAME.
-    QString run(const QString& code, const std::function<void(NewCt&)>& steps, const QString& phone = QString())
+    QString run(const QString& code, const std::function<void(masters::QuickCustomerDialog&)>& steps, const QString& phone = QString())
     {
-        NewCt dialog;
+        masters::QuickCustomerDialog dialog;
         dialog.CTCODE = code;
         dialog.CTPHONE = phone;
         hv::MessageService::setDialogHandler([&](QWidget* w) {
-            auto* d = static_cast<NewCt*>(w);
+            auto* d = static_cast<masters::QuickCustomerDialog*>(w);
             d->show();
             QApplication::processEvents();
             steps(*d);
@@ -42,7 +42,7 @@ protected:
         hv::MessageService::execDialog(&dialog);
         return dialog.CTNAME;
     }
-    static void type(NewCt& d, int box, const QString& text)
+    static void type(masters::QuickCustomerDialog& d, int box, const QString& text)
     {
         d.txBox(box)->setFocus();
         d.txBox(box)->selectAll();
@@ -65,7 +65,7 @@ protected:
 
 TEST_F(QuickCustomerDialogTest, ANewCustomerGetsTheNextAutomaticCodeAndItsGroupAndRegion)
 {
-    const QString name = run(NewCt::kNewCustomer, [](NewCt& d) {
+    const QString name = run(masters::QuickCustomerDialog::kNewCustomer, [](masters::QuickCustomerDialog& d) {
         EXPECT_EQ(d.txBox(0)->text(), "****");
         EXPECT_TRUE(d.txBox(1)->hasFocus());
         type(d, 1, QStringLiteral("  빠른상사 "));
@@ -85,7 +85,7 @@ TEST_F(QuickCustomerDialogTest, ANewCustomerGetsTheNextAutomaticCodeAndItsGroupA
 TEST_F(QuickCustomerDialogTest, ManualModeRefusesAnEmptyCodeAndWritesNothing)
 {
     session->gCTCodeMode = QStringLiteral("수동");
-    const QString name = run(NewCt::kNewCustomer, [](NewCt& d) {
+    const QString name = run(masters::QuickCustomerDialog::kNewCustomer, [](masters::QuickCustomerDialog& d) {
         EXPECT_TRUE(d.txBox(0)->isEnabled());
         type(d, 1, QStringLiteral("이름만"));
         d.Command1(0)->click();
@@ -107,7 +107,7 @@ TEST_F(QuickCustomerDialogTest, EditingKeepsTheColumnsTheDialogDoesNotShow)
     ASSERT_TRUE(company.exec("INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE, CT_JN, CT_LINK, CT_HCT, CT_DATE, CT_CK, "
                              "CT_DANCK, CT_DANLE, CT_ZONE) VALUES ('2001', '기존', 'A003', 'JN', 'L1', 'H1', "
                              "'2024-01-02', '0', '2', '3', 'ZN09')"));
-    const QString name = run(QStringLiteral("2001"), [](NewCt& d) {
+    const QString name = run(QStringLiteral("2001"), [](masters::QuickCustomerDialog& d) {
         EXPECT_FALSE(d.txBox(0)->isEnabled());
         EXPECT_EQ(d.txBox(0)->text(), "2001");
         EXPECT_TRUE(d.Combo2(2)->currentText().endsWith(QStringLiteral("A003")));
@@ -127,7 +127,7 @@ TEST_F(QuickCustomerDialogTest, EditingKeepsTheColumnsTheDialogDoesNotShow)
 // A new company's postal table is empty: the look-up picks nothing, and the address is typed.
 TEST_F(QuickCustomerDialogTest, TheAddressIsTypedAndStored)
 {
-    run(NewCt::kNewCustomer, [](NewCt& d) {
+    run(masters::QuickCustomerDialog::kNewCustomer, [](masters::QuickCustomerDialog& d) {
         type(d, 1, QStringLiteral("주소상사"));
         d.pickZip = [](QString& zip, QString& address) {
             zip.clear();
@@ -145,7 +145,7 @@ TEST_F(QuickCustomerDialogTest, TheAddressIsTypedAndStored)
 TEST_F(QuickCustomerDialogTest, ACustomerFoundByTelephoneIsEditedNotCopied)
 {
     ASSERT_TRUE(company.exec("INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE, CT_PHONE) VALUES ('2002', '전화처', 'A002', '02-555')"));
-    run(QString(), [](NewCt& d) {
+    run(QString(), [](masters::QuickCustomerDialog& d) {
         EXPECT_EQ(d.curCode(), "2002");
         type(d, 3, QStringLiteral("대표"));
         d.Command1(0)->click();
@@ -167,14 +167,14 @@ namespace {
 TEST_F(QuickCustomerDialogTest, DialogsLookUsable)
 {
     const QDir dir(company.folder());
-    run(NewCt::kNewCustomer, [&dir](NewCt& d) {
+    run(masters::QuickCustomerDialog::kNewCustomer, [&dir](masters::QuickCustomerDialog& d) {
         d.adjustSize();
         EXPECT_TRUE(d.grab().save(dir.filePath(QStringLiteral("hv_new_ct.png"))));
-        for (int i = 0; i < NewCt::kBoxCount; ++i)
+        for (int i = 0; i < masters::QuickCustomerDialog::kBoxCount; ++i)
             EXPECT_GE(d.txBox(i)->width(), 60) << i;
         d.Command1(1)->click();
     });
-    FrmCtpUnit contract;
+    masters::ContractPriceEditor contract;
     contract.ctCode = QStringLiteral("1000");
     contract.setTitle(QStringLiteral("1000 우리회사"));
     session->clockFixedAt = QDateTime(QDate(2024, 2, 29), QTime(9, 0));
@@ -183,7 +183,7 @@ TEST_F(QuickCustomerDialogTest, DialogsLookUsable)
     EXPECT_EQ(contract.Text1(3)->text(), "2024-02-29");
     EXPECT_EQ(contract.Text1(4)->text(), "2025-03-01");
     EXPECT_TRUE(contract.grab().save(dir.filePath(QStringLiteral("hv_ctp_unit.png"))));
-    FrmCtbUnit account;
+    masters::BankAccountEditor account;
     account.setTitle(QStringLiteral("1000 우리회사"));
     account.show();
     QApplication::processEvents();
@@ -200,7 +200,7 @@ TEST_F(QuickCustomerDialogTest, TheContractEditorBindsThePickedCodes)
     session->gPRCodeLen = 8;
     ASSERT_TRUE(company.exec("INSERT INTO PR (PR_CODE, PR_NAME, PR_BCODE) VALUES ('P01', '볼펜', '880'), ('P02', '볼펜심', '881')"));
     ASSERT_TRUE(company.exec("INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE) VALUES ('12', '짧은코드', 'A002')"));
-    FrmCtpUnit editor;
+    masters::ContractPriceEditor editor;
     editor.ctCode = QStringLiteral("12");
     editor.setTitle(QStringLiteral("12 짧은코드"));
     session->clockFixedAt = QDateTime(QDate(2024, 5, 6), QTime(9, 0));

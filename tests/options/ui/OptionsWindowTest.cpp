@@ -37,7 +37,7 @@ protected:
         options::ReloadSettings();
         LOAD_GRID_COLUMNS();
     }
-    void TearDown() override { FrmOptions::urlOpener() = [](const QUrl&) { return false; }; }
+    void TearDown() override { options::OptionsWindow::urlOpener() = [](const QUrl&) { return false; }; }
     QString bas(const char* code, const char* col)
     {
         return company.scalar(QStringLiteral("SELECT %1 FROM BAS WHERE BAS_CODE = ?").arg(QLatin1String(col)),
@@ -47,7 +47,7 @@ protected:
 
 TEST_F(OptionsWindowTest, PagesShowTheLoadedSettingsAndSaveAlone)
 {
-    FrmOptions w;
+    options::OptionsWindow w;
     EXPECT_EQ(w.TabOne1()->count(), 8);
     EXPECT_EQ(w.TabOne1()->tabText(7), "시스템");
     EXPECT_EQ(w.Text1(3)->text(), "10");
@@ -61,7 +61,7 @@ TEST_F(OptionsWindowTest, PagesShowTheLoadedSettingsAndSaveAlone)
 
     w.Combo1(0)->setCurrentIndex(0);
     w.Combo1(2)->setCurrentIndex(0);  // cut
-    w.saveButton(FrmOptions::General)->click();
+    w.saveButton(options::OptionsWindow::General)->click();
     EXPECT_EQ(lastMessage().title, "확인");
     EXPECT_EQ(bas("Z102", "BS_M4"), "0");
     EXPECT_EQ(bas("Z404", "BS_M4"), "2");
@@ -75,26 +75,26 @@ TEST_F(OptionsWindowTest, PagesShowTheLoadedSettingsAndSaveAlone)
 
 TEST_F(OptionsWindowTest, EveryClosingReloads)
 {
-    FrmOptions w;
+    options::OptionsWindow w;
     w.show();
     w.docTxt(0)->setText("견적 유효기간 30일");
-    w.saveButton(FrmOptions::Footers)->click();
+    w.saveButton(options::OptionsWindow::Footers)->click();
     w.txtLot(0)->setText("ZX");
-    w.saveButton(FrmOptions::Lots)->click();
+    w.saveButton(options::OptionsWindow::Lots)->click();
     w.close();  // the close box
     EXPECT_EQ(session->gLotPrefix, "ZX");
-    FrmOptions again;
+    options::OptionsWindow again;
     EXPECT_EQ(again.txtLot(0)->text(), "ZX");
     EXPECT_EQ(again.docTxt(0)->text(), "견적 유효기간 30일");
 }
 
 TEST_F(OptionsWindowTest, SummingAndSpecificationAsMemoCannotBeSavedTogether)
 {
-    FrmOptions w;
+    options::OptionsWindow w;
     w.check(1)->setChecked(true);
     w.check(12)->setChecked(true);
     w.columnCheck(10)->setChecked(false);
-    for (FrmOptions::Page p : {FrmOptions::Forms, FrmOptions::EntryGrid}) {
+    for (options::OptionsWindow::Page p : {options::OptionsWindow::Forms, options::OptionsWindow::EntryGrid}) {
         hv::MessageService::clearShown();
         w.saveButton(p)->click();
         EXPECT_EQ(lastMessage().title, "오류");
@@ -105,19 +105,19 @@ TEST_F(OptionsWindowTest, SummingAndSpecificationAsMemoCannotBeSavedTogether)
     w.Label4()->linkActivated("#");
     EXPECT_TRUE(w.columnCheck(10)->isChecked());
     w.check(12)->setChecked(false);
-    w.saveButton(FrmOptions::Forms)->click();
+    w.saveButton(options::OptionsWindow::Forms)->click();
     EXPECT_EQ(bas("ZA01", "BS_M1"), "1");
 }
 
 TEST_F(OptionsWindowTest, SmsPagesAndTheLotPreview)
 {
     std::vector<QUrl> opened;
-    FrmOptions::urlOpener() = [&](const QUrl& url) {
+    options::OptionsWindow::urlOpener() = [&](const QUrl& url) {
         opened.push_back(url);
         return true;
     };
     hv::Settings::put("SMS", "URL", "https://sms.test");
-    FrmOptions w;
+    options::OptionsWindow w;
     w.Text1(6)->setText("   ");
     w.openSmsPage(1);
     EXPECT_EQ(lastMessage().title, "SMS ID등록확인");
@@ -155,10 +155,10 @@ TEST_F(OptionsWindowTest, GridStyleWindowShowsTheLoadedStyleAppliedByFormInit)
          "UPDATE BAS SET BS_M1 = '450' WHERE BAS_CODE = 'ZZ50'"});
     // Loaded through the options window's closing.
     {
-        FrmOptions w;
+        options::OptionsWindow w;
         w.reject();
     }
-    FrmOwner style;
+    options::GridStyleWindow style;
     const hv::Grid& g = style.grid();
     EXPECT_EQ(g.fontSize(), 12);
     EXPECT_EQ(g.selectionBackColor(), QColor(255, 0, 0));
@@ -166,23 +166,23 @@ TEST_F(OptionsWindowTest, GridStyleWindowShowsTheLoadedStyleAppliedByFormInit)
     EXPECT_EQ(g.tag(), "S");
     ASSERT_EQ(g.rows(), 10);
     EXPECT_EQ(g.text(1, 0), "ZZ01");
-    EXPECT_EQ(g.text(2, FrmOwner::kValueCol), "");
-    EXPECT_EQ(g.text(3, FrmOwner::kValueCol), "12");
-    EXPECT_EQ(g.cellBackColor(5, FrmOwner::kApplyCol), QColor(255, 0, 0));
+    EXPECT_EQ(g.text(2, options::GridStyleWindow::kValueCol), "");
+    EXPECT_EQ(g.text(3, options::GridStyleWindow::kValueCol), "12");
+    EXPECT_EQ(g.cellBackColor(5, options::GridStyleWindow::kApplyCol), QColor(255, 0, 0));
     EXPECT_EQ(style.palette().color(QPalette::Window), colorFromNumber(session->gFormBackColor));
     EXPECT_TRUE(style.fa()->property("wallpaper").toString().isEmpty());
 
     // A picked colour recolours the window and shows its number; nothing is stored.
     style.pickColour = [](const QColor&) { return QColor(0, 0, 255); };
     style.pickCellColour(6);
-    EXPECT_EQ(style.grid().text(6, FrmOwner::kApplyCol), "16711680");
+    EXPECT_EQ(style.grid().text(6, options::GridStyleWindow::kApplyCol), "16711680");
     EXPECT_EQ(style.palette().color(QPalette::Window), QColor(0, 0, 255));
     style.pickColour = [](const QColor&) { return QColor(); };  // closed without a pick
     style.pickCellColour(1);
-    EXPECT_EQ(style.grid().text(1, FrmOwner::kApplyCol), "16711680");
+    EXPECT_EQ(style.grid().text(1, options::GridStyleWindow::kApplyCol), "16711680");
     EXPECT_EQ(bas("ZZ06", "BS_M1"), "12648447");
-    FrmOwner again;
-    EXPECT_EQ(again.grid().text(6, FrmOwner::kApplyCol), "");
+    options::GridStyleWindow again;
+    EXPECT_EQ(again.grid().text(6, options::GridStyleWindow::kApplyCol), "");
 
     if (const QByteArray dir = qgetenv("HV_GRAB_DIR"); !dir.isEmpty()) {
         again.show();
@@ -193,14 +193,14 @@ TEST_F(OptionsWindowTest, GridStyleWindowShowsTheLoadedStyleAppliedByFormInit)
 
 TEST_F(OptionsWindowTest, WorkDatabaseButtonGoesToTheUpkeepOpener)
 {
-    FrmOptions w;
+    options::OptionsWindow w;
     auto* button = w.findChild<QPushButton*>(QStringLiteral("Command3"));
     ASSERT_NE(button, nullptr);
     button->click();  // no opener set: nothing happens
     QWidget* seen = nullptr;
-    windowOpeners().recreateWorkDatabase = [&](QWidget* parent) { seen = parent; };
+    lookup::windowOpeners().recreateWorkDatabase = [&](QWidget* parent) { seen = parent; };
     button->click();
-    windowOpeners() = {};
+    lookup::windowOpeners() = {};
     EXPECT_EQ(seen, &w);
 }
 

@@ -45,7 +45,7 @@ protected:
     }
     void open()
     {
-        window = new FrmCtm;
+        window = new options::StaffWindow;
         session->clockFixedAt = QDateTime(QDate(2026, 3, 14), QTime(9, 0));
         window->resize(1200, 700);
         window->show();
@@ -66,7 +66,7 @@ protected:
         return company.scalar(QStringLiteral("SELECT %1 FROM ST WHERE ST_CODE = ?").arg(QLatin1String(col)), {code});
     }
 
-    QPointer<FrmCtm> window;
+    QPointer<options::StaffWindow> window;
 };
 
 TEST_F(StaffWindowTest, AnAdministratorEntersAUserWithANewPassword)
@@ -194,7 +194,7 @@ TEST_F(StaffWindowTest, TheFirstAdministratorIsListedAndTheOverviewOpensAnyMembe
     ASSERT_EQ(window->department(), "C502");
     EXPECT_NE(rowOf(1, "00000001"), -1) << "the administrator made with the company";
 
-    window->TabOne1()->setCurrentIndex(FrmCtm::Overview);
+    window->TabOne1()->setCurrentIndex(options::StaffWindow::Overview);
     const hv::Grid& overview = window->grid(2);
     const int codeCol = overview.cols() - 1;
     EXPECT_EQ(overview.colWidth(codeCol), 0) << "the code opens the row but does not show";
@@ -217,7 +217,7 @@ TEST_F(StaffWindowTest, TheFirstAdministratorIsListedAndTheOverviewOpensAnyMembe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        window->TabOne1()->setCurrentIndex(FrmCtm::Overview);
+        window->TabOne1()->setCurrentIndex(options::StaffWindow::Overview);
         const int row = overviewRow(QString::fromLatin1(c.code));
         ASSERT_NE(row, -1);
         if (QByteArray(c.how) == "Enter") {
@@ -226,7 +226,7 @@ TEST_F(StaffWindowTest, TheFirstAdministratorIsListedAndTheOverviewOpensAnyMembe
         } else {
             emit window->FLEX(2)->cellDoubleClicked(row, 0);
         }
-        EXPECT_EQ(window->TabOne1()->currentIndex(), FrmCtm::Details);
+        EXPECT_EQ(window->TabOne1()->currentIndex(), options::StaffWindow::Details);
         EXPECT_EQ(window->curCode(), c.code);
         EXPECT_EQ(window->txBox(0)->text(), c.code);
         EXPECT_EQ(window->txBox(1)->text(), QString::fromUtf8(c.name));
@@ -270,14 +270,14 @@ TEST_F(StaffWindowTest, ColumnSearchAndTheListTabs)
     window->searchColumn("사원", "' OR '1'='1");
     EXPECT_EQ(window->grid(1).rows(), 1);
 
-    window->TabOne1()->setCurrentIndex(FrmCtm::Overview);
+    window->TabOne1()->setCurrentIndex(options::StaffWindow::Overview);
     EXPECT_EQ(window->grid(2).rows(), 4);  // ADM and the two
     window->Combo3()->setCurrentIndex(0);
     window->Text1()->setText("영업");
     window->listOverview(true);
     EXPECT_EQ(window->grid(2).rows(), 2);
 
-    window->TabOne1()->setCurrentIndex(FrmCtm::Birthdays);
+    window->TabOne1()->setCurrentIndex(options::StaffWindow::Birthdays);
     EXPECT_EQ(window->grid(3).rows(), 4);  // "전체"
     window->Combo1()->setCurrentIndex(2);  // " 2월": lunar 1-1 of 2026 is 17 February
     ASSERT_EQ(window->grid(3).rows(), 2);
@@ -285,7 +285,7 @@ TEST_F(StaffWindowTest, ColumnSearchAndTheListTabs)
     EXPECT_EQ(window->grid(3).text(1, 1), "2026-02-17");
 
     if (const QByteArray dir = qgetenv("HV_GRAB_DIR"); !dir.isEmpty()) {
-        window->TabOne1()->setCurrentIndex(FrmCtm::Details);
+        window->TabOne1()->setCurrentIndex(options::StaffWindow::Details);
         window->selectDepartment(1);
         window->selectStaff(1);
         for (int t = 0; t < 3; ++t) {

@@ -40,9 +40,9 @@ protected:
     void TearDown() override
     {
         session->gStockShortMsg = savedStock_;
-        windowOpeners() = {};
+        lookup::windowOpeners() = {};
         for (const char* layout : {"DR_REP_mPE_01", "DR_REP_mPE_02", "DR_REP_mPE_03", "DR_REP_mPE_04"})
-            if (hv::ReportViewer* v = hv::ReportViewer::openWindow(QString::fromLatin1(layout)))
+            if (preview::ReportViewer* v = preview::ReportViewer::openWindow(QString::fromLatin1(layout)))
                 v->close();
         QApplication::processEvents();
         hv::MessageService::clearResponder();
@@ -50,7 +50,7 @@ protected:
         OrderTest::TearDown();
     }
 
-    static void open(FrmMPE& w, const QString& kind, const QString& id = QString())
+    static void open(orders::OrderDocumentWindow& w, const QString& kind, const QString& id = QString())
     {
         w.rPEGU = kind;
         w.kPEID = id;
@@ -60,14 +60,14 @@ protected:
             w.firstActivation();
     }
 
-    static void typeCustomer(FrmMPE& w, const QString& text)
+    static void typeCustomer(orders::OrderDocumentWindow& w, const QString& text)
     {
         w.txBox(1)->clear();
         typeText(w.txBox(1), text);
         pressKey(w.txBox(1), Qt::Key_Return);
     }
 
-    static QLineEdit* editor(FrmMPE& w)
+    static QLineEdit* editor(orders::OrderDocumentWindow& w)
     {
         for (QLineEdit* e : w.FLEX()->viewport()->findChildren<QLineEdit*>())
             if (e->isVisible())
@@ -75,7 +75,7 @@ protected:
         return nullptr;
     }
 
-    static void typeCell(FrmMPE& w, int row, int col, const QString& text)
+    static void typeCell(orders::OrderDocumentWindow& w, int row, int col, const QString& text)
     {
         w.grid().setCurrent(row, col);
         w.FLEX()->setFocus();
@@ -89,9 +89,9 @@ protected:
         QApplication::processEvents();
     }
 
-    static const hv::BandedReport* shownReport(const char* layout)
+    static const preview::BandedReport* shownReport(const char* layout)
     {
-        hv::ReportViewer* v = hv::ReportViewer::openWindow(QString::fromLatin1(layout));
+        preview::ReportViewer* v = preview::ReportViewer::openWindow(QString::fromLatin1(layout));
         return v ? &v->report() : nullptr;
     }
 
@@ -104,14 +104,14 @@ protected:
     }
 
     // A finder that records the request and picks the id.
-    DocumentFinderRequest lastRequest;
+    lookup::DocumentFinderRequest lastRequest;
     int finderCalls = 0;
     void pickInFinder(const QString& id)
     {
-        windowOpeners().finder = [this, id](const DocumentFinderRequest& r, QWidget*) {
+        lookup::windowOpeners().finder = [this, id](const lookup::DocumentFinderRequest& r, QWidget*) {
             lastRequest = r;
             ++finderCalls;
-            return DocumentFinderPick{id, false};
+            return lookup::DocumentFinderPick{id, false};
         };
     }
 
@@ -121,7 +121,7 @@ private:
 
 TEST_F(OrderDocumentWindowTest, EntersSavesAndReloadsAnEstimate)
 {
-    FrmMPE w;
+    orders::OrderDocumentWindow w;
     w.setWindowTitle(QStringLiteral("매출견적서"));
     open(w, QStringLiteral("11"));
     EXPECT_EQ(w.Label2(1)->text(), QStringLiteral("견적일자"));
@@ -132,7 +132,7 @@ TEST_F(OrderDocumentWindowTest, EntersSavesAndReloadsAnEstimate)
 
     typeCustomer(w, QStringLiteral("가나"));
     EXPECT_EQ(w.txBox(1)->text(), QStringLiteral("가나상사"));
-    EXPECT_EQ(BoxTag(w.txBox(1)), QStringLiteral("C001"));
+    EXPECT_EQ(lookup::BoxTag(w.txBox(1)), QStringLiteral("C001"));
     // The customer brings its staff member in charge.
     EXPECT_EQ(w.txBox(2)->text(), QStringLiteral("S0000001 이영업"));
     EXPECT_TRUE(w.txBox(3)->hasFocus() || !QApplication::focusWidget());
@@ -196,7 +196,7 @@ TEST_F(OrderDocumentWindowTest, AStockFigureGoesIntoTheQuantity)
     QString error;
     ASSERT_TRUE(StoreVoucher(purchase, &error)) << error.toStdString();
     session->gStockShortMsg = 1;
-    FrmMPE w;
+    orders::OrderDocumentWindow w;
     open(w, QStringLiteral("12"));
     typeCustomer(w, QStringLiteral("가나"));
     typeCell(w, 1, TG::Name, QStringLiteral("품목P001"));
@@ -205,7 +205,7 @@ TEST_F(OrderDocumentWindowTest, AStockFigureGoesIntoTheQuantity)
 
 TEST_F(OrderDocumentWindowTest, RefusalsOfTheSave)
 {
-    FrmMPE w;
+    orders::OrderDocumentWindow w;
     open(w, QStringLiteral("21"));
     w.saveDocument();
     EXPECT_TRUE(wasShown(QStringLiteral("거래처입력은 필수입력입니다.                ")));
@@ -232,7 +232,7 @@ TEST_F(OrderDocumentWindowTest, AnEstimateIsLinkedIntoASalesOrder)
     const QString estimate = saveNew(QStringLiteral("11"), {{QStringLiteral("-P001"), QStringLiteral("품목P001"),
                                                              QStringLiteral("10"), QStringLiteral("1000")}});
     pickInFinder(estimate);
-    FrmMPE w;
+    orders::OrderDocumentWindow w;
     w.setWindowTitle(QStringLiteral("매출수주서"));
     open(w, QStringLiteral("12"));
     pressKey(w.txBox(1), Qt::Key_F2);
@@ -257,7 +257,7 @@ TEST_F(OrderDocumentWindowTest, AnEstimateIsLinkedIntoASalesOrder)
               QStringLiteral("12|") + estimate + QStringLiteral("|11000.0"));
     // Neither a stored document nor an estimate links.
     pressKey(w.txBox(1), Qt::Key_F2);
-    FrmMPE e;
+    orders::OrderDocumentWindow e;
     open(e, QStringLiteral("11"));
     pressKey(e.txBox(1), Qt::Key_F2);
     EXPECT_EQ(finderCalls, 1);
@@ -271,7 +271,7 @@ TEST_F(OrderDocumentWindowTest, ACopyStartsUndeliveredAndPrintsItsOwnLinesOnceSa
                                                           QStringLiteral("2"), QStringLiteral("3000")}});
     deliver(QStringLiteral("20260305130001ADM"), order, {{QStringLiteral("P001"), 4}});
     pickInFinder(order);
-    FrmMPE w;
+    orders::OrderDocumentWindow w;
     w.setWindowTitle(QStringLiteral("매출수주서"));
     open(w, QStringLiteral("12"));
     w.searchAndCopy();
@@ -295,7 +295,7 @@ TEST_F(OrderDocumentWindowTest, ACopyStartsUndeliveredAndPrintsItsOwnLinesOnceSa
     EXPECT_EQ(company.scalar(QStringLiteral("SELECT GROUP_CONCAT(PS_EQTY, ' ') FROM mPS WHERE PE_ID = ?"), {order}),
               QStringLiteral("4.0 0.0"));
     w.printDocument();
-    const hv::BandedReport* r = shownReport("DR_REP_mPE_02");
+    const preview::BandedReport* r = shownReport("DR_REP_mPE_02");
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->captionOf("Section2", "lblDocNo"), QStringLiteral("No:") + copy);
     EXPECT_EQ(r->records().size(), 2u);
@@ -309,14 +309,14 @@ TEST_F(OrderDocumentWindowTest, AnUnmodifiedDocumentPrintsFromItsStoredRows)
 {
     const QString id = saveNew(QStringLiteral("11"), {{QStringLiteral("-P001"), QStringLiteral("품목P001"),
                                                        QStringLiteral("10"), QStringLiteral("1000")}});
-    FrmMPE w;
+    orders::OrderDocumentWindow w;
     open(w, QStringLiteral("11"), id);
     EXPECT_EQ(w.txBox(3)->text(), QStringLiteral("월말 현금"));
     EXPECT_FALSE(w.modified());
     // Changed in the database since the window loaded it.
     ASSERT_TRUE(company.exec(QStringLiteral("UPDATE mPM SET mPM_COND = '선결제' WHERE PE_ID = ?"), {id}));
     w.printDocument();
-    const hv::BandedReport* r = shownReport("DR_REP_mPE_01");
+    const preview::BandedReport* r = shownReport("DR_REP_mPE_01");
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->captionOf("Section2", "lblTxBox3"), QStringLiteral("선결제"));
     EXPECT_EQ(r->captionOf("Section2", "lblTot"), QStringLiteral("일만일천원정(\u20a911,000)"));
@@ -340,7 +340,7 @@ TEST_F(OrderDocumentWindowTest, SavingAgainKeepsTheClosingMarkAndShowsWhatTheEng
                                                           QStringLiteral("10"), QStringLiteral("1000")}});
     ASSERT_EQ(orders::CloseOrder(order), orders::CloseResult::Closed);
     ASSERT_TRUE(company.exec(QStringLiteral("UPDATE mPS SET PS_EQTY = 4 WHERE PE_ID = ?"), {order}));
-    FrmMPE w;
+    orders::OrderDocumentWindow w;
     open(w, QStringLiteral("22"), order);
     EXPECT_EQ(w.Label2(1)->text(), QStringLiteral("발주일자"));
     EXPECT_TRUE(w.Check1()->isHidden());
@@ -364,7 +364,7 @@ TEST_F(OrderDocumentWindowTest, ADocumentCarriedOnIsNotSaved)
     const QString order = saveNew(QStringLiteral("12"), {{QStringLiteral("-P001"), QStringLiteral("품목P001"),
                                                           QStringLiteral("10"), QStringLiteral("1000")}});
     deliver(QStringLiteral("20260305130001ADM"), order, {{QStringLiteral("P001"), 4}});
-    FrmMPE w;
+    orders::OrderDocumentWindow w;
     open(w, QStringLiteral("12"), order);
     EXPECT_EQ(w.LBL_STATUS()->text(), QStringLiteral("완료"));
     w.saveDocument();
@@ -376,7 +376,7 @@ TEST_F(OrderDocumentWindowTest, ADocumentCarriedOnIsNotSaved)
 
 TEST_F(OrderDocumentWindowTest, GridRangesKeysAndDeletes)
 {
-    FrmMPE w;
+    orders::OrderDocumentWindow w;
     open(w, QStringLiteral("11"));
     typeCustomer(w, QStringLiteral("가나"));
     typeCell(w, 1, TG::Name, QStringLiteral("품목P001"));
@@ -408,14 +408,14 @@ TEST_F(OrderDocumentWindowTest, GridRangesKeysAndDeletes)
 
 TEST_F(OrderDocumentWindowTest, HeaderKeysWalkTheBoxes)
 {
-    FrmMPE w;
+    orders::OrderDocumentWindow w;
     open(w, QStringLiteral("21"));
     // A staff member found by a part of the name: the box holds the code, a blank and the name.
     w.txBox(2)->clear();
     typeText(w.txBox(2), QStringLiteral("이영"));
     pressKey(w.txBox(2), Qt::Key_Return);
     EXPECT_EQ(w.txBox(2)->text(), QStringLiteral("S0000001 이영업"));
-    EXPECT_TRUE(BoxTag(w.txBox(2)).isEmpty());
+    EXPECT_TRUE(lookup::BoxTag(w.txBox(2)).isEmpty());
     // Enter in the reference box goes to the name of line 1.
     w.grid().setCurrent(5, TG::Memo);
     pressKey(w.txBox(6), Qt::Key_Return);

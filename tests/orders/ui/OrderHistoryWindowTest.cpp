@@ -46,7 +46,7 @@ protected:
         OrderTest::TearDown();
     }
 
-    static void open(FrmOrderHistory& w, const QString& kind, const QString& id = QString())
+    static void open(orders::OrderHistoryWindow& w, const QString& kind, const QString& id = QString())
     {
         w.rPEGU = kind;
         w.rPEID = id;
@@ -71,7 +71,7 @@ private:
 
 TEST_F(OrderHistoryWindowTest, ShowsTheOrderItsDeliveriesAndTheirTotals)
 {
-    FrmOrderHistory w;
+    orders::OrderHistoryWindow w;
     open(w, QStringLiteral("12"), order);
     EXPECT_EQ(w.txBox()->text(), order);
     EXPECT_EQ(w.Label1(1)->text(), QStringLiteral("수주번호"));
@@ -94,7 +94,7 @@ TEST_F(OrderHistoryWindowTest, ShowsTheOrderItsDeliveriesAndTheirTotals)
     EXPECT_TRUE(w.Command1(1)->isEnabled());
 
     // The purchase side has its own captions.
-    FrmOrderHistory p;
+    orders::OrderHistoryWindow p;
     open(p, QStringLiteral("22"));
     EXPECT_EQ(p.Label1(1)->text(), QStringLiteral("발주번호"));
     EXPECT_EQ(p.Label1(8)->text(), QStringLiteral("발 주 일 :"));
@@ -105,7 +105,7 @@ TEST_F(OrderHistoryWindowTest, ShowsTheOrderItsDeliveriesAndTheirTotals)
 
 TEST_F(OrderHistoryWindowTest, ClosingClosesTheOrderShownAndShowsIt)
 {
-    FrmOrderHistory w;
+    orders::OrderHistoryWindow w;
     open(w, QStringLiteral("12"));
     // Nothing shown: nothing to close.
     w.closeOrder();
@@ -136,16 +136,16 @@ TEST_F(OrderHistoryWindowTest, ClosingClosesTheOrderShownAndShowsIt)
 
 TEST_F(OrderHistoryWindowTest, PrintsBothGridsUnderTheOrdersHead)
 {
-    FrmOrderHistory empty;
+    orders::OrderHistoryWindow empty;
     open(empty, QStringLiteral("12"));
     empty.printHistory();
     EXPECT_EQ(hv::MessageService::shown().back().text, QStringLiteral("인쇄할 내용이 없습니다.          "));
 
-    FrmOrderHistory w;
+    orders::OrderHistoryWindow w;
     open(w, QStringLiteral("12"), order);
-    hv::preview::FrmPreview* preview = nullptr;
+    preview::FrmPreview* preview = nullptr;
     hv::MessageService::setDialogHandler([&preview](QWidget* d) {
-        preview = qobject_cast<hv::preview::FrmPreview*>(d);
+        preview = qobject_cast<preview::FrmPreview*>(d);
         return 0;
     });
     w.printHistory();
@@ -164,11 +164,11 @@ TEST_F(OrderHistoryWindowTest, PrintsBothGridsUnderTheOrdersHead)
     in.reference = w.lblContent(6)->text();
     in.orderDate = w.lblContent(7)->text();
     in.deliveryDate = w.lblContent(3)->text();
-    hv::preview::PreviewContext ctx;
+    preview::PreviewContext ctx;
     ctx.comName = session->gComName;
     ctx.printedAt = QDateTime(QDate(2026, 3, 6), QTime(8, 0));
-    hv::preview::PreviewPages pages(hv::preview::PreviewHead(orders::OrderHistoryPrintHead(in)),
-                                    hv::preview::GridCopy::of(w.grid(0)), hv::preview::GridCopy::of(w.grid(1)), ctx);
+    preview::PreviewPages pages(preview::PreviewHead(orders::OrderHistoryPrintHead(in)),
+                                    preview::GridCopy::of(w.grid(0)), preview::GridCopy::of(w.grid(1)), ctx);
     hv::RecordingPrinter printer;
     pages.print(printer);
     expectMatchesReference(QStringLiteral("order_history_12.txt"), printer.text());

@@ -21,7 +21,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace hv::preview;
+using namespace preview;
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 using namespace hv;
+using namespace preview;
 
 namespace {
 

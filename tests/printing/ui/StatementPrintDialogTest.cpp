@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace hv::printing;
+using namespace printing;
 
 namespace {
 

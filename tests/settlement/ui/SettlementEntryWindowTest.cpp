@@ -51,12 +51,12 @@ protected:
 
     void TearDown() override { session->gReceiptNeedsVoucher = 0; }
 
-    std::unique_ptr<FrmPyUnit> open(const QString& kind, const QString& id = QString())
+    std::unique_ptr<SettlementEntryWindow> open(const QString& kind, const QString& id = QString())
     {
-        auto w = std::make_unique<FrmPyUnit>();
+        auto w = std::make_unique<SettlementEntryWindow>();
         w->rACGU = kind;
         w->kACID = id;
-        w->setWindowTitle(FrmPyUnit::captionFor(kind));
+        w->setWindowTitle(SettlementEntryWindow::captionFor(kind));
         w->show();
         return w;
     }
@@ -71,7 +71,7 @@ TEST_F(SettlementEntryWindowTest, AReceiptEnteredAsAPersonEntersIt)
     typeText(w->txBox(1), QStringLiteral("가나"));
     pressKey(w->txBox(1), Qt::Key_Return);
     EXPECT_EQ(w->txBox(1)->text(), QStringLiteral("가나상사"));
-    EXPECT_EQ(BoxTag(w->txBox(1)), QStringLiteral("C001"));
+    EXPECT_EQ(lookup::BoxTag(w->txBox(1)), QStringLiteral("C001"));
     EXPECT_EQ(w->PanAmt(0)->text(), QStringLiteral("100,000 "));
     typeText(w->txBox(2), QStringLiteral("김담당"));
 
@@ -170,7 +170,7 @@ TEST_F(SettlementEntryWindowTest, AddingALineLosesNothingTyped)
         }
         EXPECT_EQ(w->txBox(0)->text(), number);
         EXPECT_EQ(w->txBox(1)->text(), QStringLiteral("가나상사"));
-        EXPECT_EQ(BoxTag(w->txBox(1)), QStringLiteral("C001"));
+        EXPECT_EQ(lookup::BoxTag(w->txBox(1)), QStringLiteral("C001"));
         EXPECT_EQ(w->PanAmt(0)->text(), QStringLiteral("100,000 "));
         EXPECT_EQ(w->SuBox(0, 0)->text(), QString::fromUtf8(c.left));
     }
@@ -210,8 +210,8 @@ TEST_F(SettlementEntryWindowTest, ANewVoucherStartsWithoutThePreviousLink)
 {
     session->gReceiptNeedsVoucher = 1;
     run({"INSERT INTO PE (PE_ID, PE_GU, PE_JR, PE_CK, PE_CTCODE) VALUES ('20260301130001ADM', '13', 'J', '1', 'C001')"});
-    windowOpeners().finder = [](const DocumentFinderRequest&, QWidget*) {
-        return DocumentFinderPick{QStringLiteral("20260301130001ADM"), false};
+    lookup::windowOpeners().finder = [](const lookup::DocumentFinderRequest&, QWidget*) {
+        return lookup::DocumentFinderPick{QStringLiteral("20260301130001ADM"), false};
     };
     auto w = open(kReceipt);
     EXPECT_TRUE(w->ACPEID1()->isVisible());
@@ -227,25 +227,25 @@ TEST_F(SettlementEntryWindowTest, ANewVoucherStartsWithoutThePreviousLink)
     w->Command1(0)->click();
     EXPECT_EQ(w->ACPEID0()->text(), QString());
     EXPECT_EQ(w->txBox(0)->text(), QStringLiteral("20260305-15-0002-ADM"));
-    windowOpeners() = {};
+    lookup::windowOpeners() = {};
 }
 
 TEST_F(SettlementEntryWindowTest, TheLinkAsksTheFinderForTheCustomersSales)
 {
     auto w = open(kReceipt);
-    DocumentFinderRequest asked;
+    lookup::DocumentFinderRequest asked;
     int calls = 0;
-    windowOpeners().finder = [&](const DocumentFinderRequest& r, QWidget*) {
+    lookup::windowOpeners().finder = [&](const lookup::DocumentFinderRequest& r, QWidget*) {
         asked = r;
         ++calls;
-        return DocumentFinderPick{QStringLiteral("20260301130001ADM"), false};
+        return lookup::DocumentFinderPick{QStringLiteral("20260301130001ADM"), false};
     };
     w->ACPEID1()->click();  // no customer yet: nothing
     EXPECT_EQ(calls, 0);
     typeText(w->txBox(1), QStringLiteral("가나"));
     pressKey(w->txBox(1), Qt::Key_Return);
     w->ACPEID1()->click();
-    windowOpeners() = {};
+    lookup::windowOpeners() = {};
     ASSERT_EQ(calls, 1);
     EXPECT_EQ(asked.kind, QStringLiteral("13"));
     EXPECT_EQ(asked.ctName, QStringLiteral("가나상사"));

@@ -45,7 +45,7 @@ protected:
     }
     void TearDown() override { session->gCTCodeLen = 0; }
 
-    QStringList rows(FrmPy& w)
+    QStringList rows(SettlementListWindow& w)
     {
         QStringList out;
         for (int r = 1; r < w.grid().rows(); ++r)
@@ -57,7 +57,7 @@ protected:
 
 TEST_F(SettlementListWindowTest, ListsOneRowPerVoucherSignedBySideWithATotal)
 {
-    FrmPy w;
+    SettlementListWindow w;
     w.rACGU = QStringLiteral("15");
     w.RDATE(0)->setDate(QDate(2026, 3, 2));
     w.RDATE(1)->setDate(QDate(2026, 3, 3));
@@ -80,13 +80,13 @@ TEST_F(SettlementListWindowTest, ListsOneRowPerVoucherSignedBySideWithATotal)
     w.Command1(0)->click();
     EXPECT_TRUE(rows(w).isEmpty());
     w.Command1(5)->click();
-    EXPECT_EQ(lastMessage().text, hv::kNothingToPrint);
-    EXPECT_EQ(lastMessage().title, hv::kPrintInfoTitle);
+    EXPECT_EQ(lastMessage().text, preview::kNothingToPrint);
+    EXPECT_EQ(lastMessage().title, preview::kPrintInfoTitle);
 
     w.RDATE(0)->setDate(QDate(2026, 3, 1));
     w.setWindowTitle(QStringLiteral("매출정산(수금) "));
     w.Command1(5)->click();
-    hv::ReportViewer* viewer = hv::ReportViewer::openWindow(QStringLiteral("DR_FRM_PY"));
+    preview::ReportViewer* viewer = preview::ReportViewer::openWindow(QStringLiteral("DR_FRM_PY"));
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(viewer->report().records().size(), 1u);
     EXPECT_EQ(viewer->report().caption, QStringLiteral("매출정산(수금) "));
@@ -97,13 +97,13 @@ TEST_F(SettlementListWindowTest, ListsOneRowPerVoucherSignedBySideWithATotal)
 
 TEST_F(SettlementListWindowTest, ARowOpensItsVoucherInTheEntryWindowOfTheKind)
 {
-    FrmPy w;
+    SettlementListWindow w;
     w.rACGU = QStringLiteral("25");
     w.RDATE(0)->setDate(QDate(2026, 3, 1));
     w.Command1(0)->click();
     QString opened, kind, shown;
     hv::MessageService::setDialogHandler([&](QWidget* d) {
-        auto* e = qobject_cast<FrmPyUnit*>(d);
+        auto* e = qobject_cast<SettlementEntryWindow*>(d);
         if (!e)
             return 0;
         opened = e->kACID;

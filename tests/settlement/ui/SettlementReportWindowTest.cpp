@@ -40,13 +40,13 @@ protected:
     void TearDown() override
     {
         session->gCTCodeLen = 0;
-        FrmSettlementReport::setTradeVoucherOpener(nullptr);
+        settlement::SettlementReportWindow::setTradeVoucherOpener(nullptr);
     }
 };
 
 TEST_F(SettlementReportWindowTest, ViewFillsTheStatementAndTheAutomaticEntryOpensItsVoucher)
 {
-    FrmSettlementReport w(FrmSettlementReport::Report::ByAccount);
+    settlement::SettlementReportWindow w(settlement::SettlementReportWindow::Report::ByAccount);
     w.setWindowTitle(QStringLiteral("정산구분별 명세서(수금)"));
     w.rACGU = QStringLiteral("15");
     w.resize(1200, 500);
@@ -61,7 +61,7 @@ TEST_F(SettlementReportWindowTest, ViewFillsTheStatementAndTheAutomaticEntryOpen
     EXPECT_TRUE(w.grid().cellBackColor(5, 0).isValid());
 
     QString kind, id;
-    FrmSettlementReport::setTradeVoucherOpener([&](QWidget*, const QString& k, const QString& i) {
+    settlement::SettlementReportWindow::setTradeVoucherOpener([&](QWidget*, const QString& k, const QString& i) {
         kind = k;
         id = i;
     });
@@ -72,7 +72,7 @@ TEST_F(SettlementReportWindowTest, ViewFillsTheStatementAndTheAutomaticEntryOpen
     EXPECT_EQ(id, QStringLiteral("20260302130001ADM"));
 
     w.Command1(2)->click();
-    hv::ReportViewer* viewer = hv::ReportViewer::openWindow(QStringLiteral("DR_REP_AC_02"));
+    preview::ReportViewer* viewer = preview::ReportViewer::openWindow(QStringLiteral("DR_REP_AC_02"));
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(viewer->report().records().size(), 2u);
     EXPECT_EQ(viewer->report().captionOf(QStringLiteral("Section2"), QStringLiteral("lblCT")),
@@ -89,7 +89,7 @@ TEST_F(SettlementReportWindowTest, ViewFillsTheStatementAndTheAutomaticEntryOpen
 
 TEST_F(SettlementReportWindowTest, TheBillRegisterAlwaysEndsWithItsTotalRow)
 {
-    FrmSettlementReport w(FrmSettlementReport::Report::BillRegister);
+    settlement::SettlementReportWindow w(settlement::SettlementReportWindow::Report::BillRegister);
     w.rACFN = QStringLiteral("111060");
     w.Command1(0)->click();
     ASSERT_EQ(w.grid().rows(), 2);

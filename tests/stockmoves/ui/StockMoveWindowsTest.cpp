@@ -88,26 +88,26 @@ protected:
     void stockIn(const QString& a, int qa, const QString& b, int qb)
     {
         hv::Grid g;
-        moves::SetUpMoveGrid(g);
-        moves::CLS_FLEX(g);
+        stockmoves::SetUpMoveGrid(g);
+        stockmoves::CLS_FLEX(g);
         g.setText(1, MG::Code, a);
         g.setText(1, MG::Qty, QString::number(qa));
         g.setText(2, MG::Code, b);
         g.setText(2, MG::Qty, QString::number(qb));
         PE_HEAD_ARR head;
         PS_LINE_ARR lines;
-        moves::MoveHeadInput in;
+        stockmoves::MoveHeadInput in;
         in.kind = QStringLiteral("82");
-        in.direction = moves::MoveHeadInput::Direction::In;
+        in.direction = stockmoves::MoveHeadInput::Direction::In;
         in.state = QStringLiteral("1");
         in.date = QDateTime(QDate(2026, 2, 1), QTime(9, 0));
-        moves::InitMoveHead(head, in.kind, true);
-        ASSERT_TRUE(moves::MAKE_MV_HEAD(in, g, head, lines).ok);
+        stockmoves::InitMoveHead(head, in.kind, true);
+        ASSERT_TRUE(stockmoves::MAKE_MV_HEAD(in, g, head, lines).ok);
         session->gDBPro->PE_INS80(head, lines);
         ASSERT_EQ(session->gDBPro->Status(), 1);
     }
 
-    static void open(FrmMvUnit& w, const QString& kind, const QString& caption, const QString& id = QString())
+    static void open(stockmoves::StockMoveWindow& w, const QString& kind, const QString& caption, const QString& id = QString())
     {
         w.rPEGU = kind;
         w.setWindowTitle(caption);
@@ -117,12 +117,12 @@ protected:
         QApplication::processEvents();
     }
 
-    static void typeCell(FrmMvUnit& w, int row, int col, const QString& text)
+    static void typeCell(stockmoves::StockMoveWindow& w, int row, int col, const QString& text)
     {
         typeIntoCell(w.FLEX(), row, col, text);
     }
 
-    static void typeCounterpart(FrmMvUnit& w, const QString& text)
+    static void typeCounterpart(stockmoves::StockMoveWindow& w, const QString& text)
     {
         w.txBox(1)->clear();
         typeText(w.txBox(1), text);
@@ -130,10 +130,10 @@ protected:
     }
 
     // An outgoing transfer of 3 apples and 1 pear from the own company to the second depot.
-    void enterTransfer(FrmMvUnit& w)
+    void enterTransfer(stockmoves::StockMoveWindow& w)
     {
         typeCounterpart(w, QStringLiteral("제2"));
-        ASSERT_EQ(BoxTag(w.txBox(1)), QStringLiteral("D001"));
+        ASSERT_EQ(lookup::BoxTag(w.txBox(1)), QStringLiteral("D001"));
         typeCell(w, 1, MG::Name, QStringLiteral("사과"));
         ASSERT_EQ(w.grid().text(1, MG::Code), QStringLiteral("P001"));
         EXPECT_EQ(w.grid().text(1, MG::Qty), QStringLiteral("10"));
@@ -169,7 +169,7 @@ protected:
 
 TEST_F(StockMoveWindowTest, ANewTransferStartsOutgoingWithItsCaption)
 {
-    FrmMvUnit w;
+    stockmoves::StockMoveWindow w;
     open(w, QStringLiteral("81"), QStringLiteral("하치장이동 관리"));
     EXPECT_EQ(w.txBox(0)->text(), QStringLiteral("20260302-81-0001-ADM"));
     EXPECT_EQ(w.LBL_STATUS()->text(), QStringLiteral("편집"));
@@ -184,7 +184,7 @@ TEST_F(StockMoveWindowTest, ANewTransferStartsOutgoingWithItsCaption)
     EXPECT_EQ(w.windowTitle(), QStringLiteral("하치장이동관리 (    상대하치장 에서 이동입고     )"));
     EXPECT_EQ(w.grid().text(0, MG::Qty), QStringLiteral("재고량"));
 
-    FrmMvUnit adjust;
+    stockmoves::StockMoveWindow adjust;
     open(adjust, QStringLiteral("82"), QStringLiteral("재고자산 증감"));
     EXPECT_EQ(adjust.txBox(1)->text(), session->gComName);
     EXPECT_FALSE(adjust.txBox(1)->isEnabled());
@@ -194,7 +194,7 @@ TEST_F(StockMoveWindowTest, ANewTransferStartsOutgoingWithItsCaption)
 
 TEST_F(StockMoveWindowTest, TransferCompletedPrintedAndUnconfirmed)
 {
-    FrmMvUnit w;
+    stockmoves::StockMoveWindow w;
     open(w, QStringLiteral("81"), QStringLiteral("하치장이동 관리"));
     enterTransfer(w);
     w.SSOption1(1)->setChecked(true);
@@ -214,20 +214,20 @@ TEST_F(StockMoveWindowTest, TransferCompletedPrintedAndUnconfirmed)
     // Saving again is refused; the statement goes to the default layout's printer.
     w.save();
     EXPECT_EQ(hv::MessageService::shown().back().text, QStringLiteral("편집상태에서만 저장(처리) 가능합니다"));
-    StatementPrintJob printed;
-    setStatementPrinter(QStringLiteral("Print_PE_Default"), [&](const StatementPrintJob& job) {
+    vouchers::StatementPrintJob printed;
+    vouchers::setStatementPrinter(QStringLiteral("Print_PE_Default"), [&](const vouchers::StatementPrintJob& job) {
         printed = job;
         // Drawn to a file as the print dialog would, to look at.
         const QString dir = qEnvironmentVariable("HV_GRAB_DIR");
         if (dir.isEmpty())
             return;
         hv::QtPrinterDevice pdf(hv::QtPrinterDevice::Target::PdfFile, dir + QStringLiteral("/move-statement.pdf"));
-        hv::printing::printDrawnStatement(pdf, hv::printing::StatementLayoutA(), DrawnStatementInput(job),
-                                          hv::printing::StatementSettings::current(),
-                                          hv::printing::CopyJobs::OneDocument);
+        printing::printDrawnStatement(pdf, printing::StatementLayoutA(), vouchers::DrawnStatementInput(job),
+                                          printing::StatementSettings::current(),
+                                          printing::CopyJobs::OneDocument);
     });
     w.printStatement();
-    setStatementPrinter(QStringLiteral("Print_PE_Default"), nullptr);
+    vouchers::setStatementPrinter(QStringLiteral("Print_PE_Default"), nullptr);
     EXPECT_EQ(printed.maskText, QStringLiteral("하치장이동 (출고) "));
     EXPECT_EQ(printed.rows.upperBound(), 2);
     if (const QString dir = qEnvironmentVariable("HV_GRAB_DIR"); !dir.isEmpty())
@@ -255,7 +255,7 @@ TEST_F(StockMoveWindowTest, TransferCompletedPrintedAndUnconfirmed)
 
 TEST_F(StockMoveWindowTest, AStoredVoucherOpensAsStored)
 {
-    FrmMvUnit w;
+    stockmoves::StockMoveWindow w;
     open(w, QStringLiteral("82"), QStringLiteral("재고자산 증감"), QStringLiteral("20260302820001ADM"));
     EXPECT_EQ(w.txBox(0)->text(), QStringLiteral("20260302-82-0001-ADM"));
     EXPECT_EQ(w.LBL_STATUS()->text(), QStringLiteral("완료"));
@@ -268,7 +268,7 @@ TEST_F(StockMoveWindowTest, AStoredVoucherOpensAsStored)
     EXPECT_EQ(w.grid().text(2, MG::Code), QStringLiteral("P002"));
 
     // Opened from a list that has moved on to another kind, it stays a voucher of its own kind.
-    FrmMvUnit other;
+    stockmoves::StockMoveWindow other;
     open(other, QStringLiteral("84"), QStringLiteral("차용반제 관리"), QStringLiteral("20260302820001ADM"));
     EXPECT_EQ(other.rPEGU, QStringLiteral("82"));
     EXPECT_EQ(other.Option1(0)->text(), QStringLiteral("자산증가(+)"));
@@ -284,23 +284,23 @@ TEST_F(StockMoveWindowTest, AStoredVoucherOpensAsStored)
 
 TEST_F(StockMoveWindowTest, RefusalsOfTheEntryWindow)
 {
-    FrmMvUnit w;
+    stockmoves::StockMoveWindow w;
     open(w, QStringLiteral("81"), QStringLiteral("하치장이동 관리"));
     enterTransfer(w);
     const auto last = [] { return hv::MessageService::shown().back(); };
 
     // A transfer into the depot its lines come from.
     w.txBox(1)->setText(session->gComName);
-    SetBoxTag(w.txBox(1), session->gComCode);
+    lookup::SetBoxTag(w.txBox(1), session->gComCode);
     w.save();
     EXPECT_EQ(last().title, QStringLiteral("하치장이동"));
     // A name typed over the picked depot, and a name typed without a pick.
     w.txBox(1)->setText(QStringLiteral("제2창고x"));
-    SetBoxTag(w.txBox(1), QStringLiteral("D001"));
+    lookup::SetBoxTag(w.txBox(1), QStringLiteral("D001"));
     w.save();
     EXPECT_EQ(last().text, QStringLiteral("거래처입력오류 확인바랍니다.             "));
     w.txBox(1)->setText(QStringLiteral("제2창고"));
-    SetBoxTag(w.txBox(1), QString());
+    lookup::SetBoxTag(w.txBox(1), QString());
     w.save();
     EXPECT_EQ(last().text, QStringLiteral("거래처입력오류 확인바랍니다.             "));
     EXPECT_EQ(company.scalar(QStringLiteral("SELECT COUNT(*) FROM PE WHERE PE_GU = '81'")), QStringLiteral("0"));
@@ -325,7 +325,7 @@ TEST_F(StockMoveWindowTest, RefusalsOfTheEntryWindow)
     // With an empty lot prefix a memo is no lot number.
     session->gLotPrefix = QString();
     w.txBox(1)->setText(QStringLiteral("제2창고"));
-    SetBoxTag(w.txBox(1), QStringLiteral("D001"));
+    lookup::SetBoxTag(w.txBox(1), QStringLiteral("D001"));
     w.grid().setText(1, MG::Qty, QStringLiteral("2"));
     w.save();
     ASSERT_EQ(w.kPEID, QStringLiteral("20260302810001ADM")) << last().text.toStdString();
@@ -338,7 +338,7 @@ TEST_F(StockMoveWindowTest, RefusalsOfTheEntryWindow)
 
 TEST_F(StockMoveWindowTest, ListDeletesOnlyEditingVouchersAndReloadsAfterTheEntryWindow)
 {
-    FrmMv list;
+    stockmoves::StockMoveListWindow list;
     list.setKind(QStringLiteral("81"), QStringLiteral("하치장이동 관리"));
     list.resize(1100, 600);
     list.show();
@@ -349,7 +349,7 @@ TEST_F(StockMoveWindowTest, ListDeletesOnlyEditingVouchersAndReloadsAfterTheEntr
 
     // "신규": the entry window saves a transfer; the list shows it when the window closes.
     hv::MessageService::setDialogHandler([this](QWidget* dialog) {
-        auto* w = qobject_cast<FrmMvUnit*>(dialog);
+        auto* w = qobject_cast<stockmoves::StockMoveWindow*>(dialog);
         if (!w)
             return 0;
         w->show();
@@ -363,10 +363,10 @@ TEST_F(StockMoveWindowTest, ListDeletesOnlyEditingVouchersAndReloadsAfterTheEntr
     list.Command1(2)->click();
     hv::MessageService::clearDialogHandler();
     ASSERT_EQ(list.grid().rows(), 2);
-    EXPECT_EQ(list.grid().text(1, MoveListCol::PE_ID), QStringLiteral("20260302810001ADM"));
-    EXPECT_EQ(list.grid().text(1, MoveListCol::STATE), QStringLiteral("편집"));
-    EXPECT_EQ(list.grid().text(1, MoveListCol::DIRECTION), QStringLiteral("출고"));
-    EXPECT_EQ(list.grid().text(1, MoveListCol::COUNTERPART), QStringLiteral("제2창고"));
+    EXPECT_EQ(list.grid().text(1, stockmoves::MoveListCol::PE_ID), QStringLiteral("20260302810001ADM"));
+    EXPECT_EQ(list.grid().text(1, stockmoves::MoveListCol::STATE), QStringLiteral("편집"));
+    EXPECT_EQ(list.grid().text(1, stockmoves::MoveListCol::DIRECTION), QStringLiteral("출고"));
+    EXPECT_EQ(list.grid().text(1, stockmoves::MoveListCol::COUNTERPART), QStringLiteral("제2창고"));
     EXPECT_EQ(list.LBL_MSG()->text(), QStringLiteral("1 개의 자료를 찾았습니다."));
     if (const QString dir = qEnvironmentVariable("HV_GRAB_DIR"); !dir.isEmpty())
         list.grab().save(dir + QStringLiteral("/move-list.png"));
@@ -380,7 +380,7 @@ TEST_F(StockMoveWindowTest, ListDeletesOnlyEditingVouchersAndReloadsAfterTheEntr
     ASSERT_TRUE(company.exec(QStringLiteral("UPDATE PE SET PE_CK = '1' WHERE PE_ID = '20260302810001ADM'")));
     list.deleteSelected();
     EXPECT_EQ(company.scalar(QStringLiteral("SELECT COUNT(*) FROM PE WHERE PE_GU = '81'")), QStringLiteral("1"));
-    EXPECT_EQ(list.grid().text(1, MoveListCol::STATE), QStringLiteral("완료"));
+    EXPECT_EQ(list.grid().text(1, stockmoves::MoveListCol::STATE), QStringLiteral("완료"));
     list.selectRow(1);
     list.deleteSelected();
     EXPECT_EQ(hv::MessageService::shown().back().title, QStringLiteral("상태오류"));

@@ -40,7 +40,7 @@ protected:
     }
     void TearDown() override
     {
-        windowOpeners() = {};
+        lookup::windowOpeners() = {};
         session->gTMLineKeys.clear();
         LedgerBookTest::TearDown();
     }
@@ -63,8 +63,8 @@ protected:
         w.resize(1500, 760);
         QApplication::processEvents();
         w.grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
-        if (hv::ReportViewer* v = layout.isEmpty() ? nullptr : hv::ReportViewer::openWindow(layout))
-            hv::ReportViewer::printToPdf(v->report(), QDir(dir).filePath(name + QStringLiteral(".pdf")));
+        if (preview::ReportViewer* v = layout.isEmpty() ? nullptr : preview::ReportViewer::openWindow(layout))
+            preview::ReportViewer::printToPdf(v->report(), QDir(dir).filePath(name + QStringLiteral(".pdf")));
     }
 
     static QString lastText()
@@ -76,7 +76,7 @@ protected:
 
 TEST_F(LedgerWindowsTest, TheReportListsEachLineAndPrintsThem)
 {
-    FrmUninvoicedReport w;
+    taxinvoices::UninvoicedReportWindow w;
     w.setWindowTitle(QStringLiteral("매출 세금계산서 미처리계산서"));
     w.rPEGU = QStringLiteral("13");
     w.resize(1400, 600);
@@ -100,7 +100,7 @@ TEST_F(LedgerWindowsTest, TheReportListsEachLineAndPrintsThem)
     EXPECT_EQ(w.grid().rows(), 9);
 
     w.Command1(2)->click();
-    hv::ReportViewer* viewer = hv::ReportViewer::openWindow(QStringLiteral("DR_TM2"));
+    preview::ReportViewer* viewer = preview::ReportViewer::openWindow(QStringLiteral("DR_TM2"));
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(viewer->report().records().size(), 7u);
     look(w, QStringLiteral("uninvoiced_report"), QStringLiteral("DR_TM2"));
@@ -109,7 +109,7 @@ TEST_F(LedgerWindowsTest, TheReportListsEachLineAndPrintsThem)
 
 TEST_F(LedgerWindowsTest, TheLedgerHandsExactlyTheTickedLinesToTheInvoiceWindow)
 {
-    FrmUninvoicedLedger w;
+    taxinvoices::UninvoicedLedgerWindow w;
     w.setWindowTitle(QStringLiteral("매출 미검수 대장"));
     w.rPEGU = QStringLiteral("13");
     w.resize(1500, 700);
@@ -137,9 +137,9 @@ TEST_F(LedgerWindowsTest, TheLedgerHandsExactlyTheTickedLinesToTheInvoiceWindow)
     EXPECT_EQ(w.Label1(2)->text(), QStringLiteral("3,300 "));
     look(w, QStringLiteral("uninvoiced_ledger"));
 
-    TaxInvoiceRequest seen;
+    lookup::TaxInvoiceRequest seen;
     QStringList keys;
-    windowOpeners().taxInvoiceWindow = [&](QWidget*, const TaxInvoiceRequest& r) {
+    lookup::windowOpeners().taxInvoiceWindow = [&](QWidget*, const lookup::TaxInvoiceRequest& r) {
         seen = r;
         keys = session->gTMLineKeys;
         // What the invoice's save does: it marks the handed lines.
@@ -163,7 +163,7 @@ TEST_F(LedgerWindowsTest, TheLedgerHandsExactlyTheTickedLinesToTheInvoiceWindow)
 
 TEST_F(LedgerWindowsTest, TheCustomerListIsSearchedByAColumn)
 {
-    FrmUninvoicedLedger w;
+    taxinvoices::UninvoicedLedgerWindow w;
     w.rPEGU = QStringLiteral("13");
     w.resize(1500, 700);
     w.show();
@@ -180,7 +180,7 @@ TEST_F(LedgerWindowsTest, TheCustomerListIsSearchedByAColumn)
 
 TEST_F(LedgerWindowsTest, TheIssueLedgerMasksOpensDeletesAndPrints)
 {
-    FrmIssueLedger w;
+    taxinvoices::IssueLedgerWindow w;
     w.setWindowTitle(QStringLiteral("매출 계산서발행 대장"));
     w.rPEGU = QStringLiteral("13");
     w.resize(1500, 600);
@@ -200,8 +200,8 @@ TEST_F(LedgerWindowsTest, TheIssueLedgerMasksOpensDeletesAndPrints)
     EXPECT_EQ(w.tickedIds(), QStringList({QString()}));
     look(w, QStringLiteral("issue_ledger"));
 
-    TaxInvoiceRequest seen;
-    windowOpeners().taxInvoiceWindow = [&](QWidget*, const TaxInvoiceRequest& r) { seen = r; };
+    lookup::TaxInvoiceRequest seen;
+    lookup::windowOpeners().taxInvoiceWindow = [&](QWidget*, const lookup::TaxInvoiceRequest& r) { seen = r; };
     emit w.FLEX()->cellDoubleClicked(2, 0);
     EXPECT_EQ(seen.FID, QStringLiteral("20261205130002ADM1"));
     EXPECT_EQ(seen.TMGU, QStringLiteral("TMT"));
@@ -219,7 +219,7 @@ TEST_F(LedgerWindowsTest, TheIssueLedgerMasksOpensDeletesAndPrints)
     EXPECT_EQ(w.LBL_MSG()->text(), QStringLiteral("저장이 완료되었습니다."));
 
     w.Command1(3)->click();
-    hv::ReportViewer* viewer = hv::ReportViewer::openWindow(QStringLiteral("DR_TM1"));
+    preview::ReportViewer* viewer = preview::ReportViewer::openWindow(QStringLiteral("DR_TM1"));
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(viewer->report().records().size(), 2u);
     look(w, QStringLiteral("issue_ledger_after_delete"), QStringLiteral("DR_TM1"));

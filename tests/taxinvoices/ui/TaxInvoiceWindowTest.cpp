@@ -21,7 +21,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace taxinv;
+using namespace taxinvoices;
 using hv::MessageService;
 
 namespace {
@@ -47,7 +47,7 @@ protected:
     }
 
     // Types a text into a box and presses Enter, as a person fills the form.
-    static void enter(FrmTm& w, int box, const QString& text)
+    static void enter(TaxInvoiceWindow& w, int box, const QString& text)
     {
         QLineEdit* e = w.Text1(box);
         e->setFocus();
@@ -62,10 +62,10 @@ TEST_F(TaxInvoiceWindowTest, InvoiceFromAConfirmedVoucherMarksExactlyItsLines)
 {
     storeVoucher(kVoucher, 3);
     storeVoucher(QStringLiteral("20261201130002ADM"), 1);
-    const TaxInvoiceHandOff handOff = PE_TAX_INVOICE_HANDOFF(kVoucher);
-    ASSERT_EQ(handOff.result, TaxInvoiceHandOff::Result::Ready);
+    const vouchers::TaxInvoiceHandOff handOff = vouchers::PE_TAX_INVOICE_HANDOFF(kVoucher);
+    ASSERT_EQ(handOff.result, vouchers::TaxInvoiceHandOff::Result::Ready);
 
-    FrmTm w(handOff.salesWindow);
+    TaxInvoiceWindow w(handOff.salesWindow);
     w.TMCY = handOff.TMCY;
     w.CTCODE = handOff.CTCODE;
     w.TMAMT = handOff.TMAMT;
@@ -108,15 +108,15 @@ TEST_F(TaxInvoiceWindowTest, InvoiceFromAConfirmedVoucherMarksExactlyItsLines)
     w.printButton()->click();
     EXPECT_EQ(lastMessage(), "세금계산서 인쇄기능이 아직 준비되지 않았습니다.");
     QStringList printed;
-    windowOpeners().printTM = [&](const QStringList& ids) { printed = ids; };
+    lookup::windowOpeners().printTM = [&](const QStringList& ids) { printed = ids; };
     w.printButton()->click();
-    windowOpeners() = {};
+    lookup::windowOpeners() = {};
     EXPECT_EQ(printed, QStringList({id}));
 
     // The voucher cannot be handed over again, and a stale hand-over is refused at the save.
-    EXPECT_EQ(PE_TAX_INVOICE_HANDOFF(kVoucher).result, TaxInvoiceHandOff::Result::Refused);
+    EXPECT_EQ(vouchers::PE_TAX_INVOICE_HANDOFF(kVoucher).result, vouchers::TaxInvoiceHandOff::Result::Refused);
     session->gTMLineKeys = QStringList{"PEID", kVoucher + "2"};
-    FrmTm again(true);
+    TaxInvoiceWindow again(true);
     again.CTCODE = QStringLiteral("C001");
     again.TMAMT = QStringLiteral("2,000 ");
     again.TMTAX = QStringLiteral("200 ");
@@ -132,10 +132,10 @@ TEST_F(TaxInvoiceWindowTest, InvoiceFromAConfirmedVoucherMarksExactlyItsLines)
 TEST_F(TaxInvoiceWindowTest, ReopenedLinkedInvoiceIsSavedAgainWithoutTheGuard)
 {
     storeVoucher(kVoucher, 2);
-    ASSERT_EQ(PE_TAX_INVOICE_HANDOFF(kVoucher).result, TaxInvoiceHandOff::Result::Ready);
+    ASSERT_EQ(vouchers::PE_TAX_INVOICE_HANDOFF(kVoucher).result, vouchers::TaxInvoiceHandOff::Result::Ready);
     QString id;
     {
-        FrmTm w(true);
+        TaxInvoiceWindow w(true);
         w.CTCODE = QStringLiteral("C001");
         w.TMAMT = QStringLiteral("3,000 ");
         w.TMTAX = QStringLiteral("300 ");
@@ -147,7 +147,7 @@ TEST_F(TaxInvoiceWindowTest, ReopenedLinkedInvoiceIsSavedAgainWithoutTheGuard)
     ASSERT_FALSE(id.isEmpty());
     session->gTMLineKeys = QStringList{"PEID", kVoucher + "1"};  // left from some other hand-over
 
-    FrmTm w(true);
+    TaxInvoiceWindow w(true);
     w.FID = id;
     w.TMGU = kLinked;
     w.show();
@@ -188,10 +188,10 @@ TEST_F(TaxInvoiceWindowTest, AHandOverOfBothTaxClassesTakesTheLinesOfTheChosenCl
         storeVoucher(kVoucher, 3);
         ASSERT_TRUE(company.exec(QStringLiteral("UPDATE PS SET PS_taxgu = '*', PS_TAX = 0 WHERE PS_NO IN (%1)")
                                      .arg(QLatin1String(c.exemptLines))));
-        const TaxInvoiceHandOff handOff = PE_TAX_INVOICE_HANDOFF(kVoucher);
-        ASSERT_EQ(handOff.result, TaxInvoiceHandOff::Result::Ready);
+        const vouchers::TaxInvoiceHandOff handOff = vouchers::PE_TAX_INVOICE_HANDOFF(kVoucher);
+        ASSERT_EQ(handOff.result, vouchers::TaxInvoiceHandOff::Result::Ready);
         if (c.itemRows) {
-            ASSERT_TRUE(PE_TM_ITEM_ROWS(kVoucher));
+            ASSERT_TRUE(vouchers::PE_TM_ITEM_ROWS(kVoucher));
         }
         const auto keysOf = [](const char* numbers) {
             QStringList keys;
@@ -208,7 +208,7 @@ TEST_F(TaxInvoiceWindowTest, AHandOverOfBothTaxClassesTakesTheLinesOfTheChosenCl
                                exempt ? QStringLiteral("0") : QLocale(QLocale::English).toString(amt / 10)};
         };
 
-        FrmTm w(true);
+        TaxInvoiceWindow w(true);
         w.CTCODE = handOff.CTCODE;
         w.TMAMT = handOff.TMAMT;
         w.TMTAX = handOff.TMTAX;
@@ -251,7 +251,7 @@ TEST_F(TaxInvoiceWindowTest, AHandOverOfBothTaxClassesTakesTheLinesOfTheChosenCl
 TEST_F(TaxInvoiceWindowTest, AUserWhoseIdIsNotFourCharactersIsToldSo)
 {
     session->gUserCode = QStringLiteral("ADM");
-    FrmTm w(true);
+    TaxInvoiceWindow w(true);
     w.CTCODE = QStringLiteral("C001");
     w.TMAMT = QStringLiteral("1,000 ");
     w.TMTAX = QStringLiteral("100 ");
@@ -266,7 +266,7 @@ TEST_F(TaxInvoiceWindowTest, AUserWhoseIdIsNotFourCharactersIsToldSo)
 
 TEST_F(TaxInvoiceWindowTest, FreeEntryWithFourItemRowsAndTheTotalsCheck)
 {
-    FrmTm w(false);
+    TaxInvoiceWindow w(false);
     w.CTCODE = QStringLiteral("C001");
     w.show();
     EXPECT_EQ(w.windowTitle(), "매입세금계산서 - 영업");
@@ -298,7 +298,7 @@ TEST_F(TaxInvoiceWindowTest, FreeEntryWithFourItemRowsAndTheTotalsCheck)
 
 TEST_F(TaxInvoiceWindowTest, KeysMoveFocusAddDateDashesAndSplitTheTotal)
 {
-    FrmTm w(true);
+    TaxInvoiceWindow w(true);
     w.CTCODE = QStringLiteral("C001");
     w.show();
     QLineEdit* date = w.Text1(B_DATE);
@@ -326,7 +326,7 @@ TEST_F(TaxInvoiceWindowTest, KeysMoveFocusAddDateDashesAndSplitTheTotal)
 
 TEST_F(TaxInvoiceWindowTest, PurchaseInvoicePrintsToAFileOnceSaved)
 {
-    FrmTm w(false);
+    TaxInvoiceWindow w(false);
     w.CTCODE = QStringLiteral("C001");
     w.TMAMT = QStringLiteral("1,234,000 ");
     w.TMTAX = QStringLiteral("123,400 ");

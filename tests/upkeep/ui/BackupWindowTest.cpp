@@ -25,18 +25,18 @@ namespace {
 
 using hv::MessageService;
 using hv::MsgAnswer;
-using namespace BackupPaths;
+using namespace upkeep::BackupPaths;
 
 class BackupWindowTest : public CompanyTest {
 protected:
     QTemporaryDir saveDir;
-    decltype(UtlBackup::pickFolder) folderPicker = UtlBackup::pickFolder;
-    decltype(UtlBackup::pickFile) filePicker = UtlBackup::pickFile;
+    decltype(upkeep::BackupWindow::pickFolder) folderPicker = upkeep::BackupWindow::pickFolder;
+    decltype(upkeep::BackupWindow::pickFile) filePicker = upkeep::BackupWindow::pickFile;
 
     void TearDown() override
     {
-        UtlBackup::pickFolder = folderPicker;
-        UtlBackup::pickFile = filePicker;
+        upkeep::BackupWindow::pickFolder = folderPicker;
+        upkeep::BackupWindow::pickFile = filePicker;
     }
 
     void SetUpCompany() override
@@ -70,8 +70,8 @@ protected:
 TEST_F(BackupWindowTest, OpensOnTheBackupPageWithTheRememberedFolder)
 {
     hv::Settings::put(kRestore, kKey, "/old/06022814.BAK");
-    UtlBackup w(company.folder());
-    w.setPage(UtlBackup::BackupPage);
+    upkeep::BackupWindow w(company.folder());
+    w.setPage(upkeep::BackupWindow::BackupPage);
     EXPECT_EQ(w.windowTitle(), "Database Management");
     EXPECT_EQ(w.page(), 2);
     EXPECT_TRUE(w.ssTab1()->tabBar()->isHidden()) << "the user stays on the caller's page";
@@ -92,8 +92,8 @@ TEST_F(BackupWindowTest, OpensOnTheBackupPageWithTheRememberedFolder)
     // Nothing remembered, or the root folder that was the old default: beside the company's.
     for (const QString& remembered : {QString(), QDir::rootPath()}) {
         hv::Settings::put(kBackupTo, kKey, remembered);
-        UtlBackup fresh(company.folder());
-        EXPECT_EQ(fresh.txtshowlocaton2()->text(), BesideBackupFolder(company.folder())) << remembered.toStdString();
+        upkeep::BackupWindow fresh(company.folder());
+        EXPECT_EQ(fresh.txtshowlocaton2()->text(), upkeep::BesideBackupFolder(company.folder())) << remembered.toStdString();
     }
 }
 
@@ -116,11 +116,11 @@ TEST_F(BackupWindowTest, BackupSaysWhereItWroteAndNeverReplacesOne)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         MessageService::clearShown();
-        UtlBackup w(company.folder());
-        w.setPage(UtlBackup::BackupPage);
+        upkeep::BackupWindow w(company.folder());
+        w.setPage(upkeep::BackupWindow::BackupPage);
         w.show();
         if (!c.folder.isEmpty()) {
-            UtlBackup::pickFolder = [&](QWidget*, const QString&, const QString&) { return c.folder; };
+            upkeep::BackupWindow::pickFolder = [&](QWidget*, const QString&, const QString&) { return c.folder; };
             w.cmdSCL2()->click();
             EXPECT_EQ(w.txtshowlocaton2()->text(), c.folder);
         }
@@ -130,17 +130,17 @@ TEST_F(BackupWindowTest, BackupSaysWhereItWroteAndNeverReplacesOne)
         EXPECT_EQ(MessageService::shown()[0].text, "백업이 완료되었습니다.\r\n" + QDir::toNativeSeparators(c.file));
         EXPECT_EQ(w.result(), QDialog::Accepted);
         EXPECT_FALSE(w.isVisible());
-        EXPECT_TRUE(IsCompanyDatabase(c.file));
+        EXPECT_TRUE(upkeep::IsCompanyDatabase(c.file));
     }
-    EXPECT_TRUE(IsCompanyDatabase(saveDir.filePath("06022814.BAK"))) << "the first is still there";
+    EXPECT_TRUE(upkeep::IsCompanyDatabase(saveDir.filePath("06022814.BAK"))) << "the first is still there";
     EXPECT_EQ(hv::Settings::get(kBackupFrom, kKey), MainDbFile(company.folder()));
     EXPECT_EQ(hv::Settings::get(kBackupTo, kKey), picked);
 }
 
 TEST_F(BackupWindowTest, BackupWithoutAFolderSaysSoAndStays)
 {
-    UtlBackup w(company.folder());
-    w.setPage(UtlBackup::BackupPage);
+    upkeep::BackupWindow w(company.folder());
+    w.setPage(upkeep::BackupWindow::BackupPage);
     w.show();
     w.txtshowlocaton2()->setText("");
     w.cmdStartBTClient()->click();
@@ -154,20 +154,20 @@ TEST_F(BackupWindowTest, BackupWithoutAFolderSaysSoAndStays)
     w.txtshowlocaton2()->setText(saveDir.filePath("gone"));
     w.cmdStartBTClient()->click();
     ASSERT_EQ(MessageService::shown().size(), 1u);
-    EXPECT_EQ(MessageService::shown()[0].title, kBackupErrorTitle);
+    EXPECT_EQ(MessageService::shown()[0].title, upkeep::kBackupErrorTitle);
     EXPECT_TRUE(w.isVisible()) << "a failed backup can be tried again";
     EXPECT_EQ(hv::Settings::get(kBackupFrom, kKey), QString());
 }
 
 TEST_F(BackupWindowTest, RestoreAsksFirstAndPutsTheBackupBack)
 {
-    const UpkeepOutcome bak = BACKUP_DB(company.file(), saveDir.path());
+    const upkeep::UpkeepOutcome bak = upkeep::BACKUP_DB(company.file(), saveDir.path());
     ASSERT_TRUE(bak.ok);
     addCustomer();
     ASSERT_EQ(customers(), 4);
-    UtlBackup w(company.folder());
-    w.setPage(UtlBackup::RestorePage);
-    UtlBackup::pickFile = [&](QWidget*, const QString& title, const QString& filter, const QString&) {
+    upkeep::BackupWindow w(company.folder());
+    w.setPage(upkeep::BackupWindow::RestorePage);
+    upkeep::BackupWindow::pickFile = [&](QWidget*, const QString& title, const QString& filter, const QString&) {
         EXPECT_EQ(title, "Backup");
         EXPECT_EQ(filter, "*.BAK");
         return bak.file;
@@ -179,7 +179,7 @@ TEST_F(BackupWindowTest, RestoreAsksFirstAndPutsTheBackupBack)
     MessageService::setResponder([](const hv::MessageRecord&) { return MsgAnswer::No; });
     w.cmdRestore()->click();
     ASSERT_EQ(MessageService::shown().size(), 1u);
-    EXPECT_EQ(MessageService::shown()[0].title, kRestoreTitle);
+    EXPECT_EQ(MessageService::shown()[0].title, upkeep::kRestoreTitle);
     EXPECT_EQ(customers(), 4);
     EXPECT_TRUE(w.isVisible());
 
@@ -192,8 +192,8 @@ TEST_F(BackupWindowTest, RestoreAsksFirstAndPutsTheBackupBack)
 
 TEST_F(BackupWindowTest, EscNeverStartsACompactButTheButtonDoes)
 {
-    UtlBackup w(company.folder());
-    w.setPage(UtlBackup::CompactPage);
+    upkeep::BackupWindow w(company.folder());
+    w.setPage(upkeep::BackupWindow::CompactPage);
     w.show();
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&w, &esc);
@@ -201,8 +201,8 @@ TEST_F(BackupWindowTest, EscNeverStartsACompactButTheButtonDoes)
     EXPECT_EQ(w.lblPercentage()->text(), QString());
     EXPECT_EQ(hv::Settings::get(kRepairCompact, kKey), QString());
 
-    UtlBackup again(company.folder());
-    again.setPage(UtlBackup::CompactPage);
+    upkeep::BackupWindow again(company.folder());
+    again.setPage(upkeep::BackupWindow::CompactPage);
     again.show();
     again.cmdStart()->click();
     EXPECT_EQ(again.lblPercentage()->text(), "Successfully Compact This Database");
@@ -213,12 +213,12 @@ TEST_F(BackupWindowTest, EscNeverStartsACompactButTheButtonDoes)
 
 TEST_F(BackupWindowTest, DatabaseFolderIsPickedAndApplied)
 {
-    UtlBackup w(company.folder());
-    w.setPage(UtlBackup::FolderPage);
-    UtlBackup::pickFolder = [](QWidget*, const QString&, const QString&) { return QString(); };
+    upkeep::BackupWindow w(company.folder());
+    w.setPage(upkeep::BackupWindow::FolderPage);
+    upkeep::BackupWindow::pickFolder = [](QWidget*, const QString&, const QString&) { return QString(); };
     w.command1()->click();
     EXPECT_EQ(w.text1()->text(), company.folder()) << "a cancelled picker keeps the box";
-    UtlBackup::pickFolder = [&](QWidget*, const QString& title, const QString&) {
+    upkeep::BackupWindow::pickFolder = [&](QWidget*, const QString& title, const QString&) {
         EXPECT_EQ(title, "Select original database directory");
         return saveDir.path();
     };
@@ -231,7 +231,7 @@ TEST_F(BackupWindowTest, DatabaseFolderIsPickedAndApplied)
 TEST_F(BackupWindowTest, LooksRightOnEveryPage)
 {
     hv::Settings::put(kRestore, kKey, saveDir.filePath("06022814.BAK"));
-    UtlBackup w(company.folder());
+    upkeep::BackupWindow w(company.folder());
     w.show();
     const QString out = qEnvironmentVariable("HV_GRAB_DIR");
     for (int page = 0; page < 4; ++page) {

@@ -24,7 +24,7 @@ protected:
 
 TEST_F(DataDeletionWindowTest, AsksThenDeletesAndSaysWhat)
 {
-    UtlData01 w;
+    upkeep::DataDeletionWindow w;
     EXPECT_EQ(w.windowTitle(), "자료삭제");
     EXPECT_TRUE(w.keepBaseData()->isChecked());
     EXPECT_TRUE(w.keepDailyReports()->isChecked());
@@ -33,7 +33,7 @@ TEST_F(DataDeletionWindowTest, AsksThenDeletesAndSaysWhat)
     MessageService::setResponder([](const hv::MessageRecord&) { return MsgAnswer::No; });
     w.command1()->click();
     ASSERT_EQ(MessageService::shown().size(), 1u);
-    EXPECT_EQ(MessageService::shown()[0].text, kDeletionQuestion);
+    EXPECT_EQ(MessageService::shown()[0].text, upkeep::kDeletionQuestion);
     EXPECT_EQ(MessageService::shown()[0].title, "삭제확인");
     EXPECT_EQ(company.scalar("SELECT COUNT(*) FROM BF"), "1");
 
@@ -42,7 +42,7 @@ TEST_F(DataDeletionWindowTest, AsksThenDeletesAndSaysWhat)
     w.keepBaseData()->setChecked(false);
     w.command1()->click();
     ASSERT_EQ(MessageService::shown().size(), 2u);
-    EXPECT_TRUE(MessageService::shown()[1].text.startsWith(kDeletionDone)) << MessageService::shown()[1].text.toStdString();
+    EXPECT_TRUE(MessageService::shown()[1].text.startsWith(upkeep::kDeletionDone)) << MessageService::shown()[1].text.toStdString();
     EXPECT_TRUE(MessageService::shown()[1].text.contains("BF 1건"));
     EXPECT_EQ(company.scalar("SELECT COUNT(*) FROM BF"), "0");
     EXPECT_EQ(company.scalar("SELECT group_concat(CT_FIX) FROM CT"), "1");

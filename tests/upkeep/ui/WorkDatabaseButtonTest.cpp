@@ -23,18 +23,18 @@ TEST(WorkDatabaseButton, NoKeepsTheFileYesMakesItAnewSilently)
 
     MessageService::clearShown();
     MessageService::setResponder([](const hv::MessageRecord&) { return MsgAnswer::No; });
-    RecreateWorkDatabase(dir.path(), nullptr);
+    upkeep::RecreateWorkDatabase(dir.path(), nullptr);
     ASSERT_EQ(MessageService::shown().size(), 1u);
-    EXPECT_EQ(MessageService::shown()[0].text, kWorkDbQuestion);
+    EXPECT_EQ(MessageService::shown()[0].text, upkeep::kWorkDbQuestion);
     EXPECT_EQ(MessageService::shown()[0].title, "작업파일 재생성");
     EXPECT_EQ(QFile(WorkDbFile(dir.path())).size(), 8);
 
     MessageService::clearShown();
     MessageService::setResponder(hv::answerDefault);
-    RecreateWorkDatabase(dir.path(), nullptr);
+    upkeep::RecreateWorkDatabase(dir.path(), nullptr);
     EXPECT_EQ(MessageService::shown().size(), 1u) << "only the question";
-    const WorkReport r = OPEN_WORK_REPORT(StatementList(), "거래처잔액", dir.path());
-    EXPECT_EQ(r.outcome, WorkReport::Outcome::Opened);
+    const upkeep::WorkReport r = upkeep::OPEN_WORK_REPORT(StatementList(), "거래처잔액", dir.path());
+    EXPECT_EQ(r.outcome, upkeep::WorkReport::Outcome::Opened);
 
     // A folder that cannot hold it: the failure box, Retry tries again, Cancel ends.
     int failures = 0;
@@ -43,7 +43,7 @@ TEST(WorkDatabaseButton, NoKeepsTheFileYesMakesItAnewSilently)
             return MsgAnswer::Yes;
         return ++failures < 2 ? MsgAnswer::Retry : MsgAnswer::Cancel;
     });
-    RecreateWorkDatabase(dir.path() + "/no/such", nullptr);
+    upkeep::RecreateWorkDatabase(dir.path() + "/no/such", nullptr);
     EXPECT_EQ(failures, 2);
     MessageService::setResponder(hv::answerDefault);
 }

@@ -81,7 +81,7 @@ TEST_F(ListingWindowsTest, OrderListShowsStateWordsAndDeletesOnlyAnOpenDocument)
     storeOrder("20261201110001ADM", "0");
     storeOrder("20261201110002ADM", "1");
     session->clockFixedAt = QDateTime(QDate(2026, 12, 15), QTime(9, 0));
-    QPointer<FrmMPeList> w = new FrmMPeList;
+    QPointer<vouchers::OrderListWindow> w = new vouchers::OrderListWindow;
     w->rPEGU = QStringLiteral("11");
     place(w.data());
     EXPECT_EQ(w->Check1(0)->text(), "견적");
@@ -114,11 +114,11 @@ TEST_F(ListingWindowsTest, LineListingListsPrintsAndShowsTheVoucherColumnWithVou
     session->clockFixedAt = QDateTime(QDate(2026, 12, 15), QTime(9, 0));
     QStringList printedHead;
     int printedRows = 0;
-    FrmLineListing::setPreviewShower([&](const QStringList& head, const hv::Grid& grid) {
+    vouchers::LineListingWindow::setPreviewShower([&](const QStringList& head, const hv::Grid& grid) {
         printedHead = head;
         printedRows = grid.rows();
     });
-    QPointer<FrmLineListing> w = new FrmLineListing(FrmLineListing::By::Customer);
+    QPointer<vouchers::LineListingWindow> w = new vouchers::LineListingWindow(vouchers::LineListingWindow::By::Customer);
     w->rPEGU = QStringLiteral("13");
     w->rPEJR = QStringLiteral("J");
     w->setWindowTitle(QStringLiteral("거래처별 매출"));
@@ -156,7 +156,7 @@ TEST_F(ListingWindowsTest, LineListingListsPrintsAndShowsTheVoucherColumnWithVou
                                         "거래처 : 전체", "PGID : PREVIEW_01"}));
     EXPECT_EQ(printedRows, 10);
     delete w.data();
-    FrmLineListing::setPreviewShower(nullptr);
+    vouchers::LineListingWindow::setPreviewShower(nullptr);
 }
 
 // The menus show a listing and then give it its kind, as the main window's single-instance opening
@@ -164,7 +164,7 @@ TEST_F(ListingWindowsTest, LineListingListsPrintsAndShowsTheVoucherColumnWithVou
 // opened without a kind becomes the stock-move variant.
 TEST_F(ListingWindowsTest, LineListingShowsTheKindBoxOnlyWithoutAKind)
 {
-    using By = FrmLineListing::By;
+    using By = vouchers::LineListingWindow::By;
     const struct {
         By by;
         const char* kind;
@@ -176,7 +176,7 @@ TEST_F(ListingWindowsTest, LineListingShowsTheKindBoxOnlyWithoutAKind)
                  {By::Product, "", true, "81"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.by == By::Customer ? "by customer " : "by product ") + c.kind);
-        QPointer<FrmLineListing> w = new FrmLineListing(c.by);
+        QPointer<vouchers::LineListingWindow> w = new vouchers::LineListingWindow(c.by);
         w->show();
         w->rPEGU = QString::fromLatin1(c.kind);
         w->rPEJR = QStringLiteral("J");
@@ -190,7 +190,7 @@ TEST_F(ListingWindowsTest, LineListingShowsTheKindBoxOnlyWithoutAKind)
 TEST_F(ListingWindowsTest, FinderSearchesAtOnceForAGivenCustomerAndPicksOrCopies)
 {
     {
-        FindPeid finder;
+        vouchers::DocumentFinderWindow finder;
         finder.iPEGU = QStringLiteral("13");
         finder.iPEJR = QStringLiteral("J");
         finder.iCTCODE = QStringLiteral("C002");
@@ -205,7 +205,7 @@ TEST_F(ListingWindowsTest, FinderSearchesAtOnceForAGivenCustomerAndPicksOrCopies
         EXPECT_FALSE(finder.iCOPY);
     }
     {
-        FindPeid finder;
+        vouchers::DocumentFinderWindow finder;
         finder.iPEGU = QStringLiteral("13");
         finder.iPEJR = QStringLiteral("J");
         finder.show();
@@ -233,7 +233,7 @@ protected:
         ASSERT_TRUE(company.exec("UPDATE PS SET PS_CARDCK = 'Y'"));
         ASSERT_TRUE(company.exec("INSERT INTO CTCARD VALUES ('C001', 12, 2, '2026-12-01'), ('C002', 3, 0, '2026-12-01')"));
         session->clockFixedAt = QDateTime(QDate(2026, 12, 15), QTime(9, 0));
-        window = new FrmPeCard;
+        window = new vouchers::LedgerCardWindow;
         window->rCTCODE = QStringLiteral("C001 가나상사");
         place(window.data());
         window->setCurrentMonth();
@@ -244,9 +244,9 @@ protected:
     void TearDown() override
     {
         delete window.data();
-        FrmPeCard::setCardPrinter(nullptr);
+        vouchers::LedgerCardWindow::setCardPrinter(nullptr);
     }
-    QPointer<FrmPeCard> window;
+    QPointer<vouchers::LedgerCardWindow> window;
 };
 
 TEST_F(LedgerCardWindowTest, ResetActsOnTheCustomerShownAndNamesIt)
@@ -281,9 +281,9 @@ TEST_F(LedgerCardWindowTest, ARolledBackResetIsReportedAsAFailure)
 TEST_F(LedgerCardWindowTest, PrintHandsTheShownCustomersCardToThePrinter)
 {
     EXPECT_FALSE(window->Command1(2)->isEnabled());  // no card print registered
-    FrmPeCard::CardPrintJob printed;
+    vouchers::LedgerCardWindow::CardPrintJob printed;
     int runs = 0;
-    FrmPeCard::setCardPrinter([&](FrmPeCard&, const FrmPeCard::CardPrintJob& job) {
+    vouchers::LedgerCardWindow::setCardPrinter([&](vouchers::LedgerCardWindow&, const vouchers::LedgerCardWindow::CardPrintJob& job) {
         printed = job;
         ++runs;
     });

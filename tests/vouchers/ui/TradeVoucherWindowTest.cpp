@@ -91,11 +91,11 @@ protected:
     }
 
     // A new voucher of the kind, shown and activated.
-    void open(FrmPE& w, const QString& kind, const QString& variant)
+    void open(vouchers::TradeVoucherWindow& w, const QString& kind, const QString& variant)
     {
         w.rPEGU = kind;
         w.rPEJR = variant;
-        w.setWindowTitle(VoucherWindowCaption(kind, variant));
+        w.setWindowTitle(vouchers::VoucherWindowCaption(kind, variant));
         w.show();
         QApplication::processEvents();
         if (w.LBL_STATUS()->text().isEmpty())
@@ -103,27 +103,27 @@ protected:
     }
 
     // Types into the customer box and presses Enter.
-    static void typeCustomer(FrmPE& w, const QString& text)
+    static void typeCustomer(vouchers::TradeVoucherWindow& w, const QString& text)
     {
         w.txBox(1)->clear();
         typeText(w.txBox(1), text);
         pressKey(w.txBox(1), Qt::Key_Return);
     }
 
-    static QLineEdit* editor(FrmPE& w) { return openCellEditor(w.FLEX()); }
+    static QLineEdit* editor(vouchers::TradeVoucherWindow& w) { return openCellEditor(w.FLEX()); }
 
     // Opens the cell editor of (row, col), types the text and presses Enter.
-    static void typeCell(FrmPE& w, int row, int col, const QString& text)
+    static void typeCell(vouchers::TradeVoucherWindow& w, int row, int col, const QString& text)
     {
         typeIntoCell(w.FLEX(), row, col, text);
     }
 
     // The two lines of the sale: 3 apples at 2,000 and one pear (VAT included, 1,100).
-    void enterTwoLines(FrmPE& w)
+    void enterTwoLines(vouchers::TradeVoucherWindow& w)
     {
         typeCustomer(w, QStringLiteral("가나"));
         ASSERT_EQ(w.txBox(1)->text(), QStringLiteral("가나상사"));
-        ASSERT_EQ(BoxTag(w.txBox(1)), QStringLiteral("C001"));
+        ASSERT_EQ(lookup::BoxTag(w.txBox(1)), QStringLiteral("C001"));
         typeCell(w, 1, TG::Name, QStringLiteral("사과"));
         ASSERT_EQ(w.grid().text(1, TG::Code), QStringLiteral("-P001"));
         EXPECT_EQ(w.grid().text(1, TG::Price), QStringLiteral("1,500"));
@@ -156,7 +156,7 @@ protected:
 
 TEST_F(TradeVoucherWindowTest, EntersConfirmsUnconfirmsEditsAndConfirmsAgain)
 {
-    FrmPE w;
+    vouchers::TradeVoucherWindow w;
     open(w, QStringLiteral("13"), QStringLiteral("J"));
     EXPECT_EQ(w.LBL_STATUS()->text(), QStringLiteral("편집"));
     EXPECT_EQ(w.txBox(0)->text(), QStringLiteral("20260302-13-0001-ADM"));
@@ -213,7 +213,7 @@ TEST_F(TradeVoucherWindowTest, CreditLimitRefusesTheConfirm)
 {
     ASSERT_TRUE(company.exec(QStringLiteral("UPDATE CT SET CT_CL = 5000 WHERE CT_CODE = 'C001'")));
     session->gCreditLimitMode = QStringLiteral("표기-미처리");
-    FrmPE w;
+    vouchers::TradeVoucherWindow w;
     open(w, QStringLiteral("13"), QStringLiteral("J"));
     w.Combo1()->setCurrentIndex(1);  // credit
     enterTwoLines(w);
@@ -235,7 +235,7 @@ TEST_F(TradeVoucherWindowTest, AFailedSaveShowsTheReasonAndKeepsWhatWasTyped)
 {
     ASSERT_TRUE(company.exec(
         QStringLiteral("CREATE TRIGGER PS_REFUSED BEFORE INSERT ON PS BEGIN SELECT RAISE(ABORT, 'disk is full'); END")));
-    FrmPE w;
+    vouchers::TradeVoucherWindow w;
     open(w, QStringLiteral("13"), QStringLiteral("J"));
     enterTwoLines(w);
     typeText(w.txBox(3), QStringLiteral("오전 배송"));
@@ -262,7 +262,7 @@ TEST_F(TradeVoucherWindowTest, AFailedSaveShowsTheReasonAndKeepsWhatWasTyped)
 
 TEST_F(TradeVoucherWindowTest, NumberCellsReadWhatTheyShowOrRefuse)
 {
-    FrmPE w;
+    vouchers::TradeVoucherWindow w;
     open(w, QStringLiteral("13"), QStringLiteral("J"));
     typeCustomer(w, QStringLiteral("가나"));
     typeCell(w, 1, TG::Name, QStringLiteral("사과"));
@@ -291,7 +291,7 @@ TEST_F(TradeVoucherWindowTest, NumberCellsReadWhatTheyShowOrRefuse)
 
 TEST_F(TradeVoucherWindowTest, AReturnBooksAReturnWhateverSignIsTyped)
 {
-    FrmPE w;
+    vouchers::TradeVoucherWindow w;
     open(w, QStringLiteral("13"), QStringLiteral("R"));
     typeCustomer(w, QStringLiteral("가나"));
     typeCell(w, 1, TG::Name, QStringLiteral("사과"));
@@ -324,14 +324,14 @@ TEST_F(TradeVoucherWindowTest, AReturnBooksAReturnWhateverSignIsTyped)
 
 TEST_F(TradeVoucherWindowTest, UnknownDepotIsRefusedAndAClearedLineCountsForNothing)
 {
-    FrmPE w;
+    vouchers::TradeVoucherWindow w;
     open(w, QStringLiteral("13"), QStringLiteral("J"));
     enterTwoLines(w);
     hv::MessageService::clearShown();
     typeCell(w, 1, TG::Depot, QStringLiteral("없는창고 X999"));
     ASSERT_FALSE(hv::MessageService::shown().empty());
     EXPECT_EQ(hv::MessageService::shown().front().title, QStringLiteral("하치장"));
-    EXPECT_EQ(trade::DepotOfCell(w.grid().text(1, TG::Depot)).code, QStringLiteral("1000"));
+    EXPECT_EQ(vouchers::DepotOfCell(w.grid().text(1, TG::Depot)).code, QStringLiteral("1000"));
     typeCell(w, 1, TG::Depot, QStringLiteral("D001"));
     EXPECT_EQ(w.grid().text(1, TG::Depot), QStringLiteral("제2창고 D001"));
 
@@ -402,14 +402,14 @@ TEST_F(TradeVoucherWindowTest, PullsAnOrderIntoANewVoucher)
     const PE_HEAD_ARR order = storeOrder(QStringLiteral("12"), QStringLiteral("0"));
     ASSERT_FALSE(HasFailure());
 
-    FrmPE w;
+    vouchers::TradeVoucherWindow w;
     open(w, QStringLiteral("13"), QStringLiteral("J"));
-    windowOpeners().finder = [&](const DocumentFinderRequest& req, QWidget*) {
+    lookup::windowOpeners().finder = [&](const lookup::DocumentFinderRequest& req, QWidget*) {
         EXPECT_EQ(req.kind, QStringLiteral("L13"));
-        return DocumentFinderPick{order[PeHead::PE_ID], false};
+        return lookup::DocumentFinderPick{order[PeHead::PE_ID], false};
     };
     pressKey(w.txBox(1), Qt::Key_F2);
-    windowOpeners() = {};
+    lookup::windowOpeners() = {};
     EXPECT_EQ(w.txBox(1)->text(), QStringLiteral("가나상사"));
     EXPECT_EQ(w.txBox(2)->text(), QStringLiteral("김담당"));
     EXPECT_EQ(w.grid().text(1, TG::Name), QStringLiteral("사과"));
@@ -435,7 +435,7 @@ TEST_F(TradeVoucherWindowTest, PullsAnOrderIntoANewVoucher)
 // or says that it is not ready; the tax-invoice window gets the stored values.
 TEST_F(TradeVoucherWindowTest, StatementAndTaxInvoiceButtonsHandOverOrSayTheyCannot)
 {
-    FrmPE w;
+    vouchers::TradeVoucherWindow w;
     open(w, QStringLiteral("13"), QStringLiteral("J"));
     enterTwoLines(w);
     w.confirmVoucher();
@@ -448,21 +448,21 @@ TEST_F(TradeVoucherWindowTest, StatementAndTaxInvoiceButtonsHandOverOrSayTheyCan
     ASSERT_EQ(hv::MessageService::shown().size(), 1u);
     EXPECT_EQ(hv::MessageService::shown().front().text,
               QStringLiteral("거래명세서 기본양식 의 인쇄기능이 아직 준비되지 않았습니다."));
-    std::vector<StatementPrintJob> printed;
-    setStatementPrinter(QStringLiteral("Print_PE_Default"), [&](const StatementPrintJob& j) { printed.push_back(j); });
+    std::vector<vouchers::StatementPrintJob> printed;
+    vouchers::setStatementPrinter(QStringLiteral("Print_PE_Default"), [&](const vouchers::StatementPrintJob& j) { printed.push_back(j); });
     hv::MessageService::clearShown();
     w.printStatement();
-    setStatementPrinter(QStringLiteral("Print_PE_Default"), {});
+    vouchers::setStatementPrinter(QStringLiteral("Print_PE_Default"), {});
     ASSERT_FALSE(printed.empty());
     EXPECT_EQ(printed.back().numberText, QStringLiteral("[ 20260302-13-0001-ADM ]"));
     EXPECT_EQ(printed.back().rows.upperBound(), 2);
     EXPECT_TRUE(hv::MessageService::shown().empty());
 
-    std::vector<TaxInvoiceRequest> opened;
-    windowOpeners().taxInvoiceWindow = [&](QWidget*, const TaxInvoiceRequest& r) { opened.push_back(r); };
+    std::vector<lookup::TaxInvoiceRequest> opened;
+    lookup::windowOpeners().taxInvoiceWindow = [&](QWidget*, const lookup::TaxInvoiceRequest& r) { opened.push_back(r); };
     hv::MessageService::setResponder([](const hv::MessageRecord&) { return hv::MsgAnswer::No; });
     w.handToTaxInvoice();
-    windowOpeners() = {};
+    lookup::windowOpeners() = {};
     hv::MessageService::setResponder(hv::answerDefault);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_TRUE(opened[0].salesWindow);
@@ -480,19 +480,19 @@ TEST_F(TradeVoucherWindowTest, NewProductAndPriceHistoryGoThroughTheWindowOpener
 {
     const QString savedLock = session->gPRNewLock;
     session->gPRNewLock = QStringLiteral("YES");
-    FrmPE w;
+    vouchers::TradeVoucherWindow w;
     open(w, QStringLiteral("13"), QStringLiteral("J"));
     typeCustomer(w, QStringLiteral("가나"));
 
     QString preset;
-    windowOpeners().productDialog = [&](QWidget*, const QString& name) {
+    lookup::windowOpeners().productDialog = [&](QWidget*, const QString& name) {
         preset = name;
         return QStringLiteral("귤 10kg");
     };
     EXPECT_FALSE(w.PR_LINE_FIND(1, QStringLiteral("귤")));
     EXPECT_EQ(preset, QStringLiteral("귤"));
     EXPECT_EQ(w.grid().text(1, TG::Name), QStringLiteral("귤 10kg"));
-    windowOpeners() = {};
+    lookup::windowOpeners() = {};
     EXPECT_FALSE(w.PR_LINE_FIND(1, QStringLiteral("귤")));  // no dialog: nothing saved
     EXPECT_EQ(w.grid().text(1, TG::Name), QString());
 
@@ -502,13 +502,13 @@ TEST_F(TradeVoucherWindowTest, NewProductAndPriceHistoryGoThroughTheWindowOpener
     pressKey(w.FLEX(), Qt::Key_F1);  // no price history: the price stays
     EXPECT_EQ(w.grid().text(1, TG::Price), QStringLiteral("1,500"));
     QString asked;
-    windowOpeners().priceHistory = [&](QWidget*, const QString& ct, const QString& pr, const QString& kind) {
+    lookup::windowOpeners().priceHistory = [&](QWidget*, const QString& ct, const QString& pr, const QString& kind) {
         asked = ct + QLatin1Char('/') + pr + QLatin1Char('/') + kind;
         return QStringLiteral("1800");
     };
     w.grid().setCurrent(1, TG::Price);
     pressKey(w.FLEX(), Qt::Key_F1);
-    windowOpeners() = {};
+    lookup::windowOpeners() = {};
     EXPECT_EQ(asked, QStringLiteral("C001/-P001/13"));
     EXPECT_EQ(w.grid().text(1, TG::Price), QStringLiteral("1,800"));
     session->gPRNewLock = savedLock;
@@ -531,13 +531,13 @@ TEST_F(TradeVoucherWindowTest, APulledEstimateShowsWhatTheSaveStores)
         SCOPED_TRACE(c.payment);
         ASSERT_TRUE(company.exec(QStringLiteral("UPDATE mPE SET PE_PAYGU = ?, PE_CK = '0'"), {c.payType}));
         ASSERT_TRUE(company.exec(QStringLiteral("UPDATE mPS SET PS_EQTY = 0")));
-        FrmPE w;
+        vouchers::TradeVoucherWindow w;
         open(w, QStringLiteral("13"), QStringLiteral("J"));
-        windowOpeners().finder = [&](const DocumentFinderRequest&, QWidget*) {
-            return DocumentFinderPick{estimate[PeHead::PE_ID], false};
+        lookup::windowOpeners().finder = [&](const lookup::DocumentFinderRequest&, QWidget*) {
+            return lookup::DocumentFinderPick{estimate[PeHead::PE_ID], false};
         };
         pressKey(w.txBox(1), Qt::Key_F2);
-        windowOpeners() = {};
+        lookup::windowOpeners() = {};
         EXPECT_EQ(w.Combo1()->currentIndex(), QString::fromLatin1(c.payType).toInt());
         EXPECT_EQ(w.PanAmt(3)->text(), QString::fromLatin1(c.received));
         EXPECT_EQ(w.grid().text(1, TG::Memo), QStringLiteral("(Qty:4)"));
@@ -555,7 +555,7 @@ TEST_F(TradeVoucherWindowTest, APulledEstimateShowsWhatTheSaveStores)
 // is found, and has no current balance until it is stored.
 TEST_F(TradeVoucherWindowTest, BalancePanelsFollowOneRuleWhicheverWayTheVoucherComesIn)
 {
-    FrmPE w;
+    vouchers::TradeVoucherWindow w;
     open(w, QStringLiteral("13"), QStringLiteral("J"));
     w.Combo1()->setCurrentIndex(1);  // credit: the whole total stays owed
     enterTwoLines(w);
@@ -567,26 +567,26 @@ TEST_F(TradeVoucherWindowTest, BalancePanelsFollowOneRuleWhicheverWayTheVoucherC
 
     const struct {
         const char* way;
-        std::function<void(FrmPE&)> bringIn;
+        std::function<void(vouchers::TradeVoucherWindow&)> bringIn;
         const char* previous;
         const char* current;
     } ways[] = {
         {"opened from the list",
-         [&](FrmPE& v) {
+         [&](vouchers::TradeVoucherWindow& v) {
              v.kPEID = id;
              open(v, QStringLiteral("13"), QStringLiteral("J"));
          },
          "7,700 ", "7,700 "},
         {"found with F3",
-         [&](FrmPE& v) {
+         [&](vouchers::TradeVoucherWindow& v) {
              open(v, QStringLiteral("13"), QStringLiteral("J"));
-             windowOpeners().finder = [&](const DocumentFinderRequest&, QWidget*) { return DocumentFinderPick{id, false}; };
+             lookup::windowOpeners().finder = [&](const lookup::DocumentFinderRequest&, QWidget*) { return lookup::DocumentFinderPick{id, false}; };
              v.searchVoucher();  // F3
-             windowOpeners() = {};
+             lookup::windowOpeners() = {};
          },
          "7,700 ", "7,700 "},
         {"a new voucher for the customer",
-         [&](FrmPE& v) {
+         [&](vouchers::TradeVoucherWindow& v) {
              open(v, QStringLiteral("13"), QStringLiteral("J"));
              typeCustomer(v, QStringLiteral("가나"));
          },
@@ -596,7 +596,7 @@ TEST_F(TradeVoucherWindowTest, BalancePanelsFollowOneRuleWhicheverWayTheVoucherC
     EXPECT_EQ(w.PanAmt(4)->text(), QStringLiteral("7,700 ")) << "confirmed in the window";
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
-        FrmPE v;
+        vouchers::TradeVoucherWindow v;
         way.bringIn(v);
         EXPECT_EQ(v.PanAmt(0)->text(), QString::fromUtf8(way.previous));
         EXPECT_EQ(v.PanAmt(4)->text(), QString::fromUtf8(way.current));
@@ -613,7 +613,7 @@ TEST_F(TradeVoucherWindowTest, BalancePanelsFollowOneRuleWhicheverWayTheVoucherC
 // moves on to the payment type.
 TEST_F(TradeVoucherWindowTest, TabRunsThroughTheHeaderLinesMemoAndDiscount)
 {
-    FrmPE w;
+    vouchers::TradeVoucherWindow w;
     open(w, QStringLiteral("13"), QStringLiteral("J"));
     const auto name = [](QWidget* widget) {
         return widget ? (widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
@@ -643,12 +643,12 @@ TEST_F(TradeVoucherWindowTest, TabRunsThroughTheHeaderLinesMemoAndDiscount)
 
 TEST_F(TradeVoucherWindowTest, FinderClosedWithoutAPickLeavesWhatWasTyped)
 {
-    FrmPE w;
+    vouchers::TradeVoucherWindow w;
     open(w, QStringLiteral("13"), QStringLiteral("J"));
     enterTwoLines(w);
-    windowOpeners().finder = [](const DocumentFinderRequest&, QWidget*) { return DocumentFinderPick{}; };
+    lookup::windowOpeners().finder = [](const lookup::DocumentFinderRequest&, QWidget*) { return lookup::DocumentFinderPick{}; };
     w.searchVoucher();
-    windowOpeners() = {};
+    lookup::windowOpeners() = {};
     EXPECT_EQ(w.txBox(1)->text(), QStringLiteral("가나상사"));
     EXPECT_EQ(w.grid().text(2, TG::Name), QStringLiteral("배"));
     EXPECT_EQ(w.LaTotalAmt()->text(), QStringLiteral("7,700 "));
@@ -662,7 +662,7 @@ TEST_F(TradeVoucherWindowTest, ReducedWindowPostsThroughTheSameRules)
 {
     ASSERT_TRUE(company.exec(QStringLiteral("UPDATE CT SET CT_CK = '3', CT_CL = 100 WHERE CT_CODE = 'C002'")));
     session->gCreditLimitMode = QStringLiteral("표기-미처리");
-    FrmDU w;
+    vouchers::ReducedVoucherWindow w;
     open(w, QStringLiteral("13"), QStringLiteral("J"));
     EXPECT_EQ(w.objectName(), QStringLiteral("FRM_DU"));
     for (int c : {TG::Code, TG::Unit, TG::Amt, TG::Vat, TG::Total, TG::Key})
@@ -671,7 +671,7 @@ TEST_F(TradeVoucherWindowTest, ReducedWindowPostsThroughTheSameRules)
     EXPECT_FALSE(w.Command1(6)->isVisible());
 
     typeCustomer(w, QStringLiteral("가람"));  // status 3 is found here
-    ASSERT_EQ(BoxTag(w.txBox(1)), QStringLiteral("C002"));
+    ASSERT_EQ(lookup::BoxTag(w.txBox(1)), QStringLiteral("C002"));
     w.Combo1()->setCurrentIndex(1);
     typeCell(w, 1, TG::Name, QStringLiteral("사"));  // names beginning with the text
     ASSERT_EQ(w.grid().text(1, TG::Code), QStringLiteral("-P001"));
@@ -688,9 +688,9 @@ TEST_F(TradeVoucherWindowTest, ReducedWindowPostsThroughTheSameRules)
 
     // F3 closed without a pick keeps the voucher shown and its id.
     const QString id = w.kPEID;
-    windowOpeners().finder = [](const DocumentFinderRequest&, QWidget*) { return DocumentFinderPick{}; };
+    lookup::windowOpeners().finder = [](const lookup::DocumentFinderRequest&, QWidget*) { return lookup::DocumentFinderPick{}; };
     w.searchVoucher();
-    windowOpeners() = {};
+    lookup::windowOpeners() = {};
     EXPECT_EQ(w.kPEID, id);
 
     // Unconfirming applies the checks of the trade voucher window.

@@ -38,7 +38,7 @@ protected:
         store(QStringLiteral("20261101130001ADM"), "0", "2026-11-01");                      // another month
 
         session->clockFixedAt = QDateTime(QDate(2026, 12, 15), QTime(9, 0));
-        window = new FrmPeList;
+        window = new vouchers::VoucherListWindow;
         window->rPEGU = QStringLiteral("13");
         window->rPEJR = QStringLiteral("J");
         window->setWindowTitle(QStringLiteral("매출명세서 ( 일반 )"));
@@ -93,7 +93,7 @@ protected:
 
     const QString kConfirmed = QStringLiteral("20261202130001ADM");
     const QString kEditing = QStringLiteral("20261201130002ADM");
-    QPointer<FrmPeList> window;
+    QPointer<vouchers::VoucherListWindow> window;
 };
 
 TEST_F(FrmPeListTest, OpensEmptyOnTodayAndListsTheChosenPeriod)
