@@ -4,9 +4,11 @@
 // without trailing zeros, no digit grouping ("1500", "-12.5", "0"). The rules that fill an
 // array write every figure with ArrayNumber::of, and the posting reads every element back
 // with ArrayNumber::read: the form is known here only.
+#include "platform/Decimal.h"
 #include "platform/NumberText.h"
 
 #include <QString>
+#include <optional>
 
 namespace ArrayNumber {
 
@@ -18,8 +20,9 @@ QString of(const Exact& v)
 }
 
 // The figure an element holds. Blanks around it, digit grouping and an exponent are read too
-// (arrays filled from stored rows or typed boxes carry them); an empty text is 0. False when
-// the text is not a number, or beyond what a number holds.
-bool read(const QString& element, double* value);
+// (arrays filled from stored rows or typed boxes carry them); an empty text is 0. Nothing when
+// the text is not a number, or beyond what a decimal holds. Digits beyond the decimal's scale
+// are cut.
+std::optional<hv::Decimal> read(const QString& element);
 
 }  // namespace ArrayNumber

@@ -16,7 +16,7 @@ Sql bivInsert(const BIV_ROW& FD, const QString& stamp)
     QVariantList v;
     for (int i = 0; i < BivRow::Count; ++i) {
         if (i == BivRow::BIV_QTY || i == BivRow::BIV_UP)
-            v << number(FD[i]);
+            v << number(FD[i]).toDouble();
         else
             v << FD[i];
     }
@@ -31,9 +31,8 @@ Sql bivInsert(const BIV_ROW& FD, const QString& stamp)
 // "abc" would otherwise be stored as 7 or 0 and reported as saved.
 void refuseNonNumbers(Transaction& tx, const BIV_ROW& FD, const QString& where)
 {
-    double v = 0;
     for (const int i : {int(BivRow::BIV_QTY), int(BivRow::BIV_UP)}) {
-        if (!readNumber(FD[i], &v)) {
+        if (!readNumber(FD[i])) {
             tx.refuse(QStringLiteral("숫자가 아닌 값이 있습니다: %1%2 \"%3\"")
                           .arg(where, QLatin1String(i == BivRow::BIV_QTY ? "BIV_QTY" : "BIV_UP"), FD[i]));
             return;

@@ -1,4 +1,5 @@
 // Order documents: estimates, sales orders, purchase requests and purchase orders.
+#include "data/ArrayNumber.h"
 #include "data/DeliveredQty.h"
 #include "data/PostingRows.h"
 #include "data/Transaction.h"
@@ -43,12 +44,6 @@ QString openStateWord(const QString& gu)
     return QString();
 }
 
-// Number text that reads back as the same value.
-QString exactText(double v)
-{
-    return QString::number(v, 'g', 17);
-}
-
 // The delivered quantities of the new lines, from the stored lines and not from the caller:
 // a line kept under its number and product keeps its quantity; what stored lines that are
 // gone (or changed product) held is spread over the new lines of their product. A product that
@@ -64,15 +59,15 @@ bool carryDelivered(Transaction& tx, const QString& id, PS_LINE_ARR& PD)
     for (int i = 1; i <= PD.upperBound(); ++i)
         if (hasProduct(PD[i]))
             PD[i][PsLine::PS_EQTY] = QStringLiteral("0");
-    std::map<QString, double> rest;  // by product, in product order
+    std::map<QString, hv::Decimal> rest;  // by product, in product order
     for (const QVariantList& r : rows) {
         const QString product = r.value(1).toString();
-        const double delivered = r.value(2).toDouble();
+        const hv::Decimal delivered = hv::Decimal::fromSql(r.value(2));
         bool kept = false;
         for (int i = 1; i <= PD.upperBound() && !kept; ++i) {
             if (hasProduct(PD[i]) && PD[i][PsLine::PR_CODE] == product &&
-                number(PD[i][PsLine::PS_NO]) == r.value(0).toDouble()) {
-                PD[i][PsLine::PS_EQTY] = exactText(delivered);
+                number(PD[i][PsLine::PS_NO]) == hv::Decimal::fromSql(r.value(0))) {
+                PD[i][PsLine::PS_EQTY] = ArrayNumber::of(delivered);
                 kept = true;
             }
         }
@@ -85,17 +80,16 @@ bool carryDelivered(Transaction& tx, const QString& id, PS_LINE_ARR& PD)
         for (int i = 1; i <= PD.upperBound(); ++i) {
             if (hasProduct(PD[i]) && PD[i][PsLine::PR_CODE] == product) {
                 at.push_back(i);
-                lines.push_back({hv::Decimal::fromReal(number(PD[i][PsLine::PS_SQTY])),
-                                 hv::Decimal::fromReal(number(PD[i][PsLine::PS_EQTY]))});
+                lines.push_back({number(PD[i][PsLine::PS_SQTY]), number(PD[i][PsLine::PS_EQTY])});
             }
         }
         if (lines.empty()) {
             tx.refuse(QStringLiteral("납품된 수량이 있는 품목은 주문서에서 뺄 수 없습니다: %1").arg(product));
             return false;
         }
-        const std::vector<hv::Decimal> after = SpreadDelivered(lines, hv::Decimal::fromReal(qty));
+        const std::vector<hv::Decimal> after = SpreadDelivered(lines, qty);
         for (size_t k = 0; k < at.size(); ++k)
-            PD[at[k]][PsLine::PS_EQTY] = exactText(after[k].toDouble());
+            PD[at[k]][PsLine::PS_EQTY] = ArrayNumber::of(after[k]);
     }
     return true;
 }

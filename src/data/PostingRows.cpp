@@ -4,7 +4,6 @@
 #include "data/Session.h"
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
-#include "platform/NumberText.h"
 
 
 namespace posting {
@@ -34,15 +33,14 @@ QString sameDepotText()
     return QStringLiteral("상대하치장은 품목의 하치장과 다른 하치장이어야 합니다.");
 }
 
-bool readNumber(const QString& text, double* value)
+std::optional<hv::Decimal> readNumber(const QString& text)
 {
-    return ArrayNumber::read(text, value);
+    return ArrayNumber::read(text);
 }
 
-double number(const QString& text)
+hv::Decimal number(const QString& text)
 {
-    double v = 0;
-    return readNumber(text, &v) ? v : hv::numberValue(text);
+    return readNumber(text).value_or(hv::Decimal::fromText(text));
 }
 
 namespace {
@@ -58,18 +56,18 @@ QString nonNumberText(const PS_LINE_ARR& PD, const QString& linesLabel, std::vec
 {
     if (figures)
         figures->assign(static_cast<size_t>(PD.upperBound() + 1), LineFigures());
-    double v = 0;
     for (int r = 1; r <= PD.upperBound(); ++r) {
         if (!hasProduct(PD[r]))
             continue;
         for (int i = 0; i < PsLine::Count; ++i) {
             if (!PsLine::isNumber(i))
                 continue;
-            if (!readNumber(PD[r][i], &v))
+            const std::optional<hv::Decimal> v = readNumber(PD[r][i]);
+            if (!v)
                 return nonNumber(linesLabel + QStringLiteral("%1행 ").arg(r), PsLine::kColumns[static_cast<size_t>(i)],
                                  PD[r][i]);
             if (figures)
-                (*figures)[static_cast<size_t>(r)].set(i, v);
+                (*figures)[static_cast<size_t>(r)].set(i, *v);
         }
     }
     return QString();
@@ -78,14 +76,13 @@ QString nonNumberText(const PS_LINE_ARR& PD, const QString& linesLabel, std::vec
 QString nonNumberText(const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD, const QString& linesLabel,
                       std::vector<LineFigures>* figures)
 {
-    double v = 0;
     for (int i = 0; i < PeHead::Count; ++i)
-        if (PeHead::isNumber(i) && !readNumber(FD[i], &v))
+        if (PeHead::isNumber(i) && !readNumber(FD[i]))
             return nonNumber(QString(), PeHead::kColumns[static_cast<size_t>(i)], FD[i]);
     return nonNumberText(PD, linesLabel, figures);
 }
 
-double LineFigures::at(int i) const
+hv::Decimal LineFigures::at(int i) const
 {
     switch (i) {
     case PsLine::PS_NO: return no;
@@ -98,7 +95,7 @@ double LineFigures::at(int i) const
     }
 }
 
-void LineFigures::set(int i, double v)
+void LineFigures::set(int i, hv::Decimal v)
 {
     switch (i) {
     case PsLine::PS_NO: no = v; break;
@@ -146,7 +143,7 @@ Sql headerInsert(const char* table, const PE_HEAD_ARR& FD, const QVariant& peEnd
             cols += QLatin1Char(',');
         cols += QLatin1String(PeHead::kColumns[static_cast<size_t>(i)]);
         if (PeHead::isNumber(i))
-            values << number(FD[i]);
+            values << number(FD[i]).toDouble();
         else
             values << FD[i];
     }
@@ -170,7 +167,7 @@ void lineColumns(const PS_LINE& L, const LineFigures& f, QString* cols, QVariant
             *cols += QLatin1Char(',');
         *cols += QLatin1String(PsLine::kColumns[static_cast<size_t>(i)]);
         if (PsLine::isNumber(i))
-            *values << f.at(i);
+            *values << f.at(i).toDouble();
         else
             *values << L[i];
     }
@@ -209,7 +206,7 @@ Sql ivInsert(const StockRow& r)
     const double zero = 0;
     QVariantList v{L[PsLine::IV_ID],
                    L[PsLine::PE_ID],
-                   r.no,
+                   r.no.toDouble(),
                    H[PeHead::PE_GU],
                    r.jr,
                    H[PeHead::PE_PDATE],
@@ -222,12 +219,12 @@ Sql ivInsert(const StockRow& r)
                    H[PeHead::PE_CTNAME],
                    r.depotCode,
                    r.depotName,
-                   r.in ? r.qty : zero,
-                   r.in ? r.up : zero,
-                   r.in ? r.amt : zero,
-                   r.in ? zero : r.qty,
-                   r.in ? zero : r.up,
-                   r.in ? zero : r.amt,
+                   r.in ? r.qty.toDouble() : zero,
+                   r.in ? r.up.toDouble() : zero,
+                   r.in ? r.amt.toDouble() : zero,
+                   r.in ? zero : r.qty.toDouble(),
+                   r.in ? zero : r.up.toDouble(),
+                   r.in ? zero : r.amt.toDouble(),
                    zero,
                    zero,
                    zero,

@@ -3,9 +3,11 @@
 // and the small rules that several members share.
 #include "data/DocumentArrays.h"
 #include "data/Sql.h"
+#include "platform/Decimal.h"
 
 #include <QString>
 #include <QVariant>
+#include <optional>
 #include <vector>
 
 class Transaction;
@@ -26,11 +28,11 @@ QString invoicedText();
 QString sameDepotText();
 
 // The number a text shows: blanks around it, thousands separators and an exponent are read;
-// an empty text is 0. False when the text is not a number.
-bool readNumber(const QString& text, double* value);
+// an empty text is 0. Nothing when the text is not a number.
+std::optional<hv::Decimal> readNumber(const QString& text);
 // The number a text shows; a text that is none is read up to its first other character (the
 // document members refuse such texts before writing, the opening-stock rows read them so).
-double number(const QString& text);
+hv::Decimal number(const QString& text);
 // The refusal text for the first number element of the header or of a written line (one that
 // names a product) that is not a number; "" when all are numbers. linesLabel goes before the
 // line number in the text (the components of a production voucher say so).
@@ -47,10 +49,10 @@ std::vector<LineFigures> refuseNonNumbers(Transaction& tx, const PE_HEAD_ARR& FD
 // The number elements of a line, each read once (a text that is no number as number() reads
 // it): what its PS row, its stock row and the rules around them are written with.
 struct LineFigures {
-    double no = 0, sqty = 0, eqty = 0, up = 0, amt = 0, tax = 0;
+    hv::Decimal no, sqty, eqty, up, amt, tax;
     // The figure of number element i (PsLine::isNumber); 0 for any other.
-    double at(int i) const;
-    void set(int i, double v);
+    hv::Decimal at(int i) const;
+    void set(int i, hv::Decimal v);
 };
 LineFigures figuresOf(const PS_LINE& L);
 
@@ -70,8 +72,8 @@ struct StockRow {
     const PS_LINE* line = nullptr;
     QString jr;             // IV_JR
     bool in = true;         // in columns (IV_IO 1) or out columns (IV_IO 2)
-    double no = 0;          // PS_NO
-    double qty = 0, up = 0, amt = 0;
+    hv::Decimal no;         // PS_NO
+    hv::Decimal qty, up, amt;
     QString depotCode, depotName;
     QVariant lotNo;         // not written when invalid
     QVariant typeA;         // not written when invalid

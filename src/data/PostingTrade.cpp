@@ -38,7 +38,7 @@ QString missingOrderText(const QString& orderId)
 // Moves qty (positive: delivered, negative: given back) onto the order lines of one product.
 // Giving back more than the lines hold is refused (through tx): the delivered quantity of an
 // order never goes below 0, and what the vouchers delivered stays what the lines show.
-bool moveDelivered(Transaction& tx, const QString& orderId, const QString& prCode, double qty)
+bool moveDelivered(Transaction& tx, const QString& orderId, const QString& prCode, hv::Decimal qty)
 {
     if (qty == 0)
         return true;
@@ -50,16 +50,16 @@ bool moveDelivered(Transaction& tx, const QString& orderId, const QString& prCod
         return false;
     std::vector<OrderLineQty> lines;
     lines.reserve(rows.size());
-    double held = 0;
+    hv::Decimal held;
     for (const QVariantList& r : rows) {
         lines.push_back({hv::Decimal::fromSql(r.value(1)), hv::Decimal::fromSql(r.value(2))});
-        held += std::max(0.0, lines.back().delivered.toDouble());
+        held += std::max(hv::Decimal(), lines.back().delivered);
     }
-    if (!lines.empty() && -qty > held + 1e-9 * std::max(1.0, held)) {
+    if (!lines.empty() && -qty > held) {
         tx.refuse(overReturnText(orderId, prCode));
         return false;
     }
-    const std::vector<hv::Decimal> after = SpreadDelivered(lines, hv::Decimal::fromReal(qty));
+    const std::vector<hv::Decimal> after = SpreadDelivered(lines, qty);
     for (size_t i = 0; i < after.size(); ++i) {
         if (after[i] == lines[i].delivered)
             continue;
@@ -74,7 +74,7 @@ bool moveDelivered(Transaction& tx, const QString& orderId, const QString& prCod
 // posting's own, so that unconfirming removes this entry and no entry a user wrote.
 bool insertCashEntry(Transaction& tx, const PE_HEAD_ARR& FD)
 {
-    const QString acGu = QString::number(static_cast<int>(number(FD[PeHead::PE_GU])) + 2);
+    const QString acGu = (hv::RoundTo(number(FD[PeHead::PE_GU]), 0, hv::RoundCut) + 2).toText();
     // The id takes the day of posting; its sequence follows the rule of the entry windows.
     const QString today = hv::clock::today().toString(QStringLiteral("yyyy-MM-dd"));
     std::vector<QVariantList> rows;
@@ -91,9 +91,9 @@ bool insertCashEntry(Transaction& tx, const PE_HEAD_ARR& FD)
                        "VALUES (?,1,'1',?,?,?,?,?,?,?,?,'111010','00',?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
         {acId, acGu, FD[PeHead::PE_GU] == QLatin1String("13") ? QStringLiteral("D") : QStringLiteral("C"),
          FD[PeHead::PE_PDATE], FD[PeHead::PE_SDATE], FD[PeHead::PE_RCTCODE], FD[PeHead::PE_CTCODE],
-         FD[PeHead::PE_CTNAME], FD[PeHead::PE_CTMAN], number(FD[PeHead::PE_EC]), QStringLiteral("물품대"), e, e, e,
-         e, FD[PeHead::PE_ID], e, e, e, e, e, FD[PeHead::PE_UCODE], FD[PeHead::PE_UNAME], FD[PeHead::PE_ID], e,
-         FD[PeHead::PE_ID]}));
+         FD[PeHead::PE_CTNAME], FD[PeHead::PE_CTMAN], number(FD[PeHead::PE_EC]).toDouble(), QStringLiteral("물품대"),
+         e, e, e, e, FD[PeHead::PE_ID], e, e, e, e, e, FD[PeHead::PE_UCODE], FD[PeHead::PE_UNAME], FD[PeHead::PE_ID],
+         e, FD[PeHead::PE_ID]}));
 }
 
 // The date part of a voucher date ("YYYY-MM-DD", a time of day dropped).
@@ -135,18 +135,20 @@ void writeVoucher(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD,
             tx.exec(Sql(QStringLiteral("INSERT INTO UP (UP_PRCODE, DP0, DP_DATE) VALUES (?, ?, ?) "
                                        "ON CONFLICT (UP_PRCODE) DO UPDATE SET DP0 = excluded.DP0, DP_DATE = excluded.DP_DATE "
                                        "WHERE COALESCE(UP.DP_DATE, '') = '' OR SUBSTR(UP.DP_DATE, 1, 10) <= excluded.DP_DATE"),
-                        {PD[i][PsLine::PR_CODE], figures[static_cast<size_t>(i)].up, date}));
+                        {PD[i][PsLine::PR_CODE], figures[static_cast<size_t>(i)].up.toDouble(), date}));
         }
     }
 
     if (!confirmed)
         return;
     const bool ret = isReturn(jr);
-    const double sign = ret ? -1 : 1;
     if (!link.isEmpty() && isTradeKind(gu)) {
-        for (int i = 1; i <= PD.upperBound() && tx.ok(); ++i)
-            if (hasProduct(PD[i]))
-                moveDelivered(tx, link, PD[i][PsLine::PR_CODE], sign * figures[static_cast<size_t>(i)].sqty);
+        for (int i = 1; i <= PD.upperBound() && tx.ok(); ++i) {
+            if (!hasProduct(PD[i]))
+                continue;
+            const hv::Decimal qty = figures[static_cast<size_t>(i)].sqty;
+            moveDelivered(tx, link, PD[i][PsLine::PR_CODE], ret ? -qty : qty);
+        }
     }
     // One stock row per line: a sale issues, a purchase receives; a return moves the quantity
     // back (negative), at the line's price taken positive so that quantity times price is the
@@ -157,8 +159,10 @@ void writeVoucher(Transaction& tx, const PE_HEAD_ARR& FD, const PS_LINE_ARR& PD,
         if (!hasProduct(L))
             continue;
         StockRow r = lineStock(FD, L, figures[static_cast<size_t>(i)], in);
-        r.qty *= sign;
-        r.up *= sign;
+        if (ret) {
+            r.qty = -r.qty;
+            r.up = -r.up;
+        }
         tx.exec(ivInsert(r));
     }
 }
@@ -209,7 +213,7 @@ void VornDBPro::PE_CNL(const PE_HEAD_ARR& FD, const PS_LINE_ARR& /*PD*/, const Q
 
     if (tx.ok() && !head.empty()) {
         const QString gu = head.front().value(0).toString();
-        const double sign = isReturn(head.front().value(1).toString()) ? -1 : 1;
+        const bool ret = isReturn(head.front().value(1).toString());
         const QString link = head.front().value(2).toString().trimmed();
         if (!link.isEmpty() && isTradeKind(gu)) {
             std::vector<QVariantList> lines;
@@ -220,7 +224,10 @@ void VornDBPro::PE_CNL(const PE_HEAD_ARR& FD, const PS_LINE_ARR& /*PD*/, const Q
             for (const QVariantList& l : lines) {
                 if (!tx.ok())
                     break;
-                moveDelivered(tx, link, l.value(0).toString(), -sign * l.value(1).toDouble());
+                // What the voucher moved goes back: a delivery gives its quantity back, a return
+                // delivers it again.
+                const hv::Decimal qty = hv::Decimal::fromSql(l.value(1));
+                moveDelivered(tx, link, l.value(0).toString(), ret ? qty : -qty);
             }
         }
     }

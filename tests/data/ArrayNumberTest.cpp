@@ -3,6 +3,19 @@
 
 #include <gtest/gtest.h>
 
+namespace ArrayNumber {
+
+// The figure read as a double, for the tables of cases below written in doubles.
+static bool read(const QString& element, double* value)
+{
+    const std::optional<hv::Decimal> v = read(element);
+    if (v)
+        *value = v->toDouble();
+    return v.has_value();
+}
+
+}  // namespace ArrayNumber
+
 namespace {
 
 // An exact figure at four decimals, as the rules' number types hold them.
