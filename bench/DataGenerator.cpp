@@ -265,13 +265,15 @@ PS_LINE_ARR History::linesOf(const PE_HEAD_ARR& h, const std::vector<Line>& line
 bool History::stockRows(const PE_HEAD_ARR& h, const PS_LINE_ARR& lines, bool in, double sign, QString* error)
 {
     for (int i = 1; i <= lines.upperBound(); ++i) {
-        posting::StockRow r = posting::lineStock(h, lines[i], in);
-        r.qty *= sign;
-        r.up *= sign;
+        posting::StockRow r = posting::lineStock(h, lines[i], posting::figuresOf(lines[i]), in);
+        if (sign < 0) {
+            r.qty = -r.qty;
+            r.up = -r.up;
+        }
         if (!w_.run(posting::ivInsert(r), error))
             return false;
         const int depot = r.depotCode.toInt() - 200000;
-        stock_[static_cast<size_t>(productIndex(lines[i][PsLine::PR_CODE]) * kDepots + depot)] += in ? r.qty : -r.qty;
+        stock_[static_cast<size_t>(productIndex(lines[i][PsLine::PR_CODE]) * kDepots + depot)] += (in ? r.qty : -r.qty).toDouble();
         if (h[PeHead::PE_GU] == QLatin1String("81")) {
             // The counter depot of a transfer moves the other way.
             r.in = !in;
@@ -280,7 +282,7 @@ bool History::stockRows(const PE_HEAD_ARR& h, const PS_LINE_ARR& lines, bool in,
             if (!w_.run(posting::ivInsert(r), error))
                 return false;
             const int counter = r.depotCode.toInt() - 200000;
-            stock_[static_cast<size_t>(productIndex(lines[i][PsLine::PR_CODE]) * kDepots + counter)] += in ? -r.qty : r.qty;
+            stock_[static_cast<size_t>(productIndex(lines[i][PsLine::PR_CODE]) * kDepots + counter)] += (in ? -r.qty : r.qty).toDouble();
         }
     }
     return true;
@@ -441,7 +443,7 @@ bool History::order(const QDate& day, const QString& kind, int customer, const s
                 error))
         return false;
     for (int i = 1; i <= a.upperBound(); ++i)
-        if (!w_.run(posting::mpsInsert(a[i]), error))
+        if (!w_.run(posting::mpsInsert(a[i], posting::figuresOf(a[i])), error))
             return false;
     return true;
 }
@@ -509,7 +511,7 @@ bool History::voucher(const QDate& day, QString* error)
     if (!w_.run(posting::headerInsert("PE", h), error))
         return false;
     for (int i = 1; i <= a.upperBound(); ++i)
-        if (!w_.run(posting::psInsert(a[i]), error))
+        if (!w_.run(posting::psInsert(a[i], posting::figuresOf(a[i])), error))
             return false;
     if (!confirmed)
         return true;
@@ -575,7 +577,7 @@ bool History::stockMove(const QDate& day, QString* error)
     if (!w_.run(posting::headerInsert("PE", h), error))
         return false;
     for (int i = 1; i <= a.upperBound(); ++i)
-        if (!w_.run(posting::psInsert(a[i]), error))
+        if (!w_.run(posting::psInsert(a[i], posting::figuresOf(a[i])), error))
             return false;
     return stockRows(h, a, in, 1, error);
 }
