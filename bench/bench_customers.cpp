@@ -16,7 +16,7 @@
 #include "data/Schema.h"
 #include "data/VornDBPro.h"
 #include "masters/CustomerUpload.h"
-#include "platform/Spreadsheet.h"
+#include "platform/SpreadsheetWriter.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,7 +7,7 @@
 #include "data/VornDBPro.h"
 #include "masters/CustomerRecord.h"
 #include "platform/NumberText.h"
-#include "platform/Spreadsheet.h"
+#include "platform/SpreadsheetReader.h"
 
 #include <QSet>
 #include <QRegularExpression>

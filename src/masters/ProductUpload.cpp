@@ -6,7 +6,8 @@
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
 #include "masters/ProductTable.h"
-#include "platform/Spreadsheet.h"
+#include "platform/SpreadsheetReader.h"
+#include "platform/SpreadsheetWriter.h"
 
 #include <QDate>
 #include <QSet>

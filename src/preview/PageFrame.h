@@ -6,7 +6,8 @@
 // Lines advance by a fixed pitch of 20 twips a point (180 twips for the 9-point
 // line font), on the screen and on paper alike, so that a page holds the same
 // lines wherever it is drawn and the lines never run into the page foot.
-#include "preview/PreviewInput.h"
+#include "preview/GridCopy.h"
+#include "preview/PreviewHead.h"
 
 #include <QString>
 

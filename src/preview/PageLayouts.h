@@ -3,7 +3,8 @@
 // 1): each is a table of columns, rules and page furniture, drawn by the few
 // routines of PageLayouts.cpp through the page frame.
 #include "preview/PageFrame.h"
-#include "preview/PreviewInput.h"
+#include "preview/GridCopy.h"
+#include "preview/PreviewHead.h"
 
 #include <QString>
 

@@ -1,4 +1,5 @@
-#include "preview/PreviewInput.h"
+#include "preview/GridCopy.h"
+#include "preview/PreviewHead.h"
 
 #include "data/Clock.h"
 #include "data/Session.h"

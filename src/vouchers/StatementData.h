@@ -10,6 +10,7 @@
 #include "data/DocumentArrays.h"
 #include "platform/Notice.h"
 #include "printing/StatementRows.h"
+#include "vouchers/NamedPrinters.h"
 
 #include <QDate>
 #include <QString>
@@ -44,7 +45,7 @@ enum Index : int {
 // the stored values); an element of a column reads as its text, numbers unformatted, and is
 // written from a stored text, both through one conversion of the column (statementElement,
 // setStatementElement).
-class PE_PRINT_ROWS {
+class StatementData {
 public:
     void redim(int lastLine, int columns)
     {
@@ -67,6 +68,8 @@ private:
     printing::StatementRows rows_;
     int cols_ = 0;
 };
+// Its name in the document arrays, kept so that a search for it lands here.
+using PE_PRINT_ROWS = StatementData;
 
 // The text of column `col` of a row (numbers plain, "" for a figure not stored), and the row's
 // column set from a stored text. Columns beyond the row's 19 fields read "" and take nothing.
@@ -127,27 +130,6 @@ struct StatementPrintJob {
     QString maskText;     // always "" from the voucher window
 };
 using StatementPrinterFn = std::function<void(const StatementPrintJob&)>;
-
-// Printers plugged in by name; an empty function takes one out again.
-template <typename Fn>
-class NamedPrinters {
-public:
-    void set(const QString& name, Fn fn)
-    {
-        if (fn)
-            table_[name] = std::move(fn);
-        else
-            table_.erase(name);
-    }
-    Fn get(const QString& name) const
-    {
-        const auto it = table_.find(name);
-        return it == table_.end() ? Fn() : it->second;
-    }
-
-private:
-    std::map<QString, Fn> table_;
-};
 
 // The job as the statements drawn on blank paper take it (rows and balance as they are).
 printing::StatementInput DrawnStatementInput(const StatementPrintJob& job);

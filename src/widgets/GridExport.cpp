@@ -4,7 +4,7 @@
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
-#include "platform/Spreadsheet.h"
+#include "platform/SpreadsheetWriter.h"
 #include "widgets/BusyCursor.h"
 
 #include <QDateTime>

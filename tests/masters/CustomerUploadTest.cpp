@@ -2,7 +2,7 @@
 // rows in .xlsx and .xls; refused files; one transaction; codes kept as text; status mapping.
 #include "masters/CustomerRecord.h"
 #include "masters/CustomerUpload.h"
-#include "platform/Spreadsheet.h"
+#include "platform/SpreadsheetWriter.h"
 #include "support/CustomerBook.h"
 #include "support/TestSession.h"
 #include "support/XlsBuilder.h"

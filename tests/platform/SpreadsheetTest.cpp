@@ -1,4 +1,5 @@
-#include "platform/Spreadsheet.h"
+#include "platform/SpreadsheetReader.h"
+#include "platform/SpreadsheetWriter.h"
 #include "support/XlsBuilder.h"
 
 #include <QByteArray>

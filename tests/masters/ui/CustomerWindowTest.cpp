@@ -2,7 +2,7 @@
 // customer, the refusals, the sub-lists with their guards and deletes, the memo and the upload tab.
 #include "masters/ui/CustomerWindow.h"
 #include "platform/Grid.h"
-#include "platform/Spreadsheet.h"
+#include "platform/SpreadsheetWriter.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
 #include "support/TestSession.h"

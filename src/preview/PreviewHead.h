@@ -1,17 +1,11 @@
 #pragma once
-// What a preview run reads: the header lines a report window hands over
-// (PREVIEW_HEAD), a copy of its grid's cells, and the values of the company and
-// the display formats. The preview copies both the header and the cells when it
-// is handed them, so printing later never reads a window that was closed or
-// re-queried in the meantime.
+// What a preview run reads beside a copy of the grid's cells (preview/GridCopy.h): the header
+// lines a report window hands over (PREVIEW_HEAD) and the values of the company and the display
+// formats. The preview copies both the header and the cells when it is handed them, so printing
+// later never reads a window that was closed or re-queried in the meantime.
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
-#include <vector>
-
-namespace hv {
-class Grid;
-}
 
 namespace preview {
 
@@ -28,25 +22,6 @@ public:
 
 private:
     QStringList lines_;
-};
-
-// The cells of a report grid, taken when the preview is handed the grid.
-class GridCopy {
-public:
-    GridCopy() = default;
-    static GridCopy of(const hv::Grid& grid);
-    // Rows of cells; the widest row gives the column count.
-    static GridCopy fromRows(const std::vector<QStringList>& rows);
-
-    int rows() const { return rows_; }
-    int cols() const { return cols_; }
-    // "" outside the grid.
-    QString text(int row, int col) const;
-
-private:
-    int rows_ = 0;
-    int cols_ = 0;
-    std::vector<QString> cells_;
 };
 
 // The display formats and company values the layouts print, and the moment

@@ -1,33 +1,12 @@
 #pragma once
-// Spreadsheet files: a writer for .xlsx and a reader for .xls and .xlsx, behind
-// one small interface (sheet names, cell text, numbers).
+// The reader of spreadsheet files: .xls and .xlsx told apart by their content, read by sheet
+// names, cell text and numbers.
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <memory>
 
 namespace hv {
-
-class SpreadsheetWriter {
-public:
-    explicit SpreadsheetWriter(const QString& xlsxPath);
-    ~SpreadsheetWriter();
-    // Adds a sheet (named when name is not empty) and makes it current.
-    bool addSheet(const QString& name = QString());
-    // Row and column from 0.
-    void writeText(int row, int col, const QString& text);
-    void writeNumber(int row, int col, double value);
-    // A number shown with a number format of the workbook ("#,##0", "#,##0.00", "#,###"); an
-    // empty format is the general one.
-    void writeNumber(int row, int col, double value, const QString& format);
-    // Writes the whole file; false with errorText() on failure.
-    bool close();
-    QString errorText() const;
-
-private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
-};
 
 class SpreadsheetReader {
 public:
