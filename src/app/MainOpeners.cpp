@@ -23,6 +23,8 @@
 #include "orders/ui/OrderHistoryWindow.h"
 #include "platform/ui/MessageService.h"
 #include "printing/ui/StatementPrintDialog.h"
+#include "receivables/ui/CustomerBillDialog.h"
+#include "receivables/ui/PaymentDueWindow.h"
 #include "settlement/ui/SettlementListWindow.h"
 #include "settlement/ui/SettlementReportWindow.h"
 #include "stockmoves/StockMoveKinds.h"
@@ -342,6 +344,16 @@ std::map<QString, MainWindow::Opener> BuiltInMainOpeners()
             return;
         ledger->setWindowTitle(QStringLiteral("매출 미검수 대장"));
         ledger->rPEGU = QStringLiteral("13");
+    };
+
+    // 영업관리 > 결제예정일현황: the payment due dates, one child window.
+    openers[QStringLiteral("mnuINFO_DUE")] = [](MainWindow& main) {
+        main.showSingle(QStringLiteral("REP_PE_21"), [] { return new receivables::PaymentDueWindow; });
+    };
+    // 매출관리 > 청구서: the customer bill, a modal dialog over the main window.
+    openers[QStringLiteral("mnuPE_BILL")] = [](MainWindow& main) {
+        receivables::CustomerBillDialog dialog(&main);
+        hv::MessageService::execDialog(&dialog);
     };
 
     return openers;
