@@ -157,8 +157,7 @@ void StockByDepotWindow::openHeaderFilter(int row, int col)
     if (col < CCode || col > CSpec)
         return;
     searchColumn_ = kColumnsSearched[col];
-    hv::Grid& g = grid();
-    g.setCurrent(qMax(row, g.fixedRows() < g.rows() ? g.fixedRows() : 0), col);
+    grid().setCurrent(row, col);
     const QRect cell = flex_->visualRect(flex_->model()->index(row, col));
     search_->setGeometry(cell.left(), cell.top(), cell.width(), hv::px(300));
     search_->clear();

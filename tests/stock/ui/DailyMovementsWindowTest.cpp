@@ -4,6 +4,7 @@
 
 #include "platform/Grid.h"
 #include "stock/StockListBook.h"
+#include "stock/ui/StockOpeners.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,6 +5,7 @@
 
 #include "platform/Grid.h"
 #include "stock/StockListBook.h"
+#include "stock/ui/StockOpeners.h"
 
 #include <QComboBox>
 #include <QDateEdit>

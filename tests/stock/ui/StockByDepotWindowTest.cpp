@@ -6,6 +6,7 @@
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "stock/StockListBook.h"
+#include "stock/ui/StockOpeners.h"
 
 #include <QComboBox>
 #include <QLabel>
