@@ -2,7 +2,6 @@
 
 #include "data/Clock.h"
 #include "data/Session.h"
-#include "lookup/ui/CodeCombos.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "preview/ui/ReportViewer.h"
@@ -75,27 +74,16 @@ StockAtDateWindow::StockAtDateWindow(QWidget* parent) : QWidget(parent)
     connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { openLedger(row); });
     root->addWidget(flex_, 1);
 
-    auto* bottom = new QHBoxLayout;
     status_ = new QLabel(this);
     value_ = new QLabel(this);
     value_->setMinimumWidth(160);
     value_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    bottom->addWidget(status_, 1);
-    bottom->addWidget(new QLabel(QStringLiteral("재고금액"), this));
-    bottom->addWidget(value_);
-    bottom->addSpacing(24);
-    bottom->addWidget(new QLabel(QStringLiteral("비고정의"), this));
-    remark_ = new QComboBox(this);
-    remark_->setMinimumWidth(220);
-    bottom->addWidget(remark_);
-    root->addLayout(bottom);
+    remark_ = AddRemarkLine(root, status_, {new QLabel(QStringLiteral("재고금액"), this), value_}, DateRemarkItems());
     clearStatus_ = hv::clearingTimer(status_, this);
 
     FORM_INIT(this, 2);
     setToday();
-    lookup::GET_BASCODE_COMBO(combos_[0], QStringLiteral("B0"), QStringLiteral("BS_CODE"), kAllItems);
-    lookup::GET_DEPOT_COMBO(combos_[1], kAllItems);
-    FillRemarkCombo(remark_, DateRemarkItems());
+    FillFilterCombos(combos_[0], combos_[1]);
 }
 
 hv::Grid& StockAtDateWindow::grid() const

@@ -1,6 +1,5 @@
 #include "stock/ui/StockByDepotWindow.h"
 
-#include "lookup/ui/CodeCombos.h"
 #include "platform/Grid.h"
 #include "platform/Twips.h"
 #include "platform/ui/GridView.h"
@@ -80,20 +79,12 @@ StockByDepotWindow::StockByDepotWindow(QWidget* parent) : QWidget(parent)
     });
     root->addWidget(flex_, 1);
 
-    auto* bottom = new QHBoxLayout;
     status_ = new QLabel(this);
-    bottom->addWidget(status_, 1);
-    bottom->addWidget(new QLabel(QStringLiteral("비고정의"), this));
-    remark_ = new QComboBox(this);
-    remark_->setMinimumWidth(220);
-    bottom->addWidget(remark_);
-    root->addLayout(bottom);
+    remark_ = AddRemarkLine(root, status_, {}, DepotRemarkItems());
     clearStatus_ = hv::clearingTimer(status_, this);
 
     FORM_INIT(this, 2);
-    lookup::GET_BASCODE_COMBO(combos_[0], QStringLiteral("B0"), QStringLiteral("BS_CODE"), kAllItems);
-    lookup::GET_DEPOT_COMBO(combos_[1], kAllItems);
-    FillRemarkCombo(remark_, DepotRemarkItems());
+    FillFilterCombos(combos_[0], combos_[1]);
 }
 
 hv::Grid& StockByDepotWindow::grid() const

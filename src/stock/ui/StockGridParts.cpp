@@ -1,12 +1,16 @@
 #include "stock/ui/StockGridParts.h"
 
+#include "lookup/ui/CodeCombos.h"
 #include "lookup/ui/ProductPictureViewer.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
+#include "stock/ComboCodes.h"
 #include "widgets/GridExport.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QLabel>
 
 namespace stock {
 
@@ -34,11 +38,28 @@ bool OpenProductLedger(const hv::Grid& grid, int row, int codeCol, LedgerHandOve
     return true;
 }
 
-void FillRemarkCombo(QComboBox* combo, const RemarkItems& items)
+QComboBox* AddRemarkLine(QBoxLayout* root, QLabel* status, std::initializer_list<QWidget*> middle,
+                         const RemarkItems& items)
 {
-    combo->clear();
+    auto* line = new QHBoxLayout;
+    line->addWidget(status, 1);
+    for (QWidget* w : middle)
+        line->addWidget(w);
+    line->addSpacing(24);
+    line->addWidget(new QLabel(QStringLiteral("비고정의"), status->parentWidget()));
+    auto* combo = new QComboBox(status->parentWidget());
+    combo->setMinimumWidth(220);
     combo->addItems(RemarkItemTexts(items));
     combo->setCurrentIndex(-1);
+    line->addWidget(combo);
+    root->addLayout(line);
+    return combo;
+}
+
+void FillFilterCombos(QComboBox* classes, QComboBox* depots)
+{
+    lookup::GET_BASCODE_COMBO(classes, QStringLiteral("B0"), QStringLiteral("BS_CODE"), kAllItems);
+    lookup::GET_DEPOT_COMBO(depots, kAllItems);
 }
 
 void ShowReadError(const QString& error, QWidget* parent)

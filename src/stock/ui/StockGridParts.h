@@ -7,8 +7,11 @@
 #include "stock/ui/StockOpeners.h"
 
 #include <QString>
+#include <initializer_list>
 
+class QBoxLayout;
 class QComboBox;
+class QLabel;
 class QWidget;
 
 namespace hv {
@@ -25,8 +28,14 @@ void InstallStockGridKeys(hv::GridView* view, int codeCol);
 // for a caption row or a row without a code. True when it was handed over.
 bool OpenProductLedger(const hv::Grid& grid, int row, int codeCol, LedgerHandOver handOver);
 
-// The report's items, none chosen.
-void FillRemarkCombo(QComboBox* combo, const RemarkItems& items);
+// The bottom line of a list with a remark column, added to `root`: the status text at the left,
+// the widgets of `middle` after it and the remark combo with its label "비고정의" at the right.
+// The combo lists the report's items, none chosen.
+QComboBox* AddRemarkLine(QBoxLayout* root, QLabel* status, std::initializer_list<QWidget*> middle,
+                         const RemarkItems& items);
+
+// The product classes and the depots, each combo starting with "전체보기".
+void FillFilterCombos(QComboBox* classes, QComboBox* depots);
 
 // The message of a read that failed.
 void ShowReadError(const QString& error, QWidget* parent);
