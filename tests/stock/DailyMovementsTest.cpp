@@ -2,6 +2,7 @@
 // movements, the stock column counted from the day's own year, and the print's records.
 #include "stock/DailyMovements.h"
 
+#include "platform/RecordingPrinter.h"
 #include "stock/StockListBook.h"
 
 using namespace stock;
@@ -68,6 +69,10 @@ TEST_F(DailyMovementsTest, PrintRecordsAndLabels)
     for (const QString& f : fields)
         values << p1.value(f).toString();
     EXPECT_EQ(values.join(QLatin1Char('|')), QStringLiteral("P1|볼펜|0.5mm|EA|10|4|4|3|17"));
+    hv::RecordingPrinter printer;
+    ASSERT_TRUE(p.report.print(printer));
+    for (const char* shown : {"'볼펜'", "'EA'", "'당월 입출 재고현황'"})
+        EXPECT_TRUE(printer.text().contains(QString::fromUtf8(shown))) << shown;
     EXPECT_EQ(p.report.captionOf(QStringLiteral("Section2"), QStringLiteral("lblDate")),
               QStringLiteral("(기준일 : 2026-03-05 )"));
     EXPECT_EQ(p.report.captionOf(QStringLiteral("Section2"), QStringLiteral("lblHCTNAME")),

@@ -3,6 +3,7 @@
 // quantity is 0, the print's records, and a failed read.
 #include "stock/StockAtDate.h"
 
+#include "platform/RecordingPrinter.h"
 #include "stock/StockListBook.h"
 
 using namespace stock;
@@ -87,6 +88,10 @@ TEST_F(StockAtDateTest, PrintRecordsAndLabels)
     for (int c = 0; c < 8; ++c)
         values << p.report.records()[0].value(QStringLiteral("COL%1").arg(c)).toString();
     EXPECT_EQ(values.join(QLatin1Char('|')), QStringLiteral("P1|M-1|PT-1|볼펜|0.5mm|EA|17|105"));
+    hv::RecordingPrinter printer;
+    ASSERT_TRUE(p.report.print(printer));
+    for (const char* shown : {"'볼펜'", "'PT-1'", "'105'"})
+        EXPECT_TRUE(printer.text().contains(QString::fromUtf8(shown))) << shown;
     EXPECT_EQ(p.report.captionOf(QStringLiteral("Section2"), QStringLiteral("lblDate")),
               QStringLiteral("( 기준일 : 2026-03-05 )"));
     EXPECT_EQ(p.report.captionOf(QStringLiteral("Section2"), QStringLiteral("lblHCTNAME")),

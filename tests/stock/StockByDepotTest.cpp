@@ -2,6 +2,7 @@
 // value, the print grouped by product with the shortage unfloored, and a failed read.
 #include "stock/StockByDepot.h"
 
+#include "platform/RecordingPrinter.h"
 #include "stock/StockListBook.h"
 
 using namespace stock;
@@ -84,6 +85,10 @@ TEST_F(StockByDepotTest, PrintGroupsByProductAndShowsTheShortageUnfloored)
               QStringLiteral("PGID : DR_FRM_IV_03"));
     EXPECT_EQ(p.report.captionOf(QStringLiteral("Section3"), QStringLiteral("lblRctname")), QStringLiteral("우리회사"));
     EXPECT_TRUE(p.report.landscape);
+    hv::RecordingPrinter printer;
+    ASSERT_TRUE(p.report.print(printer));
+    for (const char* shown : {"'볼펜'", "'W002 외부창고'", "'-7'", "'PT-1'"})
+        EXPECT_TRUE(printer.text().contains(QString::fromUtf8(shown))) << shown;
 
     f.klass = QStringLiteral("B092");
     p = DepotStockPrint(f, QStringLiteral("하치장별 재고현황"), QStringLiteral("용지") + QString(25, QLatin1Char(' ')) +
