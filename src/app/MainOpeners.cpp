@@ -29,6 +29,9 @@
 #include "settlement/ui/SettlementReportWindow.h"
 #include "stockmoves/StockMoveKinds.h"
 #include "stockmoves/ui/StockMoveListWindow.h"
+#include "stock/ui/DailyMovementsWindow.h"
+#include "stock/ui/StockAtDateWindow.h"
+#include "stock/ui/StockByDepotWindow.h"
 #include "taxinvoices/ui/TaxInvoiceWindow.h"
 #include "taxinvoices/ui/IssueLedgerWindow.h"
 #include "taxinvoices/ui/UninvoicedLedgerWindow.h"
@@ -355,6 +358,25 @@ std::map<QString, MainWindow::Opener> BuiltInMainOpeners()
         receivables::CustomerBillDialog dialog(&main);
         hv::MessageService::execDialog(&dialog);
     };
+    // 재고관리 > 하치장별, 일일입출, 기준일자 재고현황 and the same three under the tool button
+    // 재고: one instance each.
+    const struct {
+        const char* menuItem;
+        const char* toolItem;
+        const char* window;
+        std::function<QWidget*()> create;
+    } kStockLists[] = {
+        {"mnuIV_1", "tbIV_3", "FRM_IV_03", [] { return new stock::StockByDepotWindow; }},
+        {"mnuIV_2", "tbIV_4", "FRM_IV_04", [] { return new stock::DailyMovementsWindow; }},
+        {"mnuIV_3", "tbIV_5", "FRM_IV_05", [] { return new stock::StockAtDateWindow; }},
+    };
+    for (const auto& list : kStockLists) {
+        const QString window = QString::fromLatin1(list.window);
+        const std::function<QWidget*()> create = list.create;
+        const MainWindow::Opener open = [window, create](MainWindow& main) { main.showSingle(window, create); };
+        openers[QString::fromLatin1(list.menuItem)] = open;
+        openers[QString::fromLatin1(list.toolItem)] = open;
+    }
 
     return openers;
 }
