@@ -1,0 +1,122 @@
+// Open order quantities over one small book: both modes against reference files, the options
+// as a table of cases, and the print holding exactly the rows of the view.
+#include "analysis/OpenOrderQuantities.h"
+
+#include "support/CompanyTest.h"
+#include "support/ReferenceFile.h"
+#include "support/TestSession.h"
+
+using namespace analysis;
+
+namespace {
+
+class OpenOrderQuantitiesTest : public CompanyTest {
+protected:
+    void SetUpCompany() override
+    {
+        run({"INSERT OR REPLACE INTO PR (PR_CODE, PR_NAME) VALUES ('P1', '냉장고'), ('P2', '밥솥')",
+             "INSERT INTO mPE (PE_ID, PE_GU, PE_CK, PE_PDATE, PE_SDATE, PE_CTCODE, PE_CTNAME, PE_END) VALUES "
+             "('A', '12', '0', '2026-03-02', '2026-03-02', 'C1', '가나상사', NULL), "
+             "('B', '12', '0', '2026-03-02', '2026-03-02', 'C1', '가나상사', 'Y'), "
+             "('C', '12', '2', '2026-03-04', '2026-03-04', 'C22', '다라상회', 'N'), "
+             // Without terms; a purchase order.
+             "('D', '12', '0', '2026-03-05', '2026-03-05', 'C1', '가나상사', NULL), "
+             "('E', '22', '0', '2026-03-05', '2026-03-05', 'C1', '가나상사', NULL)",
+             "INSERT INTO mPM (PE_ID, mPM_CSDAY) VALUES ('A', '2026-03-10'), ('B', '2026-03-10'), ('C', '2026-04-10'), "
+             "('E', '2026-03-10')",
+             "INSERT INTO mPS (PE_ID, PS_NO, PR_CODE, PR_NAME, PR_STD, PR_UNT, PS_SQTY, PS_EQTY, PS_AMT, PS_TAX) VALUES "
+             "('A', 1, 'P1', '냉장고', '500L', 'EA', 10, 4, 10000, 1000), "
+             // Over-delivered: nothing open, and nothing taken from the other lines.
+             "('A', 2, 'P2', '밥솥', '', 'EA', 5, 7, 500, 50), "
+             "('B', 1, 'P1', '냉장고', '500L', 'EA', 99, 0, 1, 0), "
+             "('C', 1, 'P1', '냉장고', '500L', 'EA', 3, 0, 3000, 300), "
+             "('C', 2, 'P2', '밥솥', '', 'EA', 1, 0.5, 100, 10), "
+             "('D', 1, 'P1', '냉장고', '500L', 'EA', 100, 0, 1, 0), "
+             "('E', 1, 'P1', '냉장고', '500L', 'EA', 7, 0, 1, 0)"});
+    }
+
+    static OpenOrderFilter filter(bool byOrder)
+    {
+        OpenOrderFilter f;
+        f.kind = QStringLiteral("12");
+        f.byOrder = byOrder;
+        f.from = QStringLiteral("2026-03-01");
+        f.to = QStringLiteral("2026-03-31");
+        return f;
+    }
+
+    static QString csv(const OpenOrderRows& r)
+    {
+        QString out;
+        for (const QStringList& row : r.rows)
+            out += row.join(QLatin1Char(',')) + QLatin1Char('\n');
+        return out + openOrderTotalRow(r).join(QLatin1Char(',')) + QLatin1Char('\n');
+    }
+};
+
+TEST_F(OpenOrderQuantitiesTest, BothModesMatchTheirReferences)
+{
+    const OpenOrderRows byProduct = readOpenOrders(filter(false));
+    const OpenOrderRows byOrder = readOpenOrders(filter(true));
+    ASSERT_TRUE(byProduct.ok && byOrder.ok);
+    expectMatchesReference(QStringLiteral("open_orders.csv"),
+                           QStringLiteral("== by product\n") + csv(byProduct) + QStringLiteral("== by order\n") + csv(byOrder));
+}
+
+TEST_F(OpenOrderQuantitiesTest, Options)
+{
+    const struct {
+        bool byOrder;
+        bool openOnly;
+        bool periodOnly;
+        const char* customer;
+        int rows;
+        const char* remainder;
+    } cases[] = {
+        {false, false, false, "", 2, "9.5"}, {false, true, false, "", 2, "9.5"}, {true, false, false, "", 4, "9.5"},
+        {true, true, false, "", 3, "9.5"},   {false, false, true, "", 2, "6"},    {true, false, false, "C22", 2, "3.5"},
+        {true, false, false, "C2", 0, "0"},
+    };
+    for (const auto& c : cases) {
+        OpenOrderFilter f = filter(c.byOrder);
+        f.openOnly = c.openOnly;
+        f.periodOnly = c.periodOnly;
+        f.customerCode = QString::fromLatin1(c.customer);
+        const OpenOrderRows r = readOpenOrders(f);
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_EQ(static_cast<int>(r.rows.size()), c.rows) << c.byOrder << c.openOnly << c.periodOnly << c.customer;
+        EXPECT_EQ(r.remainder.toText(), QString::fromLatin1(c.remainder)) << c.byOrder << c.openOnly << c.periodOnly;
+    }
+}
+
+TEST_F(OpenOrderQuantitiesTest, PrintTotalsAreTheSumsOfItsRows)
+{
+    OpenOrderFilter f = filter(true);
+    f.openOnly = true;
+    preview::ReportPrint p = openOrderPrint(f, QStringLiteral("미출고 현황"), QString());
+    ASSERT_TRUE(p.ready()) << p.error.toStdString();
+    EXPECT_EQ(p.report.title, QStringLiteral("미출고 현황(전표건별)"));
+    const auto& recs = p.report.records();
+    ASSERT_EQ(recs.size(), 2u);
+    EXPECT_EQ(recs[0].value(QStringLiteral("COL10")).toString(), QStringLiteral("A"));
+    ASSERT_EQ(recs[0].children.size(), 1u);  // the over-delivered rice cooker is left out, and out of the totals
+    EXPECT_EQ(recs[0].value(QStringLiteral("COL13")).toString(), QStringLiteral("10"));
+    EXPECT_EQ(recs[0].value(QStringLiteral("COL14")).toString(), QStringLiteral("4"));
+    EXPECT_EQ(recs[0].value(QStringLiteral("COL15")).toString(), QStringLiteral("6"));
+    EXPECT_EQ(recs[1].value(QStringLiteral("COL15")).toString(), QStringLiteral("3.5"));
+    EXPECT_EQ(p.report.captionOf(QStringLiteral("Section2"), QStringLiteral("lblCtname")), QStringLiteral("거래처 : 전체"));
+
+    preview::ReportPrint byProduct = openOrderPrint(filter(false), QStringLiteral("미출고 현황"), QStringLiteral("C1 가나상사"));
+    ASSERT_TRUE(byProduct.ready());
+    EXPECT_EQ(byProduct.report.name(), QStringLiteral("DR_REP_PE_12_01"));
+    EXPECT_EQ(byProduct.report.records().size(), readOpenOrders(filter(false)).rows.size());
+}
+
+TEST_F(OpenOrderQuantitiesTest, FailedReadIsReported)
+{
+    run({"DROP TABLE mPM"});
+    EXPECT_FALSE(readOpenOrders(filter(false)).ok);
+    EXPECT_FALSE(openOrderPrint(filter(false), QString(), QString()).error.isEmpty());
+}
+
+}  // namespace
