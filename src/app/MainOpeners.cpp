@@ -1,6 +1,10 @@
 #include "app/MainOpeners.h"
 
 #include "app/ReportHooks.h"
+#include "analysis/ui/OpenOrderQuantitiesWindow.h"
+#include "analysis/ui/OrderHistoryHook.h"
+#include "analysis/ui/OrderRegisterWindow.h"
+#include "analysis/ui/SalesProfitWindow.h"
 
 #include "basecodes/ui/AddressLabelsWindow.h"
 #include "basecodes/ui/CodeBookWindow.h"
@@ -378,6 +382,52 @@ std::map<QString, MainWindow::Opener> BuiltInMainOpeners()
         openers[QString::fromLatin1(list.toolItem)] = open;
     }
 
+    // The order-document registers and open order quantities: a new window for every command.
+    const struct {
+        const char* item;
+        bool open;
+        const char* caption;
+        const char* kind;
+    } kOrderReports[] = {
+        {"mnuPE_REP_11_0", false, "매출견적대장 ", "11"}, {"mnuPE_REP_11_1", false, "매출수주대장", "12"},
+        {"mnuPE_REP_21_0", false, "매입의뢰대장 ", "21"}, {"mnuPE_REP_21_1", false, "매입발주대장", "22"},
+        {"mnuPE_REP_B", true, "미출고 현황", "12"},       {"mnuPE_REP_A", true, "미입고 현황", "22"},
+    };
+    for (const auto& r : kOrderReports) {
+        const bool open = r.open;
+        const QString caption = QString::fromUtf8(r.caption);
+        const QString kind = QString::fromLatin1(r.kind);
+        openers[QString::fromLatin1(r.item)] = [open, caption, kind](MainWindow& main) {
+            if (open) {
+                auto* window = new analysis::OpenOrderQuantitiesWindow;
+                window->setWindowTitle(caption);
+                window->rPEGU = kind;
+                main.showChild(window);
+            } else {
+                auto* window = new analysis::OrderRegisterWindow;
+                window->setWindowTitle(caption);
+                window->rPEGU = kind;
+                main.showChild(window);
+            }
+        };
+    }
+
+    // 매출 이익 조회: sales profit by product and by customer on the products' cost prices; the
+    // stock valuation button stays hidden.
+    openers[QStringLiteral("mnuINFO_REP1_5_1_0")] = [](MainWindow& main) {
+        auto* window = new analysis::SalesProfitWindow(analysis::ProfitBy::Product);
+        window->Command1(3)->hide();
+        window->setWindowTitle(QStringLiteral("품목 입고가 기준(품목별)"));
+        window->pGubun = QStringLiteral("1");
+        main.showChild(window);
+    };
+    openers[QStringLiteral("mnuINFO_REP1_5_1_1")] = [](MainWindow& main) {
+        auto* window = new analysis::SalesProfitWindow(analysis::ProfitBy::Customer);
+        window->setWindowTitle(QStringLiteral("품목 입고가 기준(거래처별)"));
+        window->pGubun = QStringLiteral("1");
+        main.showChild(window);
+    };
+
     return openers;
 }
 
@@ -454,6 +504,14 @@ void InstallWindowOpeners()
         voucher.rPEJR = QStringLiteral("J");
         voucher.kPEID = id;
         hv::MessageService::execDialog(&voucher);
+    });
+
+    // The order registers and open order quantities open the order history of an order.
+    analysis::setOrderHistoryOpener([](QWidget* parent, const QString& kind, const QString& id) {
+        orders::OrderHistoryWindow history(parent);
+        history.rPEGU = kind;
+        history.rPEID = id;
+        hv::MessageService::execDialog(&history);
     });
 }
 

@@ -1,0 +1,38 @@
+#pragma once
+// The customer box of an analysis window with the code behind it: the code is the one the
+// look-up ("...") or the search (Enter) returned, kept with the window, never cut out of the
+// box's text by a length. Typing in the box forgets the code; a view then searches the text
+// first, as Enter does.
+#include <QObject>
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+namespace analysis {
+
+class CustomerFilter : public QObject {
+    Q_OBJECT
+public:
+    CustomerFilter(QLineEdit* box, QWidget* window);
+
+    // "..." : the look-up, modal; nothing picked empties the box and the code.
+    void pick();
+    // Enter: the search; true when it found a customer.
+    bool search();
+    // The code to filter on, searching a typed text first; false when a typed text found no
+    // customer (the box keeps the focus then).
+    bool resolve(QString* code);
+    QString code() const { return code_; }
+    // What the tests and the windows set directly: the box's text and its code.
+    void set(const QString& code, const QString& name);
+
+private:
+    void takeBox();
+
+    QLineEdit* box_;
+    QWidget* window_;
+    QString code_;
+};
+
+}  // namespace analysis

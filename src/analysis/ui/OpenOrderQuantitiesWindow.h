@@ -1,0 +1,67 @@
+#pragma once
+// Open order quantities (REP_PE_12): the opener sets rPEGU ("12" sales orders, "22" purchase
+// orders) and the caption. "보기" lists what is left of the open orders, per product or, with
+// "전표건별 확인", per order and product; F12 copies the grid to a spreadsheet; "인쇄" prints the
+// rows of the view on screen through "DR_REP_PE_12_01" or "DR_REP_PE_12_02", with that view's
+// options. A double-click on an order's row opens its order history.
+#include "analysis/OpenOrderQuantities.h"
+
+#include <QWidget>
+#include <optional>
+
+class QCheckBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace hv {
+class Grid;
+class GridView;
+}  // namespace hv
+
+namespace analysis {
+
+class CustomerFilter;
+
+class OpenOrderQuantitiesWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit OpenOrderQuantitiesWindow(QWidget* parent = nullptr);
+
+    QString rPEGU;
+
+    void FILL_OPEN_ORDERS();  // "보기"
+    void printOpenOrders();   // "인쇄"
+    void openHistory(int row);
+
+    QRadioButton* Option1(int i) const { return options_[i]; }  // 0 "부분(납기일)", 1 "전체(납기일)"
+    QDateEdit* RDATE(int i) const { return i == 0 ? from_ : to_; }
+    QLineEdit* txBox() const { return box_; }
+    QCheckBox* Check1() const { return byOrder_; }
+    QCheckBox* Check2() const { return openOnly_; }
+    QPushButton* Command1(int i) const { return cmd_[i]; }
+    CustomerFilter* customer() const { return customer_; }
+    hv::GridView* FLEX() const { return flex_; }
+    hv::Grid& grid() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QRadioButton* options_[2] = {};
+    QDateEdit* from_ = nullptr;
+    QDateEdit* to_ = nullptr;
+    QLineEdit* box_ = nullptr;
+    QCheckBox* byOrder_ = nullptr;
+    QCheckBox* openOnly_ = nullptr;
+    QPushButton* cmd_[3] = {};
+    hv::GridView* flex_ = nullptr;
+    CustomerFilter* customer_ = nullptr;
+    std::optional<OpenOrderFilter> shown_;
+    QString shownCustomer_;
+};
+
+}  // namespace analysis

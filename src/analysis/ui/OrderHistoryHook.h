@@ -1,0 +1,17 @@
+#pragma once
+// How the register and the open order quantities open the order history of an order: the
+// program sets the opener (the history window lives in a folder these windows do not use).
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace analysis {
+
+// Opens the order history of kind "12" or "22" on the order `id`, modally.
+using OrderHistoryOpener = std::function<void(QWidget* parent, const QString& kind, const QString& id)>;
+void setOrderHistoryOpener(OrderHistoryOpener opener);
+// Does nothing while no opener is set.
+void openOrderHistory(QWidget* parent, const QString& kind, const QString& id);
+
+}  // namespace analysis

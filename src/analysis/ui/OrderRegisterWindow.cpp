@@ -1,0 +1,189 @@
+#include "analysis/ui/OrderRegisterWindow.h"
+
+#include "analysis/ui/CustomerFilter.h"
+#include "analysis/ui/OrderHistoryHook.h"
+#include "data/Clock.h"
+#include "data/Session.h"
+#include "platform/Grid.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/MessageService.h"
+#include "preview/ui/ReportViewer.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/ButtonRow.h"
+#include "widgets/ColorNumber.h"
+#include "widgets/FormInit.h"
+#include "widgets/GridColumns.h"
+#include "widgets/GridExport.h"
+#include "widgets/StatusTimer.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace analysis {
+
+namespace {
+
+using A = hv::GridAlign;
+const std::vector<GridColumn> kColumns = {
+    {"", 0, A::Left},           {"일자", 1350, A::Center},        {"순번", 585, A::Center},
+    {"전표번호", 1530, A::Center}, {"거래처", 2430, A::Left},     {"결제조건/수량", 1530, A::Left},
+    {"납기일/단가", 1290, A::Center}, {"공급가액", 1200, A::Right}, {"부가세액", 1200, A::Right},
+    {"합계", 1200, A::Right},    {"문서상태", 900, A::Center},     {"메모", 900, A::Left}};
+
+}  // namespace
+
+OrderRegisterWindow::OrderRegisterWindow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("REP_PE_11"));
+    auto* root = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    auto* dateLabel = new QPushButton(QStringLiteral("일자"), this);
+    dateLabel->setFlat(true);
+    connect(dateLabel, &QPushButton::clicked, this, [this] { hv::setCurrentMonth(from_, to_, hv::clock::today()); });
+    from_ = new QDateEdit(this);
+    to_ = new QDateEdit(this);
+    for (auto* d : {from_, to_}) {
+        d->setDisplayFormat(QStringLiteral("   yyyy-MM-dd"));
+        d->setCalendarPopup(true);
+    }
+    box_ = new QLineEdit(this);
+    box_->setMaxLength(32);
+    box_->installEventFilter(this);
+    customer_ = new CustomerFilter(box_, this);
+    auto* pick = new QPushButton(QStringLiteral("..."), this);
+    pick->setFixedWidth(28);
+    connect(pick, &QPushButton::clicked, customer_, &CustomerFilter::pick);
+    top->addWidget(dateLabel);
+    top->addWidget(from_);
+    top->addWidget(new QLabel(QStringLiteral("-"), this));
+    top->addWidget(to_);
+    top->addSpacing(24);
+    top->addWidget(new QLabel(QStringLiteral("거래처"), this));
+    top->addWidget(box_, 1);
+    top->addWidget(pick);
+    root->addLayout(top);
+
+    auto* second = new QHBoxLayout;
+    const char* labels[] = {"참조", "납품장소", "납품형태"};
+    for (int i = 0; i < 3; ++i) {
+        texts_[i] = new QLineEdit(this);
+        texts_[i]->setMaxLength(32);
+        second->addWidget(new QLabel(QString::fromUtf8(labels[i]), this));
+        second->addWidget(texts_[i], 1);
+    }
+    second->addStretch();
+    const char* caps[] = {"보기", "닫기", "인쇄"};
+    hv::addButtons(second, this, cmd_, caps, {0, 2, 1});
+    connect(cmd_[0], &QPushButton::clicked, this, &OrderRegisterWindow::FILL_REGISTER);
+    connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
+    connect(cmd_[2], &QPushButton::clicked, this, &OrderRegisterWindow::printRegister);
+    root->addLayout(second);
+
+    flex_ = new hv::GridView(this);
+    SetGridColumns(grid(), kColumns);
+    ExportOnF12(flex_);
+    connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { openHistory(row); });
+    root->addWidget(flex_, 1);
+    msg_ = new QLabel(this);
+    root->addWidget(msg_);
+    timer_ = hv::clearingTimer(msg_, this);
+
+    FORM_INIT(this, 2);
+    from_->setDate(hv::clock::today());
+    to_->setDate(hv::clock::today());
+}
+
+hv::Grid& OrderRegisterWindow::grid() const
+{
+    return *flex_->grid();
+}
+
+void OrderRegisterWindow::FILL_REGISTER()
+{
+    OrderRegisterFilter f;
+    if (!customer_->resolve(&f.customerCode))
+        return;
+    f.kind = rPEGU;
+    f.from = from_->date().toString(QStringLiteral("yyyy-MM-dd"));
+    f.to = to_->date().toString(QStringLiteral("yyyy-MM-dd"));
+    f.memo = texts_[0]->text();
+    f.place = texts_[1]->text();
+    f.form = texts_[2]->text();
+
+    BusyCursor busy;
+    hv::Grid& g = grid();
+    g.setRedraw(false);
+    g.clearData();
+    shown_.reset();
+    msg_->clear();
+    const OrderRegister r = readOrderRegister(f);
+    if (!r.ok) {
+        g.setRedraw(true);
+        hv::MessageService::show(r.error, windowTitle(), hv::MsgIcon::Critical);
+        return;
+    }
+    const QColor document(204, 230, 255);
+    for (const OrderRegisterRow& row : r.rows) {
+        g.addRow(std::vector<QString>(row.cells.begin(), row.cells.end()));
+        g.setRowBackColor(g.rows() - 1, row.document ? document : QColor(Qt::white));
+    }
+    const QStringList total = orderRegisterTotalRow(r);
+    g.addRow(std::vector<QString>(total.begin(), total.end()));
+    const QColor totalColor = colorFromNumber(hv::session().gTotalRowColor);
+    if (totalColor.isValid())
+        g.setRowBackColor(g.rows() - 1, totalColor);
+    g.setColFormat(5, hv::session().gQtyFormat);
+    g.setColFormat(6, hv::session().gPriceFormat);
+    for (int c = 7; c <= 9; ++c)
+        g.setColFormat(c, QStringLiteral("#,###"));
+    g.setRedraw(true);
+    shown_ = f;
+    shownCustomer_ = box_->text();
+    msg_->setText(QString::number(r.documents) + QStringLiteral(" 개의 자료를 찾았습니다."));
+    timer_->start(5000);
+}
+
+void OrderRegisterWindow::printRegister()
+{
+    if (!shown_) {
+        hv::MessageService::show(preview::kNothingToPrint, preview::kPrintInfoTitle, hv::MsgIcon::Information);
+        return;
+    }
+    BusyCursor busy;
+    preview::ReportViewer::showPrint(orderRegisterPrint(*shown_, windowTitle(), shownCustomer_), this);
+}
+
+void OrderRegisterWindow::openHistory(int row)
+{
+    if (rPEGU != QLatin1String("12") && rPEGU != QLatin1String("22"))
+        return;
+    if (row < 1 || row >= grid().rows() - 1)
+        return;
+    openOrderHistory(this, rPEGU, grid().text(row, 3));
+}
+
+bool OrderRegisterWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == box_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (customer_->search()) {
+                FILL_REGISTER();
+                focusNextChild();
+            } else {
+                box_->setFocus();
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace analysis

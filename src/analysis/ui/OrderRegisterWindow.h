@@ -1,0 +1,65 @@
+#pragma once
+// The order-document register (REP_PE_11): the opener sets rPEGU ("11" estimates, "12" sales
+// orders, "21" purchase requests, "22" purchase orders) and the caption. "보기" lists the
+// documents of the period with their lines; F12 copies the grid to a spreadsheet; "인쇄" prints
+// the documents and lines of the view on screen through "DR_REP_PE_11", with the period and
+// filters of that view. A double-click on an order's row opens its order history.
+#include "analysis/OrderRegister.h"
+
+#include <QWidget>
+#include <optional>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace hv {
+class Grid;
+class GridView;
+}  // namespace hv
+
+namespace analysis {
+
+class CustomerFilter;
+
+class OrderRegisterWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit OrderRegisterWindow(QWidget* parent = nullptr);
+
+    QString rPEGU;
+
+    void FILL_REGISTER();  // "보기"
+    void printRegister();  // "인쇄"
+    void openHistory(int row);
+
+    QDateEdit* RDATE(int i) const { return i == 0 ? from_ : to_; }
+    QLineEdit* txBox() const { return box_; }
+    QLineEdit* Text1(int i) const { return texts_[i]; }
+    QPushButton* Command1(int i) const { return cmd_[i]; }
+    QLabel* LBL_MSG() const { return msg_; }
+    CustomerFilter* customer() const { return customer_; }
+    hv::GridView* FLEX() const { return flex_; }
+    hv::Grid& grid() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QDateEdit* from_ = nullptr;
+    QDateEdit* to_ = nullptr;
+    QLineEdit* box_ = nullptr;
+    QLineEdit* texts_[3] = {};
+    QPushButton* cmd_[3] = {};
+    QLabel* msg_ = nullptr;
+    QTimer* timer_ = nullptr;
+    hv::GridView* flex_ = nullptr;
+    CustomerFilter* customer_ = nullptr;
+    // The filter and customer text of the rows on screen; none when the grid shows no view.
+    std::optional<OrderRegisterFilter> shown_;
+    QString shownCustomer_;
+};
+
+}  // namespace analysis
