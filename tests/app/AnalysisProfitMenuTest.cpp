@@ -1,5 +1,5 @@
 // The order registers, the open order quantities and the two sales profit reports open from
-// their menu items, a new window for every command, with the kind and caption of the item.
+// their menu items (the hidden ones through their openers), a new window for every command, with the kind and caption of the item.
 #include "analysis/ui/OpenOrderQuantitiesWindow.h"
 #include "analysis/ui/OrderRegisterWindow.h"
 #include "analysis/ui/SalesProfitWindow.h"
@@ -40,8 +40,15 @@ TEST(AnalysisProfitMenuTest, EachItemOpensANewWindow)
     for (const auto& c : cases) {
         QAction* a = main.commandAction(QString::fromLatin1(c.item));
         ASSERT_NE(a, nullptr) << c.item;
-        ASSERT_TRUE(a->isEnabled()) << c.item;
-        a->trigger();
+        if (a->isVisible()) {
+            ASSERT_TRUE(a->isEnabled()) << c.item;
+            a->trigger();
+        } else {
+            // A hidden item cannot be triggered: its opener runs as the item would run it.
+            const MainWindow::Opener open = MainWindow::opener(QString::fromLatin1(c.item));
+            ASSERT_TRUE(open) << c.item;
+            open(main);
+        }
         ASSERT_NE(main.mdiArea()->activeSubWindow(), nullptr) << c.item;
         QWidget* w = main.mdiArea()->activeSubWindow()->widget();
         EXPECT_EQ(w->objectName(), QString::fromLatin1(c.window)) << c.item;
@@ -53,8 +60,9 @@ TEST(AnalysisProfitMenuTest, EachItemOpensANewWindow)
             kind = o->rPEGU;
         else if (auto* p = qobject_cast<analysis::SalesProfitWindow*>(w)) {
             kind = p->pGubun;
-            if (p->Command1(3))
+            if (p->Command1(3)) {
                 EXPECT_TRUE(p->Command1(3)->isHidden()) << c.item;
+            }
         }
         EXPECT_EQ(kind, QString::fromLatin1(c.kind)) << c.item;
     }
