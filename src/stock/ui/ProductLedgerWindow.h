@@ -40,10 +40,11 @@ public:
     QString rEDCODE1;  // start date; blank the first day of the end date's month
 
     // Opens the voucher of a drill-down (modal). The default opens the trade voucher window or the
-    // stock-move window; tests put in their own.
+    // stock-move window; tests put in their own (an empty one puts the default back).
     using VoucherOpener = std::function<void(const DrillTarget& target, QWidget* parent)>;
     static void setVoucherOpener(VoucherOpener opener);
-    // Shows the print preview of a header and a grid; the default opens a new preview window.
+    // Shows the print preview of a header and a grid; the default (also after an empty one) opens
+    // a new preview window.
     using PreviewShower = std::function<void(const QStringList& head, const hv::Grid& grid)>;
     static void setPreviewShower(PreviewShower shower);
 
