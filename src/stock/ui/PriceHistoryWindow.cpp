@@ -278,7 +278,7 @@ void PriceHistoryWindow::firstActivation()
         return;
     }
     activated_ = true;
-    productBox_->setText(iPRCODE.mid(1));
+    productBox_->setText(iPRCODE.mid(1).trimmed());
     customerBox_->setText(iCTCODE);
     productEntered();
     customerEntered();
