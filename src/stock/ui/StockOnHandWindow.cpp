@@ -34,7 +34,7 @@ QString optionalText(const std::optional<hv::Decimal>& v) { return v ? v->toText
 std::vector<QString> cellsOf(const StockRow& r)
 {
     if (r.isTotal())
-        return {QString(), QString(), r.label, r.qty.toText(), QString(), QString(), QString(), QString(), QString(),
+        return {QString(), QString(), r.label, QString(), r.qty.toText(), QString(), QString(), QString(), QString(),
                 r.value.toText(), QString()};
     return {QString(), r.code, r.name, r.spec, r.qty.toText(), r.unit, optionalText(r.proper), optionalText(r.shortage),
             r.depotText(), r.value.toText(), r.remark};
