@@ -1,6 +1,5 @@
 #include "stock/BelowProperStock.h"
 
-#include "common/DbRead.h"
 #include "data/Session.h"
 #include "stock/ComboCodes.h"
 
@@ -10,7 +9,8 @@ namespace {
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
-enum Field { FCode, FName, FSpec, FQty, FUnit, FMin, FSupplier, FSupplierName, FRemark };
+// The fields after the leading ones of ReadProduct.
+enum Field { FMin = 5, FSupplier, FSupplierName, FRemark };
 
 bool validItem(int item) { return item >= 0 && item < static_cast<int>(ShortageRemarkItems().size()); }
 
@@ -45,19 +45,11 @@ ShortageList ReadBelowProperStock(const QString& classItem, const QString& depot
                         "LEFT JOIN CT ON PR.PR_CTCODE = CT.CT_CODE ") +
                       c.where() + s("ORDER BY PR.PR_NAME, PR.PR_CODE, IVA.IVA_HCTCODE"),
                   c.values);
-    const hv::ReadRows r = hv::readRows(sql);
-    if (!r.ok) {
-        out.error = r.error;
-        return out;
-    }
-    out.ok = true;
+    hv::ReadRows r;
+    out.ok = ReadStockQuery(sql, &r, &out.error);
     for (int i = 1; i <= r.rows; ++i) {
         ShortageRow row;
-        row.code = r.at(i, FCode);
-        row.name = r.at(i, FName);
-        row.spec = r.at(i, FSpec);
-        row.qty = hv::Decimal::fromText(r.at(i, FQty));
-        row.unit = r.at(i, FUnit);
+        ReadProduct(r, i, &row);
         row.proper = hv::Decimal::fromText(r.at(i, FMin));
         row.shortage = row.proper - row.qty;
         row.supplierCode = r.at(i, FSupplier);

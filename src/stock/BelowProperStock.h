@@ -12,10 +12,7 @@
 
 namespace stock {
 
-struct ShortageRow {
-    QString code, name, spec;
-    hv::Decimal qty;
-    QString unit;
+struct ShortageRow : StockProduct {
     hv::Decimal proper;
     hv::Decimal shortage;  // always above 0
     QString supplierCode, supplierName;

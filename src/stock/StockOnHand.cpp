@@ -1,6 +1,5 @@
 #include "stock/StockOnHand.h"
 
-#include "common/DbRead.h"
 #include "lookup/LookupQueries.h"
 #include "lookup/Prices.h"
 #include "stock/ComboCodes.h"
@@ -30,9 +29,27 @@ std::optional<hv::Decimal> optionalNumber(const QString& text)
     return hv::Decimal::fromText(text);
 }
 
-enum Field { FCode, FName, FSpec, FQty, FUnit, FMin, FDepot, FDepotName, FPrice, FRemark };
+// The fields after the leading ones of ReadProduct.
+enum Field { FMin = 5, FDepot, FDepotName, FPrice, FRemark };
 
 }  // namespace
+
+bool ReadStockQuery(const Sql& sql, hv::ReadRows* rows, QString* error)
+{
+    *rows = hv::readRows(sql);
+    if (!rows->ok)
+        *error = rows->error;
+    return rows->ok;
+}
+
+void ReadProduct(const hv::ReadRows& rows, int row, StockProduct* product)
+{
+    product->code = rows.at(row, 0);
+    product->name = rows.at(row, 1);
+    product->spec = rows.at(row, 2);
+    product->qty = hv::Decimal::fromText(rows.at(row, 3));
+    product->unit = rows.at(row, 4);
+}
 
 QString RemarkItem::text() const { return heading() + QLatin1Char('/') + QString::fromLatin1(key); }
 
@@ -116,19 +133,11 @@ StockList ReadStockRows(const StockFilter& filter, int remarkItem, const HeaderF
                         "LEFT JOIN CT ON IVA.IVA_HCTCODE = CT.CT_CODE ") +
                       c.where() + s("ORDER BY PR.PR_NAME, CT.CT_NAME, IVA.IVA_HCTCODE, PR.PR_CODE"),
                   c.values);
-    const hv::ReadRows r = hv::readRows(sql);
-    if (!r.ok) {
-        out.error = r.error;
-        return out;
-    }
-    out.ok = true;
+    hv::ReadRows r;
+    out.ok = ReadStockQuery(sql, &r, &out.error);
     for (int i = 1; i <= r.rows; ++i) {
         StockRow row;
-        row.code = r.at(i, FCode);
-        row.name = r.at(i, FName);
-        row.spec = r.at(i, FSpec);
-        row.qty = hv::Decimal::fromText(r.at(i, FQty));
-        row.unit = r.at(i, FUnit);
+        ReadProduct(r, i, &row);
         row.proper = optionalNumber(r.at(i, FMin));
         if (row.proper)
             row.shortage = std::max(*row.proper - row.qty, hv::Decimal(0));

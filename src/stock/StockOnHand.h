@@ -5,6 +5,8 @@
 // The rows come back ready for the grid: the grand total "합계" first, and above each run of
 // consecutive rows of one product its subtotal "품목계 <name> ". Quantities and values are
 // exact numbers, summed as numbers; a failed read comes back with its reason and no rows.
+#include "common/DbRead.h"
+#include "data/Sql.h"
 #include "platform/Decimal.h"
 #include "platform/Notice.h"
 
@@ -56,13 +58,23 @@ struct Conditions {
 void AddHeaderCondition(Conditions& c, const HeaderFilter& header);
 void AddClassAndDepot(Conditions& c, const QString& classItem, const QString& depotItem);
 
-// One line of the list: a product in a depot, or a total row.
-struct StockRow {
-    enum class Kind { Data, ProductTotal, GrandTotal };
-    Kind kind = Kind::Data;
+// The fields every stock query begins with, in this order: code, name, specification,
+// quantity and unit.
+struct StockProduct {
     QString code, name, spec;
     hv::Decimal qty;
     QString unit;
+};
+
+// Runs a stock query; false, with the reason in `error`, when the read fails.
+bool ReadStockQuery(const Sql& sql, hv::ReadRows* rows, QString* error);
+// The leading fields of a row of such a query.
+void ReadProduct(const hv::ReadRows& rows, int row, StockProduct* product);
+
+// One line of the list: a product in a depot, or a total row.
+struct StockRow : StockProduct {
+    enum class Kind { Data, ProductTotal, GrandTotal };
+    Kind kind = Kind::Data;
     std::optional<hv::Decimal> proper;    // none when PR_MIN is empty
     std::optional<hv::Decimal> shortage;  // PR_MIN - quantity, 0 when below 0; none with no PR_MIN
     QString depotCode, depotName;
