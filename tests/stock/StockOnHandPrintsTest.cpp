@@ -138,3 +138,20 @@ TEST_F(StockOnHandPrintsTest, SummaryGoesThroughTheWorkTableWithFractionsKept)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StockOnHandPrintsTest, AFailedReadIsSaidAndNothingIsPrinted)
+{
+    ASSERT_TRUE(upkeep::CreateWorkDatabase(company.folder()).empty());
+    ASSERT_TRUE(company.exec(QStringLiteral("DROP VIEW IVA")));
+    const preview::ReportPrint detail = StockDetailPrint({kAllItems, kAllItems, QString()}, QString());
+    const SummaryPrint summary = StockSummaryPrint({kAllItems, kAllItems, QString()}, company.folder());
+    for (const preview::ReportPrint* p : {&detail, &summary.print}) {
+        EXPECT_FALSE(p->ready());
+        EXPECT_FALSE(p->error.isEmpty());
+        EXPECT_EQ(p->notice().icon, hv::MsgIcon::Critical);
+    }
+}
+
+}  // namespace
