@@ -84,7 +84,7 @@ preview::ReportPrint BelowProperStockPrint(const QString& classItem, const QStri
         preview::ReportRecord rec;
         rec.set(s("COL0"), row.code);
         rec.set(s("COL1"), row.name);
-        rec.set(s("COL2"), row.spec);
+        rec.set(s("COL2"), row.standard);
         rec.set(s("COL3"), row.qty.toText());
         rec.set(s("COL4"), row.unit);
         rec.set(s("COL5"), row.proper.toText());

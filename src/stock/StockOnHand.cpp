@@ -17,7 +17,8 @@ QString s(const char* text) { return QString::fromUtf8(text); }
 // The remark column of an item in a statement: a product column, or the empty text.
 QString remarkColumn(const std::vector<RemarkItem>& items, int item)
 {
-    if (item < 0 || item >= static_cast<int>(items.size()) || QLatin1String(items[item].key) == QLatin1String(kLengthKey))
+    if (item < 0 || item >= static_cast<int>(items.size()) ||
+        QLatin1String(items[item].key) == QLatin1String(kLengthKey))
         return s("''");
     return QString::fromLatin1(items[item].key);
 }
@@ -46,7 +47,7 @@ void ReadProduct(const hv::ReadRows& rows, int row, StockProduct* product)
 {
     product->code = rows.at(row, 0);
     product->name = rows.at(row, 1);
-    product->spec = rows.at(row, 2);
+    product->standard = rows.at(row, 2);
     product->qty = hv::Decimal::fromText(rows.at(row, 3));
     product->unit = rows.at(row, 4);
 }
@@ -72,7 +73,7 @@ HeaderColumn HeaderColumnOf(const QString& heading)
     if (h == s("품목명칭"))
         return HeaderColumn::Name;
     if (h == s("규격"))
-        return HeaderColumn::Spec;
+        return HeaderColumn::Standard;
     return HeaderColumn::None;
 }
 
@@ -91,7 +92,9 @@ QString Conditions::where() const
 void AddHeaderCondition(Conditions& c, const HeaderFilter& header)
 {
     static const QHash<HeaderColumn, QString> kColumns = {
-        {HeaderColumn::Code, s("PR.PR_CODE")}, {HeaderColumn::Name, s("PR.PR_NAME")}, {HeaderColumn::Spec, s("PR.PR_STD")}};
+        {HeaderColumn::Code, s("PR.PR_CODE")},
+        {HeaderColumn::Name, s("PR.PR_NAME")},
+        {HeaderColumn::Standard, s("PR.PR_STD")}};
     if (header.column == HeaderColumn::None)
         return;
     c.add(kColumns.value(header.column) + s(" LIKE ? ESCAPE '\\'"), lookup::LookupQueries::likeContains(header.text));
@@ -159,7 +162,7 @@ StockList ReadStockOnHand(const StockFilter& filter, int remarkItem, const Heade
     if (out.lengthMode) {
         QHash<QString, hv::Decimal> lastPrice;  // one read per product
         for (StockRow& row : out.rows) {
-            row.remark = LengthFigure(row.spec, row.qty);
+            row.remark = LengthFigure(row.standard, row.qty);
             if (!lastPrice.contains(row.code))
                 lastPrice.insert(row.code, lookup::GET_LAST_PRICE_ANY(row.code, s("23")));
             row.value = row.qty * lastPrice.value(row.code);
@@ -194,9 +197,9 @@ std::vector<StockRow> WithTotals(const std::vector<StockRow>& dataRows)
     return out;
 }
 
-QString LengthFigure(const QString& spec, hv::Decimal qty)
+QString LengthFigure(const QString& standard, hv::Decimal qty)
 {
-    const QStringList parts = (spec + QLatin1Char('*')).split(QLatin1Char('*'));
+    const QStringList parts = (standard + QLatin1Char('*')).split(QLatin1Char('*'));
     const QString aText = parts.value(0);
     QString bText = parts.value(1);
     if (hv::Decimal::fromText(bText).isZero())

@@ -40,7 +40,7 @@ inline constexpr const char* kLengthKey = "CHK1";
 const std::vector<RemarkItem>& StockRemarkItems();
 
 // The column of the header filter (the heading the user pressed on).
-enum class HeaderColumn { None, Code, Name, Spec };
+enum class HeaderColumn { None, Code, Name, Standard };
 struct HeaderFilter {
     HeaderColumn column = HeaderColumn::None;
     QString text;  // contained in the column, searched as typed ("%" and "_" are characters)
@@ -61,7 +61,7 @@ void AddClassAndDepot(Conditions& c, const QString& classItem, const QString& de
 // The fields every stock query begins with, in this order: code, name, specification,
 // quantity and unit.
 struct StockProduct {
-    QString code, name, spec;
+    QString code, name, standard;
     hv::Decimal qty;
     QString unit;
 };
@@ -109,7 +109,7 @@ std::vector<StockRow> WithTotals(const std::vector<StockRow>& dataRows);
 
 // The length figure of a quantity for a specification "a*b" (or "a" alone: b = a): quantity /
 // (a × b × 6.18 × 0.000001), formatted "#,###.00"; "" when a or b is no number or the divisor 0.
-QString LengthFigure(const QString& spec, hv::Decimal qty);
+QString LengthFigure(const QString& standard, hv::Decimal qty);
 
 // The status line after a list.
 QString FoundText(int rows);

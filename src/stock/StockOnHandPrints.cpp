@@ -47,7 +47,7 @@ preview::ReportPrint StockDetailPrint(const StockFilter& filter, const QString& 
             preview::ReportRecord parent;
             parent.set(s("COL0"), row.code);
             parent.set(s("COL1"), row.name);
-            parent.set(s("COL2"), row.spec);
+            parent.set(s("COL2"), row.standard);
             parents.push_back(std::move(parent));
             qtys.push_back(0);
             values.push_back(0);
@@ -72,7 +72,8 @@ preview::ReportPrint StockDetailPrint(const StockFilter& filter, const QString& 
     p.empty = parents.empty();
     p.report.setRecords(std::move(parents));
     p.report.landscape = true;
-    p.report.setCaption(s("Section2"), s("lblPR"), PrintFilterLine(filter.classItem, filter.depotItem) + managementPart(filter));
+    p.report.setCaption(s("Section2"), s("lblPR"),
+                        PrintFilterLine(filter.classItem, filter.depotItem) + managementPart(filter));
     p.report.setCaption(s("Section2"), s("lblPGID"), s("PGID : ") + layout);
     p.report.setCaption(s("Section3"), s("lblRctname"), hv::session().gComName);
     return p;

@@ -16,7 +16,8 @@ QStringList render(const ShortageList& l)
     QStringList out;
     for (const ShortageRow& r : l.rows)
         out << QStringLiteral("%1 %2 %3 %4 %5 | %6 | %7")
-                   .arg(r.code, r.name, r.qty.toText(), r.proper.toText(), r.shortage.toText(), r.supplierText(), r.remark);
+                   .arg(r.code, r.name, r.qty.toText(), r.proper.toText(), r.shortage.toText(), r.supplierText(),
+                        r.remark);
     return out;
 }
 
@@ -45,8 +46,10 @@ TEST_F(BelowProperStockTest, EachShortDepotAndEveryProductWithoutStock)
         ASSERT_TRUE(l.ok) << l.error.toStdString();
         EXPECT_EQ(render(l), c.rows) << c.depot.toStdString() << " " << c.remark;
     }
-    EXPECT_EQ(ReadBelowProperStock(kAllItems, kAllItems, 6).remarkHeading, QStringLiteral("하 치 장") + QString(19, QLatin1Char(' ')));
-    const ShortageList bolts = ReadBelowProperStock(kAllItems, kAllItems, -1, {HeaderColumn::Name, QStringLiteral("볼")});
+    EXPECT_EQ(ReadBelowProperStock(kAllItems, kAllItems, 6).remarkHeading,
+              QStringLiteral("하 치 장") + QString(19, QLatin1Char(' ')));
+    const ShortageList bolts =
+        ReadBelowProperStock(kAllItems, kAllItems, -1, {HeaderColumn::Name, QStringLiteral("볼")});
     EXPECT_EQ(bolts.rows.size(), 1u);
 }
 

@@ -16,7 +16,8 @@ protected:
     {
         session->gQtyFormat = QStringLiteral("###,##0.00");
         ASSERT_TRUE(company.exec(QStringLiteral("DROP VIEW IVA")));
-        ASSERT_TRUE(company.exec(SchemaViews::createStatement(QStringLiteral("IVA")))) << company.lastError().toStdString();
+        ASSERT_TRUE(company.exec(SchemaViews::createStatement(QStringLiteral("IVA"))))
+            << company.lastError().toStdString();
         run({"INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE) VALUES ('H01', '본사창고', 'A001'), ('H02', '부산창고', 'A001'), "
              "('S01', '대한상사', 'A002')",
              "INSERT INTO BAS (BAS_CODE, BS_NAME1) VALUES ('B0K1', '볼트류'), ('B0K2', '너트류')",

@@ -23,7 +23,8 @@ QString field(const preview::ReportRecord& r, const char* name)
 TEST_F(StockOnHandPrintsTest, DetailHasABlockPerProductWithItsDepotsBelow)
 {
     session->gComName = QStringLiteral("우리상사");
-    const preview::ReportPrint p = StockDetailPrint({kAllItems, kAllItems, QStringLiteral("02 특수")}, QStringLiteral("재고 관리"));
+    const preview::ReportPrint p =
+        StockDetailPrint({kAllItems, kAllItems, QStringLiteral("02 특수")}, QStringLiteral("재고 관리"));
     ASSERT_TRUE(p.ready()) << p.notice().text.toStdString();
     EXPECT_EQ(p.report.title, QStringLiteral("재고 관리 (상세재고현황)"));
     EXPECT_EQ(p.report.captionOf(QStringLiteral("Section2"), QStringLiteral("lblPR")),

@@ -100,17 +100,18 @@ TEST_F(StockOnHandTest, HeaderFilterSearchesTheTypedTextAsItStands)
         {HeaderColumn::Name, "%", {"P5 H01"}},
         {HeaderColumn::Code, "_", {}},
         {HeaderColumn::Code, "P2", {"P2 H01", "P2 H02"}},
-        {HeaderColumn::Spec, "M'8", {"P5 H01"}},
-        {HeaderColumn::Spec, "*", {"P1 H01", "P1 H02"}},
+        {HeaderColumn::Standard, "M'8", {"P5 H01"}},
+        {HeaderColumn::Standard, "*", {"P1 H01", "P1 H02"}},
     };
     for (const auto& c : cases) {
-        const StockList l = ReadStockOnHand({kAllItems, kAllItems, QString()}, -1, {c.column, QString::fromUtf8(c.text)});
+        const StockList l =
+            ReadStockOnHand({kAllItems, kAllItems, QString()}, -1, {c.column, QString::fromUtf8(c.text)});
         ASSERT_TRUE(l.ok) << c.text;
         EXPECT_EQ(keys(l), c.rows) << c.text;
     }
     EXPECT_EQ(HeaderColumnOf(QStringLiteral("품목코드")), HeaderColumn::Code);
     EXPECT_EQ(HeaderColumnOf(QStringLiteral("품목명칭")), HeaderColumn::Name);
-    EXPECT_EQ(HeaderColumnOf(QStringLiteral("규격")), HeaderColumn::Spec);
+    EXPECT_EQ(HeaderColumnOf(QStringLiteral("규격")), HeaderColumn::Standard);
     EXPECT_EQ(HeaderColumnOf(QStringLiteral("하치장")), HeaderColumn::None);
 }
 
@@ -144,7 +145,7 @@ TEST_F(StockOnHandTest, RemarkItemShowsItsColumnAndTheLengthItemRevaluesAtTheLas
 TEST(LengthFigureTest, QuantityOverTheSectionOfTheSpecification)
 {
     const struct {
-        const char* spec;
+        const char* standard;
         const char* qty;
         const char* figure;
     } cases[] = {
@@ -159,9 +160,9 @@ TEST(LengthFigureTest, QuantityOverTheSectionOfTheSpecification)
         {"10*2000", "-247.2", "-2,000.00"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(LengthFigure(QString::fromUtf8(c.spec), hv::Decimal::value(QString::fromLatin1(c.qty))),
+        EXPECT_EQ(LengthFigure(QString::fromUtf8(c.standard), hv::Decimal::value(QString::fromLatin1(c.qty))),
                   QString::fromUtf8(c.figure))
-            << c.spec << " " << c.qty;
+            << c.standard << " " << c.qty;
 }
 
 TEST_F(StockOnHandTest, AFailedReadComesBackWithItsReasonAndNoRows)

@@ -34,7 +34,8 @@ BelowProperStockWindow::BelowProperStockWindow(QWidget* parent)
 void BelowProperStockWindow::list(const HeaderFilter& header)
 {
     LBL_MSG()->clear();
-    const ShortageList l = ReadBelowProperStock(Combo1(0)->currentText(), Combo1(1)->currentText(), remarkItem(), header);
+    const ShortageList l =
+        ReadBelowProperStock(Combo1(0)->currentText(), Combo1(1)->currentText(), remarkItem(), header);
     setRemarkHeading(l.remarkHeading);
     if (!l.ok) {
         showFailure(l.error);
@@ -42,7 +43,7 @@ void BelowProperStockWindow::list(const HeaderFilter& header)
     }
     std::vector<std::vector<QString>> cells;
     for (const ShortageRow& r : l.rows)
-        cells.push_back({r.code, r.name, r.spec, r.qty.toText(), r.unit, r.proper.toText(), r.shortage.toText(),
+        cells.push_back({r.code, r.name, r.standard, r.qty.toText(), r.unit, r.proper.toText(), r.shortage.toText(),
                          r.supplierText(), r.remark});
     showRows(cells, {}, static_cast<int>(l.rows.size()));
 }

@@ -36,8 +36,10 @@ std::vector<QString> cellsOf(const StockRow& r)
     if (r.isTotal())
         return {QString(), QString(), r.label, QString(), r.qty.toText(), QString(), QString(), QString(), QString(),
                 r.value.toText(), QString()};
-    return {QString(), r.code, r.name, r.spec, r.qty.toText(), r.unit, optionalText(r.proper), optionalText(r.shortage),
-            r.depotText(), r.value.toText(), r.remark};
+    return {QString(),      r.code,          r.name,
+            r.standard,     r.qty.toText(),  r.unit,
+            optionalText(r.proper), optionalText(r.shortage), r.depotText(),
+            r.value.toText(), r.remark};
 }
 
 }  // namespace
