@@ -35,6 +35,8 @@
 #include "stock/ui/DailyMovementsWindow.h"
 #include "stock/ui/StockAtDateWindow.h"
 #include "stock/ui/StockByDepotWindow.h"
+#include "stock/ui/BelowProperStockWindow.h"
+#include "stock/ui/StockOnHandWindow.h"
 #include "taxinvoices/ui/TaxInvoiceWindow.h"
 #include "taxinvoices/ui/IssueLedgerWindow.h"
 #include "taxinvoices/ui/UninvoicedLedgerWindow.h"
@@ -389,6 +391,17 @@ std::map<QString, MainWindow::Opener> BuiltInMainOpeners()
     openers[QStringLiteral("tbIV_1")] = [](MainWindow& main) {
         stock::PriceHistoryWindow dialog(&main);
         hv::MessageService::execDialog(&dialog);
+    };
+
+    // 재고관리 > 상세재고현황: the one stock-on-hand window, under a name of its own so that a
+    // window of the tool button "재고" (a new one at every press) is never taken for it.
+    // 재고관리 > 적정재고대 부족재고: the one window of products below proper stock.
+    openers[QStringLiteral("mnuIV_0")] = [](MainWindow& main) {
+        main.showSingle(QStringLiteral("FRM_IV_01_DEFAULT"), [] { return new stock::StockOnHandWindow; });
+    };
+    openers[QStringLiteral("tbIV")] = [](MainWindow& main) { main.showChild(new stock::StockOnHandWindow); };
+    openers[QStringLiteral("mnuIV_4")] = [](MainWindow& main) {
+        main.showSingle(QStringLiteral("FRM_IV_02"), [] { return new stock::BelowProperStockWindow; });
     };
 
     return openers;

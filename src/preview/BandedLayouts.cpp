@@ -780,6 +780,29 @@ const std::vector<LayoutTable>& layoutTables()
           {"부가세액", -1, 1000, R, "", "", "COL6", N, ""},
           {"합계", -1, 1100, R, "", "", "COL7", N, ""}},
          "", {}, 0, {}, {}},
+        // The requirement of a product's bill of materials against stock (product window):
+        // the product above the list, its components with requirement, stock and cost.
+        {"DR_PT_REQ", 11000, false, "P2:2280 D1:270 F3:510", "", "", "",
+         {{"품목코드", -1, 1300, C, "", "", "COL0", "", ""},
+          {"파트번호", -1, 1300, L, "", "", "COL1", "", ""},
+          {"품명", -1, 2300, L, "", "", "COL2", "", ""},
+          {"규격", -1, 1600, L, "", "", "COL3", "", ""},
+          {"소요량", -1, 1050, R, "", "", "COL4", "#,##0.####", ""},
+          {"재고량", -1, 1050, R, "", "", "COL5", "#,##0.####", ""},
+          {"재고-소요", -1, 1150, R, "", "", "COL6", "#,##0.####", ""},
+          {"원가", -1, 1250, R, "", "", "COL7", N, ""}},
+         "", {}, 0,
+         {
+             {"Section2", Lbl, "", "품      목 :", 0, 960, 1100, 270},
+             {"Section2", Lbl, "Label4", "", 1100, 960, 4400, 270},
+             {"Section2", Lbl, "", "규      격 :", 0, 1230, 1100, 270},
+             {"Section2", Lbl, "Label5", "", 1100, 1230, 4400, 270},
+             {"Section2", Lbl, "", "파트번호 :", 0, 1500, 1100, 270},
+             {"Section2", Lbl, "Label3", "", 1100, 1500, 4400, 270},
+             {"Section2", Lbl, "", "기준수량 :", 5500, 1230, 1100, 270},
+             {"Section2", Lbl, "Label7", "", 6600, 1230, 4400, 270},
+         },
+         {}},
 
         // Stock summary and balances of the month: ruled tables.
         {"DR_FRM_IV_07", 11025, false, "R4:0 P2:1800 D1:390 F3:465 T5:0", "lblPR", "", "",
