@@ -52,10 +52,6 @@ void ReadProduct(const hv::ReadRows& rows, int row, StockProduct* product)
     product->unit = rows.at(row, 4);
 }
 
-QString RemarkItem::text() const { return heading() + QLatin1Char('/') + QString::fromLatin1(key); }
-
-QString RemarkItem::heading() const { return QString::fromUtf8(caption) + QString(blanks, QLatin1Char(' ')); }
-
 const std::vector<RemarkItem>& StockRemarkItems()
 {
     static const std::vector<RemarkItem> kItems = {
@@ -63,18 +59,6 @@ const std::vector<RemarkItem>& StockRemarkItems()
         {"소비자가", 18, "PR.PR_OP1"},   {"출 고 가", 19, "PR.PR_OP2"},  {"입 고 가", 19, "PR.PR_OP0"},
         {"* 길이공식적용 *", 6, kLengthKey}};
     return kItems;
-}
-
-HeaderColumn HeaderColumnOf(const QString& heading)
-{
-    const QString h = heading.trimmed();
-    if (h == s("품목코드"))
-        return HeaderColumn::Code;
-    if (h == s("품목명칭"))
-        return HeaderColumn::Name;
-    if (h == s("규격"))
-        return HeaderColumn::Standard;
-    return HeaderColumn::None;
 }
 
 void Conditions::add(const QString& term, const QVariant& value)

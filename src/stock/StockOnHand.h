@@ -9,6 +9,7 @@
 #include "data/Sql.h"
 #include "platform/Decimal.h"
 #include "platform/Notice.h"
+#include "stock/RemarkItems.h"
 
 #include <QString>
 #include <QVariantList>
@@ -24,29 +25,16 @@ struct StockFilter {
     QString mgText;     // the management-class box ("serial name", typed or picked)
 };
 
-// An item of the remark combo "비고정의": its caption, the blanks after it and its key. The key
-// is a column of the program's own; only these keys ever reach a statement.
-struct RemarkItem {
-    const char* caption;
-    int blanks;
-    const char* key;
-    QString text() const;     // caption, blanks, "/" and key, as the combo shows it
-    QString heading() const;  // caption and blanks: the grid's last heading
-};
 // The key of the length figure, which is no column.
 inline constexpr const char* kLengthKey = "CHK1";
 
 // The seven items of the stock-on-hand window (the six product columns and the length figure).
 const std::vector<RemarkItem>& StockRemarkItems();
 
-// The column of the header filter (the heading the user pressed on).
-enum class HeaderColumn { None, Code, Name, Standard };
 struct HeaderFilter {
     HeaderColumn column = HeaderColumn::None;
     QString text;  // contained in the column, searched as typed ("%" and "_" are characters)
 };
-// The column of a grid heading: "품목코드", "품목명칭", "규격"; None for any other.
-HeaderColumn HeaderColumnOf(const QString& heading);
 
 // Where clauses that the stock lists share. Each appends its condition and its bound values.
 struct Conditions {
