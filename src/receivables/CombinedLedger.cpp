@@ -54,7 +54,7 @@ LedgerView BuildCombinedLedger(const QString& code, const QString& from, const Q
     LedgerShape shape;
     shape.sumSupplyAndTax = false;
     shape.discountReducesRaise = [](const QString& kind) {
-        return kind == QLatin1String("매    출") || kind == QLatin1String("매출반품");
+        return kind == QStringLiteral("매    출") || kind == QStringLiteral("매출반품");
     };
     LedgerRead read;
     read.receivable = true;
