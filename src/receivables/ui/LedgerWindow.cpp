@@ -57,6 +57,7 @@ QLabel* valueLabel(QWidget* parent)
 
 LedgerWindow::LedgerWindow(const QString& objectName, const std::vector<LedgerColumn>& columns, QWidget* parent)
     : QWidget(parent)
+    , key_(objectName)
 {
     setObjectName(objectName);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -213,7 +214,7 @@ QStringList LedgerWindow::previewHead() const
 {
     LedgerHeadInput in;
     in.caption = windowTitle();
-    in.key = objectName();
+    in.key = key_;
     in.from = dateText(from_);
     in.to = dateText(to_);
     in.name = name_->text();

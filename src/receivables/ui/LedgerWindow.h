@@ -40,6 +40,9 @@ public:
     void pickCustomer();        // "..." and F1
     void searchCustomer();      // Enter in the customer box
     QStringList previewHead() const;
+    // The report key ("REP_PE_51" or "REP_PE_53"), which chooses the print's page layout; the
+    // object name may differ (the shared instance of the drill-downs has a name of its own).
+    QString reportKey() const { return key_; }
 
     QDateEdit* RDATE(int i) const { return i == 0 ? from_ : to_; }
     QLineEdit* txBox() const { return box_; }
@@ -77,6 +80,7 @@ private:
     QLabel* balanceCaption_ = nullptr;
     QLabel* balance_ = nullptr;
     hv::GridView* flex_ = nullptr;
+    QString key_;
     bool loaded_ = false;
     bool built_ = false;
 };
