@@ -123,7 +123,7 @@ Sql CardRowsQuery(const QString& code, const QDate& from, const QDate& to)
         "OR (COALESCE(AC.AC_DC, '') <> 'D' AND AC.AC_FNCD1 IN ('111050', '211060')) "
         "THEN AC.AC_AMT ELSE -AC.AC_AMT END, "
         "0, AC.AC_CTCODE, AC.AC_ID, AC.AC_NO, 0, AC.AC_PDATE AS SORTDATE "
-        "FROM AC INNER JOIN FN ON COALESCE(AC.AC_FNCD1, '') || COALESCE(AC.AC_FNCD2, '') = FN.FN_KEY "
+        "FROM AC LEFT JOIN FN ON COALESCE(AC.AC_FNCD1, '') || COALESCE(AC.AC_FNCD2, '') = FN.FN_KEY "
         "WHERE (AC.AC_FNCD1 IN ('111050', '211060') OR AC.AC_GU = '15') AND AC.AC_CTCODE = ? "
         "AND AC.AC_PDATE >= ? AND AC.AC_PDATE < ? "
         "ORDER BY 13, 10, 11");

@@ -31,20 +31,6 @@ namespace receivables {
 
 namespace {
 
-QDateEdit* datePicker(QWidget* parent)
-{
-    auto* d = new QDateEdit(parent);
-    d->setDisplayFormat(QStringLiteral("   yyyy-MM-dd"));
-    d->setCalendarPopup(true);
-    d->setMinimumWidth(130);
-    return d;
-}
-
-QString dateText(const QDateEdit* picker)
-{
-    return picker->date().toString(QStringLiteral("yyyy-MM-dd"));
-}
-
 QLabel* valueLabel(QWidget* parent)
 {
     auto* l = new QLabel(parent);
@@ -65,8 +51,8 @@ LedgerWindow::LedgerWindow(const QString& objectName, const std::vector<LedgerCo
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("일  자"), this));
-    from_ = datePicker(this);
-    to_ = datePicker(this);
+    from_ = hv::periodPicker(this);
+    to_ = hv::periodPicker(this);
     top->addWidget(from_);
     top->addWidget(new QLabel(QStringLiteral("-"), this));
     top->addWidget(to_);
@@ -153,7 +139,10 @@ void LedgerWindow::showEvent(QShowEvent* event)
 void LedgerWindow::load()
 {
     const QDate today = hv::clock::today();
-    const QDate start = QDate::fromString(rDATEMM.left(10), QStringLiteral("yyyy-MM-dd"));
+    // A date, or a month "YYYY-MM" meaning its first day.
+    QDate start = QDate::fromString(rDATEMM.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (!start.isValid())
+        start = QDate::fromString(rDATEMM.left(7), QStringLiteral("yyyy-MM"));
     from_->setDate(start.isValid() ? start : QDate(today.year(), today.month(), 1));
     to_->setDate(today);
     box_->setText(rCTCODE);
@@ -195,7 +184,7 @@ void LedgerWindow::build()
 {
     hv::Grid& g = grid();
     g.clearData();
-    const LedgerView view = read(LedgerCustomer::codeOf(box_->text()), dateText(from_), dateText(to_));
+    const LedgerView view = read(LedgerCustomer::codeOf(box_->text()), hv::periodText(from_), hv::periodText(to_));
     const QColor total = colorFromNumber(hv::session().gTotalRowColor);
     for (const LedgerRow& r : view.rows) {
         g.addRow(std::vector<QString>(r.cells.begin(), r.cells.end()));
@@ -215,8 +204,8 @@ QStringList LedgerWindow::previewHead() const
     LedgerHeadInput in;
     in.caption = windowTitle();
     in.key = key_;
-    in.from = dateText(from_);
-    in.to = dateText(to_);
+    in.from = hv::periodText(from_);
+    in.to = hv::periodText(to_);
     in.name = name_->text();
     in.ceo = ceo_->text();
     in.phone = phone_->text();

@@ -28,7 +28,7 @@ class LedgerWindow : public QWidget {
     Q_OBJECT
 public:
     // Set by the opener before the window is shown.
-    QString rDATEMM;  // period start "YYYY-MM-DD" ("" the first of the current month)
+    QString rDATEMM;  // period start "YYYY-MM-DD" or a month "YYYY-MM" ("" the first of the current month)
     QString rPEGU;    // the side
     QString rCTCODE;  // "code name" ("" none)
 
