@@ -27,22 +27,56 @@ protected:
         opening("K2", "C001", "211010", "C", "30000");
         opening("K3", "C002", "111050", "D", "5000");
 
-        store("20261105130001ADM", "13", "J", "2026-11-05", "0", {{"P001", "볼펜", "", "10", "1000", "10000", "1000"}});
-        store("20261203130001ADM", "13", "J", "2026-12-03", "500.5",
-              {{"P001", "볼펜", "흑색", "2", "5000", "10000", "1000", "급송"}, {"P002", "공책", "", "1", "3000", "3000", "300"}});
-        store("20261204230001ADM", "23", "J", "2026-12-04", "200", {{"P003", "가위", "", "4", "2000", "8000", "800"}});
-        store("20261210130001ADM", "13", "R", "2026-12-10", "0", {{"P001", "볼펜", "", "1", "5000", "-5000", "-500"}});
-        store("20261215130001ADM", "13", "J", "2026-12-15", "0", {{"P002", "공책", "", "1", "900", "900", "90"}}, "C001", "0");
-        store("20270105130001ADM", "13", "J", "2027-01-05", "1000", {{"P002", "공책", "", "5", "4000", "20000", "2000"}});
-        store("20261208130001ADM", "13", "J", "2026-12-08", "0", {{"P001", "볼펜", "", "1", "1000", "1000", "100"}}, "C003");
+        const auto line = [](const char* product, const char* name, const char* qty, const char* up, const char* amt,
+                             const char* tax, const char* spec = "", const char* memo = "") {
+            return StoredLine(product, QString::fromUtf8(name), QString::fromUtf8(spec), qty, up, amt, tax,
+                              QString::fromUtf8(memo));
+        };
+        // Id, kind, variant, state, date, discount, customer, lines.
+        const struct {
+            const char *id, *gu, *jr, *ck, *date, *dc, *customer;
+            std::vector<StoredLine> lines;
+        } vouchers[] = {
+            {"20261105130001ADM", "13", "J", "1", "2026-11-05", "0", "C001", {line("P001", "볼펜", "10", "1000", "10000", "1000")}},
+            {"20261203130001ADM", "13", "J", "1", "2026-12-03", "500.5", "C001",
+             {line("P001", "볼펜", "2", "5000", "10000", "1000", "흑색", "급송"), line("P002", "공책", "1", "3000", "3000", "300")}},
+            {"20261204230001ADM", "23", "J", "1", "2026-12-04", "200", "C001", {line("P003", "가위", "4", "2000", "8000", "800")}},
+            {"20261210130001ADM", "13", "R", "1", "2026-12-10", "0", "C001", {line("P001", "볼펜", "1", "5000", "-5000", "-500")}},
+            {"20261215130001ADM", "13", "J", "0", "2026-12-15", "0", "C001", {line("P002", "공책", "1", "900", "900", "90")}},
+            {"20270105130001ADM", "13", "J", "1", "2027-01-05", "1000", "C001", {line("P002", "공책", "5", "4000", "20000", "2000")}},
+            {"20261208130001ADM", "13", "J", "1", "2026-12-08", "0", "C003", {line("P001", "볼펜", "1", "1000", "1000", "100")}},
+        };
+        for (const auto& row : vouchers) {
+            StoredVoucher v;
+            v.id = QString::fromLatin1(row.id);
+            v.gu = QString::fromLatin1(row.gu);
+            v.jr = QString::fromLatin1(row.jr);
+            v.ck = QString::fromLatin1(row.ck);
+            v.date = QString::fromLatin1(row.date);
+            v.dc = QString::fromLatin1(row.dc);
+            v.customer = QString::fromLatin1(row.customer);
+            v.lines = row.lines;
+            QString error;
+            ASSERT_TRUE(StoreVoucher(v, &error)) << error.toStdString();
+        }
 
-        settle("20261206150001ADM", "2026-12-06", "15", "D", "111010", "6000", "C001");  // cash received
-        settle("20261220150001ADM", "2026-12-20", "15", "D", "111060", "4000", "C001");  // a bill received
-        settle("20261222150001ADM", "2026-12-22", "15", "D", "119999", "1000", "C001");  // no such account
-        settle("20261225250001ADM", "2026-12-25", "25", "C", "111010", "3000", "C001");  // cash paid
-        settle("20261226150001ADM", "2026-12-26", "15", "D", "211010", "700", "C001");   // both sides
-        settle("20261206150002ADM", "2026-12-06", "15", "D", "111010", "2000", "C002");
-        settle("20261209150001ADM", "2026-12-09", "15", "D", "111010", "1100", "C003");
+        // Id, date, kind, debit or credit, account, amount, customer.
+        const char* const settlements[][7] = {
+            {"20261206150001ADM", "2026-12-06", "15", "D", "111010", "6000", "C001"},  // cash received
+            {"20261220150001ADM", "2026-12-20", "15", "D", "111060", "4000", "C001"},  // a bill received
+            {"20261222150001ADM", "2026-12-22", "15", "D", "119999", "1000", "C001"},  // no such account
+            {"20261225250001ADM", "2026-12-25", "25", "C", "111010", "3000", "C001"},  // cash paid
+            {"20261226150001ADM", "2026-12-26", "15", "D", "211010", "700", "C001"},   // both sides
+            {"20261206150002ADM", "2026-12-06", "15", "D", "111010", "2000", "C002"},
+            {"20261209150001ADM", "2026-12-09", "15", "D", "111010", "1100", "C003"},
+        };
+        for (const auto& a : settlements) {
+            ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO AC (AC_ID, AC_NO, AC_CK, AC_PDATE, AC_SDATE, AC_GU, AC_DC, "
+                                                    "AC_FNCD1, AC_FNCD2, AC_AMT, AC_CTCODE, AC_REM1) "
+                                                    "VALUES (?, 1, '1', ?, ?, ?, ?, ?, '00', ?, ?, '')"),
+                                     {a[0], a[1], a[1], a[2], a[3], a[4], a[5], a[6]}))
+                << company.lastError().toStdString();
+        }
     }
 
     void exec(const char* sql)
@@ -56,33 +90,6 @@ protected:
         ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO BF (BF_KEY, BF_YYYY, BF_CUSTCODE, BF_FN1, BF_GUBUN, BF_AMT) "
                                                 "VALUES (?, '2026', ?, ?, ?, ?)"),
                                  {key, customer, account, side, amount}))
-            << company.lastError().toStdString();
-    }
-
-    void store(const QString& id, const QString& gu, const QString& jr, const QString& date, const QString& dc,
-               const std::vector<StoredLine>& lines, const QString& customer = QStringLiteral("C001"),
-               const QString& ck = QStringLiteral("1"))
-    {
-        StoredVoucher v;
-        v.id = id;
-        v.gu = gu;
-        v.jr = jr;
-        v.ck = ck;
-        v.date = date;
-        v.dc = dc;
-        v.customer = customer;
-        v.lines = lines;
-        QString error;
-        ASSERT_TRUE(StoreVoucher(v, &error)) << error.toStdString();
-    }
-
-    void settle(const QString& id, const QString& date, const QString& gu, const QString& dc, const QString& account,
-                const QString& amount, const QString& customer)
-    {
-        ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO AC (AC_ID, AC_NO, AC_CK, AC_GU, AC_DC, AC_PDATE, AC_SDATE, "
-                                                "AC_CTCODE, AC_FNCD1, AC_FNCD2, AC_AMT, AC_REM1) "
-                                                "VALUES (?, 1, '1', ?, ?, ?, ?, ?, ?, '00', ?, '')"),
-                                 {id, gu, dc, date, date, customer, account, amount}))
             << company.lastError().toStdString();
     }
 
