@@ -70,6 +70,7 @@ LedgerWindow::LedgerWindow(const QString& objectName, const std::vector<LedgerCo
     top->addWidget(pick);
     top->addStretch(1);
     balanceCaption_ = new QLabel(this);
+    balanceCaption_->setMinimumWidth(80);
     top->addWidget(balanceCaption_);
     balance_ = new QLabel(this);
     balance_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
