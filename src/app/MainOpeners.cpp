@@ -25,6 +25,10 @@
 #include "printing/ui/StatementPrintDialog.h"
 #include "receivables/ui/CustomerBillDialog.h"
 #include "receivables/ui/PaymentDueWindow.h"
+#include "receivables/ui/CombinedLedgerWindow.h"
+#include "receivables/ui/CustomerLedgerWindow.h"
+#include "receivables/ui/ReceivableOpeners.h"
+#include "receivables/ui/ReceivableStatusWindow.h"
 #include "settlement/ui/SettlementListWindow.h"
 #include "settlement/ui/SettlementReportWindow.h"
 #include "stock/ui/PriceHistoryWindow.h"
@@ -404,6 +408,40 @@ std::map<QString, MainWindow::Opener> BuiltInMainOpeners()
         main.showSingle(QStringLiteral("FRM_IV_02"), [] { return new stock::BelowProperStockWindow; });
     };
 
+    // 영업관리 > 매출 채권현황 / 매입 채무현황: a new status window for every use.
+    const struct {
+        const char* item;
+        const char* gu;
+        const char* caption;
+    } kStatus[] = {{"mnuINFO_AR13", "13", "매출채권현황"}, {"mnuINFO_AP23", "23", "매입채무현황"}};
+    for (const auto& st : kStatus) {
+        const QString gu = QString::fromLatin1(st.gu);
+        const QString caption = QString::fromUtf8(st.caption);
+        openers[QString::fromLatin1(st.item)] = [gu, caption](MainWindow& main) {
+            auto* status = new receivables::ReceivableStatusWindow;
+            status->rPEGU = gu;
+            status->setWindowTitle(caption);
+            main.showChild(status);
+        };
+    }
+    // The hidden 매출처 원장 / 매입처 원장: a new one-sided ledger for every use.
+    for (const auto& [item, gu] : {std::pair{"mnuINFO_LEDGER13", "13"}, std::pair{"mnuINFO_LEDGER23", "23"}}) {
+        const QString side = QString::fromLatin1(gu);
+        openers[QString::fromLatin1(item)] = [side](MainWindow& main) {
+            auto* ledger = new receivables::CustomerLedgerWindow;
+            ledger->rPEGU = side;
+            main.showChild(ledger);
+        };
+    }
+    // The hidden 거래처 원장 and the drop items 거래처원장 of 거래처 and 재고: a new combined ledger.
+    for (const char* item : {"mnuINFO_LEDGER", "tbCT_1", "tbIV_2"}) {
+        openers[QString::fromLatin1(item)] = [](MainWindow& main) {
+            auto* ledger = new receivables::CombinedLedgerWindow;
+            ledger->rPEGU.clear();
+            main.showChild(ledger);
+        };
+    }
+
     return openers;
 }
 
@@ -507,6 +545,25 @@ void InstallWindowOpeners()
         voucher.kPEID = id;
         hv::MessageService::execDialog(&voucher);
     });
+
+    // The reports' double-clicks reach the ledgers' shared instances, named apart from the
+    // ledgers the menu opens, and hand them the customer, side and period.
+    const auto drillInto = [](const QString& name, const std::function<QWidget*()>& create,
+                              const receivables::LedgerHandOver& h) {
+        auto* main = qobject_cast<MainWindow*>(hv::session().gMainForm.data());
+        if (!main)
+            return;
+        if (auto* ledger = qobject_cast<receivables::LedgerWindow*>(main->showSingle(name, create)))
+            ledger->handOver(h.rDATEMM, h.rPEGU, h.rCTCODE);
+    };
+    receivables::ReceivableOpeners ledgers;
+    ledgers.customerLedger = [drillInto](const receivables::LedgerHandOver& h) {
+        drillInto(QStringLiteral("REP_PE_51_DRILL"), [] { return new receivables::CustomerLedgerWindow; }, h);
+    };
+    ledgers.combinedLedger = [drillInto](const receivables::LedgerHandOver& h) {
+        drillInto(QStringLiteral("REP_PE_53_DRILL"), [] { return new receivables::CombinedLedgerWindow; }, h);
+    };
+    receivables::receivableOpeners() = std::move(ledgers);
 }
 
 void InstallStatementPrinters()

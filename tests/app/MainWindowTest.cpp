@@ -239,7 +239,7 @@ TEST_F(FrmMainTest, ItemsWithoutAWindowStayVisibleButDisabled)
     }
     // 거래처 opens the customer window, 품목 the product window, 매출 and 매입 the voucher lists,
     // 수금 and 지불 the settlement lists, 계산서 the sales uninvoiced-lines ledger, 재고 the stock on hand
-    // and the stock lists of its drop-down items.
+    // and its drop items.
     for (const QString& name : kToolButtons) {
         const bool built = name == QLatin1String("tbPR") || name == QLatin1String("tbPE13")
             || name == QLatin1String("tbPE23") || name == QLatin1String("tbCT")
