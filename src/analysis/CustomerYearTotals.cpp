@@ -7,17 +7,10 @@ namespace {
 Sql statement(const CustomerYearFilter& f, bool quarters)
 {
     // The view is one of two fixed names, chosen here, never taken from outside.
-    QString text = QStringLiteral("SELECT CT.CT_NAME, ") + yearFigureColumns(QStringLiteral("V"), quarters) +
-                   QStringLiteral(" FROM ") + (f.purchases ? QStringLiteral("YYCT23") : QStringLiteral("YYCT13")) +
-                   QStringLiteral(" AS V INNER JOIN CT ON V.CTCODE = CT.CT_CODE WHERE V.COL0 = ? ");
-    QVariantList params{f.year};
-    if (!f.customerCode.isEmpty()) {
-        text += QStringLiteral("AND V.CTCODE = ? ");
-        params << f.customerCode;
-    }
-    text += f.byAmount ? QStringLiteral("ORDER BY COALESCE(V.COL13,0) DESC, CT.CT_NAME, V.CTCODE")
-                       : QStringLiteral("ORDER BY CT.CT_NAME, V.CTCODE");
-    return Sql(text, params);
+    return yearTotalsStatement(QStringLiteral("CT.CT_NAME"), f.purchases ? QStringLiteral("YYCT23") : QStringLiteral("YYCT13"),
+                               QStringLiteral("INNER JOIN CT ON V.CTCODE = CT.CT_CODE"), f.year,
+                               {{"V.CTCODE", f.customerCode}}, QStringLiteral("CT.CT_NAME, V.CTCODE"), f.byAmount,
+                               quarters);
 }
 
 }  // namespace

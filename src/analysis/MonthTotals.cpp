@@ -33,9 +33,27 @@ ReportGrid MonthTotals::grid() const
     return g;
 }
 
-QString yearStart(const MonthTotalsFilter& f)
+Sql monthTotalsStatement(const QString& names, const QStringList& figures, const QString& from,
+                         const QString& dateColumn, const QString& groupColumn, const MonthTotalsFilter& f)
 {
-    return f.month.left(4) + QStringLiteral("-01");
+    QString text = QStringLiteral("SELECT ") + names;
+    QVariantList params;
+    for (const QString& fig : figures)
+        text += QStringLiteral(", SUM(") + fig + QLatin1Char(')');
+    for (const QString& fig : figures) {
+        text += QStringLiteral(", SUM(CASE WHEN %1 >= ? THEN %2 ELSE 0 END)").arg(dateColumn, fig);
+        params << f.month;
+    }
+    // The year to date always starts in January of the month's year.
+    text += QStringLiteral(" FROM ") + from +
+            QStringLiteral(" WHERE %1 >= ? AND %1 < ? AND PE.PE_GU = ? AND PE.PE_CK > '0' ").arg(dateColumn);
+    params << f.month.left(4) + QStringLiteral("-01") << until(f.month) << f.kind;
+    if (!f.group.isEmpty()) {
+        text += QStringLiteral("AND %1 = ? ").arg(groupColumn);
+        params << f.group;
+    }
+    text += f.byAmount ? QStringLiteral("GROUP BY 1, 2 ORDER BY 3 DESC, 1, 2") : QStringLiteral("GROUP BY 1, 2 ORDER BY 1, 2");
+    return Sql(text, params);
 }
 
 MonthTotals readMonthTotals(const MonthTotalsReport& report, const MonthTotalsFilter& f)

@@ -53,8 +53,11 @@ MonthTotals readMonthTotals(const MonthTotalsReport& report, const MonthTotalsFi
 preview::ReportPrint monthTotalsPrint(const MonthTotalsReport& report, const MonthTotalsFilter& f,
                                       const QString& caption);
 
-// The year start and the month of a filter, for the statements: from "YYYY-01" up to the
-// month's end.
-QString yearStart(const MonthTotalsFilter& f);
+// The statement of a report: the two name columns, each figure summed over the year to date
+// and again over the month, from `from` dated by `dateColumn`, of the filter's kind and of
+// confirmed vouchers, narrowed to the filter's group through `groupColumn`; ordered by the
+// names, or by the year-to-date first figure, largest first.
+Sql monthTotalsStatement(const QString& names, const QStringList& figures, const QString& from,
+                         const QString& dateColumn, const QString& groupColumn, const MonthTotalsFilter& f);
 
 }  // namespace analysis

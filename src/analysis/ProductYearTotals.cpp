@@ -7,22 +7,11 @@ namespace {
 Sql statement(const ProductYearFilter& f, bool quarters)
 {
     // The view is one of two fixed names, chosen here, never taken from outside.
-    QString text = QStringLiteral("SELECT V.PRNAME, COALESCE(PR.PR_STD,''), ") +
-                   yearFigureColumns(QStringLiteral("V"), quarters) + QStringLiteral(" FROM ") +
-                   (f.quantities ? QStringLiteral("YYPR13B") : QStringLiteral("YYPR13A")) +
-                   QStringLiteral(" AS V INNER JOIN PR ON V.PRCODE = PR.PR_CODE WHERE V.COL0 = ? ");
-    QVariantList params{f.year};
-    if (!f.productCode.isEmpty()) {
-        text += QStringLiteral("AND V.PRCODE = ? ");
-        params << f.productCode;
-    }
-    if (!f.group.isEmpty()) {
-        text += QStringLiteral("AND PR.KIND_CODE = ? ");
-        params << f.group;
-    }
-    text += f.byAmount ? QStringLiteral("ORDER BY COALESCE(V.COL13,0) DESC, V.PRNAME, V.PRCODE")
-                       : QStringLiteral("ORDER BY V.PRNAME, V.PRCODE");
-    return Sql(text, params);
+    return yearTotalsStatement(QStringLiteral("V.PRNAME, COALESCE(PR.PR_STD,'')"),
+                               f.quantities ? QStringLiteral("YYPR13B") : QStringLiteral("YYPR13A"),
+                               QStringLiteral("INNER JOIN PR ON V.PRCODE = PR.PR_CODE"), f.year,
+                               {{"V.PRCODE", f.productCode}, {"PR.KIND_CODE", f.group}},
+                               QStringLiteral("V.PRNAME, V.PRCODE"), f.byAmount, quarters);
 }
 
 }  // namespace

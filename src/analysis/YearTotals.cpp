@@ -19,6 +19,23 @@ QString yearFigureColumns(const QString& alias, bool quarters)
     return cols.join(QStringLiteral(", "));
 }
 
+Sql yearTotalsStatement(const QString& names, const QString& view, const QString& join, const QString& year,
+                        const std::vector<YearCondition>& conditions, const QString& nameOrder, bool byAmount,
+                        bool quarters)
+{
+    QString text = QStringLiteral("SELECT ") + names + QStringLiteral(", ") + yearFigureColumns(QStringLiteral("V"), quarters) +
+                   QStringLiteral(" FROM ") + view + QStringLiteral(" AS V ") + join + QStringLiteral(" WHERE V.COL0 = ? ");
+    QVariantList params{year};
+    for (const YearCondition& c : conditions) {
+        if (c.value.isEmpty())
+            continue;
+        text += QStringLiteral("AND %1 = ? ").arg(QString::fromLatin1(c.column));
+        params << c.value;
+    }
+    text += QStringLiteral("ORDER BY ") + (byAmount ? QStringLiteral("COALESCE(V.COL13,0) DESC, ") : QString()) + nameOrder;
+    return Sql(text, params);
+}
+
 ReportGrid yearTotalsGrid(const Sql& sql, int nameColumns, bool remark)
 {
     ReportGrid g;

@@ -6,12 +6,24 @@
 #include "preview/ReportPrint.h"
 
 #include <QString>
+#include <vector>
 
 namespace analysis {
 
 // The figure columns a page selects from the view `alias`: the twelve months and the year, or
 // the four quarters and the year.
 QString yearFigureColumns(const QString& alias, bool quarters);
+
+// The statement of a page: the name columns, then the figure columns of the view `view` (a
+// fixed name) joined by `join`, for the year, each condition column equal to its value (an
+// empty value adds none); ordered by `nameOrder`, or by the year total, largest first.
+struct YearCondition {
+    const char* column;
+    QString value;
+};
+Sql yearTotalsStatement(const QString& names, const QString& view, const QString& join, const QString& year,
+                        const std::vector<YearCondition>& conditions, const QString& nameOrder, bool byAmount,
+                        bool quarters);
 
 // The grid of a page: the name columns as read, the figures as exact texts, then (with
 // `remark`) an empty "비고" cell. With at least one row, "[합계]" follows: the other name
