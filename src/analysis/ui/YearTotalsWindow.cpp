@@ -2,6 +2,7 @@
 
 #include "analysis/ui/ReportGridFill.h"
 #include "data/Clock.h"
+#include "data/Session.h"
 #include "lookup/ui/CodeCombos.h"
 #include "lookup/ui/CustomerPicker.h"
 #include "lookup/ui/ProductPicker.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/MessageService.h"
 #include "preview/ui/ReportViewer.h"
 #include "widgets/ButtonRow.h"
+#include "widgets/ColorNumber.h"
 #include "widgets/FormInit.h"
 #include "widgets/GridExport.h"
 
@@ -42,7 +44,7 @@ void setColumns(hv::Grid& g, const QStringList& captions, const std::vector<int>
     for (int c = 0; c < captions.size(); ++c) {
         g.setText(0, c, captions[c]);
         g.setColWidth(c, widths[static_cast<size_t>(c)]);
-        const bool text = c < names || captions[c] == QLatin1String("비고");
+        const bool text = c < names || captions[c] == QStringLiteral("비고");
         g.setColAlignment(c, text ? hv::GridAlign::Left : hv::GridAlign::Right);
         if (!text)
             g.setColFormat(c, QStringLiteral("#,###"));
@@ -213,6 +215,12 @@ void YearTotalsWindow::view()
     }
     shown.error = rows.error;
     shown.failed = !fillReportGrid(grid(page), rows, this);
+    // The year column stands out like the total row; "비고" after it does not.
+    hv::Grid& g = grid(page);
+    const QColor total = colorFromNumber(hv::session().gTotalRowColor);
+    const int yearCol = g.text(0, g.cols() - 1) == QStringLiteral("합계") ? g.cols() - 1 : g.cols() - 2;
+    for (int r = g.fixedRows(); !shown.failed && total.isValid() && r < g.rows(); ++r)
+        g.setCellBackColor(r, yearCol, total);
 }
 
 void YearTotalsWindow::print()

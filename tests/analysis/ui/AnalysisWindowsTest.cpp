@@ -122,12 +122,17 @@ TEST_F(AnalysisWindowsTest, YearTotalsFilterOnTheCodeTheLookUpReturned)
         }
         return static_cast<int>(QDialog::Accepted);
     });
+    session->gTotalRowColor = QStringLiteral("255");
     YearTotalsWindow customers(YearTotalsWindow::Report::ByCustomer);
     customers.pickFromList();
     EXPECT_EQ(customers.txBox()->text(), QStringLiteral("C003 가나상사"));
     customers.view();
     ASSERT_EQ(customers.grid(0).rows(), 3);
     EXPECT_EQ(customers.grid(0).text(1, 13), QStringLiteral("-2200"));
+    // The year column and the total row take the total-row colour.
+    EXPECT_EQ(customers.grid(0).cellBackColor(1, 13), QColor(255, 0, 0));
+    EXPECT_EQ(customers.grid(0).cellBackColor(2, 1), QColor(255, 0, 0));
+    EXPECT_FALSE(customers.grid(0).cellBackColor(1, 12).isValid());
 
     YearTotalsWindow products(YearTotalsWindow::Report::ByProduct);
     products.pickFromList();
