@@ -80,33 +80,4 @@ preview::ReportRecord recordOf(const QStringList& names, const QList<QVariant>& 
     return r;
 }
 
-namespace {
-
-QString csvCell(const QString& cell)
-{
-    if (!cell.contains(QLatin1Char(',')) && !cell.contains(QLatin1Char('"')) && !cell.contains(QLatin1Char('\n')))
-        return cell;
-    QString q = cell;
-    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + q + QLatin1Char('"');
-}
-
-QString csvLine(const QStringList& cells)
-{
-    QStringList out;
-    for (const QString& c : cells)
-        out << csvCell(c);
-    return out.join(QLatin1Char(',')) + QLatin1Char('\n');
-}
-
-}  // namespace
-
-QString csvOf(const ReportGrid& grid, const QStringList& headings)
-{
-    QString out = csvLine(headings);
-    for (const QStringList& row : grid.rows)
-        out += csvLine(row);
-    return out;
-}
-
 }  // namespace analysis

@@ -58,7 +58,4 @@ QString itemName(const QString& itemText);
 // A banded-print record of fields named and valued in the same order.
 preview::ReportRecord recordOf(const QStringList& names, const QList<QVariant>& values);
 
-// The grid as comma-separated lines, every cell quoted where it needs it.
-QString csvOf(const ReportGrid& grid, const QStringList& headings);
-
 }  // namespace analysis

@@ -5,6 +5,7 @@
 // day, a return, a sale in state "2", one in state "0" (never counted), one of the December
 // before, one of a customer missing from the customer table with a line of no product code, a line of no quantity and a
 // purchase.
+#include "analysis/ReportFigures.h"
 #include "support/CompanyTest.h"
 #include "support/TestSession.h"
 
@@ -40,3 +41,21 @@ protected:
              "('20260302230001ADM', 1, '2026-03-02', 'P002', '복사지', 'A4', 10, 20000, 2000)"});
     }
 };
+
+// A report grid as comma-separated lines after its headings, a cell quoted where it needs it.
+inline QString csvOf(const analysis::ReportGrid& grid, const QStringList& headings)
+{
+    const auto line = [](const QStringList& cells) {
+        QStringList out;
+        for (QString c : cells) {
+            if (c.contains(QLatin1Char(',')) || c.contains(QLatin1Char('"')))
+                c = QLatin1Char('"') + c.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+            out << c;
+        }
+        return out.join(QLatin1Char(',')) + QLatin1Char('\n');
+    };
+    QString text = line(headings);
+    for (const QStringList& row : grid.rows)
+        text += line(row);
+    return text;
+}
