@@ -2,6 +2,10 @@
 
 #include "app/ReportHooks.h"
 
+#include "analysis/ui/MonthTotalsWindow.h"
+#include "analysis/ui/SalesSummaryWindow.h"
+#include "analysis/ui/YearTotalsWindow.h"
+
 #include "basecodes/ui/AddressLabelsWindow.h"
 #include "basecodes/ui/CodeBookWindow.h"
 #include "basecodes/ui/CompanyProfileWindow.h"
@@ -441,6 +445,34 @@ std::map<QString, MainWindow::Opener> BuiltInMainOpeners()
             main.showChild(ledger);
         };
     }
+    // The monthly totals by customer and by product, and the six-way summary: a new window for
+    // every command, of sales ("13") or purchases ("23").
+    const struct {
+        const char* item;
+        const char* gu;
+        int report;  // 0 by customer, 1 by product, 2 the six-way summary
+    } kAnalysis[] = {{"mnuREP_GP11_0", "13", 0}, {"mnuREP_GP11_1", "13", 1}, {"mnuREP_GP01_0", "23", 0},
+                     {"mnuREP_GP01_1", "23", 1}, {"mnuINFO_REP1_5_1", "13", 2}, {"mnuINFO_REP1_5_2", "23", 2}};
+    for (const auto& a : kAnalysis) {
+        const QString gu = QString::fromLatin1(a.gu);
+        const int report = a.report;
+        openers[QString::fromLatin1(a.item)] = [gu, report](MainWindow& main) {
+            using M = analysis::MonthTotalsWindow;
+            if (report == 2)
+                main.showChild(new analysis::SalesSummaryWindow(gu));
+            else
+                main.showChild(new M(report == 0 ? M::Report::ByCustomer : M::Report::ByProduct, gu));
+        };
+    }
+    // The yearly totals by customer and by product: one window each.
+    openers[QStringLiteral("mnuINFO_REP1_4_0")] = [](MainWindow& main) {
+        main.showSingle(QStringLiteral("REP_PE_YEAR_01"),
+                        [] { return new analysis::YearTotalsWindow(analysis::YearTotalsWindow::Report::ByCustomer); });
+    };
+    openers[QStringLiteral("mnuINFO_REP1_4_1")] = [](MainWindow& main) {
+        main.showSingle(QStringLiteral("REP_PE_YEAR_02"),
+                        [] { return new analysis::YearTotalsWindow(analysis::YearTotalsWindow::Report::ByProduct); });
+    };
 
     return openers;
 }
