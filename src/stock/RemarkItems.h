@@ -13,6 +13,8 @@ struct RemarkItem {
     const char* caption;  // as the combo and the column heading show it, blanks included
     int blanks;           // blanks between the caption and "/"
     const char* key;      // a column of PR, or a key the report knows
+    QString text() const;     // caption, blanks, "/" and key, as the combo shows it
+    QString heading() const;  // caption and blanks: the grid's last heading
 };
 
 using RemarkItems = std::vector<RemarkItem>;
@@ -25,5 +27,10 @@ const RemarkItem* RemarkItemAt(const RemarkItems& items, int index);
 
 // The caption of an item as a heading shows it: the text before "/", trimmed.
 QString RemarkCaption(const RemarkItem& item);
+
+// The column of the header filter (the heading the user pressed on).
+enum class HeaderColumn { None, Code, Name, Standard };
+// The column of a grid heading: "품목코드", "품목명칭", "규격"; None for any other.
+HeaderColumn HeaderColumnOf(const QString& heading);
 
 }  // namespace stock

@@ -18,9 +18,6 @@ namespace stock {
 // The remark items: 관리번호, 파트넘버, 등록일자, 소비자가, 출 고 가, 입 고 가 (columns of PR).
 const RemarkItems& DepotRemarkItems();
 
-// The product column that the header filter searches.
-enum class HeaderColumn { None, Code, Name, Spec };
-
 struct DepotStockFilter {
     QString klass;  // class code; "" all classes
     QString depot;  // depot code; "" all depots

@@ -46,7 +46,7 @@ TEST_F(StockByDepotTest, RowsUnderEachFilter)
          QStringLiteral("P2|W1 본창고|3.25|-|-|20000\nP1|W1 본창고|17|10|0|100\nP4|W1 본창고|2|1|0|")},
         {"name contains", filter("", "", -1, HeaderColumn::Name, "볼"),
          QStringLiteral("P1|W1 본창고|17|10|0|\nP1|W002 외부창고|5|10|5|")},
-        {"spec wildcard as a character", filter("", "", -1, HeaderColumn::Spec, "%"), QString()},
+        {"spec wildcard as a character", filter("", "", -1, HeaderColumn::Standard, "%"), QString()},
         {"code with a quote", filter("", "", -1, HeaderColumn::Code, "P'"), QString()},
     };
     for (const Case& c : cases) {

@@ -144,7 +144,7 @@ void StockByDepotWindow::printList()
 
 void StockByDepotWindow::openHeaderFilter(int row, int col)
 {
-    static const HeaderColumn kColumnsSearched[] = {HeaderColumn::Code, HeaderColumn::Name, HeaderColumn::Spec};
+    static const HeaderColumn kColumnsSearched[] = {HeaderColumn::Code, HeaderColumn::Name, HeaderColumn::Standard};
     if (col < CCode || col > CSpec)
         return;
     searchColumn_ = kColumnsSearched[col];

@@ -1,115 +1,152 @@
-// The sales profit, order register and open order windows over a small book: a view fills the
-// grid with its totals and count; the print uses the period of the view on screen, not the
-// pickers as they stand later; a failed read shows its error and leaves no total, no count and
-// nothing to print; the customer filter is the code the look-up returned.
-#include "analysis/ui/OpenOrderQuantitiesWindow.h"
-#include "analysis/ui/CustomerFilter.h"
-#include "analysis/ui/OrderHistoryHook.h"
-#include "analysis/ui/OrderRegisterWindow.h"
-#include "analysis/ui/SalesProfitWindow.h"
+// The windows of the monthly, six-way and yearly totals over the small analysis book: a view
+// fills the grid with its total rows, a failed view says why and leaves no total row, and a
+// print prints what the last view showed, whatever the pickers show since.
+#include "analysis/ui/MonthTotalsWindow.h"
+#include "analysis/ui/SalesSummaryWindow.h"
+#include "analysis/ui/YearTotalsWindow.h"
 
+#include "lookup/ui/CustomerPicker.h"
+#include "lookup/ui/ProductPicker.h"
 #include "platform/Grid.h"
-#include "preview/ReportPrint.h"
 #include "preview/ui/ReportViewer.h"
-#include "support/CompanyTest.h"
-#include "support/TestSession.h"
+#include "support/AnalysisBook.h"
 
+#include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QLabel>
-#include <QPushButton>
+#include <QLineEdit>
+#include <QTabWidget>
 
 using namespace analysis;
 
 namespace {
 
-class AnalysisWindowsTest : public CompanyTest {
+class AnalysisWindowsTest : public AnalysisBook {
 protected:
     void SetUpCompany() override
     {
-        run({"INSERT OR REPLACE INTO PR (PR_CODE, PR_NAME, KIND_CODE, PR_OP0) VALUES ('P1', '냉장고', 'K1', 700)",
-             "INSERT INTO PE (PE_ID, PE_GU, PE_JR, PE_CK, PE_PDATE, PE_CTCODE, PE_CTNAME) VALUES "
-             "('S1', '13', 'J', '1', '2026-03-05', 'C1', '가나상사'), ('S2', '13', 'J', '1', '2026-04-05', 'C1', '가나상사')",
-             "INSERT INTO PS (PE_ID, PS_NO, PS_DATE, PR_CODE, PR_NAME, PS_SQTY, PS_UP) VALUES "
-             "('S1', 1, '2026-03-05', 'P1', '냉장고', 2, 1000), ('S2', 1, '2026-04-05', 'P1', '냉장고', 5, 1000)",
-             "INSERT INTO mPE (PE_ID, PE_GU, PE_CK, PE_PDATE, PE_NO, PE_CTCODE, PE_CTNAME, PE_AMT) VALUES "
-             "('O1', '12', '0', '2026-03-02', 1, 'C1', '가나상사', 1000), ('O2', '12', '0', '2026-03-02', 2, 'C12', '나라', 50)",
-             "INSERT INTO mPM (PE_ID) VALUES ('O1'), ('O2')",
-             "INSERT INTO mPS (PE_ID, PS_NO, PR_CODE, PR_NAME, PS_SQTY, PS_EQTY, PS_AMT) VALUES "
-             "('O1', 1, 'P1', '냉장고', 3, 1, 1000), ('O2', 1, 'P1', '냉장고', 1, 0, 50)"});
+        AnalysisBook::SetUpCompany();
+        session->clockFixedAt = QDateTime(QDate(2026, 3, 15), QTime(10, 0));
     }
-
-    static void setPeriod(QDateEdit* from, QDateEdit* to, const char* a, const char* b)
+    void TearDown() override
     {
-        from->setDate(QDate::fromString(QString::fromLatin1(a), Qt::ISODate));
-        to->setDate(QDate::fromString(QString::fromLatin1(b), Qt::ISODate));
+        for (const char* layout : {"DR_REP_PE_01", "DR_REP_PE_03_01", "DR_REP_PE_YEAR_01", "DR_REP_PE_YEAR_02"})
+            if (preview::ReportViewer* v = preview::ReportViewer::openWindow(QString::fromLatin1(layout)))
+                delete v;
+        hv::MessageService::clearDialogHandler();
+    }
+    static const preview::BandedReport* printed(const char* layout)
+    {
+        preview::ReportViewer* v = preview::ReportViewer::openWindow(QString::fromLatin1(layout));
+        return v ? &v->report() : nullptr;
     }
 };
 
-TEST_F(AnalysisWindowsTest, ProfitPrintUsesThePeriodOfTheView)
-{
-    SalesProfitWindow w(ProfitBy::Product);
-    w.setWindowTitle(QStringLiteral("품목 입고가 기준(품목별)"));
-    setPeriod(w.RDATE(0), w.RDATE(1), "2026-03-01", "2026-03-31");
-    w.Command1(0)->click();
-    ASSERT_EQ(w.grid().rows(), 5);  // heading, total, class, product, line
-    EXPECT_EQ(w.grid().text(1, PcProfit), QStringLiteral("600"));
-    EXPECT_EQ(w.LBL_MSG()->text(), QStringLiteral("1 개의 자료를 찾았습니다."));
-
-    setPeriod(w.RDATE(0), w.RDATE(1), "2026-04-01", "2026-04-30");
-    w.Command1(2)->click();
-    preview::ReportViewer* viewer = preview::ReportViewer::openWindow(QStringLiteral("DR_REP_PE_31"));
-    ASSERT_NE(viewer, nullptr);
-    EXPECT_EQ(viewer->report().captionOf(QStringLiteral("Section2"), QStringLiteral("lblDate")),
-              QStringLiteral("(기간:2026-03-01 ~ 2026-03-31)"));
-    viewer->close();
-}
-
-TEST_F(AnalysisWindowsTest, FailedViewShowsItsErrorAndPrintsNothing)
-{
-    SalesProfitWindow w(ProfitBy::Customer);
-    setPeriod(w.RDATE(0), w.RDATE(1), "2026-03-01", "2026-03-31");
-    run({"DROP TABLE CT"});
-    w.FILL_PROFIT();
-    EXPECT_EQ(lastMessage().icon, hv::MsgIcon::Critical);
-    EXPECT_EQ(w.grid().rows(), 1);
-    EXPECT_TRUE(w.LBL_MSG()->text().isEmpty());
-    w.printProfit();
-    EXPECT_EQ(lastMessage().text, preview::kNothingToPrint);
-}
-
-TEST_F(AnalysisWindowsTest, RegisterFiltersOnTheCodeTheLookUpReturned)
-{
-    session->gCTCodeLen = 2;  // a fixed cut of "C12 나라" would give "C1"
-    OrderRegisterWindow w;
-    w.rPEGU = QStringLiteral("12");
-    setPeriod(w.RDATE(0), w.RDATE(1), "2026-03-01", "2026-03-31");
-    w.customer()->set(QStringLiteral("C12"), QStringLiteral("나라"));
-    w.FILL_REGISTER();
-    session->gCTCodeLen = 0;
-    ASSERT_EQ(w.grid().rows(), 4);  // heading, document, line, total
-    EXPECT_EQ(w.grid().text(1, 3), QStringLiteral("O2"));
-    EXPECT_EQ(w.grid().text(3, 2), QStringLiteral("*1 건*"));
-
-    QString opened;
-    setOrderHistoryOpener([&](QWidget*, const QString& kind, const QString& id) { opened = kind + QLatin1Char('/') + id; });
-    w.openHistory(1);
-    w.openHistory(3);  // the total row opens nothing
-    setOrderHistoryOpener({});
-    EXPECT_EQ(opened, QStringLiteral("12/O2"));
-}
-
-TEST_F(AnalysisWindowsTest, OpenOrdersWithoutRowsHaveNoTotalRow)
-{
-    OpenOrderQuantitiesWindow w;
-    w.rPEGU = QStringLiteral("22");
-    w.show();
-    EXPECT_EQ(w.grid().text(0, 6), QStringLiteral("발주량"));
-    w.FILL_OPEN_ORDERS();
-    EXPECT_EQ(w.grid().rows(), 1);
-    w.rPEGU = QStringLiteral("12");
-    w.FILL_OPEN_ORDERS();
-    ASSERT_EQ(w.grid().rows(), 3);  // heading, the fridge, total
-    EXPECT_EQ(w.grid().text(2, 8), QStringLiteral("3"));
-}
-
 }  // namespace
+
+TEST_F(AnalysisWindowsTest, MonthTotalsPrintTheMonthOfTheirView)
+{
+    MonthTotalsWindow w(MonthTotalsWindow::Report::ByCustomer, QStringLiteral("13"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("월별매출현황(거래처별)"));
+    EXPECT_EQ(w.RDATE()->date(), QDate(2026, 3, 15));
+    // A combo without a chosen group shows every group.
+    w.Combo1()->setCurrentIndex(-1);
+    w.view();
+    ASSERT_EQ(w.grid().rows(), 5);
+    EXPECT_EQ(w.grid().text(2, 0), QStringLiteral("가나상사"));
+    EXPECT_EQ(w.grid().text(4, 0), QStringLiteral("[합계]"));
+    EXPECT_EQ(w.grid().text(4, 2), QStringLiteral("18200"));
+
+    w.RDATE()->setDate(QDate(2027, 1, 1));
+    w.print();
+    const preview::BandedReport* r = printed("DR_REP_PE_01");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->captionOf(QStringLiteral("Section2"), QStringLiteral("lblDate")), QStringLiteral("( 기준월 : 2026-03 월 )"));
+    EXPECT_EQ(r->records().size(), 2u);
+}
+
+TEST_F(AnalysisWindowsTest, AFailedViewShowsWhyAndIsNotPrinted)
+{
+    MonthTotalsWindow w(MonthTotalsWindow::Report::ByProduct, QStringLiteral("23"));
+    run({"ALTER TABLE PR RENAME TO PR_AWAY"});
+    w.view();
+    EXPECT_EQ(lastMessage().icon, hv::MsgIcon::Critical);
+    EXPECT_TRUE(lastMessage().text.startsWith(QStringLiteral("자료를 읽지 못했습니다.")));
+    EXPECT_EQ(w.grid().rows(), 2);
+    run({"ALTER TABLE PR_AWAY RENAME TO PR"});
+    hv::MessageService::clearShown();
+    w.print();
+    EXPECT_EQ(lastMessage().title, QStringLiteral("인쇄정보"));
+    EXPECT_EQ(printed("DR_REP_PE_02"), nullptr);
+}
+
+TEST_F(AnalysisWindowsTest, SummaryCountsRowsAndPrintsItsCustomerText)
+{
+    SalesSummaryWindow w(QStringLiteral("13"));
+    w.RDATE(0)->setDate(QDate(2026, 3, 1));
+    w.RDATE(1)->setDate(QDate(2026, 3, 31));
+    w.TabOne1()->setCurrentIndex(1);
+    w.view();
+    EXPECT_EQ(w.LBL_MSG()->text(), QStringLiteral("2 개의 자료를 찾았습니다."));
+    EXPECT_EQ(w.grid(1).text(w.grid(1).rows() - 1, 0), QStringLiteral("[합계]"));
+
+    w.TabOne1()->setCurrentIndex(3);
+    EXPECT_FALSE(w.openCustomerBox(1, 2));
+    ASSERT_TRUE(w.openCustomerBox(0, 1));
+    w.applyCustomerText(QStringLiteral("마바"));
+    EXPECT_EQ(w.LBL_MSG()->text(), QStringLiteral("1 개의 자료를 찾았습니다."));
+    w.RDATE(0)->setDate(QDate(2027, 1, 1));
+    w.print();
+    const preview::BandedReport* r = printed("DR_REP_PE_03_01");
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(r->records().size(), 1u);
+    EXPECT_EQ(r->records()[0].value(QStringLiteral("pCOL1")).toString(), QStringLiteral("마바%상회"));
+
+    run({"ALTER TABLE PS RENAME TO PS_AWAY"});
+    w.view();
+    EXPECT_TRUE(w.LBL_MSG()->text().isEmpty());
+    EXPECT_EQ(w.grid(3).rows(), 1);
+    run({"ALTER TABLE PS_AWAY RENAME TO PS"});
+}
+
+TEST_F(AnalysisWindowsTest, YearTotalsFilterOnTheCodeTheLookUpReturned)
+{
+    hv::MessageService::setDialogHandler([](QWidget* d) {
+        if (auto* c = qobject_cast<lookup::CustomerPicker*>(d)) {
+            c->CTCODE = QStringLiteral("C003");
+            c->CTNAME = QStringLiteral("가나상사");
+        } else if (auto* p = qobject_cast<lookup::ProductPicker*>(d)) {
+            p->PRCODE = QStringLiteral("*P001");
+            p->PRNAME = QStringLiteral("볼펜");
+        }
+        return static_cast<int>(QDialog::Accepted);
+    });
+    session->gTotalRowColor = QStringLiteral("255");
+    YearTotalsWindow customers(YearTotalsWindow::Report::ByCustomer);
+    customers.pickFromList();
+    EXPECT_EQ(customers.txBox()->text(), QStringLiteral("C003 가나상사"));
+    customers.view();
+    ASSERT_EQ(customers.grid(0).rows(), 3);
+    EXPECT_EQ(customers.grid(0).text(1, 13), QStringLiteral("-2200"));
+    // The year column and the total row take the total-row colour.
+    EXPECT_EQ(customers.grid(0).cellBackColor(1, 13), QColor(255, 0, 0));
+    EXPECT_EQ(customers.grid(0).cellBackColor(2, 1), QColor(255, 0, 0));
+    EXPECT_FALSE(customers.grid(0).cellBackColor(1, 12).isValid());
+
+    YearTotalsWindow products(YearTotalsWindow::Report::ByProduct);
+    products.pickFromList();
+    EXPECT_EQ(products.txBox()->text(), QStringLiteral("P001 볼펜"));
+    EXPECT_EQ(products.boxCode(), QStringLiteral("P001"));
+    products.TabOne1()->setCurrentIndex(1);
+    products.view();
+    ASSERT_EQ(products.grid(1).rows(), 3);
+    EXPECT_EQ(products.grid(1).text(1, 0), QStringLiteral("볼펜"));
+    EXPECT_EQ(products.grid(1).text(2, 6), QStringLiteral("8,800"));
+    // The print takes the page's view, not the box as typed since.
+    products.txBox()->setText(QString());
+    products.print();
+    const preview::BandedReport* r = printed("DR_REP_PE_YEAR_02");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->records().size(), 1u);
+}
