@@ -1,22 +1,16 @@
 #include "analysis/OrderRegister.h"
 
+#include "analysis/ReportFigures.h"
 #include "common/DbRead.h"
 #include "data/Session.h"
 #include "lookup/LookupQueries.h"
 
-#include <QDate>
 
 namespace analysis {
 
 using hv::Decimal;
 
 namespace {
-
-QString dayAfter(const QString& date)
-{
-    const QDate d = QDate::fromString(date.left(10), QStringLiteral("yyyy-MM-dd"));
-    return d.isValid() ? d.addDays(1).toString(QStringLiteral("yyyy-MM-dd")) : date;
-}
 
 // The fields of one record: the document, then its line.
 enum Field {
@@ -32,7 +26,7 @@ Sql registerQuery(const OrderRegisterFilter& f)
         "mPS.PS_NO, mPS.PE_ID, mPS.PR_NAME, mPS.PR_STD, mPS.PS_SQTY, mPS.PS_UP, mPS.PS_AMT, mPS.PS_TAX, mPS.PS_MEMO "
         "FROM mPE INNER JOIN mPM ON mPE.PE_ID = mPM.PE_ID INNER JOIN mPS ON mPE.PE_ID = mPS.PE_ID "
         "WHERE mPE.PE_PDATE >= ? AND mPE.PE_PDATE < ? AND mPE.PE_GU = ? ");
-    QVariantList params = {f.from, dayAfter(f.to), f.kind};
+    QVariantList params = {f.from, until(f.to), f.kind};
     if (!f.customerCode.isEmpty()) {
         sql += QStringLiteral("AND mPE.PE_CTCODE = ? ");
         params << f.customerCode;

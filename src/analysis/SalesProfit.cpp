@@ -1,9 +1,9 @@
 #include "analysis/SalesProfit.h"
 
+#include "analysis/ReportFigures.h"
 #include "common/DbRead.h"
 #include "data/Session.h"
 
-#include <QDate>
 #include <QHash>
 #include <algorithm>
 #include <optional>
@@ -13,12 +13,6 @@ namespace analysis {
 using hv::Decimal;
 
 namespace {
-
-QString dayAfter(const QString& date)
-{
-    const QDate d = QDate::fromString(date.left(10), QStringLiteral("yyyy-MM-dd"));
-    return d.isValid() ? d.addDays(1).toString(QStringLiteral("yyyy-MM-dd")) : date;
-}
 
 // One sales line with its cost, as every basis reads it.
 struct Line {
@@ -59,7 +53,7 @@ Sql voucherLines(const ProfitFilter& f)
         "WHERE PE.PE_PDATE >= ? AND PE.PE_PDATE < ? AND PE.PE_GU = '13' AND PE.PE_JR = 'J' AND PE.PE_CK > '0' ORDER BY ");
     sql += byProduct ? QStringLiteral("COALESCE(BAS.BS_NAME1,''), PS.PR_NAME, PS.PR_CODE, SUBSTR(PE.PE_PDATE,1,10), PE.PE_CTNAME")
                      : QStringLiteral("COALESCE(BAS.BS_NAME1,''), PE.PE_CTNAME, SUBSTR(PE.PE_PDATE,1,10), PS.PR_NAME, PS.PR_CODE");
-    return Sql(sql + QStringLiteral(", PE.PE_ID, PS.PS_NO"), {f.from, dayAfter(f.to)});
+    return Sql(sql + QStringLiteral(", PE.PE_ID, PS.PS_NO"), {f.from, until(f.to)});
 }
 
 // The unit prices of the normal purchase receipts of the products sold in the period, latest
@@ -75,7 +69,7 @@ bool readReceipts(const ProfitFilter& f, Receipts* out, QString* error)
         "(SELECT PS.PR_CODE FROM PE INNER JOIN PS ON PE.PE_ID = PS.PE_ID WHERE PE.PE_PDATE >= ? AND PE.PE_PDATE < ? "
         "AND PE.PE_GU = '13' AND PE.PE_JR = 'J' AND PE.PE_CK > '0') "
         "ORDER BY IV_PRCODE, IV_DATE DESC, rowid DESC"),
-        {dayAfter(f.to), f.from, dayAfter(f.to)}));
+        {until(f.to), f.from, until(f.to)}));
     if (!r.ok) {
         *error = r.error;
         return false;
@@ -134,7 +128,7 @@ bool readIssues(const ProfitFilter& f, std::vector<Line>* lines, QString* error)
         "WHERE IV.IV_DATE >= ? AND IV.IV_DATE < ? AND IV.IV_GU = '13' AND IV.IV_IO = '2' AND PE.PE_CK > '0' "
         "ORDER BY COALESCE(BAS.BS_NAME1,''), IV.IV_PRNAME, IV.IV_PRCODE, SUBSTR(IV.IV_DATE,1,10), IV.IV_CTNAME, "
         "IV.PE_ID, IV.PS_NO, IV.IV_HCTCODE"),
-        {f.from, dayAfter(f.to)}));
+        {f.from, until(f.to)}));
     if (!r.ok) {
         *error = r.error;
         return false;
