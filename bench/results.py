@@ -137,6 +137,30 @@ WINDOW_PAIRS = [
      "Vouchers_OpenYear100k", "Vouchers_OpenMonth100k", "growth", "the same window opening one month", 3.0),
 ]
 
+# The analysis reports of bench_analysis, each for one year (2025): (key, what the report is).
+ANALYSIS_REPORTS = [
+    ("register_sales_orders", "Sales order register (every line of each order)"),
+    ("open_orders_by_product", "Open order quantities by product (orders due in the year)"),
+    ("open_orders_by_order", "Open order quantities by order and product (orders due in the year)"),
+    ("profit_by_product_cost_price", "Sales profit by product on the cost price"),
+    ("profit_by_product_latest_receipt", "Sales profit by product on the latest receipt price"),
+    ("profit_by_product_fifo", "Sales profit by product on the first-in-first-out issue costs"),
+    ("profit_by_customer_cost_price", "Sales profit by customer on the cost price"),
+    ("profit_by_customer_latest_receipt", "Sales profit by customer on the latest receipt price"),
+    ("month_totals_by_customer", "Monthly and year-to-date sales by customer (December)"),
+    ("month_totals_by_product", "Monthly and year-to-date sales by product (December)"),
+    ("summary_by_class", "Six-way sales summary by product class"),
+    ("summary_by_customer_product", "Six-way sales summary by customer and product"),
+    ("summary_by_day", "Six-way sales summary by day"),
+    ("year_totals_by_customer", "Yearly sales by customer"),
+    ("year_totals_by_product", "Yearly sales by product"),
+]
+for _key, _what in ANALYSIS_REPORTS:
+    WINDOW_PAIRS.append((f"{_what}, one year, 100,000-voucher book", f"Analysis/{_key}/ours_100k",
+                         f"Analysis/{_key}/raw_100k", "ratio", "raw SQLite, same statements", RATIO_GOAL))
+    WINDOW_PAIRS.append((f"{_what}, one year: 100,000 vs 10,000 vouchers", f"Analysis/{_key}/ours_100k",
+                         f"Analysis/{_key}/ours_10k", "growth", "the same year on the 10,000-voucher book", GROWTH_GOAL))
+
 
 def main():
     src, dst = sys.argv[1], sys.argv[2]
