@@ -4,7 +4,9 @@
 // at the end of M-7, with the receipts of M-6 .. M paid into them oldest first. A customer that
 // still owes something is listed with its credit limit, the current receivable (what is left in
 // the buckets, which is its receivable balance at the end of M), the turnover month (the age of
-// the oldest bucket still open) and the open buckets marked.
+// the oldest bucket still open) and the open buckets marked. The base year is that of M, as the
+// balance at M's end takes it; when an opening year begins within the seven months, its opening
+// balance (which carries everything before it) is the oldest bucket.
 #include "platform/Decimal.h"
 
 #include <QString>

@@ -26,7 +26,7 @@ protected:
     }
 };
 
-QStringList cellsOf(const char* const (&cells)[BalColumns])
+QStringList expectedBalanceCells(const char* const (&cells)[BalColumns])
 {
     QStringList out;
     for (const char* c : cells)
@@ -49,10 +49,10 @@ TEST_F(CustomerBalancesTest, RowsAndTotalAtADateInTheMonth)
     };
     ASSERT_EQ(rows.size(), std::size(expected));
     for (size_t i = 0; i < rows.size(); ++i)
-        EXPECT_EQ(balanceCells(rows[i]), cellsOf(expected[i])) << i;
+        EXPECT_EQ(balanceCells(rows[i]), expectedBalanceCells(expected[i])) << i;
     const char* const total[BalColumns] = {"[합계]", "", "-80", "1000", "0", "300", "0",
                                            "620", "700", "300", "300", "250", "970", ""};
-    EXPECT_EQ(balancesTotalCells(balancesTotal(rows)), cellsOf(total));
+    EXPECT_EQ(balancesTotalCells(balancesTotal(rows)), expectedBalanceCells(total));
 
     // Leaving out the zero balances drops the customer whose two sides cancel out.
     const std::vector<CustomerBalance> nonZero = read(QStringLiteral("2026-03-20"), true);
@@ -66,9 +66,9 @@ TEST_F(CustomerBalancesTest, JanuaryOfTheBaseYearCarriesTheOpeningBalances)
     // opening balances.
     const std::vector<CustomerBalance> rows = read(QStringLiteral("2025-01-15"));
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(balanceCells(rows[0]), cellsOf({"가나상사", "02-111", "100", "", "", "", "", "100", "", "", "", "", "100", "C001"}));
+    EXPECT_EQ(balanceCells(rows[0]), expectedBalanceCells({"가나상사", "02-111", "100", "", "", "", "", "100", "", "", "", "", "100", "C001"}));
     EXPECT_EQ(balanceCells(rows[1]),
-              cellsOf({"다라무역", "02-222", "-500", "", "", "", "", "-500", "", "", "", "", "-500", "C002"}));
+              expectedBalanceCells({"다라무역", "02-222", "-500", "", "", "", "", "-500", "", "", "", "", "-500", "C002"}));
 }
 
 TEST_F(CustomerBalancesTest, EveryBalanceIsTheCustomersBalanceAtTheDate)

@@ -12,7 +12,7 @@ using namespace receivables;
 
 namespace {
 
-AgingBuckets bucketsOf(std::initializer_list<std::pair<int, int>> amounts)
+AgingBuckets agingBucketsOf(std::initializer_list<std::pair<int, int>> amounts)
 {
     AgingBuckets b{};
     for (const auto& [bucket, amount] : amounts)
@@ -28,12 +28,12 @@ TEST(AgingBucketsTest, ReceiptsArePaidIntoTheOldestBucketsFirst)
         int receipts;
         AgingBuckets after;
     } cases[] = {
-        {"the receipts run out in M-3", bucketsOf({{6, 300}, {3, 500}, {0, 200}}), 600, bucketsOf({{3, 200}, {0, 200}})},
-        {"receipts beyond every bucket are lost", bucketsOf({{6, 300}, {3, 500}, {0, 200}}), 1200, bucketsOf({})},
-        {"a negative older balance adds to the receipts", bucketsOf({{7, -100}, {2, 500}}), 50, bucketsOf({{2, 350}})},
-        {"refunds above the receipts raise the oldest bucket", bucketsOf({{3, 500}, {1, 40}}), -50,
-         bucketsOf({{3, 550}, {1, 40}})},
-        {"exactly covered", bucketsOf({{5, 100}, {4, 100}}), 100, bucketsOf({{4, 100}})},
+        {"the receipts run out in M-3", agingBucketsOf({{6, 300}, {3, 500}, {0, 200}}), 600, agingBucketsOf({{3, 200}, {0, 200}})},
+        {"receipts beyond every bucket are lost", agingBucketsOf({{6, 300}, {3, 500}, {0, 200}}), 1200, agingBucketsOf({})},
+        {"a negative older balance adds to the receipts", agingBucketsOf({{7, -100}, {2, 500}}), 50, agingBucketsOf({{2, 350}})},
+        {"refunds above the receipts raise the oldest bucket", agingBucketsOf({{3, 500}, {1, 40}}), -50,
+         agingBucketsOf({{3, 550}, {1, 40}})},
+        {"exactly covered", agingBucketsOf({{5, 100}, {4, 100}}), 100, agingBucketsOf({{4, 100}})},
     };
     for (const auto& c : cases) {
         AgingBuckets b = c.before;
