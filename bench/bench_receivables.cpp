@@ -6,6 +6,10 @@
 //                                           balances, the kept months and the two months' rows
 //   Receivables_BalanceAtEachCustomer100k   CT_BALANCE_AT for each of the 2,000 customers
 // Before timing, every customer's balance in the report is checked against its CT_BALANCE_AT.
+// Recorded (Release, shared machine under load): the report 46.0 ms, the 2,000 calls 144 ms, a
+// ratio of about 3. Both read the same kept months (CBK, about 130,000 rows from 2016 on): the
+// report scans them once (about 20 ms of its time), each call seeks its customer's; what the
+// report saves is the calls' own cost, about 60 us each.
 #include "BenchMain.h"
 #include "DataGenerator.h"
 

@@ -1,7 +1,8 @@
 #include "receivables/CustomerBalances.h"
 
 #include "common/Balances.h"
-#include "common/DbRead.h"
+#include "data/Recordset.h"
+#include "data/VornDBPro.h"
 #include "data/SchemaViews.h"
 #include "data/Session.h"
 #include "receivables/BalanceFigures.h"
@@ -27,7 +28,10 @@ Sql balancesSelect(const QString& base, const QString& prevMonth, const QString&
     QStringList parts;
     QVariantList values;
     const QString zeros = QStringLiteral("0 AS P0, 0 AS P1, 0 AS P2, 0 AS P3, 0 AS C0, 0 AS C1, 0 AS C2, 0 AS C3");
-    parts << QStringLiteral("SELECT IW_CTCODE AS K, IW_AMT AS B, ") + zeros + QStringLiteral(" FROM IW WHERE IW_YYYY = ?");
+    // The opening rows of both sides as the view IW holds them, read inline: the year then
+    // reaches BF's year index instead of grouping the whole table first.
+    parts << QStringLiteral("SELECT IW_CTCODE AS K, IW_AMT AS B, ") + zeros + QStringLiteral(" FROM (") +
+                 SchemaViews::openingSelect(QString()) + QStringLiteral(") AS O WHERE IW_YYYY = ?");
     values << base.left(4);
     // The kept months from the base year up to the first month read day by day.
     parts << QStringLiteral("SELECT CBK_CTCODE AS K, SUM(CASE WHEN CBK_SIDE = '13' THEN CBK_AMT ELSE -CBK_AMT END) AS B, ") +
@@ -52,18 +56,26 @@ Sql balancesSelect(const QString& base, const QString& prevMonth, const QString&
                      from + QStringLiteral(") AS M");
         values << prevMonth << prevMonth << start << date + QLatin1Char('~');
     }
-    return Sql(QStringLiteral("SELECT CT.CT_NAME, CT.CT_PHONE, CT.CT_CODE, SUM(B), SUM(P0), SUM(P1), SUM(P2), SUM(P3), "
-                              "SUM(C0), SUM(C1), SUM(C2), SUM(C3) FROM (") +
+    // Grouped by the code first, then named: the code is CT's key, so this is the grouping by
+    // name, code and phone, without carrying the names through the grouping.
+    return Sql(QStringLiteral("SELECT CT.CT_NAME, CT.CT_PHONE, CT.CT_CODE, B, P0, P1, P2, P3, C0, C1, C2, C3 FROM ("
+                              "SELECT K, SUM(B) AS B, SUM(P0) AS P0, SUM(P1) AS P1, SUM(P2) AS P2, SUM(P3) AS P3, "
+                              "SUM(C0) AS C0, SUM(C1) AS C1, SUM(C2) AS C2, SUM(C3) AS C3 FROM (") +
                    parts.join(QStringLiteral(" UNION ALL ")) +
-                   QStringLiteral(") AS R INNER JOIN CT ON CT.CT_CODE = R.K "
-                                  "GROUP BY CT.CT_NAME, CT.CT_CODE, CT.CT_PHONE ORDER BY CT.CT_NAME, CT.CT_CODE"),
+                   QStringLiteral(") AS R GROUP BY K) AS G INNER JOIN CT ON CT.CT_CODE = G.K "
+                                  "ORDER BY CT.CT_NAME, CT.CT_CODE"),
                values);
 }
 
-MonthMoves movesOf(const hv::ReadRows& r, int row, int firstCol)
+// A sum the database added up in floating point, to the four decimals money is kept to.
+hv::Decimal sumOf(const Recordset& rs, int field)
 {
-    return {SumFigure(r.at(row, firstCol)), SumFigure(r.at(row, firstCol + 1)), SumFigure(r.at(row, firstCol + 2)),
-            SumFigure(r.at(row, firstCol + 3))};
+    return hv::RoundTo(hv::Decimal::fromSql(rs.value(field)), 4, hv::RoundHalfUp);
+}
+
+MonthMoves movesOf(const Recordset& rs, int firstField)
+{
+    return {sumOf(rs, firstField), sumOf(rs, firstField + 1), sumOf(rs, firstField + 2), sumOf(rs, firstField + 3)};
 }
 
 QString cellOf(hv::Decimal amount)
@@ -106,20 +118,22 @@ bool customerBalances(const QString& date, bool leaveOutZero, std::vector<Custom
     // The previous month counts from the base year's first day on: a base year after it leaves
     // the previous month empty and its carry-over that of the current month.
     const QString start = qMax(base, prevMonth);
-    const hv::ReadRows r = hv::readRows(balancesSelect(base, prevMonth, start, date));
-    if (!r.ok) {
+    // Read as values, not as texts: 2,000 customers give 24,000 figures.
+    VornDBPro* db = hv::session().gDBPro.get();
+    Recordset rs = db ? db->GET_RS(balancesSelect(base, prevMonth, start, date)) : Recordset();
+    if (!db || db->Status() != 1 || !rs.isOpen()) {
         if (error)
-            *error = r.error;
+            *error = db ? db->Description() : QStringLiteral("데이터베이스가 열려 있지 않습니다.");
         return false;
     }
-    for (int i = 1; i <= r.rows; ++i) {
+    for (; !rs.eof(); rs.MoveNext()) {
         CustomerBalance row;
-        row.name = r.at(i, 0);
-        row.phone = r.at(i, 1);
-        row.code = r.at(i, 2);
-        row.carriedPrevious = SumFigure(r.at(i, 3));
-        row.previous = movesOf(r, i, 4);
-        row.current = movesOf(r, i, 8);
+        row.name = rs.text(0);
+        row.phone = rs.text(1);
+        row.code = rs.text(2);
+        row.carriedPrevious = sumOf(rs, 3);
+        row.previous = movesOf(rs, 4);
+        row.current = movesOf(rs, 8);
         row.carriedCurrent = row.carriedPrevious + row.previous.net();
         row.balance = row.carriedCurrent + row.current.net();
         if (leaveOutZero && row.balance.isZero())
