@@ -26,10 +26,18 @@
 #include "receivables/ui/CreditLimitsWindow.h"
 #include "receivables/ui/CustomerBalancesWindow.h"
 #include "receivables/ui/ReceivableAgingWindow.h"
+#include "receivables/ui/CustomerBillDialog.h"
+#include "receivables/ui/PaymentDueWindow.h"
 #include "settlement/ui/SettlementListWindow.h"
 #include "settlement/ui/SettlementReportWindow.h"
+#include "stock/ui/PriceHistoryWindow.h"
+#include "stock/ui/ProductLedgerWindow.h"
+#include "stock/ui/StockOpeners.h"
 #include "stockmoves/StockMoveKinds.h"
 #include "stockmoves/ui/StockMoveListWindow.h"
+#include "stock/ui/DailyMovementsWindow.h"
+#include "stock/ui/StockAtDateWindow.h"
+#include "stock/ui/StockByDepotWindow.h"
 #include "taxinvoices/ui/TaxInvoiceWindow.h"
 #include "taxinvoices/ui/IssueLedgerWindow.h"
 #include "taxinvoices/ui/UninvoicedLedgerWindow.h"
@@ -362,6 +370,45 @@ std::map<QString, MainWindow::Opener> BuiltInMainOpeners()
         main.showSingle(QStringLiteral("REP_PE_55"), [] { return new receivables::CreditLimitsWindow; });
     };
 
+    // 영업관리 > 결제예정일현황: the payment due dates, one child window.
+    openers[QStringLiteral("mnuINFO_DUE")] = [](MainWindow& main) {
+        main.showSingle(QStringLiteral("REP_PE_21"), [] { return new receivables::PaymentDueWindow; });
+    };
+    // 매출관리 > 청구서: the customer bill, a modal dialog over the main window.
+    openers[QStringLiteral("mnuPE_BILL")] = [](MainWindow& main) {
+        receivables::CustomerBillDialog dialog(&main);
+        hv::MessageService::execDialog(&dialog);
+    };
+    // 재고관리 > 하치장별, 일일입출, 기준일자 재고현황 and the same three under the tool button
+    // 재고: one instance each.
+    const struct {
+        const char* menuItem;
+        const char* toolItem;
+        const char* window;
+        std::function<QWidget*()> create;
+    } kStockLists[] = {
+        {"mnuIV_1", "tbIV_3", "FRM_IV_03", [] { return new stock::StockByDepotWindow; }},
+        {"mnuIV_2", "tbIV_4", "FRM_IV_04", [] { return new stock::DailyMovementsWindow; }},
+        {"mnuIV_3", "tbIV_5", "FRM_IV_05", [] { return new stock::StockAtDateWindow; }},
+    };
+    for (const auto& list : kStockLists) {
+        const QString window = QString::fromLatin1(list.window);
+        const std::function<QWidget*()> create = list.create;
+        const MainWindow::Opener open = [window, create](MainWindow& main) { main.showSingle(window, create); };
+        openers[QString::fromLatin1(list.menuItem)] = open;
+        openers[QString::fromLatin1(list.toolItem)] = open;
+    }
+
+    // The drop items "품목별원장" and "단가이력조회" of the tool button 재고: the one product ledger,
+    // brought to the front without a hand-over; the price history, modal, its pick not read.
+    openers[QStringLiteral("tbIV_0")] = [](MainWindow& main) {
+        main.showSingle(QStringLiteral("REP_PR_01"), [] { return new stock::ProductLedgerWindow; });
+    };
+    openers[QStringLiteral("tbIV_1")] = [](MainWindow& main) {
+        stock::PriceHistoryWindow dialog(&main);
+        hv::MessageService::execDialog(&dialog);
+    };
+
     return openers;
 }
 
@@ -378,7 +425,7 @@ void InstallWindowOpeners()
     //   customerDialog           the quick customer dialog "NEW_CT" (customers)
     //   productDialog            the quick product dialog "NEW_PR" (products); the product
     //                            look-up and the trade voucher window both open it
-    //   priceHistory             the price history "REP_UP_01" (reports)
+    //   priceHistory             the price history "REP_UP_01" (stock), set below
     //   taxInvoiceWindow         the tax-invoice windows "FRM_TMIN" / "FRM_TMOT" (tax invoices)
     //   codeDialog, codeDialogAt the code dialog of a code-book group (basic codes)
     openers.codeDialog = [](const lookup::CodeDialogRequest& request) {
@@ -428,7 +475,33 @@ void InstallWindowOpeners()
         hv::MessageService::execDialog(&finder);
         return lookup::DocumentFinderPick{finder.iPEID, finder.iCOPY};
     };
+    openers.priceHistory = [](QWidget* parent, const QString& ctCode, const QString& prCode, const QString& kind) {
+        stock::PriceHistoryWindow dialog(parent);
+        dialog.iCTCODE = ctCode;
+        dialog.iPRCODE = prCode;
+        dialog.iPEGU = kind;
+        hv::MessageService::execDialog(&dialog);
+        return dialog.kPRUP;
+    };
     lookup::windowOpeners() = std::move(openers);
+
+    // The stock windows' drill-down into the one product ledger: a ledger already open only comes
+    // to the front and keeps what it lists; a new one takes the hand-over on its first activation.
+    stock::stockOpeners().productLedger = [](const stock::LedgerHandOver& handOver) {
+        auto* main = qobject_cast<MainWindow*>(hv::session().gMainForm.data());
+        if (!main)
+            return;
+        const QString name = QStringLiteral("REP_PR_01");
+        const bool open = main->openChild(name) != nullptr;
+        auto* ledger = qobject_cast<stock::ProductLedgerWindow*>(
+            main->showSingle(name, [] { return new stock::ProductLedgerWindow; }));
+        if (!ledger || open)
+            return;
+        ledger->rPRCODE = handOver.rPRCODE;
+        ledger->rCTCODE = handOver.rCTCODE;
+        ledger->rEDCODE = handOver.rEDCODE;
+        ledger->rEDCODE1 = handOver.rEDCODE1;
+    };
 
     // The statement by account opens the trade voucher of an automatic settlement entry.
     settlement::SettlementReportWindow::setTradeVoucherOpener([](QWidget* parent, const QString& kind, const QString& id) {

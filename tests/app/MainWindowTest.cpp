@@ -231,18 +231,20 @@ TEST_F(FrmMainTest, MenuItemsStandUnderTheirMenusWithCaptionsKeysAndVisibility)
 TEST_F(FrmMainTest, ItemsWithoutAWindowStayVisibleButDisabled)
 {
     MainWindow main;
-    for (const char* name : {"mnuREP_GP11_0", "tbIV_5"}) {
+    for (const char* name : {"mnuREP_GP11_0"}) {
         QAction* a = main.commandAction(QString::fromUtf8(name));
         ASSERT_NE(a, nullptr) << name;
         EXPECT_TRUE(a->isVisible()) << name;
         EXPECT_FALSE(a->isEnabled()) << name;
     }
     // 거래처 opens the customer window, 품목 the product window, 매출 and 매입 the voucher lists,
-    // 수금 and 지불 the settlement lists, 계산서 the sales uninvoiced-lines ledger.
+    // 수금 and 지불 the settlement lists, 계산서 the sales uninvoiced-lines ledger, 재고 the stock
+    // lists of its drop-down items.
     for (const QString& name : kToolButtons) {
         const bool built = name == QLatin1String("tbPR") || name == QLatin1String("tbPE13")
             || name == QLatin1String("tbPE23") || name == QLatin1String("tbCT")
-            || name == QLatin1String("tbAC15") || name == QLatin1String("tbAC25") || name == QLatin1String("tbTM");
+            || name == QLatin1String("tbAC15") || name == QLatin1String("tbAC25") || name == QLatin1String("tbTM")
+            || name == QLatin1String("tbIV");
         EXPECT_EQ(main.commandAction(name)->isEnabled(), built) << name.toStdString();
     }
     EXPECT_TRUE(main.commandAction("mnuBase1_1")->isEnabled());
