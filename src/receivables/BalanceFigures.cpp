@@ -17,13 +17,6 @@ QString MonthsBefore(const QString& date, int k)
     return first.addMonths(-k).toString(QStringLiteral("yyyy-MM"));
 }
 
-QString LeadingCode(const QString& box)
-{
-    const QString text = box.trimmed();
-    const qsizetype blank = text.indexOf(QLatin1Char(' '));
-    return blank < 0 ? text : text.left(blank);
-}
-
 QStringList StaffPreviewHead(const QString& caption, const QString& key, const QString& date, const QString& staffBox,
                              const QString& programId)
 {

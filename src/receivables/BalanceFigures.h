@@ -1,7 +1,7 @@
 #pragma once
 // What the balance reports (balances by customer, aging, credit limits) share: a sum read from
 // the database as an exact amount, the cell text of an amount, the month keys counted back from
-// a month, the code in front of a "code name" box and the message of a failed read.
+// a month, the preview header of a report narrowed by staff and the message of a failed read.
 #include "platform/Decimal.h"
 #include "platform/Notice.h"
 
@@ -24,10 +24,6 @@ inline QString FigureText(hv::Decimal amount)
 // The month `k` calendar months before the month "YYYY-MM" of `date` (any day): "2006-01" and
 // 1 give "2005-12".
 QString MonthsBefore(const QString& date, int k);
-
-// The code of a box that holds "code name": the text up to its first blank ("" for an empty
-// box), whatever the length of the code.
-QString LeadingCode(const QString& box);
 
 // The five header lines of the print preview of a report narrowed by staff: title, report key,
 // "( 기준년월 : YYYY-MM )" of `date`, "담당자 : " and the staff box as typed ("전체" when empty),

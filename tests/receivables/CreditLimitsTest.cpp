@@ -4,6 +4,7 @@
 
 #include "common/Balances.h"
 #include "receivables/BalanceFigures.h"
+#include "receivables/CustomerBox.h"
 #include "receivables/BalanceReportBook.h"
 #include "support/DecimalCompare.h"
 
@@ -45,7 +46,7 @@ TEST_F(CreditLimitsTest, CustomersWithALimitAndSomethingOwed)
         {"2026-03-31", "S0000009", {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(cells(read(QString::fromLatin1(c.date), LeadingCode(QString::fromUtf8(c.staff)))), c.rows) << c.date << " " << c.staff;
+        EXPECT_EQ(cells(read(QString::fromLatin1(c.date), CodeOfBox(QString::fromUtf8(c.staff)))), c.rows) << c.date << " " << c.staff;
 }
 
 TEST_F(CreditLimitsTest, BalanceIsTheCustomersReceivableAtTheMonthsEnd)

@@ -54,17 +54,6 @@ TEST(AgingBucketsTest, MonthKeysCountBackByCalendarMonth)
         EXPECT_EQ(MonthsBefore(QString::fromLatin1(c.date), c.k), QString::fromLatin1(c.month)) << c.date << " " << c.k;
 }
 
-TEST(AgingBucketsTest, CodesAreReadUpToTheFirstBlank)
-{
-    const struct {
-        const char* box;
-        const char* code;
-    } cases[] = {{"S0000001 홍길동", "S0000001"}, {"S01 김 철수", "S01"}, {"ST000000001 이", "ST000000001"},
-                 {"S0000002", "S0000002"}, {"", ""}};
-    for (const auto& c : cases)
-        EXPECT_EQ(LeadingCode(QString::fromUtf8(c.box)), QString::fromUtf8(c.code)) << c.box;
-}
-
 class ReceivableAgingTest : public BalanceReportBook {
 protected:
     std::vector<AgingRow> read(const QString& date, const QString& staff = QString())

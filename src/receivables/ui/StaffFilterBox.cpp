@@ -1,7 +1,7 @@
 #include "receivables/ui/StaffFilterBox.h"
 
 #include "lookup/ui/StaffPicker.h"
-#include "receivables/BalanceFigures.h"
+#include "receivables/CustomerBox.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -39,7 +39,7 @@ QString StaffFilterBox::text() const
 
 QString StaffFilterBox::staffCode() const
 {
-    return LeadingCode(box_->text());
+    return CodeOfBox(box_->text());
 }
 
 void StaffFilterBox::pickStaff()
