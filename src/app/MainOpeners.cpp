@@ -27,6 +27,9 @@
 #include "orders/ui/OrderHistoryWindow.h"
 #include "platform/ui/MessageService.h"
 #include "printing/ui/StatementPrintDialog.h"
+#include "receivables/ui/CreditLimitsWindow.h"
+#include "receivables/ui/CustomerBalancesWindow.h"
+#include "receivables/ui/ReceivableAgingWindow.h"
 #include "receivables/ui/CustomerBillDialog.h"
 #include "receivables/ui/PaymentDueWindow.h"
 #include "receivables/ui/CombinedLedgerWindow.h"
@@ -360,6 +363,21 @@ std::map<QString, MainWindow::Opener> BuiltInMainOpeners()
             return;
         ledger->setWindowTitle(QStringLiteral("매출 미검수 대장"));
         ledger->rPEGU = QStringLiteral("13");
+    };
+
+    // 영업관리 > 거래처별 잔액: a new balances window for every command, its caption the print
+    // title. 거래처/담당자별 채권연령분석 (hidden) and 채권대비 여신한도: one window each.
+    openers[QStringLiteral("mnuINFO_CTBAL")] = [](MainWindow& main) {
+        auto* balances = new receivables::CustomerBalancesWindow;
+        balances->setWindowTitle(QStringLiteral("거래처별잔액"));
+        balances->rPEGU.clear();
+        main.showChild(balances);
+    };
+    openers[QStringLiteral("mnuINFO_AGING")] = [](MainWindow& main) {
+        main.showSingle(QStringLiteral("REP_PE_54"), [] { return new receivables::ReceivableAgingWindow; });
+    };
+    openers[QStringLiteral("mnuINFO_CREDIT")] = [](MainWindow& main) {
+        main.showSingle(QStringLiteral("REP_PE_55"), [] { return new receivables::CreditLimitsWindow; });
     };
 
     // 영업관리 > 결제예정일현황: the payment due dates, one child window.
