@@ -1,5 +1,8 @@
 // The program update against a local HTTPS server with a certificate of its own, which the
-// downloader is told to trust.
+// downloader is told to trust. TestServer.crt and TestServer.key serve these tests alone: a
+// self-signed certificate for localhost and 127.0.0.1, made with
+//   openssl req -x509 -newkey rsa:2048 -nodes -days 36500 -subj /CN=localhost
+//           -addext subjectAltName=DNS:localhost,IP:127.0.0.1
 #include "fennet/ProgramUpdate.h"
 #include "fennet/UpdateRequest.h"
 
