@@ -6,6 +6,7 @@
 #include "upkeep/ui/BackupWindow.h"
 #include "widgets/FormInit.h"
 #include "widgets/HeaderStrip.h"
+#include "widgets/ProgramImages.h"
 
 #include <QEvent>
 #include <QFont>
@@ -54,6 +55,7 @@ UpkeepMenuWindow::UpkeepMenuWindow(QStringList arguments, QWidget* parent)
 {
     setObjectName(QStringLiteral("UTIL_MAIN"));
     setWindowTitle(QStringLiteral("Database Management V1.0"));
+    setWindowIcon(ProgramImages::programIcon());
     setFixedSize(px(8325), px(4455));
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
