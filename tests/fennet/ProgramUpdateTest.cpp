@@ -168,8 +168,9 @@ TEST_F(ProgramUpdateTest, EveryFailureKeepsTheOldProgram)
         const auto r = fennet::ProgramUpdate::run(request(c.url, c.sum), dir.path(), settings);
         expectOldKept(r);
         EXPECT_TRUE(r.failure.contains(QString::fromUtf8(c.reason))) << r.failure.toStdString();
-        if (c.server)
+        if (c.server) {
             EXPECT_EQ(c.server->requests() - before, c.requests);
+        }
     }
 }
 

@@ -11,7 +11,6 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Fennet"));
     const QString ownFolder = QCoreApplication::applicationDirPath();
     fennet::UpdateWindow window(fennet::UpdateRequest::fromArguments(QCoreApplication::arguments().mid(1)), ownFolder);
-    window.show();
-    app.exec();
+    window.exec();
     return window.result().replaced ? 0 : 1;
 }

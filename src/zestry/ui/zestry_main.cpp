@@ -8,6 +8,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zestry"));
     zestry::LauncherWindow window(QCoreApplication::applicationDirPath());
-    window.show();
-    return app.exec();
+    window.exec();
+    return 0;
 }
