@@ -98,6 +98,7 @@ void CreditLimitsWindow::LIST_CREDIT_LIMITS()
     const bool read = creditLimits(dateText(), staff_->staffCode(), &rows, &error);
     for (const CreditLimitRow& row : rows)
         AddReportRow(g, creditLimitCells(row));
+    FitColumns(g);
     g.setRedraw(true);
     if (!read)
         hv::MessageService::show(ReadFailure(error), this);

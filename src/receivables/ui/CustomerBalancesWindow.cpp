@@ -139,6 +139,7 @@ void CustomerBalancesWindow::SHOW_BALANCES()
     }
     if (!rows_.empty())
         AddTotalRow(g, balancesTotalCells(balancesTotal(rows_)));
+    FitColumns(g);
     g.setRedraw(true);
 }
 

@@ -117,6 +117,7 @@ void ReceivableAgingWindow::FILL_AGING()
     }
     if (!rows_.empty())
         AddTotalRow(g, agingTotalCells(rows_));
+    FitColumns(g);
     g.setRedraw(true);
 }
 

@@ -22,6 +22,16 @@ void AddReportRow(hv::Grid& grid, const QStringList& cells)
     grid.addRow(std::vector<QString>(cells.begin(), cells.end()));
 }
 
+void FitColumns(hv::Grid& grid)
+{
+    for (int c = 0; c < grid.cols(); ++c) {
+        const int design = grid.colWidth(c);
+        grid.autoSizeCol(c, 100);
+        if (grid.colWidth(c) < design)
+            grid.setColWidth(c, design);
+    }
+}
+
 void AddTotalRow(hv::Grid& grid, const QStringList& cells)
 {
     AddReportRow(grid, cells);

@@ -16,6 +16,9 @@ namespace receivables {
 // Appends a row of cells; the total row also takes gTotalRowColor.
 void AddReportRow(hv::Grid& grid, const QStringList& cells);
 void AddTotalRow(hv::Grid& grid, const QStringList& cells);
+// Widens every column to its widest text, so that no amount or name is cut; a column keeps its
+// design width when its texts are narrower.
+void FitColumns(hv::Grid& grid);
 
 using PreviewShower = std::function<void(const QStringList& head, const hv::Grid& grid)>;
 void setPreviewShower(PreviewShower shower);
