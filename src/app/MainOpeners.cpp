@@ -25,6 +25,7 @@
 #include "printing/ui/StatementPrintDialog.h"
 #include "settlement/ui/SettlementListWindow.h"
 #include "settlement/ui/SettlementReportWindow.h"
+#include "stock/ui/OpenOrdersWindow.h"
 #include "stockmoves/StockMoveKinds.h"
 #include "stockmoves/ui/StockMoveListWindow.h"
 #include "taxinvoices/ui/TaxInvoiceWindow.h"
@@ -342,6 +343,15 @@ std::map<QString, MainWindow::Opener> BuiltInMainOpeners()
             return;
         ledger->setWindowTitle(QStringLiteral("매출 미검수 대장"));
         ledger->rPEGU = QStringLiteral("13");
+    };
+
+    // 재고관리 > 수주대 부족재고 (hidden): a new open-orders-against-stock window each time, for the
+    // sales orders.
+    openers[QStringLiteral("mnuIV_5")] = [](MainWindow& main) {
+        auto* window = new stock::OpenOrdersWindow;
+        window->setWindowTitle(QStringLiteral("수주대 부족재고 현황"));
+        window->rPEGU = QStringLiteral("12");
+        main.showChild(window);
     };
 
     return openers;
