@@ -68,7 +68,7 @@ ValuationWindow::ValuationWindow(QWidget* parent) : QDialog(parent)
     connect(run_, &QPushButton::clicked, this, &ValuationWindow::RUN_FIFO_VALUATION);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
     resize(420, 260);
-    GET_PRGROUP_COMBO(group_);
+    lookup::GET_PRGROUP_COMBO(group_);
     FORM_INIT(this, 3);
 }
 
