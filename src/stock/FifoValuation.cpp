@@ -85,6 +85,34 @@ QString writeProduct(const Product& p, const std::vector<std::pair<const Move*, 
     return tx.errorText().trimmed();
 }
 
+// Defers the disk sync of the run's commits to its end. Each product keeps its own transaction,
+// so the write lock is free between products and a failing product takes back only its own
+// rows; but a sync per commit would cost a run over thousands of products far more than its
+// reads. In write-ahead-log mode a commit without its sync still leaves the database whole; at
+// the end the log is synced and checkpointed once, so that all the run wrote is on disk before
+// its outcome is shown. Another journal mode keeps its sync per commit.
+class DeferredSync {
+public:
+    DeferredSync()
+    {
+        const hv::ReadRows mode = hv::readRows(Sql(QStringLiteral("PRAGMA journal_mode")));
+        deferred_ = mode.ok && mode.rows == 1 && mode.at(1, 0).compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0 &&
+                    hv::readRows(Sql(QStringLiteral("PRAGMA synchronous = NORMAL"))).ok;
+    }
+    ~DeferredSync()
+    {
+        if (!deferred_)
+            return;
+        hv::readRows(Sql(QStringLiteral("PRAGMA synchronous = FULL")));
+        hv::readRows(Sql(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)")));
+    }
+    DeferredSync(const DeferredSync&) = delete;
+    DeferredSync& operator=(const DeferredSync&) = delete;
+
+private:
+    bool deferred_ = false;
+};
+
 }  // namespace
 
 QString FifoMovementsQuery(bool fromFirstDay)
@@ -181,6 +209,7 @@ FifoOutcome RunFifoValuation(const FifoChoice& choice, const FifoProgress& progr
         }
     }
 
+    const DeferredSync sync;
     const FifoRounding rounding = FifoRounding::fromSession();
     const qint64 count = static_cast<qint64>(products.size());
     out.products = count;

@@ -94,6 +94,8 @@ TEST_F(FifoValuationTest, IssuesOfTheOpeningYearGetTheirCostsAndEarlierOnesStay)
 
     // Nothing changed: a second run writes nothing.
     EXPECT_EQ(stock::RunFifoValuation({}).issuesWritten, 0);
+    // The run's commits were synced at its end: the connection syncs every commit again.
+    EXPECT_EQ(db.scalar("PRAGMA synchronous"), "2");
 }
 
 TEST_F(FifoValuationTest, AnIssueNoLongerCoveredAfterAReceiptChangedEndsAtZero)

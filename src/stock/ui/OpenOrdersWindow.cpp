@@ -17,7 +17,6 @@
 #include "widgets/GridFill.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,7 +41,7 @@ OpenOrdersWindow::OpenOrdersWindow(QWidget* parent) : QWidget(parent)
     auto* top = new QHBoxLayout;
     box_ = new QLineEdit(this);
     box_->setMinimumWidth(220);
-    box_->installEventFilter(this);
+    connect(box_, &QLineEdit::returnPressed, this, &OpenOrdersWindow::searchCustomer);
     auto* pick = new QPushButton(QStringLiteral("..."), this);
     pick->setFixedWidth(28);
     connect(pick, &QPushButton::clicked, this, &OpenOrdersWindow::chooseCustomer);
@@ -97,29 +96,18 @@ void OpenOrdersWindow::printReport()
 
 void OpenOrdersWindow::searchCustomer()
 {
-    if (lookup::HELP_CT_SEARCH(box_)) {
-        SHOW_ORDER_SHORTAGE();
-        focusNextChild();
-    } else {
+    // A customer found lists at once and moves on; otherwise the box keeps the focus.
+    if (!lookup::HELP_CT_SEARCH(box_)) {
         box_->setFocus();
+        return;
     }
+    SHOW_ORDER_SHORTAGE();
+    focusNextChild();
 }
 
 void OpenOrdersWindow::chooseCustomer()
 {
     lookup::PickCustomerCodeAndName(box_, this);
-}
-
-bool OpenOrdersWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == box_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            searchCustomer();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace stock

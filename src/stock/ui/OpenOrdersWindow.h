@@ -36,9 +36,6 @@ public:
     hv::GridView* FLEX() const { return flex_; }
     hv::Grid& grid() const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QLineEdit* box_ = nullptr;
     QLabel* message_ = nullptr;
