@@ -6,7 +6,8 @@
 //                         new vouchers leave them, so that each run writes those again (one
 //                         transaction per product with such an issue) and compares the rest.
 //   Stock_FifoRead100k    raw SQLite reading the movements the run reads, in the run's order,
-//                         every cell into a QString: the ratio of the two has its goal.
+//                         every cell kept as the run's recordset keeps it (a number as a number,
+//                         a text as a QString): the ratio of the two has its goal.
 //   Stock_FifoFirstRun100k the first run on the copy, every issue's cost written (recorded).
 //   Stock_OnHand10k, Stock_OnHand100k   stock on hand of every product and depot with its value
 //                         at the list purchase price (IVA joined with PR, IVA_QTY x PR_OP0), read
@@ -73,6 +74,21 @@ struct Copy {
         return hv::session().gDBPro->Status() == 1;
     }
 };
+
+// A cell as the engine's recordsets hold it.
+QVariant cellValue(sqlite3_stmt* s, int c)
+{
+    switch (sqlite3_column_type(s, c)) {
+    case SQLITE_INTEGER:
+        return QVariant(static_cast<qlonglong>(sqlite3_column_int64(s, c)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(s, c));
+    case SQLITE_NULL:
+        return QVariant();
+    default:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)), sqlite3_column_bytes(s, c)));
+    }
+}
 
 Copy& copy()
 {
@@ -141,13 +157,13 @@ void Stock_FifoRead100k(benchmark::State& state)
     const int cols = sqlite3_column_count(s);
     for (auto _ : state) {
         sqlite3_bind_text(s, 1, kFirstDay, -1, SQLITE_STATIC);
-        std::vector<QString> cells;
+        std::vector<QVariant> cells;
         int rows = 0;
         int rc;
         while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
             ++rows;
             for (int c = 0; c < cols; ++c)
-                cells.push_back(RawCellText(s, c));
+                cells.push_back(cellValue(s, c));
         }
         if (rc != SQLITE_DONE)
             state.SkipWithError(sqlite3_errmsg(db));

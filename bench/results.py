@@ -258,7 +258,7 @@ def main():
         "|---|---|---|---|---|---|---|",
         row("First-in-first-out valuation of every product, repeated (the last month's issue costs cleared before "
             "each run and written again), 100,000-voucher book", "Stock_FifoRun100k", "Stock_FifoRead100k", "ratio",
-            "raw SQLite reading the movements the run reads, in its order, every cell into a QString",
+            "raw SQLite reading the movements the run reads, in its order, every cell kept as the run's recordset keeps it",
             FIFO_GOAL).replace(f">= {FIFO_GOAL} of raw", f">= {FIFO_GOAL} of the read"),
         "",
         f"Recorded: the first valuation of the copy, every issue's cost written, "

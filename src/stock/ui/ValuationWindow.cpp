@@ -83,6 +83,12 @@ void ValuationWindow::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
+void ValuationWindow::reject()
+{
+    if (!running_)
+        QDialog::reject();
+}
+
 void ValuationWindow::RUN_FIFO_VALUATION()
 {
     if (GUBUN != kFirstInFirstOut)
@@ -115,7 +121,9 @@ void ValuationWindow::RUN_FIFO_VALUATION()
     FifoOutcome outcome;
     {
         const BusyCursor busy;
+        running_ = true;
         outcome = RunFifoValuation(choice, progress);
+        running_ = false;
     }
     if (outcome.nothingChosen())
         return;

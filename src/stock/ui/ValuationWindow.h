@@ -35,6 +35,9 @@ public:
     QPushButton* Command1() const { return run_; }
     QPushButton* Command2() const { return close_; }
 
+    // Closing is refused while a run is going (its repaints let the close box through).
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -47,6 +50,7 @@ private:
     QPushButton* run_ = nullptr;
     QPushButton* close_ = nullptr;
     bool loaded_ = false;
+    bool running_ = false;
 };
 
 }  // namespace stock
