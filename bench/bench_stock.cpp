@@ -154,20 +154,12 @@ void Stock_FifoRead100k(benchmark::State& state)
         sqlite3_close(db);
         return;
     }
-    const int cols = sqlite3_column_count(s);
     for (auto _ : state) {
         sqlite3_bind_text(s, 1, kFirstDay, -1, SQLITE_STATIC);
         std::vector<QVariant> cells;
-        int rows = 0;
-        int rc;
-        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-            ++rows;
-            for (int c = 0; c < cols; ++c)
-                cells.push_back(cellValue(s, c));
-        }
-        if (rc != SQLITE_DONE)
+        const int rows = RawReadAll(s, &cells, cellValue);
+        if (rows < 0)
             state.SkipWithError(sqlite3_errmsg(db));
-        sqlite3_reset(s);
         benchmark::DoNotOptimize(cells.data());
         state.counters["rows"] = rows;
     }
