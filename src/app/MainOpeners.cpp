@@ -2,6 +2,10 @@
 
 #include "app/ReportHooks.h"
 
+#include "analysis/ui/MonthTotalsWindow.h"
+#include "analysis/ui/SalesSummaryWindow.h"
+#include "analysis/ui/YearTotalsWindow.h"
+
 #include "basecodes/ui/AddressLabelsWindow.h"
 #include "basecodes/ui/CodeBookWindow.h"
 #include "basecodes/ui/CompanyProfileWindow.h"
@@ -23,11 +27,25 @@
 #include "orders/ui/OrderHistoryWindow.h"
 #include "platform/ui/MessageService.h"
 #include "printing/ui/StatementPrintDialog.h"
+#include "receivables/ui/CustomerBillDialog.h"
+#include "receivables/ui/PaymentDueWindow.h"
+#include "receivables/ui/CombinedLedgerWindow.h"
+#include "receivables/ui/CustomerLedgerWindow.h"
+#include "receivables/ui/ReceivableOpeners.h"
+#include "receivables/ui/ReceivableStatusWindow.h"
 #include "settlement/ui/SettlementListWindow.h"
 #include "settlement/ui/SettlementReportWindow.h"
 #include "stock/ui/OpenOrdersWindow.h"
+#include "stock/ui/PriceHistoryWindow.h"
+#include "stock/ui/ProductLedgerWindow.h"
+#include "stock/ui/StockOpeners.h"
 #include "stockmoves/StockMoveKinds.h"
 #include "stockmoves/ui/StockMoveListWindow.h"
+#include "stock/ui/DailyMovementsWindow.h"
+#include "stock/ui/StockAtDateWindow.h"
+#include "stock/ui/StockByDepotWindow.h"
+#include "stock/ui/BelowProperStockWindow.h"
+#include "stock/ui/StockOnHandWindow.h"
 #include "taxinvoices/ui/TaxInvoiceWindow.h"
 #include "taxinvoices/ui/IssueLedgerWindow.h"
 #include "taxinvoices/ui/UninvoicedLedgerWindow.h"
@@ -345,6 +363,118 @@ std::map<QString, MainWindow::Opener> BuiltInMainOpeners()
         ledger->rPEGU = QStringLiteral("13");
     };
 
+    // 영업관리 > 결제예정일현황: the payment due dates, one child window.
+    openers[QStringLiteral("mnuINFO_DUE")] = [](MainWindow& main) {
+        main.showSingle(QStringLiteral("REP_PE_21"), [] { return new receivables::PaymentDueWindow; });
+    };
+    // 매출관리 > 청구서: the customer bill, a modal dialog over the main window.
+    openers[QStringLiteral("mnuPE_BILL")] = [](MainWindow& main) {
+        receivables::CustomerBillDialog dialog(&main);
+        hv::MessageService::execDialog(&dialog);
+    };
+    // 재고관리 > 하치장별, 일일입출, 기준일자 재고현황 and the same three under the tool button
+    // 재고: one instance each.
+    const struct {
+        const char* menuItem;
+        const char* toolItem;
+        const char* window;
+        std::function<QWidget*()> create;
+    } kStockLists[] = {
+        {"mnuIV_1", "tbIV_3", "FRM_IV_03", [] { return new stock::StockByDepotWindow; }},
+        {"mnuIV_2", "tbIV_4", "FRM_IV_04", [] { return new stock::DailyMovementsWindow; }},
+        {"mnuIV_3", "tbIV_5", "FRM_IV_05", [] { return new stock::StockAtDateWindow; }},
+    };
+    for (const auto& list : kStockLists) {
+        const QString window = QString::fromLatin1(list.window);
+        const std::function<QWidget*()> create = list.create;
+        const MainWindow::Opener open = [window, create](MainWindow& main) { main.showSingle(window, create); };
+        openers[QString::fromLatin1(list.menuItem)] = open;
+        openers[QString::fromLatin1(list.toolItem)] = open;
+    }
+
+    // The drop items "품목별원장" and "단가이력조회" of the tool button 재고: the one product ledger,
+    // brought to the front without a hand-over; the price history, modal, its pick not read.
+    openers[QStringLiteral("tbIV_0")] = [](MainWindow& main) {
+        main.showSingle(QStringLiteral("REP_PR_01"), [] { return new stock::ProductLedgerWindow; });
+    };
+    openers[QStringLiteral("tbIV_1")] = [](MainWindow& main) {
+        stock::PriceHistoryWindow dialog(&main);
+        hv::MessageService::execDialog(&dialog);
+    };
+
+    // 재고관리 > 상세재고현황: the one stock-on-hand window, under a name of its own so that a
+    // window of the tool button "재고" (a new one at every press) is never taken for it.
+    // 재고관리 > 적정재고대 부족재고: the one window of products below proper stock.
+    openers[QStringLiteral("mnuIV_0")] = [](MainWindow& main) {
+        main.showSingle(QStringLiteral("FRM_IV_01_DEFAULT"), [] { return new stock::StockOnHandWindow; });
+    };
+    openers[QStringLiteral("tbIV")] = [](MainWindow& main) { main.showChild(new stock::StockOnHandWindow); };
+    openers[QStringLiteral("mnuIV_4")] = [](MainWindow& main) {
+        main.showSingle(QStringLiteral("FRM_IV_02"), [] { return new stock::BelowProperStockWindow; });
+    };
+
+    // 영업관리 > 매출 채권현황 / 매입 채무현황: a new status window for every use.
+    const struct {
+        const char* item;
+        const char* gu;
+        const char* caption;
+    } kStatus[] = {{"mnuINFO_AR13", "13", "매출채권현황"}, {"mnuINFO_AP23", "23", "매입채무현황"}};
+    for (const auto& st : kStatus) {
+        const QString gu = QString::fromLatin1(st.gu);
+        const QString caption = QString::fromUtf8(st.caption);
+        openers[QString::fromLatin1(st.item)] = [gu, caption](MainWindow& main) {
+            auto* status = new receivables::ReceivableStatusWindow;
+            status->rPEGU = gu;
+            status->setWindowTitle(caption);
+            main.showChild(status);
+        };
+    }
+    // The hidden 매출처 원장 / 매입처 원장: a new one-sided ledger for every use.
+    for (const auto& [item, gu] : {std::pair{"mnuINFO_LEDGER13", "13"}, std::pair{"mnuINFO_LEDGER23", "23"}}) {
+        const QString side = QString::fromLatin1(gu);
+        openers[QString::fromLatin1(item)] = [side](MainWindow& main) {
+            auto* ledger = new receivables::CustomerLedgerWindow;
+            ledger->rPEGU = side;
+            main.showChild(ledger);
+        };
+    }
+    // The hidden 거래처 원장 and the drop items 거래처원장 of 거래처 and 재고: a new combined ledger.
+    for (const char* item : {"mnuINFO_LEDGER", "tbCT_1", "tbIV_2"}) {
+        openers[QString::fromLatin1(item)] = [](MainWindow& main) {
+            auto* ledger = new receivables::CombinedLedgerWindow;
+            ledger->rPEGU.clear();
+            main.showChild(ledger);
+        };
+    }
+    // The monthly totals by customer and by product, and the six-way summary: a new window for
+    // every command, of sales ("13") or purchases ("23").
+    const struct {
+        const char* item;
+        const char* gu;
+        int report;  // 0 by customer, 1 by product, 2 the six-way summary
+    } kAnalysis[] = {{"mnuREP_GP11_0", "13", 0}, {"mnuREP_GP11_1", "13", 1}, {"mnuREP_GP01_0", "23", 0},
+                     {"mnuREP_GP01_1", "23", 1}, {"mnuINFO_REP1_5_1", "13", 2}, {"mnuINFO_REP1_5_2", "23", 2}};
+    for (const auto& a : kAnalysis) {
+        const QString gu = QString::fromLatin1(a.gu);
+        const int report = a.report;
+        openers[QString::fromLatin1(a.item)] = [gu, report](MainWindow& main) {
+            using M = analysis::MonthTotalsWindow;
+            if (report == 2)
+                main.showChild(new analysis::SalesSummaryWindow(gu));
+            else
+                main.showChild(new M(report == 0 ? M::Report::ByCustomer : M::Report::ByProduct, gu));
+        };
+    }
+    // The yearly totals by customer and by product: one window each.
+    openers[QStringLiteral("mnuINFO_REP1_4_0")] = [](MainWindow& main) {
+        main.showSingle(QStringLiteral("REP_PE_YEAR_01"),
+                        [] { return new analysis::YearTotalsWindow(analysis::YearTotalsWindow::Report::ByCustomer); });
+    };
+    openers[QStringLiteral("mnuINFO_REP1_4_1")] = [](MainWindow& main) {
+        main.showSingle(QStringLiteral("REP_PE_YEAR_02"),
+                        [] { return new analysis::YearTotalsWindow(analysis::YearTotalsWindow::Report::ByProduct); });
+    };
+
     // 재고관리 > 수주대 부족재고 (hidden): a new open-orders-against-stock window each time, for the
     // sales orders.
     openers[QStringLiteral("mnuIV_5")] = [](MainWindow& main) {
@@ -370,7 +500,7 @@ void InstallWindowOpeners()
     //   customerDialog           the quick customer dialog "NEW_CT" (customers)
     //   productDialog            the quick product dialog "NEW_PR" (products); the product
     //                            look-up and the trade voucher window both open it
-    //   priceHistory             the price history "REP_UP_01" (reports)
+    //   priceHistory             the price history "REP_UP_01" (stock), set below
     //   taxInvoiceWindow         the tax-invoice windows "FRM_TMIN" / "FRM_TMOT" (tax invoices)
     //   codeDialog, codeDialogAt the code dialog of a code-book group (basic codes)
     openers.codeDialog = [](const lookup::CodeDialogRequest& request) {
@@ -420,7 +550,33 @@ void InstallWindowOpeners()
         hv::MessageService::execDialog(&finder);
         return lookup::DocumentFinderPick{finder.iPEID, finder.iCOPY};
     };
+    openers.priceHistory = [](QWidget* parent, const QString& ctCode, const QString& prCode, const QString& kind) {
+        stock::PriceHistoryWindow dialog(parent);
+        dialog.iCTCODE = ctCode;
+        dialog.iPRCODE = prCode;
+        dialog.iPEGU = kind;
+        hv::MessageService::execDialog(&dialog);
+        return dialog.kPRUP;
+    };
     lookup::windowOpeners() = std::move(openers);
+
+    // The stock windows' drill-down into the one product ledger: a ledger already open only comes
+    // to the front and keeps what it lists; a new one takes the hand-over on its first activation.
+    stock::stockOpeners().productLedger = [](const stock::LedgerHandOver& handOver) {
+        auto* main = qobject_cast<MainWindow*>(hv::session().gMainForm.data());
+        if (!main)
+            return;
+        const QString name = QStringLiteral("REP_PR_01");
+        const bool open = main->openChild(name) != nullptr;
+        auto* ledger = qobject_cast<stock::ProductLedgerWindow*>(
+            main->showSingle(name, [] { return new stock::ProductLedgerWindow; }));
+        if (!ledger || open)
+            return;
+        ledger->rPRCODE = handOver.rPRCODE;
+        ledger->rCTCODE = handOver.rCTCODE;
+        ledger->rEDCODE = handOver.rEDCODE;
+        ledger->rEDCODE1 = handOver.rEDCODE1;
+    };
 
     // The statement by account opens the trade voucher of an automatic settlement entry.
     settlement::SettlementReportWindow::setTradeVoucherOpener([](QWidget* parent, const QString& kind, const QString& id) {
@@ -431,6 +587,25 @@ void InstallWindowOpeners()
         voucher.kPEID = id;
         hv::MessageService::execDialog(&voucher);
     });
+
+    // The reports' double-clicks reach the ledgers' shared instances, named apart from the
+    // ledgers the menu opens, and hand them the customer, side and period.
+    const auto drillInto = [](const QString& name, const std::function<QWidget*()>& create,
+                              const receivables::LedgerHandOver& h) {
+        auto* main = qobject_cast<MainWindow*>(hv::session().gMainForm.data());
+        if (!main)
+            return;
+        if (auto* ledger = qobject_cast<receivables::LedgerWindow*>(main->showSingle(name, create)))
+            ledger->handOver(h.rDATEMM, h.rPEGU, h.rCTCODE);
+    };
+    receivables::ReceivableOpeners ledgers;
+    ledgers.customerLedger = [drillInto](const receivables::LedgerHandOver& h) {
+        drillInto(QStringLiteral("REP_PE_51_DRILL"), [] { return new receivables::CustomerLedgerWindow; }, h);
+    };
+    ledgers.combinedLedger = [drillInto](const receivables::LedgerHandOver& h) {
+        drillInto(QStringLiteral("REP_PE_53_DRILL"), [] { return new receivables::CombinedLedgerWindow; }, h);
+    };
+    receivables::receivableOpeners() = std::move(ledgers);
 }
 
 void InstallStatementPrinters()

@@ -1,6 +1,7 @@
 #include "data/KeptFigures.h"
 
 #include "data/Schema.h"
+#include "data/SchemaViews.h"
 
 namespace {
 
@@ -9,19 +10,21 @@ QString s(const char* text)
     return QString::fromUtf8(text);
 }
 
-const QStringList kTriggers = {s("TR_IV_INS"), s("TR_IV_DEL"), s("TR_IV_UPD"), s("TR_PS_INS"), s("TR_PS_DEL"),
-                               s("TR_PS_UPD"), s("TR_PE_INS"), s("TR_PE_DEL"), s("TR_PE_UPD")};
+const QStringList kTriggers = {s("TR_IV_INS"), s("TR_IV_DEL"), s("TR_IV_UPD"), s("TR_PS_INS"),  s("TR_PS_DEL"),
+                               s("TR_PS_UPD"), s("TR_PE_INS"), s("TR_PE_DEL"), s("TR_PE_UPD"),  s("TR_BIV_INS"),
+                               s("TR_BIV_DEL"), s("TR_BIV_UPD")};
 
 // The stock of a movement added to its product and depot with the sign given ("" or "-"); a
-// movement without a product is in no product's stock.
+// movement without a product, or dated before the latest opening-stock year, is in no product's
+// stock.
 QString addStock(const char* row, const char* sign)
 {
     return QString(s("INSERT INTO IVK (IVK_PRCODE, IVK_HCTCODE, IVK_QTY, IVK_COUNT) "
                      "SELECT %1.IV_PRCODE, %1.IV_HCTCODE, %2IFNULL(%1.IV_INQTY - %1.IV_OTQTY, 0), %2 1 "
-                     "WHERE %1.IV_PRCODE IS NOT NULL "
+                     "WHERE %1.IV_PRCODE IS NOT NULL AND %3 "
                      "ON CONFLICT (IVK_PRCODE, IVK_HCTCODE) DO UPDATE SET IVK_QTY = IVK_QTY + excluded.IVK_QTY, "
                      "IVK_COUNT = IVK_COUNT + excluded.IVK_COUNT; "))
-        .arg(s(row), s(sign));
+        .arg(s(row), s(sign), SchemaViews::countedMovements(s(row) + s(".IV_DATE")));
 }
 
 // A movement taken away: its product and depot goes from the kept stock with its last movement
@@ -76,6 +79,17 @@ QString lookUpAgain(const QString& products, const QString& line)
            s(" AND LPK_PEID IS NULL; ");
 }
 
+// The kept stock recomputed from the movements that count.
+const char* const kFillStock =
+    "INSERT INTO IVK (IVK_PRCODE, IVK_HCTCODE, IVK_QTY, IVK_COUNT) "
+    "SELECT IV_PRCODE, IV_HCTCODE, TOTAL(IFNULL(IV_INQTY - IV_OTQTY, 0)), COUNT(*) FROM IV "
+    "WHERE IV_PRCODE IS NOT NULL AND %1 GROUP BY IV_PRCODE, IV_HCTCODE";
+
+QString fillStock()
+{
+    return s(kFillStock).arg(SchemaViews::countedMovements(s("IV_DATE")));
+}
+
 QString trigger(const QString& name, const char* event, const char* when, const QString& body)
 {
     QString text = s("CREATE TRIGGER IF NOT EXISTS ") + name + s(" AFTER ") + s(event);
@@ -100,10 +114,11 @@ QStringList triggerStatements()
         s("LPK_PRCODE IN (SELECT PR_CODE FROM PS WHERE PE_ID IN (OLD.PE_ID, NEW.PE_ID))");
     const QString oldVoucherProducts = s("LPK_PRCODE IN (SELECT PR_CODE FROM PS WHERE PE_ID = OLD.PE_ID)");
     const QString oldVoucher = s("LPK_PEID = OLD.PE_ID");
+    const QString recompute = s("DELETE FROM IVK; ") + fillStock() + s("; ");
     return {
         trigger(kTriggers[0], "INSERT ON IV", "", addStock("NEW", "")),
         trigger(kTriggers[1], "DELETE ON IV", "", takeStock("OLD")),
-        trigger(kTriggers[2], "UPDATE OF IV_PRCODE, IV_HCTCODE, IV_INQTY, IV_OTQTY ON IV", "",
+        trigger(kTriggers[2], "UPDATE OF IV_PRCODE, IV_HCTCODE, IV_INQTY, IV_OTQTY, IV_DATE ON IV", "",
                 takeStock("OLD") + addStock("NEW", "")),
         trigger(kTriggers[3], "INSERT ON PS", "", offerLines(line)),
         trigger(kTriggers[4], "DELETE ON PS", "", lookUpAgain(oldProduct, oldLine)),
@@ -116,6 +131,16 @@ QStringList triggerStatements()
                 "OLD.PE_ID IS NOT NEW.PE_ID OR OLD.PE_GU IS NOT NEW.PE_GU OR OLD.PE_JR IS NOT NEW.PE_JR "
                 "OR OLD.PE_CTCODE IS NOT NEW.PE_CTCODE OR OLD.PE_PDATE IS NOT NEW.PE_PDATE",
                 lookUpAgain(voucherProducts, oldVoucher) + offerLines(s("PE.PE_ID = NEW.PE_ID"))),
+        // A new latest opening-stock year moves the first day that counts: the kept stock is
+        // recomputed in the same transaction. Only the row that makes or ends a year level
+        // changes it; the other rows of the year leave it be.
+        trigger(kTriggers[9], "INSERT ON BIV",
+                "NEW.BIV_TYEAR = (SELECT MAX(BIV_TYEAR) FROM BIV) AND NOT EXISTS (SELECT 1 FROM BIV "
+                "WHERE BIV_TYEAR = NEW.BIV_TYEAR AND BIV_ID IS NOT NEW.BIV_ID)",
+                recompute),
+        trigger(kTriggers[10], "DELETE ON BIV", "OLD.BIV_TYEAR > IFNULL((SELECT MAX(BIV_TYEAR) FROM BIV), '')",
+                recompute),
+        trigger(kTriggers[11], "UPDATE OF BIV_TYEAR ON BIV", "OLD.BIV_TYEAR IS NOT NEW.BIV_TYEAR", recompute),
     };
 }
 
@@ -139,9 +164,7 @@ QStringList fillStatements()
                              "SELECT A, GU, CT, PR, PD, ID, NO FROM (%1) WHERE N = 1");
     return {
         s("DELETE FROM IVK"),
-        s("INSERT INTO IVK (IVK_PRCODE, IVK_HCTCODE, IVK_QTY, IVK_COUNT) "
-          "SELECT IV_PRCODE, IV_HCTCODE, TOTAL(IFNULL(IV_INQTY - IV_OTQTY, 0)), COUNT(*) FROM IV "
-          "WHERE IV_PRCODE IS NOT NULL GROUP BY IV_PRCODE, IV_HCTCODE"),
+        fillStock(),
         s("DELETE FROM LPK"),
         insert.arg(lines.arg(s("0 AS A"), s("PE.PE_CTCODE"))),
         insert.arg(lines.arg(s("1 AS A"), s("''"))),

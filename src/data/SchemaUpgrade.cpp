@@ -4,6 +4,7 @@
 #include "data/KeptBalances.h"
 #include "data/KeptFigures.h"
 #include "data/Schema.h"
+#include "data/SchemaViews.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -37,6 +38,8 @@ const QString SchemaUpgrade::kCashEntryMarksFailed =
 const QString SchemaUpgrade::kVatSwitchFailed = QStringLiteral("부가세 계산방법 일치(Z103, Z404)              ");
 const QString SchemaUpgrade::kPostingIndexesFailed =
     QStringLiteral("전표저장 색인 정리 및 재고·최근단가 집계테이블 재생성              ");
+const QString SchemaUpgrade::kStockFromOpeningYearFailed =
+    QStringLiteral("재고 집계기준(기초재고 연도부터) 적용 및 재고뷰 재생성              ");
 const QString SchemaUpgrade::kKeptBalancesFailed =
     QStringLiteral("거래처 월별잔액 집계테이블(CBK) 추가              ");
 const QString SchemaUpgrade::kAllRights = QStringLiteral("1111111111");
@@ -298,6 +301,7 @@ const std::vector<SchemaUpgrade::Step>& SchemaUpgrade::steps()
         {18, &SchemaUpgrade::stepVatSwitch},
         {19, &SchemaUpgrade::stepKeptBalances},
         {20, &SchemaUpgrade::stepPostingIndexes},
+        {21, &SchemaUpgrade::stepStockFromOpeningYear},
     };
     return list;
 }
@@ -646,4 +650,46 @@ bool SchemaUpgrade::stepSettingsRows()
             list.add(s.insert);
     }
     return runStep(list, kSettingsRowsFailed);
+}
+
+// Every stock figure counts the movements from the first day of the latest opening-stock year:
+// the stock views made anew where the book has them, the kept stock and its triggers made anew
+// and recomputed by that rule.
+bool SchemaUpgrade::stepStockFromOpeningYear()
+{
+    StatementList list;
+    const QStringList views = {QStringLiteral("IVA"),  QStringLiteral("LOT_IVA"), QStringLiteral("IVASTD"),
+                               QStringLiteral("IVIN"), QStringLiteral("IVIN23"),  QStringLiteral("IVD")};
+    for (const QString& view : views) {
+        DataArray arr;
+        int rows = 0, cols = 0;
+        db_.GET_DATA(Sql(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'view' AND name = ? COLLATE NOCASE"),
+                         {view}),
+                     arr, rows, cols);
+        if (db_.Status() != 1) {
+            report(kStockFromOpeningYearFailed);
+            return false;
+        }
+        if (rows < 1)
+            continue;
+        list.add(Sql(SchemaViews::dropStatement(view)));
+        if (view == QLatin1String("IVA")) {
+            // The settings are not loaded yet: the view keeps the decimals it was made with.
+            db_.GET_DATA(Sql(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'view' AND name = 'IVA'")), arr,
+                         rows, cols);
+            static const QRegularExpression rounded(QStringLiteral("AS NUMERIC\\), *([0-9]+)\\)"));
+            const QRegularExpressionMatch m = rounded.match(rows > 0 ? arr.at(1, 0) : QString());
+            const int decimals = m.hasMatch() ? m.captured(1).toInt() : 0;
+            const QString format = decimals > 0 ? QStringLiteral("0.") + QString(decimals, QLatin1Char('0'))
+                                                : QStringLiteral("0");
+            list.add(Sql(SchemaViews::ivaStatement(false, format)));
+        } else {
+            list.add(Sql(SchemaViews::createStatement(view)));
+        }
+    }
+    const StatementList kept = KeptFigures::rebuildStatements();
+    for (const Sql& sql : kept.items())
+        if (!sql.isEmpty())
+            list.add(sql);
+    return runStep(list, kStockFromOpeningYearFailed);
 }

@@ -69,6 +69,7 @@ public:
     static const QString kCashEntryMarksFailed;
     static const QString kVatSwitchFailed;
     static const QString kPostingIndexesFailed;
+    static const QString kStockFromOpeningYearFailed;
     static const QString kKeptBalancesFailed;
     // Shown before the lot columns are added to the voucher lines and stock rows.
     static const QString kLotColumnsNotice;
@@ -99,6 +100,7 @@ private:
     bool stepCashEntryMarks();
     bool stepVatSwitch();
     bool stepPostingIndexes();
+    bool stepStockFromOpeningYear();
     bool stepKeptBalances();
     // Adds the missing ones of the columns; a failure is reported with the text.
     bool stepAddColumns(const QString& table, const QStringList& columns, const QString& failureText);

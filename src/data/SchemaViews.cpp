@@ -34,6 +34,10 @@ const char* const kVoucherAmount = "(COALESCE(PE_TOT, 0) - COALESCE(PE_DC, 0))";
 
 // The opening stock rows: those of the latest year in the whole table.
 const char* const kLatestOpeningStock = "BIV_TYEAR = (SELECT MAX(BIV_TYEAR) FROM BIV)";
+// The movements every stock figure counts: those dated on or after the first day of the latest
+// opening-stock year (all of them while there is no opening stock). A movement of an earlier year
+// is already in that year's opening stock.
+const QString kCountedMovements = SchemaViews::countedMovements(QStringLiteral("IV_DATE"));
 
 QString s(const char* text)
 {
@@ -177,7 +181,7 @@ QString stockWithExtraKey(const char* view, const ExtraStockKey& k)
            s(", SUM(K_QTY) AS IVA_QTY "
              "FROM (SELECT IV_PRCODE AS K_PR, IV_HCTCODE AS K_DEPOT, ") + s(k.ivValue) +
            s(" AS K_EXTRA, SUM(IV_INQTY - IV_OTQTY) AS K_QTY "
-             "FROM IV GROUP BY IV_PRCODE, IV_HCTCODE, ") + s(k.ivGroup) +
+             "FROM IV WHERE ") + kCountedMovements + s(" GROUP BY IV_PRCODE, IV_HCTCODE, ") + s(k.ivGroup) +
            s(" UNION ALL "
              "SELECT PR_CODE AS K_PR, BIV_HACT AS K_DEPOT, ") + s(k.bivValue) +
            s(" AS K_EXTRA, SUM(BIV_QTY) AS K_QTY FROM BIV WHERE ") + s(kLatestOpeningStock) +
@@ -210,7 +214,7 @@ QString ivin(bool purchasesOnly)
     const QString opening = purchasesOnly ? s("BIV_QTY * BIV_UP") : s("BIV_UP");
     return s("CREATE VIEW ") + name + s(" AS "
              "SELECT * FROM (SELECT SUBSTR(IV_DATE, 1, 10) AS COL0, IV_PRCODE AS COL1, IV_HCTCODE AS COL2, "
-             "IV_INQTY AS COL3, ") + moved + s(" AS COL4 FROM IV WHERE IV_IO = '1' AND IV_GU IN ") + kinds + s(" "
+             "IV_INQTY AS COL3, ") + moved + s(" AS COL4 FROM IV WHERE IV_IO = '1' AND IV_GU IN ") + kinds + s(" AND ") + kCountedMovements + s(" "
              "UNION ALL "
              "SELECT '0000-00-00' AS COL0, PR_CODE AS COL1, BIV_HACT AS COL2, BIV_QTY AS COL3, ") + opening +
            s(" AS COL4 FROM BIV WHERE ") + s(kLatestOpeningStock) + s(") AS R ORDER BY COL0");
@@ -284,8 +288,8 @@ QString ivd()
 {
     return s("CREATE VIEW IVD AS "
              "SELECT IV_PRCODE AS IVD_PRCODE, IV_HCTCODE AS IVD_HACT, IV_GU AS IVD_GU, "
-             "SUBSTR(IV_DATE, 1, 10) AS IVD_DATE, IV_INQTY AS IVD_INQTY, IV_OTQTY AS IVD_OTQTY FROM IV "
-             "UNION ALL "
+             "SUBSTR(IV_DATE, 1, 10) AS IVD_DATE, IV_INQTY AS IVD_INQTY, IV_OTQTY AS IVD_OTQTY FROM IV WHERE ") +
+           kCountedMovements + s(" UNION ALL "
              "SELECT PR_CODE AS IVD_PRCODE, BIV_HACT AS IVD_HACT, '00' AS IVD_GU, '0000-00-00' AS IVD_DATE, "
              "BIV_QTY AS IVD_INQTY, 0 AS IVD_OTQTY FROM BIV WHERE ") + s(kLatestOpeningStock);
 }
@@ -402,6 +406,12 @@ int formatDecimals(const QString& format)
     return n;
 }
 
+QString countedMovements(const QString& dateColumn)
+{
+    return s("IFNULL(") + dateColumn +
+           s(", '') >= IFNULL((SELECT SUBSTR(MAX(BIV_TYEAR), 1, 4) FROM BIV) || '-01-01', '')");
+}
+
 QString ivaStatement(bool listZeroTotals, const QString& qtyFormat)
 {
     return s("CREATE VIEW IVA AS ") + ivaSelect(listZeroTotals, qtyFormat).text;
@@ -439,6 +449,7 @@ Sql ivaSelect(bool listZeroTotals, const QString& qtyFormat, const IvaFilter& fi
                     s(") AS COL2 FROM IVK ") +
                     (movementRows.isEmpty() ? QString() : s("WHERE ") + movementRows.join(s(" AND ")) + s(" "));
     } else {
+        movementRows << kCountedMovements;
         movements = s("SELECT IV_PRCODE AS COL0, IV_HCTCODE AS COL1, "
                       "ROUND(CAST(SUM(IV_INQTY - IV_OTQTY) AS NUMERIC), ") + decimals + s(") AS COL2 FROM IV ") +
                     (movementRows.isEmpty() ? QString() : s("WHERE ") + movementRows.join(s(" AND ")) + s(" ")) +

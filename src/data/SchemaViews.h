@@ -34,6 +34,12 @@ QString uninvoicedTotalsSelect(const QString& kind);
 // The statement that removes a view when it exists.
 QString dropStatement(const QString& name);
 
+// The condition that a movement (its date in `dateColumn`, text "YYYY-MM-DD...") counts in the
+// stock: dated on or after 1 January of the latest opening-stock year; every movement counts
+// while there is no opening stock. Every stock figure of the program (the views, the kept stock)
+// applies it.
+QString countedMovements(const QString& dateColumn);
+
 // The stock view IVA: per product and depot the movements of IV summed and rounded to the
 // decimals of the quantity format, plus the opening stock of the latest year. With
 // listZeroTotals false a product and depot whose stock totals 0 has no row.

@@ -2,6 +2,7 @@
 #include "lookup/LookupQueries.h"
 
 #include "common/Balances.h"
+#include "common/RunningLedger.h"
 #include "common/DbRead.h"
 #include "data/Session.h"
 #include "data/Transaction.h"
@@ -13,17 +14,6 @@
 namespace vouchers {
 
 namespace {
-
-QString digitsId(const QString& id)
-{
-    // An id of digits only is written with leading zeros to eighteen digits.
-    bool digits = !id.isEmpty();
-    for (const QChar c : id)
-        digits = digits && c.isDigit();
-    if (!digits || id.size() >= 18)
-        return id;
-    return QString(18 - id.size(), QLatin1Char('0')) + id;
-}
 
 QString zeroAsEmpty(const QString& v)
 {
@@ -133,7 +123,7 @@ Sql CardRowsQuery(const QString& code, const QDate& from, const QDate& to)
         "OR (COALESCE(AC.AC_DC, '') <> 'D' AND AC.AC_FNCD1 IN ('111050', '211060')) "
         "THEN AC.AC_AMT ELSE -AC.AC_AMT END, "
         "0, AC.AC_CTCODE, AC.AC_ID, AC.AC_NO, 0, AC.AC_PDATE AS SORTDATE "
-        "FROM AC INNER JOIN FN ON COALESCE(AC.AC_FNCD1, '') || COALESCE(AC.AC_FNCD2, '') = FN.FN_KEY "
+        "FROM AC LEFT JOIN FN ON COALESCE(AC.AC_FNCD1, '') || COALESCE(AC.AC_FNCD2, '') = FN.FN_KEY "
         "WHERE (AC.AC_FNCD1 IN ('111050', '211060') OR AC.AC_GU = '15') AND AC.AC_CTCODE = ? "
         "AND AC.AC_PDATE >= ? AND AC.AC_PDATE < ? "
         "ORDER BY 13, 10, 11");
@@ -151,17 +141,15 @@ CardView BuildCardRows(const QString& openingBalance, const std::vector<std::vec
     carried[BALANCE] = openingBalance.isEmpty() ? QStringLiteral("0") : openingBalance;
     view.rows.push_back(carried);
 
-    hv::Decimal balance = hv::Decimal::fromText(carried[BALANCE]);
-    auto discountRow = [&](const QString& discount) {
-        const hv::Decimal d = hv::Decimal::fromText(discount);
+    RunningLedger ledger(hv::Decimal::fromText(carried[BALANCE]));
+    auto discountRow = [&](const RunningLedger::DueDiscount& due) {
         const std::vector<QString>& above = view.rows.back();
         std::vector<QString> row(Count);
         row[TICK] = above[TICK];
         row[DATE] = above[DATE];
-        row[NAME] = QStringLiteral("[할인:") + digitsId(above[PE_ID]) + QLatin1Char(']');
-        row[TOTAL] = hv::formatNumber((hv::Decimal() - d).toText(), hv::session().gAmtFormat);
-        balance -= d;
-        row[BALANCE] = balance.toText();
+        row[NAME] = RunningLedger::discountLabel(due.id);
+        row[TOTAL] = (-due.discount).format(hv::session().gAmtFormat);
+        row[BALANCE] = ledger.post(hv::Decimal(), due.discount).toText();
         row[CT_CODE] = above[CT_CODE];
         row[PE_ID] = above[PE_ID];
         row[PS_NO] = above[PS_NO];
@@ -169,18 +157,9 @@ CardView BuildCardRows(const QString& openingBalance, const std::vector<std::vec
         view.rows.push_back(std::move(row));
     };
 
-    QString currentId, currentDiscount;
-    if (!records.empty()) {
-        currentId = records.front().at(PE_ID);
-        currentDiscount = records.front().at(YN);
-    }
     for (const std::vector<QString>& rec : records) {
-        if (rec.at(PE_ID) != currentId) {
-            if (!hv::Decimal::fromText(currentDiscount).isZero())
-                discountRow(currentDiscount);
-            currentId = rec.at(PE_ID);
-            currentDiscount = rec.at(YN);
-        }
+        if (const auto due = ledger.next(rec.at(PE_ID), hv::Decimal::fromText(rec.at(YN))))
+            discountRow(*due);
         std::vector<QString> row(Count);
         const bool printed = rec.at(TICK) == QLatin1String("1");
         row[TICK] = printed ? CardTicked() : CardUnticked();
@@ -188,16 +167,14 @@ CardView BuildCardRows(const QString& openingBalance, const std::vector<std::vec
             row[static_cast<size_t>(c)] = rec.at(static_cast<size_t>(c));
         for (int c = QTY; c <= BALANCE; ++c)
             row[static_cast<size_t>(c)] = zeroAsEmpty(row[static_cast<size_t>(c)]);
-        balance += hv::Decimal::fromText(rec.at(TOTAL));
-        balance -= hv::Decimal::fromText(rec.at(SETTLED));
-        row[BALANCE] = balance.toText();
+        row[BALANCE] = ledger.post(hv::Decimal::fromText(rec.at(TOTAL)), hv::Decimal::fromText(rec.at(SETTLED))).toText();
         row[YN] = printed ? QStringLiteral("Y") : QStringLiteral(" ");
         view.rows.push_back(std::move(row));
     }
-    if (!records.empty() && !hv::Decimal::fromText(currentDiscount).isZero())
-        discountRow(currentDiscount);
+    if (const auto due = ledger.finish())
+        discountRow(*due);
     view.ok = true;
-    view.balance = hv::formatNumber(balance.toText(), hv::session().gAmtFormat);
+    view.balance = ledger.balance().format(hv::session().gAmtFormat);
     return view;
 }
 

@@ -16,6 +16,20 @@ void addButtons(QBoxLayout* row, QWidget* parent, QPushButton* buttons[], const 
     }
 }
 
+QDateEdit* periodPicker(QWidget* parent)
+{
+    auto* d = new QDateEdit(parent);
+    d->setDisplayFormat(QStringLiteral("   yyyy-MM-dd"));
+    d->setCalendarPopup(true);
+    d->setMinimumWidth(130);
+    return d;
+}
+
+QString periodText(const QDateEdit* picker)
+{
+    return picker->date().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
 void setCurrentMonth(QDateEdit* from, QDateEdit* to, QDate today)
 {
     from->setDate(QDate(today.year(), today.month(), 1));

@@ -1,6 +1,7 @@
 #pragma once
 // Rows of buttons and the period boxes the report and ledger windows share.
 #include <QDate>
+#include <QString>
 #include <initializer_list>
 
 class QBoxLayout;
@@ -15,6 +16,10 @@ namespace hv {
 void addButtons(QBoxLayout* row, QWidget* parent, QPushButton* buttons[], const char* const captions[],
                 std::initializer_list<int> order);
 
+// A period picker as the ledgers show it: "   yyyy-MM-dd" with a calendar; and its date as
+// "YYYY-MM-DD".
+QDateEdit* periodPicker(QWidget* parent);
+QString periodText(const QDateEdit* picker);
 // The period from the first of the month of `today` up to `today`.
 void setCurrentMonth(QDateEdit* from, QDateEdit* to, QDate today);
 

@@ -231,18 +231,20 @@ TEST_F(FrmMainTest, MenuItemsStandUnderTheirMenusWithCaptionsKeysAndVisibility)
 TEST_F(FrmMainTest, ItemsWithoutAWindowStayVisibleButDisabled)
 {
     MainWindow main;
-    for (const char* name : {"mnuREP_GP11_0", "tbIV_5"}) {
+    for (const char* name : {"mnuINFO_DAY"}) {
         QAction* a = main.commandAction(QString::fromUtf8(name));
         ASSERT_NE(a, nullptr) << name;
         EXPECT_TRUE(a->isVisible()) << name;
         EXPECT_FALSE(a->isEnabled()) << name;
     }
     // 거래처 opens the customer window, 품목 the product window, 매출 and 매입 the voucher lists,
-    // 수금 and 지불 the settlement lists, 계산서 the sales uninvoiced-lines ledger.
+    // 수금 and 지불 the settlement lists, 계산서 the sales uninvoiced-lines ledger, 재고 the stock on hand
+    // and its drop items.
     for (const QString& name : kToolButtons) {
         const bool built = name == QLatin1String("tbPR") || name == QLatin1String("tbPE13")
             || name == QLatin1String("tbPE23") || name == QLatin1String("tbCT")
-            || name == QLatin1String("tbAC15") || name == QLatin1String("tbAC25") || name == QLatin1String("tbTM");
+            || name == QLatin1String("tbAC15") || name == QLatin1String("tbAC25") || name == QLatin1String("tbTM")
+            || name == QLatin1String("tbIV");
         EXPECT_EQ(main.commandAction(name)->isEnabled(), built) << name.toStdString();
     }
     EXPECT_TRUE(main.commandAction("mnuBase1_1")->isEnabled());
@@ -302,16 +304,16 @@ TEST_F(FrmMainTest, OpeningBalanceAndOpeningStockItemsOpenOneWindowEach)
 TEST_F(FrmMainTest, RegisteredOpenerEnablesTheItemAndRunsOnClick)
 {
     MainWindow main;
-    ASSERT_FALSE(main.commandAction("mnuREP_GP11_0")->isEnabled());
+    ASSERT_FALSE(main.commandAction("mnuINFO_DAY")->isEnabled());
     // Registering while the main window is open updates it at once.
-    registerRecording("mnuREP_GP11_0");
+    registerRecording("mnuINFO_DAY");
     registerRecording("tbIV_3");
-    ASSERT_TRUE(main.commandAction("mnuREP_GP11_0")->isEnabled());
-    main.commandAction("mnuREP_GP11_0")->trigger();
+    ASSERT_TRUE(main.commandAction("mnuINFO_DAY")->isEnabled());
+    main.commandAction("mnuINFO_DAY")->trigger();
     // A drop-down item makes its button usable.
     EXPECT_TRUE(main.commandAction("tbIV")->isEnabled());
     main.commandAction("tbIV_3")->trigger();
-    EXPECT_EQ(opened_, QStringList({"mnuREP_GP11_0", "tbIV_3"}));
+    EXPECT_EQ(opened_, QStringList({"mnuINFO_DAY", "tbIV_3"}));
 }
 
 TEST_F(FrmMainTest, RightsStringsDisableTopMenusAndToolButtons)

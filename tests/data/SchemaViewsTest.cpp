@@ -255,6 +255,46 @@ TEST_F(SchemaViewsData, StockViewsRoundMovementsAndTakeTheLatestOpeningYear)
               QStringLiteral("0.5"));
 }
 
+// A movement dated before the latest opening-stock year is in that year's opening stock: no
+// stock figure counts it, and a new or removed opening year moves the kept stock in step.
+TEST_F(SchemaViewsData, MovementsBeforeTheOpeningYearCountInNoStockFigure)
+{
+    recreateIva(false, QStringLiteral("###,###.#0"));
+    iv(QStringLiteral("V0"), 1, QStringLiteral("P1"), QStringLiteral("23"), QStringLiteral("2023-12-31"), 4, 0, 7);
+    iv(QStringLiteral("V1"), 1, QStringLiteral("P1"), QStringLiteral("23"), QStringLiteral("2024-01-01"), 2.6, 0, 10);
+    const QString kept = QStringLiteral("SELECT IFNULL(SUM(IVK_QTY), 0) FROM IVK WHERE IVK_PRCODE = 'P1'");
+    const QString view = QStringLiteral("SELECT IFNULL(SUM(IVA_QTY), 0) FROM IVA WHERE IVA_PRCODE = 'P1'");
+    EXPECT_EQ(one(kept), QStringLiteral("6.6"));  // no opening stock yet: every movement counts
+    EXPECT_EQ(one(view), QStringLiteral("6.6"));
+
+    biv(QStringLiteral("O1"), QStringLiteral("2024"), QStringLiteral("P1"), 0.5, 8);
+    const struct {
+        const char* sql;
+        const char* expected;
+    } figures[] = {
+        {"SELECT IFNULL(SUM(IVK_QTY), 0) FROM IVK WHERE IVK_PRCODE = 'P1'", "2.6"},
+        {"SELECT IFNULL(SUM(IVA_QTY), 0) FROM IVA WHERE IVA_PRCODE = 'P1'", "3.1"},
+        {"SELECT SUM(IVA_QTY) FROM LOT_IVA WHERE IVA_PRCODE = 'P1'", "3.1"},
+        {"SELECT SUM(IVA_QTY) FROM IVASTD WHERE IVA_PRCODE = 'P1'", "3.1"},
+        {"SELECT SUM(IVD_INQTY - IVD_OTQTY) FROM IVD WHERE IVD_PRCODE = 'P1'", "3.1"},
+        {"SELECT SUM(COL3) FROM IVIN WHERE COL1 = 'P1'", "3.1"},
+        {"SELECT SUM(COL4) FROM IVIN23 WHERE COL1 = 'P1'", "30"},
+    };
+    for (const auto& f : figures)
+        EXPECT_EQ(one(QString::fromUtf8(f.sql)), QString::fromUtf8(f.expected)) << f.sql;
+
+    // A later opening year leaves every 2024 movement out; removing it brings them back.
+    biv(QStringLiteral("O2"), QStringLiteral("2025"), QStringLiteral("P1"), 1);
+    EXPECT_EQ(one(kept), QStringLiteral("0"));
+    EXPECT_EQ(one(view), QStringLiteral("1"));
+    ASSERT_TRUE(company.exec(QStringLiteral("DELETE FROM BIV WHERE BIV_ID = 'O2'")));
+    EXPECT_EQ(one(kept), QStringLiteral("2.6"));
+    // A movement redated into the earlier year leaves the kept stock.
+    ASSERT_TRUE(company.exec(QStringLiteral("UPDATE IV SET IV_DATE = '2023-11-30' WHERE PE_ID = 'V1'")));
+    EXPECT_EQ(one(kept), QStringLiteral("0"));
+    EXPECT_EQ(one(view), QStringLiteral("0.5"));
+}
+
 TEST_F(SchemaViewsData, UninvoicedTotalsLeaveInvoicedLinesOut)
 {
     pe(QStringLiteral("S1"), QStringLiteral("13"), QStringLiteral("1"), QStringLiteral("2024-03-02"), 0, 0);

@@ -267,6 +267,40 @@ TEST_F(KeptFiguresTest, TheUpgradeMakesThemForABookOfAnOlderRelease)
     EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
 }
 
+// A book of release 20 counted every movement in its stock, whatever its date: the upgrade makes
+// the stock views and the kept stock count from the latest opening-stock year, and the stock
+// view keeps the decimals it was made with.
+TEST_F(KeptFiguresTest, TheUpgradeCountsStockFromTheOpeningYear)
+{
+    write({Form::Trade, head("B0", "23", "J", "2025-12-30", "C2"), lines("B0", {{"P1", "4", 70, "D1"}})}, false);
+    write({Form::Trade, head("B1", "23", "J", "2026-03-01", "C2"), lines("B1", {{"P1", "2.5", 70, "D1"}})}, false);
+    ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
+    // The shape of release 20: views and kept stock over every movement.
+    for (const QString& text : KeptFigures::dropTriggerStatements())
+        ASSERT_TRUE(co.exec(text));
+    for (const char* text :
+         {"DROP VIEW IVA",
+          "CREATE VIEW IVA AS SELECT COL0 AS IVA_PRCODE, COL1 AS IVA_HCTCODE, SUM(COL2) AS IVA_QTY FROM ("
+          "SELECT IV_PRCODE AS COL0, IV_HCTCODE AS COL1, ROUND(CAST(SUM(IV_INQTY - IV_OTQTY) AS NUMERIC), 1) AS COL2 "
+          "FROM IV GROUP BY IV_PRCODE, IV_HCTCODE UNION ALL SELECT PR_CODE AS COL0, BIV_HACT AS COL1, SUM(BIV_QTY) "
+          "AS COL2 FROM BIV WHERE BIV_TYEAR = (SELECT MAX(BIV_TYEAR) FROM BIV) GROUP BY PR_CODE, BIV_HACT) AS S "
+          "GROUP BY COL0, COL1 HAVING SUM(COL2) <> 0",
+          "DELETE FROM IVK",
+          "INSERT INTO IVK (IVK_PRCODE, IVK_HCTCODE, IVK_QTY, IVK_COUNT) SELECT IV_PRCODE, IV_HCTCODE, "
+          "TOTAL(IV_INQTY - IV_OTQTY), COUNT(*) FROM IV GROUP BY 1, 2",
+          "PRAGMA user_version = 20"})
+        ASSERT_TRUE(co.exec(QLatin1String(text))) << text;
+    ASSERT_EQ(co.scalar("SELECT IVA_QTY FROM IVA WHERE IVA_PRCODE = 'P1'"), QStringLiteral("56.5"));
+
+    SchemaUpgrade upgrade(*session->gDBPro);
+    EXPECT_EQ(upgrade.run(), 0);
+    EXPECT_EQ(upgrade.version(), Schema::kVersion);
+    EXPECT_EQ(co.scalar("SELECT IVA_QTY FROM IVA WHERE IVA_PRCODE = 'P1'"), QStringLiteral("52.5"));
+    session->gQtyFormat = QStringLiteral("#,##0.0");
+    EXPECT_EQ(lookup::GET_STOCK_QTY("D1", "P1", "IVA_PRCODE"), hv::Decimal::fromText(QStringLiteral("52.5")));
+    EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
+}
+
 TEST_F(KeptFiguresTest, TheUpgradeGathersWhatAPostingWritesInABookOfRelease16)
 {
     write({Form::Trade, head("S1", "13", "J", "2026-03-02", "C1"), lines("S1", {{"P1", "3", 100, "D1", 1, {}}, {"P2", "2", 20, "D2", 2, {}}})},

@@ -30,8 +30,8 @@ protected:
     void stock(const QString& product, const QString& depot, double qty)
     {
         ++moves_;
-        ASSERT_TRUE(db.exec("INSERT INTO IV (PE_ID, PS_NO, IV_HCTCODE, IV_PRCODE, IV_INQTY, IV_OTQTY) "
-                            "VALUES (?, 1, ?, ?, ?, ?)",
+        ASSERT_TRUE(db.exec("INSERT INTO IV (PE_ID, PS_NO, IV_HCTCODE, IV_PRCODE, IV_INQTY, IV_OTQTY, IV_DATE) "
+                            "VALUES (?, 1, ?, ?, ?, ?, '2024-06-01')",
                             {QStringLiteral("M%1").arg(moves_), depot, product, qty > 0 ? qty : 0.0,
                              qty < 0 ? -qty : 0.0}))
             << db.lastError().toStdString();

@@ -164,3 +164,16 @@ TEST(BandedLayoutsCatalogueTest, StockSummaryHoldsThirtyFiveLinesAPage)
     r.setRecords(rows);
     EXPECT_EQ(r.pageCount(p.scaleHeight()), 3);
 }
+
+TEST(BandedLayoutsCatalogueTest, SummaryHeadingsAndYearlyFilterLineStandWhereTheirWindowsSetThem)
+{
+    // "분류" over the group rows is Label2, "품목" over the detail rows Label1: the customer tabs
+    // re-caption them as "거래처" and "품목분류" / "품목명".
+    BandedReport summary(*FindReportLayout(QStringLiteral("DR_REP_PE_03_01")));
+    EXPECT_EQ(summary.captionOf(QStringLiteral("Section2"), QStringLiteral("Label2")), QStringLiteral("분류"));
+    EXPECT_EQ(summary.captionOf(QStringLiteral("Section2"), QStringLiteral("Label1")), QStringLiteral("품목"));
+    // The by-day print is flat: no group band.
+    EXPECT_EQ(FindReportLayout(QStringLiteral("DR_REP_PE_03_03"))->groupLevels(), 0);
+    BandedReport byProduct(*FindReportLayout(QStringLiteral("DR_REP_PE_YEAR_02")));
+    EXPECT_TRUE(byProduct.setCaption(QStringLiteral("Section2"), QStringLiteral("lblCT"), QStringLiteral("품목분류 : 전체")));
+}

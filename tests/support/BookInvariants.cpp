@@ -188,12 +188,13 @@ QStringList keptStockMatchesView(VornDBPro& db)
                       Sql(QStringLiteral("SELECT * FROM (") + summed.text + QStringLiteral(" EXCEPT ") + fromKept.text +
                               QStringLiteral(")"),
                           summed.params + fromKept.params)) +
-           // A product and depot has a kept row exactly while it has movements, with their number.
+           // A product and depot has a kept row exactly while it has movements that count, with their number.
            violations(db, QStringLiteral("kept stock rows not the movements' products and depots"),
                       QStringLiteral("SELECT * FROM (SELECT IVK_PRCODE, IVK_HCTCODE, IVK_COUNT FROM IVK EXCEPT %1) "
                                      "UNION ALL SELECT * FROM (%1 EXCEPT SELECT IVK_PRCODE, IVK_HCTCODE, IVK_COUNT FROM IVK)")
-                          .arg(QStringLiteral("SELECT IV_PRCODE, IV_HCTCODE, COUNT(*) FROM IV WHERE IV_PRCODE IS NOT NULL "
-                                              "GROUP BY IV_PRCODE, IV_HCTCODE")));
+                          .arg(QStringLiteral("SELECT IV_PRCODE, IV_HCTCODE, COUNT(*) FROM IV WHERE IV_PRCODE IS NOT NULL AND ") +
+                               SchemaViews::countedMovements(QStringLiteral("IV_DATE")) +
+                               QStringLiteral(" GROUP BY IV_PRCODE, IV_HCTCODE")));
 }
 
 QStringList keptLastLinesMatchHistory(VornDBPro& db)

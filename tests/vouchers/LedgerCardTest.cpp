@@ -93,6 +93,18 @@ TEST_F(LedgerCardTest, PeriodRowsRunFromTheBalanceBroughtForward)
     EXPECT_EQ(v.balance, "16,100");
 }
 
+// A settlement booked to an account the chart of accounts does not hold still moves the balance,
+// as it moves the balance at any date.
+TEST_F(LedgerCardTest, ASettlementOnAnAccountWithoutARowIsListed)
+{
+    settle("20261204150003ADM", "15", "D", "119999", "500", "미등록", "C001");
+    const vouchers::CardView v = vouchers::SHOW_CARD_ROWS("C001", QDate(2026, 12, 1), QDate(2026, 12, 31), 1);
+    ASSERT_TRUE(v.ok);
+    EXPECT_TRUE(rows(v).contains("0|2026-12-04|(미등록)||||500|11400|20261204150003ADM|1| "));
+    EXPECT_EQ(v.balance, "15,600");
+    EXPECT_EQ(CT_BALANCE_AT("2026-12-31", "C001", "13"), "15600");
+}
+
 // The period's vouchers are found through the customer's date-ordered index, not by reading every
 // voucher of the customer's years.
 TEST_F(LedgerCardTest, ThePeriodsVouchersAreReadThroughTheCustomersDateIndex)

@@ -546,8 +546,11 @@ void OrderDocumentWindow::priceHistory(int row)
     if (!history)
         return;
     const QString price = history(this, lookup::BoxTag(txBox(1)), grid().text(row, TG::Code), QStringLiteral("13"));
-    grid().setText(row, TG::Price, price);
-    modified_ = true;
+    // Closed without a pick: the price the line had stays.
+    if (!price.isEmpty()) {
+        grid().setText(row, TG::Price, price);
+        modified_ = true;
+    }
     flex_->setFocus();
     moveTo(row, TG::Vat);
 }

@@ -1,5 +1,7 @@
 #include "taxinvoices/ui/LedgerWindowParts.h"
 
+#include "widgets/ButtonRow.h"
+
 #include "data/Session.h"
 #include "platform/NumberText.h"
 #include "platform/ui/GridView.h"
@@ -113,16 +115,12 @@ FilterRow filterRow(QWidget* window, bool dateButton)
 
 QDateEdit* datePicker(QWidget* parent)
 {
-    auto* d = new QDateEdit(parent);
-    d->setDisplayFormat(QStringLiteral("   yyyy-MM-dd"));
-    d->setCalendarPopup(true);
-    d->setMinimumWidth(130);
-    return d;
+    return hv::periodPicker(parent);
 }
 
 QString dateText(const QDateEdit* picker)
 {
-    return picker->date().toString(QStringLiteral("yyyy-MM-dd"));
+    return hv::periodText(picker);
 }
 
 }  // namespace ledgerparts

@@ -406,6 +406,37 @@ TEST_F(OrderDocumentWindowTest, GridRangesKeysAndDeletes)
     EXPECT_EQ(w.LaTotalAmt()->text(), QStringLiteral("0 "));
 }
 
+// F1 in a line's unit price of an estimate opens the price history: a pick becomes the price and
+// works the line out; closing it without a pick keeps the price the line had.
+TEST_F(OrderDocumentWindowTest, PriceHistoryPickBecomesThePriceAndNoPickKeepsIt)
+{
+    orders::OrderDocumentWindow w;
+    open(w, QStringLiteral("11"));
+    typeCustomer(w, QStringLiteral("가나"));
+    typeCell(w, 1, TG::Name, QStringLiteral("품목P001"));
+    typeCell(w, 1, TG::Qty, QStringLiteral("2"));
+    typeCell(w, 1, TG::Price, QStringLiteral("1000"));
+    QString picked = QStringLiteral("1800");
+    lookup::windowOpeners().priceHistory = [&](QWidget*, const QString&, const QString&, const QString&) {
+        return picked;
+    };
+    const struct {
+        const char* picked;
+        const char* price;
+        const char* vat;
+    } cases[] = {{"1800", "1800", "360"}, {"", "1800", "360"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picked);
+        picked = QString::fromLatin1(c.picked);
+        w.grid().setCurrent(1, TG::Price);
+        w.FLEX()->setFocus();
+        pressKey(w.FLEX(), Qt::Key_F1);
+        w.grid().setCurrent(2, TG::Name);
+        EXPECT_EQ(w.grid().text(1, TG::Price), QString::fromLatin1(c.price));
+        EXPECT_EQ(w.grid().text(1, TG::Vat), QString::fromLatin1(c.vat));
+    }
+}
+
 TEST_F(OrderDocumentWindowTest, HeaderKeysWalkTheBoxes)
 {
     orders::OrderDocumentWindow w;

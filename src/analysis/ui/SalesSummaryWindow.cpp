@@ -1,0 +1,272 @@
+#include "analysis/ui/SalesSummaryWindow.h"
+
+#include "analysis/ui/ReportGridFill.h"
+#include "data/Clock.h"
+#include "data/Session.h"
+#include "lookup/ui/CodeCombos.h"
+#include "platform/Grid.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/MessageService.h"
+#include "preview/ui/ReportViewer.h"
+#include "widgets/ButtonRow.h"
+#include "widgets/FormInit.h"
+#include "widgets/GridExport.h"
+#include "widgets/StatusTimer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace analysis {
+
+namespace {
+
+using A = hv::GridAlign;
+
+struct Column {
+    const char* caption;
+    int width;
+    A align;
+    char format;  // 'q' quantity, 'a' amount, 'n' "#,###", 0 none
+};
+
+const char* const kTabCaptions[] = {"품목분류별", "담당자별", "품목분류별[거래처집계]", "거래처별[품목분류집계]",
+                                    "거래처별[품목집계]", "일자별집계"};
+
+const std::vector<Column> kColumns[] = {
+    {{"", 270, A::General, 0}, {"대분류", 1935, A::Left, 0}, {"품명", 3390, A::Left, 0},
+     {"수량", 1635, A::Right, 'q'}, {"금액", 1905, A::Right, 'a'}, {"평균단가", 1905, A::Right, 'n'},
+     {"비고", 3000, A::Left, 0}},
+    {{"담당자", 1935, A::Left, 0}, {"수량", 1635, A::Right, 'q'}, {"금액", 1905, A::Right, 'a'},
+     {"부가세액", 1905, A::Right, 'n'}, {"합계", 1905, A::Right, 'n'}, {"", 270, A::General, 0}},
+    {{"", 270, A::General, 0}, {"대분류", 1935, A::Left, 0}, {"거래처", 3390, A::Left, 0},
+     {"수량", 1635, A::Right, 'q'}, {"금액", 1905, A::Right, 'a'}, {"적요", 1905, A::Right, 0},
+     {"비고", 3000, A::Left, 0}},
+    {{"", 270, A::General, 0}, {"거래처", 1935, A::Left, 0}, {"대분류", 3390, A::Left, 0},
+     {"수량", 1635, A::Right, 'q'}, {"금액", 1905, A::Right, 'a'}, {"적요", 1905, A::Right, 0},
+     {"비고", 3000, A::Left, 0}},
+    {{"", 270, A::General, 0}, {"거래처", 1935, A::Left, 0}, {"품목명", 2460, A::Left, 0},
+     {"규격", 1800, A::Left, 0}, {"수량", 900, A::Right, 'q'}, {"금액", 1905, A::Right, 'a'},
+     {"적요", 1905, A::Right, 0}, {"비고", 3000, A::Left, 0}},
+    {{"일자", 1935, A::Center, 0}, {"건수(반품포함)", 1635, A::Right, 'n'}, {"금액", 1905, A::Right, 'a'},
+     {"부가세액", 1905, A::Right, 'n'}, {"합계", 1905, A::Right, 'n'}},
+};
+
+}  // namespace
+
+SalesSummaryWindow::SalesSummaryWindow(const QString& kind, QWidget* parent) : QWidget(parent), rPEGU(kind)
+{
+    setObjectName(QStringLiteral("REP_PE_03"));
+    setWindowTitle(kind == QLatin1String("23") ? QStringLiteral("구매 집계현황") : QStringLiteral("영업 집계현황"));
+    auto* root = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    auto* dateLabel = new QPushButton(QStringLiteral("일자"), this);
+    dateLabel->setFlat(true);
+    connect(dateLabel, &QPushButton::clicked, this, &SalesSummaryWindow::setCurrentMonth);
+    top->addWidget(dateLabel);
+    for (int i = 0; i < 2; ++i) {
+        date_[i] = new QDateEdit(hv::clock::today(), this);
+        date_[i]->setDisplayFormat(QStringLiteral("   yyyy-MM-dd"));
+        date_[i]->setCalendarPopup(true);
+        top->addWidget(date_[i]);
+        if (i == 0)
+            top->addWidget(new QLabel(QStringLiteral("~"), this));
+    }
+    top->addSpacing(24);
+    top->addWidget(new QLabel(QStringLiteral("품목분류"), this));
+    combo_ = new QComboBox(this);
+    combo_->setMinimumWidth(160);
+    top->addWidget(combo_);
+    tax_ = new QCheckBox(QStringLiteral("부가세 포함"), this);
+    top->addWidget(tax_);
+    top->addStretch();
+    const char* caps[] = {"보기 &V", "닫기", "인쇄"};
+    hv::addButtons(top, this, cmd_, caps, {0, 1, 2});
+    connect(cmd_[0], &QPushButton::clicked, this, &SalesSummaryWindow::view);
+    connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
+    connect(cmd_[2], &QPushButton::clicked, this, &SalesSummaryWindow::print);
+    root->addLayout(top);
+
+    tabs_ = new QTabWidget(this);
+    const hv::Session& s = hv::session();
+    for (int t = 0; t < 6; ++t) {
+        auto* view = new hv::GridView(tabs_);
+        flex_[static_cast<size_t>(t)] = view;
+        hv::Grid& g = *view->grid();
+        const std::vector<Column>& cols = kColumns[t];
+        g.setCols(static_cast<int>(cols.size()));
+        g.setRows(1);
+        g.setFixedRows(1);
+        for (size_t c = 0; c < cols.size(); ++c) {
+            const int ci = static_cast<int>(c);
+            g.setText(0, ci, QString::fromUtf8(cols[c].caption));
+            g.setColWidth(ci, cols[c].width);
+            g.setColAlignment(ci, cols[c].align);
+            const char f = cols[c].format;
+            if (f)
+                g.setColFormat(ci, f == 'q' ? s.gQtyFormat : f == 'a' ? s.gAmtFormat : QStringLiteral("#,###"));
+        }
+        if (t != 1 && t != 5) {
+            for (int c = 0; c < 3; ++c)
+                g.setColMerge(c, true);
+        }
+        ExportOnF12(view);
+        view->viewport()->installEventFilter(this);
+        tabs_->addTab(view, QString::fromUtf8(kTabCaptions[t]));
+    }
+    root->addWidget(tabs_, 1);
+    msg_ = new QLabel(this);
+    root->addWidget(msg_);
+    timer_ = hv::clearingTimer(msg_, this);
+
+    search_ = new QLineEdit(this);
+    search_->hide();
+    search_->installEventFilter(this);
+
+    FORM_INIT(this, 2);
+    lookup::GET_BASCODE_COMBO(combo_, QStringLiteral("B0"), QString(), QStringLiteral("전체보기"));
+}
+
+hv::Grid& SalesSummaryWindow::grid(int tab) const
+{
+    return *flex_[static_cast<size_t>(tab)]->grid();
+}
+
+SummaryTab SalesSummaryWindow::currentTab() const
+{
+    return static_cast<SummaryTab>(tabs_->currentIndex());
+}
+
+void SalesSummaryWindow::setCurrentMonth()
+{
+    const QDate today = hv::clock::today();
+    date_[0]->setDate(QDate(today.year(), today.month(), 1));
+    date_[1]->setDate(today);
+}
+
+SummaryFilter SalesSummaryWindow::filter() const
+{
+    SummaryFilter f;
+    f.kind = rPEGU;
+    f.from = date_[0]->date().toString(QStringLiteral("yyyy-MM-dd"));
+    f.to = date_[1]->date().toString(QStringLiteral("yyyy-MM-dd"));
+    // Nothing chosen (a code book without classes) shows every class, as "전체보기" does.
+    f.classCode = itemCode(combo_->currentText());
+    f.className = f.classCode.isEmpty() ? QString() : itemName(combo_->currentText());
+    f.withTax = tax_->isChecked();
+    return f;
+}
+
+void SalesSummaryWindow::view()
+{
+    viewWith(filter());
+}
+
+void SalesSummaryWindow::viewWith(const SummaryFilter& f)
+{
+    const SummaryTab tab = currentTab();
+    Shown& shown = shown_[static_cast<size_t>(tab)];
+    const ReportGrid rows = summaryGrid(tab, f);
+    shown.viewed = true;
+    shown.filter = f;
+    shown.error = rows.error;
+    shown.failed = !fillReportGrid(grid(static_cast<int>(tab)), rows, this);
+    timer_->stop();
+    if (shown.failed) {
+        msg_->clear();
+        return;
+    }
+    msg_->setText(QString::number(rows.dataRows) + QStringLiteral(" 개의 자료를 찾았습니다."));
+    if (tab == SummaryTab::ByStaff || tab == SummaryTab::ByDay)
+        timer_->start(5000);
+}
+
+void SalesSummaryWindow::print()
+{
+    const SummaryTab tab = currentTab();
+    const Shown& shown = shown_[static_cast<size_t>(tab)];
+    if (shown.viewed && shown.failed) {
+        hv::MessageService::show(readFailedText(shown.error), preview::kPrintInfoTitle, hv::MsgIcon::Critical,
+                                 hv::MsgButtons::Ok, this);
+        return;
+    }
+    preview::ReportViewer::showPrint(summaryPrint(tab, shown.viewed ? shown.filter : filter(), windowTitle()), this);
+}
+
+int SalesSummaryWindow::customerColumn(SummaryTab tab) const
+{
+    switch (tab) {
+    case SummaryTab::ByClassCustomer: return 2;
+    case SummaryTab::ByCustomerClass:
+    case SummaryTab::ByCustomerProduct: return 1;
+    default: return -1;
+    }
+}
+
+bool SalesSummaryWindow::openCustomerBox(int row, int col)
+{
+    const SummaryTab tab = currentTab();
+    if (col < 0 || col != customerColumn(tab))
+        return false;
+    hv::GridView* view = flex_[static_cast<size_t>(tab)];
+    hv::Grid& g = *view->grid();
+    g.setCurrent(qBound(0, row, g.rows() - 1), col);
+    QRect cell = view->visualRect(view->model()->index(qBound(0, row, g.rows() - 1), col));
+    if (!cell.isValid())
+        cell = QRect(0, 0, view->columnWidth(col), 20);
+    const QPoint at = view->viewport()->mapTo(this, cell.topLeft());
+    search_->setGeometry(at.x(), at.y(), cell.width(), 20);
+    search_->clear();
+    search_->show();
+    search_->raise();
+    search_->setFocus();
+    return true;
+}
+
+void SalesSummaryWindow::applyCustomerText(const QString& text)
+{
+    SummaryFilter f = filter();
+    f.customerText = text;
+    search_->hide();
+    viewWith(f);
+    flex_[static_cast<size_t>(currentTab())]->setFocus();
+}
+
+bool SalesSummaryWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == search_) {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                applyCustomerText(search_->text());
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            search_->hide();
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        hv::GridView* view = flex_[static_cast<size_t>(currentTab())];
+        if (watched == view->viewport()) {
+            const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
+            const int col = view->columnAt(pos.x());
+            const int row = view->rowAt(pos.y());
+            if (openCustomerBox(row < 0 ? 0 : row, col))
+                return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace analysis

@@ -1,0 +1,266 @@
+#include "receivables/ui/LedgerWindow.h"
+
+#include "data/Clock.h"
+#include "data/Session.h"
+#include "lookup/ui/CustomerPicker.h"
+#include "lookup/ui/TextSearch.h"
+#include "platform/Grid.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/MessageService.h"
+#include "preview/ui/FrmPreview.h"
+#include "receivables/CustomerLedger.h"
+#include "receivables/LedgerCustomer.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/ButtonRow.h"
+#include "widgets/ColorNumber.h"
+#include "widgets/FormInit.h"
+#include "widgets/GridColumns.h"
+#include "widgets/GridExport.h"
+#include "widgets/GridFill.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace receivables {
+
+namespace {
+
+QLabel* valueLabel(QWidget* parent)
+{
+    auto* l = new QLabel(parent);
+    l->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
+    l->setMinimumWidth(160);
+    return l;
+}
+
+}  // namespace
+
+LedgerWindow::LedgerWindow(const QString& objectName, const std::vector<LedgerColumn>& columns, QWidget* parent)
+    : QWidget(parent)
+    , key_(objectName)
+{
+    setObjectName(objectName);
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* root = new QVBoxLayout(this);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("일  자"), this));
+    from_ = hv::periodPicker(this);
+    to_ = hv::periodPicker(this);
+    top->addWidget(from_);
+    top->addWidget(new QLabel(QStringLiteral("-"), this));
+    top->addWidget(to_);
+    top->addWidget(new QLabel(QStringLiteral("거래처"), this));
+    box_ = new QLineEdit(this);
+    box_->setObjectName(QStringLiteral("txBox"));
+    box_->setMaxLength(32);
+    box_->setMinimumWidth(220);
+    box_->installEventFilter(this);
+    top->addWidget(box_);
+    auto* pick = new QPushButton(QStringLiteral("..."), this);
+    pick->setObjectName(QStringLiteral("Command2"));
+    pick->setFixedWidth(28);
+    connect(pick, &QPushButton::clicked, this, &LedgerWindow::pickCustomer);
+    top->addWidget(pick);
+    top->addStretch(1);
+    balanceCaption_ = new QLabel(this);
+    balanceCaption_->setMinimumWidth(80);
+    top->addWidget(balanceCaption_);
+    balance_ = new QLabel(this);
+    balance_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    balance_->setMinimumWidth(200);
+    balance_->setStyleSheet(QStringLiteral("color: red; font-size: 18pt; font-weight: bold;"));
+    top->addWidget(balance_);
+    const char* caps[] = {"보기", "닫기", "인쇄"};
+    hv::addButtons(top, this, cmd_, caps, {0, 2, 1});
+    connect(cmd_[0], &QPushButton::clicked, this, [this] {
+        BusyCursor busy;
+        build();
+    });
+    connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
+    connect(cmd_[2], &QPushButton::clicked, this, [this] {
+        BusyCursor busy;
+        print();
+    });
+    root->addLayout(top);
+
+    auto* block = new QGridLayout;
+    name_ = valueLabel(this);
+    ceo_ = valueLabel(this);
+    phone_ = valueLabel(this);
+    fax_ = valueLabel(this);
+    address_ = valueLabel(this);
+    block->addWidget(new QLabel(QStringLiteral("거래처"), this), 0, 0);
+    block->addWidget(name_, 0, 1);
+    block->addWidget(new QLabel(QStringLiteral("대  표"), this), 0, 2);
+    block->addWidget(ceo_, 0, 3);
+    block->addWidget(new QLabel(QStringLiteral("전  화"), this), 0, 4);
+    block->addWidget(phone_, 0, 5);
+    block->addWidget(new QLabel(QStringLiteral("팩  스"), this), 0, 6);
+    block->addWidget(fax_, 0, 7);
+    block->addWidget(new QLabel(QStringLiteral("주  소"), this), 1, 0);
+    block->addWidget(address_, 1, 1, 1, 7);
+    block->setColumnStretch(8, 1);
+    root->addLayout(block);
+
+    flex_ = new hv::GridView(this);
+    std::vector<GridColumn> cols;
+    for (const LedgerColumn& c : columns)
+        cols.push_back({c.caption, c.width, c.align});
+    SetGridColumns(grid(), cols);
+    FORMAT_GRID_BY_CAPTIONS(grid());
+    ExportOnF12(flex_);
+    root->addWidget(flex_, 1);
+
+    FORM_INIT(this, 2);
+}
+
+hv::Grid& LedgerWindow::grid() const
+{
+    return *flex_->grid();
+}
+
+void LedgerWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!loaded_) {
+        loaded_ = true;
+        load();
+    }
+    if (!box_->text().trimmed().isEmpty())
+        cmd_[0]->setFocus();
+}
+
+void LedgerWindow::load()
+{
+    const QDate today = hv::clock::today();
+    // A date, or a month "YYYY-MM" meaning its first day.
+    QDate start = QDate::fromString(rDATEMM.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (!start.isValid())
+        start = QDate::fromString(rDATEMM.left(7), QStringLiteral("yyyy-MM"));
+    from_->setDate(start.isValid() ? start : QDate(today.year(), today.month(), 1));
+    to_->setDate(today);
+    box_->setText(rCTCODE);
+    if (!box_->text().trimmed().isEmpty())
+        showCustomer(LedgerCustomer::codeOf(box_->text()));
+    balance_->clear();
+    balanceCaption_->setText(balanceText());
+    setWindowTitle(caption());
+}
+
+void LedgerWindow::handOver(const QString& dateMM, const QString& peGu, const QString& ctCode)
+{
+    rDATEMM = dateMM;
+    rPEGU = peGu;
+    rCTCODE = ctCode;
+    if (!loaded_)
+        return;  // the first show reads them
+    // The customer block of another customer must not keep the last one's lines.
+    for (QLabel* l : {name_, ceo_, phone_, fax_, address_})
+        l->clear();
+    load();
+    if (built_)
+        build();
+}
+
+void LedgerWindow::showCustomer(const QString& code)
+{
+    const LedgerCustomer c = LedgerCustomer::load(code);
+    if (!c.found)
+        return;
+    name_->setText(c.name);
+    ceo_->setText(c.ceo);
+    phone_->setText(c.phone);
+    fax_->setText(c.fax);
+    address_->setText(c.address);
+}
+
+void LedgerWindow::build()
+{
+    hv::Grid& g = grid();
+    g.clearData();
+    const LedgerView view = read(LedgerCustomer::codeOf(box_->text()), hv::periodText(from_), hv::periodText(to_));
+    const QColor total = colorFromNumber(hv::session().gTotalRowColor);
+    for (const LedgerRow& r : view.rows) {
+        g.addRow(std::vector<QString>(r.cells.begin(), r.cells.end()));
+        if (r.isTotal() && total.isValid())
+            g.setRowBackColor(g.rows() - 1, total);
+    }
+    built_ = true;
+    if (!view.ok) {
+        hv::MessageService::show(view.error, QStringLiteral("오류확인"), hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
+        return;
+    }
+    balance_->setText(view.closing.format(hv::session().gAmtFormat));
+}
+
+QStringList LedgerWindow::previewHead() const
+{
+    LedgerHeadInput in;
+    in.caption = windowTitle();
+    in.key = key_;
+    in.from = hv::periodText(from_);
+    in.to = hv::periodText(to_);
+    in.name = name_->text();
+    in.ceo = ceo_->text();
+    in.phone = phone_->text();
+    in.fax = fax_->text();
+    in.address = address_->text();
+    in.balanceCaption = balanceCaption_->text();
+    in.balance = balance_->text();
+    return LedgerPreviewHead(in);
+}
+
+void LedgerWindow::print()
+{
+    auto* preview = new preview::FrmPreview;
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    preview->P_ORIENT = 2;
+    preview->P_OPT = 0;
+    preview->previewPrint(previewHead(), grid());
+    preview->show();
+}
+
+void LedgerWindow::pickCustomer()
+{
+    lookup::PickCustomerCodeAndName(box_, this);
+    if (!box_->text().trimmed().isEmpty())
+        showCustomer(LedgerCustomer::codeOf(box_->text()));
+}
+
+void LedgerWindow::searchCustomer()
+{
+    if (box_->text().trimmed().isEmpty())
+        return;
+    if (!lookup::HELP_CT_SEARCH(box_)) {
+        box_->setFocus();
+        focusNextChild();
+        return;
+    }
+    showCustomer(LedgerCustomer::codeOf(box_->text()));
+    cmd_[0]->setFocus();
+}
+
+bool LedgerWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == box_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_F1) {
+            pickCustomer();
+            return true;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            searchCustomer();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace receivables

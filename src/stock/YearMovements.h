@@ -1,0 +1,46 @@
+#pragma once
+// The stock movements that make up the stock at the end of a date, for the reports that look
+// back to a date: the opening stock of the date's own year (the latest opening-stock year not
+// after the date) and every movement of IV from that year's first day through the date. For a
+// date of the latest opening year these are the rows of the view IVD up to the date; for an
+// earlier date they are that year's own, which IVD no longer holds.
+//
+// Sums are taken in whole units (ExactSum), so that REAL artefacts of the stored quantities
+// never reach a figure: 0.1 + 0.2 sums to 0.3.
+#include "data/Sql.h"
+#include "platform/Decimal.h"
+
+#include <QString>
+
+namespace stock {
+
+struct YearMovements {
+    QString baseYear;  // the opening-stock year the figures start from
+    // The rows, columns M_PR (product), M_DEPOT, M_GU (voucher kind; "00" opening stock),
+    // M_DATE ("YYYY-MM-DD"; "0000-00-00" opening stock), M_IN, M_OUT (quantities), M_IO ("1"
+    // a receipt of IV) and M_INAMT (the received amount; quantity times unit price for the
+    // opening stock). Only the depot's rows when a depot was given.
+    Sql rows;
+};
+
+// The rows that count toward the stock at the end of `date` ("YYYY-MM-DD"), in `depot` ("" all).
+// False, with the reason, when the opening-stock year cannot be read.
+bool MovementsThrough(const QString& date, const QString& depot, YearMovements* out, QString* error);
+
+// SUM of a numeric SQL expression (of the program's own columns) as an integer count of
+// 10^-scale units; ExactSumValue reads it back.
+QString ExactSum(const QString& expression, int scale);
+hv::Decimal ExactSumValue(const QString& text, int scale);
+
+// The scales of the sums: quantities to 10^-6, amounts to 10^-4.
+constexpr int kQtyScale = 6;
+constexpr int kAmtScale = 4;
+
+// The condition that leaves out the products marked "X" in PR_VM (a product without a mark is
+// listed), on the product table named `pr`.
+QString ListedProduct(const QString& pr);
+
+// The class name of a class combo item (the text before its Tab, trimmed); "전체보기" as it is.
+QString ClassNameOfItem(const QString& itemText);
+
+}  // namespace stock

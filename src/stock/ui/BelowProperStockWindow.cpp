@@ -1,0 +1,73 @@
+#include "stock/ui/BelowProperStockWindow.h"
+
+#include "platform/Grid.h"
+#include "platform/ui/GridView.h"
+#include "preview/ui/ReportViewer.h"
+#include "stock/BelowProperStock.h"
+#include "stock/ui/StockOpeners.h"
+#include "widgets/BusyCursor.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace stock {
+
+namespace {
+
+using A = hv::GridAlign;
+const std::vector<GridColumn> kColumns = {
+    {"품목코드", 1425, A::Center}, {"품목명칭", 2025, A::Left},  {"규격", 2520, A::Left},
+    {"재고량", 1320, A::Right},    {"단위", 900, A::Center},     {"적정재고", 1320, A::Right},
+    {"부족재고", 1320, A::Right},  {"주발주처", 2790, A::Left},  {"비고", 900, A::General}};
+
+}  // namespace
+
+BelowProperStockWindow::BelowProperStockWindow(QWidget* parent)
+    : StockListWindow(QStringLiteral("FRM_IV_02"), QStringLiteral("부족 재고 관리"), ShortageRemarkItems(), parent)
+{
+    finishFrame({"보기", "닫기", "인쇄"}, kColumns);
+    connect(Command1(2), &QPushButton::clicked, this, &BelowProperStockWindow::print);
+    connect(FLEX(), &hv::GridView::cellDoubleClicked, this, [this](int row, int) { openLedger(row); });
+}
+
+void BelowProperStockWindow::list(const HeaderFilter& header)
+{
+    LBL_MSG()->clear();
+    const ShortageList l =
+        ReadBelowProperStock(Combo1(0)->currentText(), Combo1(1)->currentText(), remarkItem(), header);
+    setRemarkHeading(l.remarkHeading);
+    if (!l.ok) {
+        showFailure(l.error);
+        return;
+    }
+    std::vector<std::vector<QString>> cells;
+    for (const ShortageRow& r : l.rows)
+        cells.push_back({r.code, r.name, r.standard, r.qty.toText(), r.unit, r.proper.toText(), r.shortage.toText(),
+                         r.supplierText(), r.remark});
+    showRows(cells, {}, static_cast<int>(l.rows.size()));
+}
+
+void BelowProperStockWindow::print()
+{
+    BusyCursor busy;
+    const int item = remarkItem();
+    if (item >= 0)
+        setRemarkHeading(ShortageRemarkItems()[item].heading());
+    preview::ReportViewer::showPrint(BelowProperStockPrint(Combo1(0)->currentText(), Combo1(1)->currentText(), item),
+                                     this);
+}
+
+void BelowProperStockWindow::openLedger(int row)
+{
+    if (row < 1 || row >= grid().rows())
+        return;
+    const QString code = grid().text(row, 0).trimmed();
+    const auto& open = stockOpeners().productLedger;
+    if (code.isEmpty() || !open)
+        return;
+    // The depot of the combo, not of the row: with "전체보기" the ledger shows every depot.
+    open(LedgerHandOver{code, Combo1(1)->currentText(), QString(), QString()});
+}
+
+}  // namespace stock

@@ -1,0 +1,93 @@
+#pragma once
+// The product ledger "REP_PR_01" ("품목별 원장"): one shared MDI child. Its first activation
+// applies the hand-over of the opener (rPRCODE and the rest; nothing when rPRCODE is empty) and
+// lists; later activations leave the window as it is. A double-click on a movement row opens its
+// voucher modally; "인쇄" hands the grid to the print preview under the report key "REP_PR_01".
+// The ledger's rows come from stock/ProductLedger.h; the window binds widgets only.
+#include "stock/ProductLedger.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <vector>
+
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace hv {
+class Grid;
+class GridView;
+}  // namespace hv
+
+namespace stock {
+
+class ProductLedgerWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ProductLedgerWindow(QWidget* parent = nullptr);
+
+    // The hand-over, read on the first activation only.
+    QString rPRCODE;   // product code; "" nothing is filled in or listed
+    QString rCTCODE;   // depot ("code name" or a code); blank keeps "전체보기"
+    QString rEDCODE;   // end date "YYYY-MM-DD"; "" this month up to today
+    QString rEDCODE1;  // start date; blank the first day of the end date's month
+
+    // Opens the voucher of a drill-down (modal). The default opens the trade voucher window or the
+    // stock-move window; tests put in their own (an empty one puts the default back).
+    using VoucherOpener = std::function<void(const DrillTarget& target, QWidget* parent)>;
+    static void setVoucherOpener(VoucherOpener opener);
+    // Shows the print preview of a header and a grid; the default (also after an empty one) opens
+    // a new preview window.
+    using PreviewShower = std::function<void(const QStringList& head, const hv::Grid& grid)>;
+    static void setPreviewShower(PreviewShower shower);
+
+    QLabel* Label2(int i) const { return labels_.at(static_cast<size_t>(i)); }
+    QDateEdit* RDATE(int i) const { return dates_.at(static_cast<size_t>(i)); }
+    QLineEdit* txBox() const { return box_; }
+    QComboBox* Combo1() const { return depots_; }
+    QPushButton* Command1(int i) const { return buttons_.at(static_cast<size_t>(i)); }
+    QPushButton* Command2() const { return lookup_; }
+    hv::GridView* FLEX() const { return flex_; }
+    hv::Grid& grid() const;
+
+    // The actions of the controls, as their events run them.
+    void listLedger();
+    void printLedger();
+    void drillDown(int row);
+    void searchProduct();
+    void setCurrentMonth();
+    // Applies the hand-over and lists, the first time only.
+    void firstActivation();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void pickProduct();
+    void selectDepot(const QString& handedOver);
+    void layOut();
+
+    std::vector<QLabel*> labels_;
+    std::array<QDateEdit*, 2> dates_{};
+    QLineEdit* box_ = nullptr;
+    QPushButton* lookup_ = nullptr;
+    QComboBox* depots_ = nullptr;
+    QFrame* buttonPanel_ = nullptr;
+    std::vector<QPushButton*> buttons_;
+    hv::GridView* flex_ = nullptr;
+    bool placed_ = false;
+    bool activated_ = false;
+};
+// Its form name, kept so that a search for it lands here.
+using RepPr01 = ProductLedgerWindow;
+
+}  // namespace stock

@@ -1,0 +1,150 @@
+#include "stock/ui/StockAtDateWindow.h"
+
+#include "data/Clock.h"
+#include "data/Session.h"
+#include "platform/Grid.h"
+#include "platform/ui/GridView.h"
+#include "preview/ui/ReportViewer.h"
+#include "stock/ComboCodes.h"
+#include "stock/ui/StockGridParts.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/ButtonRow.h"
+#include "widgets/FormInit.h"
+#include "widgets/GridColumns.h"
+#include "widgets/GridFill.h"
+#include "widgets/StatusTimer.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace stock {
+
+namespace {
+
+using A = hv::GridAlign;
+const std::vector<GridColumn> kColumns = {{"품목코드", 1545, A::Center}, {"관리번호", 2025, A::Left},
+                                          {"파트번호", 2070, A::Left},  {"품명", 2895, A::Left},
+                                          {"규격", 1800, A::Left},      {"단위", 855, A::Center},
+                                          {"재고량", 1545, A::Right},   {"비고", 900, A::Right}};
+enum Col { CCode = 0, CRemark = 7 };
+
+}  // namespace
+
+StockAtDateWindow::StockAtDateWindow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FRM_IV_05"));
+    setWindowTitle(QStringLiteral("기준일자 재고현황"));
+    auto* root = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    // Each label sets the date to today.
+    const char* labels[] = {"품목분류", "하치장", "일자"};
+    QPushButton* labelButtons[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        labelButtons[i] = new QPushButton(QString::fromUtf8(labels[i]), this);
+        labelButtons[i]->setFlat(true);
+        connect(labelButtons[i], &QPushButton::clicked, this, &StockAtDateWindow::setToday);
+    }
+    date_ = new QDateEdit(this);
+    date_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    date_->setCalendarPopup(true);
+    top->addWidget(labelButtons[2]);
+    top->addWidget(date_);
+    for (int i = 0; i < 2; ++i) {
+        combos_[i] = new QComboBox(this);
+        combos_[i]->setMinimumWidth(200);
+        top->addWidget(labelButtons[i]);
+        top->addWidget(combos_[i]);
+    }
+    top->addStretch();
+    const char* caps[] = {"보기", "닫기", "인쇄"};
+    hv::addButtons(top, this, cmd_, caps, {0, 2, 1});
+    connect(cmd_[0], &QPushButton::clicked, this, &StockAtDateWindow::showList);
+    connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
+    connect(cmd_[2], &QPushButton::clicked, this, &StockAtDateWindow::printList);
+    root->addLayout(top);
+
+    flex_ = new hv::GridView(this);
+    SetGridColumns(grid(), kColumns);
+    InstallStockGridKeys(flex_, CCode);
+    connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { openLedger(row); });
+    root->addWidget(flex_, 1);
+
+    status_ = new QLabel(this);
+    value_ = new QLabel(this);
+    value_->setMinimumWidth(160);
+    value_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    remark_ = AddRemarkLine(root, status_, {new QLabel(QStringLiteral("재고금액"), this), value_}, DateRemarkItems());
+    clearStatus_ = hv::clearingTimer(status_, this);
+
+    FORM_INIT(this, 2);
+    setToday();
+    FillFilterCombos(combos_[0], combos_[1]);
+}
+
+hv::Grid& StockAtDateWindow::grid() const
+{
+    return *flex_->grid();
+}
+
+void StockAtDateWindow::setToday()
+{
+    date_->setDate(hv::clock::today());
+}
+
+DateStockFilter StockAtDateWindow::filter() const
+{
+    DateStockFilter f;
+    f.date = date_->date().toString(QStringLiteral("yyyy-MM-dd"));
+    f.klass = ClassOfItem(combos_[0]->currentText());
+    f.depot = DepotOfItem(combos_[1]->currentText());
+    f.remark = remark_->currentIndex();
+    return f;
+}
+
+void StockAtDateWindow::showList()
+{
+    BusyCursor busy;
+    status_->clear();
+    value_->clear();
+    const DateStockFilter f = filter();
+    if (const RemarkItem* item = RemarkItemAt(DateRemarkItems(), f.remark))
+        grid().setText(0, CRemark, RemarkCaption(*item));
+    DateStock stock;
+    QString error;
+    const bool ok = DateStockRows(f, &stock, &error);
+    hv::Grid& g = grid();
+    g.setRedraw(false);
+    g.clearData();
+    for (const DateStockRow& r : stock.rows)
+        g.addRow({r.code, r.bcode, r.ptno, r.name, r.spec, r.unit, r.qty.toText(), r.remark});
+    FORMAT_GRID_BY_CAPTIONS(g);
+    g.setRedraw(true);
+    status_->setText(FoundRowsText(static_cast<int>(stock.rows.size())));
+    clearStatus_->start(5000);
+    if (stock.total)
+        value_->setText(stock.total->format(QStringLiteral("#,###")));
+    if (!ok)
+        ShowReadError(error, this);
+}
+
+void StockAtDateWindow::printList()
+{
+    BusyCursor busy;
+    preview::ReportViewer::showPrint(
+        DateStockPrint(filter(), windowTitle(), combos_[0]->currentText(), combos_[1]->currentText()), this);
+}
+
+void StockAtDateWindow::openLedger(int row)
+{
+    LedgerHandOver handOver;
+    handOver.rCTCODE = DepotOfItem(combos_[1]->currentText()).isEmpty() ? QString() : combos_[1]->currentText();
+    handOver.rEDCODE = filter().date;
+    OpenProductLedger(grid(), row, CCode, handOver);
+}
+
+}  // namespace stock

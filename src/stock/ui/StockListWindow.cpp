@@ -1,0 +1,190 @@
+#include "stock/ui/StockListWindow.h"
+
+#include "data/Session.h"
+#include "lookup/ui/CodeCombos.h"
+#include "platform/Grid.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/MessageService.h"
+#include "stock/ComboCodes.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/ColorNumber.h"
+#include "widgets/FormInit.h"
+#include "widgets/GridExport.h"
+#include "widgets/GridFill.h"
+#include "widgets/StatusTimer.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace stock {
+
+namespace {
+
+constexpr int kStatusMs = 5000;
+
+int px(int twips) { return twips / 15; }
+
+}  // namespace
+
+StockListWindow::StockListWindow(const QString& name, const QString& caption, const std::vector<RemarkItem>& remarks,
+                                 QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* root = new QVBoxLayout(this);
+    top_ = new QHBoxLayout;
+    const char* const labels[] = {"품목분류", "하치장"};
+    for (int i = 0; i < 2; ++i) {
+        combo_[i] = new QComboBox(this);
+        combo_[i]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
+        combo_[i]->setMinimumWidth(px(2500));
+        top_->addWidget(new QLabel(QString::fromUtf8(labels[i]), this));
+        top_->addWidget(combo_[i]);
+    }
+    root->addLayout(top_);
+
+    vornList_ = new QComboBox(this);
+    vornList_->setObjectName(QStringLiteral("VornList"));
+    for (const RemarkItem& item : remarks)
+        vornList_->addItem(item.text());
+    vornList_->setCurrentIndex(-1);
+    vornLabel_ = new QLabel(QStringLiteral("비고정의"), this);
+    vornLabel_->setObjectName(QStringLiteral("VornLabel"));
+}
+
+void StockListWindow::finishFrame(const std::vector<const char*>& captions, const std::vector<GridColumn>& columns)
+{
+    top_->addStretch();
+    for (size_t i = 0; i < captions.size(); ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(captions[i]), this);
+        b->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        cmd_.push_back(b);
+        top_->addWidget(b);
+    }
+    connect(cmd_[0], &QPushButton::clicked, this, [this] {
+        BusyCursor busy;
+        list({});
+    });
+    connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
+
+    flex_ = new hv::GridView(this);
+    flex_->setObjectName(QStringLiteral("FLEX"));
+    SetGridColumns(grid(), columns);
+    FORMAT_GRID_BY_CAPTIONS(grid());
+    ExportOnF12(flex_);
+    flex_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(flex_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        const QModelIndex idx = flex_->indexAt(pos);
+        if (idx.isValid() && idx.row() > 0) {
+            grid().setCurrent(idx.row(), idx.column());
+            openHeaderFilter(idx.column());
+        }
+    });
+    static_cast<QVBoxLayout*>(layout())->addWidget(flex_, 1);
+
+    serchWhere_ = new QLineEdit(flex_->viewport());
+    serchWhere_->setObjectName(QStringLiteral("SerchWhere"));
+    serchWhere_->hide();
+    serchWhere_->installEventFilter(this);
+    connect(serchWhere_, &QLineEdit::returnPressed, this, &StockListWindow::runHeaderFilter);
+
+    auto* bottom = new QHBoxLayout;
+    msg_ = new QLabel(this);
+    msg_->setObjectName(QStringLiteral("LBL_MSG"));
+    bottom->addWidget(msg_, 1);
+    bottom->addWidget(vornLabel_);
+    bottom->addWidget(vornList_);
+    static_cast<QVBoxLayout*>(layout())->addLayout(bottom);
+    timer_ = hv::clearingTimer(msg_, this);
+
+    FORM_INIT(this, 2);
+    lookup::GET_BASCODE_COMBO(combo_[0], QStringLiteral("B0"), QStringLiteral("BAS_CODE"), kAllItems);
+    lookup::GET_DEPOT_COMBO(combo_[1], kAllItems);
+}
+
+hv::Grid& StockListWindow::grid() const
+{
+    return *flex_->grid();
+}
+
+int StockListWindow::remarkItem() const
+{
+    return vornList_->currentIndex();
+}
+
+bool StockListWindow::openHeaderFilter(int col)
+{
+    const QString heading = grid().text(0, col);
+    if (HeaderColumnOf(heading) == HeaderColumn::None)
+        return false;
+    const int row = grid().row() > 0 ? grid().row() : 0;
+    const QRect cell = flex_->visualRect(flex_->model()->index(row, col));
+    serchWhere_->setGeometry(cell.left(), cell.top(), cell.width(), px(300));
+    serchWhere_->clear();
+    serchWhere_->setProperty("tag", heading);
+    serchWhere_->show();
+    serchWhere_->setFocus();
+    serchWhere_->selectAll();
+    return true;
+}
+
+void StockListWindow::runHeaderFilter()
+{
+    const HeaderFilter header{HeaderColumnOf(serchWhere_->property("tag").toString()), serchWhere_->text()};
+    {
+        BusyCursor busy;
+        list(header);
+    }
+    serchWhere_->hide();
+    flex_->setFocus();
+}
+
+void StockListWindow::showRows(const std::vector<std::vector<QString>>& cells, const std::vector<bool>& totals,
+                               int found)
+{
+    hv::Grid& g = grid();
+    g.setRedraw(false);
+    g.clearData();
+    const QColor total = colorFromNumber(hv::session().gTotalRowColor);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        g.addRow(cells[i]);
+        if (i < totals.size() && totals[i] && total.isValid())
+            g.setRowBackColor(g.rows() - 1, total);
+    }
+    g.setRedraw(true);
+    msg_->setText(FoundText(found));
+    timer_->start(kStatusMs);
+}
+
+void StockListWindow::showFailure(const QString& error)
+{
+    grid().clearData();
+    msg_->setText(FoundText(0));
+    timer_->start(kStatusMs);
+    hv::MessageService::show(ReadFailureNotice(error), this);
+}
+
+void StockListWindow::setRemarkHeading(const QString& heading)
+{
+    if (!heading.isEmpty())
+        grid().setText(0, grid().cols() - 1, heading);
+}
+
+bool StockListWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == serchWhere_ && event->type() == QEvent::FocusOut) {
+        serchWhere_->hide();
+        return false;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace stock

@@ -1,0 +1,83 @@
+#pragma once
+// The frame the stock lists share: the class combo Combo1(0) and the depot combo Combo1(1) (each
+// starting with "전체보기"), the buttons Command1 at the top right, the grid FLEX, the status
+// line LBL_MSG that empties 5000 ms after a list, the remark combo VornList "비고정의" on the
+// bottom line, and the header filter: the right button over a cell of "품목코드", "품목명칭" or
+// "규격" shows the box SerchWhere over it; Enter lists once more with the rows whose column
+// contains the typed text. F12 copies the grid to a spreadsheet.
+#include "stock/StockOnHand.h"
+#include "widgets/GridColumns.h"
+
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace hv {
+class Grid;
+class GridView;
+}  // namespace hv
+
+namespace stock {
+
+class StockListWindow : public QWidget {
+    Q_OBJECT
+public:
+    QComboBox* Combo1(int i) const { return combo_[i]; }
+    QComboBox* VornList() const { return vornList_; }
+    QPushButton* Command1(int i) const { return cmd_.at(static_cast<size_t>(i)); }
+    hv::GridView* FLEX() const { return flex_; }
+    hv::Grid& grid() const;
+    QLabel* LBL_MSG() const { return msg_; }
+    QLineEdit* SerchWhere() const { return serchWhere_; }
+    QTimer* Timer1() const { return timer_; }
+
+    // The header filter over the cell of the grid's current row in `col`; false (nothing shown)
+    // for a column that filters nothing.
+    bool openHeaderFilter(int col);
+    // Enter in the header filter: the list with its condition, then the box hides.
+    void runHeaderFilter();
+
+    // The list; a header filter narrows this one list only.
+    virtual void list(const HeaderFilter& header) = 0;
+
+protected:
+    StockListWindow(const QString& name, const QString& caption, const std::vector<RemarkItem>& remarks,
+                    QWidget* parent);
+    // The filter row, to which a window adds its own controls before finishFrame().
+    QHBoxLayout* filterRow() const { return top_; }
+    // Adds the buttons (captions by index, shown in that order), the grid with its columns and
+    // the bottom line; fills the combos. "닫기" (index 1) closes the window.
+    void finishFrame(const std::vector<const char*>& captions, const std::vector<GridColumn>& columns);
+
+    // The remark item chosen, -1 none.
+    int remarkItem() const;
+    // Fills the grid's data rows from `cells` (the caption rows kept), the rows marked in `totals`
+    // in the colour of total rows, and says how many rows it found.
+    void showRows(const std::vector<std::vector<QString>>& cells, const std::vector<bool>& totals, int found);
+    // A failed read: the grid keeps its caption rows, the reason is shown.
+    void showFailure(const QString& error);
+    // The heading of the last column after a list ("" keeps the one it has).
+    void setRemarkHeading(const QString& heading);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QHBoxLayout* top_ = nullptr;
+    QComboBox* combo_[2] = {};
+    QComboBox* vornList_ = nullptr;
+    QLabel* vornLabel_ = nullptr;
+    std::vector<QPushButton*> cmd_;
+    hv::GridView* flex_ = nullptr;
+    QLabel* msg_ = nullptr;
+    QLineEdit* serchWhere_ = nullptr;
+    QTimer* timer_ = nullptr;
+};
+
+}  // namespace stock
