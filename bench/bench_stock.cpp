@@ -34,8 +34,6 @@
 
 namespace {
 
-// The opening-stock year of the generated books: the movements count from its first day.
-const char* const kFirstDay = "2016-01-01";
 // The issues whose costs each repeated run finds cleared.
 const char* const kLastMonth = "2025-12-01";
 
@@ -148,14 +146,13 @@ void Stock_FifoRead100k(benchmark::State& state)
     sqlite3_open(copy().file.toUtf8().constData(), &db);
     sqlite3_exec(db, copy().pragmas.constData(), nullptr, nullptr, nullptr);
     sqlite3_stmt* s = nullptr;
-    const QByteArray text = stock::FifoMovementsQuery(true).toUtf8();
+    const QByteArray text = stock::FifoMovementsQuery().toUtf8();
     if (sqlite3_prepare_v2(db, text.constData(), -1, &s, nullptr) != SQLITE_OK) {
         state.SkipWithError(sqlite3_errmsg(db));
         sqlite3_close(db);
         return;
     }
     for (auto _ : state) {
-        sqlite3_bind_text(s, 1, kFirstDay, -1, SQLITE_STATIC);
         std::vector<QVariant> cells;
         const int rows = RawReadAll(s, &cells, cellValue);
         if (rows < 0)

@@ -1,8 +1,8 @@
 #include "stock/FifoValuation.h"
 
-#include "common/Balances.h"
 #include "common/DbRead.h"
 #include "data/Recordset.h"
+#include "data/SchemaViews.h"
 #include "data/Session.h"
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
@@ -40,7 +40,7 @@ Decimal asStored(Decimal v)
     return Decimal::fromReal(v.toDouble());
 }
 
-Sql productsQuery(const FifoChoice& choice, const QString& firstDay)
+Sql productsQuery(const FifoChoice& choice)
 {
     QString text = QStringLiteral(
         "SELECT PR.PR_CODE, PR.PR_NAME FROM PR INNER JOIN BAS ON PR.KIND_CODE = BAS.BAS_CODE WHERE PR.PR_CK = 'Y'");
@@ -53,11 +53,7 @@ Sql productsQuery(const FifoChoice& choice, const QString& firstDay)
         text += QStringLiteral(" AND PR.PR_CODE IN (SELECT DISTINCT IV_PRCODE FROM IV WHERE IV_IO = '2' "
                                "AND IV_GU IN ('13','82','33') AND SUBSTR(IV_DATE, 1, 10) BETWEEN ? AND ?");
         values << choice.from << choice.to;
-        if (!firstDay.isEmpty()) {
-            text += QStringLiteral(" AND IV_DATE >= ?");
-            values << firstDay;
-        }
-        text += QLatin1Char(')');
+        text += QStringLiteral(" AND ") + SchemaViews::countedMovements(QStringLiteral("IV_DATE")) + QLatin1Char(')');
     }
     text += QStringLiteral(" ORDER BY PR.PR_NAME, PR.PR_CODE");
     return Sql(text, values);
@@ -115,7 +111,7 @@ private:
 
 }  // namespace
 
-QString FifoMovementsQuery(bool fromFirstDay)
+QString FifoMovementsQuery()
 {
     // One pass over the movements gives both the layers and the issues; the order within a day
     // is the voucher's and its line's, so that a run repeated on unchanged data gives the same
@@ -123,9 +119,8 @@ QString FifoMovementsQuery(bool fromFirstDay)
     return QStringLiteral(
                "SELECT rowid, IV_PRCODE, IV_IO, CASE WHEN IV_IO = '1' THEN IV_INQTY ELSE IV_OTQTY END, IV_INUP, "
                "IV_SLQTY, IV_SLUP, IV_SLAMT FROM IV "
-               "WHERE ((IV_IO = '1' AND IV_GU IN ('23','82','33')) OR (IV_IO = '2' AND IV_GU IN ('13','82','33')))") +
-           (fromFirstDay ? QStringLiteral(" AND IV_DATE >= ?") : QString()) +
-           QStringLiteral(" ORDER BY IV_DATE, PE_ID, PS_NO, IV_HCTCODE");
+               "WHERE ((IV_IO = '1' AND IV_GU IN ('23','82','33')) OR (IV_IO = '2' AND IV_GU IN ('13','82','33'))) AND ") +
+           SchemaViews::countedMovements(QStringLiteral("IV_DATE")) + QStringLiteral(" ORDER BY IV_DATE, PE_ID, PS_NO, IV_HCTCODE");
 }
 
 FifoOutcome RunFifoValuation(const FifoChoice& choice, const FifoProgress& progress)
@@ -136,17 +131,7 @@ FifoOutcome RunFifoValuation(const FifoChoice& choice, const FifoProgress& progr
         out.readError = QStringLiteral("데이터베이스가 열려 있지 않습니다.");
         return out;
     }
-    // The latest opening-stock year: its opening rows are the first layers, and the movements
-    // count from its first day.
-    bool yearOk = false;
-    const QString year = BIV_BASE_YEAR(QStringLiteral("9999-12-31"), &yearOk);
-    if (!yearOk) {
-        out.readError = QStringLiteral("기초재고 연도를 읽지 못했습니다.");
-        return out;
-    }
-    const QString firstDay = year.isEmpty() ? QString() : year + QStringLiteral("-01-01");
-
-    const hv::ReadRows chosen = hv::readRows(productsQuery(choice, firstDay));
+    const hv::ReadRows chosen = hv::readRows(productsQuery(choice));
     if (!chosen.ok) {
         out.readError = chosen.error;
         return out;
@@ -167,9 +152,10 @@ FifoOutcome RunFifoValuation(const FifoChoice& choice, const FifoProgress& progr
         return it == byCode.constEnd() ? nullptr : &products[static_cast<size_t>(*it)];
     };
 
-    if (!year.isEmpty()) {
-        Recordset rs = db->GET_RS(Sql(QStringLiteral("SELECT PR_CODE, BIV_QTY, BIV_UP FROM BIV WHERE BIV_TYEAR = ? ORDER BY BIV_ID"),
-                                      {year}));
+    {
+        // The opening stock of the latest opening-stock year: the first layers.
+        Recordset rs = db->GET_RS(Sql(QStringLiteral("SELECT PR_CODE, BIV_QTY, BIV_UP FROM BIV "
+                                                     "WHERE BIV_TYEAR = (SELECT MAX(BIV_TYEAR) FROM BIV) ORDER BY BIV_ID")));
         if (!rs.isOpen()) {
             out.readError = db->Description();
             return out;
@@ -184,8 +170,7 @@ FifoOutcome RunFifoValuation(const FifoChoice& choice, const FifoProgress& progr
         }
     }
     {
-        Recordset rs = db->GET_RS(firstDay.isEmpty() ? Sql(FifoMovementsQuery(false))
-                                                     : Sql(FifoMovementsQuery(true), {firstDay}));
+        Recordset rs = db->GET_RS(Sql(FifoMovementsQuery()));
         if (!rs.isOpen()) {
             out.readError = db->Description();
             return out;

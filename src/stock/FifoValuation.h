@@ -35,7 +35,7 @@ struct FifoProgress {
 FifoOutcome RunFifoValuation(const FifoChoice& choice, const FifoProgress& progress = {});
 
 // The read of the movements the run values, as the run makes it (the measurements read the same
-// rows): receipts and issues from `firstDay` on ("" from the beginning) in the run's order.
-QString FifoMovementsQuery(bool fromFirstDay);
+// rows): the receipts and issues that count in the stock, in the run's order.
+QString FifoMovementsQuery();
 
 }  // namespace stock

@@ -151,6 +151,16 @@ TEST_F(FifoValuationTest, GroupAndPeriodChooseTheProducts)
     }
 }
 
+TEST_F(FifoValuationTest, WithoutOpeningStockEveryMovementCountsAsInTheStockViews)
+{
+    ASSERT_TRUE(db.exec("DELETE FROM BIV"));
+    session->gFirstCarryYear = QStringLiteral("2025");
+    EXPECT_EQ(stock::RunFifoValuation({}).issues, 5);
+    // The 2024 receipt of 100 at 1 is the first layer now.
+    EXPECT_EQ(cost("V02"), "2.0/1.0/2.0");
+    EXPECT_EQ(cost("V03"), "4.0/1.0/4.0");
+}
+
 TEST_F(FifoValuationTest, AFailedReadWritesNothingAndSaysWhy)
 {
     ASSERT_TRUE(db.exec("ALTER TABLE IV RENAME COLUMN IV_INUP TO IV_INUP_GONE"));
