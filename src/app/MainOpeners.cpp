@@ -38,6 +38,7 @@
 #include "receivables/ui/ReceivableStatusWindow.h"
 #include "settlement/ui/SettlementListWindow.h"
 #include "settlement/ui/SettlementReportWindow.h"
+#include "stock/ui/OpenOrdersWindow.h"
 #include "stock/ui/PriceHistoryWindow.h"
 #include "stock/ui/ProductLedgerWindow.h"
 #include "stock/ui/StockOpeners.h"
@@ -490,6 +491,15 @@ std::map<QString, MainWindow::Opener> BuiltInMainOpeners()
     openers[QStringLiteral("mnuINFO_REP1_4_1")] = [](MainWindow& main) {
         main.showSingle(QStringLiteral("REP_PE_YEAR_02"),
                         [] { return new analysis::YearTotalsWindow(analysis::YearTotalsWindow::Report::ByProduct); });
+    };
+
+    // 재고관리 > 수주대 부족재고 (hidden): a new open-orders-against-stock window each time, for the
+    // sales orders.
+    openers[QStringLiteral("mnuIV_5")] = [](MainWindow& main) {
+        auto* window = new stock::OpenOrdersWindow;
+        window->setWindowTitle(QStringLiteral("수주대 부족재고 현황"));
+        window->rPEGU = QStringLiteral("12");
+        main.showChild(window);
     };
 
     return openers;
