@@ -10,10 +10,8 @@
 #include <QVariant>
 #include <functional>
 #include <map>
+#include <sqlite3.h>
 #include <vector>
-
-struct sqlite3;
-struct sqlite3_stmt;
 
 struct CapturedStatement {
     QByteArray text;
@@ -55,3 +53,20 @@ private:
 
 // The cells read as the engine reads them.
 QString RawCellText(sqlite3_stmt* st, int column);
+
+// Steps a prepared statement to its end, keeping every cell as `cell` reads it, and resets it:
+// the rows read, or -1 when a step failed (SQLite's text then stands in the connection's error).
+template <class Cell>
+int RawReadAll(sqlite3_stmt* st, std::vector<Cell>* cells, Cell (*cell)(sqlite3_stmt*, int))
+{
+    const int cols = sqlite3_column_count(st);
+    int rows = 0;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        ++rows;
+        for (int c = 0; c < cols; ++c)
+            cells->push_back(cell(st, c));
+    }
+    sqlite3_reset(st);
+    return rc == SQLITE_DONE ? rows : -1;
+}

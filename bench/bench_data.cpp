@@ -158,19 +158,11 @@ void GetData_RawSqlite(benchmark::State& state)
         sqlite3_close(db);
         return;
     }
-    const int cols = sqlite3_column_count(s);
     for (auto _ : state) {
         std::vector<QString> cells;
-        int rows = 0;
-        int rc;
-        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-            ++rows;
-            for (int c = 0; c < cols; ++c)
-                cells.push_back(RawCellText(s, c));
-        }
-        if (rc != SQLITE_DONE)
+        const int rows = RawReadAll(s, &cells, RawCellText);
+        if (rows < 0)
             state.SkipWithError(sqlite3_errmsg(db));
-        sqlite3_reset(s);
         benchmark::DoNotOptimize(cells.data());
         state.counters["rows"] = rows;
     }

@@ -74,6 +74,8 @@ LEAN = "PostVoucher_Lean"
 LEAN_WHAT = "the lean reference (bench/lean_posting.c): the same 42 rows in 4 plain tables with 3 indexes"
 PAGES_GOAL = 110
 LEAN_GOAL = 0.3
+# The valuation against a plain read of the rows it values.
+FIFO_GOAL = 0.3
 
 
 def load(src):
@@ -135,6 +137,9 @@ WINDOW_PAIRS = [
      "raw prepared inserts of the same rows in one transaction", 0.3),
     ("Voucher list window opening a year (about twelve times a month's rows) and drawn, 100,000-voucher book",
      "Vouchers_OpenYear100k", "Vouchers_OpenMonth100k", "growth", "the same window opening one month", 3.0),
+    ("Balances by customer at a date, all 2,000 customers in one grouped read, 100,000-voucher book",
+     "Receivables_BalancesByCustomer100k", "Receivables_BalanceAtEachCustomer100k", "ratio",
+     "CT_BALANCE_AT called for each of the 2,000 customers", 5),
 ]
 
 # The analysis reports of bench_analysis, each for one year (2025): (key, what the report is).
@@ -270,6 +275,23 @@ def main():
         f"Print preview of a ledger, first page shown: {fmt(first_big)} for 10,000 rows beside {fmt(first_small)} "
         "for 100 rows (the preview keeps the drawing steps of the shown page only, so its memory does not grow "
         "with the page count; the copied cells are the rest).",
+    ]
+    # The first-in-first-out valuation beside a plain read of what it reads; stock on hand recorded.
+    lines += [
+        "",
+        "## Stock valuation and stock on hand",
+        "",
+        "| Figure | Ours | Compared with | Compared with is | Value | Goal | Met |",
+        "|---|---|---|---|---|---|---|",
+        row("First-in-first-out valuation of every product, repeated (the last month's issue costs cleared before "
+            "each run and written again), 100,000-voucher book", "Stock_FifoRun100k", "Stock_FifoRead100k", "ratio",
+            "raw SQLite reading the movements the run reads, in its order, every cell kept as the run's recordset keeps it",
+            FIFO_GOAL).replace(f">= {FIFO_GOAL} of raw", f">= {FIFO_GOAL} of the read"),
+        "",
+        f"Recorded: the first valuation of the copy, every issue's cost written, "
+        f"{fmt(times.get('Stock_FifoFirstRun100k'))}; stock on hand of every product and depot with its value "
+        f"(`IVA` joined with `PR`, `IVA_QTY` x `PR_OP0`) {fmt(times.get('Stock_OnHand10k'))} on the 10,000-voucher "
+        f"book and {fmt(times.get('Stock_OnHand100k'))} on the 100,000-voucher book.",
     ]
     notes_file = os.path.join(os.path.dirname(os.path.abspath(__file__)), "RESULTS-notes.md")
     if os.path.exists(notes_file):

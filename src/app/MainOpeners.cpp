@@ -31,6 +31,9 @@
 #include "orders/ui/OrderHistoryWindow.h"
 #include "platform/ui/MessageService.h"
 #include "printing/ui/StatementPrintDialog.h"
+#include "receivables/ui/CreditLimitsWindow.h"
+#include "receivables/ui/CustomerBalancesWindow.h"
+#include "receivables/ui/ReceivableAgingWindow.h"
 #include "receivables/ui/CustomerBillDialog.h"
 #include "receivables/ui/PaymentDueWindow.h"
 #include "receivables/ui/CombinedLedgerWindow.h"
@@ -39,6 +42,7 @@
 #include "receivables/ui/ReceivableStatusWindow.h"
 #include "settlement/ui/SettlementListWindow.h"
 #include "settlement/ui/SettlementReportWindow.h"
+#include "stock/ui/OpenOrdersWindow.h"
 #include "stock/ui/PriceHistoryWindow.h"
 #include "stock/ui/ProductLedgerWindow.h"
 #include "stock/ui/StockOpeners.h"
@@ -366,6 +370,21 @@ std::map<QString, MainWindow::Opener> BuiltInMainOpeners()
         ledger->rPEGU = QStringLiteral("13");
     };
 
+    // 영업관리 > 거래처별 잔액: a new balances window for every command, its caption the print
+    // title. 거래처/담당자별 채권연령분석 (hidden) and 채권대비 여신한도: one window each.
+    openers[QStringLiteral("mnuINFO_CTBAL")] = [](MainWindow& main) {
+        auto* balances = new receivables::CustomerBalancesWindow;
+        balances->setWindowTitle(QStringLiteral("거래처별잔액"));
+        balances->rPEGU.clear();
+        main.showChild(balances);
+    };
+    openers[QStringLiteral("mnuINFO_AGING")] = [](MainWindow& main) {
+        main.showSingle(QStringLiteral("REP_PE_54"), [] { return new receivables::ReceivableAgingWindow; });
+    };
+    openers[QStringLiteral("mnuINFO_CREDIT")] = [](MainWindow& main) {
+        main.showSingle(QStringLiteral("REP_PE_55"), [] { return new receivables::CreditLimitsWindow; });
+    };
+
     // 영업관리 > 결제예정일현황: the payment due dates, one child window.
     openers[QStringLiteral("mnuINFO_DUE")] = [](MainWindow& main) {
         main.showSingle(QStringLiteral("REP_PE_21"), [] { return new receivables::PaymentDueWindow; });
@@ -522,6 +541,15 @@ std::map<QString, MainWindow::Opener> BuiltInMainOpeners()
     openers[QStringLiteral("mnuINFO_REP1_4_1")] = [](MainWindow& main) {
         main.showSingle(QStringLiteral("REP_PE_YEAR_02"),
                         [] { return new analysis::YearTotalsWindow(analysis::YearTotalsWindow::Report::ByProduct); });
+    };
+
+    // 재고관리 > 수주대 부족재고 (hidden): a new open-orders-against-stock window each time, for the
+    // sales orders.
+    openers[QStringLiteral("mnuIV_5")] = [](MainWindow& main) {
+        auto* window = new stock::OpenOrdersWindow;
+        window->setWindowTitle(QStringLiteral("수주대 부족재고 현황"));
+        window->rPEGU = QStringLiteral("12");
+        main.showChild(window);
     };
 
     return openers;

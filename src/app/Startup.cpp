@@ -14,7 +14,6 @@
 #include "app/UpdateCheck.h"
 #include "common/Formats.h"
 #include "common/Loaders.h"
-#include "upkeep/CommandLineRun.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -77,14 +76,12 @@ MainWindow* OpenMainWindow()
     return main;
 }
 
-std::optional<int> RunUnattendedSwitches(const QStringList& arguments)
+std::optional<int> StartBeforeLogIn(const QStringList& arguments)
 {
-    const std::optional<upkeep::UnattendedRun> run = upkeep::RUN_BACKUP_CMDLINE(arguments);
-    if (!run)
-        return std::nullopt;
-    for (const hv::Notice& n : run->notices)
-        hv::MessageService::show(n);
-    return run->exitCode;
+    hv::session().gDBPath = DatabaseFolderFromCommandLine(arguments);
+    if (UPDATE_CHECK() == UpdateOutcome::Quit)
+        return 0;
+    return std::nullopt;
 }
 
 void CloseStartupResources()
@@ -98,11 +95,8 @@ int RunHalvane(QApplication& app)
     SingleInstance instance;
     if (!instance.acquire())
         return 0;
-    if (const std::optional<int> code = RunUnattendedSwitches(QCoreApplication::arguments().mid(1)))
+    if (const std::optional<int> code = StartBeforeLogIn(QCoreApplication::arguments().mid(1)))
         return *code;
-    hv::session().gDBPath = DatabaseFolderFromCommandLine(QCoreApplication::arguments().mid(1));
-    if (UPDATE_CHECK() == UpdateOutcome::Quit)
-        return 0;
     if (!RunLogin())
         return 0;  // the log-in has released gDBPro
     auto* splash = new SplashWindow(SplashSteps(), OpenMainWindow);

@@ -25,10 +25,10 @@ QTranslator* LoadQtTranslations(QCoreApplication& app);
 // by blanks, not trimmed, when that is not empty; else the settings value DBLOC/DBPath; else "".
 QString DatabaseFolderFromCommandLine(const QStringList& arguments);
 
-// The unattended runs of the command line ("-R", "-C", "-B", "-RS"; upkeep/CommandLineRun.h):
-// nothing when the line holds no switch; else the job has run, its messages have been shown, and
-// the result is the program's exit code (0 done, 1 the job failed, 2 paths missing).
-std::optional<int> RunUnattendedSwitches(const QStringList& arguments);
+// The steps before the log-in: gDBPath from the command line (DatabaseFolderFromCommandLine; the
+// line is a folder and nothing else, the upkeep program's switches run only there), then the update
+// check. The program's exit code when the check ends it, else nothing and the log-in follows.
+std::optional<int> StartBeforeLogIn(const QStringList& arguments);
 
 // The splash window's work before the main window, in order: LOAD_BAS_SETTINGS, LOAD_GRID_COLUMNS,
 // the contract-price recordset gCtpRS, the program's date formats, LOAD_OWN_COMPANY and UPGRADE_SCHEMA.
@@ -44,6 +44,5 @@ MainWindow* OpenMainWindow();
 // The confirmed exit: closes gCtpRS and releases gDBPro (which closes the connection).
 void CloseStartupResources();
 
-// The whole program after the application object exists; returns the exit code. A command line
-// with an unattended switch runs its job and ends the program before the log-in.
+// The whole program after the application object exists; returns the exit code.
 int RunHalvane(QApplication& app);

@@ -13,6 +13,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QVersionNumber>
 
@@ -53,10 +54,20 @@ std::optional<VersionRow> rowOf(const QJsonValue& v)
         return std::nullopt;
     row.version = o.value(QStringLiteral("version")).toString().trimmed();
     row.notice = o.value(QStringLiteral("notice")).toString();
+    row.download = o.value(QStringLiteral("download")).toString().trimmed();
+    row.sha256 = o.value(QStringLiteral("sha256")).toString().trimmed().toLower();
     return row;
 }
 
 }  // namespace
+
+bool VersionRow::offersDownload() const
+{
+    static const QRegularExpression hex64(QStringLiteral("^[0-9a-f]{64}$"));
+    const QUrl url(download, QUrl::StrictMode);
+    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty() &&
+           hex64.match(sha256).hasMatch();
+}
 
 std::optional<VersionRow> UpdateCheck::parse(const QByteArray& body)
 {
@@ -112,9 +123,10 @@ QString UpdateCheck::downloaderPath()
     return QDir(QCoreApplication::applicationDirPath()).filePath(file);
 }
 
-QStringList UpdateCheck::downloaderArguments()
+QStringList UpdateCheck::downloaderArguments(const VersionRow& row)
 {
-    return {QString(), QStringLiteral("Halvane.EXE")};
+    return {row.download, row.sha256, QCoreApplication::applicationFilePath(),
+            QString::number(QCoreApplication::applicationPid())};
 }
 
 void UpdateCheck::setProcessStarter(ProcessStarter s)
@@ -148,12 +160,15 @@ UpdateOutcome UpdateCheck::run(const QString& programVersion, int timeoutMs)
     const QVersionNumber ours = QVersionNumber::fromString(programVersion);
     if (theirs.isNull() || QVersionNumber::compare(theirs, ours) <= 0)
         return UpdateOutcome::Continue;
+    // Without a checksum the downloaded file could not be checked: no update is offered.
+    if (!row->offersDownload())
+        return UpdateOutcome::Continue;
     const hv::MsgAnswer answer = hv::MessageService::show(kQuestion.arg(row->version), kQuestionTitle,
                                                           hv::MsgIcon::Question, hv::MsgButtons::YesNo);
     if (answer != hv::MsgAnswer::Yes)
         return UpdateOutcome::Continue;
     // A downloader that cannot be started leaves the program running as it is.
-    if (!starter()(downloaderPath(), downloaderArguments()))
+    if (!starter()(downloaderPath(), downloaderArguments(*row)))
         return UpdateOutcome::Continue;
     return UpdateOutcome::Quit;
 }

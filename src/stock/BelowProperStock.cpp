@@ -38,13 +38,14 @@ ShortageList ReadBelowProperStock(const QString& classItem, const QString& depot
     AddHeaderCondition(c, header);
     AddClassAndDepot(c, classItem, depotItem);
     const QString remark = validItem(remarkItem) ? QString::fromLatin1(ShortageRemarkItems()[remarkItem].key) : s("''");
+    const Sql source = StockRowsSource();
     const Sql sql(s("SELECT PR.PR_CODE, PR.PR_NAME, PR.PR_STD, COALESCE(IVA.IVA_QTY, 0), PR.PR_UNT, PR.PR_MIN, "
                     "COALESCE(PR.PR_CTCODE, ''), COALESCE(CT.CT_NAME, ''), ") +
-                      remark +
-                      s(" FROM PR LEFT JOIN IVA ON PR.PR_CODE = IVA.IVA_PRCODE "
+                      remark + s(" FROM PR LEFT JOIN ") + source.text +
+                      s(" ON PR.PR_CODE = IVA.IVA_PRCODE "
                         "LEFT JOIN CT ON PR.PR_CTCODE = CT.CT_CODE ") +
                       c.where() + s("ORDER BY PR.PR_NAME, PR.PR_CODE, IVA.IVA_HCTCODE"),
-                  c.values);
+                  source.params + c.values);
     hv::ReadRows r;
     out.ok = ReadStockQuery(sql, &r, &out.error);
     for (int i = 1; i <= r.rows; ++i) {

@@ -1,5 +1,7 @@
 #include "stock/StockOnHand.h"
 
+#include "data/SchemaViews.h"
+#include "data/Session.h"
 #include "lookup/LookupQueries.h"
 #include "lookup/Prices.h"
 #include "stock/ComboCodes.h"
@@ -61,6 +63,14 @@ const std::vector<RemarkItem>& StockRemarkItems()
     return kItems;
 }
 
+Sql StockRowsSource()
+{
+    SchemaViews::IvaFilter kept;
+    kept.kept = true;
+    const Sql iva = SchemaViews::ivaSelect(false, hv::session().gQtyFormat, kept);
+    return Sql(s("(") + iva.text + s(") AS IVA"), iva.params);
+}
+
 void Conditions::add(const QString& term, const QVariant& value)
 {
     terms << term;
@@ -113,13 +123,14 @@ StockList ReadStockRows(const StockFilter& filter, int remarkItem, const HeaderF
     const QString mg = CodeOfText(filter.mgText);
     if (!mg.isEmpty() && mg != s("01"))
         c.add(s("PR.PR_MG = ?"), mg);
+    const Sql source = StockRowsSource();
     const Sql sql(s("SELECT PR.PR_CODE, PR.PR_NAME, PR.PR_STD, IVA.IVA_QTY, PR.PR_UNT, PR.PR_MIN, IVA.IVA_HCTCODE, "
                     "COALESCE(CT.CT_NAME, ''), PR.PR_OP0, ") +
-                      remarkColumn(items, remarkItem) +
-                      s(" FROM PR INNER JOIN IVA ON PR.PR_CODE = IVA.IVA_PRCODE "
+                      remarkColumn(items, remarkItem) + s(" FROM PR INNER JOIN ") + source.text +
+                      s(" ON PR.PR_CODE = IVA.IVA_PRCODE "
                         "LEFT JOIN CT ON IVA.IVA_HCTCODE = CT.CT_CODE ") +
                       c.where() + s("ORDER BY PR.PR_NAME, CT.CT_NAME, IVA.IVA_HCTCODE, PR.PR_CODE"),
-                  c.values);
+                  source.params + c.values);
     hv::ReadRows r;
     out.ok = ReadStockQuery(sql, &r, &out.error);
     for (int i = 1; i <= r.rows; ++i) {

@@ -54,6 +54,12 @@ struct StockProduct {
     QString unit;
 };
 
+// The stock rows of every product and depot, "(...) AS IVA" with its bound values, to stand
+// where a statement reads the stock view: worked out from the kept stock with the quantity
+// decimals of the settings as they are now, so that the lists answer as GET_STOCK_QTY does
+// whatever decimals the stored view was made with.
+Sql StockRowsSource();
+
 // Runs a stock query; false, with the reason in `error`, when the read fails.
 bool ReadStockQuery(const Sql& sql, hv::ReadRows* rows, QString* error);
 // The leading fields of a row of such a query.

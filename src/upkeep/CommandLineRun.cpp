@@ -52,12 +52,13 @@ std::optional<UnattendedRun> RUN_BACKUP_CMDLINE(const QStringList& arguments, co
     run.notices = outcome.notices;
     run.exitCode = outcome.ok ? kUnattendedDone : kUnattendedJobFailed;
 
-    // The program to start is simply the last token: with none given it is a path of the job,
-    // which is no ".exe" file and so is not started. It starts after a failed job too.
+    // The program to start is the last token when it comes after the job's paths: a line without
+    // one ends in a path of the job, which is never started, whatever its permissions. It starts
+    // after a failed job too, with an argument list (none), never through a shell.
     const QString program = tokens.last();
     const QFileInfo fi(program);
-    if (tokens.size() > 1 && fi.isFile() && program.endsWith(QLatin1String(".exe"))) {
-        const bool started = start ? start(program) : QProcess::startDetached(program, {});
+    if (tokens.size() > found->paths + 1 && fi.isFile() && fi.isExecutable()) {
+        const bool started = start ? start(program) : QProcess::startDetached(program, QStringList());
         if (started)
             run.started = program;
     }

@@ -36,8 +36,8 @@ using ProgramStarter = std::function<bool(const QString& program)>;
 
 // RUN_BACKUP_CMDLINE: nothing (std::nullopt) when token 0 is no switch, so the caller goes on as
 // usual (e.g. a database folder as the whole line). Otherwise runs the switch's job, then starts the
-// last token when it names an existing file ending in ".exe", and hands back the exit code and the
-// job's notices; the caller shows them and ends the program with the code.
+// last token when it follows the job's paths and names an executable file, and hands back the exit
+// code and the job's notices; the caller shows them and ends the program with the code.
 std::optional<UnattendedRun> RUN_BACKUP_CMDLINE(const QStringList& arguments,
                                                 const ProgramStarter& start = ProgramStarter());
 

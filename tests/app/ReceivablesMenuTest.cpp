@@ -73,8 +73,9 @@ TEST_F(ReceivablesMenuTest, EachItemOpensANewWindowOfItsKind)
         // A hidden action cannot be triggered: its opener is run as the item would run it.
         const MainWindow::Opener open = MainWindow::opener(QString::fromLatin1(c.item));
         ASSERT_TRUE(open) << c.item;
-        if (c.visible)
+        if (c.visible) {
             EXPECT_TRUE(a->isEnabled()) << c.item;
+        }
         for (int twice = 0; twice < 2; ++twice) {
             if (c.visible)
                 a->trigger();

@@ -58,25 +58,19 @@ TEST(StartupTest, DatabaseFolderFromCommandLine)
     hv::Settings::useFile(QString());
 }
 
-TEST(StartupTest, UnattendedSwitchRunsItsJobBeforeTheLogIn)
+TEST(StartupTest, ASwitchLineIsOnlyAFolderName)
 {
+    // The upkeep program runs the backup switches; Halvane takes its whole line as the folder.
     TestCompany company;
     ASSERT_TRUE(company.ok());
     session->gDBPro.reset();
     QTemporaryDir save;
     hv::MessageService::clearShown();
-    // A database folder is no switch: the start-up goes on.
-    EXPECT_FALSE(RunUnattendedSwitches({company.folder()}).has_value());
-    EXPECT_EQ(RunUnattendedSwitches({QStringLiteral("-b"), QStringLiteral("'") + company.file(),
-                                     QStringLiteral("'") + save.path()}),
-              std::optional<int>(0));
-    EXPECT_EQ(QDir(save.path()).entryList({QStringLiteral("*.BAK")}, QDir::Files).size(), 1);
+    const QStringList line{QStringLiteral("-b"), QStringLiteral("'") + company.file(), QStringLiteral("'") + save.path()};
+    EXPECT_EQ(StartBeforeLogIn(line), std::nullopt) << "the log-in follows";
+    EXPECT_EQ(session->gDBPath, line.join(QLatin1Char(' ')));
+    EXPECT_TRUE(QDir(save.path()).entryList(QDir::Files).isEmpty()) << "no backup ran";
     EXPECT_TRUE(hv::MessageService::shown().empty());
-    // A failed job shows its message and ends the program with a failure code.
-    EXPECT_EQ(RunUnattendedSwitches({QStringLiteral("-C"), QStringLiteral("'") + save.filePath(QStringLiteral("none"))}),
-              std::optional<int>(1));
-    EXPECT_EQ(hv::MessageService::shown().size(), 1u);
-    EXPECT_EQ(RunUnattendedSwitches({QStringLiteral("-B")}), std::optional<int>(2));
 }
 
 TEST(StartupTest, ProgramDateFormatsReplaceOnlyTheLocaleDefault)

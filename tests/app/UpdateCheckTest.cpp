@@ -4,6 +4,7 @@
 #include "app/UpdateCheck.h"
 #include "support/TestCompany.h"
 
+#include <QCoreApplication>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -88,7 +89,10 @@ protected:
     std::vector<std::pair<QString, QStringList>> started;
 };
 
-const QByteArray kNewer = R"([{"ver_id": 3, "version": "1.1.0"}, {"ver_id": 7, "version": "1.3.0"},
+const QByteArray kSha = "9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08";
+const QByteArray kNewer = R"([{"ver_id": 3, "version": "1.1.0"},
+                              {"ver_id": 7, "version": "1.3.0", "download": "https://example.invalid/Halvane",
+                               "sha256": ")" + kSha.toUpper() + R"("},
                               {"ver_id": 5, "version": "1.0.0"}])";
 
 }  // namespace
@@ -154,7 +158,33 @@ TEST_F(UpdateCheckTest, NewerVersionAsksAndAcceptStartsTheDownloader)
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0].first, UpdateCheck::downloaderPath());
     EXPECT_TRUE(started[0].first.contains(QStringLiteral("Fennet")));
-    EXPECT_EQ(started[0].second, (QStringList{QString(), QStringLiteral("Halvane.EXE")}));
+    // The download and its checksum, this very program file and this process, whose end it waits for.
+    EXPECT_EQ(started[0].second, (QStringList{QStringLiteral("https://example.invalid/Halvane"), QString::fromLatin1(kSha),
+                                              QCoreApplication::applicationFilePath(),
+                                              QString::number(QCoreApplication::applicationPid())}));
+}
+
+TEST_F(UpdateCheckTest, ANewerRowWithoutAVerifiableDownloadOffersNothing)
+{
+    const struct {
+        const char* what;
+        QByteArray fields;
+    } cases[] = {
+        {"a row of the older form", ""},
+        {"no checksum", R"(, "download": "https://example.invalid/Halvane")"},
+        {"a checksum too short", R"(, "download": "https://example.invalid/Halvane", "sha256": "9f86d0")"},
+        {"a plain HTTP download", R"(, "download": "http://example.invalid/Halvane", "sha256": ")" + kSha + "\""},
+        {"no download address", R"(, "sha256": ")" + kSha + "\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        hv::MessageService::clearShown();
+        TinyHttpServer server(R"({"ver_id": 9, "version": "2.0.0", "notice": "점검 안내")" + c.fields + "}");
+        EXPECT_EQ(check(server), UpdateOutcome::Continue);
+        ASSERT_EQ(hv::MessageService::shown().size(), 1u) << "the notice only, no question";
+        EXPECT_EQ(hv::MessageService::shown().front().title, UpdateCheck::kNoticeTitle);
+        EXPECT_TRUE(started.empty());
+    }
 }
 
 TEST_F(UpdateCheckTest, DeclineOrAFailedStartGoesOn)

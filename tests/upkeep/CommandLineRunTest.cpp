@@ -20,7 +20,10 @@ protected:
         UpkeepTest::SetUpCompany();
         writeFile(saveDir.filePath("after.exe"), "#!/bin/sh\n");
         writeFile(saveDir.filePath("AFTER.EXE"), "#!/bin/sh\n");
+        writeFile(saveDir.filePath("after"), "#!/bin/sh\n");
         writeFile(saveDir.filePath("memo.txt"), "keep me");
+        for (const char* program : {"after.exe", "AFTER.EXE", "after"})
+            QFile::setPermissions(saveDir.filePath(program), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         release();
     }
     static void writeFile(const QString& path, const QByteArray& content)
@@ -50,6 +53,7 @@ TEST_F(CommandLineRunTest, SwitchesAsATableWithTheirExitCodes)
     const QString dir = "'" + saveDir.path();
     const QString exe = "'" + saveDir.filePath("after.exe");
     const QString upperExe = "'" + saveDir.filePath("AFTER.EXE");
+    const QString program = "'" + saveDir.filePath("after");
     const QString memo = "'" + saveDir.filePath("memo.txt");
     const struct {
         const char* name;
@@ -65,7 +69,13 @@ TEST_F(CommandLineRunTest, SwitchesAsATableWithTheirExitCodes)
         {"compact with blanks round the switch", {" -C ", db}, upkeep::kUnattendedDone, ""},
         {"repair; the last token is the database", {"-R", db}, upkeep::kUnattendedDone, ""},
         {"backup, then the program", {"-B", db, dir, exe}, upkeep::kUnattendedDone, saveDir.filePath("after.exe")},
-        {"upper-case .EXE is not started", {"-B", db, dir, upperExe}, upkeep::kUnattendedDone, ""},
+        {"any executable file starts, whatever its name", {"-B", db, dir, upperExe}, upkeep::kUnattendedDone,
+         saveDir.filePath("AFTER.EXE")},
+        {"a program without an extension", {"-C", db, program}, upkeep::kUnattendedDone, saveDir.filePath("after")},
+        {"a file that is not executable is not started", {"-B", db, dir, memo}, upkeep::kUnattendedDone, ""},
+        {"a folder is not started", {"-C", db, dir}, upkeep::kUnattendedDone, ""},
+        {"the job's own path is never started, even when executable", {"-R", program}, upkeep::kUnattendedJobFailed,
+         ""},
         {"backup without its target", {"-B", db}, upkeep::kUnattendedMissingPath, ""},
         {"compact without its file", {"-C"}, upkeep::kUnattendedMissingPath, ""},
         {"restore without its paths", {"-RS"}, upkeep::kUnattendedMissingPath, ""},
@@ -98,8 +108,8 @@ TEST_F(CommandLineRunTest, SwitchesAsATableWithTheirExitCodes)
         EXPECT_EQ(readFile(saveDir.filePath("memo.txt")), "keep me");
         EXPECT_EQ(everyRow(company.file()), before);
     }
-    // The three backups that ran, none replacing another.
-    EXPECT_EQ(QDir(saveDir.path()).entryList({"*.BAK"}, QDir::Files).size(), 3);
+    // The four backups that ran, none replacing another.
+    EXPECT_EQ(QDir(saveDir.path()).entryList({"*.BAK"}, QDir::Files).size(), 4);
 
     // A file that is no database is said to be none, not to be in use.
     for (const char* sw : {"-C", "-R"}) {

@@ -1,3 +1,4 @@
+#include "receivables/ui/ReportWindowParts.h"
 #include "receivables/ui/LedgerWindow.h"
 
 #include "data/Clock.h"
@@ -192,6 +193,7 @@ void LedgerWindow::build()
         if (r.isTotal() && total.isValid())
             g.setRowBackColor(g.rows() - 1, total);
     }
+    FitColumns(g);
     built_ = true;
     if (!view.ok) {
         hv::MessageService::show(view.error, QStringLiteral("오류확인"), hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);

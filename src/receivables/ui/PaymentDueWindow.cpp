@@ -1,3 +1,4 @@
+#include "receivables/ui/ReportWindowParts.h"
 #include "receivables/ui/PaymentDueWindow.h"
 
 #include "data/Clock.h"
@@ -156,6 +157,7 @@ void PaymentDueWindow::SHOW_DUE_LIST()
         if (total.isValid())
             g.setRowBackColor(g.rows() - 1, total);
     }
+    FitColumns(g);
     g.setRedraw(true);
 }
 

@@ -1,3 +1,4 @@
+#include "receivables/ui/ReportWindowParts.h"
 #include "receivables/ui/ReceivableStatusWindow.h"
 
 #include "data/Clock.h"
@@ -161,6 +162,7 @@ void ReceivableStatusWindow::showStatus()
     const QColor total = colorFromNumber(hv::session().gTotalRowColor);
     if (view.hasTotal() && total.isValid())
         g.setRowBackColor(g.rows() - 1, total);
+    FitColumns(g);
 }
 
 void ReceivableStatusWindow::openLedger(int row)

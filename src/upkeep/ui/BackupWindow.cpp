@@ -110,7 +110,7 @@ BackupWindow::BackupWindow(const QString& dbFolder, QWidget* parent)
     setWindowTitle(QStringLiteral("Database Management"));
     setFixedSize(px(8370), px(4650));
 
-    AddHeaderStrip(this, QStringLiteral("백업"), kHeaderHeight, 390, 150);
+    label2_ = AddHeaderStrip(this, QStringLiteral("백업"), kHeaderHeight, 390, 150);
 
     ssTab1_ = new QTabWidget(this);
     ssTab1_->setObjectName(QStringLiteral("SSTab1"));
@@ -221,6 +221,17 @@ void BackupWindow::setPage(int page)
 int BackupWindow::page() const
 {
     return ssTab1_->currentIndex();
+}
+
+void BackupWindow::setTitle(const QString& title)
+{
+    label2_->setText(title);
+    label2_->adjustSize();
+}
+
+QString BackupWindow::title() const
+{
+    return label2_->text();
 }
 
 void BackupWindow::loadBackupPaths()

@@ -26,6 +26,9 @@ public:
 
     void setPage(int page);
     int page() const;
+    // The caption of the header strip (Label2), which the upkeep program sets per menu entry.
+    void setTitle(const QString& title);
+    QString title() const;
 
     // The pickers, replaceable by tests: a folder (title, start) and a file (title, filter, start);
     // each gives "" when the user cancels.
@@ -64,6 +67,7 @@ private:
     void onApplyDbFolder();
 
     QString dbFolder_;
+    QLabel* label2_ = nullptr;
     QString txtShowLocation_;
     QString txtShowLocation1_;
     QString txtSBL_;

@@ -1,0 +1,15 @@
+// The upkeep program: backup, restore, compact and repair of the company database and its folder,
+// also unattended from its command line.
+#include "dobrik/UpkeepMenuWindow.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Dobrik"));
+    dobrik::UpkeepMenuWindow window(QCoreApplication::arguments().mid(1));
+    window.show();
+    const int code = app.exec();
+    return window.unattendedExit().value_or(code);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The update downloader's window "자동업데이트" (Form1): shown, it runs the whole update once
+// (fennet/ProgramUpdate.h), shows any failure with its reason, starts the main program when its
+// file is whole and closes. The "종료" button does nothing: the window closes by itself.
+#include "fennet/ProgramUpdate.h"
+#include "fennet/UpdateRequest.h"
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+
+class QPushButton;
+
+namespace fennet {
+
+class UpdateWindow : public QDialog {
+    Q_OBJECT
+public:
+    // ownFolder: the downloader's own folder, where the program it replaces must lie.
+    UpdateWindow(UpdateRequest request, QString ownFolder, ProgramUpdate::Settings settings = {},
+                 QWidget* parent = nullptr);
+
+    // The whole run (also started once when the window is first shown).
+    void runUpdate();
+    const ProgramUpdate::Result& result() const { return result_; }
+
+    // Starts the program without waiting and without arguments; tests replace it.
+    static std::function<bool(const QString& program)> startProgram;
+
+    static const QString kFailureText;
+    static const QString kFailureTitle;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    UpdateRequest request_;
+    QString ownFolder_;
+    ProgramUpdate::Settings settings_;
+    ProgramUpdate::Result result_;
+    bool ran_ = false;
+    QPushButton* command1_ = nullptr;
+};
+
+}  // namespace fennet

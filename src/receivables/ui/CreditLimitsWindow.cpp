@@ -1,0 +1,113 @@
+#include "receivables/ui/CreditLimitsWindow.h"
+
+#include "data/Clock.h"
+#include "platform/Grid.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/MessageService.h"
+#include "receivables/BalanceFigures.h"
+#include "receivables/CreditLimits.h"
+#include "receivables/ui/ReportWindowParts.h"
+#include "receivables/ui/StaffFilterBox.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/ButtonRow.h"
+#include "widgets/FormInit.h"
+#include "widgets/GridColumns.h"
+#include "widgets/GridExport.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace receivables {
+
+namespace {
+
+using A = hv::GridAlign;
+const std::vector<GridColumn> kColumns = {{"거래처", 3240, A::Left},   {"채권잔액", 1995, A::Right},
+                                          {"여신한도", 1995, A::Right}, {"잔여한도", 1995, A::Right},
+                                          {"비고", 3900, A::Left},     {"코드", 0, A::Center}};
+
+}  // namespace
+
+CreditLimitsWindow::CreditLimitsWindow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("REP_PE_55"));
+    setWindowTitle(QStringLiteral("채권대비 여신한도"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* root = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    auto* dateLabel = new QPushButton(QStringLiteral("일자"), this);
+    dateLabel->setObjectName(QStringLiteral("Label2_1"));
+    dateLabel->setFlat(true);
+    connect(dateLabel, &QPushButton::clicked, this, &CreditLimitsWindow::setCurrentMonth);
+    date_ = new QDateEdit(this);
+    date_->setObjectName(QStringLiteral("RDATE"));
+    date_->setDisplayFormat(QStringLiteral("  yyyy - MM"));
+    date_->setMinimumWidth(120);
+    staff_ = new StaffFilterBox(this);
+    top->addWidget(dateLabel);
+    top->addWidget(date_);
+    top->addSpacing(24);
+    top->addWidget(staff_);
+    top->addStretch();
+    const char* caps[] = {"보기", "닫기", "인쇄"};
+    hv::addButtons(top, this, cmd_, caps, {0, 2, 1});
+    connect(cmd_[0], &QPushButton::clicked, this, &CreditLimitsWindow::LIST_CREDIT_LIMITS);
+    connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
+    connect(cmd_[2], &QPushButton::clicked, this, &CreditLimitsWindow::PREVIEW_CREDIT_LIMITS);
+    connect(staff_, &StaffFilterBox::finished, this, [this] { cmd_[0]->setFocus(); });
+    root->addLayout(top);
+
+    flex_ = new hv::GridView(this);
+    flex_->setObjectName(QStringLiteral("FLEX"));
+    SetGridColumns(grid(), kColumns);
+    // The balance shows as the rules write it; the limits with digit groups.
+    grid().setColFormat(CreditLimit, QStringLiteral("#,###"));
+    grid().setColFormat(CreditRemaining, QStringLiteral("#,###"));
+    ExportOnF12(flex_);
+    root->addWidget(flex_, 1);
+
+    FORM_INIT(this, 2);
+    setCurrentMonth();
+}
+
+hv::Grid& CreditLimitsWindow::grid() const
+{
+    return *flex_->grid();
+}
+
+QString CreditLimitsWindow::dateText() const
+{
+    return date_->date().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+void CreditLimitsWindow::setCurrentMonth()
+{
+    date_->setDate(hv::clock::today());
+}
+
+void CreditLimitsWindow::LIST_CREDIT_LIMITS()
+{
+    BusyCursor busy;
+    hv::Grid& g = grid();
+    g.setRedraw(false);
+    g.clearData();
+    std::vector<CreditLimitRow> rows;
+    QString error;
+    const bool read = creditLimits(dateText(), staff_->staffCode(), &rows, &error);
+    for (const CreditLimitRow& row : rows)
+        AddReportRow(g, creditLimitCells(row));
+    FitColumns(g);
+    g.setRedraw(true);
+    if (!read)
+        hv::MessageService::show(ReadFailure(error), this);
+}
+
+void CreditLimitsWindow::PREVIEW_CREDIT_LIMITS()
+{
+    BusyCursor busy;
+    ShowReportPreview(creditPreviewHead(windowTitle(), dateText(), staff_->text()), grid());
+}
+
+}  // namespace receivables

@@ -1,0 +1,141 @@
+#include "receivables/ui/ReceivableAgingWindow.h"
+
+#include "data/Clock.h"
+#include "platform/Grid.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/MessageService.h"
+#include "receivables/BalanceFigures.h"
+#include "receivables/ui/ReceivableOpeners.h"
+#include "receivables/ui/ReportWindowParts.h"
+#include "receivables/ui/StaffFilterBox.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/ButtonRow.h"
+#include "widgets/FormInit.h"
+#include "widgets/GridColumns.h"
+#include "widgets/GridExport.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace receivables {
+
+namespace {
+
+using A = hv::GridAlign;
+const std::vector<GridColumn> kColumns = {
+    {"거래처", 2325, A::Left}, {"여신한도", 1110, A::Right}, {"회전월", 645, A::Center},
+    {"현매출채권", 1275, A::Right}, {"M", 1095, A::Right}, {"M-1", 1095, A::Right}, {"M-2", 1095, A::Right},
+    {"M-3", 1095, A::Right}, {"M-4", 1095, A::Right}, {"M-5", 1095, A::Right}, {"M-6", 1095, A::Right},
+    {"210일 이상", 1095, A::Right}, {"코드", 900, A::Center}};
+
+// The open buckets' mark: light green.
+const QColor kOpenBucket(0, 255, 0);
+
+}  // namespace
+
+ReceivableAgingWindow::ReceivableAgingWindow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("REP_PE_54"));
+    setWindowTitle(QStringLiteral("거래처별 채권연령분석"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* root = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    auto* dateLabel = new QPushButton(QStringLiteral("일자"), this);
+    dateLabel->setObjectName(QStringLiteral("Label2_1"));
+    dateLabel->setFlat(true);
+    connect(dateLabel, &QPushButton::clicked, this, &ReceivableAgingWindow::setFirstOfMonth);
+    date_ = new QDateEdit(this);
+    date_->setObjectName(QStringLiteral("RDATE"));
+    date_->setDisplayFormat(QStringLiteral("  yyyy - MM"));
+    date_->setMinimumWidth(120);
+    staff_ = new StaffFilterBox(this);
+    top->addWidget(dateLabel);
+    top->addWidget(date_);
+    top->addSpacing(24);
+    top->addWidget(staff_);
+    top->addStretch();
+    const char* caps[] = {"보기", "닫기", "인쇄"};
+    hv::addButtons(top, this, cmd_, caps, {0, 2, 1});
+    connect(cmd_[0], &QPushButton::clicked, this, &ReceivableAgingWindow::FILL_AGING);
+    connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
+    connect(cmd_[2], &QPushButton::clicked, this, &ReceivableAgingWindow::PREVIEW_AGING);
+    connect(staff_, &StaffFilterBox::finished, this, [this] { cmd_[0]->setFocus(); });
+    root->addLayout(top);
+
+    flex_ = new hv::GridView(this);
+    flex_->setObjectName(QStringLiteral("FLEX"));
+    SetGridColumns(grid(), kColumns);
+    for (int c = AgingLimit; c < AgingCode; ++c)
+        grid().setColFormat(c, QStringLiteral("#,###"));
+    ExportOnF12(flex_);
+    connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { openLedger(row); });
+    root->addWidget(flex_, 1);
+
+    FORM_INIT(this, 2);
+    INIT_AGING();
+}
+
+hv::Grid& ReceivableAgingWindow::grid() const
+{
+    return *flex_->grid();
+}
+
+QString ReceivableAgingWindow::dateText() const
+{
+    return date_->date().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+void ReceivableAgingWindow::INIT_AGING()
+{
+    setFirstOfMonth();
+}
+
+void ReceivableAgingWindow::setFirstOfMonth()
+{
+    const QDate today = hv::clock::today();
+    date_->setDate(QDate(today.year(), today.month(), 1));
+}
+
+void ReceivableAgingWindow::FILL_AGING()
+{
+    BusyCursor busy;
+    hv::Grid& g = grid();
+    g.setRedraw(false);
+    g.clearData();
+    QString error;
+    if (!receivableAging(dateText(), staff_->staffCode(), &rows_, &error)) {
+        g.setRedraw(true);
+        hv::MessageService::show(ReadFailure(error), this);
+        return;
+    }
+    for (const AgingRow& row : rows_) {
+        AddReportRow(g, agingCells(row));
+        for (int b = 0; b <= row.turnover; ++b)
+            g.setCellBackColor(g.rows() - 1, AgingFirstBucket + b, kOpenBucket);
+    }
+    if (!rows_.empty())
+        AddTotalRow(g, agingTotalCells(rows_));
+    FitColumns(g);
+    g.setRedraw(true);
+}
+
+void ReceivableAgingWindow::PREVIEW_AGING()
+{
+    BusyCursor busy;
+    ShowReportPreview(agingPreviewHead(windowTitle(), dateText(), staff_->text()), grid());
+}
+
+void ReceivableAgingWindow::openLedger(int row)
+{
+    // The header row and the total row open nothing.
+    const int index = row - 1;
+    if (index < 0 || index >= static_cast<int>(rows_.size()) || !receivableOpeners().customerLedger)
+        return;
+    const AgingRow& customer = rows_[static_cast<size_t>(index)];
+    receivableOpeners().customerLedger(
+        {dateText(), QStringLiteral("13"), customer.code + QLatin1Char(' ') + customer.name});
+}
+
+}  // namespace receivables

@@ -1,0 +1,113 @@
+#include "stock/ui/OpenOrdersWindow.h"
+
+#include "data/Session.h"
+#include "lookup/ui/CustomerPicker.h"
+#include "lookup/ui/TextSearch.h"
+#include "platform/Grid.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/MessageService.h"
+#include "preview/ui/ReportViewer.h"
+#include "stock/ComboCodes.h"
+#include "stock/OpenOrdersAgainstStock.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/ButtonRow.h"
+#include "widgets/FormInit.h"
+#include "widgets/GridColumns.h"
+#include "widgets/GridExport.h"
+#include "widgets/GridFill.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace stock {
+
+namespace {
+
+using A = hv::GridAlign;
+const std::vector<GridColumn> kColumns = {{"품목번호", 1300, A::Center}, {"품목명", 3000, A::Left},
+                                          {"규격", 1800, A::Left},      {"단위", 800, A::Left},
+                                          {"수주량", 1300, A::Right},   {"현재고량", 1300, A::Right},
+                                          {"부족재고량", 1465, A::Right}, {"비고", 1500, A::Left}};
+
+}  // namespace
+
+OpenOrdersWindow::OpenOrdersWindow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("REP_IV_01"));
+    auto* root = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    box_ = new QLineEdit(this);
+    box_->setMinimumWidth(220);
+    connect(box_, &QLineEdit::returnPressed, this, &OpenOrdersWindow::searchCustomer);
+    auto* pick = new QPushButton(QStringLiteral("..."), this);
+    pick->setFixedWidth(28);
+    connect(pick, &QPushButton::clicked, this, &OpenOrdersWindow::chooseCustomer);
+    top->addWidget(new QLabel(QStringLiteral("거래처"), this));
+    top->addWidget(box_);
+    top->addWidget(pick);
+    top->addStretch();
+    const char* caps[] = {"보기", "닫기", "인쇄"};
+    hv::addButtons(top, this, cmd_, caps, {0, 2, 1});
+    connect(cmd_[0], &QPushButton::clicked, this, &OpenOrdersWindow::SHOW_ORDER_SHORTAGE);
+    connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
+    connect(cmd_[2], &QPushButton::clicked, this, &OpenOrdersWindow::printReport);
+    root->addLayout(top);
+
+    flex_ = new hv::GridView(this);
+    SetGridColumns(grid(), kColumns);
+    FORMAT_GRID_BY_CAPTIONS(grid());
+    ExportOnF12(flex_);
+    root->addWidget(flex_, 1);
+    message_ = new QLabel(this);
+    root->addWidget(message_);
+
+    FORM_INIT(this, 2);
+}
+
+hv::Grid& OpenOrdersWindow::grid() const
+{
+    return *flex_->grid();
+}
+
+void OpenOrdersWindow::SHOW_ORDER_SHORTAGE()
+{
+    const BusyCursor busy;
+    std::vector<OpenOrderRow> rows;
+    QString error;
+    hv::Grid& g = grid();
+    g.setRedraw(false);
+    g.clearData();
+    message_->clear();
+    const bool ok = OpenOrdersAgainstStock(rPEGU, CodeOfText(box_->text()), &rows, &error);
+    for (const OpenOrderRow& r : rows)
+        g.addRow({r.code, r.name, r.spec, r.unit, r.ordered.toText(), r.stock.toText(), r.shortage.toText(), QString()});
+    g.setRedraw(true);
+    if (!ok)
+        hv::MessageService::show(error, QStringLiteral("오류확인"), hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
+}
+
+void OpenOrdersWindow::printReport()
+{
+    preview::ReportViewer::showPrint(OpenOrdersPrint(rPEGU, box_->text(), windowTitle()), this);
+}
+
+void OpenOrdersWindow::searchCustomer()
+{
+    // A customer found lists at once and moves on; otherwise the box keeps the focus.
+    if (!lookup::HELP_CT_SEARCH(box_)) {
+        box_->setFocus();
+        return;
+    }
+    SHOW_ORDER_SHORTAGE();
+    focusNextChild();
+}
+
+void OpenOrdersWindow::chooseCustomer()
+{
+    lookup::PickCustomerCodeAndName(box_, this);
+}
+
+}  // namespace stock

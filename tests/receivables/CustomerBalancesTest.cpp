@@ -1,0 +1,159 @@
+// Balances by customer at a date on the small balance book: the grid's cells worked out by hand,
+// the agreement with CT_BALANCE_AT for every customer at several dates, a failed read, and the
+// month print's rows in the work table REP1.
+#include "receivables/CustomerBalances.h"
+
+#include "common/Balances.h"
+#include "receivables/BalanceReportBook.h"
+#include "support/DecimalCompare.h"
+#include "support/TestSession.h"
+#include "upkeep/WorkDatabase.h"
+
+#include <QFile>
+
+using namespace receivables;
+
+namespace {
+
+class CustomerBalancesTest : public BalanceReportBook {
+protected:
+    std::vector<CustomerBalance> read(const QString& date, bool leaveOutZero = false)
+    {
+        std::vector<CustomerBalance> rows;
+        QString error;
+        EXPECT_TRUE(customerBalances(date, leaveOutZero, &rows, &error)) << error.toStdString();
+        return rows;
+    }
+};
+
+QStringList expectedBalanceCells(const char* const (&cells)[BalColumns])
+{
+    QStringList out;
+    for (const char* c : cells)
+        out << QString::fromUtf8(c);
+    return out;
+}
+
+TEST_F(CustomerBalancesTest, RowsAndTotalAtADateInTheMonth)
+{
+    // 2026-03-20: the previous month is February; the receipts of 2026-03-25 and April count nowhere,
+    // the voucher still being edited neither.
+    const std::vector<CustomerBalance> rows = read(QStringLiteral("2026-03-20"));
+    const char* const expected[][BalColumns] = {
+        {"가나상사", "02-111", "500", "", "", "", "", "500", "200", "", "", "", "700", "C001"},
+        {"다라무역", "02-222", "-500", "", "", "300", "", "-800", "", "", "", "200", "-600", "C002"},
+        {"마바상사", "", "-80", "", "", "", "", "-80", "", "", "", "", "-80", "C004"},
+        {"사아상사", "", "", "", "", "", "", "", "400", "", "", "", "400", "C005"},
+        {"오'닐 상회", "02-333", "", "1000", "", "", "", "1000", "", "300", "200", "50", "550", "C003"},
+        {"자차상사", "", "", "", "", "", "", "", "100", "", "100", "", "", "C006"},
+    };
+    ASSERT_EQ(rows.size(), std::size(expected));
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(balanceCells(rows[i]), expectedBalanceCells(expected[i])) << i;
+    const char* const total[BalColumns] = {"[합계]", "", "-80", "1000", "0", "300", "0",
+                                           "620", "700", "300", "300", "250", "970", ""};
+    EXPECT_EQ(balancesTotalCells(balancesTotal(rows)), expectedBalanceCells(total));
+
+    // Leaving out the zero balances drops the customer whose two sides cancel out.
+    const std::vector<CustomerBalance> nonZero = read(QStringLiteral("2026-03-20"), true);
+    ASSERT_EQ(nonZero.size(), 5u);
+    EXPECT_EQ(nonZero.back().code, QStringLiteral("C003"));
+}
+
+TEST_F(CustomerBalancesTest, JanuaryOfTheBaseYearCarriesTheOpeningBalances)
+{
+    // December 2024 lies before the base year 2025: nothing moves in it, both carry-overs are the
+    // opening balances.
+    const std::vector<CustomerBalance> rows = read(QStringLiteral("2025-01-15"));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(balanceCells(rows[0]), expectedBalanceCells({"가나상사", "02-111", "100", "", "", "", "", "100", "", "", "", "", "100", "C001"}));
+    EXPECT_EQ(balanceCells(rows[1]),
+              expectedBalanceCells({"다라무역", "02-222", "-500", "", "", "", "", "-500", "", "", "", "", "-500", "C002"}));
+}
+
+TEST_F(CustomerBalancesTest, EveryBalanceIsTheCustomersBalanceAtTheDate)
+{
+    for (const char* date : {"2025-01-15", "2025-06-01", "2025-12-31", "2026-01-31", "2026-02-28", "2026-03-20",
+                             "2026-03-31", "2026-04-30"}) {
+        std::map<QString, hv::Decimal> listed;
+        for (const CustomerBalance& row : read(QString::fromLatin1(date))) {
+            listed[row.code] = row.balance;
+            // The carry-overs and the months add up to the balance.
+            EXPECT_EQ(row.carriedPrevious + row.previous.net() + row.current.net(), row.balance) << date;
+        }
+        for (const QString& code : customerCodes()) {
+            bool ok = false;
+            const hv::Decimal single = hv::Decimal::value(CT_BALANCE_AT(QString::fromLatin1(date), code, QString(), &ok));
+            ASSERT_TRUE(ok);
+            EXPECT_EQ(listed.count(code) ? listed[code] : hv::Decimal(), single) << date << " " << code.toStdString();
+        }
+    }
+}
+
+TEST_F(CustomerBalancesTest, AFailedReadGivesItsReasonAndNoRow)
+{
+    ASSERT_TRUE(company.exec(QStringLiteral("DROP TABLE CBK")));
+    std::vector<CustomerBalance> rows;
+    QString error;
+    EXPECT_FALSE(customerBalances(QStringLiteral("2026-03-20"), false, &rows, &error));
+    EXPECT_TRUE(rows.empty());
+    EXPECT_TRUE(error.contains(QStringLiteral("CBK"))) << error.toStdString();
+}
+
+TEST_F(CustomerBalancesTest, MonthPrintWritesEveryCustomerRowIntoTheWorkTable)
+{
+    ASSERT_TRUE(upkeep::CreateWorkDatabase(company.folder()).empty());
+    session->gComName = QStringLiteral("우리회사");
+    const std::vector<CustomerBalance> rows = read(QStringLiteral("2026-03-20"));
+
+    // Every value is bound: the name with its quote goes in whole.
+    const StatementList statements = monthPrintStatements(rows);
+    ASSERT_EQ(statements.upperBound(), 7);
+    EXPECT_EQ(statements[1].text.trimmed(), QStringLiteral("delete from rep1"));
+    EXPECT_FALSE(statements[6].text.contains(QStringLiteral("닐")));
+    EXPECT_EQ(statements[6].params, QVariantList({QStringLiteral("오'닐 상회"), "1000", "0", "300", "200", "50", "550"}));
+
+    MonthBalancesPrint month = monthBalancesPrint(rows, QStringLiteral("2026-03-20"));
+    ASSERT_TRUE(month.notices.empty());
+    ASSERT_TRUE(month.print.ready());
+    EXPECT_EQ(month.print.report.title, QStringLiteral("거래처잔액(당월)"));
+    EXPECT_EQ(month.print.report.captionOf(QStringLiteral("Section2"), QStringLiteral("lblPR")),
+              QStringLiteral("기준월: 2026-03"));
+    EXPECT_EQ(month.print.report.captionOf(QStringLiteral("Section3"), QStringLiteral("lblRctname")),
+              QStringLiteral("우리회사"));
+    // REP1's rows by name, then carry-over: the current month of each customer row.
+    QStringList printed;
+    for (const preview::ReportRecord& r : month.print.report.records()) {
+        QStringList line{r.value(QStringLiteral("COL0")).toString()};
+        for (int c = 1; c <= 6; ++c)
+            line << hv::Decimal::fromSql(r.value(QStringLiteral("COL%1").arg(c))).toText();
+        printed << line.join(QLatin1Char('|'));
+    }
+    EXPECT_EQ(printed, QStringList({"가나상사|500|200|0|0|0|700", "다라무역|-800|0|0|0|200|-600",
+                                    "마바상사|-80|0|0|0|0|-80", "사아상사|0|400|0|0|0|400",
+                                    "오'닐 상회|1000|0|300|200|50|550", "자차상사|0|100|0|100|0|0"}));
+
+    // No customer row: REP1 is emptied and nothing is shown or said.
+    MonthBalancesPrint none = monthBalancesPrint({}, QStringLiteral("2026-03-20"));
+    EXPECT_TRUE(none.notices.empty());
+    EXPECT_FALSE(none.print.ready());
+    EXPECT_TRUE(none.print.notice().text.isEmpty());
+}
+
+TEST_F(CustomerBalancesTest, MonthPrintWithoutAWorkDatabaseGivesItsMessage)
+{
+    ASSERT_FALSE(QFile::exists(company.folder() + QStringLiteral("/WORK.MDB")));
+    MonthBalancesPrint month = monthBalancesPrint(read(QStringLiteral("2026-03-20")), QStringLiteral("2026-03-20"));
+    ASSERT_FALSE(month.notices.empty());
+    EXPECT_EQ(month.notices.front().title, QStringLiteral("확인"));
+    EXPECT_TRUE(month.notices.front().text.startsWith(QStringLiteral("작업DB에 연결할 수 없습니다.")));
+    EXPECT_FALSE(month.print.ready());
+}
+
+TEST(CustomerBalancesHead, FourLinesWithTheBaseMonth)
+{
+    EXPECT_EQ(balancesPreviewHead(QStringLiteral("거래처별잔액"), QStringLiteral("2026-03-20")),
+              QStringList({"거래처별잔액", "REP_PE_52", "( 기준년월: 2026-03 ) ", "PGID : PREVIEW_05"}));
+}
+
+}  // namespace
