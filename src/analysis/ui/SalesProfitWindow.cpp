@@ -7,6 +7,7 @@
 #include "platform/ui/MessageService.h"
 #include "preview/ui/FrmPreview.h"
 #include "preview/ui/ReportViewer.h"
+#include "stock/ui/ValuationWindow.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ButtonRow.h"
 #include "widgets/ColorNumber.h"
@@ -154,6 +155,8 @@ void SalesProfitWindow::printProfit()
     if (printsThroughPreview(*shown_)) {
         auto* preview = new preview::FrmPreview;
         preview->setAttribute(Qt::WA_DeleteOnClose);
+        preview->P_ORIENT = 2;
+        preview->P_OPT = 0;
         preview->previewPrint(profitPreviewHead(*shown_, windowTitle()), grid());
         preview->show();
         return;
@@ -163,9 +166,18 @@ void SalesProfitWindow::printProfit()
 
 void SalesProfitWindow::runValuation()
 {
-    if (valuationOpener())
-        valuationOpener()(this, pGubun, from_->date().toString(QStringLiteral("yyyy-MM-dd")),
-                          to_->date().toString(QStringLiteral("yyyy-MM-dd")));
+    const QString from = from_->date().toString(QStringLiteral("yyyy-MM-dd"));
+    const QString to = to_->date().toString(QStringLiteral("yyyy-MM-dd"));
+    if (valuationOpener()) {
+        valuationOpener()(this, pGubun, from, to);
+        return;
+    }
+    // The list is not refreshed afterwards: a new view shows the costs the run wrote.
+    stock::ValuationWindow valuation(this);
+    valuation.GUBUN = pGubun;
+    valuation.SDATE = from;
+    valuation.EDATE = to;
+    hv::MessageService::execDialog(&valuation);
 }
 
 }  // namespace analysis

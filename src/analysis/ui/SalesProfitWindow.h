@@ -30,8 +30,8 @@ public:
 
     QString pGubun = QStringLiteral("1");
 
-    // Opens the stock valuation (GUBUN, SDATE, EDATE) modally; the program's valuation window
-    // unless a test puts in its own.
+    // Opens the stock valuation (GUBUN, SDATE, EDATE) modally in place of the program's
+    // valuation window "FRM_IValuation" (tests); an empty function restores that window.
     using ValuationOpener = std::function<void(QWidget* parent, const QString& gubun, const QString& from, const QString& to)>;
     static void setValuationOpener(ValuationOpener opener);
 

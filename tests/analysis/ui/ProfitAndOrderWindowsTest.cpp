@@ -10,10 +10,13 @@
 
 #include "platform/Grid.h"
 #include "preview/ReportPrint.h"
+#include "preview/ui/FrmPreview.h"
 #include "preview/ui/ReportViewer.h"
+#include "stock/ui/ValuationWindow.h"
 #include "support/CompanyTest.h"
 #include "support/TestSession.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
@@ -110,6 +113,52 @@ TEST_F(ProfitAndOrderWindowsTest, OpenOrdersWithoutRowsHaveNoTotalRow)
     w.FILL_OPEN_ORDERS();
     ASSERT_EQ(w.grid().rows(), 3);  // heading, the fridge, total
     EXPECT_EQ(w.grid().text(2, 8), QStringLiteral("3"));
+}
+
+TEST_F(ProfitAndOrderWindowsTest, LatestReceiptBasisPrintsTheGridThroughThePreview)
+{
+    SalesProfitWindow w(ProfitBy::Product);
+    w.setWindowTitle(QStringLiteral("입고가"));
+    w.pGubun = QStringLiteral("2");
+    w.printProfit();  // never viewed: nothing to print
+    EXPECT_EQ(lastMessage().text, preview::kNothingToPrint);
+    setPeriod(w.RDATE(0), w.RDATE(1), "2026-03-01", "2026-03-31");
+    w.FILL_PROFIT();
+    const auto before = QApplication::topLevelWidgets().size();
+    w.printProfit();
+    preview::FrmPreview* shown = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<preview::FrmPreview*>(t))
+            shown = p;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), before + 1);
+    EXPECT_GE(shown->pageCount(), 1);
+    shown->close();
+}
+
+TEST_F(ProfitAndOrderWindowsTest, ValuationOpensOnThePeriod)
+{
+    SalesProfitWindow w(ProfitBy::Product);
+    w.pGubun = QStringLiteral("3");
+    setPeriod(w.RDATE(0), w.RDATE(1), "2026-03-01", "2026-03-31");
+    QString asked;
+    SalesProfitWindow::setValuationOpener([&](QWidget*, const QString& gubun, const QString& from, const QString& to) {
+        asked = gubun + QLatin1Char(' ') + from + QLatin1Char(' ') + to;
+    });
+    w.Command1(3)->click();
+    SalesProfitWindow::setValuationOpener({});
+    EXPECT_EQ(asked, QStringLiteral("3 2026-03-01 2026-03-31"));
+
+    // Without a stand-in the program's valuation window opens on the same period.
+    QString shown;
+    hv::MessageService::setDialogHandler([&](QWidget* d) {
+        if (auto* v = qobject_cast<stock::ValuationWindow*>(d))
+            shown = v->objectName() + QLatin1Char(' ') + v->GUBUN + QLatin1Char(' ') + v->SDATE + QLatin1Char(' ') + v->EDATE;
+        return 0;
+    });
+    w.Command1(3)->click();
+    hv::MessageService::clearDialogHandler();
+    EXPECT_EQ(shown, QStringLiteral("FRM_IValuation 3 2026-03-01 2026-03-31"));
 }
 
 }  // namespace
