@@ -117,7 +117,8 @@ bool readVoucherLines(const ProfitFilter& f, std::vector<Line>* lines, QString* 
     return true;
 }
 
-// The stock issues of confirmed sales with the cost the valuation wrote.
+// The stock issues of confirmed sales with the cost the valuation wrote. The period, not the
+// kind, picks the movements ("+IV_GU"): the kind's index would walk every year's issues.
 bool readIssues(const ProfitFilter& f, std::vector<Line>* lines, QString* error)
 {
     const hv::ReadRows r = hv::readRows(Sql(QStringLiteral(
@@ -125,7 +126,7 @@ bool readIssues(const ProfitFilter& f, std::vector<Line>* lines, QString* error)
         "IV.IV_CTNAME, IV.IV_PRCODE, IV.IV_PRNAME, IV.IV_PRSTD, IV.IV_OTQTY, IV.IV_OTAMT, IV.IV_SLQTY, IV.IV_SLAMT "
         "FROM IV INNER JOIN PE ON PE.PE_ID = IV.PE_ID INNER JOIN PR ON IV.IV_PRCODE = PR.PR_CODE "
         "LEFT JOIN BAS ON PR.KIND_CODE = BAS.BAS_CODE "
-        "WHERE IV.IV_DATE >= ? AND IV.IV_DATE < ? AND IV.IV_GU = '13' AND IV.IV_IO = '2' AND PE.PE_CK > '0' "
+        "WHERE IV.IV_DATE >= ? AND IV.IV_DATE < ? AND +IV.IV_GU = '13' AND IV.IV_IO = '2' AND PE.PE_CK > '0' "
         "ORDER BY COALESCE(BAS.BS_NAME1,''), IV.IV_PRNAME, IV.IV_PRCODE, SUBSTR(IV.IV_DATE,1,10), IV.IV_CTNAME, "
         "IV.PE_ID, IV.PS_NO, IV.IV_HCTCODE"),
         {f.from, until(f.to)}));
