@@ -115,6 +115,7 @@ TEST_F(StatementDataTest, SettingsChooseLotUnitAndBarcodeColumns)
         {"lot column in use", {"", "0", 0, true}, "L-02", "", ""},
         {"stock unit", {"", "0", 1, false}, "급함", "권", ""},
         {"barcode layout", {"1-B98", "0", 0, false}, "급함", "", "880000P002"},
+        {"barcode layout, sum setting neither 0 nor 1", {"1-B98", "2", 0, false}, "급함", "", "880000P002"},
         {"lower case is another layout", {"1-b98", "0", 0, false}, "급함", "", ""},
     };
     for (const Case& c : cases) {
