@@ -83,6 +83,7 @@ const StatementLayout& StatementLayoutBBarcode()
             b.lineY[static_cast<size_t>(k)] = 3700 + 360 * (k - 1);
         b.itemLines.textDrop = 140;
         b.itemLines.blankBeforeName = true;
+        b.nameLimitX -= 80;  // the blank before the name takes one column of the item name's room
         b.itemLines.barcodeHeight = 120;
         return b;
     }();
