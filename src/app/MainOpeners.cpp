@@ -694,6 +694,9 @@ void InstallStatementPrinters()
     };
     plug("Print_PE_Default", printing::StatementLayoutA());
     plug("Print_PE_1993", printing::StatementLayoutA9());
+    plug("Print_PE_1998", printing::StatementLayoutB());
+    plug("Print_PE_1B98", printing::StatementLayoutBBarcode());
+    plug("Print_PE_1994", printing::StatementLayoutB9());
     // The reduced voucher window's plain-paper statement; its pre-printed one is not plugged in yet.
     vouchers::setShortStatementPrinter(QStringLiteral("Print_PE_Short"), [](const vouchers::ShortStatementPrintJob& job) {
         printing::printStatementWithDialog(printing::StatementLayoutAShort(), vouchers::DrawnStatementInput(job),

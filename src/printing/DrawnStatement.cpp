@@ -8,6 +8,7 @@
 #include "platform/PrinterDevice.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace printing {
 
@@ -112,6 +113,9 @@ Prepared prepare(const StatementLayout& layout, const StatementInput& in, const 
         t[3] = shown(row.unitPrice, st.priceFormat);
         t[4] = shown(row.supply, st.amtFormat);
         t[5] = shown(row.vat, st.vatFormat);
+        if (layout.remarksLimitX > 0)
+            t[7] = cutToLimit(row.lineMemo.trimmed(), layout.colX[7], layout.remarksLimitX, lineSize);
+        t[kBarcodeText] = row.barcode;
         zeroBlank(t[3]);
         zeroBlank(t[4]);
         zeroBlank(t[5]);
@@ -150,10 +154,19 @@ Prepared prepare(const StatementLayout& layout, const StatementInput& in, const 
     f.vatTotal = shown(vat, st.vatFormat).rightJustified(w.vatTotal);
 
     const QString masked = QString::fromLatin1(kMaskedFigure);
-    QString* balanceBlock[] = {&f.discount, &f.balance, &f.previous, &f.sales, &f.cash, &f.total};
-    const bool maskAll = options && !in.maskText.trimmed().isEmpty();
-    for (QString* v : balanceBlock)
-        *v = (maskAll ? masked : *v).rightJustified(w.balance);
+    const std::pair<CellSource, QString*> balanceBlock[] = {
+        {CellSource::Discount, &f.discount}, {CellSource::Balance, &f.balance}, {CellSource::Previous, &f.previous},
+        {CellSource::Sales, &f.sales},       {CellSource::Cash, &f.cash},       {CellSource::Total, &f.total}};
+    const bool maskText = options && !in.maskText.trimmed().isEmpty();
+    const auto maskedByText = [&](CellSource source) {
+        return maskText && std::ranges::find(layout.maskTextHides, source) != layout.maskTextHides.end();
+    };
+    // A balance the caller masks hides the previous balance worked out from it as well.
+    const auto maskedByCaller = [&](CellSource source) {
+        return options && in.balanceMasked && (source == CellSource::Balance || source == CellSource::Previous);
+    };
+    for (const auto& [source, v] : balanceBlock)
+        *v = (maskedByText(source) || maskedByCaller(source) ? masked : *v).rightJustified(w.balance);
     // The hidden balance is set after the alignment, so it stands without leading blanks.
     if (options && st.hideBalance) {
         f.balance = masked;
@@ -210,12 +223,18 @@ StmtCells fillCells(const StatementLayout& layout, const StatementInput& in, con
     return cells;
 }
 
-void drawForm(hv::PrinterDevice& printer, const StatementLayout& layout)
+// The rules of a page: a copy's continuation pages may rule the form otherwise.
+const std::vector<Rule>& rulesOfPage(const StatementLayout& layout, int page)
+{
+    return page > 1 && !layout.continuationRules.empty() ? layout.continuationRules : layout.rules;
+}
+
+void drawForm(hv::PrinterDevice& printer, const StatementLayout& layout, int page)
 {
     printer.setDrawWidth(layout.frameWidth);
     printer.box(layout.frame.x1, layout.frame.y1, layout.frame.x2, layout.frame.y2);
     printer.setDrawWidth(layout.ruleWidth);
-    for (const Rule& r : layout.rules)
+    for (const Rule& r : rulesOfPage(layout, page))
         printer.line(r.x1, r.y1, r.x2, r.y2);
 }
 
@@ -250,7 +269,7 @@ StatementPrintResult printDrawnStatement(hv::PrinterDevice& printer, const State
         for (int page = 1; page <= pageCount; ++page) {
             if (page > 1)
                 printer.newPage();
-            drawForm(printer, layout);
+            drawForm(printer, layout, page);
             Print_Cells(printer, cells, 0, 0, page, pageCount);
             if (lineCount > 0) {
                 int nextLine = (page - 1) * perPage + 1;

@@ -13,6 +13,7 @@
 // voucher: the statement rows with their typed figures (StatementRows.h), two parties of
 // elements 1..12 and the receiver's balance. Every figure is formatted here, once, for the page;
 // the totals, the sales and the previous balance are worked out from the typed figures.
+// Layout B (StatementLayoutB and its two forms) is further data for the same routine.
 #include "printing/StatementCells.h"
 #include "printing/StatementItemLines.h"
 #include "printing/StatementRows.h"
@@ -103,6 +104,14 @@ struct StatementLayout {
     // The statement options: stock unit after the quantity, zero amounts blank, totals summed
     // over the lines, masked balances. The short form has none of them.
     bool statementOptions = true;
+    // The rules of every page after a copy's first; empty: the first page's rules.
+    std::vector<Rule> continuationRules;
+    // Where the item lines carry a remarks column: the line memo prints in item column 7, kept
+    // left of this X. 0: no remarks column.
+    int remarksLimitX = 0;
+    // The figures of the balance block that a mask text hides.
+    std::vector<CellSource> maskTextHides{CellSource::Discount, CellSource::Balance, CellSource::Previous,
+                                          CellSource::Sales,    CellSource::Cash,    CellSource::Total};
 
     int linesPerPage() const { return static_cast<int>(lineY.size()) - 1; }
 };
@@ -110,6 +119,11 @@ struct StatementLayout {
 const StatementLayout& StatementLayoutA();
 const StatementLayout& StatementLayoutA9();
 const StatementLayout& StatementLayoutAShort();
+// Layout B: the form with a remarks column, in 8-point items (code "1-998"), with a barcode row
+// above every item and 30 items a page ("1-B98"), and in 9 points ("1-994").
+const StatementLayout& StatementLayoutB();
+const StatementLayout& StatementLayoutBBarcode();
+const StatementLayout& StatementLayoutB9();
 
 // Separate: every copy is a print job of its own (a system printer). OneDocument: the copies
 // follow each other in one document, as a file needs them.

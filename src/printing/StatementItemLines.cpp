@@ -1,11 +1,31 @@
 #include "printing/StatementItemLines.h"
 
 #include "platform/PrinterDevice.h"
+#include "printing/Code128.h"
+
+#include <algorithm>
 
 namespace printing {
 namespace {
 
 const QString kFont = QStringLiteral("굴림체");
+
+// The barcode as bars, with modules narrowed where a long code would run past `limitX`; a code
+// the bars cannot carry prints as text between brackets, so that it is not lost. A line without
+// a barcode leaves the row empty.
+void printBarcodeRow(hv::PrinterDevice& printer, const ItemLineStyle& style, int x, int limitX, int y,
+                     const QString& barcode)
+{
+    constexpr int kQuietZone = 100;
+    const int modules = static_cast<int>(code128Modules(barcode).size());
+    const int module = modules > 0 ? std::clamp((limitX - x - kQuietZone) / modules, 1, style.barcodeModule)
+                                   : style.barcodeModule;
+    if (barcode.isEmpty() || drawCode128(printer, x, y, style.barcodeHeight, module, barcode))
+        return;
+    printer.setCurrentX(x);
+    printer.setCurrentY(y);
+    printer.print(QLatin1Char('[') + barcode + QLatin1Char(']'));
+}
 
 }  // namespace
 
@@ -58,12 +78,15 @@ void printItemLines(hv::PrinterDevice& printer, const ItemLineStyle& style, cons
         printer.setCurrentY(y);
         printer.print(QLatin1Char(' ') + QString::number(k) + QLatin1Char(' '));
         const StmtLine& line = lines[static_cast<size_t>(k)];
+        if (style.barcodeHeight > 0)
+            printBarcodeRow(printer, style, colX[0] + xOffset, colX[1] + xOffset, y, line[kBarcodeText]);
         for (int j = 0; j < style.columns; ++j) {
             printer.setFontName(kFont);
             printer.setFontSize(style.lineSize);
             printer.setCurrentX(colX[static_cast<size_t>(j)] + xOffset);
-            printer.setCurrentY(y);
-            printer.print(line[static_cast<size_t>(j)]);
+            printer.setCurrentY(y + style.textDrop);
+            const QString& text = line[static_cast<size_t>(j)];
+            printer.print(j == 0 && style.blankBeforeName ? QLatin1Char(' ') + text : text);
         }
         ++nextLine;
     }

@@ -20,8 +20,10 @@ using StmtColX = std::array<int, 8>;
 // Elements 1..n: the Y of each item slot of a page (element 0 unused); n is the number of item
 // lines a page holds.
 using StmtLineY = std::vector<int>;
-// Lines 0..n (line 0 unused), 8 texts a line.
-using StmtLine = std::array<QString, 8>;
+// Lines 0..n (line 0 unused), 9 texts a line: the 8 item columns, then the line's barcode
+// (printed only where the item lines have a barcode row).
+using StmtLine = std::array<QString, 9>;
+inline constexpr int kBarcodeText = 8;
 using StmtLines = std::vector<StmtLine>;
 
 struct ItemLineStyle {
@@ -31,6 +33,14 @@ struct ItemLineStyle {
     // The running number moves left as it grows: one digit, two digits, three or more.
     std::array<int, 3> numberShift{0, -40, -60};
     bool endMarkBold = false;
+    // The item texts stand this far below the slot's Y, which keeps the running number and,
+    // where there is one, the barcode row.
+    int textDrop = 0;
+    bool blankBeforeName = false;
+    // The height in twips of the barcode bars drawn at the slot's Y from column 0; 0: no
+    // barcode row.
+    int barcodeHeight = 0;
+    int barcodeModule = 15;  // twips a module
 };
 
 // The 8-point lines of layout A (Print_PE_Rows) and the 9-point lines (Print_PE_Rows_Large).

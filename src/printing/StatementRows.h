@@ -55,7 +55,10 @@ struct StatementInput {
     // the previous balance worked out from it).
     std::optional<hv::Decimal> balance;
     QString numberText;  // printed unchanged at the top right
-    QString maskText;    // not blank: every figure of the balance block is masked
+    QString maskText;    // not blank: the layout's figures of the balance block are masked
+    // The caller shows a mask in place of the balance (a stock move has none): the current and
+    // the previous balance both print masked.
+    bool balanceMasked = false;
 
     static QString element(const QStringList& party, int i);
 };

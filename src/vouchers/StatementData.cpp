@@ -8,6 +8,7 @@
 #include "data/VornDBPro.h"
 #include "platform/Decimal.h"
 #include "platform/Grid.h"
+#include "printing/DrawnStatement.h"
 
 #include <map>
 
@@ -282,6 +283,8 @@ printing::StatementInput DrawnStatementInput(const StatementPrintJob& job)
     printing::StatementInput in = StatementJobBuilder::drawnInput(job);
     in.numberText = job.numberText;
     in.maskText = job.maskText;
+    // A balance text that holds the mask and no figure (a stock move's) masks both balances.
+    in.balanceMasked = !job.balance && job.balanceText == QLatin1String(printing::kMaskedFigure);
     return in;
 }
 

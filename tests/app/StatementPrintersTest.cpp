@@ -33,6 +33,8 @@ protected:
     {
         vouchers::setStatementPrinter(QStringLiteral("Print_PE_Default"), {});
         vouchers::setStatementPrinter(QStringLiteral("Print_PE_1993"), {});
+        for (const char* printer : {"Print_PE_1998", "Print_PE_1B98", "Print_PE_1994"})
+            vouchers::setStatementPrinter(QString::fromLatin1(printer), {});
         vouchers::setShortStatementPrinter(QStringLiteral("Print_PE_Short"), {});
         hv::MessageService::clearDialogHandler();
         hv::MessageService::clearResponder();
@@ -116,4 +118,25 @@ TEST_F(StatementPrintersTest, TheReducedWindowPrintsTheShortStatementIntoTheChos
     EXPECT_EQ(hv::MessageService::shown().front().text,
               QStringLiteral("거래명세서 양식 [1-001] 의 인쇄기능이 아직 준비되지 않았습니다."));
     session->gGridRows = rowsBefore;
+}
+
+TEST_F(StatementPrintersTest, TheVoucherStatementPrintsThroughLayoutBIntoTheChosenFile)
+{
+    StoredVoucher sale;
+    sale.id = QStringLiteral("20261201130001ADM");
+    sale.lines = {{"P001", "볼펜", "0.5mm", "2", "1000", "2000", "200"}};
+    QString error;
+    ASSERT_TRUE(StoreVoucher(sale, &error)) << error.toStdString();
+
+    for (const char* layout : {"1-998", "1-B98", "1-994"}) {
+        SCOPED_TRACE(layout);
+        QFile::remove(file);
+        session->gStmtFormNo = QString::fromLatin1(layout);
+        const vouchers::StatementPrintOutcome out =
+            vouchers::PE_PRINT_STATEMENT(QStringLiteral("20261201-13-0001-ADM"), QDate(2026, 12, 1), QStringLiteral("13"));
+        EXPECT_EQ(out.result, vouchers::StatementPrintOutcome::Result::Printed);
+        expectStatementOfTheSale(file);
+        EXPECT_TRUE(pdfPageTexts(file).value(0).contains(QStringLiteral("비고")));
+    }
+    EXPECT_TRUE(hv::MessageService::shown().empty());
 }

@@ -9,6 +9,8 @@
 #include "common/DbRead.h"
 #include "common/VoucherGridLayout.h"
 #include "data/VornDBPro.h"
+#include "platform/RecordingPrinter.h"
+#include "printing/DrawnStatement.h"
 #include "platform/Grid.h"
 #include "support/CompanyTest.h"
 #include "support/TableRows.h"
@@ -469,6 +471,20 @@ TEST_F(StockMoveRules, StatementJobOfATransfer)
     EXPECT_EQ(printed.receiver[vouchers::Party::NAME], QStringLiteral("제2창고"));
     EXPECT_EQ(printed.receiver[vouchers::Party::PHONE], QStringLiteral("031-555-1234"));
     EXPECT_EQ(printed.supplier[vouchers::Party::NAME], session->gComName);
+    {
+        // Drawn in layout B: the heading masks the moved figures, the masked balance both
+        // balances (never a previous balance worked out from nothing); the barcode is drawn.
+        hv::RecordingPrinter recorder;
+        printing::StatementSettings s;
+        s.clock = [] { return QDateTime(QDate(2026, 3, 2), QTime(9, 0)); };
+        ASSERT_TRUE(printing::printDrawnStatement(recorder, printing::StatementLayoutBBarcode(),
+                                                  vouchers::DrawnStatementInput(printed), s)
+                        .ok);
+        const QString masked = QStringLiteral("  *************");
+        for (int y : {1650, 1990, 2360, 2720, 3090})
+            EXPECT_TRUE(recorder.lines().contains(QStringLiteral("TEXT 9800,%1 '%2'").arg(y).arg(masked))) << y;
+        EXPECT_FALSE(recorder.lines().filter(QStringLiteral("FILL 800,3700-")).isEmpty());
+    }
 
     // A receiver with a fax prints none; a layout without its printer says so.
     session->gStmtFormNo = QStringLiteral("1-001");

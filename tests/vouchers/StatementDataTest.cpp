@@ -115,6 +115,7 @@ TEST_F(StatementDataTest, SettingsChooseLotUnitAndBarcodeColumns)
         {"lot column in use", {"", "0", 0, true}, "L-02", "", ""},
         {"stock unit", {"", "0", 1, false}, "급함", "권", ""},
         {"barcode layout", {"1-B98", "0", 0, false}, "급함", "", "880000P002"},
+        {"barcode layout, sum setting neither 0 nor 1", {"1-B98", "2", 0, false}, "급함", "", "880000P002"},
         {"lower case is another layout", {"1-b98", "0", 0, false}, "급함", "", ""},
     };
     for (const Case& c : cases) {
@@ -265,12 +266,15 @@ TEST_F(StatementDataTest, LayoutWithoutItsPrinterIsReportedNotPrinted)
 {
     storeSale();
     session->gStmtFormNo = QStringLiteral("1-998");
+    int runs = 0;
+    vouchers::setStatementPrinter(QStringLiteral("Print_PE_1998"), [&](const vouchers::StatementPrintJob&) { ++runs; });
     const vouchers::StatementPrintOutcome out = vouchers::PE_PRINT_STATEMENT(kId, QDate(2026, 12, 1), QStringLiteral("13"));
-    EXPECT_EQ(out.result, vouchers::StatementPrintOutcome::Result::PrinterMissing);
+    vouchers::setStatementPrinter(QStringLiteral("Print_PE_1998"), {});
+    EXPECT_EQ(out.result, vouchers::StatementPrintOutcome::Result::Printed);
+    EXPECT_EQ(runs, 1);
     EXPECT_EQ(out.job.printer, "Print_PE_1998");
     EXPECT_EQ(out.job.rows.upperBound(), 3);
-    EXPECT_EQ(out.notice.text, "거래명세서 양식 [1-998] 의 인쇄기능이 아직 준비되지 않았습니다.");
-    EXPECT_EQ(out.notice.title, "인쇄정보");
+    EXPECT_TRUE(out.notice.text.isEmpty());
 
     session->gStmtFormNo.clear();
     EXPECT_EQ(vouchers::PE_PRINT_STATEMENT(kId, QDate(2026, 12, 1), QStringLiteral("13")).notice.text,
