@@ -13,6 +13,7 @@
 #include "basecodes/ui/OpeningStockWindow.h"
 #include "basecodes/ui/QuickCodeDialog.h"
 
+#include "daily/ui/CalendarWindow.h"
 #include "data/Session.h"
 #include "lookup/ui/PostalCodeWindow.h"
 #include "lookup/ui/WindowOpeners.h"
@@ -490,6 +491,12 @@ std::map<QString, MainWindow::Opener> BuiltInMainOpeners()
     openers[QStringLiteral("mnuINFO_REP1_4_1")] = [](MainWindow& main) {
         main.showSingle(QStringLiteral("REP_PE_YEAR_02"),
                         [] { return new analysis::YearTotalsWindow(analysis::YearTotalsWindow::Report::ByProduct); });
+    };
+
+    // 기초관리 > 일정관리: the schedule calendar, modal.
+    openers[QStringLiteral("mnuBase3_3")] = [](MainWindow& main) {
+        daily::CalendarWindow calendar(&main);
+        hv::MessageService::execDialog(&calendar);
     };
 
     return openers;
