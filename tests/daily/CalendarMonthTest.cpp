@@ -1,7 +1,7 @@
 #include "daily/CalendarMonth.h"
 
 #include "daily/DayEditorEntry.h"
-#include "DailyBook.h"
+#include "daily/DailyBook.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "common/Balances.h"
 #include "common/DbRead.h"
-#include "DailyBook.h"
+#include "daily/DailyBook.h"
 
 #include <gtest/gtest.h>
 

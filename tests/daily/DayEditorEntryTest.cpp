@@ -1,6 +1,6 @@
 #include "daily/DayEditorEntry.h"
 
-#include "DailyBook.h"
+#include "daily/DailyBook.h"
 
 #include <gtest/gtest.h>
 
