@@ -17,6 +17,7 @@
 #include "basecodes/ui/OpeningStockWindow.h"
 #include "basecodes/ui/QuickCodeDialog.h"
 
+#include "daily/ui/CalendarWindow.h"
 #include "data/Session.h"
 #include "lookup/ui/PostalCodeWindow.h"
 #include "lookup/ui/WindowOpeners.h"
@@ -550,6 +551,11 @@ std::map<QString, MainWindow::Opener> BuiltInMainOpeners()
         window->setWindowTitle(QStringLiteral("수주대 부족재고 현황"));
         window->rPEGU = QStringLiteral("12");
         main.showChild(window);
+    };
+    // 기초관리 > 일정관리: the schedule calendar, modal.
+    openers[QStringLiteral("mnuBase3_3")] = [](MainWindow& main) {
+        daily::CalendarWindow calendar(&main);
+        hv::MessageService::execDialog(&calendar);
     };
 
     return openers;

@@ -2,8 +2,7 @@
 
 #include "data/Session.h"
 #include "data/VornDBPro.h"
-#include "platform/Decimal.h"
-#include "platform/Grid.h"
+#include "lookup/DailySummaryWork.h"
 
 namespace lookup {
 
@@ -66,14 +65,6 @@ MnuPopPrint withReport(MnuPopReport&& report)
     MnuPopPrint p;
     p.report = std::move(report);
     return p;
-}
-
-// A number read from a grid cell as it is shown ("1,234" reads as 1234).
-hv::Decimal cellNumber(const QString& text)
-{
-    QString plain = text;
-    plain.remove(QLatin1Char(','));
-    return hv::Decimal::fromText(plain);
 }
 
 }  // namespace
@@ -142,16 +133,7 @@ MnuPopPrint BuildDailySummaryPrint(const DailySummarySource& source)
 {
     if (!source.grid)
         return {};
-    const hv::Grid& g = *source.grid;
-    StatementList list;
-    list.add(Sql(QStringLiteral(" DELETE FROM WORK ")));
-    for (int r = 1; r < g.rows(); ++r) {
-        list.add(QStringLiteral(" INSERT INTO WORK (COL0,COL1,COL2,COL7,COL9,COL10,COL11) VALUES (?,?,?,?,?,?,?)"),
-                 {g.text(r, 0), g.text(r, 1), g.text(r, 2), cellNumber(g.text(r, 3)).toDouble(),
-                  cellNumber(g.text(r, 4)).toDouble(), cellNumber(g.text(r, 5)).toDouble(), r});
-    }
-    hv::session().gDBPro->PUT_DATA(list);
-    if (hv::session().gDBPro->Status() == 0)
+    if (!FillDailySummaryWork(*source.grid, PopupSummaryWorkColumns()))
         return message(QStringLiteral("임시파일생성에 실패해습니다."), QStringLiteral("오류"), hv::MsgIcon::Critical);
 
     const Sql workRows(QStringLiteral(" SELECT COL0,COL1,COL2,COL7,COL8,COL9,COL10 FROM WORK ORDER BY COL11 "));

@@ -152,6 +152,65 @@ std::vector<Extra> withMemoFooter(std::vector<Extra> head, const MemoFooter& m,
 // ---------------------------------------------------------------------------------------
 // The tables.
 
+// The daily sales summary and the pop-up menu's daily summary print share one drawing: the
+// report header names the period, the customer and the program, the detail prints the rows of
+// WORK, the report footer the sixteen figures of the summary panel. The pop-up print's twin
+// differs only in the headings of its number columns.
+struct DailySummaryHeadings {
+    const char* first;    // COL7
+    const char* second;   // COL8
+    const char* receipt;  // COL9
+    const char* balance;  // COL10
+};
+
+LayoutTable dailySummaryTable(const char* name, const DailySummaryHeadings& h)
+{
+    const char* const E = "#,###";
+    std::vector<Extra> extras = {
+        {"Section4", Lbl, "lblTitle", "%i", 0, 60, 14055, 400, C, "", 0, 14.25, true},
+        {"Section4", Ln, "", "", 4428, 520, 5200, 0},
+        {"Section4", Ln, "", "", 4428, 560, 5200, 0},
+        {"Section4", Lbl, "lblDate", "", 0, 640, 14055, 270, C},
+        {"Section4", Lbl, "lblCT", "", 0, 960, 7000, 270},
+        {"Section4", Lbl, "lblPGID", "", 7055, 960, 7000, 270, R},
+        // The summary panel: the count, the sales and purchases of the day, the month and the
+        // whole range by the two classes, then the receipts of the day and the two balances.
+        {"Section5", Ln, "", "", 0, 30, 14055, 0},
+        {"Section5", Lbl, "", "[판매처]", 0, 120, 1800, 270, C, "", 0, 9.75, true},
+        {"Section5", Lbl, "lbl1", "", 0, 450, 1800, 300, C, "", 0, 12, true},
+        {"Section5", Lbl, "", "금일 판매액", 2000, 120, 1300, 270},
+        {"Section5", Lbl, "", "당월 판매액", 2000, 450, 1300, 270},
+        {"Section5", Lbl, "", "총    판매액", 2000, 780, 1300, 270},
+        {"Section5", Lbl, "", "금일 매입액", 6800, 120, 1300, 270},
+        {"Section5", Lbl, "", "당월 매입액", 6800, 450, 1300, 270},
+        {"Section5", Lbl, "", "총    매입액", 6800, 780, 1300, 270},
+        {"Section5", Lbl, "", "금일 입금액", 11600, 120, 1200, 270},
+        {"Section5", Lbl, "", "외상 매출금", 11600, 450, 1200, 270},
+        {"Section5", Lbl, "", "외상 매입금", 11600, 780, 1200, 270},
+    };
+    // lbl2..lbl7 the sales, lbl8..lbl13 the purchases: B001 and B002 of the day, month and range.
+    const char* const names[] = {"lbl2", "lbl3", "lbl4", "lbl5", "lbl6", "lbl7",
+                                 "lbl8", "lbl9", "lbl10", "lbl11", "lbl12", "lbl13"};
+    for (int i = 0; i < 12; ++i) {
+        const int frame = i / 6;
+        const int row = (i % 6) / 2;
+        const int col = i % 2;
+        extras.push_back({"Section5", Lbl, names[i], "", 3300 + frame * 4800 + col * 1700, 120 + row * 330, 1650, 270, R});
+    }
+    extras.push_back({"Section5", Lbl, "lbl14", "", 12800, 120, 1255, 270, R});
+    extras.push_back({"Section5", Lbl, "lbl15", "", 12800, 450, 1255, 270, R});
+    extras.push_back({"Section5", Lbl, "lbl16", "", 12800, 780, 1255, 270, R});
+    return {name, 14055, true, "R4:1290 P2:390 D1:300 F3:510 T5:1140", "", "", "",
+            {{"판매일자", -1, 1665, C, "", "", "COL0", "", "Label3"},
+             {"거래처", -1, 3195, L, "", "", "COL1", "", "Label1"},
+             {"제품명", -1, 3315, L, "", "", "COL2", "", "Label2"},
+             {h.first, -1, 1455, R, "", "", "COL7", E, "Label4"},
+             {h.second, -1, 1455, R, "", "", "COL8", E, "Label5"},
+             {h.receipt, -1, 1455, R, "", "", "COL9", E, "Label6"},
+             {h.balance, -1, 1515, R, "", "", "COL10", E, "Label7"}},
+            "", {}, HeadingsOnly, std::move(extras), {}};
+}
+
 const std::vector<LayoutTable>& layoutTables()
 {
     static const std::vector<LayoutTable> kTables = {
@@ -1174,6 +1233,10 @@ const std::vector<LayoutTable>& layoutTables()
              {"Section5", Sm, "", "RCOL12", 11750, 420, 1750, 270, R, N, 0, 9.75, true},
          },
          {}},
+
+        // The daily sales summary and its twin of the pop-up menu.
+        dailySummaryTable("DR_REP_DAY_02", {"B001 매출", "B002 매출", "입금액", "매출잔액"}),
+        dailySummaryTable("DR_DAY0", {"매출액", "", "수금액", "잔액"}),
     };
     return kTables;
 }

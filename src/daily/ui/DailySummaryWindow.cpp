@@ -1,0 +1,248 @@
+#include "daily/ui/DailySummaryWindow.h"
+
+#include "daily/DailySummary.h"
+#include "data/Clock.h"
+#include "data/Session.h"
+#include "lookup/ui/CustomerPicker.h"
+#include "lookup/ui/TextSearch.h"
+#include "platform/Grid.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/MessageService.h"
+#include "preview/ui/ReportViewer.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/ButtonRow.h"
+#include "widgets/ColorNumber.h"
+#include "widgets/FormInit.h"
+#include "widgets/GridColumns.h"
+#include "widgets/GridExport.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace daily {
+
+namespace {
+
+const QString kCaption = QStringLiteral("일일 판매내역 집계");
+const QString kNumbers = QStringLiteral("#,###");
+
+using A = hv::GridAlign;
+const std::vector<GridColumn> kColumns = {{"판매일자", 1665, A::Center}, {"거래처", 3195, A::Left},
+                                          {"제품명", 3315, A::Left},     {"B001 매출", 1455, A::Right},
+                                          {"B002 매출", 1455, A::Right}, {"입금액", 1455, A::Right},
+                                          {"매출잔액", 1515, A::Right},  {"", 0, A::Left},
+                                          {"비고", 900, A::Left}};
+
+// A figure as the panel shows it: "" for none.
+QString figure(const std::optional<hv::Decimal>& d)
+{
+    return d ? d->format(hv::session().gAmtFormat) : QString();
+}
+
+QString cell(const hv::Decimal& d)
+{
+    return d.isZero() ? QString() : d.toText();
+}
+
+}  // namespace
+
+DailySummaryWindow::DailySummaryWindow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("REP_DAY_02"));
+    setWindowTitle(kCaption);
+    auto* root = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    auto* dateLabel = new QPushButton(QStringLiteral("일  자"), this);
+    dateLabel->setFlat(true);
+    connect(dateLabel, &QPushButton::clicked, this, &DailySummaryWindow::setCurrentMonth);
+    from_ = hv::periodPicker(this);
+    to_ = hv::periodPicker(this);
+    from_->setDate(hv::clock::today());
+    to_->setDate(hv::clock::today());
+    box_ = new QLineEdit(this);
+    box_->setMaxLength(32);
+    box_->setMinimumWidth(220);
+    box_->installEventFilter(this);
+    auto* pick = new QPushButton(QStringLiteral("..."), this);
+    pick->setFixedWidth(28);
+    connect(pick, &QPushButton::clicked, this, &DailySummaryWindow::chooseCustomer);
+    top->addWidget(dateLabel);
+    top->addWidget(from_);
+    top->addWidget(new QLabel(QStringLiteral("-"), this));
+    top->addWidget(to_);
+    top->addSpacing(24);
+    top->addWidget(new QLabel(QStringLiteral("거래처"), this));
+    top->addWidget(box_);
+    top->addWidget(pick);
+    top->addStretch();
+    const char* caps[] = {"보기 &V", "닫기", "인쇄"};
+    hv::addButtons(top, this, cmd_, caps, {0, 2, 1});
+    connect(cmd_[0], &QPushButton::clicked, this, &DailySummaryWindow::showSummary);
+    connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
+    connect(cmd_[2], &QPushButton::clicked, this, &DailySummaryWindow::printSummary);
+    root->addLayout(top);
+
+    flex_ = new hv::GridView(this);
+    SetGridColumns(grid(), kColumns);
+    for (int c = 3; c <= 6; ++c)
+        grid().setColFormat(c, kNumbers);
+    ExportOnF12(flex_);
+    root->addWidget(flex_, 1);
+
+    // The panel: the count, the sales and purchases by class, the receipts and the balances.
+    auto* strip = new QHBoxLayout;
+    auto figureLabel = [this](int i) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QStringLiteral("lbl%1").arg(i + 1));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
+        l->setMinimumWidth(110);
+        panel_[static_cast<size_t>(i)] = l;
+        return l;
+    };
+    auto* countBox = new QGroupBox(QStringLiteral("[판매처]"), this);
+    auto* countLayout = new QVBoxLayout(countBox);
+    countLayout->addWidget(figureLabel(0));
+    panel_[0]->setAlignment(Qt::AlignCenter);
+    strip->addWidget(countBox);
+    const char* const rowsOf[2][3] = {{"금일 판매액", "당월 판매액", "총    판매액"},
+                                      {"금일 매입액", "당월 매입액", "총    매입액"}};
+    for (int frame = 0; frame < 2; ++frame) {
+        auto* box = new QGroupBox(frame == 0 ? QStringLiteral("판매") : QStringLiteral("매입"), this);
+        auto* g = new QGridLayout(box);
+        g->addWidget(new QLabel(QStringLiteral("B001"), box), 0, 1, Qt::AlignRight);
+        g->addWidget(new QLabel(QStringLiteral("B002"), box), 0, 2, Qt::AlignRight);
+        for (int row = 0; row < 3; ++row) {
+            g->addWidget(new QLabel(QString::fromUtf8(rowsOf[frame][row]), box), row + 1, 0);
+            for (int col = 0; col < 2; ++col)
+                g->addWidget(figureLabel(1 + frame * 6 + row * 2 + col), row + 1, col + 1);
+        }
+        strip->addWidget(box);
+    }
+    auto* rest = new QGroupBox(this);
+    auto* rg = new QGridLayout(rest);
+    const char* const restRows[] = {"금일 입금액", "외상 매출금", "외상 매입금"};
+    for (int row = 0; row < 3; ++row) {
+        rg->addWidget(new QLabel(QString::fromUtf8(restRows[row]), rest), row, 0);
+        rg->addWidget(figureLabel(13 + row), row, 1);
+    }
+    strip->addWidget(rest);
+    root->addLayout(strip);
+
+    FORM_INIT(this, 2);
+}
+
+hv::Grid& DailySummaryWindow::grid() const
+{
+    return *flex_->grid();
+}
+
+QString DailySummaryWindow::panelText(int i) const
+{
+    return panel_[static_cast<size_t>(i)]->text();
+}
+
+void DailySummaryWindow::clearPanel()
+{
+    for (QLabel* l : panel_)
+        l->clear();
+}
+
+void DailySummaryWindow::showSummary()
+{
+    BusyCursor busy;
+    hv::Grid& g = grid();
+    g.setRedraw(false);
+    g.clearData();
+    clearPanel();
+    DailySummaryFilter f;
+    f.from = hv::periodText(from_);
+    f.to = hv::periodText(to_);
+    // The code is read up to the first blank, so a code of any length reads whole.
+    f.customerCode = box_->text().trimmed().section(QLatin1Char(' '), 0, 0);
+    const DailySummary s = ComputeDailySummary(f);
+    if (!s.ok) {
+        g.setRedraw(true);
+        hv::MessageService::show(s.error, kCaption, hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
+        return;
+    }
+    const QColor total = colorFromNumber(hv::session().gTotalRowColor);
+    for (const DailySummaryRow& r : s.rows) {
+        const bool detail = r.kind == DailySummaryRowKind::Detail;
+        g.addRow({r.date, r.customer, r.product, detail ? cell(r.first) : r.first.toText(),
+                  detail ? cell(r.second) : r.second.toText(), detail ? cell(r.receipts) : r.receipts.toText(),
+                  r.balance ? r.balance->toText() : QString(), r.customerCode, QString()});
+        if (!detail && total.isValid())
+            g.setRowBackColor(g.rows() - 1, total);
+    }
+    g.setRedraw(true);
+
+    const DailySummaryPanel& p = s.panel;
+    panel_[0]->setText(QString::number(p.count));
+    for (int side = 0; side < 2; ++side) {
+        const auto& figures = side == 0 ? p.sales : p.purchases;
+        if (!figures)
+            continue;
+        for (int row = 0; row < 3; ++row) {
+            for (int col = 0; col < 2; ++col)
+                panel_[static_cast<size_t>(1 + side * 6 + row * 2 + col)]->setText(
+                    (*figures)[static_cast<size_t>(row)][static_cast<size_t>(col)].format(hv::session().gAmtFormat));
+        }
+    }
+    panel_[13]->setText(figure(p.lastDayReceipts));
+    panel_[14]->setText(figure(p.receivables));
+    panel_[15]->setText(figure(p.payables));
+}
+
+void DailySummaryWindow::printSummary()
+{
+    BusyCursor busy;
+    DailySummaryPrintHead head;
+    head.from = hv::periodText(from_);
+    head.to = hv::periodText(to_);
+    head.customerBox = box_->text();
+    for (int i = 0; i < 16; ++i)
+        head.panelTexts[static_cast<size_t>(i)] = panelText(i);
+    preview::ReportViewer::showPrint(DailySummaryPrint(grid(), head), this);
+}
+
+void DailySummaryWindow::searchCustomer()
+{
+    if (lookup::HELP_CT_SEARCH(box_)) {
+        showSummary();
+        focusNextChild();
+    } else {
+        box_->setFocus();
+    }
+}
+
+void DailySummaryWindow::chooseCustomer()
+{
+    lookup::PickCustomerCodeAndName(box_, this);
+}
+
+void DailySummaryWindow::setCurrentMonth()
+{
+    hv::setCurrentMonth(from_, to_, hv::clock::today());
+}
+
+bool DailySummaryWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == box_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            searchCustomer();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace daily

@@ -1,0 +1,54 @@
+#pragma once
+// "일일 판매내역 집계" (REP_DAY_02): per day and customer the sales of the two product classes,
+// the receipts and the customer's balance, "[일계]" after each day and "[누계]" at the end, with
+// the summary panel under the grid; "인쇄" prints the grid through the print table. A failed read
+// is said to the user and leaves the grid and the panel empty.
+#include <QString>
+#include <QWidget>
+#include <array>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace hv {
+class Grid;
+class GridView;
+}  // namespace hv
+
+namespace daily {
+
+class DailySummaryWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit DailySummaryWindow(QWidget* parent = nullptr);
+
+    void showSummary();     // "보기 &V"
+    void printSummary();    // "인쇄"
+    void searchCustomer();  // Enter in the customer box
+    void chooseCustomer();  // "..."
+    void setCurrentMonth(); // a click on "일  자"
+
+    QDateEdit* RDATE(int i) const { return i == 0 ? from_ : to_; }
+    QLineEdit* txBox() const { return box_; }
+    QPushButton* Command1(int i) const { return cmd_[i]; }
+    hv::Grid& grid() const;
+    // The panel's figures in the order of the print's lbl1..lbl16.
+    QString panelText(int i) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void clearPanel();
+
+    QDateEdit* from_ = nullptr;
+    QDateEdit* to_ = nullptr;
+    QLineEdit* box_ = nullptr;
+    QPushButton* cmd_[3] = {};
+    hv::GridView* flex_ = nullptr;
+    std::array<QLabel*, 16> panel_{};
+};
+
+}  // namespace daily
