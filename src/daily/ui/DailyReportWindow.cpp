@@ -53,7 +53,6 @@ DailyReportWindow::DailyReportWindow(qint64 storedRowId, QWidget* parent)
 {
     setObjectName(QStringLiteral("REP_DAY_01"));
     setWindowTitle(QStringLiteral("보고서표지"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
     build();
     date_->setDate(hv::clock::today());
     if (storedRowId_ != 0)

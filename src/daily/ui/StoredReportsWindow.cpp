@@ -3,15 +3,16 @@
 #include "daily/StoredReports.h"
 #include "daily/ui/DailyReportWindow.h"
 #include "data/Clock.h"
+#include "platform/Grid.h"
+#include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
+#include "widgets/GridExport.h"
 
 #include <QDateEdit>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace daily {
@@ -50,25 +51,38 @@ StoredReportsWindow::StoredReportsWindow(QWidget* parent) : QWidget(parent)
     top->addWidget(close_);
 
     const QStringList headers = storedReportHeaders();
-    grid_ = new QTableWidget(0, static_cast<int>(headers.size()));
+    grid_ = new hv::GridView(this);
     grid_->setObjectName(QStringLiteral("FLEX"));
-    grid_->setHorizontalHeaderLabels(headers);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->verticalHeader()->hide();
+    hv::Grid& g = grid();
+    g.setTag(QStringLiteral("I"));
+    g.setCols(static_cast<int>(headers.size()));
+    g.setRows(1);
+    g.setFixedRows(1);
+    g.setFixedCols(0);
+    for (int c = 0; c < headers.size(); ++c) {
+        g.setText(0, c, headers[c]);
+        g.setColWidth(c, c == 1 ? 2295 : c == 2 ? 2055 : 1500);
+        g.setColAlignment(c, c < 2 ? hv::GridAlign::Center : c == 2 ? hv::GridAlign::Left : hv::GridAlign::Right);
+    }
+    ExportOnF12(grid_);
     auto* root = new QVBoxLayout(this);
     root->addLayout(top);
     root->addWidget(grid_, 1);
 
     connect(show_, &QPushButton::clicked, this, &StoredReportsWindow::fill);
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
-    connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { openRow(row); });
+    connect(grid_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { openRow(row); });
+}
+
+hv::Grid& StoredReportsWindow::grid() const
+{
+    return *grid_->grid();
 }
 
 void StoredReportsWindow::fill()
 {
-    grid_->setRowCount(0);
-    rowIds_.clear();
+    hv::Grid& g = grid();
+    g.clearData();
     std::vector<StoredReportRow> rows;
     QString error;
     if (!storedReports(from_->date().toString(QStringLiteral("yyyy-MM-dd")),
@@ -77,18 +91,14 @@ void StoredReportsWindow::fill()
                                  hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
         return;
     }
-    grid_->setRowCount(static_cast<int>(rows.size()));
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        const StoredReportRow& row = rows[static_cast<size_t>(r)];
-        rowIds_.push_back(row.rowId);
-        for (int c = 0; c < row.cells.size(); ++c) {
-            auto* item = new QTableWidgetItem(row.cells[c]);
-            item->setTextAlignment(c < 2 ? Qt::AlignCenter : c == 2 ? Qt::AlignLeft | Qt::AlignVCenter
-                                                                  : Qt::AlignRight | Qt::AlignVCenter);
-            grid_->setItem(r, c, item);
-        }
+    g.setRedraw(false);
+    for (const StoredReportRow& row : rows) {
+        g.addRow(std::vector<QString>(row.cells.begin(), row.cells.end()));
+        g.setRowData(g.rows() - 1, row.rowId);
     }
-    grid_->resizeColumnsToContents();
+    for (int c = 0; c < g.cols(); ++c)
+        g.autoSizeCol(c);
+    g.setRedraw(true);
 }
 
 void StoredReportsWindow::setCurrentMonth()
@@ -100,9 +110,9 @@ void StoredReportsWindow::setCurrentMonth()
 
 DailyReportWindow* StoredReportsWindow::openRow(int row)
 {
-    if (row < 0 || row >= static_cast<int>(rowIds_.size()))
+    if (row < 1 || row >= grid().rows())
         return nullptr;
-    const qint64 id = rowIds_[static_cast<size_t>(row)];
+    const qint64 id = grid().rowData(row).toLongLong();
     QPointer<DailyReportWindow>& w = open_[id];
     if (!w) {
         w = new DailyReportWindow(id, this);

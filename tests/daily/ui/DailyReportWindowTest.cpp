@@ -5,6 +5,7 @@
 #include "daily/ui/DailyReportWindow.h"
 #include "daily/ui/StoredReportsWindow.h"
 
+#include "platform/Grid.h"
 #include "preview/ui/ReportViewer.h"
 #include "support/CompanyTest.h"
 #include "support/TestSession.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
 
 using namespace daily;
 
@@ -97,14 +97,15 @@ TEST_F(DailyReportWindowTest, ListOpensEachStoredSheetInItsOwnWindow)
     }
     StoredReportsWindow list;
     list.fill();
-    ASSERT_EQ(list.FLEX()->rowCount(), 2);
-    EXPECT_EQ(list.FLEX()->item(0, 1)->text(), list.FLEX()->item(1, 1)->text());
-    DailyReportWindow* first = list.openRow(0);
-    DailyReportWindow* second = list.openRow(1);
+    ASSERT_EQ(list.grid().rows(), 3);
+    EXPECT_EQ(list.grid().text(1, 1), list.grid().text(2, 1));
+    EXPECT_EQ(list.openRow(0), nullptr);  // the header row
+    DailyReportWindow* first = list.openRow(1);
+    DailyReportWindow* second = list.openRow(2);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first, second);
-    EXPECT_EQ(list.openRow(0), first);
+    EXPECT_EQ(list.openRow(1), first);
     EXPECT_EQ(first->Text1(0)->toPlainText(), QStringLiteral("첫째"));
     EXPECT_EQ(second->Text1(0)->toPlainText(), QStringLiteral("둘째"));
     EXPECT_EQ(first->LaDate()->text(), QStringLiteral("작성일:2026-03-10 18:00:00"));
@@ -115,8 +116,8 @@ TEST_F(DailyReportWindowTest, ListOpensEachStoredSheetInItsOwnWindow)
     // Another range: nothing listed.
     list.RDATE(0)->setDate(QDate(2026, 3, 11));
     list.fill();
-    EXPECT_EQ(list.FLEX()->rowCount(), 0);
-    EXPECT_EQ(list.openRow(0), nullptr);
+    EXPECT_EQ(list.grid().rows(), 1);
+    EXPECT_EQ(list.openRow(1), nullptr);
 }
 
 }  // namespace
