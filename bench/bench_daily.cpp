@@ -5,6 +5,10 @@
 // kept months. The books hold the same rows in 2025; the larger one starts in 2016, so the
 // balances of the cash, deposit and bill accounts add up every settlement row since then.
 //   Daily/report/warm_10k, warm_100k   pages in the connection's cache
+// Recorded (Release, shared machine, load average 13): 28.0 ms on 10k, 177 ms on 100k, a growth
+// of about 6: the previous day's balances of cash, deposits, bills and card sales add up nine
+// more years of settlement rows, and the customers' lines nine more years of kept months. Only
+// balances kept by account and month (as CBK keeps the customers') would bring it near 1.
 #include "BenchMain.h"
 #include "DataGenerator.h"
 
