@@ -140,6 +140,8 @@ WINDOW_PAIRS = [
     ("Balances by customer at a date, all 2,000 customers in one grouped read, 100,000-voucher book",
      "Receivables_BalancesByCustomer100k", "Receivables_BalanceAtEachCustomer100k", "ratio",
      "CT_BALANCE_AT called for each of the 2,000 customers", 5),
+    ("Daily report sheet of one fixed day (2025-06-16): 100,000 vs 10,000 vouchers", "Daily/report/warm_100k",
+     "Daily/report/warm_10k", "growth", "the same day on the 10,000-voucher book", 1.5),
 ]
 
 # The analysis reports of bench_analysis, each for one year (2025): (key, what the report is).

@@ -20,7 +20,7 @@ mkdir -p "$OUT"
 export QT_QPA_PLATFORM=offscreen
 export HV_BENCH_REPETITIONS=${HV_BENCH_REPETITIONS:-3}
 for b in bench_lookup bench_data bench_posting bench_startup bench_vouchers bench_listings bench_settlement \
-         bench_customers bench_masters bench_preview bench_receivables bench_stock bench_analysis; do
+         bench_customers bench_masters bench_preview bench_receivables bench_stock bench_analysis bench_daily; do
     echo "== $b" >&2
     "$BUILD/bin/$b" --benchmark_repetitions="$HV_BENCH_REPETITIONS" --benchmark_report_aggregates_only=true \
         --benchmark_min_time="${HV_BENCH_MIN_TIME:-0.5}s" --benchmark_filter="${HV_BENCH_FILTER:-.}" \

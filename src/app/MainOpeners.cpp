@@ -18,6 +18,8 @@
 #include "basecodes/ui/QuickCodeDialog.h"
 
 #include "daily/ui/CalendarWindow.h"
+#include "daily/ui/DailyReportWindow.h"
+#include "daily/ui/StoredReportsWindow.h"
 #include "data/Session.h"
 #include "lookup/ui/PostalCodeWindow.h"
 #include "lookup/ui/WindowOpeners.h"
@@ -556,6 +558,17 @@ std::map<QString, MainWindow::Opener> BuiltInMainOpeners()
     openers[QStringLiteral("mnuBase3_3")] = [](MainWindow& main) {
         daily::CalendarWindow calendar(&main);
         hv::MessageService::execDialog(&calendar);
+    };
+
+    // 영업관리 > 일일보고서: a fresh daily report sheet, modal.
+    openers[QStringLiteral("mnuINFO_DAY")] = [](MainWindow& main) {
+        daily::DailyReportWindow dialog(0, &main);
+        hv::MessageService::execDialog(&dialog);
+    };
+
+    // 보기 > 일일보고서현황: the stored daily report sheets, one child window.
+    openers[QStringLiteral("mnuViewDReport")] = [](MainWindow& main) {
+        main.showSingle(QStringLiteral("REP_DREPORT_01"), [] { return new daily::StoredReportsWindow; });
     };
 
     return openers;

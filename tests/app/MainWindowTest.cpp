@@ -230,8 +230,10 @@ TEST_F(FrmMainTest, MenuItemsStandUnderTheirMenusWithCaptionsKeysAndVisibility)
 
 TEST_F(FrmMainTest, ItemsWithoutAWindowStayVisibleButDisabled)
 {
+    // Every item has its window now: one is taken away for the test.
+    setOpener("mnuPE_REP_11_0", {});
     MainWindow main;
-    for (const char* name : {"mnuINFO_DAY"}) {
+    for (const char* name : {"mnuPE_REP_11_0"}) {
         QAction* a = main.commandAction(QString::fromUtf8(name));
         ASSERT_NE(a, nullptr) << name;
         EXPECT_TRUE(a->isVisible()) << name;
@@ -303,17 +305,18 @@ TEST_F(FrmMainTest, OpeningBalanceAndOpeningStockItemsOpenOneWindowEach)
 
 TEST_F(FrmMainTest, RegisteredOpenerEnablesTheItemAndRunsOnClick)
 {
+    setOpener("mnuPE_REP_11_0", {});
     MainWindow main;
-    ASSERT_FALSE(main.commandAction("mnuINFO_DAY")->isEnabled());
+    ASSERT_FALSE(main.commandAction("mnuPE_REP_11_0")->isEnabled());
     // Registering while the main window is open updates it at once.
-    registerRecording("mnuINFO_DAY");
+    registerRecording("mnuPE_REP_11_0");
     registerRecording("tbIV_3");
-    ASSERT_TRUE(main.commandAction("mnuINFO_DAY")->isEnabled());
-    main.commandAction("mnuINFO_DAY")->trigger();
+    ASSERT_TRUE(main.commandAction("mnuPE_REP_11_0")->isEnabled());
+    main.commandAction("mnuPE_REP_11_0")->trigger();
     // A drop-down item makes its button usable.
     EXPECT_TRUE(main.commandAction("tbIV")->isEnabled());
     main.commandAction("tbIV_3")->trigger();
-    EXPECT_EQ(opened_, QStringList({"mnuINFO_DAY", "tbIV_3"}));
+    EXPECT_EQ(opened_, QStringList({"mnuPE_REP_11_0", "tbIV_3"}));
 }
 
 TEST_F(FrmMainTest, RightsStringsDisableTopMenusAndToolButtons)

@@ -1,0 +1,138 @@
+#include "daily/ui/StoredReportsWindow.h"
+
+#include "daily/StoredReports.h"
+#include "daily/ui/DailyReportWindow.h"
+#include "data/Clock.h"
+#include "platform/Grid.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/MessageService.h"
+#include "widgets/GridExport.h"
+
+#include <QDateEdit>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace daily {
+
+namespace {
+
+QDateEdit* dateBox()
+{
+    auto* d = new QDateEdit(hv::clock::today());
+    d->setDisplayFormat(QStringLiteral("   yyyy-MM-dd"));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+}  // namespace
+
+StoredReportsWindow::StoredReportsWindow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("REP_DREPORT_01"));
+    setWindowTitle(QStringLiteral("일일보고서 현황"));
+    from_ = dateBox();
+    to_ = dateBox();
+    show_ = new QPushButton(QStringLiteral("보기"));
+    close_ = new QPushButton(QStringLiteral("닫기"));
+    auto* dateCaption = new QLabel(QStringLiteral("일자"));
+    auto* dash = new QLabel(QStringLiteral("-"));
+    dateCaption->installEventFilter(this);
+    dash->installEventFilter(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(dateCaption);
+    top->addWidget(from_);
+    top->addWidget(dash);
+    top->addWidget(to_);
+    top->addStretch();
+    top->addWidget(show_);
+    top->addWidget(close_);
+
+    const QStringList headers = storedReportHeaders();
+    grid_ = new hv::GridView(this);
+    grid_->setObjectName(QStringLiteral("FLEX"));
+    hv::Grid& g = grid();
+    g.setTag(QStringLiteral("I"));
+    g.setCols(static_cast<int>(headers.size()));
+    g.setRows(1);
+    g.setFixedRows(1);
+    g.setFixedCols(0);
+    for (int c = 0; c < headers.size(); ++c) {
+        g.setText(0, c, headers[c]);
+        g.setColWidth(c, c == 1 ? 2295 : c == 2 ? 2055 : 1500);
+        g.setColAlignment(c, c < 2 ? hv::GridAlign::Center : c == 2 ? hv::GridAlign::Left : hv::GridAlign::Right);
+    }
+    ExportOnF12(grid_);
+    auto* root = new QVBoxLayout(this);
+    root->addLayout(top);
+    root->addWidget(grid_, 1);
+
+    connect(show_, &QPushButton::clicked, this, &StoredReportsWindow::fill);
+    connect(close_, &QPushButton::clicked, this, &QWidget::close);
+    connect(grid_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { openRow(row); });
+}
+
+hv::Grid& StoredReportsWindow::grid() const
+{
+    return *grid_->grid();
+}
+
+void StoredReportsWindow::fill()
+{
+    hv::Grid& g = grid();
+    g.clearData();
+    std::vector<StoredReportRow> rows;
+    QString error;
+    if (!storedReports(from_->date().toString(QStringLiteral("yyyy-MM-dd")),
+                       to_->date().toString(QStringLiteral("yyyy-MM-dd")), &rows, &error)) {
+        hv::MessageService::show(QStringLiteral("일일보고서 현황을 읽지 못했습니다.\n") + error, QStringLiteral("오류"),
+                                 hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
+        return;
+    }
+    g.setRedraw(false);
+    for (const StoredReportRow& row : rows) {
+        g.addRow(std::vector<QString>(row.cells.begin(), row.cells.end()));
+        g.setRowData(g.rows() - 1, row.rowId);
+    }
+    for (int c = 0; c < g.cols(); ++c)
+        g.autoSizeCol(c);
+    g.setRedraw(true);
+}
+
+void StoredReportsWindow::setCurrentMonth()
+{
+    const QDate today = hv::clock::today();
+    from_->setDate(QDate(today.year(), today.month(), 1));
+    to_->setDate(today);
+}
+
+DailyReportWindow* StoredReportsWindow::openRow(int row)
+{
+    if (row < 1 || row >= grid().rows())
+        return nullptr;
+    const qint64 id = grid().rowData(row).toLongLong();
+    QPointer<DailyReportWindow>& w = open_[id];
+    if (!w) {
+        w = new DailyReportWindow(id, this);
+        w->setWindowFlag(Qt::Window);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->setModal(false);
+    }
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w;
+}
+
+bool StoredReportsWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && qobject_cast<QLabel*>(watched)) {
+        setCurrentMonth();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace daily
