@@ -13,6 +13,7 @@
 // voucher: the statement rows with their typed figures (StatementRows.h), two parties of
 // elements 1..12 and the receiver's balance. Every figure is formatted here, once, for the page;
 // the totals, the sales and the previous balance are worked out from the typed figures.
+#include "printing/PrintOutcome.h"
 #include "printing/StatementCells.h"
 #include "printing/StatementItemLines.h"
 #include "printing/StatementRows.h"
@@ -110,10 +111,6 @@ struct StatementLayout {
 const StatementLayout& StatementLayoutA();
 const StatementLayout& StatementLayoutA9();
 const StatementLayout& StatementLayoutAShort();
-
-// Separate: every copy is a print job of its own (a system printer). OneDocument: the copies
-// follow each other in one document, as a file needs them.
-enum class CopyJobs { Separate, OneDocument };
 
 struct StatementPrintResult {
     bool ok = true;
