@@ -11,7 +11,7 @@ using namespace printing;
 
 namespace {
 
-AccountingVoucherLine line(const QString& id, int no, const QString& side, const QString& amount,
+AccountingVoucherLine acLine(const QString& id, int no, const QString& side, const QString& amount,
                            const QString& kind = QStringLiteral("73"))
 {
     AccountingVoucherLine l;
@@ -29,7 +29,7 @@ AccountingVoucherLine line(const QString& id, int no, const QString& side, const
     return l;
 }
 
-AccountingVoucherSettings settings()
+AccountingVoucherSettings acSettings()
 {
     AccountingVoucherSettings s;
     s.companyName = QStringLiteral("할바네상사");
@@ -43,10 +43,10 @@ TEST(AccountingVoucherSheetTest, AVoucherOfEightLinesAndAShortOneAsTheReferenceS
     std::vector<AccountingVoucherLine> lines;
     const QString first = QStringLiteral("20261212730001ADM");
     for (int no = 1; no <= 8; ++no)
-        lines.push_back(line(first, no, no <= 4 ? QStringLiteral("D") : QStringLiteral("C"), no == 3 ? "0" : "1500"));
+        lines.push_back(acLine(first, no, no <= 4 ? QStringLiteral("D") : QStringLiteral("C"), no == 3 ? "0" : "1500"));
     const QString second = QStringLiteral("20261212150001ADM");
-    lines.push_back(line(second, 1, QStringLiteral("C"), QStringLiteral("2500"), QStringLiteral("15")));
-    AccountingVoucherSettings s = settings();
+    lines.push_back(acLine(second, 1, QStringLiteral("C"), QStringLiteral("2500"), QStringLiteral("15")));
+    AccountingVoucherSettings s = acSettings();
     s.offsetX = 100;
     s.offsetY = -50;
     hv::RecordingPrinter p;
@@ -77,9 +77,9 @@ TEST(AccountingVoucherSheetTest, TotalsAreExactAtTheAmountsDecimals)
         std::vector<AccountingVoucherLine> voucher;
         int no = 0;
         for (const char* amount : c.debits)
-            voucher.push_back(line(id, ++no, QStringLiteral("D"), QString::fromLatin1(amount)));
-        voucher.push_back(line(id, ++no, QStringLiteral("C"), QStringLiteral("0")));
-        AccountingVoucherSettings s = settings();
+            voucher.push_back(acLine(id, ++no, QStringLiteral("D"), QString::fromLatin1(amount)));
+        voucher.push_back(acLine(id, ++no, QStringLiteral("C"), QStringLiteral("0")));
+        AccountingVoucherSettings s = acSettings();
         s.amtFormat = QString::fromLatin1(c.format);
         const StmtCells cells = AccountingVoucherCells(voucher, true, s);
         SCOPED_TRACE(c.debit);

@@ -12,21 +12,21 @@ using namespace printing;
 
 namespace {
 
-CardLine voucherLine(int n, const QString& tick = QStringLiteral("0"))
+CardLine cardVoucherLine(int n, const QString& tick = QStringLiteral("0"))
 {
     return {tick, QStringLiteral("2026-12-%1").arg(n % 28 + 1, 2, 10, QLatin1Char('0')), QStringLiteral("볼 펜 세트 특대형"),
             QStringLiteral("12"), QStringLiteral("1500"), QStringLiteral("19800"), QString(), QStringLiteral("1019800"),
             QStringLiteral("20261201130001ADM"), QString::number(n)};
 }
 
-CardLine receipt()
+CardLine cardReceipt()
 {
     return {QStringLiteral("0"), QStringLiteral("2026-12-04"), QStringLiteral("보통예금 (12월분 입금 가나다라마바)"),
             QString(), QString(), QString(), QStringLiteral("3000"), QStringLiteral("1016800"),
             QStringLiteral("20261204150001ADM"), QStringLiteral("1")};
 }
 
-CardRun run(int lines, int startLine, int stored, int cards = 0)
+CardRun cardRun(int lines, int startLine, int stored, int cards = 0)
 {
     CardRun r;
     r.head = {QStringLiteral("가나상회"), QStringLiteral("서울"), QStringLiteral("220-81-12345"), QStringLiteral("이사장"),
@@ -34,7 +34,7 @@ CardRun run(int lines, int startLine, int stored, int cards = 0)
               QStringLiteral("김담당")};
     r.rows.push_back({QStringLiteral("0"), QStringLiteral("[이월]"), {}, {}, {}, {}, {}, QStringLiteral("1000000"), {}, {}});
     for (int n = 1; n <= lines; ++n)
-        r.rows.push_back(voucherLine(n));
+        r.rows.push_back(cardVoucherLine(n));
     r.startLine = startLine;
     r.storedLastLine = stored;
     r.cardsFilled = cards;
@@ -65,7 +65,7 @@ TEST(LedgerCardSheetTest, EachRunContinuesWhereTheCardStands)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const CardPlan plan = PlanCard(run(c.lines, c.start, c.stored, c.cards));
+        const CardPlan plan = PlanCard(cardRun(c.lines, c.start, c.stored, c.cards));
         EXPECT_TRUE(plan.refusal.isEmpty());
         EXPECT_EQ(plan.header, c.header);
         EXPECT_EQ(plan.cardNumber, c.cards + 1);
@@ -83,13 +83,13 @@ TEST(LedgerCardSheetTest, EachRunContinuesWhereTheCardStands)
 
 TEST(LedgerCardSheetTest, PrintedRowsAreSkippedAndStartLinesOutsideTheCardRefused)
 {
-    CardRun r = run(3, 1, 0);
+    CardRun r = cardRun(3, 1, 0);
     r.rows[1].tick = QStringLiteral("1");
     const CardPlan plan = PlanCard(r);
     ASSERT_EQ(plan.placed.size(), 3u);
     EXPECT_EQ(plan.placed[1], std::make_pair(2, 2));
     for (const auto& [start, stored] : {std::pair{-1, 0}, {56, 0}, {100, 0}, {0, 55}, {0, 70}}) {
-        CardRun bad = run(3, start, stored);
+        CardRun bad = cardRun(3, start, stored);
         const CardPlan refused = PlanCard(bad);
         EXPECT_FALSE(refused.refusal.isEmpty()) << start << " " << stored;
         EXPECT_TRUE(refused.placed.empty());
@@ -101,8 +101,8 @@ TEST(LedgerCardSheetTest, PrintedRowsAreSkippedAndStartLinesOutsideTheCardRefuse
 
 TEST(LedgerCardSheetTest, AFirstCardPrintsAsTheReferenceShows)
 {
-    CardRun r = run(2, 1, 0);
-    r.rows.push_back(receipt());
+    CardRun r = cardRun(2, 1, 0);
+    r.rows.push_back(cardReceipt());
     r.left = 100;
     r.top = -50;
     hv::RecordingPrinter p;
@@ -113,7 +113,7 @@ TEST(LedgerCardSheetTest, AFirstCardPrintsAsTheReferenceShows)
 
 TEST(LedgerCardSheetTest, CopiesPrintTheSameLinesAndCountTheCardOnce)
 {
-    CardRun r = run(10, 50, 49, 2);
+    CardRun r = cardRun(10, 50, 49, 2);
     r.copies = 2;
     const CardPlan plan = PlanCard(r);
     EXPECT_EQ(plan.cardsFilled, 3);
@@ -135,10 +135,10 @@ TEST(LedgerCardSheetTest, CopiesPrintTheSameLinesAndCountTheCardOnce)
 
 TEST(LedgerCardSheetTest, CellTextsOfVoucherAndSettlementLines)
 {
-    const CardRun r = run(0, 1, 0);
-    EXPECT_EQ(CardLineCells(voucherLine(3), true, r),
+    const CardRun r = cardRun(0, 1, 0);
+    EXPECT_EQ(CardLineCells(cardVoucherLine(3), true, r),
               QStringList({"261204", "볼펜세트특대", "     12", "  1,500", "       19,800", "", "    1,019,800"}));
-    EXPECT_EQ(CardLineCells(receipt(), false, r),
+    EXPECT_EQ(CardLineCells(cardReceipt(), false, r),
               QStringList({"261204", "보통예금(12월분입금가나다", "", "", "", "        3,000", "    1,016,800"}));
     EXPECT_EQ(CardLineCells(r.rows[0], false, r).first(), QStringLiteral("[이월]"));
 }

@@ -12,7 +12,7 @@ using namespace printing;
 
 namespace {
 
-TaxInvoiceSheet invoice()
+TaxInvoiceSheet tmInvoice()
 {
     TaxInvoiceSheet s;
     s.id = QStringLiteral("202612121300010001");
@@ -34,7 +34,7 @@ TaxInvoiceSheet invoice()
 }
 
 // The text of cell c, "" for none.
-QString cellText(const StmtCells& cells, int c)
+QString tmCellText(const StmtCells& cells, int c)
 {
     return cells.at(static_cast<size_t>(c)).text;
 }
@@ -43,7 +43,7 @@ QString cellText(const StmtCells& cells, int c)
 
 TEST(TaxInvoiceSheetTest, TwoInvoicesPrintTwoSheetsAsTheReferenceShows)
 {
-    TaxInvoiceSheet second = invoice();
+    TaxInvoiceSheet second = tmInvoice();
     second.claim = true;
     second.supply = QStringLiteral("90");
     second.vat = QString();  // exempt
@@ -56,7 +56,7 @@ TEST(TaxInvoiceSheetTest, TwoInvoicesPrintTwoSheetsAsTheReferenceShows)
     settings.offsetX = 100;
     settings.offsetY = -50;
     hv::RecordingPrinter p;
-    const PrintOutcome out = Print_TM_Form(p, {invoice(), second}, settings);
+    const PrintOutcome out = Print_TM_Form(p, {tmInvoice(), second}, settings);
     EXPECT_TRUE(out.ok) << out.error.toStdString();
     EXPECT_EQ(p.lines().count(QStringLiteral("NEWPAGE")), 1);
     EXPECT_EQ(p.lines().last(), QStringLiteral("ENDDOC"));
@@ -80,24 +80,24 @@ TEST(TaxInvoiceSheetTest, AmountsFillTheirBoxesFromTheRight)
         {"1500.5", "     1500.5", "05", "", "          "},
     };
     for (const auto& c : cases) {
-        TaxInvoiceSheet s = invoice();
+        TaxInvoiceSheet s = tmInvoice();
         s.supply = QString::fromLatin1(c.supply);
         s.vat = QString::fromLatin1(c.vat);
         const StmtCells cells = TaxInvoiceCells(s, TaxInvoiceSettings());
         QString supply, lowerSupply, vat;
         for (int k = 1; k <= 11; ++k) {
-            const QString t = cellText(cells, 15 + k);
+            const QString t = tmCellText(cells, 15 + k);
             supply += t.isEmpty() ? QStringLiteral(" ") : t;
-            lowerSupply += cellText(cells, 58 + k).isEmpty() ? QStringLiteral(" ") : cellText(cells, 58 + k);
+            lowerSupply += tmCellText(cells, 58 + k).isEmpty() ? QStringLiteral(" ") : tmCellText(cells, 58 + k);
         }
         for (int k = 1; k <= 10; ++k)
-            vat += cellText(cells, 26 + k).isEmpty() ? QStringLiteral(" ") : cellText(cells, 26 + k);
+            vat += tmCellText(cells, 26 + k).isEmpty() ? QStringLiteral(" ") : tmCellText(cells, 26 + k);
         SCOPED_TRACE(c.supply);
         EXPECT_EQ(supply, QString::fromLatin1(c.supplyBoxes));
         EXPECT_EQ(lowerSupply, supply);
         EXPECT_EQ(vat, QString::fromLatin1(c.vatBoxes));
-        EXPECT_EQ(cellText(cells, 86), QString::fromLatin1(c.blanks));
-        EXPECT_EQ(cellText(cells, 58), QString::fromLatin1(c.blanks));
+        EXPECT_EQ(tmCellText(cells, 86), QString::fromLatin1(c.blanks));
+        EXPECT_EQ(tmCellText(cells, 58), QString::fromLatin1(c.blanks));
     }
 }
 
@@ -106,19 +106,19 @@ TEST(TaxInvoiceSheetTest, SettingsLeaveOutTheSupplierAndTheDate)
     TaxInvoiceSettings settings;
     settings.supplierPrinted = true;
     settings.noDate = true;
-    const StmtCells cells = TaxInvoiceCells(invoice(), settings);
+    const StmtCells cells = TaxInvoiceCells(tmInvoice(), settings);
     for (int c : {1, 2, 3, 4, 5, 6, 13, 14, 15, 43, 44, 45, 46, 47, 48, 55, 56, 57})
-        EXPECT_TRUE(cellText(cells, c).isEmpty()) << c;
-    EXPECT_EQ(cellText(cells, 7), QStringLiteral("220-81-12345"));
-    EXPECT_EQ(cellText(cells, 49), QStringLiteral("220-81-12345"));
+        EXPECT_TRUE(tmCellText(cells, c).isEmpty()) << c;
+    EXPECT_EQ(tmCellText(cells, 7), QStringLiteral("220-81-12345"));
+    EXPECT_EQ(tmCellText(cells, 49), QStringLiteral("220-81-12345"));
     EXPECT_EQ(cells.at(49).y, 2150 + 7250);
-    EXPECT_EQ(cellText(cells, 42), QStringLiteral("영수"));
-    EXPECT_EQ(cellText(cells, 85), QStringLiteral("영수"));
+    EXPECT_EQ(tmCellText(cells, 42), QStringLiteral("영수"));
+    EXPECT_EQ(tmCellText(cells, 85), QStringLiteral("영수"));
     EXPECT_EQ(cells.at(85).y, 7350 + 7150);
-    EXPECT_EQ(cellText(cells, 37), QStringLiteral("      1,650,000"));
-    EXPECT_EQ(cellText(cells, 80), cellText(cells, 37));
+    EXPECT_EQ(tmCellText(cells, 37), QStringLiteral("      1,650,000"));
+    EXPECT_EQ(tmCellText(cells, 80), tmCellText(cells, 37));
     hv::RecordingPrinter p;
-    ASSERT_TRUE(Print_TM_Form(p, {invoice()}, settings).ok);
+    ASSERT_TRUE(Print_TM_Form(p, {tmInvoice()}, settings).ok);
     // No item line shows a date.
     EXPECT_FALSE(p.text().contains(QStringLiteral("'12-12'")));
 }
@@ -130,7 +130,7 @@ TEST(TaxInvoiceSheetTest, APrinterFailureIsReportedAndEndsTheBatch)
         bool beginNextPage() override { return false; }
     };
     FailingPrinter p;
-    const PrintOutcome out = Print_TM_Form(p, {invoice(), invoice(), invoice()}, TaxInvoiceSettings());
+    const PrintOutcome out = Print_TM_Form(p, {tmInvoice(), tmInvoice(), tmInvoice()}, TaxInvoiceSettings());
     EXPECT_FALSE(out.ok);
     EXPECT_FALSE(out.error.isEmpty());
     EXPECT_EQ(p.lines().last(), QStringLiteral("KILLDOC"));

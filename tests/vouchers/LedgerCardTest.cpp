@@ -206,7 +206,7 @@ TEST_F(LedgerCardTest, ARolledBackResetIsAFailureAndChangesNothing)
 }
 
 // The grid of the period as the window shows it: headings in row 0, then the view's rows.
-void fillGrid(hv::Grid& grid, const vouchers::CardView& v)
+void fillCardGrid(hv::Grid& grid, const vouchers::CardView& v)
 {
     grid.setCols(vouchers::CardCol::Count);
     grid.setRows(static_cast<int>(v.rows.size()) + 1);
@@ -220,7 +220,7 @@ TEST_F(LedgerCardTest, APrintMarksItsLinesAndStoresThePositionInOneTransaction)
 {
     session->clockFixedAt = QDateTime(QDate(2026, 12, 13), QTime(9, 0));
     hv::Grid grid;
-    fillGrid(grid, vouchers::SHOW_CARD_ROWS("C001", QDate(2026, 12, 1), QDate(2026, 12, 31), 1));
+    fillCardGrid(grid, vouchers::SHOW_CARD_ROWS("C001", QDate(2026, 12, 1), QDate(2026, 12, 31), 1));
     const QStringList position = vouchers::CardPosition("C001");
     const printing::CardRun run = vouchers::CardRunOf(grid, {}, position, 0, 0, 1, 1);
     const printing::CardPlan plan = printing::PlanCard(run);
@@ -252,7 +252,7 @@ TEST_F(LedgerCardTest, AFailedSaveMarksNothingAndKeepsThePosition)
     ASSERT_TRUE(company.exec("INSERT INTO CTCARD VALUES ('C001', 12, 2, '2026-12-01')"));
     ASSERT_TRUE(company.exec("CREATE TRIGGER KEEP_CARD BEFORE DELETE ON CTCARD BEGIN SELECT RAISE(ABORT, 'kept'); END"));
     hv::Grid grid;
-    fillGrid(grid, vouchers::SHOW_CARD_ROWS("C001", QDate(2026, 12, 1), QDate(2026, 12, 31), 13));
+    fillCardGrid(grid, vouchers::SHOW_CARD_ROWS("C001", QDate(2026, 12, 1), QDate(2026, 12, 31), 13));
     const printing::CardRun run = vouchers::CardRunOf(grid, {}, vouchers::CardPosition("C001"), 0, 0, 13, 1);
     const printing::CardPlan plan = printing::PlanCard(run);
     ASSERT_TRUE(plan.moved);
