@@ -137,6 +137,7 @@ protected:
         window->show();
         window->setCurrentMonth();
         window->Command1(0)->click();
+        window->Text1()->setText(QStringLiteral("1"));
         window->Text2()->setText(QStringLiteral("1"));
     }
     void TearDown() override
@@ -144,7 +145,7 @@ protected:
         window.reset();
         FormPrintersTest::TearDown();
     }
-    QString marked() const { return company.scalar("SELECT COUNT(*) FROM PS WHERE PS_CARDCK = 'Y'"); }
+    QString marked() { return company.scalar("SELECT COUNT(*) FROM PS WHERE PS_CARDCK = 'Y'"); }
     std::unique_ptr<vouchers::LedgerCardWindow> window;
 };
 

@@ -50,8 +50,9 @@ TEST_F(InvoicePrintReadTest, ListedInvoicesComeOnceEachByIdWithTheVatOfTheirKind
         EXPECT_EQ(s.claim, expected[i].claim);
         EXPECT_EQ(s.vat, expected[i].vat);
         EXPECT_EQ(s.items[0].vat.has_value(), expected[i].lineVat.has_value());
-        if (expected[i].lineVat)
+        if (expected[i].lineVat) {
             EXPECT_EQ(*s.items[0].vat, hv::Decimal(*expected[i].lineVat));
+        }
         EXPECT_EQ(s.supply, "1500000");
         EXPECT_EQ(s.date, "2026-12-05");
         EXPECT_EQ(s.buyer[1], "가나상사");
