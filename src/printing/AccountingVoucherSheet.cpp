@@ -14,15 +14,10 @@ constexpr int kSlots = 7;
 constexpr int kSlotY[kSlots] = {3000, 3550, 4150, 4700, 5300, 5850, 6400};
 constexpr int kNoX = 1400, kNameX = 1800, kRightX = 4700, kDebitX = 7300, kCreditX = 9000;
 
-QString rightAligned(const QString& text, int width)
-{
-    return text.size() < width ? QString(width - text.size(), QLatin1Char(' ')) + text : text;
-}
-
 // A zero amount prints nothing.
 QString amountText(const hv::Decimal& v, const QString& format)
 {
-    return v.isZero() ? QString() : rightAligned(v.format(format), kAmountWidth);
+    return v.isZero() ? QString() : v.format(format).rightJustified(kAmountWidth);
 }
 
 void printLine(hv::PrinterDevice& printer, const AccountingVoucherLine& line, int slotY,

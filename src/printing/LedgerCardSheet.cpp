@@ -21,18 +21,13 @@ int lineY(int line)
                                    : kBackTopY + (line - kCardFrontLines - 1) * kLineStep;
 }
 
-QString rightAligned(const QString& text, int width)
-{
-    return text.size() < width ? QString(width - text.size(), QLatin1Char(' ')) + text : text;
-}
-
 // A figure of the grid in its display format; a text that is no number stays as it is.
 QString figure(const QString& text, const QString& format, int width)
 {
     if (text.trimmed().isEmpty())
         return QString();
     const std::optional<hv::Decimal> v = hv::Decimal::parse(text);
-    return rightAligned(v ? v->format(format) : text, width);
+    return (v ? v->format(format) : text).rightJustified(width);
 }
 
 bool ticked(const QString& tick)

@@ -49,11 +49,6 @@ struct ItemColumn {
 constexpr int kItemUpperY[4] = {5350, 5800, 6250, 6700};
 constexpr int kItemLowerY[4] = {12550, 13000, 13450, 13900};
 
-QString rightAligned(const QString& text, int width)
-{
-    return text.size() < width ? QString(width - text.size(), QLatin1Char(' ')) + text : text;
-}
-
 void setCell(StmtCells& cells, int c, int x, int y, double size, const QString& text)
 {
     StmtCell& cell = cells[static_cast<size_t>(c)];
@@ -117,7 +112,7 @@ void printItems(hv::PrinterDevice& printer, const TaxInvoiceSheet& sheet, const 
         for (int k = 0; k < 4; ++k) {
             const hv::Decimal v = sheet.items[k].*field;
             if (!v.isZero())
-                at(x, k, rightAligned(v.format(format), width));
+                at(x, k, v.format(format).rightJustified(width));
         }
     };
     figures(5800, 8, st.qtyFormat, &TaxInvoiceItem::qty);
@@ -126,7 +121,7 @@ void printItems(hv::PrinterDevice& printer, const TaxInvoiceSheet& sheet, const 
     for (int k = 0; k < 4; ++k) {
         const TaxInvoiceItem& item = sheet.items[k];
         if (!item.amount.isZero() && item.vat)
-            at(9350, k, rightAligned(item.vat->format(st.vatFormat), 15));
+            at(9350, k, item.vat->format(st.vatFormat).rightJustified(15));
     }
 }
 
@@ -188,7 +183,7 @@ StmtCells TaxInvoiceCells(const TaxInvoiceSheet& sheet, const TaxInvoiceSettings
     setCell(cells, 87, 8700, 4580, 8, sheet.remarks);
     setCell(cells, 88, 8700, 4580 + kLowerShift, 8, sheet.remarks);
     const hv::Decimal total = hv::Decimal::value(sheet.supply) + hv::Decimal::value(sheet.vat);
-    setBoth(cells, 37, 2300, 7450, 10, rightAligned(total.format(st.amtFormat), 15));
+    setBoth(cells, 37, 2300, 7450, 10, total.format(st.amtFormat).rightJustified(15));
     setBoth(cells, 42, 10500, 7350, 10, sheet.claim ? QStringLiteral("청구") : QStringLiteral("영수"), kWordShift);
     applyWraps(cells);
     for (int copy = 0; copy < 2; ++copy) {
