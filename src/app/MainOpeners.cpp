@@ -1,5 +1,6 @@
 #include "app/MainOpeners.h"
 
+#include "app/FormPrinters.h"
 #include "app/ReportHooks.h"
 #include "analysis/ui/OpenOrderQuantitiesWindow.h"
 #include "analysis/ui/OrderHistoryHook.h"
@@ -69,6 +70,7 @@
 #include "vouchers/VoucherList.h"
 #include "vouchers/ui/TradeVoucherWindow.h"
 #include "vouchers/ui/DocumentFinderWindow.h"
+#include "vouchers/ui/LedgerCardWindow.h"
 #include "vouchers/ui/LineListingWindow.h"
 #include "vouchers/ui/OrderListWindow.h"
 #include "vouchers/ui/VoucherListWindow.h"
@@ -612,6 +614,8 @@ void InstallWindowOpeners()
         hv::MessageService::execDialog(&dialog);
     };
     openers.showReport = ShowFilledReport;
+    openers.printTM = [](const QStringList& ids) { PrintTaxInvoices(ids, QApplication::activeWindow()); };
+    openers.printAC = [](const QStringList& ids) { PrintAccountingVouchers(ids, QApplication::activeWindow()); };
     openers.taxInvoiceWindow = [](QWidget* parent, const lookup::TaxInvoiceRequest& request) {
         taxinvoices::TaxInvoiceWindow invoice(request.salesWindow, parent);
         invoice.TMCY = request.TMCY;
@@ -721,4 +725,6 @@ void InstallStatementPrinters()
         printing::printStatementWithDialog(printing::StatementLayoutAShort(), vouchers::DrawnStatementInput(job),
                                                QApplication::activeWindow());
     });
+    // The customer ledger card, printed from the card window.
+    vouchers::LedgerCardWindow::setCardPrinter(PrintLedgerCard);
 }

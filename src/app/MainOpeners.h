@@ -23,6 +23,7 @@ void InstallWindowOpeners();
 
 // Plugs the statement printers drawn on blank paper into the voucher window's statement print
 // (setStatementPrinter of vouchers/StatementData.h) and the plain short statement into the
-// reduced voucher window's print (setShortStatementPrinter of vouchers/ShortStatementData.h);
-// the main window calls it when it is made.
+// reduced voucher window's print (setShortStatementPrinter of vouchers/ShortStatementData.h),
+// and the ledger card print into the card window (FormPrinters.h); the main window calls it
+// when it is made.
 void InstallStatementPrinters();

@@ -14,6 +14,8 @@
 // elements 1..12 and the receiver's balance. Every figure is formatted here, once, for the page;
 // the totals, the sales and the previous balance are worked out from the typed figures.
 // Layout B (StatementLayoutB and its two forms) is further data for the same routine.
+
+#include "printing/PrintOutcome.h"
 #include "printing/StatementCells.h"
 #include "printing/StatementItemLines.h"
 #include "printing/StatementRows.h"
@@ -124,10 +126,6 @@ const StatementLayout& StatementLayoutAShort();
 const StatementLayout& StatementLayoutB();
 const StatementLayout& StatementLayoutBBarcode();
 const StatementLayout& StatementLayoutB9();
-
-// Separate: every copy is a print job of its own (a system printer). OneDocument: the copies
-// follow each other in one document, as a file needs them.
-enum class CopyJobs { Separate, OneDocument };
 
 struct StatementPrintResult {
     bool ok = true;

@@ -22,6 +22,7 @@ struct StmtCell {
     int x = 0;        // twips from the page origin
     int y = 0;
     QString text;
+    bool bold = false;  // a form's cell; the statement cells take their weight from their role
 };
 
 // Cells 0..upper bound; cell 0 is never printed.
@@ -33,5 +34,9 @@ inline constexpr const char* kContinuationMark = "차면계속";
 // offsets. A page whose number is below the page count is a page that continues.
 void Print_Cells(hv::PrinterDevice& printer, const StmtCells& cells, int xOffset, int yOffset, int page,
                  int pageCount);
+
+// The same for the cells of a pre-printed form (tax invoice, accounting voucher): no cell has a
+// statement role, each prints in its own weight, and a cell without text prints nothing.
+void Print_FormCells(hv::PrinterDevice& printer, const StmtCells& cells, int xOffset, int yOffset);
 
 }  // namespace printing

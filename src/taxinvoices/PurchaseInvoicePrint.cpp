@@ -10,8 +10,8 @@ namespace {
 
 using preview::Align;
 
-constexpr int kSupplyBoxes = 11;
-constexpr int kVatBoxes = 10;
+using printing::kSupplyBoxes;
+using printing::kVatBoxes;
 // Copy 1 lies in its own section a little to the right and higher.
 constexpr int kCopy1Dx = 35;
 constexpr int kCopy1Dy = -35;
@@ -139,21 +139,6 @@ preview::ReportLayout PurchaseInvoiceLayout()
     l.bands.push_back(footer);
     l.bands.push_back(copyBand(preview::BandKind::ReportFooter, QStringLiteral("Section5"), 7630, 1));
     return l;
-}
-
-QStringList DigitBoxes(const QString& amountText, int count)
-{
-    QStringList boxes;
-    const int length = static_cast<int>(amountText.size());
-    for (int n = 1; n <= count; ++n)
-        boxes << (n <= length ? QString(amountText[length - n]) : QString());
-    return boxes;
-}
-
-QString BlankCount(const QString& supplyText)
-{
-    const int count = kSupplyBoxes - static_cast<int>(supplyText.size());
-    return count <= 10 ? QStringLiteral("0") + QString::number(count) : QString::number(count);
 }
 
 preview::BandedReport PurchaseInvoiceReport(const Record& row)

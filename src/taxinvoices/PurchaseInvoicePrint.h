@@ -9,6 +9,7 @@
 // print one character to a box from the units up, with the count of empty supply-value boxes.
 #include "platform/Notice.h"
 #include "preview/BandedReport.h"
+#include "printing/DigitBoxes.h"
 #include "taxinvoices/TaxInvoiceRecord.h"
 
 #include <QString>
@@ -18,10 +19,9 @@ namespace taxinvoices {
 // The layout with every label empty.
 preview::ReportLayout PurchaseInvoiceLayout();
 
-// The characters of an amount's text in boxes 1..count from the units up ("" above its length).
-QStringList DigitBoxes(const QString& amountText, int count);
-// The 공란수 cell: 11 less the length of the supply value's text, "0" in front when 10 or less.
-QString BlankCount(const QString& supplyText);
+// The box rule that the sales form shares (printing/DigitBoxes.h).
+using printing::BlankCount;
+using printing::DigitBoxes;
 
 // The report of one stored invoice row, every label of both copies written.
 preview::BandedReport PurchaseInvoiceReport(const Record& row);

@@ -4,6 +4,7 @@
 #include "common/Balances.h"
 #include "common/RunningLedger.h"
 #include "common/DbRead.h"
+#include "data/Clock.h"
 #include "data/Session.h"
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
@@ -241,6 +242,74 @@ int CardWholeNumber(const QString& text)
 QString CardCopiesToStore(const QString& text)
 {
     return hv::numberValue(text.trimmed()) > 0 ? text : QStringLiteral("1");
+}
+
+printing::CardRun CardRunOf(const hv::Grid& grid, const QStringList& head, const QStringList& position, int left,
+                            int top, int startLine, int copies)
+{
+    using namespace CardCol;
+    printing::CardRun run;
+    run.head = head;
+    run.left = left;
+    run.top = top;
+    run.startLine = startLine;
+    run.copies = copies;
+    const auto number = [&](int i) {
+        return i < position.size() ? CardWholeNumber(position.at(i)) : 0;
+    };
+    run.storedLastLine = number(1);
+    run.cardsFilled = number(2);
+    run.qtyFormat = hv::session().gQtyFormat;
+    run.priceFormat = hv::session().gPriceFormat;
+    run.amtFormat = hv::session().gAmtFormat;
+    for (int r = 1; r < grid.rows(); ++r) {
+        const auto at = [&](int c) { return grid.text(r, c); };
+        run.rows.push_back({at(TICK), at(DATE), at(NAME), at(QTY), at(UP), at(TOTAL), at(SETTLED), at(BALANCE),
+                            at(PE_ID), at(PS_NO)});
+    }
+    return run;
+}
+
+CardPrintSave SaveCardPrint(const QString& code, const printing::CardRun& run, const printing::CardPlan& plan)
+{
+    CardPrintSave out;
+    if (!hv::session().gDBPro || !hv::session().gDBPro->isOpen()) {
+        out.error = QStringLiteral("데이터베이스가 열려 있지 않습니다.");
+        return out;
+    }
+    Transaction tx(*hv::session().gDBPro);
+    for (const auto& [line, row] : plan.placed) {
+        // The brought-forward row stands for no stored line.
+        if (row == 0)
+            continue;
+        const printing::CardLine& l = run.rows[static_cast<size_t>(row)];
+        const QString lineNo = hv::Decimal::fromText(l.lineNo).toText();
+        if (l.isVoucherLine())
+            tx.exec(Sql(QStringLiteral("UPDATE PS SET PS_CARDCK = 'Y' WHERE PE_ID = ? AND PS_NO = ?"), {l.id, lineNo}));
+        else
+            tx.exec(Sql(QStringLiteral("UPDATE AC SET AC_CARDCK = 'Y' WHERE AC_ID = ? AND AC_NO = ?"), {l.id, lineNo}));
+    }
+    if (plan.moved) {
+        tx.exec(Sql(QStringLiteral("DELETE FROM CTCARD WHERE CARD_CTCODE = ?"), {code}));
+        tx.exec(Sql(QStringLiteral("INSERT INTO CTCARD (CARD_CTCODE, CARD_LASTLINE, CARD_PAGE, CARD_PDATE) "
+                                   "VALUES (?, ?, ?, ?)"),
+                    {code, plan.lastLine, plan.cardsFilled, hv::clock::today().toString(QStringLiteral("yyyy-MM-dd"))}));
+    }
+    out.ok = tx.ok() && tx.commit();
+    if (!out.ok)
+        out.error = tx.errorText();
+    return out;
+}
+
+void MarkPrintedRows(hv::Grid& grid, const printing::CardPlan& plan)
+{
+    for (const auto& placed : plan.placed) {
+        const int row = placed.second + 1;  // the plan counts from the brought-forward row
+        if (row >= grid.rows())
+            continue;
+        grid.setText(row, CardCol::TICK, CardTicked());
+        grid.setText(row, CardCol::YN, QStringLiteral("Y"));
+    }
 }
 
 }  // namespace vouchers

@@ -8,12 +8,17 @@
 // Every statement binds the customer code. Balances are exact.
 #include "data/Sql.h"
 #include "platform/Notice.h"
+#include "printing/LedgerCardSheet.h"
 #include "vouchers/VoucherList.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <vector>
+
+namespace hv {
+class Grid;
+}
 
 namespace vouchers {
 
@@ -92,5 +97,23 @@ int CardWholeNumber(const QString& text);
 
 // The copies stored on Enter in "인쇄매수": the box's text, or "1" when its value is not above 0.
 QString CardCopiesToStore(const QString& text);
+
+// The card print's run from the window's grid (row 0 the headings, row 1 brought forward), the
+// customer's card position (CARD_POS_ARR) and the job's header, margins, start line and copies.
+printing::CardRun CardRunOf(const hv::Grid& grid, const QStringList& head, const QStringList& position, int left,
+                            int top, int startLine, int copies);
+
+struct CardPrintSave {
+    bool ok = false;
+    QString error;
+};
+
+// After a card print that the printer took whole, in one transaction: the printed voucher and
+// settlement lines are marked printed, and when the run moved the card its position is stored
+// with today's date. Nothing is written when any step fails.
+CardPrintSave SaveCardPrint(const QString& code, const printing::CardRun& run, const printing::CardPlan& plan);
+
+// The grid rows the plan printed: ticked and marked "Y".
+void MarkPrintedRows(hv::Grid& grid, const printing::CardPlan& plan);
 
 }  // namespace vouchers

@@ -7,6 +7,7 @@
 #include "common/Balances.h"
 #include "data/DataArray.h"
 #include "data/VornDBPro.h"
+#include "platform/Grid.h"
 #include "support/StoredVouchers.h"
 
 #include <gtest/gtest.h>
@@ -202,6 +203,65 @@ TEST_F(LedgerCardTest, ARolledBackResetIsAFailureAndChangesNothing)
     EXPECT_TRUE(out.notice.text.startsWith("작업이 실패하였습니다."));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM PS WHERE PS_CARDCK = 'Y'"), scalar("SELECT COUNT(*) FROM PS"));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM CTCARD"), "1");
+}
+
+// The grid of the period as the window shows it: headings in row 0, then the view's rows.
+void fillCardGrid(hv::Grid& grid, const vouchers::CardView& v)
+{
+    grid.setCols(vouchers::CardCol::Count);
+    grid.setRows(static_cast<int>(v.rows.size()) + 1);
+    for (size_t r = 0; r < v.rows.size(); ++r) {
+        for (int c = 0; c < vouchers::CardCol::Count; ++c)
+            grid.setText(static_cast<int>(r) + 1, c, v.rows[r][static_cast<size_t>(c)]);
+    }
+}
+
+TEST_F(LedgerCardTest, APrintMarksItsLinesAndStoresThePositionInOneTransaction)
+{
+    session->clockFixedAt = QDateTime(QDate(2026, 12, 13), QTime(9, 0));
+    hv::Grid grid;
+    fillCardGrid(grid, vouchers::SHOW_CARD_ROWS("C001", QDate(2026, 12, 1), QDate(2026, 12, 31), 1));
+    const QStringList position = vouchers::CardPosition("C001");
+    const printing::CardRun run = vouchers::CardRunOf(grid, {}, position, 0, 0, 1, 1);
+    const printing::CardPlan plan = printing::PlanCard(run);
+    ASSERT_EQ(plan.placed.size(), 7u);  // brought forward and six lines
+    const vouchers::CardPrintSave saved = vouchers::SaveCardPrint("C001", run, plan);
+    ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+    EXPECT_EQ(scalar("SELECT GROUP_CONCAT(PE_ID || ':' || PS_NO) FROM (SELECT PE_ID, PS_NO FROM PS "
+                     "WHERE PS_CARDCK = 'Y' ORDER BY PE_ID, PS_NO)"),
+              "20261203130001ADM:1,20261205130001ADM:1,20261205130001ADM:2");
+    EXPECT_EQ(scalar("SELECT GROUP_CONCAT(AC_ID) FROM (SELECT AC_ID FROM AC WHERE AC_CARDCK = 'Y' ORDER BY AC_ID)"),
+              "20261204150001ADM,20261204310001ADM");
+    EXPECT_EQ(scalar("SELECT CARD_CTCODE || '|' || CARD_LASTLINE || '|' || CARD_PAGE || '|' || CARD_PDATE FROM CTCARD"),
+              "C001|7|0|2026-12-13");
+    vouchers::MarkPrintedRows(grid, plan);
+    for (int r = 1; r < grid.rows(); ++r) {
+        EXPECT_EQ(grid.text(r, vouchers::CardCol::TICK), "1") << r;
+        EXPECT_EQ(grid.text(r, vouchers::CardCol::YN), "Y") << r;
+    }
+    // The next run continues below: everything is printed, nothing moves, nothing is rewritten.
+    const printing::CardRun again = vouchers::CardRunOf(grid, {}, vouchers::CardPosition("C001"), 0, 0, 8, 1);
+    EXPECT_EQ(again.storedLastLine, 7);
+    const printing::CardPlan none = printing::PlanCard(again);
+    EXPECT_TRUE(none.placed.empty());
+    EXPECT_FALSE(none.moved);
+}
+
+TEST_F(LedgerCardTest, AFailedSaveMarksNothingAndKeepsThePosition)
+{
+    ASSERT_TRUE(company.exec("INSERT INTO CTCARD VALUES ('C001', 12, 2, '2026-12-01')"));
+    ASSERT_TRUE(company.exec("CREATE TRIGGER KEEP_CARD BEFORE DELETE ON CTCARD BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+    hv::Grid grid;
+    fillCardGrid(grid, vouchers::SHOW_CARD_ROWS("C001", QDate(2026, 12, 1), QDate(2026, 12, 31), 13));
+    const printing::CardRun run = vouchers::CardRunOf(grid, {}, vouchers::CardPosition("C001"), 0, 0, 13, 1);
+    const printing::CardPlan plan = printing::PlanCard(run);
+    ASSERT_TRUE(plan.moved);
+    const vouchers::CardPrintSave saved = vouchers::SaveCardPrint("C001", run, plan);
+    EXPECT_FALSE(saved.ok);
+    EXPECT_FALSE(saved.error.isEmpty());
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM PS WHERE PS_CARDCK = 'Y'"), "0");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM AC WHERE AC_CARDCK = 'Y'"), "0");
+    EXPECT_EQ(scalar("SELECT CARD_LASTLINE || '|' || CARD_PAGE FROM CTCARD"), "12|2");
 }
 
 TEST(LedgerCardText, NumberBoxesAndQuestion)

@@ -1,34 +1,18 @@
 #include "printing/ui/StatementPrintDialog.h"
 
-#include "platform/ui/MessageService.h"
-#include "platform/ui/QtPrinterDevice.h"
-
-#include <QApplication>
-#include <QPrintDialog>
-#include <QPrinter>
+#include "printing/ui/PrintWithDialog.h"
 
 namespace printing {
 
 bool printStatementWithDialog(const StatementLayout& layout, const StatementInput& input, QWidget* parent)
 {
-    QPrinter chosen(QPrinter::HighResolution);
-    QPrintDialog dialog(&chosen, parent);
-    dialog.setWindowTitle(QStringLiteral("인쇄"));
-    if (hv::MessageService::execDialog(&dialog) != QDialog::Accepted)
-        return false;
-    const bool pdf = chosen.outputFormat() == QPrinter::PdfFormat || !chosen.outputFileName().isEmpty();
-    hv::QtPrinterDevice printer(pdf ? hv::QtPrinterDevice::Target::PdfFile : hv::QtPrinterDevice::Target::SystemPrinter,
-                            pdf ? chosen.outputFileName() : chosen.printerName());
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const StatementPrintResult result = printDrawnStatement(printer, layout, input, StatementSettings::current(),
-                                                            pdf ? CopyJobs::OneDocument : CopyJobs::Separate);
-    QApplication::restoreOverrideCursor();
-    if (!result.ok) {
-        hv::MessageService::show(QStringLiteral("인쇄하지 못했습니다.\n") + result.error,
-                             QString::fromUtf8(kStatementPrintTitle), hv::MsgIcon::Critical, hv::MsgButtons::Ok, parent);
-        return false;
-    }
-    return true;
+    const StatementSettings settings = StatementSettings::current();
+    return printWithDialog(
+        [&](hv::PrinterDevice& printer, CopyJobs jobs) {
+            const StatementPrintResult r = printDrawnStatement(printer, layout, input, settings, jobs);
+            return PrintOutcome{r.ok, r.error};
+        },
+        parent);
 }
 
 }  // namespace printing

@@ -516,11 +516,8 @@ void TaxInvoiceWindow::printInvoice()
 {
     if (sales_) {
         const auto& print = lookup::windowOpeners().printTM;
-        if (!print) {
-            MessageService::show(QStringLiteral("세금계산서 인쇄기능이 아직 준비되지 않았습니다."), QStringLiteral("인쇄정보"),
-                                 hv::MsgIcon::Information, hv::MsgButtons::Ok, this);
+        if (!print)
             return;
-        }
         BusyCursor busy;
         print({lblId_->text()});
         return;

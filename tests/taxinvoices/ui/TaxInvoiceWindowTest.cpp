@@ -105,8 +105,6 @@ TEST_F(TaxInvoiceWindowTest, InvoiceFromAConfirmedVoucherMarksExactlyItsLines)
     EXPECT_EQ(w.LBL_TMID()->text(), id);
 
     // The sales invoice prints through the tax-invoice printer, with the id shown.
-    w.printButton()->click();
-    EXPECT_EQ(lastMessage(), "세금계산서 인쇄기능이 아직 준비되지 않았습니다.");
     QStringList printed;
     lookup::windowOpeners().printTM = [&](const QStringList& ids) { printed = ids; };
     w.printButton()->click();
