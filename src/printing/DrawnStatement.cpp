@@ -28,6 +28,13 @@ StatementSettings StatementSettings::current()
     s.priceFormat = hv::session().gPriceFormat;
     s.amtFormat = hv::session().gAmtFormat;
     s.vatFormat = hv::session().gVATFormat;
+    s.offsetX = hv::session().gStmtOffsetX;
+    s.offsetY = hv::session().gStmtOffsetY;
+    s.listTotal = hv::session().gStmtListTotal == 1;
+    s.supplierPrinted = hv::session().gStmtSupplierPrinted == 1;
+    s.memoLine = hv::session().gStmtMemoLine != 0;
+    s.customerMemo = hv::session().gStmtCustMemo != 0;
+    s.accountMemo = hv::session().gStmtAcctMemo;
     return s;
 }
 
@@ -80,6 +87,9 @@ const StatementRow& firstRow(const StatementInput& in)
 struct Figures {
     QString discount, total, cash, sales, balance, previous;
     QString qtyTotal, supplyTotal, vatTotal;
+    QString cashMark;
+    // The item sums of each page (element 0 is page 1), formatted and aligned.
+    QStringList pageQty, pageSupply, pageVat;
 };
 
 // One copy's prepared texts: item lines and figures.
@@ -99,6 +109,10 @@ Prepared prepare(const StatementLayout& layout, const StatementInput& in, const 
     Prepared p;
     p.lines.assign(static_cast<size_t>(n) + 1, StmtLine{});
     hv::Decimal qty, supply, vat, total, cash;
+    const int perPage = std::max(1, layout.linesPerPage());
+    const size_t pages = static_cast<size_t>(std::max(1, (n + perPage - 1) / perPage));
+    // Exact sums; they are rounded only by the format that shows them.
+    std::vector<hv::Decimal> pageQty(pages), pageSupply(pages), pageVat(pages);
     const auto zeroBlank = [&](QString& t) {
         if (options && st.zeroAsBlank && showsZero(t))
             t.clear();
@@ -112,6 +126,10 @@ Prepared prepare(const StatementLayout& layout, const StatementInput& in, const 
         t[3] = shown(row.unitPrice, st.priceFormat);
         t[4] = shown(row.supply, st.amtFormat);
         t[5] = shown(row.vat, st.vatFormat);
+        if (layout.stationeryLines && st.listTotal) {
+            t[4] = shown(row.supply.value_or(hv::Decimal()) + row.vat.value_or(hv::Decimal()), st.amtFormat);
+            t[5].clear();
+        }
         zeroBlank(t[3]);
         zeroBlank(t[4]);
         zeroBlank(t[5]);
@@ -122,6 +140,15 @@ Prepared prepare(const StatementLayout& layout, const StatementInput& in, const 
         qty += row.qty.value_or(hv::Decimal());
         supply += row.supply.value_or(hv::Decimal());
         vat += row.vat.value_or(hv::Decimal());
+        const size_t page = static_cast<size_t>((i - 1) / perPage);
+        pageQty[page] += row.qty.value_or(hv::Decimal());
+        pageSupply[page] += row.supply.value_or(hv::Decimal());
+        pageVat[page] += row.vat.value_or(hv::Decimal());
+        if (layout.stationeryLines) {
+            const QString name = row.itemName.trimmed();
+            t = {row.spec.isEmpty() ? name : name + QStringLiteral(" - ") + row.spec.trimmed(), t[2], t[3], t[4],
+                 t[5], row.lineMemo.trimmed(), QString(), QString()};
+        }
         if (sumLines) {
             total += row.total.value_or(hv::Decimal());
             cash += row.cash.value_or(hv::Decimal());
@@ -148,8 +175,14 @@ Prepared prepare(const StatementLayout& layout, const StatementInput& in, const 
     f.qtyTotal = shown(qty, st.qtyFormat).rightJustified(w.qtyTotal);
     f.supplyTotal = shown(supply, st.amtFormat).rightJustified(w.supplyTotal);
     f.vatTotal = shown(vat, st.vatFormat).rightJustified(w.vatTotal);
+    for (size_t page = 0; page < pages; ++page) {
+        f.pageQty << shown(pageQty[page], st.qtyFormat).rightJustified(w.qtyTotal);
+        f.pageSupply << shown(pageSupply[page], st.amtFormat).rightJustified(w.supplyTotal);
+        f.pageVat << shown(pageVat[page], st.vatFormat).rightJustified(w.vatTotal);
+    }
+    f.cashMark = cashFigure && !cashFigure->isZero() ? QStringLiteral("영수") : QStringLiteral("청구");
 
-    const QString masked = QString::fromLatin1(kMaskedFigure);
+    const QString masked = layout.maskedFigure;
     QString* balanceBlock[] = {&f.discount, &f.balance, &f.previous, &f.sales, &f.cash, &f.total};
     const bool maskAll = options && !in.maskText.trimmed().isEmpty();
     for (QString* v : balanceBlock)
@@ -162,9 +195,15 @@ Prepared prepare(const StatementLayout& layout, const StatementInput& in, const 
     return p;
 }
 
-QString cellText(const CellSpec& spec, const StatementInput& in, const StatementSettings& st, const Figures& f,
-                 int copyIndex)
+QString memoLine(const StatementInput& in, const StatementSettings& st)
 {
+    return QStringLiteral("**[") + st.accountMemo + QStringLiteral("]**     비고/참조 : ") + firstRow(in).memo;
+}
+
+QString cellText(const CellSpec& spec, const StatementInput& in, const StatementSettings& st, const Figures& f,
+                 int copyIndex, int page)
+{
+    const auto ofPage = [page](const QStringList& sums) { return sums.value(page - 1); };
     switch (spec.source) {
     case CellSource::Fixed: return spec.text;
     case CellSource::Supplier: return StatementInput::element(in.supplier, spec.index);
@@ -186,12 +225,25 @@ QString cellText(const CellSpec& spec, const StatementInput& in, const Statement
     case CellSource::Balance: return f.balance;
     case CellSource::Total: return f.total;
     case CellSource::Discount: return f.discount;
+    case CellSource::MaskText: return in.maskText;
+    case CellSource::StationerySupplier:
+        return st.supplierPrinted ? QString() : StatementInput::element(in.supplier, spec.index);
+    case CellSource::Date10: return firstRow(in).date.left(10);
+    case CellSource::PageQty: return ofPage(f.pageQty);
+    case CellSource::PageSupply: return ofPage(f.pageSupply);
+    case CellSource::PageVat: return ofPage(f.pageVat);
+    case CellSource::CashMark: return f.cashMark;
+    case CellSource::MemoLine: return st.memoLine ? memoLine(in, st) : QString();
+    case CellSource::LowerMemoLine:
+        if (!st.memoLine)
+            return QString();
+        return st.customerMemo ? StatementInput::element(in.receiver, 8) : memoLine(in, st);
     }
     return QString();
 }
 
 StmtCells fillCells(const StatementLayout& layout, const StatementInput& in, const StatementSettings& st,
-                    const Figures& f, int copyIndex)
+                    const Figures& f, int copyIndex, int page)
 {
     StmtCells cells(static_cast<size_t>(std::max(0, layout.upperCell)) + 1);
     for (size_t c = 1; c < cells.size(); ++c) {
@@ -205,7 +257,7 @@ StmtCells fillCells(const StatementLayout& layout, const StatementInput& in, con
         cell.size = spec.size;
         cell.x = spec.x;
         cell.y = spec.y;
-        cell.text = cutToLimit(cellText(spec, in, st, f, copyIndex), spec.x, spec.limitX, spec.size);
+        cell.text = cutToLimit(cellText(spec, in, st, f, copyIndex, page), spec.x, spec.limitX, spec.size);
     }
     return cells;
 }
@@ -233,8 +285,14 @@ StatementPrintResult printDrawnStatement(hv::PrinterDevice& printer, const State
         return result;
     };
 
-    printer.setPaperSize(hv::PaperSize::A4);
-    printer.setOrientation(hv::PageOrientation::Portrait);
+    if (layout.setsPaper) {
+        printer.setPaperSize(hv::PaperSize::A4);
+        printer.setOrientation(hv::PageOrientation::Portrait);
+    }
+    // The user's offsets shift every text of a sheet once: cells, item lines and end marks of
+    // both copies alike.
+    const int dx = layout.userOffsets ? settings.offsetX : 0;
+    const int dy = layout.userOffsets ? settings.offsetY : 0;
 
     const int copies = std::max(0, settings.extraCopies) + 1;
     const int perPage = std::max(1, layout.linesPerPage());
@@ -244,19 +302,24 @@ StatementPrintResult printDrawnStatement(hv::PrinterDevice& printer, const State
         if (copy > 0 && jobs == CopyJobs::OneDocument)
             printer.newPage();
         const Prepared p = prepare(layout, input, settings);
-        const StmtCells cells = fillCells(layout, input, settings, p.fig, copy);
         // The page number drives the loop, so every page moves on to the next block of lines
         // whatever the item-line printer managed to print.
         for (int page = 1; page <= pageCount; ++page) {
             if (page > 1)
                 printer.newPage();
-            drawForm(printer, layout);
-            Print_Cells(printer, cells, 0, 0, page, pageCount);
+            if (!layout.textOnly)
+                drawForm(printer, layout);
+            Print_Cells(printer, fillCells(layout, input, settings, p.fig, copy, page), layout.roles, dx, dy, page,
+                        pageCount);
             if (lineCount > 0) {
-                int nextLine = (page - 1) * perPage + 1;
                 const QDateTime now = settings.clock ? settings.clock() : hv::clock::now();
-                printItemLines(printer, layout.itemLines, layout.colX, layout.lineY, p.lines, nextLine, page,
-                               pageCount, 0, 0, now);
+                for (const StmtLineY* lineY : {&layout.lineY, &layout.lowerLineY}) {
+                    if (lineY->size() < 2)
+                        continue;  // no lower copy on this sheet
+                    int nextLine = (page - 1) * perPage + 1;
+                    printItemLines(printer, layout.itemLines, layout.colX, *lineY, p.lines, nextLine, page,
+                                   pageCount, dx, dy, now);
+                }
             }
             if (!printer.ok())
                 return failed();

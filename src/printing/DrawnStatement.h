@@ -42,6 +42,14 @@ struct StatementSettings {
     QString vatFormat = QStringLiteral("###,##0");
     // The moment the page footers show; the current time unless a test sets it.
     std::function<QDateTime()> clock;
+    // The user's shift of everything printed on pre-printed stationery, in twips.
+    int offsetX = 0;
+    int offsetY = 0;
+    bool listTotal = false;        // ZA06: the supply column shows supply value plus VAT
+    bool supplierPrinted = false;  // ZA07: the stationery carries the supplier
+    bool memoLine = false;         // ZA03
+    bool customerMemo = false;     // ZA13: the lower copy's memo line shows the receiver's memo
+    QString accountMemo;           // BO01's second memo, at the start of the memo line
 
     static StatementSettings current();
 };
@@ -59,7 +67,15 @@ enum class CellSource {
     CopyTitle,
     NumberText,
     QtyTotal, SupplyTotal, VatTotal,
-    Previous, Sales, Cash, Balance, Total, Discount
+    Previous, Sales, Cash, Balance, Total, Discount,
+    // The stationery layouts':
+    MaskText,                           // the heading handed over with the statement
+    StationerySupplier,                 // element `index` of the supplier unless the stationery has it
+    Date10,                             // the first ten characters of the voucher's date
+    PageQty, PageSupply, PageVat,       // the sums of the items of the page being printed
+    CashMark,                           // "청구" on credit, "영수" when paid in cash
+    MemoLine,                           // account memo and voucher memo, when memo lines are printed
+    LowerMemoLine                       // the same, or the receiver's memo when that is asked for
 };
 
 struct CellSpec {
@@ -104,12 +120,28 @@ struct StatementLayout {
     // over the lines, masked balances. The short form has none of them.
     bool statementOptions = true;
 
+    // Pre-printed stationery: no frame and no rules, the cell roles of its own numbering, the
+    // user's offsets, and a second copy of each page lower on the same sheet (lowerLineY not empty).
+    CellRoles roles = CellRoles::drawn();
+    bool textOnly = false;
+    bool userOffsets = false;
+    bool setsPaper = true;  // false: the printer's paper and orientation stay
+    StmtLineY lowerLineY;
+    // The item line as the stationery has it: item and specification joined, figures, line memo;
+    // the supply column may show supply value plus VAT.
+    bool stationeryLines = false;
+    QString maskedFigure = QString::fromLatin1("*************");
+
     int linesPerPage() const { return static_cast<int>(lineY.size()) - 1; }
 };
 
 const StatementLayout& StatementLayoutA();
 const StatementLayout& StatementLayoutA9();
 const StatementLayout& StatementLayoutAShort();
+
+// The pre-printed stationery layouts by layout code ("1-001", "1-004", ...); null for a code that
+// is not one of them.
+const StatementLayout* StationeryLayout(const QString& layoutCode);
 
 // Separate: every copy is a print job of its own (a system printer). OneDocument: the copies
 // follow each other in one document, as a file needs them.

@@ -21,6 +21,18 @@ const ItemLineStyle& ItemLines9()
     return s;
 }
 
+const ItemLineStyle& StationeryLines8()
+{
+    static const ItemLineStyle s{8, 6, false, {0, 0, 0}, false, false, false, 0, 9};
+    return s;
+}
+
+const ItemLineStyle& StationeryLines10()
+{
+    static const ItemLineStyle s{10, 6, false, {0, 0, 0}, true, false, false, 0, 10};
+    return s;
+}
+
 void printItemLines(hv::PrinterDevice& printer, const ItemLineStyle& style, const StmtColX& colX,
                     const StmtLineY& lineY, const StmtLines& lines, int& nextLine, int page, int pageCount,
                     int xOffset, int yOffset, const QDateTime& printedAt)
@@ -28,35 +40,40 @@ void printItemLines(hv::PrinterDevice& printer, const ItemLineStyle& style, cons
     const int lastLine = static_cast<int>(lines.size()) - 1;
 
     printer.setFontName(kFont);
-    printer.setFontSize(8);
+    printer.setFontSize(style.footer ? 8 : style.lineSize);
     printer.setFontBold(false);
-    printer.setCurrentX(xOffset + 500);
-    printer.setCurrentY(yOffset + 15700);
-    printer.print(QStringLiteral("PRINT DATE : ") + printedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    printer.setCurrentX(xOffset + 10200);
-    printer.setCurrentY(yOffset + 15700);
-    printer.print(QStringLiteral("- %1 / %2 -").arg(page).arg(pageCount));
+    if (style.footer) {
+        printer.setCurrentX(xOffset + 500);
+        printer.setCurrentY(yOffset + 15700);
+        printer.print(QStringLiteral("PRINT DATE : ") +
+                      printedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        printer.setCurrentX(xOffset + 10200);
+        printer.setCurrentY(yOffset + 15700);
+        printer.print(QStringLiteral("- %1 / %2 -").arg(page).arg(pageCount));
+    }
 
     for (int slot = 1; slot < static_cast<int>(lineY.size()); ++slot) {
         const int y = lineY[static_cast<size_t>(slot)] + yOffset;
         if (nextLine > lastLine) {
-            printer.setFontSize(9);
+            printer.setFontSize(style.endMarkSize);
             if (style.endMarkBold)
                 printer.setFontBold(true);
-            printer.setCurrentX(colX[1] + xOffset);
+            printer.setCurrentX(colX[static_cast<size_t>(style.endMarkColumn)] + xOffset);
             printer.setCurrentY(y);
             printer.print(QString::fromUtf8(kEndOfItemsMark));
             return;
         }
         const int k = nextLine;
-        const int digits = k < 10 ? 0 : k < 100 ? 1 : 2;
-        if (style.setNumberFont) {
-            printer.setFontName(kFont);
-            printer.setFontSize(style.lineSize);
+        if (style.runningNumber) {
+            const int digits = k < 10 ? 0 : k < 100 ? 1 : 2;
+            if (style.setNumberFont) {
+                printer.setFontName(kFont);
+                printer.setFontSize(style.lineSize);
+            }
+            printer.setCurrentX(colX[6] + xOffset + style.numberShift[static_cast<size_t>(digits)]);
+            printer.setCurrentY(y);
+            printer.print(QLatin1Char(' ') + QString::number(k) + QLatin1Char(' '));
         }
-        printer.setCurrentX(colX[6] + xOffset + style.numberShift[static_cast<size_t>(digits)]);
-        printer.setCurrentY(y);
-        printer.print(QLatin1Char(' ') + QString::number(k) + QLatin1Char(' '));
         const StmtLine& line = lines[static_cast<size_t>(k)];
         for (int j = 0; j < style.columns; ++j) {
             printer.setFontName(kFont);

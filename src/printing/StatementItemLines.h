@@ -31,11 +31,19 @@ struct ItemLineStyle {
     // The running number moves left as it grows: one digit, two digits, three or more.
     std::array<int, 3> numberShift{0, -40, -60};
     bool endMarkBold = false;
+    // Pre-printed stationery carries its own footer and line numbers.
+    bool footer = true;
+    bool runningNumber = true;
+    int endMarkColumn = 1;  // the end mark stands at this item column's X
+    double endMarkSize = 9;
 };
 
 // The 8-point lines of layout A (Print_PE_Rows) and the 9-point lines (Print_PE_Rows_Large).
 const ItemLineStyle& ItemLines8();
 const ItemLineStyle& ItemLines9();
+// The text-only lines of pre-printed stationery: six texts, no footer, no running number.
+const ItemLineStyle& StationeryLines8();
+const ItemLineStyle& StationeryLines10();
 
 inline constexpr const char* kEndOfItemsMark = "= 이   하   여   백 =";
 
