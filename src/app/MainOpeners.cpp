@@ -626,6 +626,16 @@ void InstallStatementPrinters()
     };
     plug("Print_PE_Default", printing::StatementLayoutA());
     plug("Print_PE_1993", printing::StatementLayoutA9());
+    // The pre-printed stationery: the printer's variant "1-004" chooses the account twin.
+    const auto plugStationery = [](const char* name, const char* code, const char* accountCode) {
+        vouchers::setStatementPrinter(QString::fromLatin1(name), [code, accountCode](const vouchers::StatementPrintJob& job) {
+            const QString layoutCode = QString::fromLatin1(job.variant == QLatin1String("1-004") ? accountCode : code);
+            if (const printing::StatementLayout* layout = printing::StationeryLayout(layoutCode))
+                printing::printStatementWithDialog(*layout, vouchers::DrawnStatementInput(job), QApplication::activeWindow());
+        });
+    };
+    plugStationery("Print_PE_1001", "1-001", "1-004");
+    plugStationery("Print_PE_1997", "1-997", "1-992");
     // The reduced voucher window's plain-paper statement; its pre-printed one is not plugged in yet.
     vouchers::setShortStatementPrinter(QStringLiteral("Print_PE_Short"), [](const vouchers::ShortStatementPrintJob& job) {
         printing::printStatementWithDialog(printing::StatementLayoutAShort(), vouchers::DrawnStatementInput(job),

@@ -88,9 +88,55 @@ struct Figures {
     QString discount, total, cash, sales, balance, previous;
     QString qtyTotal, supplyTotal, vatTotal;
     QString cashMark;
+    QString amountTotal;
     // The item sums of each page (element 0 is page 1), formatted and aligned.
-    QStringList pageQty, pageSupply, pageVat;
+    QStringList pageQty, pageSupply, pageVat, pageAmount;
 };
+
+hv::Decimal amountOf(const StatementRow& row)
+{
+    return row.supply.value_or(hv::Decimal()) + row.vat.value_or(hv::Decimal());
+}
+
+// An item line of a pre-printed form, text by text as its columns say.
+StmtLine stationeryLine(const std::vector<ItemColumn>& columns, const StatementRow& row, const StatementSettings& st)
+{
+    const QString name = row.itemName.trimmed();
+    const QString spec = row.spec.trimmed();
+    const QString dashed = name + QStringLiteral(" - ") + spec;
+    StmtLine t;
+    size_t k = 0;
+    for (const ItemColumn& c : columns) {
+        if (k >= t.size())
+            break;
+        QString text;
+        std::optional<QString> figure;  // the figure a zero test reads, without the unit
+        switch (c.text) {
+        case ItemText::Empty: break;
+        case ItemText::Name: text = name; break;
+        case ItemText::Spec: text = spec; break;
+        case ItemText::NameSpec: text = row.spec.isEmpty() ? name : dashed; break;
+        case ItemText::NameDashSpec: text = dashed; break;
+        case ItemText::Qty: figure = shown(row.qty, st.qtyFormat); text = *figure + row.unit; break;
+        case ItemText::QtyAlone: figure = shown(row.qty, st.qtyFormat); break;
+        case ItemText::Price: figure = shown(row.unitPrice, st.priceFormat); break;
+        case ItemText::Supply:
+            figure = st.listTotal ? shown(amountOf(row), st.amtFormat) : shown(row.supply, st.amtFormat);
+            break;
+        case ItemText::Vat: figure = st.listTotal ? QString() : shown(row.vat, st.vatFormat); break;
+        case ItemText::SupplyOnly: figure = shown(row.supply, st.amtFormat); break;
+        case ItemText::VatOnly: figure = shown(row.vat, st.vatFormat); break;
+        case ItemText::Amount: figure = shown(amountOf(row), st.amtFormat); break;
+        case ItemText::LineMemo: text = row.lineMemo.trimmed(); break;
+        }
+        if (figure && text.isEmpty())
+            text = *figure;
+        if (figure && c.blankWhenZero && st.zeroAsBlank && showsZero(*figure))
+            text.clear();
+        t[k++] = c.width > 0 ? text.rightJustified(c.width) : text;
+    }
+    return t;
+}
 
 // One copy's prepared texts: item lines and figures.
 struct Prepared {
@@ -112,7 +158,7 @@ Prepared prepare(const StatementLayout& layout, const StatementInput& in, const 
     const int perPage = std::max(1, layout.linesPerPage());
     const size_t pages = static_cast<size_t>(std::max(1, (n + perPage - 1) / perPage));
     // Exact sums; they are rounded only by the format that shows them.
-    std::vector<hv::Decimal> pageQty(pages), pageSupply(pages), pageVat(pages);
+    std::vector<hv::Decimal> pageQty(pages), pageSupply(pages), pageVat(pages), pageAmount(pages);
     const auto zeroBlank = [&](QString& t) {
         if (options && st.zeroAsBlank && showsZero(t))
             t.clear();
@@ -126,10 +172,6 @@ Prepared prepare(const StatementLayout& layout, const StatementInput& in, const 
         t[3] = shown(row.unitPrice, st.priceFormat);
         t[4] = shown(row.supply, st.amtFormat);
         t[5] = shown(row.vat, st.vatFormat);
-        if (layout.stationeryLines && st.listTotal) {
-            t[4] = shown(row.supply.value_or(hv::Decimal()) + row.vat.value_or(hv::Decimal()), st.amtFormat);
-            t[5].clear();
-        }
         zeroBlank(t[3]);
         zeroBlank(t[4]);
         zeroBlank(t[5]);
@@ -144,11 +186,9 @@ Prepared prepare(const StatementLayout& layout, const StatementInput& in, const 
         pageQty[page] += row.qty.value_or(hv::Decimal());
         pageSupply[page] += row.supply.value_or(hv::Decimal());
         pageVat[page] += row.vat.value_or(hv::Decimal());
-        if (layout.stationeryLines) {
-            const QString name = row.itemName.trimmed();
-            t = {row.spec.isEmpty() ? name : name + QStringLiteral(" - ") + row.spec.trimmed(), t[2], t[3], t[4],
-                 t[5], row.lineMemo.trimmed(), QString(), QString()};
-        }
+        pageAmount[page] += amountOf(row);
+        if (!layout.stationeryColumns.empty())
+            t = stationeryLine(layout.stationeryColumns, row, st);
         if (sumLines) {
             total += row.total.value_or(hv::Decimal());
             cash += row.cash.value_or(hv::Decimal());
@@ -179,7 +219,9 @@ Prepared prepare(const StatementLayout& layout, const StatementInput& in, const 
         f.pageQty << shown(pageQty[page], st.qtyFormat).rightJustified(w.qtyTotal);
         f.pageSupply << shown(pageSupply[page], st.amtFormat).rightJustified(w.supplyTotal);
         f.pageVat << shown(pageVat[page], st.vatFormat).rightJustified(w.vatTotal);
+        f.pageAmount << shown(pageAmount[page], st.amtFormat).rightJustified(w.supplyTotal);
     }
+    f.amountTotal = shown(supply + vat, st.amtFormat).rightJustified(w.amountTotal);
     f.cashMark = cashFigure && !cashFigure->isZero() ? QStringLiteral("영수") : QStringLiteral("청구");
 
     const QString masked = layout.maskedFigure;
@@ -228,7 +270,20 @@ QString cellText(const CellSpec& spec, const StatementInput& in, const Statement
     case CellSource::MaskText: return in.maskText;
     case CellSource::StationerySupplier:
         return st.supplierPrinted ? QString() : StatementInput::element(in.supplier, spec.index);
-    case CellSource::Date10: return firstRow(in).date.left(10);
+    case CellSource::DateLeft: return firstRow(in).date.left(spec.index);
+    case CellSource::DateBoxes: {
+        const QDate d = QDate::fromString(firstRow(in).date.left(10), QStringLiteral("yyyy-MM-dd"));
+        const QString gap(14, QLatin1Char(' '));
+        return d.isValid() ? d.toString(QStringLiteral("yyyy")) + gap + d.toString(QStringLiteral("MM")) + gap +
+                                 d.toString(QStringLiteral("dd"))
+                           : QString();
+    }
+    case CellSource::PageAmount: return ofPage(f.pageAmount);
+    case CellSource::AmountTotal: return f.amountTotal;
+    case CellSource::SheetMark: return QStringLiteral(" - %1/%2-").arg(page).arg(f.pageQty.size());
+    case CellSource::LabelledReceiver:
+        return spec.index < in.receiver.size() ? spec.text + StatementInput::element(in.receiver, spec.index)
+                                               : QString();
     case CellSource::PageQty: return ofPage(f.pageQty);
     case CellSource::PageSupply: return ofPage(f.pageSupply);
     case CellSource::PageVat: return ofPage(f.pageVat);
@@ -242,16 +297,16 @@ QString cellText(const CellSpec& spec, const StatementInput& in, const Statement
     return QString();
 }
 
-StmtCells fillCells(const StatementLayout& layout, const StatementInput& in, const StatementSettings& st,
-                    const Figures& f, int copyIndex, int page)
+StmtCells fillCells(const StatementLayout& layout, const std::vector<CellSpec>& specs, int upperCell,
+                    const StatementInput& in, const StatementSettings& st, const Figures& f, int copyIndex, int page)
 {
-    StmtCells cells(static_cast<size_t>(std::max(0, layout.upperCell)) + 1);
+    StmtCells cells(static_cast<size_t>(std::max(0, upperCell)) + 1);
     for (size_t c = 1; c < cells.size(); ++c) {
         cells[c].font = layout.font;
         cells[c].size = 8;
     }
-    for (const CellSpec& spec : layout.cells) {
-        if (spec.cell < 1 || spec.cell > layout.upperCell)
+    for (const CellSpec& spec : specs) {
+        if (spec.cell < 1 || spec.cell > upperCell)
             continue;
         StmtCell& cell = cells[static_cast<size_t>(spec.cell)];
         cell.size = spec.size;
@@ -309,8 +364,8 @@ StatementPrintResult printDrawnStatement(hv::PrinterDevice& printer, const State
                 printer.newPage();
             if (!layout.textOnly)
                 drawForm(printer, layout);
-            Print_Cells(printer, fillCells(layout, input, settings, p.fig, copy, page), layout.roles, dx, dy, page,
-                        pageCount);
+            Print_Cells(printer, fillCells(layout, layout.cells, layout.upperCell, input, settings, p.fig, copy, page),
+                        layout.roles, dx, dy, page, pageCount);
             if (lineCount > 0) {
                 const QDateTime now = settings.clock ? settings.clock() : hv::clock::now();
                 for (const StmtLineY* lineY : {&layout.lineY, &layout.lowerLineY}) {
@@ -320,6 +375,11 @@ StatementPrintResult printDrawnStatement(hv::PrinterDevice& printer, const State
                     printItemLines(printer, layout.itemLines, layout.colX, *lineY, p.lines, nextLine, page,
                                    pageCount, dx, dy, now);
                 }
+            }
+            if (!layout.closingCells.empty()) {
+                const int upper = static_cast<int>(layout.closingCells.size());
+                Print_Cells(printer, fillCells(layout, layout.closingCells, upper, input, settings, p.fig, copy, page),
+                            layout.roles, dx, dy, page, pageCount);
             }
             if (!printer.ok())
                 return failed();

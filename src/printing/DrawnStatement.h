@@ -71,8 +71,13 @@ enum class CellSource {
     // The stationery layouts':
     MaskText,                           // the heading handed over with the statement
     StationerySupplier,                 // element `index` of the supplier unless the stationery has it
-    Date10,                             // the first ten characters of the voucher's date
+    DateLeft,                           // the first `index` characters of the voucher's date
+    DateBoxes,                          // year, month and day spread over the form's three boxes
     PageQty, PageSupply, PageVat,       // the sums of the items of the page being printed
+    PageAmount,                         // the same of supply value plus VAT
+    AmountTotal,                        // supply value plus VAT over the whole voucher
+    SheetMark,                          // " - page/pages-"
+    LabelledReceiver,                   // `text` and element `index` of the receiver, if it has one
     CashMark,                           // "청구" on credit, "영수" when paid in cash
     MemoLine,                           // account memo and voucher memo, when memo lines are printed
     LowerMemoLine                       // the same, or the receiver's memo when that is asked for
@@ -99,6 +104,31 @@ struct FigureWidths {
     int qty = 11, price = 13, supply = 15, vat = 15;
     int qtyTotal = 11, supplyTotal = 15, vatTotal = 15;
     int balance = 15;  // the discount and the five figures of the balance block
+    int amountTotal = 25;
+};
+
+// What an item column of a pre-printed form shows.
+enum class ItemText {
+    Empty,
+    Name,
+    Spec,
+    NameSpec,      // name, " - " and specification; the name alone without specification
+    NameDashSpec,  // name, " - " and specification, the dash also without specification
+    Qty,           // quantity and stock unit
+    QtyAlone,
+    Price,
+    Supply,        // supply value; supply value plus VAT when the supply column shows both
+    Vat,           // VAT; blank when the supply column shows both
+    SupplyOnly,    // supply value, whatever the supply column shows elsewhere
+    VatOnly,
+    Amount,        // supply value plus VAT
+    LineMemo
+};
+
+struct ItemColumn {
+    ItemText text = ItemText::Empty;
+    int width = 0;               // right-aligned to this many characters; 0: as it is
+    bool blankWhenZero = false;  // with zero amounts blank
 };
 
 struct StatementLayout {
@@ -127,10 +157,11 @@ struct StatementLayout {
     bool userOffsets = false;
     bool setsPaper = true;  // false: the printer's paper and orientation stay
     StmtLineY lowerLineY;
-    // The item line as the stationery has it: item and specification joined, figures, line memo;
-    // the supply column may show supply value plus VAT.
-    bool stationeryLines = false;
+    // The item line as the stationery has it, text by text (none: the drawn layouts' line).
+    std::vector<ItemColumn> stationeryColumns;
     QString maskedFigure = QString::fromLatin1("*************");
+    // Texts printed on every sheet after its item lines (page sums, total and sheet mark).
+    std::vector<CellSpec> closingCells;
 
     int linesPerPage() const { return static_cast<int>(lineY.size()) - 1; }
 };

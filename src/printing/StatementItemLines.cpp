@@ -33,6 +33,12 @@ const ItemLineStyle& StationeryLines10()
     return s;
 }
 
+const ItemLineStyle& NumberedStationeryLines8()
+{
+    static const ItemLineStyle s{8, 7, false, {0, 0, 0}, false, false, true, 1, 9, 680, 4};
+    return s;
+}
+
 void printItemLines(hv::PrinterDevice& printer, const ItemLineStyle& style, const StmtColX& colX,
                     const StmtLineY& lineY, const StmtLines& lines, int& nextLine, int page, int pageCount,
                     int xOffset, int yOffset, const QDateTime& printedAt)
@@ -70,9 +76,15 @@ void printItemLines(hv::PrinterDevice& printer, const ItemLineStyle& style, cons
                 printer.setFontName(kFont);
                 printer.setFontSize(style.lineSize);
             }
-            printer.setCurrentX(colX[6] + xOffset + style.numberShift[static_cast<size_t>(digits)]);
+            const bool ownX = style.numberWidth > 0;
+            printer.setCurrentX(ownX ? style.numberX + xOffset
+                                     : colX[6] + xOffset + style.numberShift[static_cast<size_t>(digits)]);
             printer.setCurrentY(y);
-            printer.print(QLatin1Char(' ') + QString::number(k) + QLatin1Char(' '));
+            if (ownX) {
+                printer.print(QString::number(k).rightJustified(style.numberWidth));
+            } else {
+                printer.print(QLatin1Char(' ') + QString::number(k) + QLatin1Char(' '));
+            }
         }
         const StmtLine& line = lines[static_cast<size_t>(k)];
         for (int j = 0; j < style.columns; ++j) {

@@ -33,6 +33,8 @@ protected:
     {
         vouchers::setStatementPrinter(QStringLiteral("Print_PE_Default"), {});
         vouchers::setStatementPrinter(QStringLiteral("Print_PE_1993"), {});
+        vouchers::setStatementPrinter(QStringLiteral("Print_PE_1001"), {});
+        vouchers::setStatementPrinter(QStringLiteral("Print_PE_1997"), {});
         vouchers::setShortStatementPrinter(QStringLiteral("Print_PE_Short"), {});
         hv::MessageService::clearDialogHandler();
         hv::MessageService::clearResponder();
@@ -73,6 +75,31 @@ TEST_F(StatementPrintersTest, TheVoucherStatementPrintsThroughLayoutAIntoTheChos
             vouchers::PE_PRINT_STATEMENT(QStringLiteral("20261201-13-0001-ADM"), QDate(2026, 12, 1), QStringLiteral("13"));
         EXPECT_EQ(out.result, vouchers::StatementPrintOutcome::Result::Printed);
         expectStatementOfTheSale(file);
+    }
+    EXPECT_TRUE(hv::MessageService::shown().empty());
+}
+
+// The pre-printed layouts print the stored voucher's texts, without form, into the chosen file.
+TEST_F(StatementPrintersTest, TheVoucherStatementPrintsOntoThePrePrintedLayouts)
+{
+    StoredVoucher sale;
+    sale.id = QStringLiteral("20261201130001ADM");
+    sale.lines = {{"P001", "볼펜", "0.5mm", "2", "1000", "2000", "200"}};
+    QString error;
+    ASSERT_TRUE(StoreVoucher(sale, &error)) << error.toStdString();
+
+    for (const char* layout : {"1-001", "1-004", "1-997", "1-992"}) {
+        SCOPED_TRACE(layout);
+        QFile::remove(file);
+        session->gStmtFormNo = QString::fromLatin1(layout);
+        const vouchers::StatementPrintOutcome out =
+            vouchers::PE_PRINT_STATEMENT(QStringLiteral("20261201-13-0001-ADM"), QDate(2026, 12, 1), QStringLiteral("13"));
+        EXPECT_EQ(out.result, vouchers::StatementPrintOutcome::Result::Printed);
+        const QStringList pages = pdfPageTexts(file);
+        ASSERT_EQ(pages.size(), 1);
+        for (const char* said : {"볼펜 - 0.5mm", "1,000", "2,000"})
+            EXPECT_TRUE(pages.first().contains(QString::fromUtf8(said))) << said << " in " << pages.first().toStdString();
+        EXPECT_FALSE(pages.first().contains(QStringLiteral("-1/1-")));  // the stationery has no footer
     }
     EXPECT_TRUE(hv::MessageService::shown().empty());
 }

@@ -12,7 +12,8 @@ using namespace printing;
 
 namespace {
 
-const QStringList kCodes{"1-001", "1-004", "1-997", "1-992"};
+const QStringList kCodes{"1-001", "1-004", "1-997", "1-992", "1-002", "1-996",
+                         "1-003", "1-995", "1-999", "1-005"};
 
 StatementSettings stationerySettings()
 {
@@ -59,6 +60,16 @@ QString shownAt(const QStringList& page, int x, int y)
             return l.mid(head.size()).chopped(1);
     }
     return QString();
+}
+
+// The X of a cell of a layout.
+int cellX(const StatementLayout& l, int cell)
+{
+    for (const CellSpec& c : l.cells) {
+        if (c.cell == cell)
+            return c.x;
+    }
+    return -1;
 }
 
 const QString kEndMark = QString::fromUtf8(kEndOfItemsMark);
@@ -119,32 +130,63 @@ TEST(StationeryStatementTest, OffsetsShiftEveryTextOnce)
     }
 }
 
-// Page boundaries: 12 lines a copy; the end mark in the first free slot of the last sheet, none
-// when the last sheet is full; each sheet's sums cover its own lines.
+// Page boundaries: 12 lines a copy (15 on 1-999, 28 on the one-copy 1-005); the end mark in the
+// first free slot of the last sheet of every copy, none when the last sheet is full; each
+// sheet's sums cover its own lines.
 TEST(StationeryStatementTest, PageBoundaries)
 {
     struct Case {
+        const char* code;
         int lines;
         size_t sheets;
-        int endSlotY;  // upper copy's Y of the end mark; 0: none
-        const char* lastSheetQty;
+        int endX, endY;  // the end mark in the upper copy; endY 0: none
+        int copies;
+        int sumX, sumY;  // where the last sheet's sum of the page shows, and what it is
+        const char* lastSheetSum;
     };
-    const Case cases[] = {{1, 1, 3810, "2"}, {11, 1, 6560, "22"}, {12, 1, 0, "24"},
-                          {13, 2, 3810, "2"}, {24, 2, 0, "24"},   {25, 3, 3810, "2"}};
+    const Case cases[] = {
+        {"1-001", 1, 1, 400, 3810, 2, 5200, 6950, "2"},     {"1-001", 11, 1, 400, 6560, 2, 5200, 6950, "22"},
+        {"1-001", 12, 1, 400, 0, 2, 5200, 6950, "24"},      {"1-001", 13, 2, 400, 3810, 2, 5200, 6950, "2"},
+        {"1-001", 24, 2, 400, 0, 2, 5200, 6950, "24"},      {"1-001", 25, 3, 400, 3810, 2, 5200, 15400, "2"},
+        {"1-003", 13, 2, 400, 3810, 2, 7500, 6950, "11,000"}, {"1-002", 24, 2, 400, 0, 2, 8400, 15400, "132,000"},
+        {"1-999", 14, 1, 400, 6790, 2, 0, 0, ""},           {"1-999", 15, 1, 400, 0, 2, 0, 0, ""},
+        {"1-999", 16, 2, 400, 3720, 2, 0, 0, ""},           {"1-005", 28, 1, 3061, 0, 1, 7710, 13311, "280,000"},
+        {"1-005", 29, 2, 3061, 3591, 1, 7710, 13311, "10,000"}, {"1-005", 56, 2, 3061, 0, 1, 10091, 13311, "308,000"},
+        {"1-005", 57, 3, 3061, 3591, 1, 8901, 13311, "1,000"},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.lines);
-        const auto sheets = sheetsOf(recordCode(QStringLiteral("1-001"), voucher(c.lines), stationerySettings()));
+        SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.lines));
+        const auto sheets = sheetsOf(recordCode(QString::fromLatin1(c.code), voucher(c.lines), stationerySettings()));
         ASSERT_EQ(sheets.size(), c.sheets);
         const QStringList& last = sheets.back();
-        EXPECT_EQ(last.filter(kEndMark).size(), c.endSlotY ? 2 : 0);
-        if (c.endSlotY != 0) {
-            EXPECT_EQ(shownAt(last, 400, c.endSlotY), kEndMark);
+        EXPECT_EQ(last.filter(kEndMark).size(), c.endY != 0 ? c.copies : 0);
+        if (c.endY != 0) {
+            EXPECT_EQ(shownAt(last, c.endX, c.endY), kEndMark);
         }
-        EXPECT_EQ(shownAt(last, 5200, 6950).trimmed(), QString::fromLatin1(c.lastSheetQty));
-        EXPECT_EQ(shownAt(last, 5200, 15400).trimmed(), QString::fromLatin1(c.lastSheetQty));
+        if (c.sumY != 0) {
+            EXPECT_EQ(shownAt(last, c.sumX, c.sumY).trimmed(), QString::fromLatin1(c.lastSheetSum));
+        }
         for (const QStringList& sheet : sheets)
             EXPECT_EQ(sheet.filter(QStringLiteral("차면계속")).size(), 0);
     }
+}
+
+// The one-copy form closes every sheet with its sheet mark and the voucher's total, and numbers
+// the lines across sheets.
+TEST(StationeryStatementTest, OneCopyFormClosesEverySheet)
+{
+    hv::RecordingPrinter p;
+    p.setOrientation(hv::PageOrientation::Landscape);
+    ASSERT_TRUE(printDrawnStatement(p, layout(QStringLiteral("1-005")), voucher(29), stationerySettings()).ok);
+    const auto sheets = sheetsOf(p.lines());
+    ASSERT_EQ(sheets.size(), 2u);
+    EXPECT_EQ(sheets[0].front(), QStringLiteral("PAPER A4 LANDSCAPE"));  // the printer's paper stays
+    EXPECT_EQ(shownAt(sheets[0], 700, 680), QStringLiteral(" - 1/2-"));
+    EXPECT_EQ(shownAt(sheets[1], 700, 680), QStringLiteral(" - 2/2-"));
+    for (const QStringList& sheet : sheets)
+        EXPECT_EQ(shownAt(sheet, 3000, 13671).trimmed(), QStringLiteral("319,000"));
+    EXPECT_EQ(shownAt(sheets[1], 680, 3231), QStringLiteral("  29"));
+    EXPECT_EQ(shownAt(sheets[0], 8107, 680), QStringLiteral("2026              12              01"));
 }
 
 // Page sums add the exact figures and are rounded only for display.
@@ -187,7 +229,7 @@ TEST(StationeryStatementTest, AccountVariantsWorkOutThePreviousBalance)
         s.hideBalance = c.hide;
         const StatementLayout& l = layout(QString::fromLatin1(c.code));
         const auto sheet = sheetsOf(recordCode(QString::fromLatin1(c.code), in, s)).front();
-        const int x = l.cells[13].x;
+        const int x = cellX(l, 14);
         const QString previous = shownAt(sheet, x, 1450);
         if (c.previous) {
             EXPECT_EQ(previous.trimmed(), QString::fromUtf8(c.previous));
@@ -195,7 +237,7 @@ TEST(StationeryStatementTest, AccountVariantsWorkOutThePreviousBalance)
             EXPECT_EQ(previous, l.maskedFigure);
         }
         EXPECT_EQ(shownAt(sheet, x, 9920), previous);
-        EXPECT_EQ(shownAt(sheet, l.cells[17].x, 6950), QString::fromUtf8(c.mark));
+        EXPECT_EQ(shownAt(sheet, cellX(l, 18), 6950), QString::fromUtf8(c.mark));
     }
 }
 
