@@ -147,7 +147,7 @@ struct Prepared {
 Prepared prepare(const StatementLayout& layout, const StatementInput& in, const StatementSettings& st)
 {
     const bool options = layout.statementOptions;
-    const bool sumLines = options && st.sumLines == QLatin1String("1");
+    const bool sumLines = options && layout.sumsLines && st.sumLines == QLatin1String("1");
     const FigureWidths& w = layout.widths;
     const double lineSize = layout.itemLines.lineSize;
     const int n = static_cast<int>(in.lines.size());
@@ -349,7 +349,8 @@ StatementPrintResult printDrawnStatement(hv::PrinterDevice& printer, const State
     const int dx = layout.userOffsets ? settings.offsetX : 0;
     const int dy = layout.userOffsets ? settings.offsetY : 0;
 
-    const int copies = std::max(0, settings.extraCopies) + 1;
+    // Stationery carries its own copies (upper and lower on the sheet): one print of it.
+    const int copies = layout.textOnly ? 1 : std::max(0, settings.extraCopies) + 1;
     const int perPage = std::max(1, layout.linesPerPage());
     const int lineCount = static_cast<int>(input.lines.size());
     const int pageCount = std::max(1, (lineCount + perPage - 1) / perPage);

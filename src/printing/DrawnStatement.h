@@ -162,6 +162,8 @@ struct StatementLayout {
     QString maskedFigure = QString::fromLatin1("*************");
     // Texts printed on every sheet after its item lines (page sums, total and sheet mark).
     std::vector<CellSpec> closingCells;
+    // false: total and cash are line 1's whatever ZA01 says (rows that are never summed).
+    bool sumsLines = true;
 
     int linesPerPage() const { return static_cast<int>(lineY.size()) - 1; }
 };
@@ -173,6 +175,8 @@ const StatementLayout& StatementLayoutAShort();
 // The pre-printed stationery layouts by layout code ("1-001", "1-004", ...); null for a code that
 // is not one of them.
 const StatementLayout* StationeryLayout(const QString& layoutCode);
+// The short statement of the reduced voucher window on the stationery of "1-001".
+const StatementLayout& StationeryShortLayout();
 
 // Separate: every copy is a print job of its own (a system printer). OneDocument: the copies
 // follow each other in one document, as a file needs them.

@@ -292,6 +292,36 @@ StatementLayout layout1005()
     return l;
 }
 
+// The short statement on the stationery of 1-001: no voucher number and no memo line, the
+// supplier always printed, quantities without unit, amounts as they are, the totals row a little
+// lower and the item rows of its own pitch.
+StatementLayout shortLayout()
+{
+    Form f = twinForm(fourBox8(), 10);
+    std::erase_if(f.pairs, [](const Pair& p) { return p.upper > 41; });
+    for (Pair& p : f.pairs) {
+        if (p.source == S::StationerySupplier)
+            p.source = S::Supplier;
+    }
+    add(f, {{14, 34, 8, 10000, 1450, 9920, S::Sales},
+            {15, 35, 8, 10000, 1950, 10420, S::Cash},
+            {16, 36, 8, 10000, 2450, 10920, S::Balance},
+            {17, 37, 8, 10000, 2950, 11420, S::Total},
+            {18, 38, 8, 1500, 7000, 15350, S::Discount},
+            {19, 39, 8, f.colX[3], 7000, 15350, S::PageSupply},
+            {20, 40, 8, f.colX[4], 7000, 15350, S::PageVat}});
+    f.upperCell = 42;
+    f.bold = {14, 15, 16, 17, 34, 35, 36, 37, 41, 42};
+    f.upperY = {0, 3600, 3840, 4160, 4400, 4710, 4950, 5280, 5520, 5860, 6100, 6350, 6590};
+    f.lowerY = {0, 12000, 12240, 12560, 12800, 13110, 13420, 13730, 13940, 14250, 14490, 14800, 15040};
+    f.columns = {{T::NameDashSpec}, {T::QtyAlone, 11}, {T::Price, 13}, {T::SupplyOnly, 15}, {T::VatOnly, 15},
+                 {T::LineMemo}};
+    StatementLayout l = layoutOf(f);
+    l.sumsLines = false;
+    l.itemLines.endMarkBold = true;
+    return l;
+}
+
 std::map<QString, StatementLayout> makeStationery()
 {
     Twin threeBox8{8, 9, 10000, 1500, {400, 4200, 6200, 7200, 8400, 9900, 0, 0}, &StationeryLines8(),
@@ -318,6 +348,12 @@ std::map<QString, StatementLayout> makeStationery()
 }
 
 }  // namespace
+
+const StatementLayout& StationeryShortLayout()
+{
+    static const StatementLayout l = shortLayout();
+    return l;
+}
 
 const StatementLayout* StationeryLayout(const QString& layoutCode)
 {

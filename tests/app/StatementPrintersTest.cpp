@@ -33,8 +33,10 @@ protected:
     {
         vouchers::setStatementPrinter(QStringLiteral("Print_PE_Default"), {});
         vouchers::setStatementPrinter(QStringLiteral("Print_PE_1993"), {});
-        vouchers::setStatementPrinter(QStringLiteral("Print_PE_1001"), {});
-        vouchers::setStatementPrinter(QStringLiteral("Print_PE_1997"), {});
+        for (const char* p : {"Print_PE_1001", "Print_PE_1997", "Print_PE_1002", "Print_PE_1996", "Print_PE_1003",
+                              "Print_PE_1995", "Print_PE_1999", "Print_PE_1005"})
+            vouchers::setStatementPrinter(QString::fromLatin1(p), {});
+        vouchers::setShortStatementPrinter(QStringLiteral("Print_PE_Short_1001"), {});
         vouchers::setShortStatementPrinter(QStringLiteral("Print_PE_Short"), {});
         hv::MessageService::clearDialogHandler();
         hv::MessageService::clearResponder();
@@ -88,7 +90,7 @@ TEST_F(StatementPrintersTest, TheVoucherStatementPrintsOntoThePrePrintedLayouts)
     QString error;
     ASSERT_TRUE(StoreVoucher(sale, &error)) << error.toStdString();
 
-    for (const char* layout : {"1-001", "1-004", "1-997", "1-992"}) {
+    for (const char* layout : {"1-001", "1-004", "1-997", "1-992", "1-002", "1-996", "1-003", "1-995", "1-999", "1-005"}) {
         SCOPED_TRACE(layout);
         QFile::remove(file);
         session->gStmtFormNo = QString::fromLatin1(layout);
@@ -97,15 +99,15 @@ TEST_F(StatementPrintersTest, TheVoucherStatementPrintsOntoThePrePrintedLayouts)
         EXPECT_EQ(out.result, vouchers::StatementPrintOutcome::Result::Printed);
         const QStringList pages = pdfPageTexts(file);
         ASSERT_EQ(pages.size(), 1);
-        for (const char* said : {"볼펜 - 0.5mm", "1,000", "2,000"})
+        for (const char* said : {"볼펜", "1,000", "우리회사"})
             EXPECT_TRUE(pages.first().contains(QString::fromUtf8(said))) << said << " in " << pages.first().toStdString();
-        EXPECT_FALSE(pages.first().contains(QStringLiteral("-1/1-")));  // the stationery has no footer
+        EXPECT_FALSE(pages.first().contains(QStringLiteral("PRINT")));  // the stationery has no footer
     }
     EXPECT_TRUE(hv::MessageService::shown().empty());
 }
 
 // The reduced voucher window's "명세서" prints the stored voucher through the short statement on
-// plain paper into the chosen file; layout "1-001" says that its printer is not ready yet.
+// plain paper into the chosen file, and onto the stationery for layout "1-001".
 TEST_F(StatementPrintersTest, TheReducedWindowPrintsTheShortStatementIntoTheChosenFile)
 {
     EnsureTestApplication();
@@ -138,9 +140,10 @@ TEST_F(StatementPrintersTest, TheReducedWindowPrintsTheShortStatementIntoTheChos
     QFile::remove(file);
     session->gStmtFormNo = QStringLiteral("1-001");
     w.printStatement();
-    EXPECT_FALSE(QFile::exists(file));
-    ASSERT_EQ(hv::MessageService::shown().size(), 1u);
-    EXPECT_EQ(hv::MessageService::shown().front().text,
-              QStringLiteral("거래명세서 양식 [1-001] 의 인쇄기능이 아직 준비되지 않았습니다."));
+    const QStringList pages = pdfPageTexts(file);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages.first().contains(QStringLiteral("볼펜-0.5mm"))) << pages.first().toStdString();
+    EXPECT_FALSE(pages.first().contains(QStringLiteral("PRINT")));
+    EXPECT_TRUE(hv::MessageService::shown().empty());
     session->gGridRows = rowsBefore;
 }

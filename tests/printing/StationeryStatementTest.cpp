@@ -87,6 +87,18 @@ TEST(StationeryStatementTest, EveryLayoutOnATwoPageVoucherMatchesItsReference)
     }
 }
 
+// The reduced window's short statement on the stationery of 1-001: its totals are line 1's even
+// when ZA01 asks for sums, since its rows are never summed.
+TEST(StationeryStatementTest, ShortStatementMatchesItsReference)
+{
+    StatementSettings s = stationerySettings();
+    s.sumLines = QStringLiteral("1");
+    hv::RecordingPrinter p;
+    ASSERT_TRUE(printDrawnStatement(p, StationeryShortLayout(), voucher(13), s).ok);
+    expectMatchesReference(QStringLiteral("stationery_short_13_lines.txt"), p.lines().join(QLatin1Char('\n')) + '\n');
+    EXPECT_EQ(shownAt(sheetsOf(p.lines()).front(), 10000, 2950).trimmed(), QStringLiteral("143,000"));
+}
+
 TEST(StationeryStatementTest, TextOnlyWithTwoCopiesOnEverySheet)
 {
     const auto sheets = sheetsOf(recordCode(QStringLiteral("1-001"), voucher(1), stationerySettings()));
