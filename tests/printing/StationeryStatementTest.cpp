@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace printing;
+using S = CellSource;
 
 namespace {
 
@@ -253,20 +254,31 @@ TEST(StationeryStatementTest, AccountVariantsWorkOutThePreviousBalance)
     }
 }
 
-// A stock move hands over its heading: printed at 14 points above both copies, and every
-// amount box masked.
+// A stock move hands over its heading and no balance: the heading prints at 14 points above
+// both copies and every figure of the balance block is masked, the previous balance included.
 TEST(StationeryStatementTest, StockMoveHeadingMasksTheAmounts)
 {
     StatementInput in = voucher(2);
     in.balance.reset();
     in.maskText = QStringLiteral("이동 (출고) ");
-    const QStringList lines = recordCode(QStringLiteral("1-001"), in, stationerySettings());
-    const QStringList sheet = sheetsOf(lines).front();
-    EXPECT_EQ(shownAt(sheet, 900, 350), in.maskText);
-    EXPECT_EQ(shownAt(sheet, 900, 8800), in.maskText);
-    const qsizetype at = lines.indexOf(QStringLiteral("TEXT 900,350 '%1'").arg(in.maskText));
-    ASSERT_GT(at, 1);
-    EXPECT_TRUE(lines.mid(at - 4, 4).contains(QStringLiteral("FONT 굴림체 14 B")));
-    for (int y : {1450, 1950, 2450, 2950, 9920, 10420, 10920, 11420})
-        EXPECT_EQ(shownAt(sheet, 10000, y), QStringLiteral("*************")) << y;
+    for (const char* code : {"1-001", "1-002", "1-003", "1-999"}) {
+        SCOPED_TRACE(code);
+        const StatementLayout& l = layout(QString::fromLatin1(code));
+        const QStringList lines = recordCode(QString::fromLatin1(code), in, stationerySettings());
+        const QStringList sheet = sheetsOf(lines).front();
+        EXPECT_EQ(shownAt(sheet, 900, 350), in.maskText);
+        EXPECT_EQ(shownAt(sheet, 900, 8800), in.maskText);
+        const qsizetype at = lines.indexOf(QStringLiteral("TEXT 900,350 '%1'").arg(in.maskText));
+        ASSERT_GT(at, 1);
+        EXPECT_TRUE(lines.mid(at - 4, 4).contains(QStringLiteral("FONT 굴림체 14 B")));
+        int figures = 0;
+        for (const CellSpec& c : l.cells) {
+            if (c.source == S::Sales || c.source == S::Cash || c.source == S::Total || c.source == S::Balance ||
+                c.source == S::Previous) {
+                ++figures;
+                EXPECT_EQ(shownAt(sheet, c.x, c.y).trimmed(), l.maskedFigure) << c.cell;
+            }
+        }
+        EXPECT_GE(figures, 6);
+    }
 }
