@@ -9,6 +9,10 @@
 // 9-point items (StatementLayoutA9, layout code "1-993") and the short form without voucher
 // number and statement options (StatementLayoutAShort).
 //
+// The pre-printed stationery layouts (StationeryLayout) are the same data drawn by the same
+// routine: text only, the user's offsets added once to everything on a sheet, most of them with
+// a lower copy of each page on the same sheet, page sums and the texts that close a sheet.
+//
 // The inputs are plain values, so that the statement can be printed from whatever holds a
 // voucher: the statement rows with their typed figures (StatementRows.h), two parties of
 // elements 1..12 and the receiver's balance. Every figure is formatted here, once, for the page;

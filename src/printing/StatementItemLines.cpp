@@ -80,11 +80,8 @@ void printItemLines(hv::PrinterDevice& printer, const ItemLineStyle& style, cons
             printer.setCurrentX(ownX ? style.numberX + xOffset
                                      : colX[6] + xOffset + style.numberShift[static_cast<size_t>(digits)]);
             printer.setCurrentY(y);
-            if (ownX) {
-                printer.print(QString::number(k).rightJustified(style.numberWidth));
-            } else {
-                printer.print(QLatin1Char(' ') + QString::number(k) + QLatin1Char(' '));
-            }
+            printer.print(ownX ? QString::number(k).rightJustified(style.numberWidth)
+                               : QLatin1Char(' ') + QString::number(k) + QLatin1Char(' '));
         }
         const StmtLine& line = lines[static_cast<size_t>(k)];
         for (int j = 0; j < style.columns; ++j) {
