@@ -282,3 +282,41 @@ TEST(StationeryStatementTest, StockMoveHeadingMasksTheAmounts)
         EXPECT_GE(figures, 6);
     }
 }
+
+namespace {
+
+// A printer that cannot start a second sheet.
+class SecondSheetRefused : public hv::RecordingPrinter {
+protected:
+    bool beginNextPage() override { return false; }
+};
+
+}  // namespace
+
+// Every layout ends the job at a printer error and reports it: nothing further is printed.
+TEST(StationeryStatementTest, APrinterErrorEndsTheJobOfEveryLayout)
+{
+    for (const QString& code : kCodes) {
+        SCOPED_TRACE(code.toStdString());
+        SecondSheetRefused p;
+        const StatementPrintResult r = printDrawnStatement(p, layout(code), voucher(60), stationerySettings());
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.error.isEmpty());
+        EXPECT_EQ(p.lines().last(), QStringLiteral("KILLDOC"));
+        EXPECT_EQ(p.lines().count(QStringLiteral("KILLDOC")), 1);
+    }
+}
+
+// Parties that end early (a stock move's end at element 8) print their missing fields empty,
+// the label of the person in charge included.
+TEST(StationeryStatementTest, MissingPartyFieldsPrintEmpty)
+{
+    StatementInput in = voucher(1);
+    in.supplier = in.supplier.mid(0, 3);
+    in.receiver = in.receiver.mid(0, 9);
+    const QStringList sheet = sheetsOf(recordCode(QStringLiteral("1-003"), in, stationerySettings())).front();
+    EXPECT_EQ(shownAt(sheet, 1100, 1950), QStringLiteral("한빛상사"));
+    EXPECT_TRUE(shownAt(sheet, 1100, 2450).isEmpty());  // the supplier's address is not there
+    EXPECT_TRUE(sheet.filter(QStringLiteral("담당자")).isEmpty());
+    EXPECT_EQ(shownAt(sheet, 7500, 1000), QStringLiteral("☏ "));
+}
