@@ -720,11 +720,34 @@ void InstallStatementPrinters()
     plug("Print_PE_1998", printing::StatementLayoutB());
     plug("Print_PE_1B98", printing::StatementLayoutBBarcode());
     plug("Print_PE_1994", printing::StatementLayoutB9());
-    // The reduced voucher window's plain-paper statement; its pre-printed one is not plugged in yet.
+    // The pre-printed stationery, by printer and the layout code of its variant "1-004".
+    static const struct {
+        const char* printer;
+        const char* code;
+        const char* accountCode;
+    } kStationery[] = {{"Print_PE_1001", "1-001", "1-004"}, {"Print_PE_1997", "1-997", "1-992"},
+                       {"Print_PE_1002", "1-002", "1-002"}, {"Print_PE_1996", "1-996", "1-996"},
+                       {"Print_PE_1003", "1-003", "1-003"}, {"Print_PE_1995", "1-995", "1-995"},
+                       {"Print_PE_1999", "1-999", "1-999"}, {"Print_PE_1005", "1-005", "1-005"}};
+    for (const auto& s : kStationery) {
+        const QString code = QString::fromLatin1(s.code);
+        const QString accountCode = QString::fromLatin1(s.accountCode);
+        vouchers::setStatementPrinter(QString::fromLatin1(s.printer), [code, accountCode](const vouchers::StatementPrintJob& job) {
+            const printing::StatementLayout* layout =
+                printing::StationeryLayout(job.variant == QLatin1String("1-004") ? accountCode : code);
+            if (layout)
+                printing::printStatementWithDialog(*layout, vouchers::DrawnStatementInput(job), QApplication::activeWindow());
+        });
+    }
+    // The reduced voucher window's short statement on plain paper and on the stationery of "1-001".
     vouchers::setShortStatementPrinter(QStringLiteral("Print_PE_Short"), [](const vouchers::ShortStatementPrintJob& job) {
         printing::printStatementWithDialog(printing::StatementLayoutAShort(), vouchers::DrawnStatementInput(job),
                                                QApplication::activeWindow());
     });
     // The customer ledger card, printed from the card window.
     vouchers::LedgerCardWindow::setCardPrinter(PrintLedgerCard);
+    vouchers::setShortStatementPrinter(QStringLiteral("Print_PE_Short_1001"), [](const vouchers::ShortStatementPrintJob& job) {
+        printing::printStatementWithDialog(printing::StationeryShortLayout(), vouchers::DrawnStatementInput(job),
+                                           QApplication::activeWindow());
+    });
 }

@@ -29,6 +29,13 @@ StatementSettings StatementSettings::current()
     s.priceFormat = hv::session().gPriceFormat;
     s.amtFormat = hv::session().gAmtFormat;
     s.vatFormat = hv::session().gVATFormat;
+    s.offsetX = hv::session().gStmtOffsetX;
+    s.offsetY = hv::session().gStmtOffsetY;
+    s.listTotal = hv::session().gStmtListTotal == 1;
+    s.supplierPrinted = hv::session().gStmtSupplierPrinted == 1;
+    s.memoLine = hv::session().gStmtMemoLine != 0;
+    s.customerMemo = hv::session().gStmtCustMemo != 0;
+    s.accountMemo = hv::session().gStmtAcctMemo;
     return s;
 }
 
@@ -81,7 +88,56 @@ const StatementRow& firstRow(const StatementInput& in)
 struct Figures {
     QString discount, total, cash, sales, balance, previous;
     QString qtyTotal, supplyTotal, vatTotal;
+    QString cashMark;
+    QString amountTotal;
+    // The item sums of each page (element 0 is page 1), formatted and aligned.
+    QStringList pageQty, pageSupply, pageVat, pageAmount;
 };
+
+hv::Decimal amountOf(const StatementRow& row)
+{
+    return row.supply.value_or(hv::Decimal()) + row.vat.value_or(hv::Decimal());
+}
+
+// An item line of a pre-printed form, text by text as its columns say.
+StmtLine stationeryLine(const std::vector<ItemColumn>& columns, const StatementRow& row, const StatementSettings& st)
+{
+    const QString name = row.itemName.trimmed();
+    const QString spec = row.spec.trimmed();
+    const QString dashed = name + QStringLiteral(" - ") + spec;
+    StmtLine t;
+    size_t k = 0;
+    for (const ItemColumn& c : columns) {
+        if (k >= t.size())
+            break;
+        QString text;
+        std::optional<QString> figure;  // the figure a zero test reads, without the unit
+        switch (c.text) {
+        case ItemText::Empty: break;
+        case ItemText::Name: text = name; break;
+        case ItemText::Spec: text = spec; break;
+        case ItemText::NameSpec: text = row.spec.isEmpty() ? name : dashed; break;
+        case ItemText::NameDashSpec: text = dashed; break;
+        case ItemText::Qty: figure = shown(row.qty, st.qtyFormat); text = *figure + row.unit; break;
+        case ItemText::QtyAlone: figure = shown(row.qty, st.qtyFormat); break;
+        case ItemText::Price: figure = shown(row.unitPrice, st.priceFormat); break;
+        case ItemText::Supply:
+            figure = st.listTotal ? shown(amountOf(row), st.amtFormat) : shown(row.supply, st.amtFormat);
+            break;
+        case ItemText::Vat: figure = st.listTotal ? QString() : shown(row.vat, st.vatFormat); break;
+        case ItemText::SupplyOnly: figure = shown(row.supply, st.amtFormat); break;
+        case ItemText::VatOnly: figure = shown(row.vat, st.vatFormat); break;
+        case ItemText::Amount: figure = shown(amountOf(row), st.amtFormat); break;
+        case ItemText::LineMemo: text = row.lineMemo.trimmed(); break;
+        }
+        if (figure && text.isEmpty())
+            text = *figure;
+        if (figure && c.blankWhenZero && st.zeroAsBlank && showsZero(*figure))
+            text.clear();
+        t[k++] = c.width > 0 ? text.rightJustified(c.width) : text;
+    }
+    return t;
+}
 
 // One copy's prepared texts: item lines and figures.
 struct Prepared {
@@ -92,7 +148,7 @@ struct Prepared {
 Prepared prepare(const StatementLayout& layout, const StatementInput& in, const StatementSettings& st)
 {
     const bool options = layout.statementOptions;
-    const bool sumLines = options && st.sumLines == QLatin1String("1");
+    const bool sumLines = options && layout.sumsLines && st.sumLines == QLatin1String("1");
     const FigureWidths& w = layout.widths;
     const double lineSize = layout.itemLines.lineSize;
     const int n = static_cast<int>(in.lines.size());
@@ -100,6 +156,10 @@ Prepared prepare(const StatementLayout& layout, const StatementInput& in, const 
     Prepared p;
     p.lines.assign(static_cast<size_t>(n) + 1, StmtLine{});
     hv::Decimal qty, supply, vat, total, cash;
+    const int perPage = std::max(1, layout.linesPerPage());
+    const size_t pages = static_cast<size_t>(std::max(1, (n + perPage - 1) / perPage));
+    // Exact sums; they are rounded only by the format that shows them.
+    std::vector<hv::Decimal> pageQty(pages), pageSupply(pages), pageVat(pages), pageAmount(pages);
     const auto zeroBlank = [&](QString& t) {
         if (options && st.zeroAsBlank && showsZero(t))
             t.clear();
@@ -126,6 +186,13 @@ Prepared prepare(const StatementLayout& layout, const StatementInput& in, const 
         qty += row.qty.value_or(hv::Decimal());
         supply += row.supply.value_or(hv::Decimal());
         vat += row.vat.value_or(hv::Decimal());
+        const size_t page = static_cast<size_t>((i - 1) / perPage);
+        pageQty[page] += row.qty.value_or(hv::Decimal());
+        pageSupply[page] += row.supply.value_or(hv::Decimal());
+        pageVat[page] += row.vat.value_or(hv::Decimal());
+        pageAmount[page] += amountOf(row);
+        if (!layout.stationeryColumns.empty())
+            t = stationeryLine(layout.stationeryColumns, row, st);
         if (sumLines) {
             total += row.total.value_or(hv::Decimal());
             cash += row.cash.value_or(hv::Decimal());
@@ -152,8 +219,16 @@ Prepared prepare(const StatementLayout& layout, const StatementInput& in, const 
     f.qtyTotal = shown(qty, st.qtyFormat).rightJustified(w.qtyTotal);
     f.supplyTotal = shown(supply, st.amtFormat).rightJustified(w.supplyTotal);
     f.vatTotal = shown(vat, st.vatFormat).rightJustified(w.vatTotal);
+    for (size_t page = 0; page < pages; ++page) {
+        f.pageQty << shown(pageQty[page], st.qtyFormat).rightJustified(w.qtyTotal);
+        f.pageSupply << shown(pageSupply[page], st.amtFormat).rightJustified(w.supplyTotal);
+        f.pageVat << shown(pageVat[page], st.vatFormat).rightJustified(w.vatTotal);
+        f.pageAmount << shown(pageAmount[page], st.amtFormat).rightJustified(w.supplyTotal);
+    }
+    f.amountTotal = shown(supply + vat, st.amtFormat).rightJustified(w.amountTotal);
+    f.cashMark = cashFigure && !cashFigure->isZero() ? QStringLiteral("영수") : QStringLiteral("청구");
 
-    const QString masked = QString::fromLatin1(kMaskedFigure);
+    const QString masked = layout.maskedFigure;
     const std::pair<CellSource, QString*> balanceBlock[] = {
         {CellSource::Discount, &f.discount}, {CellSource::Balance, &f.balance}, {CellSource::Previous, &f.previous},
         {CellSource::Sales, &f.sales},       {CellSource::Cash, &f.cash},       {CellSource::Total, &f.total}};
@@ -175,9 +250,15 @@ Prepared prepare(const StatementLayout& layout, const StatementInput& in, const 
     return p;
 }
 
-QString cellText(const CellSpec& spec, const StatementInput& in, const StatementSettings& st, const Figures& f,
-                 int copyIndex)
+QString memoLine(const StatementInput& in, const StatementSettings& st)
 {
+    return QStringLiteral("**[") + st.accountMemo + QStringLiteral("]**     비고/참조 : ") + firstRow(in).memo;
+}
+
+QString cellText(const CellSpec& spec, const StatementInput& in, const StatementSettings& st, const Figures& f,
+                 int copyIndex, int page)
+{
+    const auto ofPage = [page](const QStringList& sums) { return sums.value(page - 1); };
     switch (spec.source) {
     case CellSource::Fixed: return spec.text;
     case CellSource::Supplier: return StatementInput::element(in.supplier, spec.index);
@@ -199,26 +280,52 @@ QString cellText(const CellSpec& spec, const StatementInput& in, const Statement
     case CellSource::Balance: return f.balance;
     case CellSource::Total: return f.total;
     case CellSource::Discount: return f.discount;
+    case CellSource::MaskText: return in.maskText;
+    case CellSource::StationerySupplier:
+        return st.supplierPrinted ? QString() : StatementInput::element(in.supplier, spec.index);
+    case CellSource::DateLeft: return firstRow(in).date.left(spec.index);
+    case CellSource::DateBoxes: {
+        const QDate d = QDate::fromString(firstRow(in).date.left(10), QStringLiteral("yyyy-MM-dd"));
+        const QString gap(14, QLatin1Char(' '));
+        return d.isValid() ? d.toString(QStringLiteral("yyyy")) + gap + d.toString(QStringLiteral("MM")) + gap +
+                                 d.toString(QStringLiteral("dd"))
+                           : QString();
+    }
+    case CellSource::PageAmount: return ofPage(f.pageAmount);
+    case CellSource::AmountTotal: return f.amountTotal;
+    case CellSource::SheetMark: return QStringLiteral(" - %1/%2-").arg(page).arg(f.pageQty.size());
+    case CellSource::LabelledReceiver:
+        return spec.index < in.receiver.size() ? spec.text + StatementInput::element(in.receiver, spec.index)
+                                               : QString();
+    case CellSource::PageQty: return ofPage(f.pageQty);
+    case CellSource::PageSupply: return ofPage(f.pageSupply);
+    case CellSource::PageVat: return ofPage(f.pageVat);
+    case CellSource::CashMark: return f.cashMark;
+    case CellSource::MemoLine: return st.memoLine ? memoLine(in, st) : QString();
+    case CellSource::LowerMemoLine:
+        if (!st.memoLine)
+            return QString();
+        return st.customerMemo ? StatementInput::element(in.receiver, 8) : memoLine(in, st);
     }
     return QString();
 }
 
-StmtCells fillCells(const StatementLayout& layout, const StatementInput& in, const StatementSettings& st,
-                    const Figures& f, int copyIndex)
+StmtCells fillCells(const StatementLayout& layout, const std::vector<CellSpec>& specs, int upperCell,
+                    const StatementInput& in, const StatementSettings& st, const Figures& f, int copyIndex, int page)
 {
-    StmtCells cells(static_cast<size_t>(std::max(0, layout.upperCell)) + 1);
+    StmtCells cells(static_cast<size_t>(std::max(0, upperCell)) + 1);
     for (size_t c = 1; c < cells.size(); ++c) {
         cells[c].font = layout.font;
         cells[c].size = 8;
     }
-    for (const CellSpec& spec : layout.cells) {
-        if (spec.cell < 1 || spec.cell > layout.upperCell)
+    for (const CellSpec& spec : specs) {
+        if (spec.cell < 1 || spec.cell > upperCell)
             continue;
         StmtCell& cell = cells[static_cast<size_t>(spec.cell)];
         cell.size = spec.size;
         cell.x = spec.x;
         cell.y = spec.y;
-        cell.text = cutToLimit(cellText(spec, in, st, f, copyIndex), spec.x, spec.limitX, spec.size);
+        cell.text = cutToLimit(cellText(spec, in, st, f, copyIndex, page), spec.x, spec.limitX, spec.size);
     }
     return cells;
 }
@@ -252,10 +359,17 @@ StatementPrintResult printDrawnStatement(hv::PrinterDevice& printer, const State
         return result;
     };
 
-    printer.setPaperSize(hv::PaperSize::A4);
-    printer.setOrientation(hv::PageOrientation::Portrait);
+    if (layout.setsPaper) {
+        printer.setPaperSize(hv::PaperSize::A4);
+        printer.setOrientation(hv::PageOrientation::Portrait);
+    }
+    // The user's offsets shift every text of a sheet once: cells, item lines and end marks of
+    // both copies alike.
+    const int dx = layout.userOffsets ? settings.offsetX : 0;
+    const int dy = layout.userOffsets ? settings.offsetY : 0;
 
-    const int copies = std::max(0, settings.extraCopies) + 1;
+    // Stationery carries its own copies (upper and lower on the sheet): one print of it.
+    const int copies = layout.textOnly ? 1 : std::max(0, settings.extraCopies) + 1;
     const int perPage = std::max(1, layout.linesPerPage());
     const int lineCount = static_cast<int>(input.lines.size());
     const int pageCount = std::max(1, (lineCount + perPage - 1) / perPage);
@@ -263,19 +377,29 @@ StatementPrintResult printDrawnStatement(hv::PrinterDevice& printer, const State
         if (copy > 0 && jobs == CopyJobs::OneDocument)
             printer.newPage();
         const Prepared p = prepare(layout, input, settings);
-        const StmtCells cells = fillCells(layout, input, settings, p.fig, copy);
         // The page number drives the loop, so every page moves on to the next block of lines
         // whatever the item-line printer managed to print.
         for (int page = 1; page <= pageCount; ++page) {
             if (page > 1)
                 printer.newPage();
-            drawForm(printer, layout, page);
-            Print_Cells(printer, cells, 0, 0, page, pageCount);
+            if (!layout.textOnly)
+                drawForm(printer, layout, page);
+            Print_Cells(printer, fillCells(layout, layout.cells, layout.upperCell, input, settings, p.fig, copy, page),
+                        layout.roles, dx, dy, page, pageCount);
             if (lineCount > 0) {
-                int nextLine = (page - 1) * perPage + 1;
                 const QDateTime now = settings.clock ? settings.clock() : hv::clock::now();
-                printItemLines(printer, layout.itemLines, layout.colX, layout.lineY, p.lines, nextLine, page,
-                               pageCount, 0, 0, now);
+                for (const StmtLineY* lineY : {&layout.lineY, &layout.lowerLineY}) {
+                    if (lineY->size() < 2)
+                        continue;  // no lower copy on this sheet
+                    int nextLine = (page - 1) * perPage + 1;
+                    printItemLines(printer, layout.itemLines, layout.colX, *lineY, p.lines, nextLine, page,
+                                   pageCount, dx, dy, now);
+                }
+            }
+            if (!layout.closingCells.empty()) {
+                const int upper = static_cast<int>(layout.closingCells.size());
+                Print_Cells(printer, fillCells(layout, layout.closingCells, upper, input, settings, p.fig, copy, page),
+                            layout.roles, dx, dy, page, pageCount);
             }
             if (!printer.ok())
                 return failed();

@@ -9,6 +9,10 @@
 // 9-point items (StatementLayoutA9, layout code "1-993") and the short form without voucher
 // number and statement options (StatementLayoutAShort).
 //
+// The pre-printed stationery layouts (StationeryLayout) are the same data drawn by the same
+// routine: text only, the user's offsets added once to everything on a sheet, most of them with
+// a lower copy of each page on the same sheet, page sums and the texts that close a sheet.
+//
 // The inputs are plain values, so that the statement can be printed from whatever holds a
 // voucher: the statement rows with their typed figures (StatementRows.h), two parties of
 // elements 1..12 and the receiver's balance. Every figure is formatted here, once, for the page;
@@ -45,6 +49,14 @@ struct StatementSettings {
     QString vatFormat = QStringLiteral("###,##0");
     // The moment the page footers show; the current time unless a test sets it.
     std::function<QDateTime()> clock;
+    // The user's shift of everything printed on pre-printed stationery, in twips.
+    int offsetX = 0;
+    int offsetY = 0;
+    bool listTotal = false;        // ZA06: the supply column shows supply value plus VAT
+    bool supplierPrinted = false;  // ZA07: the stationery carries the supplier
+    bool memoLine = false;         // ZA03
+    bool customerMemo = false;     // ZA13: the lower copy's memo line shows the receiver's memo
+    QString accountMemo;           // BO01's second memo, at the start of the memo line
 
     static StatementSettings current();
 };
@@ -62,7 +74,20 @@ enum class CellSource {
     CopyTitle,
     NumberText,
     QtyTotal, SupplyTotal, VatTotal,
-    Previous, Sales, Cash, Balance, Total, Discount
+    Previous, Sales, Cash, Balance, Total, Discount,
+    // The stationery layouts':
+    MaskText,                           // the heading handed over with the statement
+    StationerySupplier,                 // element `index` of the supplier unless the stationery has it
+    DateLeft,                           // the first `index` characters of the voucher's date
+    DateBoxes,                          // year, month and day spread over the form's three boxes
+    PageQty, PageSupply, PageVat,       // the sums of the items of the page being printed
+    PageAmount,                         // the same of supply value plus VAT
+    AmountTotal,                        // supply value plus VAT over the whole voucher
+    SheetMark,                          // " - page/pages-"
+    LabelledReceiver,                   // `text` and element `index` of the receiver, if it has one
+    CashMark,                           // "청구" on credit, "영수" when paid in cash
+    MemoLine,                           // account memo and voucher memo, when memo lines are printed
+    LowerMemoLine                       // the same, or the receiver's memo when that is asked for
 };
 
 struct CellSpec {
@@ -86,6 +111,31 @@ struct FigureWidths {
     int qty = 11, price = 13, supply = 15, vat = 15;
     int qtyTotal = 11, supplyTotal = 15, vatTotal = 15;
     int balance = 15;  // the discount and the five figures of the balance block
+    int amountTotal = 25;
+};
+
+// What an item column of a pre-printed form shows.
+enum class ItemText {
+    Empty,
+    Name,
+    Spec,
+    NameSpec,      // name, " - " and specification; the name alone without specification
+    NameDashSpec,  // name, " - " and specification, the dash also without specification
+    Qty,           // quantity and stock unit
+    QtyAlone,
+    Price,
+    Supply,        // supply value; supply value plus VAT when the supply column shows both
+    Vat,           // VAT; blank when the supply column shows both
+    SupplyOnly,    // supply value, whatever the supply column shows elsewhere
+    VatOnly,
+    Amount,        // supply value plus VAT
+    LineMemo
+};
+
+struct ItemColumn {
+    ItemText text = ItemText::Empty;
+    int width = 0;               // right-aligned to this many characters; 0: as it is
+    bool blankWhenZero = false;  // with zero amounts blank
 };
 
 struct StatementLayout {
@@ -115,6 +165,21 @@ struct StatementLayout {
     std::vector<CellSource> maskTextHides{CellSource::Discount, CellSource::Balance, CellSource::Previous,
                                           CellSource::Sales,    CellSource::Cash,    CellSource::Total};
 
+    // Pre-printed stationery: no frame and no rules, the cell roles of its own numbering, the
+    // user's offsets, and a second copy of each page lower on the same sheet (lowerLineY not empty).
+    CellRoles roles = CellRoles::drawn();
+    bool textOnly = false;
+    bool userOffsets = false;
+    bool setsPaper = true;  // false: the printer's paper and orientation stay
+    StmtLineY lowerLineY;
+    // The item line as the stationery has it, text by text (none: the drawn layouts' line).
+    std::vector<ItemColumn> stationeryColumns;
+    QString maskedFigure = QString::fromLatin1("*************");
+    // Texts printed on every sheet after its item lines (page sums, total and sheet mark).
+    std::vector<CellSpec> closingCells;
+    // false: total and cash are line 1's whatever ZA01 says (rows that are never summed).
+    bool sumsLines = true;
+
     int linesPerPage() const { return static_cast<int>(lineY.size()) - 1; }
 };
 
@@ -126,6 +191,12 @@ const StatementLayout& StatementLayoutAShort();
 const StatementLayout& StatementLayoutB();
 const StatementLayout& StatementLayoutBBarcode();
 const StatementLayout& StatementLayoutB9();
+
+// The pre-printed stationery layouts by layout code ("1-001", "1-004", ...); null for a code that
+// is not one of them.
+const StatementLayout* StationeryLayout(const QString& layoutCode);
+// The short statement of the reduced voucher window on the stationery of "1-001".
+const StatementLayout& StationeryShortLayout();
 
 struct StatementPrintResult {
     bool ok = true;

@@ -2,18 +2,14 @@
 
 #include "platform/PrinterDevice.h"
 
+#include <algorithm>
+
 namespace printing {
 namespace {
 
-bool alwaysBold(int c)
+bool holds(const std::vector<int>& cells, int c)
 {
-    return c == 24 || (c >= 29 && c <= 31) || (c >= 42 && c <= 46);
-}
-
-// Figures of the whole voucher: they belong on its last page only.
-bool blankWhileContinuing(int c)
-{
-    return (c >= 18 && c <= 20) || c == 77 || c == 78;
+    return std::find(cells.begin(), cells.end(), c) != cells.end();
 }
 
 void placeCell(hv::PrinterDevice& printer, const StmtCell& cell, bool bold, int xOffset, int yOffset)
@@ -27,16 +23,30 @@ void placeCell(hv::PrinterDevice& printer, const StmtCell& cell, bool bold, int 
 
 }  // namespace
 
+const CellRoles& CellRoles::drawn()
+{
+    // Title and the vertical captions of the party blocks bold; the figures of the whole
+    // voucher belong on its last page only.
+    static const CellRoles r{{24, 29, 30, 31, 42, 43, 44, 45, 46}, {18, 19, 20, 77, 78}, 72};
+    return r;
+}
+
 void Print_Cells(hv::PrinterDevice& printer, const StmtCells& cells, int xOffset, int yOffset, int page,
                  int pageCount)
+{
+    Print_Cells(printer, cells, CellRoles::drawn(), xOffset, yOffset, page, pageCount);
+}
+
+void Print_Cells(hv::PrinterDevice& printer, const StmtCells& cells, const CellRoles& roles, int xOffset,
+                 int yOffset, int page, int pageCount)
 {
     const bool continues = page < pageCount;
     for (int c = 1; c < static_cast<int>(cells.size()); ++c) {
         const StmtCell& cell = cells[static_cast<size_t>(c)];
-        placeCell(printer, cell, alwaysBold(c), xOffset, yOffset);
-        if (continues && blankWhileContinuing(c)) {
+        placeCell(printer, cell, holds(roles.bold, c), xOffset, yOffset);
+        if (continues && holds(roles.blankWhileContinuing, c)) {
             printer.print(QString());
-        } else if (continues && c == 72) {
+        } else if (continues && roles.continuationCell > 0 && c == roles.continuationCell) {
             printer.setFontSize(9);
             printer.setFontBold(true);
             printer.setCurrentX(cell.x + xOffset - 200);

@@ -38,5 +38,17 @@ void Print_Cells(hv::PrinterDevice& printer, const StmtCells& cells, int xOffset
 // The same for the cells of a pre-printed form (tax invoice, accounting voucher): no cell has a
 // statement role, each prints in its own weight, and a cell without text prints nothing.
 void Print_FormCells(hv::PrinterDevice& printer, const StmtCells& cells, int xOffset, int yOffset);
+// The roles a layout gives its cells by number. The drawn layouts share the ones above; a layout
+// that numbers its cells otherwise brings its own.
+struct CellRoles {
+    std::vector<int> bold;                  // always printed bold; every other cell regular
+    std::vector<int> blankWhileContinuing;  // printed empty on a page that continues
+    int continuationCell = 0;               // shows the continuation mark instead; 0: none
+
+    static const CellRoles& drawn();
+};
+
+void Print_Cells(hv::PrinterDevice& printer, const StmtCells& cells, const CellRoles& roles, int xOffset,
+                 int yOffset, int page, int pageCount);
 
 }  // namespace printing

@@ -41,6 +41,30 @@ const ItemLineStyle& ItemLines9()
     return s;
 }
 
+const ItemLineStyle& StationeryLines8()
+{
+    static const ItemLineStyle s{.lineSize = 8, .columns = 6, .setNumberFont = false, .numberShift = {0, 0, 0},
+                                 .endMarkBold = false, .footer = false, .runningNumber = false,
+                                 .endMarkColumn = 0, .endMarkSize = 9};
+    return s;
+}
+
+const ItemLineStyle& StationeryLines10()
+{
+    static const ItemLineStyle s{.lineSize = 10, .columns = 6, .setNumberFont = false, .numberShift = {0, 0, 0},
+                                 .endMarkBold = true, .footer = false, .runningNumber = false,
+                                 .endMarkColumn = 0, .endMarkSize = 10};
+    return s;
+}
+
+const ItemLineStyle& NumberedStationeryLines8()
+{
+    static const ItemLineStyle s{.lineSize = 8, .columns = 7, .setNumberFont = false, .numberShift = {0, 0, 0},
+                                 .endMarkBold = false, .footer = false, .runningNumber = true,
+                                 .endMarkColumn = 1, .endMarkSize = 9, .numberX = 680, .numberWidth = 4};
+    return s;
+}
+
 void printItemLines(hv::PrinterDevice& printer, const ItemLineStyle& style, const StmtColX& colX,
                     const StmtLineY& lineY, const StmtLines& lines, int& nextLine, int page, int pageCount,
                     int xOffset, int yOffset, const QDateTime& printedAt)
@@ -48,35 +72,43 @@ void printItemLines(hv::PrinterDevice& printer, const ItemLineStyle& style, cons
     const int lastLine = static_cast<int>(lines.size()) - 1;
 
     printer.setFontName(kFont);
-    printer.setFontSize(8);
+    printer.setFontSize(style.footer ? 8 : style.lineSize);
     printer.setFontBold(false);
-    printer.setCurrentX(xOffset + 500);
-    printer.setCurrentY(yOffset + 15700);
-    printer.print(QStringLiteral("PRINT DATE : ") + printedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    printer.setCurrentX(xOffset + 10200);
-    printer.setCurrentY(yOffset + 15700);
-    printer.print(QStringLiteral("- %1 / %2 -").arg(page).arg(pageCount));
+    if (style.footer) {
+        printer.setCurrentX(xOffset + 500);
+        printer.setCurrentY(yOffset + 15700);
+        printer.print(QStringLiteral("PRINT DATE : ") +
+                      printedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        printer.setCurrentX(xOffset + 10200);
+        printer.setCurrentY(yOffset + 15700);
+        printer.print(QStringLiteral("- %1 / %2 -").arg(page).arg(pageCount));
+    }
 
     for (int slot = 1; slot < static_cast<int>(lineY.size()); ++slot) {
         const int y = lineY[static_cast<size_t>(slot)] + yOffset;
         if (nextLine > lastLine) {
-            printer.setFontSize(9);
+            printer.setFontSize(style.endMarkSize);
             if (style.endMarkBold)
                 printer.setFontBold(true);
-            printer.setCurrentX(colX[1] + xOffset);
+            printer.setCurrentX(colX[static_cast<size_t>(style.endMarkColumn)] + xOffset);
             printer.setCurrentY(y);
             printer.print(QString::fromUtf8(kEndOfItemsMark));
             return;
         }
         const int k = nextLine;
-        const int digits = k < 10 ? 0 : k < 100 ? 1 : 2;
-        if (style.setNumberFont) {
-            printer.setFontName(kFont);
-            printer.setFontSize(style.lineSize);
+        if (style.runningNumber) {
+            const int digits = k < 10 ? 0 : k < 100 ? 1 : 2;
+            if (style.setNumberFont) {
+                printer.setFontName(kFont);
+                printer.setFontSize(style.lineSize);
+            }
+            const bool ownX = style.numberWidth > 0;
+            printer.setCurrentX(ownX ? style.numberX + xOffset
+                                     : colX[6] + xOffset + style.numberShift[static_cast<size_t>(digits)]);
+            printer.setCurrentY(y);
+            printer.print(ownX ? QString::number(k).rightJustified(style.numberWidth)
+                               : QLatin1Char(' ') + QString::number(k) + QLatin1Char(' '));
         }
-        printer.setCurrentX(colX[6] + xOffset + style.numberShift[static_cast<size_t>(digits)]);
-        printer.setCurrentY(y);
-        printer.print(QLatin1Char(' ') + QString::number(k) + QLatin1Char(' '));
         const StmtLine& line = lines[static_cast<size_t>(k)];
         if (style.barcodeHeight > 0)
             printBarcodeRow(printer, style, colX[0] + xOffset, colX[1] + xOffset, y, line[kBarcodeText]);

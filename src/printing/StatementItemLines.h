@@ -41,11 +41,25 @@ struct ItemLineStyle {
     // barcode row.
     int barcodeHeight = 0;
     int barcodeModule = 15;  // twips a module
+    // Pre-printed stationery carries its own footer and line numbers.
+    bool footer = true;
+    bool runningNumber = true;
+    int endMarkColumn = 1;  // the end mark stands at this item column's X
+    double endMarkSize = 9;
+    // The running number at its own X, right-aligned to numberWidth characters; numberWidth 0:
+    // " n " at item column 6's X, moved by numberShift.
+    int numberX = 0;
+    int numberWidth = 0;
 };
 
 // The 8-point lines of layout A (Print_PE_Rows) and the 9-point lines (Print_PE_Rows_Large).
 const ItemLineStyle& ItemLines8();
 const ItemLineStyle& ItemLines9();
+// The text-only lines of pre-printed stationery: six texts, no footer, no running number.
+const ItemLineStyle& StationeryLines8();
+const ItemLineStyle& StationeryLines10();
+// The one-copy stationery's lines: seven texts and the running number in the left margin.
+const ItemLineStyle& NumberedStationeryLines8();
 
 inline constexpr const char* kEndOfItemsMark = "= 이   하   여   백 =";
 

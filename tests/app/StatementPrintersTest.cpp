@@ -35,6 +35,10 @@ protected:
         vouchers::setStatementPrinter(QStringLiteral("Print_PE_1993"), {});
         for (const char* printer : {"Print_PE_1998", "Print_PE_1B98", "Print_PE_1994"})
             vouchers::setStatementPrinter(QString::fromLatin1(printer), {});
+        for (const char* p : {"Print_PE_1001", "Print_PE_1997", "Print_PE_1002", "Print_PE_1996", "Print_PE_1003",
+                              "Print_PE_1995", "Print_PE_1999", "Print_PE_1005"})
+            vouchers::setStatementPrinter(QString::fromLatin1(p), {});
+        vouchers::setShortStatementPrinter(QStringLiteral("Print_PE_Short_1001"), {});
         vouchers::setShortStatementPrinter(QStringLiteral("Print_PE_Short"), {});
         hv::MessageService::clearDialogHandler();
         hv::MessageService::clearResponder();
@@ -79,8 +83,33 @@ TEST_F(StatementPrintersTest, TheVoucherStatementPrintsThroughLayoutAIntoTheChos
     EXPECT_TRUE(hv::MessageService::shown().empty());
 }
 
+// The pre-printed layouts print the stored voucher's texts, without form, into the chosen file.
+TEST_F(StatementPrintersTest, TheVoucherStatementPrintsOntoThePrePrintedLayouts)
+{
+    StoredVoucher sale;
+    sale.id = QStringLiteral("20261201130001ADM");
+    sale.lines = {{"P001", "볼펜", "0.5mm", "2", "1000", "2000", "200"}};
+    QString error;
+    ASSERT_TRUE(StoreVoucher(sale, &error)) << error.toStdString();
+
+    for (const char* layout : {"1-001", "1-004", "1-997", "1-992", "1-002", "1-996", "1-003", "1-995", "1-999", "1-005"}) {
+        SCOPED_TRACE(layout);
+        QFile::remove(file);
+        session->gStmtFormNo = QString::fromLatin1(layout);
+        const vouchers::StatementPrintOutcome out =
+            vouchers::PE_PRINT_STATEMENT(QStringLiteral("20261201-13-0001-ADM"), QDate(2026, 12, 1), QStringLiteral("13"));
+        EXPECT_EQ(out.result, vouchers::StatementPrintOutcome::Result::Printed);
+        const QStringList pages = pdfPageTexts(file);
+        ASSERT_EQ(pages.size(), 1);
+        for (const char* said : {"볼펜", "1,000", "우리회사"})
+            EXPECT_TRUE(pages.first().contains(QString::fromUtf8(said))) << said << " in " << pages.first().toStdString();
+        EXPECT_FALSE(pages.first().contains(QStringLiteral("PRINT")));  // the stationery has no footer
+    }
+    EXPECT_TRUE(hv::MessageService::shown().empty());
+}
+
 // The reduced voucher window's "명세서" prints the stored voucher through the short statement on
-// plain paper into the chosen file; layout "1-001" says that its printer is not ready yet.
+// plain paper into the chosen file, and onto the stationery for layout "1-001".
 TEST_F(StatementPrintersTest, TheReducedWindowPrintsTheShortStatementIntoTheChosenFile)
 {
     EnsureTestApplication();
@@ -113,10 +142,11 @@ TEST_F(StatementPrintersTest, TheReducedWindowPrintsTheShortStatementIntoTheChos
     QFile::remove(file);
     session->gStmtFormNo = QStringLiteral("1-001");
     w.printStatement();
-    EXPECT_FALSE(QFile::exists(file));
-    ASSERT_EQ(hv::MessageService::shown().size(), 1u);
-    EXPECT_EQ(hv::MessageService::shown().front().text,
-              QStringLiteral("거래명세서 양식 [1-001] 의 인쇄기능이 아직 준비되지 않았습니다."));
+    const QStringList pages = pdfPageTexts(file);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages.first().contains(QStringLiteral("볼펜-0.5mm"))) << pages.first().toStdString();
+    EXPECT_FALSE(pages.first().contains(QStringLiteral("PRINT")));
+    EXPECT_TRUE(hv::MessageService::shown().empty());
     session->gGridRows = rowsBefore;
 }
 
