@@ -17,6 +17,19 @@ struct Row {
     Decimal ordered, delivered, remainder, amt, tax;
 };
 
+struct GroupKey {
+    QString order, code, name, spec, unit;
+    bool operator==(const GroupKey& o) const
+    {
+        return order == o.order && code == o.code && name == o.name && spec == o.spec && unit == o.unit;
+    }
+};
+
+size_t qHash(const GroupKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.order, k.code, k.name, k.spec, k.unit);
+}
+
 Sql openLines(const OpenOrderFilter& f)
 {
     QString sql = QStringLiteral(
@@ -50,11 +63,11 @@ bool readRows(const OpenOrderFilter& f, std::vector<Row>* out, QString* error)
         *error = r.error;
         return false;
     }
-    QHash<QString, size_t> index;
-    const QChar sep(0x1f);
+    // A row per order (with byOrder) and product: the key holds the read's own texts, shared,
+    // so that no key text is built per line.
+    QHash<GroupKey, size_t> index;
     for (int i = 1; i <= r.rows; ++i) {
-        const QString product = r.at(i, 3) + sep + r.at(i, 4) + sep + r.at(i, 5) + sep + r.at(i, 6);
-        const QString key = f.byOrder ? r.at(i, 0) + sep + product : product;
+        const GroupKey key{f.byOrder ? r.arr(i, 0) : QString(), r.arr(i, 3), r.arr(i, 4), r.arr(i, 5), r.arr(i, 6)};
         auto it = index.constFind(key);
         if (it == index.constEnd()) {
             it = index.insert(key, out->size());

@@ -227,8 +227,9 @@ ProfitList readSalesProfit(const ProfitFilter& f)
     // The grid groups by the class or group name, then by the product (code and name) or the
     // customer name, as it shows them.
     const int subCol = f.by == ProfitBy::Product ? PcThird : PcSecond;
-    auto subKey = [&](const Line& l) {
-        return f.by == ProfitBy::Product ? l.prCode + QChar(0x1f) + l.prName : l.ctName;
+    // Compared field by field: no key text is built per line.
+    auto sameSub = [&](const Line& a, const Line& b) {
+        return f.by == ProfitBy::Product ? a.prCode == b.prCode && a.prName == b.prName : a.ctName == b.ctName;
     };
     Sums all;
     std::vector<ProfitRow> body;
@@ -238,12 +239,12 @@ ProfitList readSalesProfit(const ProfitFilter& f)
         body.push_back({});
         Sums g;
         while (i < lines.size() && lines[i].groupName == group) {
-            const QString key = subKey(lines[i]);
-            const QString name = secondName(f, lines[i]);
+            const Line& first = lines[i];
+            const QString name = secondName(f, first);
             const size_t subRow = body.size();
             body.push_back({});
             Sums s;
-            for (; i < lines.size() && lines[i].groupName == group && subKey(lines[i]) == key; ++i) {
+            for (; i < lines.size() && lines[i].groupName == group && sameSub(lines[i], first); ++i) {
                 s.add(lines[i]);
                 body.push_back({ProfitRow::Line, lineCells(f, lines[i])});
             }

@@ -1,5 +1,6 @@
 #include "analysis/YearTotals.h"
 
+#include "data/SchemaViews.h"
 #include "data/Session.h"
 
 namespace analysis {
@@ -23,9 +24,12 @@ Sql yearTotalsStatement(const QString& names, const QString& view, const QString
                         const std::vector<YearCondition>& conditions, const QString& nameOrder, bool byAmount,
                         bool quarters)
 {
+    // The view's rows of the one year, grouped from that year's vouchers only.
     QString text = QStringLiteral("SELECT ") + names + QStringLiteral(", ") + yearFigureColumns(QStringLiteral("V"), quarters) +
-                   QStringLiteral(" FROM ") + view + QStringLiteral(" AS V ") + join + QStringLiteral(" WHERE V.COL0 = ? ");
-    QVariantList params{year};
+                   QStringLiteral(" FROM (") + SchemaViews::yearTotalsSelect(view) + QStringLiteral(") AS V ") + join +
+                   QStringLiteral(" WHERE V.COL0 = ? ");
+    const QString next = QString::number(year.toInt() + 1).rightJustified(4, QLatin1Char('0'));
+    QVariantList params{year + QStringLiteral("-01-01"), next + QStringLiteral("-01-01"), year};
     for (const YearCondition& c : conditions) {
         if (c.value.isEmpty())
             continue;

@@ -16,6 +16,15 @@ public:
         cells_.assign(static_cast<size_t>(rows_) * static_cast<size_t>(cols_), QString());
     }
 
+    // Takes rows 0..lastRow of `cols` columns, row by row, as they stand in `cells` (which must
+    // hold (lastRow + 1) * cols values): a large read keeps its one array instead of copying it.
+    void adopt(int lastRow, int cols, std::vector<QString>&& cells)
+    {
+        rows_ = lastRow + 1;
+        cols_ = cols;
+        cells_ = std::move(cells);
+    }
+
     QString& operator()(int r, int c) { return cells_[index(r, c)]; }
     const QString& operator()(int r, int c) const { return cells_[index(r, c)]; }
 

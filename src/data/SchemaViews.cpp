@@ -235,24 +235,36 @@ QString monthColumns(const QString& amount)
 }
 
 // YYCT13 / YYCT23: the confirmed vouchers of a kind per customer and year, PE_TOT as stored.
+// `bounded` adds a voucher date range of two placeholders, read through the date index.
+QString yearByCustomerSelect(const QString& kind, bool bounded)
+{
+    return s("SELECT PE_CTCODE AS CTCODE, SUBSTR(PE_PDATE, 1, 4) AS COL0, ") + monthColumns(s("PE_TOT")) +
+           s(" FROM PE WHERE PE_GU = '") + kind + s("' AND PE_CK > '0' ") +
+           (bounded ? s("AND PE_PDATE >= ? AND PE_PDATE < ? ") : QString()) + s("GROUP BY PE_CTCODE, SUBSTR(PE_PDATE, 1, 4)");
+}
+
 QString yearByCustomer(const QString& kind)
 {
-    return s("CREATE VIEW YYCT") + kind + s(" AS SELECT PE_CTCODE AS CTCODE, SUBSTR(PE_PDATE, 1, 4) AS COL0, ") +
-           monthColumns(s("PE_TOT")) + s(" FROM PE WHERE PE_GU = '") + kind +
-           s("' AND PE_CK > '0' GROUP BY PE_CTCODE, SUBSTR(PE_PDATE, 1, 4)");
+    return s("CREATE VIEW YYCT") + kind + s(" AS ") + yearByCustomerSelect(kind, false);
 }
 
 // YYPR13A (amounts: supply value plus VAT, returns negative as stored) and YYPR13B
 // (quantities: returns negated, since they are stored positive).
-QString yearByProduct(bool quantities)
+QString yearByProductSelect(bool quantities, bool bounded)
 {
-    const QString name = quantities ? s("YYPR13B") : s("YYPR13A");
     const QString amount = quantities ? s("(CASE WHEN PE.PE_JR = 'J' THEN PS.PS_SQTY ELSE PS.PS_SQTY * -1 END)")
                                       : s("(PS.PS_AMT + PS.PS_TAX)");
-    return s("CREATE VIEW ") + name + s(" AS SELECT PS.PR_CODE AS PRCODE, PS.PR_NAME AS PRNAME, "
-             "SUBSTR(PE.PE_PDATE, 1, 4) AS COL0, ") + monthColumns(amount) +
-           s(" FROM PE INNER JOIN PS ON PE.PE_ID = PS.PE_ID WHERE PE.PE_GU = '13' AND PE.PE_CK > '0' "
-             "GROUP BY PS.PR_CODE, PS.PR_NAME, SUBSTR(PE.PE_PDATE, 1, 4)");
+    return s("SELECT PS.PR_CODE AS PRCODE, PS.PR_NAME AS PRNAME, SUBSTR(PE.PE_PDATE, 1, 4) AS COL0, ") +
+           monthColumns(amount) +
+           s(" FROM PE INNER JOIN PS ON PE.PE_ID = PS.PE_ID WHERE PE.PE_GU = '13' AND PE.PE_CK > '0' ") +
+           (bounded ? s("AND PE.PE_PDATE >= ? AND PE.PE_PDATE < ? ") : QString()) +
+           s("GROUP BY PS.PR_CODE, PS.PR_NAME, SUBSTR(PE.PE_PDATE, 1, 4)");
+}
+
+QString yearByProduct(bool quantities)
+{
+    return s("CREATE VIEW ") + (quantities ? s("YYPR13B") : s("YYPR13A")) + s(" AS ") +
+           yearByProductSelect(quantities, false);
 }
 
 QString zipd()
@@ -369,6 +381,16 @@ QStringList shippedViewNames()
 QString createStatement(const QString& name)
 {
     return buildStatement(name.toUpper());
+}
+
+QString yearTotalsSelect(const QString& name)
+{
+    const QString upper = name.toUpper();
+    if (upper == QLatin1String("YYCT13") || upper == QLatin1String("YYCT23"))
+        return yearByCustomerSelect(upper.mid(4), true);
+    if (upper == QLatin1String("YYPR13A") || upper == QLatin1String("YYPR13B"))
+        return yearByProductSelect(upper == QLatin1String("YYPR13B"), true);
+    return QString();
 }
 
 QString uninvoicedLine()

@@ -21,6 +21,11 @@ QStringList shippedViewNames();
 // unknown name. IVA takes the current quantity format and leaves zero totals out.
 QString createStatement(const QString& name);
 
+// The select of a yearly totals view (YYCT13, YYCT23, YYPR13A, YYPR13B) over the vouchers
+// dated in a range of two placeholders (from, before): one year's rows of the view, read
+// through the voucher date index instead of grouping every year. "" for another name.
+QString yearTotalsSelect(const QString& name);
+
 // The test of a voucher line (table PS under its own name) that is on no tax invoice: PS_TMID
 // NULL or blank. The uninvoiced totals below and every list of uninvoiced lines use this text.
 QString uninvoicedLine();

@@ -125,7 +125,8 @@ void VornDBPro::GET_DATA(const Sql& sql, DataArray& arr, int& rowCount, int& col
     }
     sqlite3_stmt* st = run.statement();
     const int cols = sqlite3_column_count(st);
-    std::vector<QString> cells;
+    // Row 0 (the field names) first, so that the cells become the array as they are.
+    std::vector<QString> cells(static_cast<size_t>(cols));
     int rows = 0;
     int rc;
     while ((rc = run.step()) == SQLITE_ROW) {
@@ -146,13 +147,9 @@ void VornDBPro::GET_DATA(const Sql& sql, DataArray& arr, int& rowCount, int& col
         colCount = 0;
         return;
     }
-    arr.resize(rows, cols);
     for (int c = 0; c < cols; ++c)
-        arr(0, c) = QString::fromUtf8(sqlite3_column_name(st, c));
-    size_t k = 0;
-    for (int r = 1; r <= rows; ++r)
-        for (int c = 0; c < cols; ++c)
-            arr(r, c) = std::move(cells[k++]);
+        cells[static_cast<size_t>(c)] = QString::fromUtf8(sqlite3_column_name(st, c));
+    arr.adopt(rows, cols, std::move(cells));
     rowCount = rows;
     colCount = cols;
 }

@@ -3,8 +3,13 @@
 #include "analysis/CustomerYearTotals.h"
 #include "analysis/ProductYearTotals.h"
 
+#include "common/DbRead.h"
+#include "data/Session.h"
+#include "data/VornDBPro.h"
 #include "support/AnalysisBook.h"
 #include "support/ReferenceFile.h"
+
+#include <functional>
 
 using namespace analysis;
 
@@ -105,4 +110,32 @@ TEST_F(YearTotalsTest, PrintsTakeTheMonthlyLayoutAndTheirLabels)
     none.year = QStringLiteral("2030");
     EXPECT_EQ(customerYearTotalsPrint(none, QStringLiteral("연간매출집계(거래처)"), QString()).notice().text,
               preview::kNothingToPrint);
+}
+
+// Each page reads its year's vouchers through the voucher date index: the book's other years
+// are never grouped.
+TEST_F(YearTotalsTest, ReadsOnlyTheYearThroughTheDateIndex)
+{
+    const auto planOf = [](const std::function<ReportGrid()>& read) {
+        hv::ReadLog log;
+        EXPECT_TRUE(read().ok);
+        const Sql sql = log.last();
+        DataArray arr;
+        int rows = 0, cols = 0;
+        hv::session().gDBPro->GET_DATA(Sql(QStringLiteral("EXPLAIN QUERY PLAN ") + sql.text, sql.params), arr, rows, cols);
+        QStringList lines;
+        for (int r = 1; r <= rows; ++r)
+            lines << arr.at(r, cols - 1);
+        return lines.join(QLatin1Char('\n'));
+    };
+    for (const bool other : {false, true}) {
+        CustomerYearFilter c;
+        c.year = QStringLiteral("2026");
+        c.purchases = other;
+        ProductYearFilter p;
+        p.year = QStringLiteral("2026");
+        p.quantities = other;
+        for (const QString& plan : {planOf([c] { return customerYearTotals(c); }), planOf([p] { return productYearTotals(p); })})
+            EXPECT_TRUE(plan.contains(QLatin1String("IX_PE_PDATE (PE_PDATE>? AND PE_PDATE<?)"))) << plan.toStdString();
+    }
 }
