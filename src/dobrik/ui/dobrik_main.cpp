@@ -1,6 +1,6 @@
 // The upkeep program: backup, restore, compact and repair of the company database and its folder,
 // also unattended from its command line.
-#include "dobrik/UpkeepMenuWindow.h"
+#include "dobrik/ui/UpkeepMenuWindow.h"
 
 #include <QApplication>
 

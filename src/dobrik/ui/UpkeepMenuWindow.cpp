@@ -1,4 +1,4 @@
-#include "dobrik/UpkeepMenuWindow.h"
+#include "dobrik/ui/UpkeepMenuWindow.h"
 
 #include "platform/Settings.h"
 #include "platform/Twips.h"

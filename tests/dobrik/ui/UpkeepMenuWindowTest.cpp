@@ -1,6 +1,6 @@
 // The upkeep program's menu window: its entries open the backup window on their page with the
 // shared database folder, and a switch line runs its job at the first entry instead.
-#include "dobrik/UpkeepMenuWindow.h"
+#include "dobrik/ui/UpkeepMenuWindow.h"
 
 #include "data/VornDBPro.h"
 #include "platform/Settings.h"
