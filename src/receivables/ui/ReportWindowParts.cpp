@@ -3,7 +3,12 @@
 #include "data/Session.h"
 #include "platform/Grid.h"
 #include "preview/ui/FrmPreview.h"
+#include "receivables/ui/StaffFilterBox.h"
 #include "widgets/ColorNumber.h"
+
+#include <QBoxLayout>
+#include <QDateEdit>
+#include <QPushButton>
 
 namespace receivables {
 
@@ -20,6 +25,25 @@ PreviewShower& shower()
 void AddReportRow(hv::Grid& grid, const QStringList& cells)
 {
     grid.addRow(std::vector<QString>(cells.begin(), cells.end()));
+}
+
+MonthStaffStrip AddMonthStaffStrip(QWidget* window, QBoxLayout* top)
+{
+    MonthStaffStrip s;
+    s.dateLabel = new QPushButton(QStringLiteral("일자"), window);
+    s.dateLabel->setObjectName(QStringLiteral("Label2_1"));
+    s.dateLabel->setFlat(true);
+    s.date = new QDateEdit(window);
+    s.date->setObjectName(QStringLiteral("RDATE"));
+    s.date->setDisplayFormat(QStringLiteral("  yyyy - MM"));
+    s.date->setMinimumWidth(120);
+    s.staff = new StaffFilterBox(window);
+    top->addWidget(s.dateLabel);
+    top->addWidget(s.date);
+    top->addSpacing(24);
+    top->addWidget(s.staff);
+    top->addStretch();
+    return s;
 }
 
 void FitColumns(hv::Grid& grid)

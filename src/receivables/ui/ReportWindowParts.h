@@ -7,11 +7,27 @@
 #include <QStringList>
 #include <functional>
 
+class QBoxLayout;
+class QDateEdit;
+class QPushButton;
+class QWidget;
+
 namespace hv {
 class Grid;
 }
 
 namespace receivables {
+
+class StaffFilterBox;
+
+// The top strip of the month reports: the label "일자" (a flat button), the month picker and the
+// staff filter, then the stretch before the window's buttons.
+struct MonthStaffStrip {
+    QPushButton* dateLabel = nullptr;
+    QDateEdit* date = nullptr;
+    StaffFilterBox* staff = nullptr;
+};
+MonthStaffStrip AddMonthStaffStrip(QWidget* window, QBoxLayout* top);
 
 // Appends a row of cells; the total row also takes gTotalRowColor.
 void AddReportRow(hv::Grid& grid, const QStringList& cells);
