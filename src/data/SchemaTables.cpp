@@ -393,6 +393,10 @@ const char* const kStatements[] = {
 ))sql",
     "CREATE INDEX IF NOT EXISTS IV_IDX_IV_GU ON IV (IV_GU)",
     "CREATE INDEX IF NOT EXISTS IX_IV_DATE ON IV (IV_DATE)",
+    // The normal purchase receipts by product and date, for the latest receipt price before a
+    // day. Partial: a sale or a stock move writes nothing into it.
+    "CREATE INDEX IF NOT EXISTS IX_IV_RECEIPT ON IV (IV_PRCODE, IV_DATE) "
+    "WHERE IV_GU = '23' AND IV_JR = 'J' AND IV_IO = '1'",
     // No index by product or depot: the stock of a product or depot is read from the kept
     // stock (IVK below), and each such index would cost a posting a page per line.
 
@@ -475,6 +479,7 @@ const char* const kStatements[] = {
     mPM_MEMO3 TEXT
 ))sql",
     "CREATE INDEX IF NOT EXISTS IX_MPM_STAFF ON mPM (ST_CODE)",
+    "CREATE INDEX IF NOT EXISTS IX_MPM_DUE ON mPM (mPM_CSDAY)",
 
     // Opening stock by year, own company, depot and product, keyed by those codes run together.
     R"sql(CREATE TABLE IF NOT EXISTS BIV (

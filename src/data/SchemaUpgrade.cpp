@@ -42,6 +42,8 @@ const QString SchemaUpgrade::kStockFromOpeningYearFailed =
     QStringLiteral("재고 집계기준(기초재고 연도부터) 적용 및 재고뷰 재생성              ");
 const QString SchemaUpgrade::kKeptBalancesFailed =
     QStringLiteral("거래처 월별잔액 집계테이블(CBK) 추가              ");
+const QString SchemaUpgrade::kReportIndexesFailed =
+    QStringLiteral("입고단가·납기일 조회 색인 추가              ");
 const QString SchemaUpgrade::kAllRights = QStringLiteral("1111111111");
 const QString SchemaUpgrade::kLotColumnsNotice =
     QStringLiteral("LOT관리를 위하여 명세서(PS)와 재고(IV) 테이블에 필드를 추가합니다.              ");
@@ -302,6 +304,7 @@ const std::vector<SchemaUpgrade::Step>& SchemaUpgrade::steps()
         {19, &SchemaUpgrade::stepKeptBalances},
         {20, &SchemaUpgrade::stepPostingIndexes},
         {21, &SchemaUpgrade::stepStockFromOpeningYear},
+        {22, &SchemaUpgrade::stepReportIndexes},
     };
     return list;
 }
@@ -546,6 +549,17 @@ bool SchemaUpgrade::stepPostingIndexes()
 bool SchemaUpgrade::stepKeptBalances()
 {
     return runStep(KeptBalances::rebuildStatements(), kKeptBalancesFailed);
+}
+
+// The indexes of the latest receipt price and of the orders by due date.
+bool SchemaUpgrade::stepReportIndexes()
+{
+    StatementList list;
+    for (const QString& table : {QStringLiteral("IV"), QStringLiteral("mPM")})
+        for (const IndexStatement& is : indexStatementsOf(table))
+            if (is.text.contains(QLatin1String(" IX_IV_RECEIPT ")) || is.text.contains(QLatin1String(" IX_MPM_DUE ")))
+                list.add(Sql(is.text));
+    return runStep(list, kReportIndexesFailed);
 }
 
 bool SchemaUpgrade::stepAddColumns(const QString& table, const QStringList& columns, const QString& failureText)

@@ -71,6 +71,7 @@ public:
     static const QString kPostingIndexesFailed;
     static const QString kStockFromOpeningYearFailed;
     static const QString kKeptBalancesFailed;
+    static const QString kReportIndexesFailed;
     // Shown before the lot columns are added to the voucher lines and stock rows.
     static const QString kLotColumnsNotice;
 
@@ -102,6 +103,7 @@ private:
     bool stepPostingIndexes();
     bool stepStockFromOpeningYear();
     bool stepKeptBalances();
+    bool stepReportIndexes();
     // Adds the missing ones of the columns; a failure is reported with the text.
     bool stepAddColumns(const QString& table, const QStringList& columns, const QString& failureText);
     bool stepCreateTable(const QString& table, const QString& failureText);

@@ -119,6 +119,9 @@ void makeOldShaped(TestCompany& tc)
             run(tc, s);
     }
     run(tc, QStringLiteral("DELETE FROM BAS WHERE BAS_CODE IN ('PR01', 'AAPR', 'Z121', 'ZF13', 'ZF14')"));
+    // Without the report indexes.
+    run(tc, QStringLiteral("DROP INDEX IX_IV_RECEIPT"));
+    run(tc, QStringLiteral("DROP INDEX IX_MPM_DUE"));
 }
 
 void restoreViews(TestCompany& tc)
