@@ -11,12 +11,31 @@ QString s(const char* text)
 }
 
 const QStringList kTriggers = {s("TR_PE_CBK_INS"), s("TR_PE_CBK_DEL"), s("TR_PE_CBK_UPD"),
-                               s("TR_AC_CBK_INS"), s("TR_AC_CBK_DEL"), s("TR_AC_CBK_UPD")};
+                               s("TR_AC_CBK_INS"), s("TR_AC_CBK_DEL"), s("TR_AC_CBK_UPD"),
+                               s("TR_AC_FBK_INS"), s("TR_AC_FBK_DEL"), s("TR_AC_FBK_UPD")};
 const QStringList kSides = {s("13"), s("23")};
 
 // What the balance reads of a voucher and of a settlement row.
 const QStringList kVoucherColumns = {s("PE_GU"), s("PE_CK"), s("PE_CTCODE"), s("PE_PDATE"), s("PE_TOT"), s("PE_DC")};
 const QStringList kSettlementColumns = {s("AC_GU"), s("AC_FNCD1"), s("AC_DC"), s("AC_CTCODE"), s("AC_PDATE"), s("AC_AMT")};
+const QStringList kAccountColumns = {s("AC_GU"), s("AC_FNCD1"), s("AC_FNCD2"), s("AC_DC"), s("AC_PDATE"), s("AC_AMT")};
+
+// A side's movements with their amount in ten-thousandths as well (U), the unit of the running
+// totals: integers add up exactly, however many rows a total has seen.
+QString withUnits(const QString& movement)
+{
+    return s("(SELECT CT, MM, AMT, CAST(ROUND(AMT * 10000) AS INTEGER) AS U FROM (") + movement + s("))");
+}
+
+// A settlement row's movement of its account and month: debits add, credits take away; CASH is
+// the same for the rows of the cash kinds "71" and "72" (they move cash whatever their account).
+QString accountMovement(const QString& table)
+{
+    const QString signedAmount = s("CASE WHEN AC_DC = 'D' THEN COALESCE(AC_AMT, 0) ELSE COALESCE(AC_AMT, 0) * -1 END");
+    return s("SELECT COALESCE(AC_FNCD1, '') AS F1, COALESCE(AC_FNCD2, '') AS F2, SUBSTR(AC_PDATE, 1, 7) AS MM, ") +
+           signedAmount + s(" AS AMT, CASE WHEN AC_GU IN ('71','72') THEN ") + signedAmount +
+           s(" ELSE 0 END AS CASH FROM ") + table + s(" WHERE AC_PDATE IS NOT NULL");
+}
 
 // A trigger's row ("NEW" or "OLD") as a one-row table under the table's column names.
 QString rowAsTable(const char* row, const QStringList& columns)
@@ -34,10 +53,17 @@ QString addRow(bool voucher, const char* row, const char* sign)
     const QString table = rowAsTable(row, voucher ? kVoucherColumns : kSettlementColumns);
     QString body;
     for (const QString& side : kSides) {
-        const QString movement = SchemaViews::sideMovementSelects(side, table, table).at(voucher ? 0 : 1);
-        body += s("INSERT INTO CBK (CBK_CTCODE, CBK_SIDE, CBK_YYYYMM, CBK_AMT, CBK_ROWS) SELECT CT, '") + side +
-                s("', MM, ") + s(sign) + s("AMT, ") + s(sign) + s("1 FROM (") + movement +
-                s(") WHERE 1 ON CONFLICT (CBK_CTCODE, CBK_SIDE, CBK_YYYYMM) DO UPDATE SET "
+        const QString m = withUnits(SchemaViews::sideMovementSelects(side, table, table).at(voucher ? 0 : 1));
+        // The running totals of the row's month and of every later month move first; a month
+        // new to the customer then starts from the total of the month before it.
+        body += s("UPDATE CBK SET CBK_CUM = CBK_CUM + (SELECT ") + s(sign) + s("U FROM ") + m +
+                s(") WHERE CBK_CTCODE = (SELECT CT FROM ") + m + s(") AND CBK_SIDE = '") + side +
+                s("' AND CBK_YYYYMM >= (SELECT MM FROM ") + m + s("); ");
+        body += s("INSERT INTO CBK (CBK_CTCODE, CBK_SIDE, CBK_YYYYMM, CBK_AMT, CBK_ROWS, CBK_CUM) SELECT CT, '") + side +
+                s("', MM, ") + s(sign) + s("AMT, ") + s(sign) + s("1, ") + s(sign) +
+                s("U + COALESCE((SELECT K.CBK_CUM FROM CBK AS K WHERE K.CBK_CTCODE = M.CT AND K.CBK_SIDE = '") + side +
+                s("' AND K.CBK_YYYYMM < M.MM ORDER BY K.CBK_YYYYMM DESC LIMIT 1), 0) FROM ") + m +
+                s(" AS M WHERE 1 ON CONFLICT (CBK_CTCODE, CBK_SIDE, CBK_YYYYMM) DO UPDATE SET "
                   "CBK_AMT = CBK_AMT + excluded.CBK_AMT, CBK_ROWS = CBK_ROWS + excluded.CBK_ROWS; ");
     }
     if (*sign)
@@ -66,6 +92,30 @@ QString updateTrigger(const QString& name, bool voucher)
                    changed.join(s(" OR ")), addRow(voucher, "OLD", "-") + addRow(voucher, "NEW", ""));
 }
 
+// The settlement row's movement added to its account's month with the sign given; a month left
+// without rows goes.
+QString addAccountRow(const char* row, const char* sign)
+{
+    QString body = s("INSERT INTO FBK (FBK_FNCD1, FBK_FNCD2, FBK_YYYYMM, FBK_AMT, FBK_CASH, FBK_ROWS) SELECT F1, F2, MM, ") +
+                   s(sign) + s("AMT, ") + s(sign) + s("CASH, ") + s(sign) + s("1 FROM (") +
+                   accountMovement(rowAsTable(row, kAccountColumns)) +
+                   s(") WHERE 1 ON CONFLICT (FBK_FNCD1, FBK_FNCD2, FBK_YYYYMM) DO UPDATE SET "
+                     "FBK_AMT = FBK_AMT + excluded.FBK_AMT, FBK_CASH = FBK_CASH + excluded.FBK_CASH, "
+                     "FBK_ROWS = FBK_ROWS + excluded.FBK_ROWS; ");
+    if (*sign)
+        body += QString(s("DELETE FROM FBK WHERE FBK_FNCD1 = COALESCE(%1.AC_FNCD1, '') AND FBK_ROWS = 0; ")).arg(s(row));
+    return body;
+}
+
+QString accountUpdateTrigger(const QString& name)
+{
+    QStringList changed;
+    for (const QString& c : kAccountColumns)
+        changed << s("OLD.") + c + s(" IS NOT NEW.") + c;
+    return trigger(name, s("UPDATE OF ") + kAccountColumns.join(s(", ")) + s(" ON AC"), changed.join(s(" OR ")),
+                   addAccountRow("OLD", "-") + addAccountRow("NEW", ""));
+}
+
 }  // namespace
 
 namespace KeptBalances {
@@ -79,6 +129,9 @@ QStringList triggerStatements()
         trigger(kTriggers[3], s("INSERT ON AC"), QString(), addRow(false, "NEW", "")),
         trigger(kTriggers[4], s("DELETE ON AC"), QString(), addRow(false, "OLD", "-")),
         updateTrigger(kTriggers[5], false),
+        trigger(kTriggers[6], s("INSERT ON AC"), QString(), addAccountRow("NEW", "")),
+        trigger(kTriggers[7], s("DELETE ON AC"), QString(), addAccountRow("OLD", "-")),
+        accountUpdateTrigger(kTriggers[8]),
     };
 }
 
@@ -92,20 +145,39 @@ QStringList dropTriggerStatements()
 
 QStringList fillStatements()
 {
-    QStringList list = {s("DELETE FROM CBK")};
+    QStringList list = {s("DELETE FROM CBK"), s("DELETE FROM FBK")};
     for (const QString& side : kSides)
-        list << s("INSERT INTO CBK (CBK_CTCODE, CBK_SIDE, CBK_YYYYMM, CBK_AMT, CBK_ROWS) SELECT CT, '") + side +
-                    s("', MM, TOTAL(AMT), COUNT(*) FROM (") +
-                    SchemaViews::sideMovementSelects(side, s("PE"), s("AC")).join(s(" UNION ALL ")) +
-                    s(") GROUP BY CT, MM");
+        list << s("INSERT INTO CBK (CBK_CTCODE, CBK_SIDE, CBK_YYYYMM, CBK_AMT, CBK_ROWS, CBK_CUM) SELECT CT, '") + side +
+                    s("', MM, TOTAL(AMT), COUNT(*), SUM(SUM(U)) OVER (PARTITION BY CT ORDER BY MM) FROM ") +
+                    withUnits(SchemaViews::sideMovementSelects(side, s("PE"), s("AC")).join(s(" UNION ALL "))) +
+                    s(" GROUP BY CT, MM");
+    list << s("INSERT INTO FBK (FBK_FNCD1, FBK_FNCD2, FBK_YYYYMM, FBK_AMT, FBK_CASH, FBK_ROWS) "
+              "SELECT F1, F2, MM, TOTAL(AMT), TOTAL(CASH), COUNT(*) FROM (") +
+                accountMovement(s("AC")) + s(") GROUP BY F1, F2, MM");
     return list;
+}
+
+QString keptMovementUnits(const QString& code, const QString& side)
+{
+    const QString before = s("COALESCE((SELECT CBK_CUM FROM CBK WHERE CBK_CTCODE = ") + code + s(" AND CBK_SIDE = '") +
+                           side + s("' AND CBK_YYYYMM < ? ORDER BY CBK_YYYYMM DESC LIMIT 1), 0)");
+    return s("(0 - ") + before + s(" + ") + before + s(")");
+}
+
+QString keptCustomersTable()
+{
+    // Each step finds the next code by the key: a seek per customer instead of a pass over the months.
+    return s("(WITH RECURSIVE KC(CODE) AS (SELECT MIN(CBK_CTCODE) FROM CBK UNION ALL "
+             "SELECT (SELECT MIN(CBK_CTCODE) FROM CBK WHERE CBK_CTCODE > KC.CODE) FROM KC WHERE KC.CODE IS NOT NULL) "
+             "SELECT CODE FROM KC WHERE CODE IS NOT NULL)");
 }
 
 StatementList rebuildStatements()
 {
     StatementList list;
-    for (const QString& text : Schema::createStatements(s("CBK")))
-        list.add(Sql(text));
+    for (const QString& table : {s("CBK"), s("FBK")})
+        for (const QString& text : Schema::createStatements(table))
+            list.add(Sql(text));
     for (const QString& text : dropTriggerStatements() + triggerStatements() + fillStatements())
         list.add(Sql(text));
     return list;

@@ -1,12 +1,17 @@
 #pragma once
-// The customers' balances kept by month beside the history (table CBK, data/SchemaTables.cpp):
-// per customer, side ("13" receivable, "23" payable) and month, the sum by which the confirmed
-// vouchers and the settlement rows of that month moved the side's balance, and how many rows
-// they are (a month whose rows all went has no row). Triggers on PE and AC keep it in the
-// transaction of every write, whoever writes, so that a balance reads the opening balance, the
-// kept months and the rows of one month whatever the length of the history. The upgrade, the
-// view rebuild and the generated measuring books recompute it from the history with
-// fillStatements().
+// The balances kept by month beside the history, so that a balance reads the opening balance,
+// the kept months and the rows of one month whatever the length of the history:
+// - the customers' (table CBK, data/SchemaTables.cpp): per customer, side ("13" receivable, "23"
+//   payable) and month, the sum by which the confirmed vouchers and the settlement rows of that
+//   month moved the side's balance, how many rows they are (a month whose rows all went has no
+//   row) and the running total of the side through that month (CBK_CUM, in ten-thousandths of
+//   the amount unit, exact), which gives the movement over any months in two key seeks;
+// - the accounts' (table FBK): per account (head and sub-account) and month, the sum of the
+//   settlement rows (debits add, credits take away), the same for the rows of the cash kinds
+//   "71"/"72" (FBK_CASH) and how many rows they are.
+// Triggers on PE and AC keep them in the transaction of every write, whoever writes. The
+// upgrade, the view rebuild and the generated measuring books recompute them from the history
+// with fillStatements().
 #include "data/Sql.h"
 
 #include <QStringList>
@@ -21,6 +26,16 @@ QStringList dropTriggerStatements();
 
 // Empties the table and fills it from the vouchers and the settlement rows.
 QStringList fillStatements();
+
+// The movement of a customer's side over kept months, from the running totals: an SQL
+// expression of the customer code expression `code` that takes two bound values, the first
+// month counted ("YYYY" counts from that year's January, "YYYY-MM" from that month) and the
+// first month not counted. In ten-thousandths of the amount unit (an integer); 0 without months.
+QString keptMovementUnits(const QString& code, const QString& side);
+
+// The codes of the customers with kept months, one key seek each, as a table expression with
+// the column CODE.
+QString keptCustomersTable();
 
 // Everything that brings a database's kept months up to date: the table (when missing), the
 // triggers made anew and the months recomputed, in that order, to run in one transaction.

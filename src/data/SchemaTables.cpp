@@ -583,15 +583,30 @@ const char* const kStatements[] = {
 
     // The customers' balances kept by month (data/KeptBalances.h): per customer, side ("13"
     // receivable, "23" payable) and month ("YYYY-MM") the sum by which the confirmed vouchers and
-    // the settlement rows moved the side, and how many rows that is. A balance reads the opening
-    // balance, the months before its date's month and that month's own rows.
+    // the settlement rows moved the side, how many rows that is and the side's running total
+    // through the month in ten-thousandths. A balance reads the opening balance, the months
+    // before its date's month and that month's own rows.
     R"sql(CREATE TABLE IF NOT EXISTS CBK (
     CBK_CTCODE TEXT NOT NULL,
     CBK_SIDE   TEXT NOT NULL,
     CBK_YYYYMM TEXT NOT NULL,
     CBK_AMT    REAL NOT NULL,
     CBK_ROWS   INTEGER NOT NULL,
+    CBK_CUM    INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY (CBK_CTCODE, CBK_SIDE, CBK_YYYYMM)
+) WITHOUT ROWID)sql",
+
+    // The accounts' months kept beside the settlement rows (data/KeptBalances.h): per head,
+    // sub-account ("" for none) and month, the debits less the credits, the same for the rows
+    // of the cash kinds, and how many rows that is.
+    R"sql(CREATE TABLE IF NOT EXISTS FBK (
+    FBK_FNCD1  TEXT NOT NULL,
+    FBK_FNCD2  TEXT NOT NULL,
+    FBK_YYYYMM TEXT NOT NULL,
+    FBK_AMT    REAL NOT NULL,
+    FBK_CASH   REAL NOT NULL,
+    FBK_ROWS   INTEGER NOT NULL,
+    PRIMARY KEY (FBK_FNCD1, FBK_FNCD2, FBK_YYYYMM)
 ) WITHOUT ROWID)sql",
 
     // Tax invoices, sales "13" and purchases "23": the own company's block TMA_*, the

@@ -44,6 +44,8 @@ const QString SchemaUpgrade::kKeptBalancesFailed =
     QStringLiteral("거래처 월별잔액 집계테이블(CBK) 추가              ");
 const QString SchemaUpgrade::kReportIndexesFailed =
     QStringLiteral("입고단가·납기일 조회 색인 추가              ");
+const QString SchemaUpgrade::kKeptAccountsFailed =
+    QStringLiteral("거래처 누계잔액(CBK_CUM)·계정 월별잔액 집계테이블(FBK) 추가              ");
 const QString SchemaUpgrade::kAllRights = QStringLiteral("1111111111");
 const QString SchemaUpgrade::kLotColumnsNotice =
     QStringLiteral("LOT관리를 위하여 명세서(PS)와 재고(IV) 테이블에 필드를 추가합니다.              ");
@@ -305,6 +307,7 @@ const std::vector<SchemaUpgrade::Step>& SchemaUpgrade::steps()
         {20, &SchemaUpgrade::stepPostingIndexes},
         {21, &SchemaUpgrade::stepStockFromOpeningYear},
         {22, &SchemaUpgrade::stepReportIndexes},
+        {23, &SchemaUpgrade::stepKeptAccounts},
     };
     return list;
 }
@@ -560,6 +563,19 @@ bool SchemaUpgrade::stepReportIndexes()
             if (is.text.contains(QLatin1String(" IX_IV_RECEIPT ")) || is.text.contains(QLatin1String(" IX_MPM_DUE ")))
                 list.add(Sql(is.text));
     return runStep(list, kReportIndexesFailed);
+}
+
+// The customers' running totals and the accounts' months, kept from now on and filled from the
+// history.
+bool SchemaUpgrade::stepKeptAccounts()
+{
+    StatementList list;
+    if (tableExists(QStringLiteral("CBK")) && !columnExists(QStringLiteral("CBK"), QStringLiteral("CBK_CUM")))
+        list.add(Sql(QStringLiteral("ALTER TABLE CBK ADD COLUMN CBK_CUM INTEGER NOT NULL DEFAULT 0")));
+    const StatementList rebuild = KeptBalances::rebuildStatements();
+    for (int i = 1; i <= rebuild.upperBound(); ++i)
+        list.add(rebuild[i]);
+    return runStep(list, kKeptAccountsFailed);
 }
 
 bool SchemaUpgrade::stepAddColumns(const QString& table, const QStringList& columns, const QString& failureText)

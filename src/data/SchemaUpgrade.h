@@ -72,6 +72,7 @@ public:
     static const QString kStockFromOpeningYearFailed;
     static const QString kKeptBalancesFailed;
     static const QString kReportIndexesFailed;
+    static const QString kKeptAccountsFailed;
     // Shown before the lot columns are added to the voucher lines and stock rows.
     static const QString kLotColumnsNotice;
 
@@ -104,6 +105,7 @@ private:
     bool stepStockFromOpeningYear();
     bool stepKeptBalances();
     bool stepReportIndexes();
+    bool stepKeptAccounts();
     // Adds the missing ones of the columns; a failure is reported with the text.
     bool stepAddColumns(const QString& table, const QStringList& columns, const QString& failureText);
     bool stepCreateTable(const QString& table, const QString& failureText);

@@ -1,6 +1,7 @@
 #include "receivables/CustomerBalances.h"
 
 #include "common/Balances.h"
+#include "data/KeptBalances.h"
 #include "data/Recordset.h"
 #include "data/VornDBPro.h"
 #include "data/SchemaViews.h"
@@ -33,10 +34,15 @@ Sql balancesSelect(const QString& base, const QString& prevMonth, const QString&
     parts << QStringLiteral("SELECT IW_CTCODE AS K, IW_AMT AS B, ") + zeros + QStringLiteral(" FROM (") +
                  SchemaViews::openingSelect(QString()) + QStringLiteral(") AS O WHERE IW_YYYY = ?");
     values << base.left(4);
-    // The kept months from the base year up to the first month read day by day.
-    parts << QStringLiteral("SELECT CBK_CTCODE AS K, SUM(CASE WHEN CBK_SIDE = '13' THEN CBK_AMT ELSE -CBK_AMT END) AS B, ") +
-                 zeros + QStringLiteral(" FROM CBK WHERE CBK_YYYYMM >= ? AND CBK_YYYYMM < ? GROUP BY CBK_CTCODE");
-    values << base << start;
+    // The kept months from the base year up to the first month read day by day, from each side's
+    // running totals: four key seeks a customer, however many months lie between.
+    parts << QStringLiteral("SELECT CT_CODE AS K, (") + KeptBalances::keptMovementUnits(QStringLiteral("CT_CODE"), QStringLiteral("13")) +
+                 QStringLiteral(" - ") + KeptBalances::keptMovementUnits(QStringLiteral("CT_CODE"), QStringLiteral("23")) +
+                 QStringLiteral(") / 10000.0 AS B, ") + zeros +
+                 QStringLiteral(" FROM CT WHERE EXISTS (SELECT 1 FROM CBK WHERE CBK_CTCODE = CT_CODE AND CBK_SIDE = '13' "
+                                "AND CBK_YYYYMM >= ? AND CBK_YYYYMM < ?) OR EXISTS (SELECT 1 FROM CBK WHERE "
+                                "CBK_CTCODE = CT_CODE AND CBK_SIDE = '23' AND CBK_YYYYMM >= ? AND CBK_YYYYMM < ?)");
+    values << base << start << base << start << base << start << base << start;
     // The rows of the two months through the date, on the stored dates that the indexes serve
     // (a date with a time of day sorts before the day followed by "~").
     const QString pe = QStringLiteral("(SELECT * FROM PE WHERE PE_PDATE >= ? AND PE_PDATE < ?) AS P");

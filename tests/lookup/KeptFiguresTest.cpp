@@ -67,6 +67,8 @@ QString keptBroken()
         broken = invariants::keptLastLinesMatchHistory(*session->gDBPro).join(QLatin1Char('\n'));
     if (broken.isEmpty())
         broken = invariants::keptBalancesMatchHistory(*session->gDBPro).join(QLatin1Char('\n'));
+    if (broken.isEmpty())
+        broken = invariants::keptAccountsMatchHistory(*session->gDBPro).join(QLatin1Char('\n'));
     return broken;
 }
 
@@ -239,6 +241,7 @@ TEST_F(KeptFiguresTest, TheUpgradeMakesThemForABookOfAnOlderRelease)
     ASSERT_TRUE(co.exec("DROP TABLE IVK"));
     ASSERT_TRUE(co.exec("DROP TABLE LPK"));
     ASSERT_TRUE(co.exec("DROP TABLE CBK"));
+    ASSERT_TRUE(co.exec("DROP TABLE FBK"));
     for (const QString& text : KeptBalances::dropTriggerStatements())
         ASSERT_TRUE(co.exec(text));
     ASSERT_TRUE(co.exec("CREATE INDEX IX_IV_PRCODE ON IV (IV_PRCODE)"));
@@ -265,6 +268,81 @@ TEST_F(KeptFiguresTest, TheUpgradeMakesThemForABookOfAnOlderRelease)
     ASSERT_TRUE(co.exec("PRAGMA user_version = 15"));
     EXPECT_EQ(upgrade.run(), 0);
     EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
+}
+
+// Writes out of date order: a month between kept months, a month before them, rows that go,
+// amounts with decimals. Every running total stays the sum of its months, and the movement over
+// any months is read from two of them.
+TEST_F(KeptFiguresTest, RunningTotalsFollowWritesInAnyMonth)
+{
+    const auto voucher = [&](const char* id, const char* date, const char* total) {
+        return co.exec("INSERT INTO PE (PE_ID, PE_GU, PE_JR, PE_CK, PE_PDATE, PE_CTCODE, PE_TOT) VALUES (?, '13', 'J', '1', ?, 'C1', ?)",
+                       {QLatin1String(id), QLatin1String(date), QLatin1String(total)});
+    };
+    const auto settlement = [&](const char* id, const char* date, const char* gu, const char* head, const char* dc,
+                                const char* amount) {
+        return co.exec("INSERT INTO AC (AC_ID, AC_NO, AC_GU, AC_PDATE, AC_CTCODE, AC_FNCD1, AC_FNCD2, AC_DC, AC_AMT) "
+                       "VALUES (?, 1, ?, ?, 'C1', ?, '00', ?, ?)",
+                       {QLatin1String(id), QLatin1String(gu), QLatin1String(date), QLatin1String(head), QLatin1String(dc),
+                        QLatin1String(amount)});
+    };
+    ASSERT_TRUE(voucher("V3", "2026-03-10", "300.1"));
+    ASSERT_TRUE(voucher("V1", "2026-01-10", "100.2"));
+    ASSERT_TRUE(voucher("V2", "2026-02-10 09:00:00", "0.3"));
+    ASSERT_TRUE(settlement("A1", "2026-02-11", "15", "111050", "C", "50"));
+    ASSERT_TRUE(settlement("A2", "2026-03-01", "71", "403010", "D", "7.5"));
+    ASSERT_TRUE(settlement("A3", "2025-12-31", "72", "111010", "D", "12"));
+    EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
+    const QString movement = QStringLiteral("SELECT ") + KeptBalances::keptMovementUnits(QStringLiteral("'C1'"), QStringLiteral("13"));
+    const auto units = [&](const char* from, const char* until) {
+        return co.scalar(movement, {QLatin1String(from), QLatin1String(until)});
+    };
+    const struct {
+        const char* from;
+        const char* until;
+        const char* expected;
+    } cases[] = {
+        {"2026", "2026-03", "505000"},      // 100.2 + 0.3 - 50
+        {"2026-02", "2026-04", "2504000"},  // 0.3 - 50 + 300.1
+        {"2025", "2026-01", "0"},           // no month kept
+        {"2026-03", "2026-03", "0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(units(c.from, c.until), QLatin1String(c.expected)) << c.from << ".." << c.until;
+    // Rows go and move: the months after them follow.
+    ASSERT_TRUE(co.exec("DELETE FROM PE WHERE PE_ID = 'V1'"));
+    ASSERT_TRUE(co.exec("UPDATE PE SET PE_PDATE = '2026-04-01' WHERE PE_ID = 'V2'"));
+    ASSERT_TRUE(co.exec("UPDATE AC SET AC_FNCD1 = '403020', AC_AMT = 8 WHERE AC_ID = 'A2'"));
+    ASSERT_TRUE(co.exec("DELETE FROM AC WHERE AC_ID = 'A3'"));
+    EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
+    EXPECT_EQ(units("2026", "2026-05"), QStringLiteral("2504000"));
+    EXPECT_EQ(co.scalar("SELECT COUNT(*) FROM CBK WHERE CBK_YYYYMM = '2026-01'"), QStringLiteral("0"));
+    EXPECT_EQ(co.scalar("SELECT FBK_FNCD1 || '/' || FBK_AMT || '/' || FBK_CASH FROM FBK WHERE FBK_YYYYMM = '2026-03'"),
+              QStringLiteral("403020/8.0/8.0"));
+}
+
+// A book of release 22 kept the customers' months without their running totals, and no
+// account months.
+TEST_F(KeptFiguresTest, TheUpgradeKeepsRunningTotalsAndAccountMonths)
+{
+    write({Form::Trade, head("S1", "13", "J", "2026-02-02", "C1"), lines("S1", {{"P1", "3", 100, "D1"}})}, false);
+    ASSERT_TRUE(co.exec("INSERT INTO AC (AC_ID, AC_NO, AC_GU, AC_PDATE, AC_CTCODE, AC_FNCD1, AC_FNCD2, AC_DC, AC_AMT) "
+                        "VALUES ('A1', 1, '15', '2026-03-05', 'C1', '111010', '00', 'D', 40)"));
+    for (const QString& text : KeptBalances::dropTriggerStatements())
+        ASSERT_TRUE(co.exec(text));
+    for (const char* text : {"DROP TABLE FBK", "ALTER TABLE CBK DROP COLUMN CBK_CUM", "PRAGMA user_version = 22"})
+        ASSERT_TRUE(co.exec(QLatin1String(text))) << text;
+    ASSERT_TRUE(co.exec("UPDATE PE SET PE_TOT = 990 WHERE PE_ID = 'S1'"));
+
+    SchemaUpgrade upgrade(*session->gDBPro);
+    EXPECT_EQ(upgrade.run(), 0);
+    EXPECT_EQ(upgrade.version(), Schema::kVersion);
+    EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
+    EXPECT_EQ(co.scalar("SELECT CBK_CUM FROM CBK WHERE CBK_SIDE = '13' AND CBK_YYYYMM = '2026-03'"),
+              QStringLiteral("9500000"));
+    ASSERT_TRUE(co.exec("DELETE FROM AC"));
+    EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
+    EXPECT_EQ(co.scalar("SELECT COUNT(*) FROM FBK"), QStringLiteral("0"));
 }
 
 // A book of release 20 counted every movement in its stock, whatever its date: the upgrade makes

@@ -225,7 +225,8 @@ QStringList keptBalancesMatchHistory(VornDBPro& db)
     QStringList sides;
     for (const char* side : {"13", "23"})
         sides << QStringLiteral("SELECT IW_CTCODE AS CT, '%1' AS SIDE, SUBSTR(IW_PDATE, 1, 7) AS MM, TOTAL(IW_TOT) AS AMT, "
-                                "COUNT(*) AS N FROM (%2) WHERE IW_CTCODE IS NOT NULL AND IW_PDATE IS NOT NULL "
+                                "COUNT(*) AS N, SUM(CAST(ROUND(IW_TOT * 10000) AS INTEGER)) AS U FROM (%2) "
+                                "WHERE IW_CTCODE IS NOT NULL AND IW_PDATE IS NOT NULL "
                                 "GROUP BY IW_CTCODE, SUBSTR(IW_PDATE, 1, 7)")
                      .arg(QLatin1String(side), SchemaViews::dailyMovementSelect(QLatin1String(side)));
     const QString history = sides.join(QStringLiteral(" UNION ALL "));
@@ -236,7 +237,30 @@ QStringList keptBalancesMatchHistory(VornDBPro& db)
            violations(db, QStringLiteral("month not kept"),
                       Sql(QStringLiteral("SELECT * FROM (") + history +
                           QStringLiteral(") WHERE NOT EXISTS (SELECT 1 FROM CBK WHERE CBK_CTCODE = CT AND CBK_SIDE = SIDE "
-                                         "AND CBK_YYYYMM = MM)")));
+                                         "AND CBK_YYYYMM = MM)"))) +
+           violations(db, QStringLiteral("running total not the history's"),
+                      Sql(QStringLiteral("SELECT * FROM CBK WHERE CBK_CUM IS NOT (SELECT SUM(H.U) FROM (") + history +
+                          QStringLiteral(") AS H WHERE H.CT = CBK_CTCODE AND H.SIDE = CBK_SIDE AND H.MM <= CBK_YYYYMM)")));
+}
+
+QStringList keptAccountsMatchHistory(VornDBPro& db)
+{
+    // The history's months of each account, summed the way the account balances read the rows.
+    const QString v = QStringLiteral("CASE WHEN AC_DC = 'D' THEN AC_AMT ELSE AC_AMT * -1 END");
+    const QString history =
+        QStringLiteral("SELECT COALESCE(AC_FNCD1, '') AS F1, COALESCE(AC_FNCD2, '') AS F2, SUBSTR(AC_PDATE, 1, 7) AS MM, "
+                       "TOTAL(%1) AS AMT, TOTAL(CASE WHEN AC_GU IN ('71','72') THEN %1 ELSE 0 END) AS CASH, COUNT(*) AS N "
+                       "FROM AC WHERE AC_PDATE IS NOT NULL GROUP BY 1, 2, 3")
+            .arg(v);
+    return violations(db, QStringLiteral("kept account month not the history's"),
+                      Sql(QStringLiteral("SELECT FBK.*, H.AMT, H.N FROM FBK LEFT JOIN (") + history +
+                          QStringLiteral(") AS H ON H.F1 = FBK_FNCD1 AND H.F2 = FBK_FNCD2 AND H.MM = FBK_YYYYMM "
+                                         "WHERE H.N IS NOT FBK_ROWS OR ABS(H.AMT - FBK_AMT) > 1e-6 "
+                                         "OR ABS(H.CASH - FBK_CASH) > 1e-6"))) +
+           violations(db, QStringLiteral("account month not kept"),
+                      Sql(QStringLiteral("SELECT * FROM (") + history +
+                          QStringLiteral(") WHERE NOT EXISTS (SELECT 1 FROM FBK WHERE FBK_FNCD1 = F1 AND FBK_FNCD2 = F2 "
+                                         "AND FBK_YYYYMM = MM)")));
 }
 
 QString firstBroken(VornDBPro& db)
@@ -244,7 +268,7 @@ QString firstBroken(VornDBPro& db)
     const QStringList broken = stockMatchesDocuments(db) + deliveredAgreesWithVouchers(db) +
                                cashEntriesAgreeWithVouchers(db) + stockRowsOfConfirmedDocumentsOnly(db) +
                                keptStockMatchesView(db) + keptLastLinesMatchHistory(db) +
-                               keptBalancesMatchHistory(db);
+                               keptBalancesMatchHistory(db) + keptAccountsMatchHistory(db);
     return broken.isEmpty() ? QString() : broken.front();
 }
 

@@ -58,7 +58,11 @@ QStringList keptStockMatchesView(VornDBPro& db);
 QStringList keptLastLinesMatchHistory(VornDBPro& db);
 // The customers' months kept per side (CBK) are the sums and counts of the side's daily
 // movements grouped by customer and month, and every such month is kept.
+// Each month's running total is the sum of the side's movements (in ten-thousandths) through it.
 QStringList keptBalancesMatchHistory(VornDBPro& db);
+// The accounts' months kept (FBK) are the signed sums, the cash kinds' sums and the counts of the
+// settlement rows grouped by account and month, and every such month is kept.
+QStringList keptAccountsMatchHistory(VornDBPro& db);
 
 // What must hold after any sequence of postings, also of documents whose headers the caller
 // wrote without their sums: the stock per product and depot, the delivered quantities, the
