@@ -134,19 +134,28 @@ QString FN_BALANCE_AT(const QString& date, const QString& accountKey, bool* ok)
     if (!baseRead)
         return QString();
     const QString& base = *baseRead;
-    // Settlement dates may carry a time of day: the days from base to date are the texts from
-    // base up to date followed by "~".
+    // The months before the date's month are kept per account (FBK, data/KeptBalances.h): the
+    // key's own movement less that of the cash kinds on the other accounts (a month of other
+    // accounts without such a movement adds nothing, as their rows do not). The date's month is
+    // read row by row; settlement dates may carry a time of day, so its days run up to the date
+    // followed by "~". A base year after the date's month leaves no month kept.
+    const QString month = date.left(7);
+    const QString firstDay = qMax(base, month);
     const Sql sql(QStringLiteral(
                       "SELECT SUM(COL0) FROM ("
                       "SELECT SUM(CASE WHEN BF_GUBUN = 'D' THEN BF_AMT ELSE BF_AMT * -1 END) AS COL0 "
                       "FROM BF WHERE BF_YYYY = ? AND BF_FNKEY = ? "
                       "UNION ALL "
-                      "SELECT SUM(CASE WHEN AC_FNCD1 || COALESCE(AC_FNCD2, '') <> ? "
+                      "SELECT SUM(CASE WHEN FBK_FNCD1 || FBK_FNCD2 = ? THEN FBK_AMT WHEN FBK_CASH <> 0 THEN FBK_CASH * -1 END) AS COL0 "
+                      "FROM FBK WHERE FBK_YYYYMM >= ? AND FBK_YYYYMM < ? "
+                      "UNION ALL "
+                      "SELECT SUM(CASE WHEN COALESCE(AC_FNCD1, '') || COALESCE(AC_FNCD2, '') <> ? "
                       "THEN (CASE WHEN AC_DC = 'D' THEN AC_AMT * -1 ELSE AC_AMT END) "
                       "ELSE (CASE WHEN AC_DC = 'D' THEN AC_AMT ELSE AC_AMT * -1 END) END) AS COL0 "
                       "FROM AC WHERE AC_PDATE >= ? AND AC_PDATE < ? "
                       "AND (AC_FNCD1 || COALESCE(AC_FNCD2, '') = ? OR AC_GU = '71' OR AC_GU = '72')"
                       ") AS B"),
-                  {base.left(4), accountKey, accountKey, base, date + QLatin1Char('~'), accountKey});
+                  {base.left(4), accountKey, accountKey, base, month, accountKey, firstDay, date + QLatin1Char('~'),
+                   accountKey});
     return readBalance(sql, ok);
 }

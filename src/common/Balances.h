@@ -27,4 +27,5 @@ QString CT_BALANCE_AT(const QString& date, const QString& customerCode, const QS
 // balance of the key (debit positive) plus the settlement rows from the base year's first day
 // through the date that are booked to the key (debit positive) or are of the cash kinds "71"/"72"
 // on another account (credit positive). "" when there is nothing to add up or a read fails.
+// The months before the date's month are read from the months kept per account.
 QString FN_BALANCE_AT(const QString& date, const QString& accountKey, bool* ok = nullptr);

@@ -2,6 +2,7 @@
 
 #include "common/Balances.h"
 #include "common/DbRead.h"
+#include "data/KeptBalances.h"
 #include "data/SchemaViews.h"
 #include "data/Session.h"
 #include "platform/Decimal.h"
@@ -160,16 +161,23 @@ bool previousBalances(const Dates& d, const QString& base, Figures* f, QString* 
         return false;
     }
     f->line(Cash, Previous) = sumOf(cash);
+    // The months before the previous day's month from the accounts' kept months, that month's
+    // days row by row.
+    const QString month = d.previous.left(7);
+    const QString firstDay = qMax(base, month);
     hv::ReadRows r;
     if (!read(Sql(QStringLiteral("SELECT COL0, SUM(COL1) FROM ("
                                  "SELECT BF_FN1 AS COL0, SUM(CASE WHEN BF_GUBUN = 'D' THEN BF_AMT ELSE BF_AMT * -1 END) "
                                  "AS COL1 FROM BF WHERE BF_FN1 IN %1 AND BF_YYYY = ? GROUP BY BF_FN1 "
                                  "UNION ALL "
+                                 "SELECT FBK_FNCD1 AS COL0, SUM(FBK_AMT) AS COL1 FROM FBK WHERE FBK_FNCD1 IN %1 "
+                                 "AND FBK_YYYYMM >= ? AND FBK_YYYYMM < ? GROUP BY FBK_FNCD1 "
+                                 "UNION ALL "
                                  "SELECT AC_FNCD1 AS COL0, SUM(CASE WHEN AC_DC = 'D' THEN AC_AMT ELSE AC_AMT * -1 END) "
                                  "AS COL1 FROM AC WHERE AC_FNCD1 IN %1 AND AC_PDATE >= ? AND AC_PDATE < ? "
                                  "GROUP BY AC_FNCD1) AS B GROUP BY COL0")
                       .arg(QString::fromLatin1(kFourHeads)),
-                  {base.left(4), base, d.previousEnd}),
+                  {base.left(4), base, month, firstDay, d.previousEnd}),
               &r, error))
         return false;
     for (int i = 1; i <= r.rows; ++i) {
@@ -220,8 +228,9 @@ bool dayMovements(const Dates& d, Figures* f, QString* error)
 }
 
 // All customers' receivable (side "13") or payable ("23") at the end of the previous day: the
-// opening amounts of the base year, the kept months up to the previous day's month and that
-// month's own rows (as CT_BALANCE_AT reads one customer's).
+// opening amounts of the base year, the kept months up to the previous day's month (from each
+// customer's running totals, a few key seeks a customer whatever the years) and that month's own
+// rows, as CT_BALANCE_AT reads one customer's.
 bool customersBalance(const Dates& d, const QString& base, const QString& side, Amount* out, QString* error)
 {
     const QString month = d.previous.left(7);
@@ -231,12 +240,14 @@ bool customersBalance(const Dates& d, const QString& base, const QString& side, 
     if (!read(Sql(QStringLiteral("SELECT SUM(AMT) FROM ("
                                  "SELECT IW_AMT AS AMT FROM %1 WHERE IW_YYYY = ? "
                                  "UNION ALL "
-                                 "SELECT CBK_AMT AS AMT FROM CBK WHERE CBK_SIDE = ? AND CBK_YYYYMM >= ? AND CBK_YYYYMM < ? "
+                                 "SELECT SUM(%3) / 10000.0 AS AMT FROM %4 AS C "
                                  "UNION ALL "
                                  "SELECT IW_TOT AS AMT FROM (%2) AS D "
                                  "WHERE IW_DATE BETWEEN ? AND ? AND IW_PDATE >= ? AND IW_PDATE < ?) AS B")
-                      .arg(opening, SchemaViews::dailyMovementSelect(side)),
-                  {base.left(4), side, base, month, firstDay, d.previous, firstDay, d.previousEnd}),
+                      .arg(opening, SchemaViews::dailyMovementSelect(side),
+                           KeptBalances::keptMovementUnits(QStringLiteral("C.CODE"), side),
+                           KeptBalances::keptCustomersTable()),
+                  {base.left(4), base, month, firstDay, d.previous, firstDay, d.previousEnd}),
               &r, error))
         return false;
     *out = r.rows >= 1 ? sumOf(r.at(1, 0)) : std::nullopt;

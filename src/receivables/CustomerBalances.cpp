@@ -1,6 +1,7 @@
 #include "receivables/CustomerBalances.h"
 
 #include "common/Balances.h"
+#include "common/DbRead.h"
 #include "data/KeptBalances.h"
 #include "data/Recordset.h"
 #include "data/VornDBPro.h"
@@ -8,6 +9,9 @@
 #include "data/Session.h"
 #include "receivables/BalanceFigures.h"
 #include "upkeep/WorkDatabase.h"
+
+#include <QHash>
+#include <array>
 
 namespace receivables {
 
@@ -22,66 +26,90 @@ struct Kind {
 };
 const Kind kKinds[] = {{"13", 0, ""}, {"13", 1, "-"}, {"23", 0, ""}, {"23", 1, "-"}};
 
-// One grouped read: per customer the balance before the previous month (B), then the previous
-// month's and the current month's four kinds (P0..P3, C0..C3).
-Sql balancesSelect(const QString& base, const QString& prevMonth, const QString& start, const QString& date)
+// The parts of a customer's row, as the read tags them: the opening balance, the kept months
+// (in ten-thousandths), then the previous month's four kinds and the current month's.
+enum Part { Opening = 0, KeptMonths = 1, PreviousMoves = 2, CurrentMoves = 6 };
+
+// One read over all customers, not grouped: per row the customer, the part and the amount. The
+// rows are added up by customer in a map: 2,000 customers give some 8,000 rows, which SQLite
+// would have to sort to group them.
+Sql partsSelect(const QString& base, const QString& prevMonth, const QString& start, const QString& date,
+                bool monthsBeforeBase)
 {
     QStringList parts;
     QVariantList values;
-    const QString zeros = QStringLiteral("0 AS P0, 0 AS P1, 0 AS P2, 0 AS P3, 0 AS C0, 0 AS C1, 0 AS C2, 0 AS C3");
     // The opening rows of both sides as the view IW holds them, read inline: the year then
     // reaches BF's year index instead of grouping the whole table first.
-    parts << QStringLiteral("SELECT IW_CTCODE AS K, IW_AMT AS B, ") + zeros + QStringLiteral(" FROM (") +
+    parts << QStringLiteral("SELECT IW_CTCODE AS K, %1 AS P, IW_AMT AS A FROM (").arg(Opening) +
                  SchemaViews::openingSelect(QString()) + QStringLiteral(") AS O WHERE IW_YYYY = ?");
     values << base.left(4);
     // The kept months from the base year up to the first month read day by day, from each side's
-    // running totals: four key seeks a customer, however many months lie between.
-    parts << QStringLiteral("SELECT CT_CODE AS K, (") + KeptBalances::keptMovementUnits(QStringLiteral("CT_CODE"), QStringLiteral("13")) +
-                 QStringLiteral(" - ") + KeptBalances::keptMovementUnits(QStringLiteral("CT_CODE"), QStringLiteral("23")) +
-                 QStringLiteral(") / 10000.0 AS B, ") + zeros +
-                 QStringLiteral(" FROM CT WHERE EXISTS (SELECT 1 FROM CBK WHERE CBK_CTCODE = CT_CODE AND CBK_SIDE = '13' "
-                                "AND CBK_YYYYMM >= ? AND CBK_YYYYMM < ?) OR EXISTS (SELECT 1 FROM CBK WHERE "
-                                "CBK_CTCODE = CT_CODE AND CBK_SIDE = '23' AND CBK_YYYYMM >= ? AND CBK_YYYYMM < ?)");
-    values << base << start << base << start << base << start << base << start;
+    // running totals: a key seek a side and customer, however many months lie between. A book
+    // without rows dated before the base year (the common case) has no month to take away; a
+    // customer is listed when the months hold a row.
+    const QString r13 = KeptBalances::keptMovementUnits(QStringLiteral("CT_CODE"), QStringLiteral("13"));
+    const QString r23 = KeptBalances::keptMovementUnits(QStringLiteral("CT_CODE"), QStringLiteral("23"));
+    if (monthsBeforeBase) {
+        parts << QStringLiteral("SELECT CT_CODE AS K, %1 AS P, %2 - %3 AS A FROM CT WHERE EXISTS (SELECT 1 FROM CBK "
+                                "WHERE CBK_CTCODE = CT_CODE AND CBK_SIDE = '13' AND CBK_YYYYMM >= ? AND CBK_YYYYMM < ?) "
+                                "OR EXISTS (SELECT 1 FROM CBK WHERE CBK_CTCODE = CT_CODE AND CBK_SIDE = '23' "
+                                "AND CBK_YYYYMM >= ? AND CBK_YYYYMM < ?)")
+                     .arg(KeptMonths)
+                     .arg(r13, r23);
+        values << base << start << base << start << base << start << base << start;
+    } else {
+        const QString latest = QStringLiteral("(SELECT CBK_CUM FROM CBK WHERE CBK_CTCODE = CT_CODE AND CBK_SIDE = '%1' "
+                                              "AND CBK_YYYYMM < ? ORDER BY CBK_YYYYMM DESC LIMIT 1)");
+        parts << QStringLiteral("SELECT K, %1 AS P, COALESCE(S13, 0) - COALESCE(S23, 0) AS A FROM (SELECT CT_CODE AS K, "
+                                "%2 AS S13, %3 AS S23 FROM CT) AS S WHERE S13 IS NOT NULL OR S23 IS NOT NULL")
+                     .arg(KeptMonths)
+                     .arg(latest.arg(QLatin1String("13")), latest.arg(QLatin1String("23")));
+        values << start << start;
+    }
     // The rows of the two months through the date, on the stored dates that the indexes serve
-    // (a date with a time of day sorts before the day followed by "~").
+    // (a date with a time of day sorts before the day followed by "~"); the four kinds in the
+    // order of their columns, each signed so that a receipt or payment counts positive.
     const QString pe = QStringLiteral("(SELECT * FROM PE WHERE PE_PDATE >= ? AND PE_PDATE < ?) AS P");
     const QString ac = QStringLiteral("(SELECT * FROM AC WHERE AC_PDATE >= ? AND AC_PDATE < ?) AS A");
     for (int k = 0; k < 4; ++k) {
         const Kind& kind = kKinds[k];
-        const QString amount = QString::fromLatin1(kind.sign) + QStringLiteral("AMT");
-        QStringList cols;
-        for (int c = 0; c < 4; ++c)
-            cols << (c == k ? QStringLiteral("CASE WHEN MM = ? THEN %1 ELSE 0 END AS P%2").arg(amount).arg(c)
-                            : QStringLiteral("0 AS P%1").arg(c));
-        for (int c = 0; c < 4; ++c)
-            cols << (c == k ? QStringLiteral("CASE WHEN MM = ? THEN 0 ELSE %1 END AS C%2").arg(amount).arg(c)
-                            : QStringLiteral("0 AS C%1").arg(c));
         const QString from = SchemaViews::sideMovementSelects(QString::fromLatin1(kind.side), pe, ac).at(kind.select);
-        parts << QStringLiteral("SELECT CT AS K, 0 AS B, ") + cols.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") +
+        parts << QStringLiteral("SELECT CT AS K, CASE WHEN MM = ? THEN %1 ELSE %2 END AS P, %3AMT AS A FROM (")
+                         .arg(PreviousMoves + k)
+                         .arg(CurrentMoves + k)
+                         .arg(QString::fromLatin1(kind.sign)) +
                      from + QStringLiteral(") AS M");
-        values << prevMonth << prevMonth << start << date + QLatin1Char('~');
+        values << prevMonth << start << date + QLatin1Char('~');
     }
-    // Grouped by the code first, then named: the code is CT's key, so this is the grouping by
-    // name, code and phone, without carrying the names through the grouping.
-    return Sql(QStringLiteral("SELECT CT.CT_NAME, CT.CT_PHONE, CT.CT_CODE, B, P0, P1, P2, P3, C0, C1, C2, C3 FROM ("
-                              "SELECT K, SUM(B) AS B, SUM(P0) AS P0, SUM(P1) AS P1, SUM(P2) AS P2, SUM(P3) AS P3, "
-                              "SUM(C0) AS C0, SUM(C1) AS C1, SUM(C2) AS C2, SUM(C3) AS C3 FROM (") +
-                   parts.join(QStringLiteral(" UNION ALL ")) +
-                   QStringLiteral(") AS R GROUP BY K) AS G INNER JOIN CT ON CT.CT_CODE = G.K "
-                                  "ORDER BY CT.CT_NAME, CT.CT_CODE"),
-               values);
+    return Sql(parts.join(QStringLiteral(" UNION ALL ")), values);
 }
+
+// True when a voucher or settlement row is dated before the base year: only then may a kept
+// month lie before it. Two steps into the date indexes.
+bool rowsBefore(const QString& base, bool* before, QString* error)
+{
+    const hv::ReadRows r = hv::readRows(Sql(QStringLiteral("SELECT EXISTS (SELECT 1 FROM PE WHERE PE_PDATE < ?) "
+                                                           "OR EXISTS (SELECT 1 FROM AC WHERE AC_PDATE < ?)"),
+                                            {base, base}));
+    if (!r.ok) {
+        if (error)
+            *error = r.error;
+        return false;
+    }
+    *before = r.rows >= 1 && r.at(1, 0) == QLatin1String("1");
+    return true;
+}
+
+// A customer's parts as the read gives them, added up.
+struct Parts {
+    hv::Decimal opening, kept;
+    std::array<hv::Decimal, 8> moves;  // the previous month's four kinds, then the current month's
+};
 
 // A sum the database added up in floating point, to the four decimals money is kept to.
 hv::Decimal sumOf(const Recordset& rs, int field)
 {
     return hv::RoundTo(hv::Decimal::fromSql(rs.value(field)), 4, hv::RoundHalfUp);
-}
-
-MonthMoves movesOf(const Recordset& rs, int firstField)
-{
-    return {sumOf(rs, firstField), sumOf(rs, firstField + 1), sumOf(rs, firstField + 2), sumOf(rs, firstField + 3)};
 }
 
 QString cellOf(hv::Decimal amount)
@@ -124,22 +152,50 @@ bool customerBalances(const QString& date, bool leaveOutZero, std::vector<Custom
     // The previous month counts from the base year's first day on: a base year after it leaves
     // the previous month empty and its carry-over that of the current month.
     const QString start = qMax(base, prevMonth);
-    // Read as values, not as texts: 2,000 customers give 24,000 figures.
+    bool before = false;
+    if (!rowsBefore(base, &before, error))
+        return false;
+    // Read as values, not as texts.
     VornDBPro* db = hv::session().gDBPro.get();
-    Recordset rs = db ? db->GET_RS(balancesSelect(base, prevMonth, start, date)) : Recordset();
+    Recordset rs = db ? db->GET_RS(partsSelect(base, prevMonth, start, date, before)) : Recordset();
     if (!db || db->Status() != 1 || !rs.isOpen()) {
         if (error)
             *error = db ? db->Description() : QStringLiteral("데이터베이스가 열려 있지 않습니다.");
         return false;
     }
+    QHash<QString, Parts> byCustomer;
+    byCustomer.reserve(4096);
     for (; !rs.eof(); rs.MoveNext()) {
+        Parts& p = byCustomer[rs.text(0)];
+        const int part = rs.value(1).toInt();
+        if (part == KeptMonths)
+            p.kept += hv::Decimal::fromUnits(static_cast<__int128>(rs.value(2).toLongLong()) * 10000);
+        else if (part == Opening)
+            p.opening += sumOf(rs, 2);
+        else if (part >= PreviousMoves && part < CurrentMoves + 4)
+            p.moves[static_cast<size_t>(part - PreviousMoves)] += sumOf(rs, 2);
+    }
+    rs.Close();
+    // The customers by name and then code; a code that no customer has is not listed.
+    const hv::ReadRows names = hv::readRows(Sql(QStringLiteral("SELECT CT_CODE, CT_NAME, CT_PHONE FROM CT "
+                                                               "ORDER BY CT_NAME, CT_CODE")));
+    if (!names.ok) {
+        if (error)
+            *error = names.error;
+        return false;
+    }
+    for (int i = 1; i <= names.rows; ++i) {
+        const auto it = byCustomer.constFind(names.at(i, 0));
+        if (it == byCustomer.constEnd())
+            continue;
+        const Parts& p = *it;
         CustomerBalance row;
-        row.name = rs.text(0);
-        row.phone = rs.text(1);
-        row.code = rs.text(2);
-        row.carriedPrevious = sumOf(rs, 3);
-        row.previous = movesOf(rs, 4);
-        row.current = movesOf(rs, 8);
+        row.code = names.at(i, 0);
+        row.name = names.at(i, 1);
+        row.phone = names.at(i, 2);
+        row.carriedPrevious = p.opening + p.kept;
+        row.previous = {p.moves[0], p.moves[1], p.moves[2], p.moves[3]};
+        row.current = {p.moves[4], p.moves[5], p.moves[6], p.moves[7]};
         row.carriedCurrent = row.carriedPrevious + row.previous.net();
         row.balance = row.carriedCurrent + row.current.net();
         if (leaveOutZero && row.balance.isZero())

@@ -110,6 +110,20 @@ TEST_F(DailyReportTest, FirstDayOfMonthAndEmptyDay)
     EXPECT_EQ(s.lines[7], (Row{"0", "0", "", "0", "0"}));
 }
 
+// May reads March from the kept months, April's first day reads it row by row: the balance
+// lines (not the profit, which is the month's) open alike.
+TEST_F(DailyReportTest, KeptMonthsGiveTheBalancesTheRowsGive)
+{
+    const DailyReportSheet rows = computed(QDate(2026, 4, 1));
+    const DailyReportSheet kept = computed(QDate(2026, 5, 2));
+    for (size_t l = 0; l + 1 < rows.lines.size(); ++l) {
+        EXPECT_FALSE(rows.lines[l][0].isEmpty() && l != 2) << "line " << l + 1;
+        EXPECT_EQ(kept.lines[l][0], rows.lines[l][0]) << "line " << l + 1;
+    }
+    // Receivables: 200,000 + 70,000 + 100,000 + 55,000 - 11,000 + 1,000 - 40,000 - 25,000 - 8,000 - 1.
+    EXPECT_EQ(kept.lines[5][0], QStringLiteral("341,999"));
+}
+
 TEST_F(DailyReportTest, FailedReadStopsWithItsReasonAndLeavesTheSheetEmpty)
 {
     run({"DROP VIEW IW13"});

@@ -24,6 +24,27 @@ protected:
         EXPECT_TRUE(customerBalances(date, leaveOutZero, &rows, &error)) << error.toStdString();
         return rows;
     }
+
+    // Every listed balance is the customer's CT_BALANCE_AT at several dates; a customer not
+    // listed has none.
+    void expectEveryBalanceIsTheCustomersBalance()
+    {
+        for (const char* date : {"2025-01-15", "2025-06-01", "2025-12-31", "2026-01-31", "2026-02-28", "2026-03-20",
+                                 "2026-03-31", "2026-04-30"}) {
+            std::map<QString, hv::Decimal> listed;
+            for (const CustomerBalance& row : read(QString::fromLatin1(date))) {
+                listed[row.code] = row.balance;
+                // The carry-overs and the months add up to the balance.
+                EXPECT_EQ(row.carriedPrevious + row.previous.net() + row.current.net(), row.balance) << date;
+            }
+            for (const QString& code : customerCodes()) {
+                bool ok = false;
+                const hv::Decimal single = hv::Decimal::value(CT_BALANCE_AT(QString::fromLatin1(date), code, QString(), &ok));
+                ASSERT_TRUE(ok);
+                EXPECT_EQ(listed.count(code) ? listed[code] : hv::Decimal(), single) << date << " " << code.toStdString();
+            }
+        }
+    }
 };
 
 QStringList expectedBalanceCells(const char* const (&cells)[BalColumns])
@@ -73,21 +94,21 @@ TEST_F(CustomerBalancesTest, JanuaryOfTheBaseYearCarriesTheOpeningBalances)
 
 TEST_F(CustomerBalancesTest, EveryBalanceIsTheCustomersBalanceAtTheDate)
 {
-    for (const char* date : {"2025-01-15", "2025-06-01", "2025-12-31", "2026-01-31", "2026-02-28", "2026-03-20",
-                             "2026-03-31", "2026-04-30"}) {
-        std::map<QString, hv::Decimal> listed;
-        for (const CustomerBalance& row : read(QString::fromLatin1(date))) {
-            listed[row.code] = row.balance;
-            // The carry-overs and the months add up to the balance.
-            EXPECT_EQ(row.carriedPrevious + row.previous.net() + row.current.net(), row.balance) << date;
-        }
-        for (const QString& code : customerCodes()) {
-            bool ok = false;
-            const hv::Decimal single = hv::Decimal::value(CT_BALANCE_AT(QString::fromLatin1(date), code, QString(), &ok));
-            ASSERT_TRUE(ok);
-            EXPECT_EQ(listed.count(code) ? listed[code] : hv::Decimal(), single) << date << " " << code.toStdString();
-        }
-    }
+    expectEveryBalanceIsTheCustomersBalance();
+}
+
+// Rows dated before the base year count in no balance, also where a customer has nothing else.
+TEST_F(CustomerBalancesTest, RowsBeforeTheBaseYearCountNowhere)
+{
+    ASSERT_TRUE(company.exec(QStringLiteral(
+        "INSERT INTO CT (CT_CODE, CT_NAME) VALUES ('C007', '차카상사')")));
+    ASSERT_TRUE(company.exec(QStringLiteral(
+        "INSERT INTO PE (PE_ID, PE_GU, PE_JR, PE_CK, PE_PDATE, PE_CTCODE, PE_TOT, PE_DC) VALUES "
+        "('20241210130001ADM', '13', 'J', '1', '2024-12-10', 'C001', 7000, 0), "
+        "('20241211130001ADM', '13', 'J', '1', '2024-12-11', 'C007', 9000, 0)")));
+    expectEveryBalanceIsTheCustomersBalance();
+    for (const CustomerBalance& row : read(QStringLiteral("2026-03-20")))
+        EXPECT_NE(row.code, QStringLiteral("C007"));
 }
 
 TEST_F(CustomerBalancesTest, AFailedReadGivesItsReasonAndNoRow)
