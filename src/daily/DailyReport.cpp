@@ -2,7 +2,6 @@
 
 #include "common/Balances.h"
 #include "common/DbRead.h"
-#include "data/KeptBalances.h"
 #include "data/SchemaViews.h"
 #include "data/Session.h"
 #include "platform/Decimal.h"
@@ -162,7 +161,7 @@ bool previousBalances(const Dates& d, const QString& base, Figures* f, QString* 
     }
     f->line(Cash, Previous) = sumOf(cash);
     // The months before the previous day's month from the accounts' kept months, that month's
-    // days row by row.
+    // days row by row through the date index.
     const QString month = d.previous.left(7);
     const QString firstDay = qMax(base, month);
     hv::ReadRows r;
@@ -174,7 +173,7 @@ bool previousBalances(const Dates& d, const QString& base, Figures* f, QString* 
                                  "AND FBK_YYYYMM >= ? AND FBK_YYYYMM < ? GROUP BY FBK_FNCD1 "
                                  "UNION ALL "
                                  "SELECT AC_FNCD1 AS COL0, SUM(CASE WHEN AC_DC = 'D' THEN AC_AMT ELSE AC_AMT * -1 END) "
-                                 "AS COL1 FROM AC WHERE AC_FNCD1 IN %1 AND AC_PDATE >= ? AND AC_PDATE < ? "
+                                 "AS COL1 FROM AC WHERE +AC_FNCD1 IN %1 AND AC_PDATE >= ? AND AC_PDATE < ? "
                                  "GROUP BY AC_FNCD1) AS B GROUP BY COL0")
                       .arg(QString::fromLatin1(kFourHeads)),
                   {base.left(4), base, month, firstDay, d.previousEnd}),
@@ -212,8 +211,10 @@ bool dayMovements(const Dates& d, Figures* f, QString* error)
         f->line(Cash, Increase) = sumOf(r.at(1, 0));
         f->line(Cash, Decrease) = sumOf(r.at(1, 1));
     }
+    // The day's rows through the date index ("+": the account index would walk every year's rows
+    // of the four accounts).
     if (!read(Sql(QStringLiteral("SELECT AC_FNCD1, AC_DC, SUM(AC_AMT) FROM AC "
-                                 "WHERE AC_FNCD1 IN %1 AND AC_PDATE >= ? AND AC_PDATE < ? GROUP BY AC_FNCD1, AC_DC")
+                                 "WHERE +AC_FNCD1 IN %1 AND AC_PDATE >= ? AND AC_PDATE < ? GROUP BY AC_FNCD1, AC_DC")
                       .arg(QString::fromLatin1(kFourHeads)),
                   {d.day, d.dayEnd}),
               &r, error))
@@ -228,9 +229,8 @@ bool dayMovements(const Dates& d, Figures* f, QString* error)
 }
 
 // All customers' receivable (side "13") or payable ("23") at the end of the previous day: the
-// opening amounts of the base year, the kept months up to the previous day's month (from each
-// customer's running totals, a few key seeks a customer whatever the years) and that month's own
-// rows, as CT_BALANCE_AT reads one customer's.
+// opening amounts of the base year, the months kept over all customers up to the previous day's
+// month and that month's own rows, as CT_BALANCE_AT reads one customer's.
 bool customersBalance(const Dates& d, const QString& base, const QString& side, Amount* out, QString* error)
 {
     const QString month = d.previous.left(7);
@@ -240,14 +240,12 @@ bool customersBalance(const Dates& d, const QString& base, const QString& side, 
     if (!read(Sql(QStringLiteral("SELECT SUM(AMT) FROM ("
                                  "SELECT IW_AMT AS AMT FROM %1 WHERE IW_YYYY = ? "
                                  "UNION ALL "
-                                 "SELECT SUM(%3) / 10000.0 AS AMT FROM %4 AS C "
+                                 "SELECT SBK_AMT AS AMT FROM SBK WHERE SBK_SIDE = ? AND SBK_YYYYMM >= ? AND SBK_YYYYMM < ? "
                                  "UNION ALL "
                                  "SELECT IW_TOT AS AMT FROM (%2) AS D "
                                  "WHERE IW_DATE BETWEEN ? AND ? AND IW_PDATE >= ? AND IW_PDATE < ?) AS B")
-                      .arg(opening, SchemaViews::dailyMovementSelect(side),
-                           KeptBalances::keptMovementUnits(QStringLiteral("C.CODE"), side),
-                           KeptBalances::keptCustomersTable()),
-                  {base.left(4), base, month, firstDay, d.previous, firstDay, d.previousEnd}),
+                      .arg(opening, SchemaViews::dailyMovementSelect(side)),
+                  {base.left(4), side, base, month, firstDay, d.previous, firstDay, d.previousEnd}),
               &r, error))
         return false;
     *out = r.rows >= 1 ? sumOf(r.at(1, 0)) : std::nullopt;

@@ -65,10 +65,16 @@ QString addRow(bool voucher, const char* row, const char* sign)
                 s("' AND K.CBK_YYYYMM < M.MM ORDER BY K.CBK_YYYYMM DESC LIMIT 1), 0) FROM ") + m +
                 s(" AS M WHERE 1 ON CONFLICT (CBK_CTCODE, CBK_SIDE, CBK_YYYYMM) DO UPDATE SET "
                   "CBK_AMT = CBK_AMT + excluded.CBK_AMT, CBK_ROWS = CBK_ROWS + excluded.CBK_ROWS; ");
+        body += s("INSERT INTO SBK (SBK_SIDE, SBK_YYYYMM, SBK_AMT, SBK_ROWS) SELECT '") + side + s("', MM, ") + s(sign) +
+                s("AMT, ") + s(sign) + s("1 FROM ") + m +
+                s(" WHERE 1 ON CONFLICT (SBK_SIDE, SBK_YYYYMM) DO UPDATE SET "
+                  "SBK_AMT = SBK_AMT + excluded.SBK_AMT, SBK_ROWS = SBK_ROWS + excluded.SBK_ROWS; ");
     }
-    if (*sign)
+    if (*sign) {
         body += QString(s("DELETE FROM CBK WHERE CBK_CTCODE = %1.%2 AND CBK_ROWS = 0; "))
                     .arg(s(row), voucher ? s("PE_CTCODE") : s("AC_CTCODE"));
+        body += s("DELETE FROM SBK WHERE SBK_ROWS = 0; ");
+    }
     return body;
 }
 
@@ -145,12 +151,14 @@ QStringList dropTriggerStatements()
 
 QStringList fillStatements()
 {
-    QStringList list = {s("DELETE FROM CBK"), s("DELETE FROM FBK")};
+    QStringList list = {s("DELETE FROM CBK"), s("DELETE FROM SBK"), s("DELETE FROM FBK")};
     for (const QString& side : kSides)
         list << s("INSERT INTO CBK (CBK_CTCODE, CBK_SIDE, CBK_YYYYMM, CBK_AMT, CBK_ROWS, CBK_CUM) SELECT CT, '") + side +
                     s("', MM, TOTAL(AMT), COUNT(*), SUM(SUM(U)) OVER (PARTITION BY CT ORDER BY MM) FROM ") +
                     withUnits(SchemaViews::sideMovementSelects(side, s("PE"), s("AC")).join(s(" UNION ALL "))) +
                     s(" GROUP BY CT, MM");
+    list << s("INSERT INTO SBK (SBK_SIDE, SBK_YYYYMM, SBK_AMT, SBK_ROWS) "
+              "SELECT CBK_SIDE, CBK_YYYYMM, TOTAL(CBK_AMT), SUM(CBK_ROWS) FROM CBK GROUP BY CBK_SIDE, CBK_YYYYMM");
     list << s("INSERT INTO FBK (FBK_FNCD1, FBK_FNCD2, FBK_YYYYMM, FBK_AMT, FBK_CASH, FBK_ROWS) "
               "SELECT F1, F2, MM, TOTAL(AMT), TOTAL(CASH), COUNT(*) FROM (") +
                 accountMovement(s("AC")) + s(") GROUP BY F1, F2, MM");
@@ -164,18 +172,10 @@ QString keptMovementUnits(const QString& code, const QString& side)
     return s("(0 - ") + before + s(" + ") + before + s(")");
 }
 
-QString keptCustomersTable()
-{
-    // Each step finds the next code by the key: a seek per customer instead of a pass over the months.
-    return s("(WITH RECURSIVE KC(CODE) AS (SELECT MIN(CBK_CTCODE) FROM CBK UNION ALL "
-             "SELECT (SELECT MIN(CBK_CTCODE) FROM CBK WHERE CBK_CTCODE > KC.CODE) FROM KC WHERE KC.CODE IS NOT NULL) "
-             "SELECT CODE FROM KC WHERE CODE IS NOT NULL)");
-}
-
 StatementList rebuildStatements()
 {
     StatementList list;
-    for (const QString& table : {s("CBK"), s("FBK")})
+    for (const QString& table : {s("CBK"), s("SBK"), s("FBK")})
         for (const QString& text : Schema::createStatements(table))
             list.add(Sql(text));
     for (const QString& text : dropTriggerStatements() + triggerStatements() + fillStatements())

@@ -6,6 +6,7 @@
 //   month moved the side's balance, how many rows they are (a month whose rows all went has no
 //   row) and the running total of the side through that month (CBK_CUM, in ten-thousandths of
 //   the amount unit, exact), which gives the movement over any months in two key seeks;
+// - the same summed over the customers (table SBK): per side and month, the sum and the rows;
 // - the accounts' (table FBK): per account (head and sub-account) and month, the sum of the
 //   settlement rows (debits add, credits take away), the same for the rows of the cash kinds
 //   "71"/"72" (FBK_CASH) and how many rows they are.
@@ -32,10 +33,6 @@ QStringList fillStatements();
 // month counted ("YYYY" counts from that year's January, "YYYY-MM" from that month) and the
 // first month not counted. In ten-thousandths of the amount unit (an integer); 0 without months.
 QString keptMovementUnits(const QString& code, const QString& side);
-
-// The codes of the customers with kept months, one key seek each, as a table expression with
-// the column CODE.
-QString keptCustomersTable();
 
 // Everything that brings a database's kept months up to date: the table (when missing), the
 // triggers made anew and the months recomputed, in that order, to run in one transaction.

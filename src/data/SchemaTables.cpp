@@ -596,6 +596,16 @@ const char* const kStatements[] = {
     PRIMARY KEY (CBK_CTCODE, CBK_SIDE, CBK_YYYYMM)
 ) WITHOUT ROWID)sql",
 
+    // The customers' months summed per side (data/KeptBalances.h): what all the receivables or
+    // all the payables moved in the month, and how many rows that is.
+    R"sql(CREATE TABLE IF NOT EXISTS SBK (
+    SBK_SIDE   TEXT NOT NULL,
+    SBK_YYYYMM TEXT NOT NULL,
+    SBK_AMT    REAL NOT NULL,
+    SBK_ROWS   INTEGER NOT NULL,
+    PRIMARY KEY (SBK_SIDE, SBK_YYYYMM)
+) WITHOUT ROWID)sql",
+
     // The accounts' months kept beside the settlement rows (data/KeptBalances.h): per head,
     // sub-account ("" for none) and month, the debits less the credits, the same for the rows
     // of the cash kinds, and how many rows that is.

@@ -45,7 +45,7 @@ const QString SchemaUpgrade::kKeptBalancesFailed =
 const QString SchemaUpgrade::kReportIndexesFailed =
     QStringLiteral("입고단가·납기일 조회 색인 추가              ");
 const QString SchemaUpgrade::kKeptAccountsFailed =
-    QStringLiteral("거래처 누계잔액(CBK_CUM)·계정 월별잔액 집계테이블(FBK) 추가              ");
+    QStringLiteral("거래처 누계잔액(CBK_CUM)·채권채무 월별합계(SBK)·계정 월별잔액(FBK) 집계테이블 추가              ");
 const QString SchemaUpgrade::kAllRights = QStringLiteral("1111111111");
 const QString SchemaUpgrade::kLotColumnsNotice =
     QStringLiteral("LOT관리를 위하여 명세서(PS)와 재고(IV) 테이블에 필드를 추가합니다.              ");

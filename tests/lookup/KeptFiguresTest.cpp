@@ -242,6 +242,7 @@ TEST_F(KeptFiguresTest, TheUpgradeMakesThemForABookOfAnOlderRelease)
     ASSERT_TRUE(co.exec("DROP TABLE LPK"));
     ASSERT_TRUE(co.exec("DROP TABLE CBK"));
     ASSERT_TRUE(co.exec("DROP TABLE FBK"));
+    ASSERT_TRUE(co.exec("DROP TABLE SBK"));
     for (const QString& text : KeptBalances::dropTriggerStatements())
         ASSERT_TRUE(co.exec(text));
     ASSERT_TRUE(co.exec("CREATE INDEX IX_IV_PRCODE ON IV (IV_PRCODE)"));
@@ -321,8 +322,8 @@ TEST_F(KeptFiguresTest, RunningTotalsFollowWritesInAnyMonth)
               QStringLiteral("403020/8.0/8.0"));
 }
 
-// A book of release 22 kept the customers' months without their running totals, and no
-// account months.
+// A book of release 22 kept the customers' months without their running totals, no sides'
+// months and no account months.
 TEST_F(KeptFiguresTest, TheUpgradeKeepsRunningTotalsAndAccountMonths)
 {
     write({Form::Trade, head("S1", "13", "J", "2026-02-02", "C1"), lines("S1", {{"P1", "3", 100, "D1"}})}, false);
@@ -330,7 +331,8 @@ TEST_F(KeptFiguresTest, TheUpgradeKeepsRunningTotalsAndAccountMonths)
                         "VALUES ('A1', 1, '15', '2026-03-05', 'C1', '111010', '00', 'D', 40)"));
     for (const QString& text : KeptBalances::dropTriggerStatements())
         ASSERT_TRUE(co.exec(text));
-    for (const char* text : {"DROP TABLE FBK", "ALTER TABLE CBK DROP COLUMN CBK_CUM", "PRAGMA user_version = 22"})
+    for (const char* text : {"DROP TABLE FBK", "DROP TABLE SBK", "ALTER TABLE CBK DROP COLUMN CBK_CUM",
+                             "PRAGMA user_version = 22"})
         ASSERT_TRUE(co.exec(QLatin1String(text))) << text;
     ASSERT_TRUE(co.exec("UPDATE PE SET PE_TOT = 990 WHERE PE_ID = 'S1'"));
 

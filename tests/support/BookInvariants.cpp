@@ -238,6 +238,13 @@ QStringList keptBalancesMatchHistory(VornDBPro& db)
                       Sql(QStringLiteral("SELECT * FROM (") + history +
                           QStringLiteral(") WHERE NOT EXISTS (SELECT 1 FROM CBK WHERE CBK_CTCODE = CT AND CBK_SIDE = SIDE "
                                          "AND CBK_YYYYMM = MM)"))) +
+           violations(db, QStringLiteral("side month not the customers' sum"),
+                      Sql(QStringLiteral("SELECT * FROM SBK LEFT JOIN (SELECT CBK_SIDE AS S, CBK_YYYYMM AS M, TOTAL(CBK_AMT) AS A, "
+                                         "SUM(CBK_ROWS) AS N FROM CBK GROUP BY 1, 2) AS G ON G.S = SBK_SIDE AND G.M = SBK_YYYYMM "
+                                         "WHERE G.N IS NOT SBK_ROWS OR ABS(G.A - SBK_AMT) > 1e-6"))) +
+           violations(db, QStringLiteral("side month not kept"),
+                      Sql(QStringLiteral("SELECT DISTINCT CBK_SIDE, CBK_YYYYMM FROM CBK WHERE NOT EXISTS "
+                                         "(SELECT 1 FROM SBK WHERE SBK_SIDE = CBK_SIDE AND SBK_YYYYMM = CBK_YYYYMM)"))) +
            violations(db, QStringLiteral("running total not the history's"),
                       Sql(QStringLiteral("SELECT * FROM CBK WHERE CBK_CUM IS NOT (SELECT SUM(H.U) FROM (") + history +
                           QStringLiteral(") AS H WHERE H.CT = CBK_CTCODE AND H.SIDE = CBK_SIDE AND H.MM <= CBK_YYYYMM)")));
