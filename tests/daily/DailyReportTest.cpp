@@ -6,6 +6,10 @@
 #include "daily/DailyReportStore.h"
 #include "daily/StoredReports.h"
 
+#include "common/DbRead.h"
+#include "data/DataArray.h"
+#include "data/Session.h"
+#include "data/VornDBPro.h"
 #include "support/CompanyTest.h"
 #include "support/TestSession.h"
 
@@ -122,6 +126,27 @@ TEST_F(DailyReportTest, KeptMonthsGiveTheBalancesTheRowsGive)
     }
     // Receivables: 200,000 + 70,000 + 100,000 + 55,000 - 11,000 + 1,000 - 40,000 - 25,000 - 8,000 - 1.
     EXPECT_EQ(kept.lines[5][0], QStringLiteral("341,999"));
+}
+
+// The sheet reads the day and its month through the date indexes and the kept months: no read
+// walks the vouchers, the settlement rows or the kept months of every year.
+TEST_F(DailyReportTest, ReadsThroughTheDateIndexesAndTheKeptMonths)
+{
+    hv::ReadLog log;
+    computed(QDate(2026, 5, 2));
+    QStringList plan;
+    for (const Sql& sql : log.statements()) {
+        DataArray arr;
+        int rows = 0, cols = 0;
+        hv::session().gDBPro->GET_DATA(Sql(QStringLiteral("EXPLAIN QUERY PLAN ") + sql.text, sql.params), arr, rows, cols);
+        for (int r = 1; r <= rows; ++r)
+            plan << arr.at(r, cols - 1);
+    }
+    for (const QString& line : plan)
+        for (const char* table : {"SCAN PE", "SCAN AC", "SCAN CBK", "SCAN PS", "SEARCH AC USING INDEX IX_AC_ACCOUNT"})
+            EXPECT_FALSE(line.startsWith(QLatin1String(table))) << line.toStdString();
+    EXPECT_TRUE(plan.contains(QStringLiteral("SEARCH SBK USING PRIMARY KEY (SBK_SIDE=? AND SBK_YYYYMM>? AND SBK_YYYYMM<?)")))
+        << plan.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(DailyReportTest, FailedReadStopsWithItsReasonAndLeavesTheSheetEmpty)
