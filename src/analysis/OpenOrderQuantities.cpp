@@ -1,5 +1,6 @@
 #include "analysis/OpenOrderQuantities.h"
 
+#include "analysis/ReportFigures.h"
 #include "common/DbRead.h"
 #include "data/Session.h"
 
@@ -43,8 +44,10 @@ Sql openLines(const OpenOrderFilter& f)
         params << f.customerCode;
     }
     if (f.periodOnly) {
-        sql += QStringLiteral("AND SUBSTR(mPM.mPM_CSDAY,1,10) BETWEEN ? AND ? ");
-        params << f.from << f.to;
+        // A range on the stored text, so that the due dates' index serves it; a due date may
+        // carry a time of day, which until() lets through on the last day.
+        sql += QStringLiteral("AND mPM.mPM_CSDAY >= ? AND mPM.mPM_CSDAY < ? ");
+        params << f.from << until(f.to);
     }
     return Sql(sql + QStringLiteral("ORDER BY mPS.PE_ID, mPS.PS_NO"), params);
 }

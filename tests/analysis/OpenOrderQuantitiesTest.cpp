@@ -89,6 +89,28 @@ TEST_F(OpenOrderQuantitiesTest, Options)
     }
 }
 
+TEST_F(OpenOrderQuantitiesTest, PeriodTakesTheDueDatesOfItsDaysWhole)
+{
+    // Due late on the last day (kept), on the day after and late on the day before the period.
+    run({"INSERT INTO mPE (PE_ID, PE_GU, PE_CK, PE_PDATE, PE_SDATE, PE_CTCODE, PE_CTNAME) VALUES "
+         "('F', '12', '0', '2026-03-06', '2026-03-06', 'C1', '가나상사'), ('G', '12', '0', '2026-03-06', '2026-03-06', 'C1', '가나상사'), "
+         "('H', '12', '0', '2026-02-06', '2026-02-06', 'C1', '가나상사')",
+         "INSERT INTO mPM (PE_ID, mPM_CSDAY) VALUES ('F', '2026-03-31 18:00:00'), ('G', '2026-04-01'), "
+         "('H', '2026-02-28 23:59:59')",
+         "INSERT INTO mPS (PE_ID, PS_NO, PR_CODE, PR_NAME, PR_STD, PR_UNT, PS_SQTY, PS_EQTY, PS_AMT, PS_TAX) VALUES "
+         "('F', 1, 'P2', '밥솥', '', 'EA', 20, 0, 1, 0), ('G', 1, 'P2', '밥솥', '', 'EA', 300, 0, 1, 0), "
+         "('H', 1, 'P2', '밥솥', '', 'EA', 4000, 0, 1, 0)"});
+    OpenOrderFilter f = filter(true);
+    f.periodOnly = true;
+    const OpenOrderRows r = readOpenOrders(f);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    QStringList orders;
+    for (const QStringList& row : r.rows)
+        orders << row[0];
+    EXPECT_EQ(orders, QStringList({"A", "A", "F"}));
+    EXPECT_EQ(r.remainder.toText(), QStringLiteral("26"));
+}
+
 TEST_F(OpenOrderQuantitiesTest, PrintTotalsAreTheSumsOfItsRows)
 {
     OpenOrderFilter f = filter(true);
