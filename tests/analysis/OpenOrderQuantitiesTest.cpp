@@ -111,6 +111,25 @@ TEST_F(OpenOrderQuantitiesTest, PeriodTakesTheDueDatesOfItsDaysWhole)
     EXPECT_EQ(r.remainder.toText(), QStringLiteral("26"));
 }
 
+TEST_F(OpenOrderQuantitiesTest, RowsFollowTheGridOrderWhereTheDatabaseSortsOtherwise)
+{
+    // A name beyond the basic plane sorts after U+FF21 in the database and before it here.
+    run({"INSERT OR REPLACE INTO PR (PR_CODE, PR_NAME) VALUES ('P8', '\uFF21'), ('P9', '\U0001F600')",
+         "INSERT INTO mPS (PE_ID, PS_NO, PR_CODE, PR_NAME, PR_STD, PR_UNT, PS_SQTY, PS_EQTY, PS_AMT, PS_TAX) VALUES "
+         "('A', 3, 'P8', '\uFF21', '', 'EA', 1, 0, 1, 0), ('A', 4, 'P9', '\U0001F600', '', 'EA', 2, 0, 1, 0), "
+         "('A', 5, 'P8', '\uFF21', '', 'EA', 4, 0, 1, 0)"});
+    for (const bool byOrder : {false, true}) {
+        const OpenOrderRows r = readOpenOrders(filter(byOrder));
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        QStringList rows;
+        for (const QStringList& row : r.rows)
+            rows << row[0] + ' ' + row[3] + ' ' + row[8];
+        EXPECT_EQ(rows, byOrder ? QStringList({"A P1 6", "A P2 0", "A P9 2", "A P8 5", "C P1 3", "C P2 0.5"})
+                                : QStringList({" P1 9", " P2 0.5", " P9 2", " P8 5"}))
+            << rows.join(" | ").toStdString();
+    }
+}
+
 TEST_F(OpenOrderQuantitiesTest, PrintTotalsAreTheSumsOfItsRows)
 {
     OpenOrderFilter f = filter(true);
