@@ -71,7 +71,8 @@ Sql receiptsRead(const ProfitFilter& f, const QString& since)
         "WITH sold(code) AS (SELECT DISTINCT PS.PR_CODE FROM PE INNER JOIN PS ON PE.PE_ID = PS.PE_ID "
         "WHERE PE.PE_PDATE >= ? AND PE.PE_PDATE < ? AND PE.PE_GU = '13' AND PE.PE_JR = 'J' AND PE.PE_CK > '0') "
         "SELECT IV_PRCODE, SUBSTR(IV_DATE,1,10), IV_INUP, IV_DATE AS receipt_date, IV.rowid AS receipt_entry "
-        "FROM sold CROSS JOIN IV WHERE ") + kReceipt + QStringLiteral(" AND IV_PRCODE = sold.code AND IV_DATE >= ? AND IV_DATE < ? "
+        "FROM sold CROSS JOIN IV WHERE ") + kReceipt + QStringLiteral(
+        " AND IV_PRCODE = sold.code AND IV_DATE >= ? AND IV_DATE < ? "
         "UNION ALL "
         "SELECT IV_PRCODE, SUBSTR(IV_DATE,1,10), IV_INUP, IV_DATE, IV.rowid FROM sold INNER JOIN IV ON IV.rowid = "
         "(SELECT rowid FROM IV WHERE ") + kReceipt + QStringLiteral(" AND IV_PRCODE = sold.code AND IV_DATE < ? "

@@ -3,7 +3,6 @@
 #include <QLocale>
 
 #include <cmath>
-#include <iterator>
 #include <limits>
 
 namespace hv {
@@ -209,8 +208,9 @@ QString unitsText(__int128 units, int scale)
     // without its trailing zeros, the sign), in 64-bit steps once the value fits: amounts are
     // written by the thousand in every report.
     Q_ASSERT(scale >= 0 && scale <= 64);
-    char16_t buf[128];  // a fraction of up to 64 digits, 39 whole digits, the point and the sign
-    qsizetype pos = std::size(buf);
+    constexpr qsizetype kSize = 128;  // a fraction of up to 64 digits, 39 whole digits, the point and the sign
+    char16_t buf[kSize];
+    qsizetype pos = kSize;
     const auto write = [&](auto m) {
         bool fraction = false;
         for (int i = 0; i < scale; ++i, m /= 10)
@@ -225,14 +225,16 @@ QString unitsText(__int128 units, int scale)
             m /= 10;
         } while (m > 0);
     };
-    const unsigned __int128 m = units < 0 ? ~static_cast<unsigned __int128>(units) + 1 : static_cast<unsigned __int128>(units);
+    // The magnitude, the smallest value's included.
+    const auto u = static_cast<unsigned __int128>(units);
+    const unsigned __int128 m = units < 0 ? ~u + 1 : u;
     if (m <= std::numeric_limits<quint64>::max())
         write(static_cast<quint64>(m));
     else
         write(m);
     if (units < 0)
         buf[--pos] = u'-';
-    return QString(reinterpret_cast<const QChar*>(buf + pos), static_cast<qsizetype>(std::size(buf)) - pos);
+    return QString(reinterpret_cast<const QChar*>(buf + pos), kSize - pos);
 }
 
 }  // namespace hv
