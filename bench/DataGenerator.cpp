@@ -38,7 +38,7 @@ const QStringList kUnits = {"EA", "BOX", "SET", "KG", "M"};
 const QStringList kClassNames = {"상품", "제품", "원자재", "부자재", "소모품", "공구", "전기자재", "포장재"};
 
 // Raised whenever the generator writes other rows, so that kept books are made again.
-constexpr int kGeneratorVersion = 4;
+constexpr int kGeneratorVersion = 5;
 
 // The proportions of a small trading company's year (bench/RESULTS-notes.md states them).
 constexpr int kSalesInThree = 2;        // two vouchers of three are sales, one a purchase
@@ -438,8 +438,9 @@ bool History::order(const QDate& day, const QString& kind, int customer, const s
     if (!w_.run(posting::headerInsert("mPE", h), error) ||
         !w_.run(Sql(QStringLiteral("INSERT INTO mPM (PE_ID,ST_CODE,mPM_COND,mPM_GRDAY,mPM_CSDAY,mPM_CSCT,mPM_TYPE,"
                                    "mPM_MEMO1,mPM_MEMO2,mPM_MEMO3) VALUES (?,?,?,?,?,?,?,?,?,?)"),
-                    {*id, QString(), QStringLiteral("현금"), QStringLiteral("7일"), QStringLiteral("30일"),
-                     QStringLiteral("본사"), QStringLiteral("1"), QString(), QString(), QString()}),
+                    {*id, QString(), QStringLiteral("30일"), day.addDays(7).toString(Qt::ISODate),
+                     day.addDays(g_.range(3, 28)).toString(Qt::ISODate), QStringLiteral("본사"), QStringLiteral("1"),
+                     QString(), QString(), QString()}),
                 error))
         return false;
     for (int i = 1; i <= a.upperBound(); ++i)

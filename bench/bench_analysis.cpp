@@ -5,10 +5,8 @@
 //   Analysis/<report>/raw_100k    the same statements on a plain sqlite3 connection
 //   Analysis/<report>/ours_10k    the report on the 10,000-voucher book
 // The books differ only in the years before 2025, so the period costs about the same on both:
-// every report reads its period through the date indexes. The open order quantities are read
-// over every open order: the generated books write the payment terms text ("30일") where a due
-// date belongs, so no period of due dates holds any order, and a read by due date measured a
-// scan that returns nothing. Every generated order stays open, so this read follows the book.
+// every report reads its period through the date indexes. The open order quantities take the
+// orders due in the year (the window's period option), through the due dates' index.
 #include "BenchMain.h"
 #include "DataGenerator.h"
 #include "RawReplay.h"
@@ -96,7 +94,9 @@ const std::vector<std::pair<const char*, Report>>& reports()
             r.emplace_back(byOrder ? "open_orders_by_order" : "open_orders_by_product", [byOrder](qint64* rows) {
                 OpenOrderFilter f;
                 f.kind = QStringLiteral("12");
-                f.periodOnly = false;
+                f.periodOnly = true;
+                f.from = kFrom;
+                f.to = kTo;
                 f.byOrder = byOrder;
                 const OpenOrderRows o = readOpenOrders(f);
                 *rows = static_cast<qint64>(o.rows.size());

@@ -147,8 +147,8 @@ WINDOW_PAIRS = [
 # The analysis reports of bench_analysis, each for one year (2025): (key, what the report is).
 ANALYSIS_REPORTS = [
     ("register_sales_orders", "Sales order register (every line of each order)"),
-    ("open_orders_by_product", "Open order quantities by product (every open order)"),
-    ("open_orders_by_order", "Open order quantities by order and product (every open order)"),
+    ("open_orders_by_product", "Open order quantities by product (the orders due in the year)"),
+    ("open_orders_by_order", "Open order quantities by order and product (the orders due in the year)"),
     ("profit_by_product_cost_price", "Sales profit by product on the cost price"),
     ("profit_by_product_latest_receipt", "Sales profit by product on the latest receipt price"),
     ("profit_by_product_fifo", "Sales profit by product on the first-in-first-out issue costs"),

@@ -57,19 +57,33 @@ Sql voucherLines(const ProfitFilter& f)
 }
 
 // The unit prices of the normal purchase receipts of the products sold in the period, latest
-// first per product (by date, then by entry). IV has no index by product, so one read serves
-// every line instead of a look-up per line.
+// first per product (by date, then by entry). A line takes the latest receipt on or before its
+// day, so each product needs the receipts from the earliest line day on and, before that day,
+// only its single latest one: both through the receipts' index by product and date, so that the
+// read does not grow with the years before the period. The sold products lead (CROSS JOIN):
+// left to itself the planner walks every receipt of the kind.
 using Receipts = QHash<QString, std::vector<std::pair<QString, Decimal>>>;
 
-bool readReceipts(const ProfitFilter& f, Receipts* out, QString* error)
+Sql receiptsRead(const ProfitFilter& f, const QString& since)
 {
-    const hv::ReadRows r = hv::readRows(Sql(QStringLiteral(
-        "SELECT IV_PRCODE, SUBSTR(IV_DATE,1,10), IV_INUP FROM IV "
-        "WHERE IV_GU = '23' AND IV_JR = 'J' AND IV_IO = '1' AND IV_DATE < ? AND IV_PRCODE IN "
-        "(SELECT PS.PR_CODE FROM PE INNER JOIN PS ON PE.PE_ID = PS.PE_ID WHERE PE.PE_PDATE >= ? AND PE.PE_PDATE < ? "
-        "AND PE.PE_GU = '13' AND PE.PE_JR = 'J' AND PE.PE_CK > '0') "
-        "ORDER BY IV_PRCODE, IV_DATE DESC, rowid DESC"),
-        {until(f.to), f.from, until(f.to)}));
+    static const QString kReceipt = QStringLiteral("IV_GU = '23' AND IV_JR = 'J' AND IV_IO = '1'");
+    return Sql(QStringLiteral(
+        "WITH sold(code) AS (SELECT DISTINCT PS.PR_CODE FROM PE INNER JOIN PS ON PE.PE_ID = PS.PE_ID "
+        "WHERE PE.PE_PDATE >= ? AND PE.PE_PDATE < ? AND PE.PE_GU = '13' AND PE.PE_JR = 'J' AND PE.PE_CK > '0') "
+        "SELECT IV_PRCODE, SUBSTR(IV_DATE,1,10), IV_INUP, IV_DATE AS receipt_date, IV.rowid AS receipt_entry "
+        "FROM sold CROSS JOIN IV WHERE ") + kReceipt + QStringLiteral(
+        " AND IV_PRCODE = sold.code AND IV_DATE >= ? AND IV_DATE < ? "
+        "UNION ALL "
+        "SELECT IV_PRCODE, SUBSTR(IV_DATE,1,10), IV_INUP, IV_DATE, IV.rowid FROM sold INNER JOIN IV ON IV.rowid = "
+        "(SELECT rowid FROM IV WHERE ") + kReceipt + QStringLiteral(" AND IV_PRCODE = sold.code AND IV_DATE < ? "
+        "ORDER BY IV_DATE DESC, rowid DESC LIMIT 1) "
+        "ORDER BY IV_PRCODE, receipt_date DESC, receipt_entry DESC"),
+        {f.from, until(f.to), since, until(f.to), since});
+}
+
+bool readReceipts(const ProfitFilter& f, const QString& since, Receipts* out, QString* error)
+{
+    const hv::ReadRows r = hv::readRows(receiptsRead(f, since));
     if (!r.ok) {
         *error = r.error;
         return false;
@@ -92,13 +106,19 @@ std::optional<Decimal> latestReceipt(const Receipts& receipts, const QString& pr
 bool readVoucherLines(const ProfitFilter& f, std::vector<Line>* lines, QString* error)
 {
     const bool latest = f.basis == QLatin1String("2");
-    Receipts receipts;
-    if (latest && !readReceipts(f, &receipts, error))
-        return false;
     const hv::ReadRows r = hv::readRows(voucherLines(f));
     if (!r.ok) {
         *error = r.error;
         return false;
+    }
+    Receipts receipts;
+    if (latest) {
+        // A line dated before the period (its own date, not the voucher's) reaches further back.
+        QString since = f.from;
+        for (int i = 1; i <= r.rows; ++i)
+            since = std::min(since, r.at(i, 13));
+        if (!readReceipts(f, since, &receipts, error))
+            return false;
     }
     lines->reserve(static_cast<size_t>(r.rows));
     for (int i = 1; i <= r.rows; ++i) {

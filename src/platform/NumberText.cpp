@@ -204,28 +204,37 @@ QString plainNumber(double v)
 
 QString unitsText(__int128 units, int scale)
 {
-    __int128 one = 1;
-    for (int i = 0; i < scale; ++i)
-        one *= 10;
-    const auto digits = [](__int128 v) {
-        QString d;
+    // Written from the right into one buffer (the whole digits, the point and the fraction
+    // without its trailing zeros, the sign), in 64-bit steps once the value fits: amounts are
+    // written by the thousand in every report.
+    Q_ASSERT(scale >= 0 && scale <= 64);
+    constexpr qsizetype kSize = 128;  // a fraction of up to 64 digits, 39 whole digits, the point and the sign
+    char16_t buf[kSize];
+    qsizetype pos = kSize;
+    const auto write = [&](auto m) {
+        bool fraction = false;
+        for (int i = 0; i < scale; ++i, m /= 10)
+            if (const int d = static_cast<int>(m % 10); d != 0 || fraction) {
+                buf[--pos] = static_cast<char16_t>(u'0' + d);
+                fraction = true;
+            }
+        if (fraction)
+            buf[--pos] = u'.';
         do {
-            d.prepend(QChar(u'0' + static_cast<char16_t>(v % 10)));
-            v /= 10;
-        } while (v > 0);
-        return d;
+            buf[--pos] = static_cast<char16_t>(u'0' + static_cast<int>(m % 10));
+            m /= 10;
+        } while (m > 0);
     };
-    const __int128 m = units < 0 ? -units : units;
-    QString s = digits(m / one);
-    if (const __int128 frac = m % one; frac != 0) {
-        QString f = digits(frac).rightJustified(scale, QLatin1Char('0'));
-        while (f.endsWith(QLatin1Char('0')))
-            f.chop(1);
-        s += QLatin1Char('.') + f;
-    }
+    // The magnitude, the smallest value's included.
+    const auto u = static_cast<unsigned __int128>(units);
+    const unsigned __int128 m = units < 0 ? ~u + 1 : u;
+    if (m <= std::numeric_limits<quint64>::max())
+        write(static_cast<quint64>(m));
+    else
+        write(m);
     if (units < 0)
-        s.prepend(QLatin1Char('-'));
-    return s;
+        buf[--pos] = u'-';
+    return QString(reinterpret_cast<const QChar*>(buf + pos), kSize - pos);
 }
 
 }  // namespace hv

@@ -89,6 +89,47 @@ TEST_F(OpenOrderQuantitiesTest, Options)
     }
 }
 
+TEST_F(OpenOrderQuantitiesTest, PeriodTakesTheDueDatesOfItsDaysWhole)
+{
+    // Due late on the last day (kept), on the day after and late on the day before the period.
+    run({"INSERT INTO mPE (PE_ID, PE_GU, PE_CK, PE_PDATE, PE_SDATE, PE_CTCODE, PE_CTNAME) VALUES "
+         "('F', '12', '0', '2026-03-06', '2026-03-06', 'C1', '가나상사'), ('G', '12', '0', '2026-03-06', '2026-03-06', 'C1', '가나상사'), "
+         "('H', '12', '0', '2026-02-06', '2026-02-06', 'C1', '가나상사')",
+         "INSERT INTO mPM (PE_ID, mPM_CSDAY) VALUES ('F', '2026-03-31 18:00:00'), ('G', '2026-04-01'), "
+         "('H', '2026-02-28 23:59:59')",
+         "INSERT INTO mPS (PE_ID, PS_NO, PR_CODE, PR_NAME, PR_STD, PR_UNT, PS_SQTY, PS_EQTY, PS_AMT, PS_TAX) VALUES "
+         "('F', 1, 'P2', '밥솥', '', 'EA', 20, 0, 1, 0), ('G', 1, 'P2', '밥솥', '', 'EA', 300, 0, 1, 0), "
+         "('H', 1, 'P2', '밥솥', '', 'EA', 4000, 0, 1, 0)"});
+    OpenOrderFilter f = filter(true);
+    f.periodOnly = true;
+    const OpenOrderRows r = readOpenOrders(f);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    QStringList orders;
+    for (const QStringList& row : r.rows)
+        orders << row[0];
+    EXPECT_EQ(orders, QStringList({"A", "A", "F"}));
+    EXPECT_EQ(r.remainder.toText(), QStringLiteral("26"));
+}
+
+TEST_F(OpenOrderQuantitiesTest, RowsFollowTheGridOrderWhereTheDatabaseSortsOtherwise)
+{
+    // A name beyond the basic plane sorts after U+FF21 in the database and before it here.
+    run({"INSERT OR REPLACE INTO PR (PR_CODE, PR_NAME) VALUES ('P8', '\uFF21'), ('P9', '\U0001F600')",
+         "INSERT INTO mPS (PE_ID, PS_NO, PR_CODE, PR_NAME, PR_STD, PR_UNT, PS_SQTY, PS_EQTY, PS_AMT, PS_TAX) VALUES "
+         "('A', 3, 'P8', '\uFF21', '', 'EA', 1, 0, 1, 0), ('A', 4, 'P9', '\U0001F600', '', 'EA', 2, 0, 1, 0), "
+         "('A', 5, 'P8', '\uFF21', '', 'EA', 4, 0, 1, 0)"});
+    for (const bool byOrder : {false, true}) {
+        const OpenOrderRows r = readOpenOrders(filter(byOrder));
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        QStringList rows;
+        for (const QStringList& row : r.rows)
+            rows << row[0] + ' ' + row[3] + ' ' + row[8];
+        EXPECT_EQ(rows, byOrder ? QStringList({"A P1 6", "A P2 0", "A P9 2", "A P8 5", "C P1 3", "C P2 0.5"})
+                                : QStringList({" P1 9", " P2 0.5", " P9 2", " P8 5"}))
+            << rows.join(" | ").toStdString();
+    }
+}
+
 TEST_F(OpenOrderQuantitiesTest, PrintTotalsAreTheSumsOfItsRows)
 {
     OpenOrderFilter f = filter(true);

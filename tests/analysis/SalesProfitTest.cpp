@@ -109,6 +109,45 @@ TEST_F(SalesProfitTest, ProfitsAgainstHandComputedFigures)
     }
 }
 
+TEST_F(SalesProfitTest, LatestReceiptOfEachLineDay)
+{
+    // The oven's receipts: two years back, the latest before the period (with a time of day),
+    // two on one day in the period (the later one by time), a purchase return, one late on the
+    // period's last day and one after the period. The kettle was never bought.
+    run({"INSERT OR REPLACE INTO PR (PR_CODE, PR_NAME, KIND_CODE) VALUES ('P4', '오븐', 'K1'), ('P5', '주전자', 'K2')",
+         "INSERT INTO PE (PE_ID, PE_GU, PE_JR, PE_CK, PE_PDATE, PE_CTCODE, PE_CTNAME) VALUES "
+         "('S7', '13', 'J', '1', '2026-03-01', 'C1', '가나상사'), ('S8', '13', 'J', '1', '2026-03-10', 'C1', '가나상사'), "
+         "('S9', '13', 'J', '1', '2026-03-31 17:00:00', 'C1', '가나상사')",
+         // S7's second line carries a day before the period: it reaches behind the period start.
+         "INSERT INTO PS (PE_ID, PS_NO, PS_DATE, PR_CODE, PR_NAME, PS_SQTY, PS_UP) VALUES "
+         "('S7', 1, '2026-03-01', 'P4', '오븐', 1, 200), ('S7', 2, '2026-02-20', 'P4', '오븐', 1, 200), "
+         "('S7', 3, '2026-03-01', 'P5', '주전자', 1, 30), ('S8', 1, '2026-03-10', 'P4', '오븐', 1, 200), "
+         "('S8', 2, '2026-03-15', 'P4', '오븐', 1, 200), ('S9', 1, '2026-03-20', 'P4', '오븐', 1, 200), "
+         "('S9', 2, '2026-03-31 17:00:00', 'P4', '오븐', 1, 200)",
+         "INSERT INTO IV (PE_ID, PS_NO, IV_HCTCODE, IV_GU, IV_JR, IV_IO, IV_DATE, IV_PRCODE, IV_INQTY, IV_INUP) VALUES "
+         "('O1', 1, 'H', '23', 'J', '1', '2024-05-01', 'P4', 1, 90), ('O2', 1, 'H', '23', 'J', '1', '2026-02-10', 'P4', 1, 100), "
+         "('O3', 1, 'H', '23', 'J', '1', '2026-02-27 14:00:00', 'P4', 1, 110), "
+         "('O4', 1, 'H', '23', 'J', '1', '2026-03-10 09:00:00', 'P4', 1, 125), "
+         "('O5', 1, 'H', '23', 'J', '1', '2026-03-10', 'P4', 1, 120), ('O6', 1, 'H', '23', 'R', '1', '2026-03-16', 'P4', -1, 999), "
+         "('O7', 1, 'H', '23', 'J', '1', '2026-03-20', 'P4', 1, 130), "
+         "('O8', 1, 'H', '23', 'J', '1', '2026-03-31 18:00:00', 'P4', 1, 135), "
+         "('O9', 1, 'H', '23', 'J', '1', '2026-04-02', 'P4', 1, 140)"});
+    for (const ProfitBy by : {ProfitBy::Product, ProfitBy::Customer}) {
+        const ProfitList l = readSalesProfit(filter(by, "2"));
+        ASSERT_TRUE(l.ok) << l.error.toStdString();
+        const int codeCol = by == ProfitBy::Product ? 2 : 4, dateCol = by == ProfitBy::Product ? 4 : 3;
+        QStringList costs;
+        for (const ProfitRow& r : l.rows)
+            if (r.kind == ProfitRow::Line && (r.cells[codeCol] == "P4" || r.cells[codeCol] == "P5"))
+                costs << r.cells[codeCol] + ' ' + r.cells[dateCol] + ' ' + r.cells[PcUnitCost];
+        costs.sort();
+        // The grid shows the voucher's day; the line's own day picks the receipt (02-20, 03-15, 03-20).
+        EXPECT_EQ(costs, QStringList({"P4 2026-03-01 100", "P4 2026-03-01 110", "P4 2026-03-10 125", "P4 2026-03-10 125",
+                                      "P4 2026-03-31 130", "P4 2026-03-31 135", "P5 2026-03-01 "}))
+            << costs.join(" | ").toStdString();
+    }
+}
+
 TEST_F(SalesProfitTest, ZeroQuantityIssueHasNoUnitFigures)
 {
     run({"INSERT INTO IV (PE_ID, PS_NO, IV_HCTCODE, IV_GU, IV_JR, IV_IO, IV_DATE, IV_PRCODE, IV_PRNAME, IV_OTQTY, "

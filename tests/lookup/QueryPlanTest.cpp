@@ -3,6 +3,8 @@
 // statistics (the program never gathers them), so these are the plans every book gets; the
 // per-line getters' plans are checked statement by statement, each with the index that keeps
 // its cost to the rows of its customer, product or day.
+#include "analysis/OpenOrderQuantities.h"
+#include "analysis/SalesProfit.h"
 #include "common/Balances.h"
 #include "common/NextNumbers.h"
 #include "common/DbRead.h"
@@ -100,6 +102,15 @@ QStringList statementsOf(const std::function<void()>& call)
     return out;
 }
 
+void latestReceiptProfit()
+{
+    analysis::ProfitFilter f;
+    f.basis = QStringLiteral("2");
+    f.from = QStringLiteral("2024-06-01");
+    f.to = QStringLiteral("2024-06-30");
+    analysis::readSalesProfit(f);
+}
+
 TEST(QueryPlan, EachPerLineReadUsesTheIndexThatBoundsIt)
 {
     TestCompany db;
@@ -148,6 +159,21 @@ TEST(QueryPlan, EachPerLineReadUsesTheIndexThatBoundsIt)
          "SEARCH PE USING INDEX IX_PE_CUSTOMER (PE_CTCODE=? AND PE_GU=? AND PE_PDATE>? AND PE_PDATE<?)"},
         {"next voucher number", [] { NEXT_PE_NO("2024-06-30", "13"); },
          "SEARCH PE USING INDEX IX_PE_SDATE (PE_SDATE>? AND PE_SDATE<?)"},
+        // The latest receipt price: the period's receipts of the sold products, and before the
+        // period only each product's newest receipt, through the receipts' own index.
+        {"latest receipt price, the period", latestReceiptProfit,
+         "SEARCH IV USING INDEX IX_IV_RECEIPT (IV_PRCODE=? AND IV_DATE>? AND IV_DATE<?)"},
+        {"latest receipt price, before the period", latestReceiptProfit,
+         "SEARCH IV USING INDEX IX_IV_RECEIPT (IV_PRCODE=? AND IV_DATE<?)"},
+        {"open orders due in a period", [] {
+             analysis::OpenOrderFilter f;
+             f.kind = QStringLiteral("12");
+             f.periodOnly = true;
+             f.from = QStringLiteral("2024-06-01");
+             f.to = QStringLiteral("2024-06-30");
+             analysis::readOpenOrders(f);
+         },
+         "SEARCH mPM USING INDEX IX_MPM_DUE (mPM_CSDAY>? AND mPM_CSDAY<?)"},
     };
     for (const auto& c : calls) {
         QStringList lines;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 TEST(NumberText, TypedNumbersAreReadWholeOrNotAtAll)
@@ -53,6 +55,32 @@ TEST(NumberText, TheRefusalNamesTheField)
     EXPECT_EQ(n.text, QStringLiteral("[여신한도] 숫자입력오류 확인바랍니다."));
     EXPECT_EQ(n.title, QStringLiteral("입력오류"));
     EXPECT_EQ(n.icon, hv::MsgIcon::Critical);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NumberText, UnitsAreWrittenWithoutTrailingZeros)
+{
+    const __int128 big = static_cast<__int128>(1) << 100;  // beyond 64 bits
+    const struct {
+        __int128 units;
+        int scale;
+        const char* text;
+    } cases[] = {
+        {0, 8, "0"},
+        {1, 8, "0.00000001"},
+        {-50000000, 8, "-0.5"},
+        {12345000000, 8, "123.45"},
+        {-100000000, 8, "-1"},
+        {7, 0, "7"},
+        {big, 8, "12676506002282294014967.03205376"},
+        {-big - 1, 0, "-1267650600228229401496703205377"},
+        {std::numeric_limits<__int128>::min(), 8, "-1701411834604692317316873037158.84105728"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(hv::unitsText(c.units, c.scale), QString::fromLatin1(c.text)) << c.text;
 }
 
 }  // namespace
