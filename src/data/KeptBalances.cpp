@@ -86,16 +86,21 @@ QString trigger(const QString& name, const QString& event, const QString& when, 
     return text + s(" BEGIN ") + body + s("END");
 }
 
+// An update trigger that runs its body when one of the columns changed.
+QString updateTrigger(const QString& name, const QString& table, const QStringList& columns, const QString& body)
+{
+    QStringList changed;
+    for (const QString& c : columns)
+        changed << s("OLD.") + c + s(" IS NOT NEW.") + c;
+    return trigger(name, s("UPDATE OF ") + columns.join(s(", ")) + s(" ON ") + table, changed.join(s(" OR ")), body);
+}
+
 // The update trigger of a table: the old row taken out and the new one added when a column the
 // balance reads changed.
 QString updateTrigger(const QString& name, bool voucher)
 {
-    const QStringList& columns = voucher ? kVoucherColumns : kSettlementColumns;
-    QStringList changed;
-    for (const QString& c : columns)
-        changed << s("OLD.") + c + s(" IS NOT NEW.") + c;
-    return trigger(name, s("UPDATE OF ") + columns.join(s(", ")) + (voucher ? s(" ON PE") : s(" ON AC")),
-                   changed.join(s(" OR ")), addRow(voucher, "OLD", "-") + addRow(voucher, "NEW", ""));
+    return updateTrigger(name, voucher ? s("PE") : s("AC"), voucher ? kVoucherColumns : kSettlementColumns,
+                         addRow(voucher, "OLD", "-") + addRow(voucher, "NEW", ""));
 }
 
 // The settlement row's movement added to its account's month with the sign given; a month left
@@ -113,14 +118,6 @@ QString addAccountRow(const char* row, const char* sign)
     return body;
 }
 
-QString accountUpdateTrigger(const QString& name)
-{
-    QStringList changed;
-    for (const QString& c : kAccountColumns)
-        changed << s("OLD.") + c + s(" IS NOT NEW.") + c;
-    return trigger(name, s("UPDATE OF ") + kAccountColumns.join(s(", ")) + s(" ON AC"), changed.join(s(" OR ")),
-                   addAccountRow("OLD", "-") + addAccountRow("NEW", ""));
-}
 
 }  // namespace
 
@@ -137,7 +134,7 @@ QStringList triggerStatements()
         updateTrigger(kTriggers[5], false),
         trigger(kTriggers[6], s("INSERT ON AC"), QString(), addAccountRow("NEW", "")),
         trigger(kTriggers[7], s("DELETE ON AC"), QString(), addAccountRow("OLD", "-")),
-        accountUpdateTrigger(kTriggers[8]),
+        updateTrigger(kTriggers[8], s("AC"), kAccountColumns, addAccountRow("OLD", "-") + addAccountRow("NEW", "")),
     };
 }
 

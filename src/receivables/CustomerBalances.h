@@ -4,11 +4,11 @@
 // the month before it, each as the balance carried in, the sales, the receipts, the purchases and
 // the payments; and the month print of the current month through the work table REP1.
 //
-// The figures come from one grouped read over all customers: the opening balances of the base
-// year (BF_BASE_YEAR of the date), the months kept per customer and side before the previous
-// month, and the vouchers and settlement rows from the previous month's first day through the
-// date. They are the same parts the single customer's balance (CT_BALANCE_AT, side "") adds up,
-// so each row's balance is that customer's CT_BALANCE_AT.
+// The figures come from one read over all customers, added up by customer: the opening balances
+// of the base year (BF_BASE_YEAR of the date), the months kept per customer and side before the
+// previous month (from their running totals), and the vouchers and settlement rows from the
+// previous month's first day through the date. They are the same parts the single customer's
+// balance (CT_BALANCE_AT, side "") adds up, so each row's balance is that customer's CT_BALANCE_AT.
 #include "data/Sql.h"
 #include "platform/Decimal.h"
 #include "platform/Notice.h"
