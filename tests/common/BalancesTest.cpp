@@ -2,6 +2,7 @@
 
 #include "data/DataArray.h"
 #include "data/VornDBPro.h"
+#include "platform/Decimal.h"
 #include "support/CompanyTest.h"
 #include "support/TestSession.h"
 
@@ -228,6 +229,20 @@ TEST_F(BalancesTest, BaseYears)
         EXPECT_EQ(BIV_BASE_YEAR(QString::fromUtf8(c.date), &ok), QString::fromUtf8(c.biv)) << c.date;
         EXPECT_TRUE(ok);
     }
+}
+
+// A row of a cash kind without an account is booked to no account: it moves cash the other way,
+// in a kept month and in the date's own month alike.
+TEST_F(BalancesTest, ACashKindRowWithoutAnAccountCountsAsAnotherAccount)
+{
+    bf("2024", "11101000", "D", 10000, "");
+    bool ok = false;
+    const hv::Decimal before = hv::Decimal::value(FN_BALANCE_AT(QStringLiteral("2024-03-31"), QStringLiteral("11101000"), &ok));
+    ASSERT_TRUE(ok);
+    ac("K9", "71", "D", nullptr, 30, "2024-02-10", "");
+    ac("K10", "71", "D", nullptr, 5, "2024-03-10", "");
+    EXPECT_EQ(hv::Decimal::value(FN_BALANCE_AT(QStringLiteral("2024-03-31"), QStringLiteral("11101000"), &ok)),
+              before - hv::Decimal(35));
 }
 
 TEST_F(BalancesTest, AccountBalanceCountsTheKeyAndTheCashKinds)
