@@ -26,15 +26,14 @@ struct Kind {
 };
 const Kind kKinds[] = {{"13", 0, ""}, {"13", 1, "-"}, {"23", 0, ""}, {"23", 1, "-"}};
 
-// The parts of a customer's row, as the read tags them: the opening balance, the kept months
-// (in ten-thousandths), then the previous month's four kinds and the current month's.
-enum Part { Opening = 0, KeptMonths = 1, PreviousMoves = 2, CurrentMoves = 6 };
+// The parts of a customer's row, as the read tags them: the opening balance, then the previous
+// month's four kinds and the current month's.
+enum Part { Opening = 0, PreviousMoves = 1, CurrentMoves = 5 };
 
 // One read over all customers, not grouped: per row the customer, the part and the amount. The
-// rows are added up by customer in a map: 2,000 customers give some 8,000 rows, which SQLite
+// rows are added up by customer in a map: 2,000 customers give some 6,000 rows, which SQLite
 // would have to sort to group them.
-Sql partsSelect(const QString& base, const QString& prevMonth, const QString& start, const QString& date,
-                bool monthsBeforeBase)
+Sql partsSelect(const QString& base, const QString& prevMonth, const QString& start, const QString& date)
 {
     QStringList parts;
     QVariantList values;
@@ -43,29 +42,6 @@ Sql partsSelect(const QString& base, const QString& prevMonth, const QString& st
     parts << QStringLiteral("SELECT IW_CTCODE AS K, %1 AS P, IW_AMT AS A FROM (").arg(Opening) +
                  SchemaViews::openingSelect(QString()) + QStringLiteral(") AS O WHERE IW_YYYY = ?");
     values << base.left(4);
-    // The kept months from the base year up to the first month read day by day, from each side's
-    // running totals: a key seek a side and customer, however many months lie between. A book
-    // without rows dated before the base year (the common case) has no month to take away; a
-    // customer is listed when the months hold a row.
-    const QString r13 = KeptBalances::keptMovementUnits(QStringLiteral("CT_CODE"), QStringLiteral("13"));
-    const QString r23 = KeptBalances::keptMovementUnits(QStringLiteral("CT_CODE"), QStringLiteral("23"));
-    if (monthsBeforeBase) {
-        parts << QStringLiteral("SELECT CT_CODE AS K, %1 AS P, %2 - %3 AS A FROM CT WHERE EXISTS (SELECT 1 FROM CBK "
-                                "WHERE CBK_CTCODE = CT_CODE AND CBK_SIDE = '13' AND CBK_YYYYMM >= ? AND CBK_YYYYMM < ?) "
-                                "OR EXISTS (SELECT 1 FROM CBK WHERE CBK_CTCODE = CT_CODE AND CBK_SIDE = '23' "
-                                "AND CBK_YYYYMM >= ? AND CBK_YYYYMM < ?)")
-                     .arg(KeptMonths)
-                     .arg(r13, r23);
-        values << base << start << base << start << base << start << base << start;
-    } else {
-        const QString latest = QStringLiteral("(SELECT CBK_CUM FROM CBK WHERE CBK_CTCODE = CT_CODE AND CBK_SIDE = '%1' "
-                                              "AND CBK_YYYYMM < ? ORDER BY CBK_YYYYMM DESC LIMIT 1)");
-        parts << QStringLiteral("SELECT K, %1 AS P, COALESCE(S13, 0) - COALESCE(S23, 0) AS A FROM (SELECT CT_CODE AS K, "
-                                "%2 AS S13, %3 AS S23 FROM CT) AS S WHERE S13 IS NOT NULL OR S23 IS NOT NULL")
-                     .arg(KeptMonths)
-                     .arg(latest.arg(QLatin1String("13")), latest.arg(QLatin1String("23")));
-        values << start << start;
-    }
     // The rows of the two months through the date, on the stored dates that the indexes serve
     // (a date with a time of day sorts before the day followed by "~"); the four kinds in the
     // order of their columns, each signed so that a receipt or payment counts positive.
@@ -82,6 +58,38 @@ Sql partsSelect(const QString& base, const QString& prevMonth, const QString& st
         values << prevMonth << start << date + QLatin1Char('~');
     }
     return Sql(parts.join(QStringLiteral(" UNION ALL ")), values);
+}
+
+// The customers by name and then code, each with the kept months from the base year up to the
+// first month read day by day, from each side's running totals: a key seek a side, however many
+// months lie between (columns 3 and 4, in ten-thousandths; NULL: no month). A book without rows
+// dated before the base year (the common case) has no month to take away, and a customer with a
+// month is listed; otherwise the months before the base year are taken away and column 5 says
+// whether the months read hold a row.
+Sql customersSelect(const QString& base, const QString& start, bool monthsBeforeBase)
+{
+    const QString head = QStringLiteral("SELECT CT_CODE, CT_NAME, CT_PHONE, ");
+    const QString order = QStringLiteral(" FROM CT ORDER BY CT_NAME, CT_CODE");
+    if (!monthsBeforeBase) {
+        const QString latest = QStringLiteral("(SELECT CBK_CUM FROM CBK WHERE CBK_CTCODE = CT_CODE AND CBK_SIDE = '%1' "
+                                              "AND CBK_YYYYMM < ? ORDER BY CBK_YYYYMM DESC LIMIT 1)");
+        return Sql(head + latest.arg(QLatin1String("13")) + QStringLiteral(", ") + latest.arg(QLatin1String("23")) +
+                       QStringLiteral(", NULL") + order,
+                   {start, start});
+    }
+    const QString held = QStringLiteral("EXISTS (SELECT 1 FROM CBK WHERE CBK_CTCODE = CT_CODE AND CBK_SIDE = '%1' "
+                                        "AND CBK_YYYYMM >= ? AND CBK_YYYYMM < ?)");
+    return Sql(head + KeptBalances::keptMovementUnits(QStringLiteral("CT_CODE"), QStringLiteral("13")) +
+                   QStringLiteral(", ") + KeptBalances::keptMovementUnits(QStringLiteral("CT_CODE"), QStringLiteral("23")) +
+                   QStringLiteral(", ") + held.arg(QLatin1String("13")) + QStringLiteral(" OR ") + held.arg(QLatin1String("23")) +
+                   order,
+               {base, start, base, start, base, start, base, start});
+}
+
+// An amount kept in ten-thousandths.
+hv::Decimal fromTenThousandths(const QVariant& v)
+{
+    return hv::Decimal::fromUnits(static_cast<__int128>(v.toLongLong()) * 10000);
 }
 
 // True when a voucher or settlement row is dated before the base year: only then may a kept
@@ -102,7 +110,7 @@ bool rowsBefore(const QString& base, bool* before, QString* error)
 
 // A customer's parts as the read gives them, added up.
 struct Parts {
-    hv::Decimal opening, kept;
+    hv::Decimal opening;
     std::array<hv::Decimal, 8> moves;  // the previous month's four kinds, then the current month's
 };
 
@@ -157,43 +165,48 @@ bool customerBalances(const QString& date, bool leaveOutZero, std::vector<Custom
         return false;
     // Read as values, not as texts.
     VornDBPro* db = hv::session().gDBPro.get();
-    Recordset rs = db ? db->GET_RS(partsSelect(base, prevMonth, start, date, before)) : Recordset();
-    if (!db || db->Status() != 1 || !rs.isOpen()) {
+    if (!db) {
         if (error)
-            *error = db ? db->Description() : QStringLiteral("데이터베이스가 열려 있지 않습니다.");
+            *error = QStringLiteral("데이터베이스가 열려 있지 않습니다.");
         return false;
     }
+    const auto failed = [&] {
+        if (error)
+            *error = db->Description();
+        return false;
+    };
+    Recordset rs = db->GET_RS(partsSelect(base, prevMonth, start, date));
+    if (db->Status() != 1 || !rs.isOpen())
+        return failed();
     QHash<QString, Parts> byCustomer;
     byCustomer.reserve(4096);
     for (; !rs.eof(); rs.MoveNext()) {
         Parts& p = byCustomer[rs.text(0)];
         const int part = rs.value(1).toInt();
-        if (part == KeptMonths)
-            p.kept += hv::Decimal::fromUnits(static_cast<__int128>(rs.value(2).toLongLong()) * 10000);
-        else if (part == Opening)
+        if (part == Opening)
             p.opening += sumOf(rs, 2);
         else if (part >= PreviousMoves && part < CurrentMoves + 4)
             p.moves[static_cast<size_t>(part - PreviousMoves)] += sumOf(rs, 2);
     }
     rs.Close();
-    // The customers by name and then code; a code that no customer has is not listed.
-    const hv::ReadRows names = hv::readRows(Sql(QStringLiteral("SELECT CT_CODE, CT_NAME, CT_PHONE FROM CT "
-                                                               "ORDER BY CT_NAME, CT_CODE")));
-    if (!names.ok) {
-        if (error)
-            *error = names.error;
-        return false;
-    }
-    for (int i = 1; i <= names.rows; ++i) {
-        const auto it = byCustomer.constFind(names.at(i, 0));
-        if (it == byCustomer.constEnd())
+    // The customers in the report's order with their kept months; a code that no customer has
+    // is not listed.
+    Recordset customers = db->GET_RS(customersSelect(base, start, before));
+    if (db->Status() != 1 || !customers.isOpen())
+        return failed();
+    static const Parts kNone;
+    for (; !customers.eof(); customers.MoveNext()) {
+        const QVariant k13 = customers.value(3), k23 = customers.value(4), held = customers.value(5);
+        const auto it = byCustomer.constFind(customers.text(0));
+        const bool kept = held.isNull() ? !k13.isNull() || !k23.isNull() : held.toInt() == 1;
+        if (it == byCustomer.constEnd() && !kept)
             continue;
-        const Parts& p = *it;
+        const Parts& p = it == byCustomer.constEnd() ? kNone : *it;
         CustomerBalance row;
-        row.code = names.at(i, 0);
-        row.name = names.at(i, 1);
-        row.phone = names.at(i, 2);
-        row.carriedPrevious = p.opening + p.kept;
+        row.code = customers.text(0);
+        row.name = customers.text(1);
+        row.phone = customers.text(2);
+        row.carriedPrevious = p.opening + fromTenThousandths(k13) - fromTenThousandths(k23);
         row.previous = {p.moves[0], p.moves[1], p.moves[2], p.moves[3]};
         row.current = {p.moves[4], p.moves[5], p.moves[6], p.moves[7]};
         row.carriedCurrent = row.carriedPrevious + row.previous.net();
