@@ -33,13 +33,15 @@ struct Heading {
     const char* format;
 };
 using A = hv::GridAlign;
+// Every amount column groups its thousands: the purchases and payments as well as the sales and
+// receipts beside them.
 const Heading kHeadings[BalColumns] = {
     {"거래처", "거래처", 2175, A::Left, ""}, {"전화", "전화", 1125, A::Left, ""},
     {"전월", "이월", 1200, A::Right, "#,###"}, {"전월", "매출", 1200, A::Right, "#,###"},
-    {"전월", "수금", 1200, A::Right, "#,###"}, {"전월", "매입", 1200, A::Right, ""},
-    {"전월", "지불", 1200, A::Right, ""},     {"당월", "이월", 1200, A::Right, "#,###"},
+    {"전월", "수금", 1200, A::Right, "#,###"}, {"전월", "매입", 1200, A::Right, "#,###"},
+    {"전월", "지불", 1200, A::Right, "#,###"},     {"당월", "이월", 1200, A::Right, "#,###"},
     {"당월", "매출", 1200, A::Right, "#,###"}, {"당월", "수금", 1200, A::Right, "#,###"},
-    {"당월", "매입", 1200, A::Right, ""},     {"당월", "지불", 1200, A::Right, ""},
+    {"당월", "매입", 1200, A::Right, "#,###"},     {"당월", "지불", 1200, A::Right, "#,###"},
     {"잔액", "잔액", 1200, A::Right, "#,###"}, {"코드", "코드", 1530, A::Left, ""},
 };
 

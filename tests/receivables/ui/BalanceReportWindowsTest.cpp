@@ -70,6 +70,9 @@ TEST_F(BalanceReportWindowsTest, BalancesListOpenTheCombinedLedgerAndPreview)
     EXPECT_EQ(g.text(8, BalName), QStringLiteral("[합계]"));
     EXPECT_EQ(g.text(8, BalBalance), QStringLiteral("970"));
     EXPECT_EQ(g.cellBackColor(8, BalCode), colorFromNumber(QStringLiteral("12632256")));
+    // Every amount column groups its thousands, the purchases and payments too.
+    for (int c = BalCarriedPrevious; c <= BalBalance; ++c)
+        EXPECT_EQ(g.colFormat(c), QStringLiteral("#,###")) << c;
 
     // The header rows and the total row open nothing; a customer row its combined ledger.
     for (int row : {0, 1, 8, 6})
