@@ -3,13 +3,33 @@
 #include "lookup/ui/CustomerPicker.h"
 #include "lookup/ui/TextSearch.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace analysis {
 
-CustomerFilter::CustomerFilter(QLineEdit* box, QWidget* window) : QObject(window), box_(box), window_(window)
+CustomerFilter::CustomerFilter(QLineEdit* box, QWidget* window, std::function<void()> onFound)
+    : QObject(window), box_(box), window_(window), onFound_(std::move(onFound))
 {
     connect(box_, &QLineEdit::textEdited, this, [this] { code_.clear(); });
+    box_->installEventFilter(this);
+}
+
+bool CustomerFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == box_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (search()) {
+                if (onFound_)
+                    onFound_();
+            } else {
+                box_->setFocus();
+            }
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void CustomerFilter::takeBox()

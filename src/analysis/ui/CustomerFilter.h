@@ -2,9 +2,12 @@
 // The customer box of an analysis window with the code behind it: the code is the one the
 // look-up ("...") or the search (Enter) returned, kept with the window, never cut out of the
 // box's text by a length. Typing in the box forgets the code; a view then searches the text
-// first, as Enter does.
+// first, as Enter does. Enter in the box searches; a customer found runs what the window gave
+// (its view), none keeps the focus in the box.
 #include <QObject>
 #include <QString>
+
+#include <functional>
 
 class QLineEdit;
 class QWidget;
@@ -14,7 +17,7 @@ namespace analysis {
 class CustomerFilter : public QObject {
     Q_OBJECT
 public:
-    CustomerFilter(QLineEdit* box, QWidget* window);
+    CustomerFilter(QLineEdit* box, QWidget* window, std::function<void()> onFound);
 
     // "..." : the look-up, modal; nothing picked empties the box and the code.
     void pick();
@@ -27,12 +30,16 @@ public:
     // What the tests and the windows set directly: the box's text and its code.
     void set(const QString& code, const QString& name);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void takeBox();
 
     QLineEdit* box_;
     QWidget* window_;
     QString code_;
+    std::function<void()> onFound_;
 };
 
 }  // namespace analysis

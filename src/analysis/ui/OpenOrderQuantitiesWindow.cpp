@@ -19,7 +19,6 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,8 +55,10 @@ OpenOrderQuantitiesWindow::OpenOrderQuantitiesWindow(QWidget* parent) : QWidget(
     }
     box_ = new QLineEdit(this);
     box_->setMaxLength(32);
-    box_->installEventFilter(this);
-    customer_ = new CustomerFilter(box_, this);
+    customer_ = new CustomerFilter(box_, this, [this] {
+        FILL_OPEN_ORDERS();
+        focusNextChild();
+    });
     auto* pick = new QPushButton(QStringLiteral("..."), this);
     pick->setFixedWidth(28);
     connect(pick, &QPushButton::clicked, customer_, &CustomerFilter::pick);
@@ -177,23 +178,6 @@ void OpenOrderQuantitiesWindow::openHistory(int row)
         grid().text(row, 0) == QStringLiteral("[합계]"))
         return;
     openOrderHistory(this, rPEGU, grid().text(row, 0));
-}
-
-bool OpenOrderQuantitiesWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == box_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (customer_->search()) {
-                FILL_OPEN_ORDERS();
-                focusNextChild();
-            } else {
-                box_->setFocus();
-            }
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace analysis

@@ -47,7 +47,6 @@ public:
     hv::Grid& grid() const;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

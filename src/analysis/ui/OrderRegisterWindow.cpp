@@ -19,7 +19,6 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,8 +54,10 @@ OrderRegisterWindow::OrderRegisterWindow(QWidget* parent) : QWidget(parent)
     }
     box_ = new QLineEdit(this);
     box_->setMaxLength(32);
-    box_->installEventFilter(this);
-    customer_ = new CustomerFilter(box_, this);
+    customer_ = new CustomerFilter(box_, this, [this] {
+        FILL_REGISTER();
+        focusNextChild();
+    });
     auto* pick = new QPushButton(QStringLiteral("..."), this);
     pick->setFixedWidth(28);
     connect(pick, &QPushButton::clicked, customer_, &CustomerFilter::pick);
@@ -167,23 +168,6 @@ void OrderRegisterWindow::openHistory(int row)
     if (row < 1 || row >= grid().rows() - 1)
         return;
     openOrderHistory(this, rPEGU, grid().text(row, 3));
-}
-
-bool OrderRegisterWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == box_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (customer_->search()) {
-                FILL_REGISTER();
-                focusNextChild();
-            } else {
-                box_->setFocus();
-            }
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace analysis

@@ -44,9 +44,6 @@ public:
     hv::GridView* FLEX() const { return flex_; }
     hv::Grid& grid() const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QDateEdit* from_ = nullptr;
     QDateEdit* to_ = nullptr;

@@ -18,7 +18,9 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 using namespace analysis;
@@ -99,6 +101,25 @@ TEST_F(ProfitAndOrderWindowsTest, RegisterFiltersOnTheCodeTheLookUpReturned)
     w.openHistory(3);  // the total row opens nothing
     setOrderHistoryOpener({});
     EXPECT_EQ(opened, QStringLiteral("12/O2"));
+}
+
+// Enter in the customer box searches: a customer found runs the window's view with its code.
+TEST_F(ProfitAndOrderWindowsTest, EnterInTheCustomerBoxSearchesAndRunsTheView)
+{
+    run({"INSERT INTO CT (CT_CODE, CT_NAME) VALUES ('C002', '다라유통')"});
+    QWidget window;
+    auto* box = new QLineEdit(&window);
+    int views = 0;
+    CustomerFilter filter(box, &window, [&] { ++views; });
+    box->setText(QStringLiteral("다라유통"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    EXPECT_EQ(views, 1);
+    EXPECT_EQ(filter.code(), QStringLiteral("C002"));
+    // Other keys are the box's own.
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(box, &letter);
+    EXPECT_EQ(views, 1);
 }
 
 TEST_F(ProfitAndOrderWindowsTest, OpenOrdersWithoutRowsHaveNoTotalRow)
