@@ -439,6 +439,11 @@ QString ivaStatement(bool listZeroTotals, const QString& qtyFormat)
     return s("CREATE VIEW IVA AS ") + ivaSelect(listZeroTotals, qtyFormat).text;
 }
 
+bool ivaListsZeroTotals(const QString& createText)
+{
+    return !createText.contains(s("HAVING"), Qt::CaseInsensitive);
+}
+
 Sql ivaSelect(bool listZeroTotals, const QString& qtyFormat, const IvaFilter& filter)
 {
     QStringList movementRows, openingRows;  // conditions, joined by AND

@@ -50,6 +50,9 @@ QString countedMovements(const QString& dateColumn);
 // listZeroTotals false a product and depot whose stock totals 0 has no row.
 QString ivaStatement(bool listZeroTotals, const QString& qtyFormat);
 
+// Whether a stored IVA, by the text it was created with, lists its zero totals.
+bool ivaListsZeroTotals(const QString& createText);
+
 // A narrowing of the rows of IVA to a few products or depots. It is applied to the movements
 // and the opening stock before they are summed: a filter on the view itself comes only after
 // every product has been summed.

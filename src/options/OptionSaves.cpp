@@ -1,7 +1,9 @@
 #include "options/OptionSaves.h"
 
 #include "common/DbRead.h"
+#include "common/Formats.h"
 #include "common/Loaders.h"
+#include "data/SchemaViews.h"
 #include "data/Session.h"
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
@@ -81,6 +83,20 @@ Step remove(const QStringList& codes)
                         QStringLiteral(")"),
                     values),
                 QString()};
+}
+
+// The stored stock view IVA rounds to the quantity decimals it was made with: with the decimals
+// it is made again, in the form it has (with or without its zero totals), where the book has it.
+std::vector<Step> stockViewRemade(const QString& qtyDecimals)
+{
+    const QString name = QStringLiteral("IVA");
+    const hv::ReadRows view =
+        hv::readRows(Sql(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'view' AND name = ? COLLATE NOCASE"), {name}));
+    if (!view.ok || view.rows < 1)
+        return {};
+    const QString format = DisplayFormatFor(hv::wholeValue(number(qtyDecimals)));
+    return {Step{Sql(SchemaViews::dropStatement(name)), QString()},
+            Step{Sql(SchemaViews::ivaStatement(SchemaViews::ivaListsZeroTotals(view.at(1, 0)), format)), QString()}};
 }
 
 // Runs the steps in one transaction; `confirmation` is the page's text without its blanks.
@@ -271,6 +287,8 @@ SaveOutcome SaveDecimals(const DecimalsPage& p)
         update(QStringLiteral("Z404"), QStringLiteral("BS_M4 = ?"), {vatMode}),
         update(QStringLiteral("Z103"), QStringLiteral("BS_M4 = ?"), {vatSwitch}),
     };
+    const std::vector<Step> view = stockViewRemade(p.qtyDecimals);
+    steps.insert(steps.end(), view.begin(), view.end());
     SaveOutcome out = run(steps, QStringLiteral("자리수정보가 정확히 입력되었습니다."));
     if (out.ok)
         out.vatMode = vatSwitch;

@@ -66,7 +66,8 @@ struct EntryGridPage {
 };
 SaveOutcome SaveEntryGrid(const EntryGridPage& page, bool sumLinesTicked);
 
-// Page "자리수" (Z401..Z404; Z103 follows the VAT mode).
+// Page "자리수" (Z401..Z404; Z103 follows the VAT mode). The stored stock view, which rounds to
+// the quantity decimals, is made again with the new ones in the same transaction.
 struct DecimalsPage {
     QString qtyDigits, qtyDecimals, qtyMode;        // txtZ4(0), txtZ4(1), Combo2(0)
     QString priceDigits, priceDecimals, priceMode;  // txtZ4(2), txtZ4(3), Combo2(1)

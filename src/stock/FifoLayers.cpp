@@ -11,12 +11,12 @@ using hv::Decimal;
 FifoRounding FifoRounding::fromSession()
 {
     const hv::Session& s = hv::session();
-    return {s.gPriceDecimals, s.gPriceRoundMode, s.gAmtDecimals, s.gAmtRoundMode};
+    return {s.gPriceDecimals, s.gPriceRoundMode};
 }
 
 void FifoLayers::add(Decimal qty, Decimal unitCost)
 {
-    if (qty > 0)
+    if (!qty.isZero())
         layers_.push_back({qty, unitCost});
 }
 
@@ -25,6 +25,10 @@ FifoTake FifoLayers::take(Decimal qty)
     FifoTake out;
     if (qty.isZero())
         return out;
+    if (stopped_) {
+        out.covered = false;
+        return out;
+    }
     if (qty.isNegative()) {
         if (layers_.empty()) {
             out.covered = false;
@@ -34,6 +38,20 @@ FifoTake FifoLayers::take(Decimal qty)
         Layer& layer = layers_[current_];
         layer.left -= qty;
         out.amount = qty * layer.unitCost;
+        return out;
+    }
+    // Covered when the layers from the current one on reach the quantity at some layer; a
+    // purchase return on the way lowers what the earlier ones gave.
+    Decimal held;
+    std::size_t last = current_;
+    for (; last < layers_.size(); ++last) {
+        held += layers_[last].left;
+        if (held >= qty)
+            break;
+    }
+    if (last == layers_.size()) {
+        stopped_ = true;
+        out.covered = false;
         return out;
     }
     Decimal need = qty;
@@ -46,7 +64,6 @@ FifoTake FifoLayers::take(Decimal qty)
         if (layer.left <= 0)
             ++current_;
     }
-    out.covered = need.isZero();
     return out;
 }
 
@@ -60,7 +77,7 @@ FifoIssueCost FifoLayers::costIssue(Decimal qty, const FifoRounding& rounding)
     cost.qty = qty;
     // The quotient of two amounts signed alike: the cost per unit of a return is that of a sale.
     cost.unitCost = taken.amount.dividedBy(qty, rounding.priceDecimals, rounding.priceMode).value_or(Decimal());
-    cost.amount = hv::RoundTo(taken.amount, rounding.amountDecimals, rounding.amountMode);
+    cost.amount = taken.amount;
     return cost;
 }
 
@@ -69,6 +86,14 @@ Decimal FifoLayers::remaining() const
     Decimal sum;
     for (std::size_t i = current_; i < layers_.size(); ++i)
         sum += layers_[i].left;
+    return sum;
+}
+
+Decimal FifoLayers::value() const
+{
+    Decimal sum;
+    for (std::size_t i = current_; i < layers_.size(); ++i)
+        sum += layers_[i].left * layers_[i].unitCost;
     return sum;
 }
 

@@ -26,9 +26,9 @@ hv::Notice FifoOutcome::notice(const QString& caption) const
     QStringList parts;
     if (!failedProducts.isEmpty())
         parts << QStringLiteral("저장하지 못한 품목 %1개:\n").arg(failedProducts.size()) + listed(failedProducts);
-    if (uncoveredIssues > 0)
-        parts << QStringLiteral("입고(기초재고)가 모자라 평가하지 못한 출고 %1건 (원가 0):\n").arg(uncoveredIssues) +
-                     listed(uncoveredProducts);
+    if (!uncoveredLines.isEmpty())
+        parts << QStringLiteral("입고(기초재고)가 모자라 평가하지 못한 출고 %1건 (원가 0):\n").arg(uncoveredLines.size()) +
+                     listed(uncoveredLines);
     const bool failed = !failedProducts.isEmpty();
     return {caption + (failed ? QStringLiteral(" 실패       ") : QStringLiteral(" 일부 미평가       ")) +
                 QStringLiteral("\n\n") + parts.join(QStringLiteral("\n\n")),

@@ -24,6 +24,7 @@ struct Move {
     Decimal price;  // the receipt's unit price
     Decimal stored[3];  // the issue's cost columns as they stand
     bool issue = false;
+    QString date, voucher, line;  // where an issue stands, to name one left uncovered
 };
 
 struct Product {
@@ -57,6 +58,12 @@ Sql productsQuery(const FifoChoice& choice)
     }
     text += QStringLiteral(" ORDER BY PR.PR_NAME, PR.PR_CODE");
     return Sql(text, values);
+}
+
+// An issue the layers could not cover, as the run's outcome names it.
+QString uncoveredLine(const Product& p, const Move& m)
+{
+    return QStringLiteral("%1 전표 %2 %3번 줄 : %4 (수량 %5)").arg(m.date, m.voucher, m.line, p.line, m.qty.toText());
 }
 
 // Writes the changed cost columns of one product's issues in one transaction; "" or the reason.
@@ -118,7 +125,7 @@ QString FifoMovementsQuery()
     // costs.
     return QStringLiteral(
                "SELECT rowid, IV_PRCODE, IV_IO, CASE WHEN IV_IO = '1' THEN IV_INQTY ELSE IV_OTQTY END, IV_INUP, "
-               "IV_SLQTY, IV_SLUP, IV_SLAMT FROM IV "
+               "IV_SLQTY, IV_SLUP, IV_SLAMT, SUBSTR(IV_DATE, 1, 10), PE_ID, PS_NO FROM IV "
                "WHERE ((IV_IO = '1' AND IV_GU IN ('23','82','33')) OR (IV_IO = '2' AND IV_GU IN ('13','82','33'))) AND ") +
            SchemaViews::countedMovements(QStringLiteral("IV_DATE")) + QStringLiteral(" ORDER BY IV_DATE, PE_ID, PS_NO, IV_HCTCODE");
 }
@@ -186,6 +193,9 @@ FifoOutcome RunFifoValuation(const FifoChoice& choice, const FifoProgress& progr
             if (m.issue) {
                 for (int c = 0; c < 3; ++c)
                     m.stored[c] = Decimal::fromSql(rs.value(5 + c));
+                m.date = rs.text(8);
+                m.voucher = rs.text(9);
+                m.line = rs.text(10);
                 ++p->issues;
             } else {
                 m.price = Decimal::fromSql(rs.value(4));
@@ -210,26 +220,17 @@ FifoOutcome RunFifoValuation(const FifoChoice& choice, const FifoProgress& progr
                 layers.add(m.qty, m.price);
         }
         std::vector<std::pair<const Move*, FifoIssueCost>> changed;
-        qint64 uncovered = 0;
         for (const Move& m : p.moves) {
-            if (!m.issue) {
-                // A purchase return gives goods back out of the layers, oldest first.
-                if (m.qty.isNegative())
-                    layers.take(-m.qty);
+            if (!m.issue)
                 continue;
-            }
             const FifoIssueCost cost = layers.costIssue(m.qty, rounding);
             if (!cost.covered)
-                ++uncovered;
+                out.uncoveredLines << uncoveredLine(p, m);
             if (asStored(cost.qty) != m.stored[0] || asStored(cost.unitCost) != m.stored[1] ||
                 asStored(cost.amount) != m.stored[2])
                 changed.emplace_back(&m, cost);
         }
         out.issues += p.issues;
-        if (uncovered > 0) {
-            out.uncoveredIssues += uncovered;
-            out.uncoveredProducts << p.line + QStringLiteral(" : %1건").arg(uncovered);
-        }
         if (!changed.empty()) {
             const QString failure = writeProduct(p, changed);
             if (failure.isEmpty())

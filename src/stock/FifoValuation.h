@@ -1,14 +1,15 @@
 #pragma once
 // The first-in-first-out valuation: for each chosen product the receipt layers (the opening stock
-// of the latest opening-stock year, then the receipts of kinds "23", "82", "33" by date) are taken
-// by its issues (kinds "13" sales, "82" adjustments, "33" production, by date) and purchase returns
-// (receipts of a negative quantity, which take their cost out of the layers), and each issue's cost
-// columns IV_SLQTY, IV_SLUP and IV_SLAMT are written. Movements count from the first day of the
-// latest opening-stock year, as every stock figure does: an earlier issue is neither valued nor
-// touched. Every issue of a chosen product gets its cost anew, an issue the layers no longer cover
-// 0, so no old cost stays behind; only the issues whose columns change are written, in one
-// transaction per product. The cost columns are outside the kept stock figures, which stay as
-// they are.
+// of the latest opening-stock year, then the receipts of kinds "23", "82", "33" by date, a purchase
+// return among them as a layer of its negative quantity at its own price) are taken by its issues
+// (kinds "13" sales, "82" adjustments, "33" production, by date), and each issue's cost columns
+// IV_SLQTY, IV_SLUP and IV_SLAMT are written. The opening value and the receipts at their own
+// amounts, less the cost amounts written, are the value of the layers left. Movements count from
+// the first day of the latest opening-stock year, as every stock figure does: an earlier issue is
+// neither valued nor touched. Every issue of a chosen product gets its cost anew, an issue the
+// layers no longer cover (and every later one of its product) 0, so no old cost stays behind; only
+// the issues whose columns change are written, in one transaction per product. The cost columns
+// are outside the kept stock figures, which stay as they are.
 #include "stock/FifoOutcome.h"
 
 #include <QString>

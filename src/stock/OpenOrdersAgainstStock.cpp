@@ -3,6 +3,7 @@
 #include "common/DbRead.h"
 #include "data/Session.h"
 #include "stock/ComboCodes.h"
+#include "stock/StockOnHand.h"
 
 namespace stock {
 
@@ -22,14 +23,15 @@ Sql openOrdersQuery(const QString& kind, const QString& customer)
         values << customer;
     }
     orders += QStringLiteral(" GROUP BY mPS.PR_CODE");
+    const Sql stock = StockRowsSource();
     return Sql(QStringLiteral("SELECT S.COL0, PR.PR_NAME, PR.PR_STD, PR.PR_UNT, SUM(S.COL1), SUM(S.COL2), "
                               "SUM(S.COL1 - S.COL2) FROM (") +
-                   orders +
-                   QStringLiteral(" UNION ALL SELECT IVA_PRCODE AS COL0, 0 AS COL1, SUM(IVA_QTY) AS COL2 FROM IVA "
-                                  "GROUP BY IVA_PRCODE) AS S INNER JOIN PR ON PR.PR_CODE = S.COL0 "
+                   orders + QStringLiteral(" UNION ALL SELECT IVA_PRCODE AS COL0, 0 AS COL1, SUM(IVA_QTY) AS COL2 FROM ") +
+                   stock.text +
+                   QStringLiteral(" GROUP BY IVA_PRCODE) AS S INNER JOIN PR ON PR.PR_CODE = S.COL0 "
                                   "GROUP BY S.COL0, PR.PR_NAME, PR.PR_STD, PR.PR_UNT "
                                   "HAVING SUM(S.COL1) > 0 AND SUM(S.COL1 - S.COL2) > 0 ORDER BY PR.PR_NAME, S.COL0"),
-               values);
+               values + stock.params);
 }
 
 }  // namespace

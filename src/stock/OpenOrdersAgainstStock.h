@@ -2,7 +2,8 @@
 // Open orders against stock: per product the quantity still to deliver on the open order
 // documents of one kind (each line's ordered less delivered quantity, never below 0; an order
 // counts while its closing mark PE_END is empty), optionally of one customer, beside the stock of
-// every depot together (the view IVA), listed where the orders exceed the stock, by product name.
+// every depot together (as the stock lists count it, in the quantity decimals of the settings as
+// they are now), listed where the orders exceed the stock, by product name.
 // The list and its print read the same rows; a failed read hands its error back.
 #include "platform/Decimal.h"
 #include "preview/ReportPrint.h"

@@ -104,11 +104,10 @@ std::vector<LedgerRow> LedgerRows(const std::optional<Decimal>& broughtForward, 
     rows.reserve(movements.size() + 3);
     LedgerRow opening{LedgerRowType::Opening, emptyCells()};
     opening.cells[LedgerCol::DATE] = OpeningLabel();
-    if (broughtForward)
-        opening.cells[LedgerCol::STOCK] = broughtForward->toText();
+    const Decimal b = broughtForward.value_or(Decimal());
+    opening.cells[LedgerCol::STOCK] = b.toText();
     rows.push_back(std::move(opening));
 
-    const Decimal b = broughtForward.value_or(Decimal());
     Decimal running = b, monthIn, monthOut, cumIn, cumOut;
     QString month;
     for (const LedgerMovement& m : movements) {

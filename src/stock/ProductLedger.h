@@ -56,8 +56,8 @@ struct LedgerRow {
     std::vector<QString> cells;  // LedgerCol::Count texts
 };
 
-// The rows of a listing: the opening row with `broughtForward` (its cell empty when there is
-// none; it counts 0 then), the movements in their order with the running stock, and a month and
+// The rows of a listing: the opening row with `broughtForward` (0 when there is none, shown as
+// every other figure is), the movements in their order with the running stock, and a month and
 // a cumulative row after each month's last movement and after the last (or with no movement).
 std::vector<LedgerRow> LedgerRows(const std::optional<hv::Decimal>& broughtForward,
                                   const std::vector<LedgerMovement>& movements);

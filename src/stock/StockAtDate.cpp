@@ -27,9 +27,13 @@ Shown shownBy(const RemarkItem* item)
     return key.startsWith(QLatin1String("PR_OP")) ? Shown::Price : Shown::Field;
 }
 
-// Per product, the average purchase price at the date over every depot; products whose
-// quantity sums to 0 have none.
-bool readAverages(const QString& date, QHash<QString, std::optional<hv::Decimal>>* out, QString* error)
+// Per product, the amount and the quantity of its purchases at the date over every depot, of
+// which the average is the quotient; products whose quantity sums to 0 have none.
+struct Purchases {
+    hv::Decimal amount, qty;
+};
+
+bool readPurchases(const QString& date, QHash<QString, Purchases>* out, QString* error)
 {
     YearMovements year;
     if (!MovementsThrough(date, QString(), &year, error))
@@ -44,11 +48,10 @@ bool readAverages(const QString& date, QHash<QString, std::optional<hv::Decimal>
             *error = r.error;
         return false;
     }
-    const hv::Session& s = hv::session();
     for (int i = 1; i <= r.rows; ++i) {
-        const hv::Decimal amount = ExactSumValue(r.at(i, 1), kAmtScale);
-        const hv::Decimal qty = ExactSumValue(r.at(i, 2), kQtyScale);
-        out->insert(r.at(i, 0), amount.dividedBy(qty, s.gPriceDecimals, s.gPriceRoundMode));
+        const Purchases p{ExactSumValue(r.at(i, 1), kAmtScale), ExactSumValue(r.at(i, 2), kQtyScale)};
+        if (!p.qty.isZero())
+            out->insert(r.at(i, 0), p);
     }
     return true;
 }
@@ -94,8 +97,8 @@ bool DateStockRows(const DateStockFilter& f, DateStock* out, QString* error)
             *error = r.error;
         return false;
     }
-    QHash<QString, std::optional<hv::Decimal>> averages;
-    if ((shown == Shown::Average || shown == Shown::AverageValue) && !readAverages(f.date, &averages, error))
+    QHash<QString, Purchases> purchases;
+    if ((shown == Shown::Average || shown == Shown::AverageValue) && !readPurchases(f.date, &purchases, error))
         return false;
     const hv::Session& s = hv::session();
     for (int i = 1; i <= r.rows; ++i) {
@@ -104,10 +107,15 @@ bool DateStockRows(const DateStockFilter& f, DateStock* out, QString* error)
         if (shown == Shown::Price && item) {
             row.value = hv::RoundTo(row.qty * hv::Decimal::fromText(row.remark), s.gAmtDecimals, s.gAmtRoundMode);
         } else if (shown == Shown::Average || shown == Shown::AverageValue) {
-            const std::optional<hv::Decimal> average = averages.value(row.code);
-            if (average) {
-                row.value = hv::RoundTo(row.qty * *average, s.gAmtDecimals, s.gAmtRoundMode);
-                row.remark = shownFigure(shown == Shown::Average ? *average : *row.value);
+            const auto found = purchases.constFind(row.code);
+            if (found != purchases.constEnd()) {
+                // Each figure from the exact quotient, rounded once. The average's column shows a
+                // unit price, which the stock value counts as shown, as for the other prices.
+                const hv::Decimal average = hv::RoundRatio(hv::Decimal(1), found->amount, found->qty, 0, hv::RoundHalfUp);
+                row.value = shown == Shown::Average
+                                ? hv::RoundTo(row.qty * average, s.gAmtDecimals, s.gAmtRoundMode)
+                                : hv::RoundRatio(row.qty, found->amount, found->qty, 0, hv::RoundHalfUp);
+                row.remark = shownFigure(shown == Shown::Average ? average : *row.value);
             }
         }
         if (row.value)

@@ -4,8 +4,9 @@
 // from that year's first day through the date; in one depot or all, of one class or all. The
 // last column shows a product field, the total-average purchase price at the date, or the
 // stock valued at that average. The average is the product's over every depot: the amount of
-// that year's opening stock and purchase receipts up to the date divided by their quantity,
-// rounded as unit prices are; a product whose quantity there is 0 has no average.
+// that year's opening stock and purchase receipts up to the date divided by their quantity; a
+// product whose quantity there is 0 has no average. The value at the average is the stock times
+// that exact quotient, and each figure shown is rounded once, to whole units as "#,###" shows it.
 #include "platform/Decimal.h"
 #include "preview/ReportPrint.h"
 #include "stock/RemarkItems.h"

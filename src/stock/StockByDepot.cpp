@@ -33,6 +33,18 @@ QString figure(const std::optional<hv::Decimal>& v)
     return v ? v->toText() : QString();
 }
 
+// The places of DepotStockRow::cells().
+enum Cell { KCode, KName, KSpec, KDepot, KQty, KUnit, KProper, KShortage, KRemark };
+
+}  // namespace
+
+std::vector<QString> DepotStockRow::cells() const
+{
+    return {code, name, spec, depotText, qty.toText(), unit, figure(proper), figure(shortage(true)), remark};
+}
+
+namespace {
+
 preview::ReportRecord record(std::initializer_list<std::pair<const char*, QString>> fields)
 {
     preview::ReportRecord r;
@@ -105,15 +117,16 @@ preview::ReportPrint DepotStockPrint(DepotStockFilter filter, const QString& cap
         return p;
     std::vector<preview::ReportRecord> products;
     for (const DepotStockRow& row : rows) {
+        const std::vector<QString> c = row.cells();
         if (products.empty() || products.back().value(QStringLiteral("COL0")).toString() != row.code)
-            products.push_back(record({{"COL0", row.code}, {"COL1", row.name}, {"COL2", row.spec}}));
-        products.back().children.push_back(record({{"COL9", row.code},
-                                                   {"COL3", row.depotText},
-                                                   {"COL4", row.qty.toText()},
-                                                   {"COL5", row.unit},
-                                                   {"COL6", figure(row.proper)},
-                                                   {"COL7", figure(row.shortage(false))},
-                                                   {"COL8", row.remark}}));
+            products.push_back(record({{"COL0", c[KCode]}, {"COL1", c[KName]}, {"COL2", c[KSpec]}}));
+        products.back().children.push_back(record({{"COL9", c[KCode]},
+                                                   {"COL3", c[KDepot]},
+                                                   {"COL4", c[KQty]},
+                                                   {"COL5", c[KUnit]},
+                                                   {"COL6", c[KProper]},
+                                                   {"COL7", c[KShortage]},
+                                                   {"COL8", c[KRemark]}}));
     }
     p.empty = products.empty();
     p.report.setRecords(std::move(products));

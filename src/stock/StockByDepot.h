@@ -4,7 +4,7 @@
 // product name and depot name. Narrowed to a product class and a depot; the list (not the
 // print) also to products whose code, name or specification contains a text. A stock row of a
 // depot that has no customer row shows its bare code, in the list as in the print, so that the
-// list adds up to the stock that every other figure shows.
+// list adds up to the stock that every other figure shows. The print shows the figures of the list.
 #include "platform/Decimal.h"
 #include "preview/ReportPrint.h"
 #include "stock/RemarkItems.h"
@@ -36,6 +36,10 @@ struct DepotStockRow {
 
     // The proper stock less the stock; none without a proper stock. `floored`: 0 when negative.
     std::optional<hv::Decimal> shortage(bool floored) const;
+    // The row as the list shows it and the print prints it, the figures as plain number text:
+    // code, name, specification, depot text, stock, unit, proper stock, shortage (0 when the
+    // depot holds more than the proper stock; "" without one) and remark.
+    std::vector<QString> cells() const;
 };
 
 // The rows of the list; false with the reason when the read fails (no row then).

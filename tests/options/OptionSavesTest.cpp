@@ -5,6 +5,7 @@
 #include "options/OptionSaves.h"
 
 #include "common/Loaders.h"
+#include "data/SchemaViews.h"
 #include "platform/Settings.h"
 #include "support/CompanyTest.h"
 #include "support/TestSession.h"
@@ -110,6 +111,25 @@ TEST_F(OptionSavesTest, VatSwitchAndVatDecimalsStayInStep)
     EXPECT_EQ(bas("Z404", "BS_M4"), "x");
     EXPECT_EQ(VatSwitchFor(3), "1");
     EXPECT_EQ(VatSwitchFor(2), "0");
+}
+
+TEST_F(OptionSavesTest, NewQuantityDecimalsRemakeTheStoredStockViewInItsForm)
+{
+    // The stored view lists zero totals and was made when quantities had no decimals.
+    ASSERT_TRUE(company.exec(SchemaViews::dropStatement(QStringLiteral("IVA"))));
+    ASSERT_TRUE(company.exec(SchemaViews::ivaStatement(true, QStringLiteral("###,##0"))));
+    run({"INSERT INTO IV (PE_ID, PS_NO, IV_HCTCODE, IV_PRCODE, IV_INQTY, IV_OTQTY) VALUES "
+         "('M1', 1, 'W1', 'P', 50.25, 0), ('M2', 1, 'W1', 'P', 0, 3), ('M3', 1, 'W1', 'Z', 1, 1)"});
+    const auto stock = [&] {
+        return company.scalar("SELECT GROUP_CONCAT(IVA_PRCODE || ':' || IVA_QTY, ' ') FROM "
+                              "(SELECT * FROM IVA ORDER BY IVA_PRCODE)");
+    };
+    EXPECT_EQ(stock(), "P:47.0 Z:0.0");
+    DecimalsPage d;
+    d.qtyDecimals = QStringLiteral("2");
+    d.qtyMode = d.priceMode = d.amtMode = d.vatMode = QStringLiteral("3 반올림");
+    ASSERT_TRUE(SaveDecimals(d).ok);
+    EXPECT_EQ(stock(), "P:47.25 Z:0.0");
 }
 
 TEST_F(OptionSavesTest, RowsTheDatabaseLacksAreReported)

@@ -75,11 +75,11 @@ TEST_F(FifoValuationTest, IssuesOfTheOpeningYearGetTheirCostsAndEarlierOnesStay)
     EXPECT_EQ(out.products, 2);  // the discontinued product is not valued
     EXPECT_EQ(out.issues, 4);
     EXPECT_EQ(out.issuesWritten, 4);
-    // 4 of the opening 10 at 100; the purchase return takes 2 more at 100; the sale of 12 takes
-    // the last 4 at 100 and 8 at 200 (2,000, 166.67 a unit, rounded to 167); the return of 3 goes
-    // back at the current layer's 200, signed as its quantity.
+    // 4 of the opening 10 at 100; the sale of 12 takes the other 6 at 100 and 6 of the purchase
+    // at 200 (1,800, 150 a unit), the purchase return of 2 standing after them; the return of 3
+    // goes back at the current layer's 200, signed as its quantity.
     EXPECT_EQ(cost("V03"), "4.0/100.0/400.0");
-    EXPECT_EQ(cost("V06"), "12.0/167.0/2000.0");
+    EXPECT_EQ(cost("V06"), "12.0/150.0/1800.0");
     EXPECT_EQ(cost("V07"), "-3.0/200.0/-600.0");
     EXPECT_EQ(cost("V09"), "1.0/30.0/30.0");
     EXPECT_EQ(cost("V02"), "2.0/9.0/18.0");
@@ -98,21 +98,52 @@ TEST_F(FifoValuationTest, IssuesOfTheOpeningYearGetTheirCostsAndEarlierOnesStay)
     EXPECT_EQ(db.scalar("PRAGMA synchronous"), "2");
 }
 
-TEST_F(FifoValuationTest, AnIssueNoLongerCoveredAfterAReceiptChangedEndsAtZero)
+TEST_F(FifoValuationTest, AnIssueNoLongerCoveredAfterAReceiptChangedEndsAtZeroAndIsNamed)
 {
     ASSERT_TRUE(stock::RunFifoValuation({}).succeeded());
     ASSERT_TRUE(db.exec("UPDATE IV SET IV_INQTY = 5 WHERE PE_ID = 'V04'"));
     const stock::FifoOutcome out = stock::RunFifoValuation({});
     EXPECT_FALSE(out.succeeded());
-    EXPECT_EQ(out.uncoveredIssues, 1);
-    EXPECT_EQ(out.uncoveredProducts, QStringList{"A - 가품목 : 1건"});
+    // The sale of 12 finds 6 + 5 - 2: it and the return after it are left at 0.
+    const QStringList lines = {"2025-03-01 전표 V06 1번 줄 : A - 가품목 (수량 12)",
+                               "2025-03-05 전표 V07 1번 줄 : A - 가품목 (수량 -3)"};
+    EXPECT_EQ(out.uncoveredLines, lines);
+    EXPECT_EQ(out.uncoveredIssues(), 2);
     EXPECT_EQ(cost("V06"), "0.0/0.0/0.0");
     EXPECT_EQ(cost("V03"), "4.0/100.0/400.0");
-    EXPECT_EQ(cost("V07"), "-3.0/200.0/-600.0");
+    EXPECT_EQ(cost("V07"), "0.0/0.0/0.0");
     const hv::Notice notice = out.notice(QStringLiteral("재고평가하기"));
     EXPECT_TRUE(notice.text.startsWith("재고평가하기 일부 미평가")) << notice.text.toStdString();
-    EXPECT_TRUE(notice.text.contains("A - 가품목 : 1건")) << notice.text.toStdString();
+    EXPECT_TRUE(notice.text.contains(lines.join('\n'))) << notice.text.toStdString();
     EXPECT_EQ(notice.icon, hv::MsgIcon::Exclamation);
+}
+
+TEST_F(FifoValuationTest, TheOpeningAndTheReceiptsLessTheCostsWrittenAreTheLayersLeft)
+{
+    // 5 at 100, returned at 120, then 10 at 130 and a sale of 8 that reaches past the return:
+    // 500 - 600 + 8 x 130 = 940; the layers keep 2 at 130.
+    ASSERT_TRUE(db.exec("INSERT INTO PR (PR_CODE, PR_NAME, KIND_CODE, PR_CK) VALUES ('C', '다품목', 'B001', 'Y')"));
+    receipt("V11", "2025-01-10", "C", 5, 100);
+    receipt("V12", "2025-01-15", "C", -5, 120);
+    receipt("V13", "2025-02-01", "C", 10, 130);
+    issue("V14", "2025-03-01", "13", "C", 8);
+    const auto left = [&] {
+        return db.scalar(
+            "SELECT GROUP_CONCAT(P || ':' || V, ' ') FROM (SELECT P, SUM(V) AS V FROM ("
+            "SELECT PR_CODE AS P, BIV_QTY * BIV_UP AS V FROM BIV WHERE BIV_TYEAR = '2025' "
+            "UNION ALL SELECT IV_PRCODE, IV_INQTY * IV_INUP FROM IV WHERE IV_IO = '1' AND IV_DATE >= '2025' "
+            "UNION ALL SELECT IV_PRCODE, -IV_SLAMT FROM IV WHERE IV_IO = '2' AND IV_DATE >= '2025') "
+            "WHERE P IN ('A', 'B', 'C') GROUP BY P ORDER BY P)");
+    };
+    ASSERT_TRUE(stock::RunFifoValuation({}).succeeded());
+    EXPECT_EQ(cost("V14"), "8.0/118.0/940.0");
+    EXPECT_EQ(left(), "A:1000.0 B:120.0 C:260.0");
+    // Again after receipts changed: the sales of A and C are no longer covered and written 0, and
+    // the layers keep what they held before them.
+    ASSERT_TRUE(db.exec("UPDATE IV SET IV_INQTY = 5 WHERE PE_ID = 'V04'"));
+    ASSERT_TRUE(db.exec("UPDATE IV SET IV_INQTY = 3 WHERE PE_ID = 'V13'"));
+    EXPECT_EQ(stock::RunFifoValuation({}).uncoveredIssues(), 3);
+    EXPECT_EQ(left(), "A:1200.0 B:120.0 C:290.0");
 }
 
 TEST_F(FifoValuationTest, AProductThatCannotBeWrittenIsReportedAndTheOthersGoThrough)
@@ -124,7 +155,7 @@ TEST_F(FifoValuationTest, AProductThatCannotBeWrittenIsReportedAndTheOthersGoThr
     ASSERT_EQ(out.failedProducts.size(), 1);
     EXPECT_TRUE(out.failedProducts[0].startsWith("B - 나품목 : ")) << out.failedProducts[0].toStdString();
     EXPECT_EQ(cost("V09"), "0.0/0.0/0.0");
-    EXPECT_EQ(cost("V06"), "12.0/167.0/2000.0");
+    EXPECT_EQ(cost("V06"), "12.0/150.0/1800.0");
     const hv::Notice notice = out.notice(QStringLiteral("재고평가하기"));
     EXPECT_TRUE(notice.text.startsWith("재고평가하기 실패")) << notice.text.toStdString();
     EXPECT_EQ(notice.title, "오류");

@@ -1,7 +1,9 @@
 // Open orders against stock: what is still to deliver (ordered less delivered, never below 0) on
 // the open orders of the kind, against the stock of every depot; a customer narrows the orders.
+#include "data/SchemaViews.h"
 #include "data/Session.h"
 #include "stock/OpenOrdersAgainstStock.h"
+#include "stock/StockOnHand.h"
 #include "support/TestCompany.h"
 #include "support/TestSession.h"
 
@@ -86,6 +88,29 @@ TEST_F(OpenOrdersAgainstStockTest, PrintCarriesTheFormattedQuantitiesAndTheCusto
     const preview::ReportPrint none = stock::OpenOrdersPrint("12", QStringLiteral("C999 없는곳"), QStringLiteral("x"));
     EXPECT_TRUE(none.empty);
     EXPECT_EQ(none.notice().text, preview::kNothingToPrint);
+}
+
+TEST_F(OpenOrdersAgainstStockTest, StockIsThatOfStockOnHandWhateverDecimalsTheStoredViewKeeps)
+{
+    // The stored view was made when quantities had no decimals; they have two now.
+    ASSERT_TRUE(db.exec(SchemaViews::dropStatement(QStringLiteral("IVA"))));
+    ASSERT_TRUE(db.exec(SchemaViews::ivaStatement(false, QStringLiteral("###,##0"))));
+    session->gQtyDecimals = 2;
+    session->gQtyFormat = QStringLiteral("###,###.#0");
+    ASSERT_TRUE(db.exec("INSERT INTO mPS (PE_ID, PS_NO, PR_CODE, PS_SQTY, PS_EQTY) VALUES ('O1', 3, 'C', 60, 0)"));
+    ASSERT_TRUE(db.exec("INSERT INTO IV (PE_ID, PS_NO, IV_HCTCODE, IV_PRCODE, IV_INQTY, IV_OTQTY) VALUES "
+                        "('M5', 1, '1000', 'C', 45.25, 0), ('M6', 1, '2000', 'C', 0, 3)"));
+    const stock::StockList onHand = stock::ReadStockRows({QStringLiteral("전체보기"), QStringLiteral("전체보기"), {}}, -1);
+    ASSERT_TRUE(onHand.ok) << onHand.error.toStdString();
+    hv::Decimal cOnHand;
+    for (const stock::StockRow& r : onHand.rows)
+        if (r.code == QLatin1String("C"))
+            cOnHand += r.qty;
+    EXPECT_EQ(cOnHand.toText(), "47.25");
+    std::vector<stock::OpenOrderRow> rows;
+    QString error;
+    ASSERT_TRUE(stock::OpenOrdersAgainstStock("12", QString(), &rows, &error)) << error.toStdString();
+    EXPECT_EQ(texts(rows), (QStringList{"A|가품목|규격A|EA|6.5|2|4.5", "C|다품목||BOX|63|47.25|15.75", "D|라품목||EA|2|-1|3"}));
 }
 
 TEST_F(OpenOrdersAgainstStockTest, AFailedReadGivesItsError)

@@ -62,18 +62,22 @@ TEST_F(StockAtDateTest, StockAverageAndValueAtTheDate)
     }
 }
 
-TEST_F(StockAtDateTest, AveragesRoundAsUnitPrices)
+TEST_F(StockAtDateTest, TheValueAtTheAverageTakesTheExactQuotientRoundedOnce)
 {
-    session->gPriceDecimals = 2;
-    session->gPriceRoundMode = hv::RoundCut;
     addPurchaseOf2025();
-    DateStock stock;
-    QString error;
-    ASSERT_TRUE(DateStockRows({"2025-12-31", "B091", "", item("총평균금액")}, &stock, &error));
-    ASSERT_EQ(stock.rows.size(), 1u);
-    // 1400 / 15 = 93.333.. cut to 93.33; 15 x 93.33 = 1399.95, amounts to 0 decimals half up.
-    ASSERT_TRUE(stock.rows[0].value.has_value());
-    EXPECT_EQ(stock.rows[0].value->toText(), QStringLiteral("1400"));
+    // 15 x (1400 / 15) is 1,400 whatever the unit-price decimals: not 15 x 93 = 1,395.
+    const struct {
+        int priceDecimals;
+        int priceMode;
+    } cases[] = {{0, hv::RoundHalfUp}, {2, hv::RoundCut}};
+    for (const auto& c : cases) {
+        session->gPriceDecimals = c.priceDecimals;
+        session->gPriceRoundMode = c.priceMode;
+        DateStock stock;
+        QString error;
+        ASSERT_TRUE(DateStockRows({"2025-12-31", "", "", item("총평균금액")}, &stock, &error)) << error.toStdString();
+        EXPECT_EQ(text(stock), QStringLiteral("P2|3|54,000\nP1|15|1,400\n= 55400")) << c.priceDecimals;
+    }
 }
 
 TEST_F(StockAtDateTest, PrintRecordsAndLabels)

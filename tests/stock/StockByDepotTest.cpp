@@ -1,5 +1,5 @@
 // Stock by warehouse: the rows under each filter, the header filter's text as a bound, escaped
-// value, the print grouped by product with the shortage unfloored, and a failed read.
+// value, the print grouped by product with the figures of the list, and a failed read.
 #include "stock/StockByDepot.h"
 
 #include "platform/RecordingPrinter.h"
@@ -57,7 +57,7 @@ TEST_F(StockByDepotTest, RowsUnderEachFilter)
     }
 }
 
-TEST_F(StockByDepotTest, PrintGroupsByProductAndShowsTheShortageUnfloored)
+TEST_F(StockByDepotTest, PrintGroupsByProductAndShowsTheFiguresOfTheList)
 {
     session->gComName = QStringLiteral("우리회사");
     DepotStockFilter f;
@@ -76,7 +76,7 @@ TEST_F(StockByDepotTest, PrintGroupsByProductAndShowsTheShortageUnfloored)
     EXPECT_EQ(w1.value(QStringLiteral("COL9")).toString(), QStringLiteral("P1"));
     EXPECT_EQ(w1.value(QStringLiteral("COL3")).toString(), QStringLiteral("W1 본창고"));
     EXPECT_EQ(w1.value(QStringLiteral("COL4")).toString(), QStringLiteral("17"));
-    EXPECT_EQ(w1.value(QStringLiteral("COL7")).toString(), QStringLiteral("-7"));
+    EXPECT_EQ(w1.value(QStringLiteral("COL7")).toString(), QStringLiteral("0"));
     EXPECT_EQ(w1.value(QStringLiteral("COL8")).toString(), QStringLiteral("PT-1"));
     EXPECT_EQ(p.report.captionOf(QStringLiteral("Section2"), QStringLiteral("lblPR")),
               QStringLiteral("품목분류 : 전체보기   하치장 : 전체보기"));
@@ -87,8 +87,30 @@ TEST_F(StockByDepotTest, PrintGroupsByProductAndShowsTheShortageUnfloored)
     EXPECT_TRUE(p.report.landscape);
     hv::RecordingPrinter printer;
     ASSERT_TRUE(p.report.print(printer));
-    for (const char* shown : {"'볼펜'", "'W002 외부창고'", "'-7'", "'PT-1'"})
+    for (const char* shown : {"'볼펜'", "'W002 외부창고'", "'PT-1'"})
         EXPECT_TRUE(printer.text().contains(QString::fromUtf8(shown))) << shown;
+    EXPECT_FALSE(printer.text().contains(QStringLiteral("'-7'")));
+
+    // Line by line, the print carries what the list shows.
+    f.headerColumn = HeaderColumn::None;
+    std::vector<DepotStockRow> rows;
+    QString error;
+    ASSERT_TRUE(DepotStockRows(f, &rows, &error)) << error.toStdString();
+    QStringList listed, printed;
+    for (const DepotStockRow& r : rows) {
+        const std::vector<QString> c = r.cells();
+        listed << QStringList(c.begin() + 3, c.end()).join(QLatin1Char('|'));
+    }
+    for (const preview::ReportRecord& product : products) {
+        for (const preview::ReportRecord& line : product.children) {
+            QStringList cells;
+            for (const char* col : {"COL3", "COL4", "COL5", "COL6", "COL7", "COL8"})
+                cells << line.value(QString::fromLatin1(col)).toString();
+            printed << cells.join(QLatin1Char('|'));
+        }
+    }
+    EXPECT_EQ(printed, listed);
+    EXPECT_EQ(listed.size(), 5);
 
     f.klass = QStringLiteral("B092");
     p = DepotStockPrint(f, QStringLiteral("하치장별 재고현황"), QStringLiteral("용지") + QString(25, QLatin1Char(' ')) +

@@ -116,11 +116,8 @@ void StockByDepotWindow::showList(HeaderColumn column, const QString& text)
     hv::Grid& g = grid();
     g.setRedraw(false);
     g.clearData();
-    for (const DepotStockRow& r : rows) {
-        const auto shortage = r.shortage(true);
-        g.addRow({r.code, r.name, r.spec, r.depotText, r.qty.toText(), r.unit,
-                  r.proper ? r.proper->toText() : QString(), shortage ? shortage->toText() : QString(), r.remark});
-    }
+    for (const DepotStockRow& r : rows)
+        g.addRow(r.cells());
     FORMAT_GRID_BY_CAPTIONS(g);
     g.setMergeMode(hv::GridMergeMode::RestrictRows);
     for (int c : {CCode, CName, CSpec})
