@@ -3,6 +3,7 @@
 // signed quantity, the period on the stored date texts, the rows of a report grid and the
 // records of a banded print. Figures are exact decimals; grid cells hold their plain text and
 // the columns' formats show them.
+#include "common/ReportGrid.h"
 #include "data/Sql.h"
 #include "platform/Decimal.h"
 #include "preview/BandedReport.h"
@@ -15,19 +16,8 @@ namespace analysis {
 
 using hv::Decimal;
 
-// A report's grid as the rules hand it over: its rows from the first data row on, total and
-// subtotal rows included, and which of them are total rows. A failed read gives no row.
-struct ReportGrid {
-    bool ok = false;
-    QString error;                // the reason of a failed read
-    std::vector<QStringList> rows;
-    std::vector<bool> totalRow;   // one flag per row
-    qint64 dataRows = 0;          // rows that are neither total nor subtotal rows
-
-    void addData(QStringList cells);
-    void addTotal(QStringList cells);
-    void insertTotal(size_t at, QStringList cells);
-};
+// A report's grid as the rules hand it over (total and subtotal rows marked).
+using ReportGrid = hv::ReportGrid;
 
 // The cells of the rows of a report after a read; a failed read carries its reason.
 struct ReadFigures {

@@ -80,7 +80,30 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace {
+
+// The subsystems' own tables, in the main window's terms.
+void join(std::map<QString, MainWindow::Opener>& openers, const hv::MenuOpeners& table)
+{
+    for (const auto& [name, open] : table)
+        openers[name] = [open](MainWindow& main) { open(main); };
+}
+
+std::map<QString, MainWindow::Opener> openersNotYetHandedOver();
+
+}  // namespace
+
 std::map<QString, MainWindow::Opener> BuiltInMainOpeners()
+{
+    std::map<QString, MainWindow::Opener> openers = openersNotYetHandedOver();
+    for (const hv::MenuOpeners& table : std::initializer_list<hv::MenuOpeners>{})
+        join(openers, table);
+    return openers;
+}
+
+namespace {
+
+std::map<QString, MainWindow::Opener> openersNotYetHandedOver()
 {
     std::map<QString, MainWindow::Opener> openers;
 
@@ -575,6 +598,8 @@ std::map<QString, MainWindow::Opener> BuiltInMainOpeners()
 
     return openers;
 }
+
+}  // namespace
 
 void InstallWindowOpeners()
 {

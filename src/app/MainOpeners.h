@@ -2,15 +2,16 @@
 // Where the app layer hands the windows down. It is the only layer that knows every window,
 // so the openers of all windows are written here and nowhere else, in two tables:
 //
-//  - the main window's menu items and tool buttons, keyed by the item's object name
-//    (BuiltInMainOpeners; MainWindow::registerOpener changes one at run time). An item that is
-//    not listed stays disabled;
+//  - the main window's menu items and tool buttons, keyed by the item's object name: the tables
+//    each subsystem's ui hands over (hv::MenuOpeners), joined by BuiltInMainOpeners with what
+//    is the main window's own (MainWindow::registerOpener changes one at run time). An item
+//    that is not listed stays disabled;
 //  - the windows of other subsystems that a pick list, a pop-up menu or an entry window opens:
 //    the quick customer and product dialogs, the code dialog, the report viewer, the prints, the
 //    voucher finder, the price history, the tax-invoice window (InstallWindowOpeners, filling
 //    windowOpeners() of lookup/ui/WindowOpeners.h). An entry not set does nothing.
 //
-// A new subsystem adds its windows' lines here.
+// A new subsystem hands over its table in BuiltInMainOpeners.
 #include "app/MainWindow.h"
 
 #include <QString>

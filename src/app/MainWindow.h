@@ -3,6 +3,8 @@
 // "tbToolBar" and a status bar. Menus and buttons come from MainMenus; what an
 // item opens is registered per object name. An item with nothing registered
 // stays visible and disabled.
+#include "widgets/WindowHost.h"
+
 #include <QMainWindow>
 #include <QString>
 #include <functional>
@@ -17,7 +19,7 @@ class QMdiSubWindow;
 class QToolBar;
 class QToolButton;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public hv::WindowHost {
     Q_OBJECT
 public:
     using Opener = std::function<void(MainWindow&)>;
@@ -51,12 +53,13 @@ public:
 
     // Adds `child` to the MDI area (once) and brings it to the front; returns it. A child is
     // deleted when it closes, by its frame or by its own button.
-    QWidget* showChild(QWidget* child);
+    QWidget* showChild(QWidget* child) override;
     // The open MDI child with this object name, or null.
-    QWidget* openChild(const QString& objectName) const;
+    QWidget* openChild(const QString& objectName) const override;
     // Single-instance windows: brings the open child named `objectName` to the
     // front, or creates one with `create`, names it and shows it.
-    QWidget* showSingle(const QString& objectName, const std::function<QWidget*()>& create);
+    QWidget* showSingle(const QString& objectName, const std::function<QWidget*()>& create) override;
+    QWidget* hostWidget() override { return this; }
 
     // Set by the start-up: runs after the user has confirmed the exit (closes the
     // contract-price recordset, releases gDBPro).

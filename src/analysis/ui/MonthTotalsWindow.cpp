@@ -2,7 +2,7 @@
 
 #include "analysis/CustomerMonthTotals.h"
 #include "analysis/ProductMonthTotals.h"
-#include "analysis/ui/ReportGridFill.h"
+#include "widgets/ReportRows.h"
 #include "data/Clock.h"
 #include "lookup/ui/CodeCombos.h"
 #include "platform/Grid.h"
@@ -128,14 +128,14 @@ void MonthTotalsWindow::view()
     shown_ = filter();
     viewed_ = true;
     const ReportGrid rows = readMonthTotals(report(), shown_).grid();
-    viewFailed_ = !fillReportGrid(grid(), rows, this);
+    viewFailed_ = !hv::fillReportRows(grid(), rows, this);
     viewError_ = rows.error;
 }
 
 void MonthTotalsWindow::print()
 {
     if (viewed_ && viewFailed_) {
-        hv::MessageService::show(readFailedText(viewError_), preview::kPrintInfoTitle, hv::MsgIcon::Critical,
+        hv::MessageService::show(hv::readFailedText(viewError_), preview::kPrintInfoTitle, hv::MsgIcon::Critical,
                                  hv::MsgButtons::Ok, this);
         return;
     }

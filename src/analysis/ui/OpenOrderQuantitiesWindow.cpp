@@ -1,6 +1,6 @@
 #include "analysis/ui/OpenOrderQuantitiesWindow.h"
 
-#include "analysis/ui/CustomerFilter.h"
+#include "lookup/ui/CustomerFilter.h"
 #include "analysis/ui/OrderHistoryHook.h"
 #include "data/Clock.h"
 #include "data/Session.h"
@@ -55,13 +55,13 @@ OpenOrderQuantitiesWindow::OpenOrderQuantitiesWindow(QWidget* parent) : QWidget(
     }
     box_ = new QLineEdit(this);
     box_->setMaxLength(32);
-    customer_ = new CustomerFilter(box_, this, [this] {
+    customer_ = new lookup::CustomerFilter(box_, this, [this] {
         FILL_OPEN_ORDERS();
         focusNextChild();
     });
     auto* pick = new QPushButton(QStringLiteral("..."), this);
     pick->setFixedWidth(28);
-    connect(pick, &QPushButton::clicked, customer_, &CustomerFilter::pick);
+    connect(pick, &QPushButton::clicked, customer_, &lookup::CustomerFilter::pick);
     byOrder_ = new QCheckBox(QStringLiteral("전표건별 확인"), this);
     openOnly_ = new QCheckBox(QStringLiteral("잔량이 [0]이하 제외"), this);
     auto* period = new QHBoxLayout;

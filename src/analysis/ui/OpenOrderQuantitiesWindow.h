@@ -21,9 +21,11 @@ class Grid;
 class GridView;
 }  // namespace hv
 
-namespace analysis {
-
+namespace lookup {
 class CustomerFilter;
+}
+
+namespace analysis {
 
 class OpenOrderQuantitiesWindow : public QWidget {
     Q_OBJECT
@@ -42,7 +44,7 @@ public:
     QCheckBox* Check1() const { return byOrder_; }
     QCheckBox* Check2() const { return openOnly_; }
     QPushButton* Command1(int i) const { return cmd_[i]; }
-    CustomerFilter* customer() const { return customer_; }
+    lookup::CustomerFilter* customer() const { return customer_; }
     hv::GridView* FLEX() const { return flex_; }
     hv::Grid& grid() const;
 
@@ -58,7 +60,7 @@ private:
     QCheckBox* openOnly_ = nullptr;
     QPushButton* cmd_[3] = {};
     hv::GridView* flex_ = nullptr;
-    CustomerFilter* customer_ = nullptr;
+    lookup::CustomerFilter* customer_ = nullptr;
     std::optional<OpenOrderFilter> shown_;
     QString shownCustomer_;
 };

@@ -1,6 +1,6 @@
 #include "analysis/ui/OrderRegisterWindow.h"
 
-#include "analysis/ui/CustomerFilter.h"
+#include "lookup/ui/CustomerFilter.h"
 #include "analysis/ui/OrderHistoryHook.h"
 #include "data/Clock.h"
 #include "data/Session.h"
@@ -54,13 +54,13 @@ OrderRegisterWindow::OrderRegisterWindow(QWidget* parent) : QWidget(parent)
     }
     box_ = new QLineEdit(this);
     box_->setMaxLength(32);
-    customer_ = new CustomerFilter(box_, this, [this] {
+    customer_ = new lookup::CustomerFilter(box_, this, [this] {
         FILL_REGISTER();
         focusNextChild();
     });
     auto* pick = new QPushButton(QStringLiteral("..."), this);
     pick->setFixedWidth(28);
-    connect(pick, &QPushButton::clicked, customer_, &CustomerFilter::pick);
+    connect(pick, &QPushButton::clicked, customer_, &lookup::CustomerFilter::pick);
     top->addWidget(dateLabel);
     top->addWidget(from_);
     top->addWidget(new QLabel(QStringLiteral("-"), this));

@@ -20,9 +20,11 @@ class Grid;
 class GridView;
 }  // namespace hv
 
-namespace analysis {
-
+namespace lookup {
 class CustomerFilter;
+}
+
+namespace analysis {
 
 class OrderRegisterWindow : public QWidget {
     Q_OBJECT
@@ -40,7 +42,7 @@ public:
     QLineEdit* Text1(int i) const { return texts_[i]; }
     QPushButton* Command1(int i) const { return cmd_[i]; }
     QLabel* LBL_MSG() const { return msg_; }
-    CustomerFilter* customer() const { return customer_; }
+    lookup::CustomerFilter* customer() const { return customer_; }
     hv::GridView* FLEX() const { return flex_; }
     hv::Grid& grid() const;
 
@@ -53,7 +55,7 @@ private:
     QLabel* msg_ = nullptr;
     QTimer* timer_ = nullptr;
     hv::GridView* flex_ = nullptr;
-    CustomerFilter* customer_ = nullptr;
+    lookup::CustomerFilter* customer_ = nullptr;
     // The filter and customer text of the rows on screen; none when the grid shows no view.
     std::optional<OrderRegisterFilter> shown_;
     QString shownCustomer_;

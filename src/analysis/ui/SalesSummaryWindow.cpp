@@ -1,6 +1,6 @@
 #include "analysis/ui/SalesSummaryWindow.h"
 
-#include "analysis/ui/ReportGridFill.h"
+#include "widgets/ReportRows.h"
 #include "data/Clock.h"
 #include "data/Session.h"
 #include "lookup/ui/CodeCombos.h"
@@ -180,7 +180,7 @@ void SalesSummaryWindow::viewWith(const SummaryFilter& f)
     shown.viewed = true;
     shown.filter = f;
     shown.error = rows.error;
-    shown.failed = !fillReportGrid(grid(static_cast<int>(tab)), rows, this);
+    shown.failed = !hv::fillReportRows(grid(static_cast<int>(tab)), rows, this);
     timer_->stop();
     if (shown.failed) {
         msg_->clear();
@@ -196,7 +196,7 @@ void SalesSummaryWindow::print()
     const SummaryTab tab = currentTab();
     const Shown& shown = shown_[static_cast<size_t>(tab)];
     if (shown.viewed && shown.failed) {
-        hv::MessageService::show(readFailedText(shown.error), preview::kPrintInfoTitle, hv::MsgIcon::Critical,
+        hv::MessageService::show(hv::readFailedText(shown.error), preview::kPrintInfoTitle, hv::MsgIcon::Critical,
                                  hv::MsgButtons::Ok, this);
         return;
     }

@@ -1,6 +1,6 @@
 #include "analysis/ui/YearTotalsWindow.h"
 
-#include "analysis/ui/ReportGridFill.h"
+#include "widgets/ReportRows.h"
 #include "data/Clock.h"
 #include "data/Session.h"
 #include "lookup/ui/CodeCombos.h"
@@ -214,7 +214,7 @@ void YearTotalsWindow::view()
         rows = productYearTotals(shown.product);
     }
     shown.error = rows.error;
-    shown.failed = !fillReportGrid(grid(page), rows, this);
+    shown.failed = !hv::fillReportRows(grid(page), rows, this);
     // The year column stands out like the total row; "비고" after it does not.
     hv::Grid& g = grid(page);
     const QColor total = colorFromNumber(hv::session().gTotalRowColor);
@@ -227,7 +227,7 @@ void YearTotalsWindow::print()
 {
     const Shown& shown = shown_[static_cast<size_t>(tabs_->currentIndex())];
     if (shown.viewed && shown.failed) {
-        hv::MessageService::show(readFailedText(shown.error), preview::kPrintInfoTitle, hv::MsgIcon::Critical,
+        hv::MessageService::show(hv::readFailedText(shown.error), preview::kPrintInfoTitle, hv::MsgIcon::Critical,
                                  hv::MsgButtons::Ok, this);
         return;
     }

@@ -6,8 +6,9 @@
 #include "platform/ui/MessageService.h"
 #include "receivables/BalanceFigures.h"
 #include "receivables/CreditLimits.h"
-#include "receivables/ui/ReportWindowParts.h"
-#include "receivables/ui/StaffFilterBox.h"
+#include "lookup/ui/StaffFilterBox.h"
+#include "preview/ui/ReportHandOver.h"
+#include "widgets/ReportRows.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ButtonRow.h"
 #include "widgets/FormInit.h"
@@ -37,7 +38,7 @@ CreditLimitsWindow::CreditLimitsWindow(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     auto* root = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    const MonthStaffStrip strip = AddMonthStaffStrip(this, top);
+    const lookup::MonthStaffStrip strip = lookup::addMonthStaffStrip(this, top);
     connect(strip.dateLabel, &QPushButton::clicked, this, &CreditLimitsWindow::setCurrentMonth);
     date_ = strip.date;
     staff_ = strip.staff;
@@ -46,7 +47,7 @@ CreditLimitsWindow::CreditLimitsWindow(QWidget* parent) : QWidget(parent)
     connect(cmd_[0], &QPushButton::clicked, this, &CreditLimitsWindow::LIST_CREDIT_LIMITS);
     connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
     connect(cmd_[2], &QPushButton::clicked, this, &CreditLimitsWindow::PREVIEW_CREDIT_LIMITS);
-    connect(staff_, &StaffFilterBox::finished, this, [this] { cmd_[0]->setFocus(); });
+    connect(staff_, &lookup::StaffFilterBox::finished, this, [this] { cmd_[0]->setFocus(); });
     root->addLayout(top);
 
     flex_ = new hv::GridView(this);
@@ -87,8 +88,8 @@ void CreditLimitsWindow::LIST_CREDIT_LIMITS()
     QString error;
     const bool read = creditLimits(dateText(), staff_->staffCode(), &rows, &error);
     for (const CreditLimitRow& row : rows)
-        AddReportRow(g, creditLimitCells(row));
-    FitColumns(g);
+        hv::addReportRow(g, creditLimitCells(row));
+    hv::fitColumns(g);
     g.setRedraw(true);
     if (!read)
         hv::MessageService::show(ReadFailure(error), this);
@@ -97,7 +98,7 @@ void CreditLimitsWindow::LIST_CREDIT_LIMITS()
 void CreditLimitsWindow::PREVIEW_CREDIT_LIMITS()
 {
     BusyCursor busy;
-    ShowReportPreview(creditPreviewHead(windowTitle(), dateText(), staff_->text()), grid());
+    preview::showReportPreview(creditPreviewHead(windowTitle(), dateText(), staff_->text()), grid());
 }
 
 }  // namespace receivables

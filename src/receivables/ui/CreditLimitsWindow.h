@@ -14,9 +14,11 @@ class Grid;
 class GridView;
 }  // namespace hv
 
-namespace receivables {
-
+namespace lookup {
 class StaffFilterBox;
+}
+
+namespace receivables {
 
 class CreditLimitsWindow : public QWidget {
     Q_OBJECT
@@ -28,7 +30,7 @@ public:
     void setCurrentMonth();        // the label "일자"
 
     QDateEdit* RDATE() const { return date_; }
-    StaffFilterBox* staff() const { return staff_; }
+    lookup::StaffFilterBox* staff() const { return staff_; }
     QPushButton* Command1(int i) const { return cmd_[i]; }
     hv::GridView* FLEX() const { return flex_; }
     hv::Grid& grid() const;
@@ -37,7 +39,7 @@ private:
     QString dateText() const;
 
     QDateEdit* date_ = nullptr;
-    StaffFilterBox* staff_ = nullptr;
+    lookup::StaffFilterBox* staff_ = nullptr;
     QPushButton* cmd_[3] = {};
     hv::GridView* flex_ = nullptr;
 };

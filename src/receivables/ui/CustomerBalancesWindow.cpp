@@ -7,7 +7,9 @@
 #include "preview/ui/ReportViewer.h"
 #include "receivables/BalanceFigures.h"
 #include "receivables/ui/ReceivableOpeners.h"
-#include "receivables/ui/ReportWindowParts.h"
+#include "lookup/ui/StaffFilterBox.h"
+#include "preview/ui/ReportHandOver.h"
+#include "widgets/ReportRows.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ButtonRow.h"
 #include "widgets/FormInit.h"
@@ -137,18 +139,18 @@ void CustomerBalancesWindow::SHOW_BALANCES()
         return;
     }
     for (const CustomerBalance& row : rows_) {
-        AddReportRow(g, balanceCells(row));
+        hv::addReportRow(g, balanceCells(row));
     }
     if (!rows_.empty())
-        AddTotalRow(g, balancesTotalCells(balancesTotal(rows_)));
-    FitColumns(g);
+        hv::addTotalRow(g, balancesTotalCells(balancesTotal(rows_)));
+    hv::fitColumns(g);
     g.setRedraw(true);
 }
 
 void CustomerBalancesWindow::PREVIEW_BALANCES()
 {
     BusyCursor busy;
-    ShowReportPreview(balancesPreviewHead(windowTitle(), dateText()), grid());
+    preview::showReportPreview(balancesPreviewHead(windowTitle(), dateText()), grid());
 }
 
 void CustomerBalancesWindow::PRINT_MONTH_BALANCES()

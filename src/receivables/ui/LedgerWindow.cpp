@@ -1,4 +1,6 @@
-#include "receivables/ui/ReportWindowParts.h"
+#include "lookup/ui/StaffFilterBox.h"
+#include "preview/ui/ReportHandOver.h"
+#include "widgets/ReportRows.h"
 #include "receivables/ui/LedgerWindow.h"
 
 #include "data/Clock.h"
@@ -193,7 +195,7 @@ void LedgerWindow::build()
         if (r.isTotal() && total.isValid())
             g.setRowBackColor(g.rows() - 1, total);
     }
-    FitColumns(g);
+    hv::fitColumns(g);
     built_ = true;
     if (!view.ok) {
         hv::MessageService::show(view.error, QStringLiteral("오류확인"), hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);

@@ -1,4 +1,6 @@
-#include "receivables/ui/ReportWindowParts.h"
+#include "lookup/ui/StaffFilterBox.h"
+#include "preview/ui/ReportHandOver.h"
+#include "widgets/ReportRows.h"
 #include "receivables/ui/PaymentDueWindow.h"
 
 #include "data/Clock.h"
@@ -157,7 +159,7 @@ void PaymentDueWindow::SHOW_DUE_LIST()
         if (total.isValid())
             g.setRowBackColor(g.rows() - 1, total);
     }
-    FitColumns(g);
+    hv::fitColumns(g);
     g.setRedraw(true);
 }
 

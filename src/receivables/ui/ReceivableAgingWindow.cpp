@@ -6,8 +6,9 @@
 #include "platform/ui/MessageService.h"
 #include "receivables/BalanceFigures.h"
 #include "receivables/ui/ReceivableOpeners.h"
-#include "receivables/ui/ReportWindowParts.h"
-#include "receivables/ui/StaffFilterBox.h"
+#include "lookup/ui/StaffFilterBox.h"
+#include "preview/ui/ReportHandOver.h"
+#include "widgets/ReportRows.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ButtonRow.h"
 #include "widgets/FormInit.h"
@@ -42,7 +43,7 @@ ReceivableAgingWindow::ReceivableAgingWindow(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     auto* root = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    const MonthStaffStrip strip = AddMonthStaffStrip(this, top);
+    const lookup::MonthStaffStrip strip = lookup::addMonthStaffStrip(this, top);
     connect(strip.dateLabel, &QPushButton::clicked, this, &ReceivableAgingWindow::setFirstOfMonth);
     date_ = strip.date;
     staff_ = strip.staff;
@@ -51,7 +52,7 @@ ReceivableAgingWindow::ReceivableAgingWindow(QWidget* parent) : QWidget(parent)
     connect(cmd_[0], &QPushButton::clicked, this, &ReceivableAgingWindow::FILL_AGING);
     connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
     connect(cmd_[2], &QPushButton::clicked, this, &ReceivableAgingWindow::PREVIEW_AGING);
-    connect(staff_, &StaffFilterBox::finished, this, [this] { cmd_[0]->setFocus(); });
+    connect(staff_, &lookup::StaffFilterBox::finished, this, [this] { cmd_[0]->setFocus(); });
     root->addLayout(top);
 
     flex_ = new hv::GridView(this);
@@ -101,20 +102,20 @@ void ReceivableAgingWindow::FILL_AGING()
         return;
     }
     for (const AgingRow& row : rows_) {
-        AddReportRow(g, agingCells(row));
+        hv::addReportRow(g, agingCells(row));
         for (int b = 0; b <= row.turnover; ++b)
             g.setCellBackColor(g.rows() - 1, AgingFirstBucket + b, kOpenBucket);
     }
     if (!rows_.empty())
-        AddTotalRow(g, agingTotalCells(rows_));
-    FitColumns(g);
+        hv::addTotalRow(g, agingTotalCells(rows_));
+    hv::fitColumns(g);
     g.setRedraw(true);
 }
 
 void ReceivableAgingWindow::PREVIEW_AGING()
 {
     BusyCursor busy;
-    ShowReportPreview(agingPreviewHead(windowTitle(), dateText(), staff_->text()), grid());
+    preview::showReportPreview(agingPreviewHead(windowTitle(), dateText(), staff_->text()), grid());
 }
 
 void ReceivableAgingWindow::openLedger(int row)

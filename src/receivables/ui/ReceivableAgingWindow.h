@@ -18,9 +18,11 @@ class Grid;
 class GridView;
 }  // namespace hv
 
-namespace receivables {
-
+namespace lookup {
 class StaffFilterBox;
+}
+
+namespace receivables {
 
 class ReceivableAgingWindow : public QWidget {
     Q_OBJECT
@@ -34,7 +36,7 @@ public:
     void openLedger(int row);
 
     QDateEdit* RDATE() const { return date_; }
-    StaffFilterBox* staff() const { return staff_; }
+    lookup::StaffFilterBox* staff() const { return staff_; }
     QPushButton* Command1(int i) const { return cmd_[i]; }
     hv::GridView* FLEX() const { return flex_; }
     hv::Grid& grid() const;
@@ -43,7 +45,7 @@ private:
     QString dateText() const;
 
     QDateEdit* date_ = nullptr;
-    StaffFilterBox* staff_ = nullptr;
+    lookup::StaffFilterBox* staff_ = nullptr;
     QPushButton* cmd_[3] = {};
     hv::GridView* flex_ = nullptr;
     std::vector<AgingRow> rows_;  // the customer rows of the last "보기"

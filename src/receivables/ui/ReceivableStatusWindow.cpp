@@ -1,4 +1,6 @@
-#include "receivables/ui/ReportWindowParts.h"
+#include "lookup/ui/StaffFilterBox.h"
+#include "preview/ui/ReportHandOver.h"
+#include "widgets/ReportRows.h"
 #include "receivables/ui/ReceivableStatusWindow.h"
 
 #include "data/Clock.h"
@@ -162,7 +164,7 @@ void ReceivableStatusWindow::showStatus()
     const QColor total = colorFromNumber(hv::session().gTotalRowColor);
     if (view.hasTotal() && total.isValid())
         g.setRowBackColor(g.rows() - 1, total);
-    FitColumns(g);
+    hv::fitColumns(g);
 }
 
 void ReceivableStatusWindow::openLedger(int row)

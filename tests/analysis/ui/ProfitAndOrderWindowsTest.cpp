@@ -3,7 +3,7 @@
 // pickers as they stand later; a failed read shows its error and leaves no total, no count and
 // nothing to print; the customer filter is the code the look-up returned.
 #include "analysis/ui/OpenOrderQuantitiesWindow.h"
-#include "analysis/ui/CustomerFilter.h"
+#include "lookup/ui/CustomerFilter.h"
 #include "analysis/ui/OrderHistoryHook.h"
 #include "analysis/ui/OrderRegisterWindow.h"
 #include "analysis/ui/SalesProfitWindow.h"
@@ -110,7 +110,7 @@ TEST_F(ProfitAndOrderWindowsTest, EnterInTheCustomerBoxSearchesAndRunsTheView)
     QWidget window;
     auto* box = new QLineEdit(&window);
     int views = 0;
-    CustomerFilter filter(box, &window, [&] { ++views; });
+    lookup::CustomerFilter filter(box, &window, [&] { ++views; });
     box->setText(QStringLiteral("다라유통"));
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(box, &enter);

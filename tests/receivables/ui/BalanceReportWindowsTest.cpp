@@ -6,8 +6,9 @@
 #include "receivables/ui/CustomerBalancesWindow.h"
 #include "receivables/ui/ReceivableAgingWindow.h"
 #include "receivables/ui/ReceivableOpeners.h"
-#include "receivables/ui/ReportWindowParts.h"
-#include "receivables/ui/StaffFilterBox.h"
+#include "lookup/ui/StaffFilterBox.h"
+#include "preview/ui/ReportHandOver.h"
+#include "widgets/ReportRows.h"
 
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
@@ -42,7 +43,7 @@ protected:
         receivableOpeners().combinedLedger = [this](const LedgerHandOver& h) {
             opened.push_back({QStringLiteral("combined"), h.rDATEMM, h.rPEGU, h.rCTCODE});
         };
-        setPreviewShower([this](const QStringList& head, const hv::Grid& grid) {
+        preview::setPreviewShower([this](const QStringList& head, const hv::Grid& grid) {
             previewHead = head;
             previewRows = grid.rows();
         });
@@ -50,7 +51,7 @@ protected:
     void TearDown() override
     {
         receivableOpeners() = {};
-        setPreviewShower({});
+        preview::setPreviewShower({});
     }
 
     std::vector<HandedOver> opened;

@@ -1,15 +1,17 @@
 #pragma once
-// The staff box of the receivable reports: "담당자", a box that holds the chosen member of staff
+// The staff box of the report windows: "담당자", a box that holds the chosen member of staff
 // as "code name" (locked against typing; empty for all staff) and "..." for the staff look-up.
 // In the box F1 does what "..." does and then hands on, Delete empties it, Enter hands on;
 // handing on (`finished`) moves the focus to the window's "보기".
 #include <QString>
 #include <QWidget>
 
+class QBoxLayout;
+class QDateEdit;
 class QLineEdit;
 class QPushButton;
 
-namespace receivables {
+namespace lookup {
 
 class StaffFilterBox : public QWidget {
     Q_OBJECT
@@ -37,4 +39,13 @@ private:
     QPushButton* pick_ = nullptr;
 };
 
-}  // namespace receivables
+// The top strip of the month reports: the label "일자" (a flat button), the month picker and the
+// staff box, then the stretch before the window's buttons.
+struct MonthStaffStrip {
+    QPushButton* dateLabel = nullptr;
+    QDateEdit* date = nullptr;
+    StaffFilterBox* staff = nullptr;
+};
+MonthStaffStrip addMonthStaffStrip(QWidget* window, QBoxLayout* top);
+
+}  // namespace lookup

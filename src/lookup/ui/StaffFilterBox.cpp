@@ -1,15 +1,16 @@
-#include "receivables/ui/StaffFilterBox.h"
+#include "lookup/ui/StaffFilterBox.h"
 
 #include "lookup/ui/StaffPicker.h"
-#include "receivables/CustomerBox.h"
+#include "widgets/ReportPeriod.h"
 
+#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace receivables {
+namespace lookup {
 
 StaffFilterBox::StaffFilterBox(QWidget* parent) : QWidget(parent)
 {
@@ -39,12 +40,13 @@ QString StaffFilterBox::text() const
 
 QString StaffFilterBox::staffCode() const
 {
-    return CodeOfBox(box_->text());
+    // "code name": the code up to the first blank, whatever its length.
+    return box_->text().trimmed().section(QLatin1Char(' '), 0, 0);
 }
 
 void StaffFilterBox::pickStaff()
 {
-    lookup::StaffPicker help(this);
+    StaffPicker help(this);
     help.showModal();
     box_->setText((help.KeyCode + QLatin1Char(' ') + help.KEYNAME).trimmed());
 }
@@ -71,4 +73,18 @@ bool StaffFilterBox::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-}  // namespace receivables
+MonthStaffStrip addMonthStaffStrip(QWidget* window, QBoxLayout* top)
+{
+    MonthStaffStrip s;
+    const hv::PeriodStrip period = hv::addPeriodStrip(top, window, hv::PeriodKind::Month);
+    s.dateLabel = period.dateButton;
+    s.date = period.from;
+    s.date->setObjectName(QStringLiteral("RDATE"));
+    s.staff = new StaffFilterBox(window);
+    top->addSpacing(24);
+    top->addWidget(s.staff);
+    top->addStretch();
+    return s;
+}
+
+}  // namespace lookup

@@ -1,12 +1,15 @@
-#include "analysis/ui/CustomerFilter.h"
+#include "lookup/ui/CustomerFilter.h"
 
 #include "lookup/ui/CustomerPicker.h"
 #include "lookup/ui/TextSearch.h"
 
+#include <QBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
-namespace analysis {
+namespace lookup {
 
 CustomerFilter::CustomerFilter(QLineEdit* box, QWidget* window, std::function<void()> onFound)
     : QObject(window), box_(box), window_(window), onFound_(std::move(onFound))
@@ -40,13 +43,13 @@ void CustomerFilter::takeBox()
 
 void CustomerFilter::pick()
 {
-    lookup::PickCustomerCodeAndName(box_, window_);
+    PickCustomerCodeAndName(box_, window_);
     takeBox();
 }
 
 bool CustomerFilter::search()
 {
-    const bool found = lookup::HELP_CT_SEARCH(box_);
+    const bool found = HELP_CT_SEARCH(box_);
     if (found)
         takeBox();
     else
@@ -72,4 +75,21 @@ void CustomerFilter::set(const QString& code, const QString& name)
     code_ = code;
 }
 
-}  // namespace analysis
+CustomerFilterRow addCustomerFilter(QBoxLayout* row, QWidget* window, std::function<void()> onFound)
+{
+    CustomerFilterRow r;
+    r.label = new QLabel(QStringLiteral("거래처"), window);
+    r.box = new QLineEdit(window);
+    r.box->setMaxLength(32);
+    r.box->setMinimumWidth(220);
+    r.pick = new QPushButton(QStringLiteral("..."), window);
+    r.pick->setFixedWidth(28);
+    r.filter = new CustomerFilter(r.box, window, std::move(onFound));
+    QObject::connect(r.pick, &QPushButton::clicked, r.filter, &CustomerFilter::pick);
+    row->addWidget(r.label);
+    row->addWidget(r.box);
+    row->addWidget(r.pick);
+    return r;
+}
+
+}  // namespace lookup

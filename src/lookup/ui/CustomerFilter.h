@@ -1,5 +1,5 @@
 #pragma once
-// The customer box of an analysis window with the code behind it: the code is the one the
+// The customer box of a report or list window with the code behind it: the code is the one the
 // look-up ("...") or the search (Enter) returned, kept with the window, never cut out of the
 // box's text by a length. Typing in the box forgets the code; a view then searches the text
 // first, as Enter does. Enter in the box searches; a customer found runs what the window gave
@@ -9,10 +9,13 @@
 
 #include <functional>
 
+class QBoxLayout;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
-namespace analysis {
+namespace lookup {
 
 class CustomerFilter : public QObject {
     Q_OBJECT
@@ -42,4 +45,14 @@ private:
     std::function<void()> onFound_;
 };
 
-}  // namespace analysis
+// The customer part of a filter row, added to `row`: the label "거래처", the box (at most 32
+// characters) and "..." that opens the look-up, with the filter that keeps the code.
+struct CustomerFilterRow {
+    QLabel* label = nullptr;
+    QLineEdit* box = nullptr;
+    QPushButton* pick = nullptr;
+    CustomerFilter* filter = nullptr;
+};
+CustomerFilterRow addCustomerFilter(QBoxLayout* row, QWidget* window, std::function<void()> onFound);
+
+}  // namespace lookup

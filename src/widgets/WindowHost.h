@@ -1,0 +1,30 @@
+#pragma once
+// What a subsystem's windows may ask of the main window that opens them, and the table of
+// openers each subsystem's ui hands over: menu item or tool button (by its object name) →
+// what it opens. The app layer joins the tables; an item no table lists stays disabled.
+#include <QString>
+#include <functional>
+#include <map>
+
+class QWidget;
+
+namespace hv {
+
+class WindowHost {
+public:
+    virtual ~WindowHost() = default;
+    // The main window itself, the parent of modal dialogs.
+    virtual QWidget* hostWidget() = 0;
+    // Adds `child` to the MDI area (once) and brings it to the front; returns it.
+    virtual QWidget* showChild(QWidget* child) = 0;
+    // The open child with this object name, or null.
+    virtual QWidget* openChild(const QString& objectName) const = 0;
+    // Brings the open child named `objectName` to the front, or creates one with `create`,
+    // names it and shows it.
+    virtual QWidget* showSingle(const QString& objectName, const std::function<QWidget*()>& create) = 0;
+};
+
+using MenuOpener = std::function<void(WindowHost& host)>;
+using MenuOpeners = std::map<QString, MenuOpener>;
+
+}  // namespace hv
