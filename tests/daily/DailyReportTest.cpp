@@ -94,9 +94,9 @@ TEST_F(DailyReportTest, TotalsAndBalanceLinesMatchHandSums)
         {"330,000", "44,000", "33,000", "341,000", ""},
         // Payables: 80,000 - 60,000.
         {"20,000", "33,000", "12,000", "41,000", ""},
-        // Profit: 10 x 3,000 before the day; 5 x 4,000 + 1 x 2,000 (editing) on the day; less
-        // the month's expenses 3,800.
-        {"30,000", "22,000", "", "52,000", "48,200"},
+        // Profit, as the sales profit report counts it: 10 x 3,000 before the day; 5 x 4,000 on
+        // the day (S4, still being edited, is no sale yet); less the month's expenses 3,800.
+        {"30,000", "20,000", "", "50,000", "46,200"},
     }};
     for (size_t l = 0; l < lines.size(); ++l)
         EXPECT_EQ(s.lines[l], lines[l]) << "line " << l + 1;
@@ -201,7 +201,7 @@ TEST_F(DailyReportTest, TwoSavesInOneSecondReopenEachByItsRow)
     EXPECT_NE(rows[0].rowId, rows[1].rowId);
     EXPECT_EQ(rows[0].cells, (QStringList{"2026-03-10", "2026-03-10 18:05:07", "관리자", "44,000", "33,000", "33,000",
                                           "12,000", "2,800", "1,029,000", "525,000", "8,000", "350,000", "4,000",
-                                          "341,000", "41,000", "52,000"}));
+                                          "341,000", "41,000", "50,000"}));
 
     StoredDailyReport a, b;
     ASSERT_TRUE(loadDailyReport(rows[0].rowId, &a, &error));
@@ -256,7 +256,7 @@ TEST_F(DailyReportTest, PrintCarriesTheSheetUnderItsOwnDate)
     EXPECT_EQ(r.captionOf(head, "laDD4"), QStringLiteral("2,800"));
     EXPECT_EQ(r.captionOf(head, "laLine1_3"), QStringLiteral("1,029,000"));
     EXPECT_EQ(r.captionOf(head, "laLine3_4"), QStringLiteral("OK"));
-    EXPECT_EQ(r.captionOf(head, "laLine8_4"), QStringLiteral("48,200"));
+    EXPECT_EQ(r.captionOf(head, "laLine8_4"), QStringLiteral("46,200"));
     EXPECT_EQ(r.captionOf(foot, "laMEMO1"), QStringLiteral("오'닐"));
     EXPECT_EQ(r.captionOf(foot, "laMEMO2"), QStringLiteral("내일"));
     EXPECT_EQ(r.captionOf(foot, "lblPrintDate"), QStringLiteral("RUN DATE :작성일:2026-03-10 18:05:07"));
