@@ -10,8 +10,11 @@
 #include "data/DataArray.h"
 #include "data/Session.h"
 #include "data/VornDBPro.h"
+#include "platform/RecordingPrinter.h"
 #include "support/CompanyTest.h"
 #include "support/TestSession.h"
+
+#include <QRegularExpression>
 
 using namespace daily;
 
@@ -261,6 +264,68 @@ TEST_F(DailyReportTest, PrintCarriesTheSheetUnderItsOwnDate)
     EXPECT_EQ(r.captionOf(foot, "laMEMO2"), QStringLiteral("내일"));
     EXPECT_EQ(r.captionOf(foot, "lblPrintDate"), QStringLiteral("RUN DATE :작성일:2026-03-10 18:05:07"));
     EXPECT_EQ(r.pageCount(15000), 1);
+}
+
+// The printed page reads as the window does: each marker stands in the cell of its figure, just
+// before it, under the heading of that cell: ① the month's expenses, ② the sales profit after the
+// day, ②-① the operating profit. Cells are told apart by the tables' vertical rules.
+TEST_F(DailyReportTest, PrintedMarkersStandBeforeTheirFiguresInTheirCells)
+{
+    DailyReportPrintInput in;
+    in.date = QStringLiteral("2026-03-10");
+    in.sheet = computed(QDate(2026, 3, 10));
+    preview::ReportPrint p = dailyReportPrint(in);
+    ASSERT_TRUE(p.ready());
+    hv::RecordingPrinter printer;
+    ASSERT_TRUE(p.report.print(printer));
+    struct Text {
+        int x, y;
+        QString text;
+    };
+    std::vector<Text> texts;
+    std::vector<std::array<int, 3>> rules;  // x, top, bottom
+    const QRegularExpression text(QStringLiteral("^TEXT (-?\\d+),(-?\\d+) '(.*)'$"));
+    const QRegularExpression line(QStringLiteral("^LINE (\\d+),(\\d+)-(\\d+),(\\d+) "));
+    for (const QString& l : printer.lines()) {
+        if (const auto m = text.match(l); m.hasMatch())
+            texts.push_back({m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3)});
+        else if (const auto m = line.match(l); m.hasMatch() && m.captured(1) == m.captured(3))
+            rules.push_back({m.captured(1).toInt(), m.captured(2).toInt(), m.captured(4).toInt()});
+    }
+    const auto only = [&](const QString& s) {
+        std::vector<Text> found;
+        std::copy_if(texts.begin(), texts.end(), std::back_inserter(found), [&](const Text& t) { return t.text == s; });
+        EXPECT_EQ(found.size(), 1u) << s.toStdString();
+        return found.empty() ? Text{-1, -1, {}} : found.front();
+    };
+    // The cell of a text: the vertical rules at or left of it, in its table (the heading's).
+    const auto cell = [&](const Text& t, int tableY) {
+        return std::count_if(rules.begin(), rules.end(),
+                             [&](const auto& r) { return r[0] <= t.x && r[1] <= tableY && tableY <= r[2]; });
+    };
+    const struct {
+        const char* marker;
+        const char* figure;
+        const char* heading;
+    } cases[] = {{"①", "3,800", "일반경비"}, {"②", "50,000", "당일현재"}, {"②-①", "46,200", "확인"}};
+    for (const auto& c : cases) {
+        const Text marker = only(QString::fromUtf8(c.marker));
+        const Text heading = only(QString::fromUtf8(c.heading));
+        // The figure: the next text to the marker's right on its row.
+        const Text* figure = nullptr;
+        for (const Text& t : texts)
+            if (t.y == marker.y && t.x > marker.x && (!figure || t.x < figure->x))
+                figure = &t;
+        ASSERT_NE(figure, nullptr) << c.marker;
+        EXPECT_EQ(figure->text, QString::fromUtf8(c.figure)) << c.marker;
+        EXPECT_EQ(cell(marker, heading.y), cell(heading, heading.y)) << c.marker;
+        EXPECT_EQ(cell(*figure, heading.y), cell(heading, heading.y)) << c.marker;
+    }
+    // The note on the operating profit stands below the table, under the figure it explains.
+    const Text note = only(QStringLiteral("(영업이익:②-①)"));
+    const Text heading = only(QStringLiteral("확인"));
+    EXPECT_GT(note.y, only(QStringLiteral("②-①")).y);
+    EXPECT_EQ(cell(note, heading.y), cell(heading, heading.y));
 }
 
 }  // namespace
