@@ -1361,6 +1361,9 @@ std::vector<ReportBand> parseSections(const QString& text)
     return bands;
 }
 
+// Half the least gap between two column headings.
+constexpr int kHeadingMargin = 60;
+
 ReportLayout build(const LayoutTable& s)
 {
     ReportLayout l;
@@ -1416,12 +1419,19 @@ ReportLayout build(const LayoutTable& s)
                 pc.push_back(label(u(sp.name), u(sp.caption), left, ruleTop + 45, right - left, 270, C, 9.75, true));
                 pc.push_back(rule(Ln, left, ruleTop + 345, right - left, 0));
             }
+            // Neighbouring headings never run together (a right-aligned one beside a left-aligned
+            // one would read as one word): a rule stands between them, or each stands in its
+            // column less a margin on either side; one too wide for that prints smaller, as every
+            // text fits its control.
+            const bool ruled = s.flags & (GreyHeadings | VerticalRules);
+            const int margin = ruled ? 0 : kHeadingMargin;
             for (size_t i = 0; i < s.cols.size(); ++i) {
                 const Col& c = s.cols[i];
                 if (*c.heading)
-                    pc.push_back(label(u(c.headingName), u(c.heading), lefts[i], headTop, c.width, 270, c.align, 9.75, true));
+                    pc.push_back(label(u(c.headingName), u(c.heading), lefts[i] + margin, headTop, c.width - 2 * margin,
+                                       270, c.align, 9.75, true));
             }
-            if (s.flags & (GreyHeadings | VerticalRules)) {
+            if (ruled) {
                 for (size_t i = 0; i < s.cols.size(); ++i)
                     pc.push_back(rule(Ln, lefts[i], ruleTop, 0, H - 30 - ruleTop));
                 pc.push_back(rule(Ln, W, ruleTop, 0, H - 30 - ruleTop));
