@@ -96,7 +96,7 @@ void addLine(Row* row, const hv::ReadRows& r, int i)
     const Decimal ordered = Decimal::fromText(r.arr(i, Ordered)), delivered = Decimal::fromText(r.arr(i, Delivered));
     row->ordered += ordered;
     row->delivered += delivered;
-    row->remainder += std::max(ordered - delivered, Decimal());
+    row->remainder += ordered - delivered;
     row->amt += Decimal::fromText(r.arr(i, Amt));
     row->tax += Decimal::fromText(r.arr(i, Tax));
 }

@@ -2,9 +2,9 @@
 // Open order quantities ("REP_PE_12"): what is left to deliver of the sales orders ("12") or to
 // receive of the purchase orders ("22") that are not closed (PE_END "Y"), per product, or per
 // order and product. An order counts when it has its terms row; with a period, when the delivery
-// due date of its terms lies in it. A line's remainder is max(PS_SQTY - PS_EQTY, 0), so an
-// over-delivered line leaves nothing open without taking from the others; a row's figures are the
-// sums over its lines. Optionally rows whose remainder is 0 are left out. The print shows exactly
+// due date of its terms lies in it. A row's figures are the sums over its lines, its remainder
+// that of PS_SQTY - PS_EQTY: an over-delivered line's negative remainder lowers the row's and the
+// total. Optionally rows whose summed remainder is 0 or less are left out. The print shows exactly
 // the rows of the view, and an order's totals are the sums of its printed product rows.
 #include "platform/Decimal.h"
 #include "preview/ReportPrint.h"
@@ -21,7 +21,7 @@ struct OpenOrderFilter {
     bool periodOnly = false;   // only orders whose due date lies in the period
     QString from, to;          // "YYYY-MM-DD", both included
     bool byOrder = false;      // one row per order and product; else per product
-    bool openOnly = false;     // leave out rows with nothing left
+    bool openOnly = false;     // leave out rows whose remainder is 0 or less
 };
 
 // Columns: 0 order id, 1 order date, 2 customer (empty by product), 3 product code, 4 name,

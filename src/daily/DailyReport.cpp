@@ -253,8 +253,9 @@ bool customersBalance(const Dates& d, const QString& base, const QString& side, 
 }
 
 // The sales profit of the month before the day and of the day: quantity times (unit price less
-// the product's purchase price) on the normal sales in any state; a line without a purchase
-// price adds nothing.
+// the product's purchase price) on the confirmed normal sales, as the sales profit report counts
+// them (a voucher still being edited is not yet a sale); a line without a purchase price adds
+// nothing.
 bool salesProfit(const Dates& d, Figures* f, QString* error)
 {
     const QString p = QStringLiteral("((PS.PS_SQTY * PS.PS_UP) - (PS.PS_SQTY * PR.PR_OP0))");
@@ -262,7 +263,7 @@ bool salesProfit(const Dates& d, Figures* f, QString* error)
     if (!read(Sql(QStringLiteral("SELECT COALESCE(SUM(CASE WHEN PE.PE_PDATE < ? THEN %1 END), 0), "
                                  "COALESCE(SUM(CASE WHEN PE.PE_PDATE >= ? THEN %1 END), 0) "
                                  "FROM (PE INNER JOIN PS ON PE.PE_ID = PS.PE_ID) LEFT JOIN PR ON PS.PR_CODE = PR.PR_CODE "
-                                 "WHERE PE.PE_PDATE >= ? AND PE.PE_PDATE < ? AND PE.PE_GU = '13' AND PE.PE_CK >= '0' "
+                                 "WHERE PE.PE_PDATE >= ? AND PE.PE_PDATE < ? AND PE.PE_GU = '13' AND PE.PE_CK > '0' "
                                  "AND PE.PE_JR = 'J'")
                       .arg(p),
                   {d.day, d.day, d.monthStart, d.dayEnd}),

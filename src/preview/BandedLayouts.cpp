@@ -526,7 +526,10 @@ const std::vector<LayoutTable>& layoutTables()
              {"Section2", Lbl, "", "일반경비", 8964, 1230, 1866, 300, C, "", 0, 9.75, true},
              {"Section2", Lbl, "", "월계", 0, 1560, 1500, 300, C},
              {"Section2", Lbl, "", "일계", 0, 1890, 1500, 300, C},
-             {"Section2", Lbl, "laMM%m", "", 1560, 1560, 1746, 300, R, "", 0, 9.75, false, 5, 0, 0, 1866},
+             {"Section2", Lbl, "laMM%m", "", 1560, 1560, 1746, 300, R, "", 0, 9.75, false, 4, 0, 0, 1866},
+             // The month's expenses are ① of the operating profit below: the marker stands before them.
+             {"Section2", Lbl, "", "①", 8984, 1560, 300, 300},
+             {"Section2", Lbl, "laMM4", "", 9284, 1560, 1486, 300, R},
              {"Section2", Lbl, "laDD%m", "", 1560, 1890, 1746, 300, R, "", 0, 9.75, false, 5, 0, 0, 1866},
              // Balances.
              {"Section2", Bx, "", "", 0, 2500, 10830, 2970},
@@ -550,12 +553,15 @@ const std::vector<LayoutTable>& layoutTables()
              {"Section2", Lbl, "laLine%n_0", "", 1560, 2860, 1746, 300, R, "", 0, 9.75, false, 8, 330},
              {"Section2", Lbl, "laLine%n_1", "", 3426, 2860, 1746, 300, R, "", 0, 9.75, false, 8, 330},
              {"Section2", Lbl, "laLine%n_2", "", 5292, 2860, 1746, 300, R, "", 0, 9.75, false, 8, 330},
-             {"Section2", Lbl, "laLine%n_3", "", 7158, 2860, 1746, 300, R, "", 0, 9.75, false, 8, 330},
-             {"Section2", Lbl, "laLine%n_4", "", 9024, 2860, 1746, 300, R, "", 0, 9.75, false, 8, 330},
-             {"Section2", Lbl, "", "①", 1520, 5170, 300, 300},
-             {"Section2", Lbl, "", "②", 3386, 5170, 300, 300},
-             {"Section2", Lbl, "", "②-①", 7118, 5170, 600, 300},
-             {"Section2", Lbl, "", "(영업이익:②-①)", 0, 5550, 4000, 300},
+             {"Section2", Lbl, "laLine%n_3", "", 7158, 2860, 1746, 300, R, "", 0, 9.75, false, 7, 330},
+             {"Section2", Lbl, "laLine%n_4", "", 9024, 2860, 1746, 300, C, "", 0, 9.75, false, 7, 330},
+             // The profit line: ② the sales profit after the day, then ②-① the operating profit
+             // (② less the month's expenses ①), each marker just before its figure.
+             {"Section2", Lbl, "", "②", 7118, 5170, 300, 300},
+             {"Section2", Lbl, "laLine8_3", "", 7418, 5170, 1486, 300, R},
+             {"Section2", Lbl, "", "②-①", 8984, 5170, 600, 300},
+             {"Section2", Lbl, "laLine8_4", "", 9584, 5170, 1186, 300, R},
+             {"Section2", Lbl, "", "(영업이익:②-①)", 8964, 5550, 1806, 300, R, "", 0, 9},
              {"Section5", Bx, "", "", 0, 0, 10830, 6200},
              {"Section5", Ln, "", "", 1500, 0, 0, 6200},
              {"Section5", Ln, "", "", 0, 3100, 10830, 0},
@@ -1355,6 +1361,9 @@ std::vector<ReportBand> parseSections(const QString& text)
     return bands;
 }
 
+// Half the least gap between two column headings.
+constexpr int kHeadingMargin = 60;
+
 ReportLayout build(const LayoutTable& s)
 {
     ReportLayout l;
@@ -1410,12 +1419,19 @@ ReportLayout build(const LayoutTable& s)
                 pc.push_back(label(u(sp.name), u(sp.caption), left, ruleTop + 45, right - left, 270, C, 9.75, true));
                 pc.push_back(rule(Ln, left, ruleTop + 345, right - left, 0));
             }
+            // Neighbouring headings never run together (a right-aligned one beside a left-aligned
+            // one would read as one word): a rule stands between them, or each stands in its
+            // column less a margin on either side; one too wide for that prints smaller, as every
+            // text fits its control.
+            const bool ruled = s.flags & (GreyHeadings | VerticalRules);
+            const int margin = ruled ? 0 : kHeadingMargin;
             for (size_t i = 0; i < s.cols.size(); ++i) {
                 const Col& c = s.cols[i];
                 if (*c.heading)
-                    pc.push_back(label(u(c.headingName), u(c.heading), lefts[i], headTop, c.width, 270, c.align, 9.75, true));
+                    pc.push_back(label(u(c.headingName), u(c.heading), lefts[i] + margin, headTop, c.width - 2 * margin,
+                                       270, c.align, 9.75, true));
             }
-            if (s.flags & (GreyHeadings | VerticalRules)) {
+            if (ruled) {
                 for (size_t i = 0; i < s.cols.size(); ++i)
                     pc.push_back(rule(Ln, lefts[i], ruleTop, 0, H - 30 - ruleTop));
                 pc.push_back(rule(Ln, W, ruleTop, 0, H - 30 - ruleTop));

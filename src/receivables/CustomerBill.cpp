@@ -124,7 +124,7 @@ const QString kTitle = QStringLiteral("청  구  서");
 
 }  // namespace
 
-BillSummary ReadBillSummary(const BillRequest& r, const QDate& today)
+BillSummary ReadBillSummary(const BillRequest& r)
 {
     BillSummary s;
     const QDate start = QDate::fromString(r.from, kDay);
@@ -180,7 +180,9 @@ BillSummary ReadBillSummary(const BillRequest& r, const QDate& today)
                    {QStringLiteral("기간이후입금액"), after, sum(ReceiptsAfter)},
                    {QStringLiteral("기간이후매입액"), after, sum(PurchasesAfter)},
                    {QStringLiteral("기간이후지급액"), after, sum(PaymentsAfter)},
-                   {QStringLiteral("현  재  잔  액"), today.toString(kDay) + kBlanks13, balanceText(s.closing)}};
+                   // The balance is taken at the end date, and the line says so: dated today it
+                   // would read as today's balance, which the lines after the period show it is not.
+                   {QStringLiteral("현  재  잔  액"), r.to + kBlanks13, balanceText(s.closing)}};
     }
     const bool periodOnly = hv::session().gBillPeriodOnly == 1;
     if (!periodOnly || r.carryForward)
@@ -284,12 +286,12 @@ preview::ReportPrint BillPrintA(const BillRequest& r, const BillSummary& summary
     return p;
 }
 
-preview::ReportPrint BillPrintB(const BillRequest& r, const QDate& today, const QString& caption)
+preview::ReportPrint BillPrintB(const BillRequest& r, const QString& caption)
 {
     preview::ReportPrint p = preview::StartReportPrint(QStringLiteral("DR_REP_PE_22_02"), kTitle, caption);
     if (!p.missingLayout.isEmpty())
         return p;
-    const BillSummary s = ReadBillSummary(r, today);
+    const BillSummary s = ReadBillSummary(r);
     if (!s.ok) {
         p.error = s.error;
         return p;

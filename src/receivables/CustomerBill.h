@@ -49,8 +49,8 @@ struct BillSummary {
     QString claimed;                     // the amount claimed as shown
 };
 
-// The summary of a request; `today` dates the last line (whose balance is at the end date).
-BillSummary ReadBillSummary(const BillRequest& r, const QDate& today);
+// The summary of a request; its last line is the balance at the end date, dated with it.
+BillSummary ReadBillSummary(const BillRequest& r);
 
 struct BillLine {
     QString date, name, spec, unit;
@@ -72,6 +72,6 @@ BillParty LOAD_BILL_PARTY(const QString& customerCode, bool* ok = nullptr, QStri
 preview::ReportPrint BillPrintA(const BillRequest& r, const BillSummary& summary, const QString& caption);
 // Layout B "DR_REP_PE_22_02": the period total and, with "이월포함", the balance brought forward in
 // its footer; it claims the period's sales, or with "이월포함" the balance at the end date.
-preview::ReportPrint BillPrintB(const BillRequest& r, const QDate& today, const QString& caption);
+preview::ReportPrint BillPrintB(const BillRequest& r, const QString& caption);
 
 }  // namespace receivables

@@ -26,7 +26,7 @@ protected:
              "('E', '2026-03-10')",
              "INSERT INTO mPS (PE_ID, PS_NO, PR_CODE, PR_NAME, PR_STD, PR_UNT, PS_SQTY, PS_EQTY, PS_AMT, PS_TAX) VALUES "
              "('A', 1, 'P1', '냉장고', '500L', 'EA', 10, 4, 10000, 1000), "
-             // Over-delivered: nothing open, and nothing taken from the other lines.
+             // Over-delivered: a negative remainder, which lowers its product's and the total.
              "('A', 2, 'P2', '밥솥', '', 'EA', 5, 7, 500, 50), "
              "('B', 1, 'P1', '냉장고', '500L', 'EA', 99, 0, 1, 0), "
              "('C', 1, 'P1', '냉장고', '500L', 'EA', 3, 0, 3000, 300), "
@@ -73,8 +73,9 @@ TEST_F(OpenOrderQuantitiesTest, Options)
         int rows;
         const char* remainder;
     } cases[] = {
-        {false, false, false, "", 2, "9.5"}, {false, true, false, "", 2, "9.5"}, {true, false, false, "", 4, "9.5"},
-        {true, true, false, "", 3, "9.5"},   {false, false, true, "", 2, "6"},    {true, false, false, "C22", 2, "3.5"},
+        // By product the rice cooker's 0.5 open and 2 over-delivered make -1.5, left out with openOnly.
+        {false, false, false, "", 2, "7.5"}, {false, true, false, "", 1, "9"},   {true, false, false, "", 4, "7.5"},
+        {true, true, false, "", 3, "9.5"},   {false, false, true, "", 2, "4"},   {true, false, false, "C22", 2, "3.5"},
         {true, false, false, "C2", 0, "0"},
     };
     for (const auto& c : cases) {
@@ -108,7 +109,7 @@ TEST_F(OpenOrderQuantitiesTest, PeriodTakesTheDueDatesOfItsDaysWhole)
     for (const QStringList& row : r.rows)
         orders << row[0];
     EXPECT_EQ(orders, QStringList({"A", "A", "F"}));
-    EXPECT_EQ(r.remainder.toText(), QStringLiteral("26"));
+    EXPECT_EQ(r.remainder.toText(), QStringLiteral("24"));
 }
 
 TEST_F(OpenOrderQuantitiesTest, RowsFollowTheGridOrderWhereTheDatabaseSortsOtherwise)
@@ -124,8 +125,8 @@ TEST_F(OpenOrderQuantitiesTest, RowsFollowTheGridOrderWhereTheDatabaseSortsOther
         QStringList rows;
         for (const QStringList& row : r.rows)
             rows << row[0] + ' ' + row[3] + ' ' + row[8];
-        EXPECT_EQ(rows, byOrder ? QStringList({"A P1 6", "A P2 0", "A P9 2", "A P8 5", "C P1 3", "C P2 0.5"})
-                                : QStringList({" P1 9", " P2 0.5", " P9 2", " P8 5"}))
+        EXPECT_EQ(rows, byOrder ? QStringList({"A P1 6", "A P2 -2", "A P9 2", "A P8 5", "C P1 3", "C P2 0.5"})
+                                : QStringList({" P1 9", " P2 -1.5", " P9 2", " P8 5"}))
             << rows.join(" | ").toStdString();
     }
 }

@@ -10,8 +10,11 @@
 #include "data/DataArray.h"
 #include "data/Session.h"
 #include "data/VornDBPro.h"
+#include "platform/RecordingPrinter.h"
 #include "support/CompanyTest.h"
 #include "support/TestSession.h"
+
+#include <QRegularExpression>
 
 using namespace daily;
 
@@ -94,9 +97,9 @@ TEST_F(DailyReportTest, TotalsAndBalanceLinesMatchHandSums)
         {"330,000", "44,000", "33,000", "341,000", ""},
         // Payables: 80,000 - 60,000.
         {"20,000", "33,000", "12,000", "41,000", ""},
-        // Profit: 10 x 3,000 before the day; 5 x 4,000 + 1 x 2,000 (editing) on the day; less
-        // the month's expenses 3,800.
-        {"30,000", "22,000", "", "52,000", "48,200"},
+        // Profit, as the sales profit report counts it: 10 x 3,000 before the day; 5 x 4,000 on
+        // the day (S4, still being edited, is no sale yet); less the month's expenses 3,800.
+        {"30,000", "20,000", "", "50,000", "46,200"},
     }};
     for (size_t l = 0; l < lines.size(); ++l)
         EXPECT_EQ(s.lines[l], lines[l]) << "line " << l + 1;
@@ -201,7 +204,7 @@ TEST_F(DailyReportTest, TwoSavesInOneSecondReopenEachByItsRow)
     EXPECT_NE(rows[0].rowId, rows[1].rowId);
     EXPECT_EQ(rows[0].cells, (QStringList{"2026-03-10", "2026-03-10 18:05:07", "관리자", "44,000", "33,000", "33,000",
                                           "12,000", "2,800", "1,029,000", "525,000", "8,000", "350,000", "4,000",
-                                          "341,000", "41,000", "52,000"}));
+                                          "341,000", "41,000", "50,000"}));
 
     StoredDailyReport a, b;
     ASSERT_TRUE(loadDailyReport(rows[0].rowId, &a, &error));
@@ -256,11 +259,73 @@ TEST_F(DailyReportTest, PrintCarriesTheSheetUnderItsOwnDate)
     EXPECT_EQ(r.captionOf(head, "laDD4"), QStringLiteral("2,800"));
     EXPECT_EQ(r.captionOf(head, "laLine1_3"), QStringLiteral("1,029,000"));
     EXPECT_EQ(r.captionOf(head, "laLine3_4"), QStringLiteral("OK"));
-    EXPECT_EQ(r.captionOf(head, "laLine8_4"), QStringLiteral("48,200"));
+    EXPECT_EQ(r.captionOf(head, "laLine8_4"), QStringLiteral("46,200"));
     EXPECT_EQ(r.captionOf(foot, "laMEMO1"), QStringLiteral("오'닐"));
     EXPECT_EQ(r.captionOf(foot, "laMEMO2"), QStringLiteral("내일"));
     EXPECT_EQ(r.captionOf(foot, "lblPrintDate"), QStringLiteral("RUN DATE :작성일:2026-03-10 18:05:07"));
     EXPECT_EQ(r.pageCount(15000), 1);
+}
+
+// The printed page reads as the window does: each marker stands in the cell of its figure, just
+// before it, under the heading of that cell: ① the month's expenses, ② the sales profit after the
+// day, ②-① the operating profit. Cells are told apart by the tables' vertical rules.
+TEST_F(DailyReportTest, PrintedMarkersStandBeforeTheirFiguresInTheirCells)
+{
+    DailyReportPrintInput in;
+    in.date = QStringLiteral("2026-03-10");
+    in.sheet = computed(QDate(2026, 3, 10));
+    preview::ReportPrint p = dailyReportPrint(in);
+    ASSERT_TRUE(p.ready());
+    hv::RecordingPrinter printer;
+    ASSERT_TRUE(p.report.print(printer));
+    struct Text {
+        int x, y;
+        QString text;
+    };
+    std::vector<Text> texts;
+    std::vector<std::array<int, 3>> rules;  // x, top, bottom
+    const QRegularExpression text(QStringLiteral("^TEXT (-?\\d+),(-?\\d+) '(.*)'$"));
+    const QRegularExpression line(QStringLiteral("^LINE (\\d+),(\\d+)-(\\d+),(\\d+) "));
+    for (const QString& l : printer.lines()) {
+        if (const auto m = text.match(l); m.hasMatch())
+            texts.push_back({m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3)});
+        else if (const auto m = line.match(l); m.hasMatch() && m.captured(1) == m.captured(3))
+            rules.push_back({m.captured(1).toInt(), m.captured(2).toInt(), m.captured(4).toInt()});
+    }
+    const auto only = [&](const QString& s) {
+        std::vector<Text> found;
+        std::copy_if(texts.begin(), texts.end(), std::back_inserter(found), [&](const Text& t) { return t.text == s; });
+        EXPECT_EQ(found.size(), 1u) << s.toStdString();
+        return found.empty() ? Text{-1, -1, {}} : found.front();
+    };
+    // The cell of a text: the vertical rules at or left of it, in its table (the heading's).
+    const auto cell = [&](const Text& t, int tableY) {
+        return std::count_if(rules.begin(), rules.end(),
+                             [&](const auto& r) { return r[0] <= t.x && r[1] <= tableY && tableY <= r[2]; });
+    };
+    const struct {
+        const char* marker;
+        const char* figure;
+        const char* heading;
+    } cases[] = {{"①", "3,800", "일반경비"}, {"②", "50,000", "당일현재"}, {"②-①", "46,200", "확인"}};
+    for (const auto& c : cases) {
+        const Text marker = only(QString::fromUtf8(c.marker));
+        const Text heading = only(QString::fromUtf8(c.heading));
+        // The figure: the next text to the marker's right on its row.
+        const Text* figure = nullptr;
+        for (const Text& t : texts)
+            if (t.y == marker.y && t.x > marker.x && (!figure || t.x < figure->x))
+                figure = &t;
+        ASSERT_NE(figure, nullptr) << c.marker;
+        EXPECT_EQ(figure->text, QString::fromUtf8(c.figure)) << c.marker;
+        EXPECT_EQ(cell(marker, heading.y), cell(heading, heading.y)) << c.marker;
+        EXPECT_EQ(cell(*figure, heading.y), cell(heading, heading.y)) << c.marker;
+    }
+    // The note on the operating profit stands below the table, under the figure it explains.
+    const Text note = only(QStringLiteral("(영업이익:②-①)"));
+    const Text heading = only(QStringLiteral("확인"));
+    EXPECT_GT(note.y, only(QStringLiteral("②-①")).y);
+    EXPECT_EQ(cell(note, heading.y), cell(heading, heading.y));
 }
 
 }  // namespace

@@ -3,9 +3,13 @@
 #include "support/ReferenceFile.h"
 #include "support/QStringPrint.h"
 #include "preview/BandedLayouts.h"
+#include "platform/CodePage.h"
 #include "platform/RecordingPrinter.h"
 
+#include <QRegularExpression>
 #include <QSet>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -176,4 +180,45 @@ TEST(BandedLayoutsCatalogueTest, SummaryHeadingsAndYearlyFilterLineStandWhereThe
     EXPECT_EQ(FindReportLayout(QStringLiteral("DR_REP_PE_03_03"))->groupLevels(), 0);
     BandedReport byProduct(*FindReportLayout(QStringLiteral("DR_REP_PE_YEAR_02")));
     EXPECT_TRUE(byProduct.setCaption(QStringLiteral("Section2"), QStringLiteral("lblCT"), QStringLiteral("품목분류 : 전체")));
+}
+
+// Headings of neighbouring columns keep a gap where a right-aligned heading meets a left-aligned
+// one, which used to print as one word ("금액비고").
+TEST(BandedLayoutsCatalogueTest, NeighbouringHeadingsKeepAGap)
+{
+    const struct {
+        const char* layout;
+        const char* left;
+        const char* right;
+    } cases[] = {{"DR_REP_PE_21_01", "금액", "비고"},
+                 {"DR_FRM_IV_01", "부족재고", "하치장"},
+                 {"DR_FRM_IV_02", "부족재고", "주발주처"}};
+    const QRegularExpression font(QStringLiteral("^FONT \\S+ ([\\d.]+)"));
+    const QRegularExpression text(QStringLiteral("^TEXT (\\d+),(\\d+) '(.*)'$"));
+    for (const auto& c : cases) {
+        BandedReport r(*FindReportLayout(QString::fromUtf8(c.layout)));
+        r.setRecords({ReportRecord{}});
+        RecordingPrinter p;
+        ASSERT_TRUE(r.print(p));
+        // Each heading's left and right edge, as the recording printer measures texts.
+        int edges[2][3] = {};  // [left, right heading][x, end, y]
+        double size = 0;
+        for (const QString& l : p.lines()) {
+            if (const auto m = font.match(l); m.hasMatch())
+                size = m.captured(1).toDouble();
+            const auto m = text.match(l);
+            for (int h = 0; h < 2 && m.hasMatch(); ++h) {
+                if (m.captured(3) != QString::fromUtf8(h ? c.right : c.left) || edges[h][1])
+                    continue;
+                const int x = m.captured(1).toInt();
+                edges[h][0] = x;
+                edges[h][1] = x + static_cast<int>(std::lround(CodePage::byteLength(m.captured(3)) * size * 10));
+                edges[h][2] = m.captured(2).toInt();
+            }
+        }
+        ASSERT_TRUE(edges[0][1] && edges[1][1]) << c.layout;
+        EXPECT_EQ(edges[0][2], edges[1][2]) << c.layout;
+        // At least a blank's width of the headings' size between them.
+        EXPECT_GE(edges[1][0] - edges[0][1], 100) << c.layout;
+    }
 }

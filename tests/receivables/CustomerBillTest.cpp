@@ -98,13 +98,11 @@ protected:
         }
         return out;
     }
-
-    const QDate today{2026, 4, 15};
 };
 
 TEST_F(CustomerBillTest, SummaryLinesAddUpToTheBalanceAtTheEndDate)
 {
-    const BillSummary s = ReadBillSummary(march(), today);
+    const BillSummary s = ReadBillSummary(march());
     ASSERT_TRUE(s.ok) << s.error.toStdString();
     ASSERT_TRUE(s.found);
     // Sales 22,000 - 2,000 discount + 3,300 - 2,200 return; receipts 15,000 + 1,000.
@@ -121,7 +119,7 @@ TEST_F(CustomerBillTest, SummaryLinesAddUpToTheBalanceAtTheEndDate)
                          "기간이후입금액|2026-03-31 이후        |2,000",
                          "기간이후매입액|2026-03-31 이후        |0",
                          "기간이후지급액|2026-03-31 이후        |0",
-                         "현  재  잔  액|2026-04-15             |63,800",
+                         "현  재  잔  액|2026-03-31             |63,800",
                      }));
     // Brought forward + sales - receipts - purchases + payments is the balance at the end date,
     // and after the period the same holds up to any later date.
@@ -153,7 +151,7 @@ TEST_F(CustomerBillTest, AmountClaimedBySettingAndCarryForward)
         session->gBillPeriodOnly = c.periodOnly;
         BillRequest r = march(c.carry);
         r.customerCode = QString::fromLatin1(c.customer);
-        const BillSummary s = ReadBillSummary(r, today);
+        const BillSummary s = ReadBillSummary(r);
         ASSERT_TRUE(s.ok);
         EXPECT_EQ(s.claimed, QString::fromUtf8(c.claimed)) << c.periodOnly << c.carry << c.customer;
         EXPECT_EQ(s.found, r.customerCode == QLatin1String("C001"));
@@ -164,7 +162,7 @@ TEST_F(CustomerBillTest, StartAfterEndLeavesThePeriodEmptyButCountsWhatFollows)
 {
     BillRequest r = march();
     r.from = QStringLiteral("2026-04-01");
-    const BillSummary s = ReadBillSummary(r, today);
+    const BillSummary s = ReadBillSummary(r);
     ASSERT_TRUE(s.ok);
     EXPECT_TRUE(s.sums[SalesIn].isZero());
     EXPECT_TRUE(s.sums[ReceiptsIn].isZero());
@@ -174,12 +172,12 @@ TEST_F(CustomerBillTest, StartAfterEndLeavesThePeriodEmptyButCountsWhatFollows)
     ASSERT_TRUE(ReadBillLines(r, &lines));
     EXPECT_TRUE(lines.empty());
     EXPECT_TRUE(BillPrintA(r, s, QString()).empty);
-    EXPECT_TRUE(BillPrintB(r, today, QString()).empty);
+    EXPECT_TRUE(BillPrintB(r, QString()).empty);
 }
 
 TEST_F(CustomerBillTest, LayoutAPrintsTheLinesAndTheSummary)
 {
-    const BillSummary s = ReadBillSummary(march(), today);
+    const BillSummary s = ReadBillSummary(march());
     const preview::ReportPrint a = BillPrintA(march(), s, QStringLiteral("거래처별 청구서"));
     ASSERT_TRUE(a.ready()) << a.error.toStdString();
     EXPECT_EQ(a.report.name(), "DR_REP_PE_22");
@@ -204,7 +202,7 @@ TEST_F(CustomerBillTest, LayoutAPrintsTheLinesAndTheSummary)
 
 TEST_F(CustomerBillTest, LayoutBClaimsThePeriodOrTheBalanceWithWhatWasBroughtForward)
 {
-    const preview::ReportPrint plain = BillPrintB(march(), today, QString());
+    const preview::ReportPrint plain = BillPrintB(march(), QString());
     ASSERT_TRUE(plain.ready()) << plain.error.toStdString();
     EXPECT_EQ(plain.report.name(), "DR_REP_PE_22_02");
     EXPECT_EQ(fields(plain).last(), "2026-03-10|볼펜|0.5mm|-2 EA|-1,000|-2,000|-200|-2,200");
@@ -212,7 +210,7 @@ TEST_F(CustomerBillTest, LayoutBClaimsThePeriodOrTheBalanceWithWhatWasBroughtFor
     EXPECT_EQ(plain.report.captionOf("Section5", "lblTOT"), "21,100");
     EXPECT_EQ(plain.report.captionOf("Section5", "lblIWAMT"), "");
 
-    const preview::ReportPrint carried = BillPrintB(march(true), today, QString());
+    const preview::ReportPrint carried = BillPrintB(march(true), QString());
     ASSERT_TRUE(carried.ready());
     EXPECT_EQ(carried.report.captionOf("Section4", "lblAMT"), "63,800");
     EXPECT_EQ(carried.report.captionOf("Section5", "lblTOT"), "21,100");
@@ -241,7 +239,7 @@ TEST_F(CustomerBillTest, SummedLinesAndMemos)
     for (const auto& c : cases) {
         session->gStmtSumLines = QString::fromLatin1(c.sum);
         session->gBillSpecAsMemo = c.memo;
-        const preview::ReportPrint a = BillPrintA(march(), ReadBillSummary(march(), today), QString());
+        const preview::ReportPrint a = BillPrintA(march(), ReadBillSummary(march()), QString());
         ASSERT_TRUE(a.ready());
         EXPECT_EQ(fields(a), c.lines) << c.sum << c.memo;
         EXPECT_EQ(a.report.captionOf("Section2", "Label39"), QString::fromUtf8(c.column)) << c.sum << c.memo;
@@ -249,24 +247,24 @@ TEST_F(CustomerBillTest, SummedLinesAndMemos)
     // Layout B leaves a detail line's quantity unformatted.
     session->gStmtSumLines = QStringLiteral("0");
     session->gBillSpecAsMemo = 0;
-    EXPECT_EQ(fields(BillPrintB(march(), today, QString())).value(1), "2026-03-05|볼펜|0.5mm|10 EA|1,000|10,000|1,000|11,000");
+    EXPECT_EQ(fields(BillPrintB(march(), QString())).value(1), "2026-03-05|볼펜|0.5mm|10 EA|1,000|10,000|1,000|11,000");
 }
 
 TEST_F(CustomerBillTest, AFailedReadIsSaidInsteadOfPrinting)
 {
     exec("ALTER TABLE PS RENAME TO PS_GONE");
-    const BillSummary s = ReadBillSummary(march(), today);
+    const BillSummary s = ReadBillSummary(march());
     ASSERT_TRUE(s.ok);  // the summary reads no voucher lines
     const preview::ReportPrint a = BillPrintA(march(), s, QString());
     EXPECT_FALSE(a.ready());
     EXPECT_FALSE(a.error.isEmpty());
     EXPECT_EQ(a.notice().icon, hv::MsgIcon::Critical);
     exec("ALTER TABLE AC RENAME TO AC_GONE");
-    const BillSummary failed = ReadBillSummary(march(), today);
+    const BillSummary failed = ReadBillSummary(march());
     EXPECT_FALSE(failed.ok);
     EXPECT_FALSE(failed.error.isEmpty());
     EXPECT_TRUE(failed.lines.empty());
-    EXPECT_FALSE(BillPrintB(march(), today, QString()).ready());
+    EXPECT_FALSE(BillPrintB(march(), QString()).ready());
 }
 
 }  // namespace

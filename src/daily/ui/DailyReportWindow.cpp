@@ -90,6 +90,11 @@ void DailyReportWindow::build()
     top->addWidget(cmd_[1]);
     top->addWidget(cmd_[2]);
 
+    // Why "저장" and "인쇄" are greyed: they wait for the sheet of the date shown.
+    note_ = new QLabel;
+    note_->setObjectName(QStringLiteral("LBL_MSG"));
+    note_->setStyleSheet(QStringLiteral("color: #C00000"));
+
     auto* totals = new QGridLayout;
     for (int c = 0; c < 6; ++c)
         totals->addWidget(headLabel(QString::fromUtf8(kTotalHeads[c])), 0, c);
@@ -139,6 +144,7 @@ void DailyReportWindow::build()
 
     auto* root = new QVBoxLayout(this);
     root->addLayout(top);
+    root->addWidget(note_);
     root->addLayout(totals);
     root->addLayout(lines);
     root->addLayout(memos, 1);
@@ -158,13 +164,24 @@ void DailyReportWindow::setComputed(bool computed)
     cmd_[0]->setEnabled(!stored && computed);
     cmd_[1]->setEnabled(computed);
     cmd_[3]->setEnabled(!stored);
+    if (stored || computed)
+        note_->clear();
+    else
+        note_->setText(QStringLiteral("[보기]로 이 일자를 계산한 뒤에 저장하거나 인쇄할 수 있습니다."));
 }
 
 void DailyReportWindow::dateChanged()
 {
-    // The figures shown belong to the date they were computed for: a new date needs "보기".
-    if (storedRowId_ == 0 && computed_)
-        setComputed(false);
+    // The figures shown belong to the date they were computed for: beside a new date they would
+    // read as that date's, so they go, and the new date needs "보기".
+    if (storedRowId_ != 0 || !computed_)
+        return;
+    sheet_.clear();
+    sheetDate_.clear();
+    stamp_->clear();
+    showSheet();
+    setComputed(false);
+    note_->setText(QStringLiteral("일자가 바뀌어 계산한 내용을 지웠습니다. ") + note_->text());
 }
 
 void DailyReportWindow::compute()

@@ -2,7 +2,7 @@
 // REP_DAY_01 "보고서표지": the daily report sheet. A fresh sheet ("보기" computes it for the
 // picked date; the lines' confirmation marks are toggled by a double-click; "저장" stores it and
 // "인쇄" prints it, both under the date it was computed for and only once it has been computed:
-// changing the date asks for "보기" again). A stored sheet (opened with its row id) shows the
+// changing the date clears the figures and asks for "보기" again, saying so). A stored sheet (opened with its row id) shows the
 // sheet as it was saved and can be printed only.
 #include "daily/DailyReportSheet.h"
 
@@ -39,6 +39,8 @@ public:
     QLabel* lineCell(int line, int cell) const { return lineLabels_[static_cast<size_t>(line)][static_cast<size_t>(cell)]; }
     QLabel* monthCell(int i) const { return monthLabels_[static_cast<size_t>(i)]; }
     QLabel* dayCell(int i) const { return dayLabels_[static_cast<size_t>(i)]; }
+    // Why saving and printing wait; empty while they can run.
+    QLabel* note() const { return note_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,6 +58,7 @@ private:
     bool computed_ = false;
     QDateEdit* date_ = nullptr;
     QLabel* stamp_ = nullptr;
+    QLabel* note_ = nullptr;
     std::array<QPlainTextEdit*, 2> memo_{};
     std::array<QPushButton*, 4> cmd_{};
     std::array<QLabel*, DailyReportSheet::kTotals> monthLabels_{};

@@ -40,6 +40,7 @@ DueCreditSalesDialog::DueCreditSalesDialog(const QString& day, QWidget* parent) 
     using A = hv::GridAlign;
     SetGridColumns(grid(), {{"거래처", 3075, A::Left}, {"담당자", 1425, A::Center}, {"결제금액", 3150, A::Right}});
     grid().setColFormat(2, QStringLiteral("#,###"));
+    flex_->setMinimumWidth(flex_->widthForColumns());
     root->addWidget(flex_, 1);
 
     auto* bottom = new QHBoxLayout;
@@ -50,6 +51,8 @@ DueCreditSalesDialog::DueCreditSalesDialog(const QString& day, QWidget* parent) 
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     bottom->addWidget(close);
     root->addLayout(bottom);
+    // Sized before it is centred, so that it opens as wide as its columns.
+    adjustSize();
     FORM_INIT(this, 3);
     fill();
 }

@@ -118,6 +118,16 @@ int GridView::twipsToPixels(int twips)
     return px(twips);
 }
 
+int GridView::widthForColumns() const
+{
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    if (const Grid* g = grid())
+        for (int c = 0; c < g->cols(); ++c)
+            if (!g->colHidden(c))
+                width += twipsToPixels(g->colWidth(c));
+    return width;
+}
+
 // Everything the grid holds besides its texts, after each rebuild of the model.
 void GridView::applyGrid()
 {

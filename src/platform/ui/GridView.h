@@ -32,6 +32,9 @@ public:
 
     // A grid measure in pixels: hv::px of platform/Twips.h.
     static int twipsToPixels(int twips);
+    // The width that shows every shown column of the grid whole: the columns, the frame and the
+    // room of a vertical scroll bar. A window sized to it never hides a column behind scrolling.
+    int widthForColumns() const;
 
     QModelIndex indexAt(const QPoint& pos) const override;
 

@@ -123,7 +123,7 @@ void CustomerBillDialog::SHOW_BILL(int mode)
         return;
     BusyCursor busy;
     const BillRequest r = request();
-    const BillSummary s = ReadBillSummary(r, hv::clock::today());
+    const BillSummary s = ReadBillSummary(r);
     hv::Grid& g = grid();
     g.clearData();
     if (!s.ok) {
@@ -142,7 +142,7 @@ void CustomerBillDialog::PRINT_BILL_B()
     if (box_->text().trimmed().isEmpty())
         return;
     BusyCursor busy;
-    preview::ReportViewer::showPrint(BillPrintB(request(), hv::clock::today(), kCaption), this, true);
+    preview::ReportViewer::showPrint(BillPrintB(request(), kCaption), this, true);
 }
 
 void CustomerBillDialog::showParty()

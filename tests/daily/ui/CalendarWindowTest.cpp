@@ -5,7 +5,9 @@
 #include "daily/DailyBook.h"
 #include "data/Clock.h"
 #include "platform/Grid.h"
+#include "platform/ui/GridView.h"
 
+#include <QScrollBar>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -93,6 +95,17 @@ TEST_F(CalendarWindowTest, TheDueListCountsItsRowsAndEndsWithTheTotal)
     ASSERT_EQ(d.grid().rows(), 4);
     EXPECT_EQ(d.grid().text(3, 0), QStringLiteral("[합계]"));
     EXPECT_EQ(d.grid().text(3, 2), QStringLiteral("2090"));
+
+    // The dialog opens as wide as its columns: every column whole, the amount without scrolling.
+    d.show();
+    const auto* view = d.findChild<hv::GridView*>();
+    ASSERT_NE(view, nullptr);
+    int columns = 0;
+    for (int c = 0; c < d.grid().cols(); ++c)
+        columns += view->columnWidth(c);
+    EXPECT_EQ(columns, hv::GridView::twipsToPixels(7650));
+    EXPECT_GE(view->viewport()->width(), columns);
+    EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
 
     daily::DueCreditSalesDialog none(QStringLiteral("2024-02-28"));
     EXPECT_EQ(none.status(), QStringLiteral("0 개의 자료를 찾았습니다."));

@@ -44,16 +44,26 @@ TEST_F(DailyReportWindowTest, SaveAndPrintWaitForTheComputationOfTheDate)
     EXPECT_FALSE(w.Command1(0)->isEnabled());
     EXPECT_FALSE(w.Command1(1)->isEnabled());
     EXPECT_TRUE(w.Command1(3)->isEnabled());
+    EXPECT_EQ(w.note()->text(), QStringLiteral("[보기]로 이 일자를 계산한 뒤에 저장하거나 인쇄할 수 있습니다."));
     w.compute();
     EXPECT_EQ(w.dayCell(0)->text(), QStringLiteral("2,500"));
     EXPECT_EQ(w.monthCell(0)->text(), QStringLiteral("1,502,500"));
     EXPECT_EQ(w.LaDate()->text(), QStringLiteral("2026-03-10 18:00:00"));
     EXPECT_TRUE(w.Command1(0)->isEnabled());
     EXPECT_TRUE(w.Command1(1)->isEnabled());
-    // A new date: the figures shown are the old date's, so neither save nor print.
+    EXPECT_TRUE(w.note()->text().isEmpty());
+    // A new date: the old date's figures go rather than stand beside it, neither save nor print
+    // runs, and the window says why.
+    w.toggleMark(0, 4);
     w.RDATE()->setDate(QDate(2026, 3, 11));
     EXPECT_FALSE(w.Command1(0)->isEnabled());
     EXPECT_FALSE(w.Command1(1)->isEnabled());
+    EXPECT_TRUE(w.dayCell(0)->text().isEmpty());
+    EXPECT_TRUE(w.monthCell(0)->text().isEmpty());
+    EXPECT_TRUE(w.lineCell(0, 4)->text().isEmpty());
+    EXPECT_TRUE(w.LaDate()->text().isEmpty());
+    EXPECT_EQ(w.note()->text(),
+              QStringLiteral("일자가 바뀌어 계산한 내용을 지웠습니다. [보기]로 이 일자를 계산한 뒤에 저장하거나 인쇄할 수 있습니다."));
     w.save();
     EXPECT_EQ(company.scalar("SELECT COUNT(*) FROM DREPORT"), QStringLiteral("0"));
     w.RDATE()->setDate(QDate(2026, 3, 10));
