@@ -1056,4 +1056,9 @@ QString SpreadsheetReader::errorText() const { return d->error; }
 
 SpreadsheetReader::Failure SpreadsheetReader::failure() const { return d->failure; }
 
+bool SpreadsheetReader::refusedForContent() const
+{
+    return d->failure == Failure::Damaged || d->failure == Failure::TooLarge;
+}
+
 }  // namespace hv

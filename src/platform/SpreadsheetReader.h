@@ -44,6 +44,8 @@ public:
     QString numberFormat(int row, int col) const;
     QString errorText() const;
     Failure failure() const;
+    // Refused for what the workbook holds (Damaged, TooLarge): errorText() then says why.
+    bool refusedForContent() const;
 
     SpreadsheetReader();
     ~SpreadsheetReader();

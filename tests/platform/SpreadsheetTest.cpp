@@ -1,5 +1,6 @@
 #include "platform/SpreadsheetReader.h"
 #include "platform/SpreadsheetWriter.h"
+#include "support/CraftedXlsx.h"
 #include "support/XlsBuilder.h"
 
 #include <QByteArray>
@@ -9,126 +10,15 @@
 #include <QtEndian>
 
 #include <gtest/gtest.h>
-#include <minizip/zip.h>
 #include <xlsxwriter.h>
 
-#include <zlib.h>
-
 #include <cstring>
-#include <fstream>
-#include <functional>
-#include <string>
 #include <vector>
 
 using hv::SpreadsheetReader;
 using hv::SpreadsheetWriter;
 
 namespace {
-
-// A workbook written part by part, as other programs write them: {path in the archive, XML}.
-bool writeXlsx(const QString& file, const std::vector<std::pair<const char*, QByteArray>>& parts)
-{
-    zipFile zip = zipOpen64(QFile::encodeName(file).constData(), APPEND_STATUS_CREATE);
-    if (!zip)
-        return false;
-    bool ok = true;
-    for (const auto& [name, xml] : parts) {
-        ok = ok && zipOpenNewFileInZip64(zip, name, nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                         Z_DEFAULT_COMPRESSION, 0) == ZIP_OK;
-        ok = ok && zipWriteInFileInZip(zip, xml.constData(), static_cast<unsigned>(xml.size())) == ZIP_OK;
-        ok = ok && zipCloseFileInZip(zip) == ZIP_OK;
-    }
-    return zipClose(zip, nullptr) == ZIP_OK && ok;
-}
-
-// A part stored already deflated, with the sizes its header states (a workbook may lie about them).
-struct RawPart {
-    const char* name;
-    QByteArray deflated;
-    qint64 statedSize;
-    uLong crc;
-};
-
-// `head`, `repeat` copies of `chunk` and `tail`, deflated: the chunk is compressed once and its
-// blocks repeated, so a part of hundreds of megabytes costs the test a few hundred kilobytes.
-RawPart repeatedPart(const char* name, const QByteArray& head, const QByteArray& chunk, int repeat, const QByteArray& tail)
-{
-    z_stream z{};
-    deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    const auto deflated = [&z](const QByteArray& in, int flush) {
-        QByteArray out(static_cast<qsizetype>(deflateBound(&z, static_cast<uLong>(in.size())) + 64), '\0');
-        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
-        z.avail_in = static_cast<uInt>(in.size());
-        z.next_out = reinterpret_cast<Bytef*>(out.data());
-        z.avail_out = static_cast<uInt>(out.size());
-        deflate(&z, flush);
-        out.truncate(out.size() - z.avail_out);
-        return out;
-    };
-    RawPart part{name, deflated(head, Z_FULL_FLUSH), 0, 0};
-    const QByteArray block = deflated(chunk, Z_FULL_FLUSH);  // refers to nothing before it
-    for (int i = 0; i < repeat; ++i)
-        part.deflated += block;
-    part.deflated += deflated(tail, Z_FINISH);
-    deflateEnd(&z);
-    const auto crcOf = [](const QByteArray& b) { return crc32(0, reinterpret_cast<const Bytef*>(b.constData()), static_cast<uInt>(b.size())); };
-    part.crc = crcOf(head);
-    const uLong chunkCrc = crcOf(chunk);
-    for (int i = 0; i < repeat; ++i)
-        part.crc = crc32_combine(part.crc, chunkCrc, chunk.size());
-    part.crc = crc32_combine(part.crc, crcOf(tail), tail.size());
-    part.statedSize = head.size() + qint64(chunk.size()) * repeat + tail.size();
-    return part;
-}
-
-bool writeRawParts(const QString& file, const std::vector<std::pair<const char*, QByteArray>>& parts,
-                   const std::vector<RawPart>& raw)
-{
-    zipFile zip = zipOpen64(QFile::encodeName(file).constData(), APPEND_STATUS_CREATE);
-    bool ok = zip != nullptr;
-    for (const auto& [name, xml] : parts) {
-        ok = ok && zipOpenNewFileInZip64(zip, name, nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                         Z_DEFAULT_COMPRESSION, 0) == ZIP_OK;
-        ok = ok && zipWriteInFileInZip(zip, xml.constData(), static_cast<unsigned>(xml.size())) == ZIP_OK;
-        ok = ok && zipCloseFileInZip(zip) == ZIP_OK;
-    }
-    for (const RawPart& p : raw) {
-        ok = ok && zipOpenNewFileInZip2_64(zip, p.name, nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                           Z_BEST_COMPRESSION, 1, 0) == ZIP_OK;
-        ok = ok && zipWriteInFileInZip(zip, p.deflated.constData(), static_cast<unsigned>(p.deflated.size())) == ZIP_OK;
-        ok = ok && zipCloseFileInZipRaw64(zip, static_cast<ZPOS64_T>(p.statedSize), p.crc) == ZIP_OK;
-    }
-    return zip && zipClose(zip, nullptr) == ZIP_OK && ok;
-}
-
-// The most memory the process held while `run` ran, over what it held before (in MB); -1 where
-// the system does not tell.
-long peakGrowthMb(const std::function<void()>& run)
-{
-    const auto status = [](const char* key) {
-        std::ifstream in("/proc/self/status");
-        std::string line;
-        while (std::getline(in, line)) {
-            if (line.rfind(key, 0) == 0)
-                return std::stol(line.substr(std::strlen(key)));
-        }
-        return -1L;
-    };
-    std::ofstream reset("/proc/self/clear_refs");
-    reset << "5" << std::flush;  // the peak starts again from what is held now
-    if (!reset)
-        return -1;
-    const long before = status("VmRSS:");
-    run();
-    const long peak = status("VmHWM:");
-    return before < 0 || peak < 0 ? -1 : (peak - before) / 1024;
-}
-
-const QByteArray kOneSheetBook =
-    "<workbook><sheets><sheet name=\"Sheet4\" r:id=\"rId1\"/></sheets></workbook>";
-const QByteArray kOneSheetRels =
-    "<Relationships><Relationship Id=\"rId1\" Type=\"x/worksheet\" Target=\"s.xml\"/>"
-    "<Relationship Id=\"rId2\" Type=\"x/sharedStrings\" Target=\"sst.xml\"/></Relationships>";
 
 class SpreadsheetTest : public ::testing::Test {
 protected:
@@ -238,7 +128,7 @@ TEST_F(SpreadsheetTest, XlsxCellsOfOtherWritersReadAsStored)
         "<x:row r=\"6\"><x:c r=\"A6\" s=\"1\"/></x:row>"
         "</x:sheetData></x:worksheet>";
     const QString file = path(QStringLiteral("other.xlsx"));
-    ASSERT_TRUE(writeXlsx(file, {{"xl/workbook.xml", workbook},
+    ASSERT_TRUE(writeXlsxParts(file, {{"xl/workbook.xml", workbook},
                                  {"xl/_rels/workbook.xml.rels", rels},
                                  {"xl/styles.xml", styles},
                                  {"xl/sharedStrings.xml", shared},
@@ -315,7 +205,7 @@ TEST_F(SpreadsheetTest, XlsxDamagedSheetIsRefused)
                                    QByteArray("<worksheet><sheetData><row><c r=\"A1><v>1</v></c>")}) {
         const QString file = path(QStringLiteral("damaged.xlsx"));
         QFile::remove(file);
-        ASSERT_TRUE(writeXlsx(file, {{"xl/workbook.xml", workbook}, {"xl/_rels/workbook.xml.rels", rels}, {"xl/s.xml", sheet}}));
+        ASSERT_TRUE(writeXlsxParts(file, {{"xl/workbook.xml", workbook}, {"xl/_rels/workbook.xml.rels", rels}, {"xl/s.xml", sheet}}));
         SpreadsheetReader reader;
         EXPECT_FALSE(reader.open(file)) << sheet.constData();
         EXPECT_FALSE(reader.errorText().isEmpty());
@@ -360,7 +250,7 @@ TEST_F(SpreadsheetTest, XlsxPartExpandingPastTheLimitsIsRefusedWithoutHoldingIt)
         parts.emplace_back(c.inSheet ? "xl/sst.xml" : "xl/s.xml", c.inSheet ? QByteArray("<sst><si><t>a</t></si></sst>") : plainSheet);
         const QString file = path(QStringLiteral("bomb.xlsx"));
         QFile::remove(file);
-        ASSERT_TRUE(writeRawParts(file, parts, {bomb}));
+        ASSERT_TRUE(writeXlsxParts(file, parts, {bomb}));
 
         SpreadsheetReader reader;
         bool opened = true;
@@ -369,8 +259,9 @@ TEST_F(SpreadsheetTest, XlsxPartExpandingPastTheLimitsIsRefusedWithoutHoldingIt)
         EXPECT_EQ(reader.failure(), c.failure);
         EXPECT_TRUE(reader.errorText().startsWith(QString::fromUtf8(c.text) + file)) << reader.errorText().toStdString();
         EXPECT_TRUE(reader.errorText().contains(QString::fromUtf8(bomb.name))) << reader.errorText().toStdString();
-        if (growth >= 0)
+        if (growth >= 0) {
             EXPECT_LT(growth, 64) << "MB held while refusing";
+        }
     }
 }
 
@@ -402,7 +293,7 @@ TEST_F(SpreadsheetTest, XlsxSheetWithMoreRowsThanTheLimitIsRefused)
         SCOPED_TRACE(c.what);
         const QString file = path(QStringLiteral("rows.xlsx"));
         QFile::remove(file);
-        ASSERT_TRUE(writeXlsx(file, {{"xl/workbook.xml", kOneSheetBook}, {"xl/_rels/workbook.xml.rels", kOneSheetRels},
+        ASSERT_TRUE(writeXlsxParts(file, {{"xl/workbook.xml", kOneSheetBook}, {"xl/_rels/workbook.xml.rels", kOneSheetRels},
                                      {"xl/s.xml", c.sheet}}));
         ASSERT_LT(QFileInfo(file).size(), 1 << 20);
         SpreadsheetReader reader;
@@ -441,7 +332,7 @@ TEST_F(SpreadsheetTest, XlsxMissingOrBrokenSharedStringsAreDamage)
             {"xl/workbook.xml", kOneSheetBook}, {"xl/_rels/workbook.xml.rels", kOneSheetRels}, {"xl/s.xml", sheet}};
         if (!c.sst.isEmpty())
             parts.emplace_back("xl/sst.xml", c.sst);
-        ASSERT_TRUE(writeXlsx(file, parts));
+        ASSERT_TRUE(writeXlsxParts(file, parts));
         SpreadsheetReader reader;
         EXPECT_FALSE(reader.open(file));
         EXPECT_EQ(reader.failure(), SpreadsheetReader::Failure::Damaged);
@@ -462,7 +353,7 @@ TEST_F(SpreadsheetTest, XlsxCellPastTheLongestTextIsRefusedNamingIt)
     const QByteArray sheet = "<worksheet><sheetData><row r=\"2\"><c r=\"B2\" t=\"inlineStr\"><is><t>" + text +
                              "</t></is></c></row></sheetData></worksheet>";
     const QString file = path(QStringLiteral("long.xlsx"));
-    ASSERT_TRUE(writeXlsx(file, {{"xl/workbook.xml", kOneSheetBook}, {"xl/_rels/workbook.xml.rels", kOneSheetRels},
+    ASSERT_TRUE(writeXlsxParts(file, {{"xl/workbook.xml", kOneSheetBook}, {"xl/_rels/workbook.xml.rels", kOneSheetRels},
                                  {"xl/s.xml", sheet}}));
     SpreadsheetReader reader;
     EXPECT_FALSE(reader.open(file));
