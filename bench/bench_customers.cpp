@@ -8,8 +8,11 @@
 //                          company (the baseline)
 //   Customers_ReadOnly     the workbook's reading alone
 //   Customers_InsertOnly   the check and the insert of the rows already read
+//   Customers_PeakMemory_Upload10k  the most memory reading, checking and inserting the 10,000
+//                          customers holds (counters peak_mb, growth_mb)
 // The upload should reach at least 0.3 of the raw rate.
 #include "BenchMain.h"
+#include "PeakMemory.h"
 #include "RawReplay.h"
 
 #include "data/Session.h"
@@ -186,8 +189,33 @@ void Customers_InsertOnly(benchmark::State& state)
     }
 }
 
+void Customers_PeakMemory_Upload10k(benchmark::State& state)
+{
+    hv::session().gCTCodeLen = 5;
+    hv::session().gCTCodeMode = QStringLiteral("수동");
+    hv::session().gWorkLevel = QStringLiteral("0");
+    PeakMemory peak;
+    int run = 0;
+    for (auto _ : state) {
+        openFresh(state, 900 + run++);
+        bool done = false;
+        peak = MeasurePeak([&] {
+            const masters::upload::ReadResult read = masters::upload::ReadWorkbook(fixture().workbook);
+            done = masters::upload::Upload(read.rows, read.sheetRows).outcome == masters::upload::UploadResult::Outcome::Done;
+        });
+        closeDb(state);
+        if (!done) {
+            state.SkipWithError("upload failed");
+            break;
+        }
+    }
+    state.counters["peak_mb"] = peak.peakMb;
+    state.counters["growth_mb"] = peak.growthMb;
+}
+
 }  // namespace
 
+BENCHMARK(Customers_PeakMemory_Upload10k)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 BENCHMARK(Customers_Upload10k)->Unit(benchmark::kMillisecond);
 BENCHMARK(Customers_RawInsert10k)->Unit(benchmark::kMillisecond);
 BENCHMARK(Customers_ReadOnly)->Unit(benchmark::kMillisecond);

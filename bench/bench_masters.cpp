@@ -5,7 +5,12 @@
 //   Masters_RawInsert10k        the same 17 columns inserted by one statement prepared once, in
 //       one transaction, through the sqlite3 C API on a connection with the engine's pragmas,
 //       nothing checked: the floor the upload is measured against (at least 0.3 of its speed)
+//   Masters_PeakMemory/...      the most memory the upload holds (counters peak_mb, growth_mb):
+//       the 10,000-row workbook read, checked and written; a workbook whose one cell expands to
+//       400 MB from a few hundred kilobytes, and a sheet of 1,048,576 rows stating no range, both
+//       refused by the read
 #include "BenchMain.h"
+#include "PeakMemory.h"
 #include "RawReplay.h"
 
 #include "data/Session.h"
@@ -13,9 +18,13 @@
 #include "data/VornDBPro.h"
 #include "masters/ProductUpload.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <minizip/zip.h>
 #include <sqlite3.h>
+
+#include <functional>
 
 namespace {
 
@@ -143,8 +152,126 @@ void Masters_RawInsert10k(benchmark::State& state)
     }
 }
 
+// A workbook of one sheet "Sheet4" under the template's titles whose sheet part `rows` writes in
+// pieces after them, deflated as they come at `level`, with no stated range: a workbook as
+// another program, or one made to do harm, may write it.
+QString craftedWorkbook(const QString& name, int level, const std::function<void(const std::function<void(const QByteArray&)>&)>& rows)
+{
+    const QString file = fixture().dir.filePath(name);
+    if (QFile::exists(file))
+        return file;
+    zipFile zip = zipOpen64(QFile::encodeName(file).constData(), APPEND_STATUS_CREATE);
+    const auto part = [zip, level](const char* path, const std::function<void(const std::function<void(const QByteArray&)>&)>& write) {
+        zipOpenNewFileInZip64(zip, path, nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, level, 0);
+        write([zip](const QByteArray& piece) { zipWriteInFileInZip(zip, piece.constData(), static_cast<unsigned>(piece.size())); });
+        zipCloseFileInZip(zip);
+    };
+    part("xl/workbook.xml", [](const auto& put) { put("<workbook><sheets><sheet name=\"Sheet4\" r:id=\"rId1\"/></sheets></workbook>"); });
+    part("xl/_rels/workbook.xml.rels", [](const auto& put) {
+        put("<Relationships><Relationship Id=\"rId1\" Type=\"x/worksheet\" Target=\"s.xml\"/></Relationships>");
+    });
+    part("xl/s.xml", [&rows](const auto& put) {
+        QByteArray titles = "<worksheet><sheetData><row r=\"1\">";
+        const QStringList& names = masters::UploadTitles(masters::UploadKind::Products);
+        for (int c = 0; c < names.size(); ++c)
+            titles += "<c r=\"" + QByteArray(1, static_cast<char>('A' + c)) + "1\" t=\"inlineStr\"><is><t>" +
+                      names[c].toHtmlEscaped().toUtf8() + "</t></is></c>";
+        put(titles + "</row>");
+        rows(put);
+        put("</sheetData></worksheet>");
+    });
+    zipClose(zip, nullptr);
+    return file;
+}
+
+// One product whose name is 400 MB of one letter: a few hundred kilobytes at the best compression.
+QString bombWorkbook()
+{
+    return craftedWorkbook(QStringLiteral("bomb.xlsx"), Z_BEST_COMPRESSION, [](const auto& put) {
+        put("<row r=\"2\"><c r=\"B2\" t=\"inlineStr\"><is><t>");
+        const QByteArray megabyte(1 << 20, 'A');
+        for (int i = 0; i < 400; ++i)
+            put(megabyte);
+        put("</t></is></c></row>");
+    });
+}
+
+// 1,048,575 products under the titles, the most rows a sheet has.
+QString millionRowWorkbook()
+{
+    return craftedWorkbook(QStringLiteral("million.xlsx"), Z_DEFAULT_COMPRESSION, [](const auto& put) {
+        QByteArray piece;
+        for (int r = 2; r <= 1048576; ++r) {
+            const QByteArray n = QByteArray::number(r);
+            piece += "<row r=\"" + n + "\"><c r=\"B" + n + "\" t=\"inlineStr\"><is><t>품목 " + n + "</t></is></c></row>";
+            if (piece.size() > (1 << 20)) {
+                put(piece);
+                piece.clear();
+            }
+        }
+        put(piece);
+    });
+}
+
+void recordPeak(benchmark::State& state, const PeakMemory& peak)
+{
+    state.counters["peak_mb"] = peak.peakMb;
+    state.counters["growth_mb"] = peak.growthMb;
+}
+
+void Masters_PeakMemory_Upload10k(benchmark::State& state)
+{
+    PeakMemory peak;
+    for (auto _ : state) {
+        state.PauseTiming();
+        openEmpty();
+        state.ResumeTiming();
+        bool ok = false;
+        peak = MeasurePeak([&] {
+            const masters::UploadRead read = masters::ReadUploadSheet(masters::UploadKind::Products, fixture().workbook);
+            ok = read.ok && masters::UploadRows(masters::UploadKind::Products, read.rows, read.sheetRows).ok;
+        });
+        if (!ok) {
+            state.SkipWithError("upload failed");
+            break;
+        }
+    }
+    hv::session().gDBPro.reset();
+    recordPeak(state, peak);
+}
+
+// A read that the workbook's size must refuse, its peak recorded.
+void refusedRead(benchmark::State& state, const QString& file)
+{
+    PeakMemory peak;
+    for (auto _ : state) {
+        bool refused = false;
+        peak = MeasurePeak([&] {
+            refused = !masters::ReadUploadSheet(masters::UploadKind::Products, file).ok;
+        });
+        if (!refused) {
+            state.SkipWithError("read, not refused");
+            break;
+        }
+    }
+    recordPeak(state, peak);
+}
+
+void Masters_PeakMemory_RefusedBomb(benchmark::State& state)
+{
+    refusedRead(state, bombWorkbook());
+}
+
+void Masters_PeakMemory_RefusedMillionRows(benchmark::State& state)
+{
+    refusedRead(state, millionRowWorkbook());
+}
+
 }  // namespace
 
+BENCHMARK(Masters_PeakMemory_Upload10k)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+BENCHMARK(Masters_PeakMemory_RefusedBomb)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+BENCHMARK(Masters_PeakMemory_RefusedMillionRows)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 BENCHMARK(Masters_ReadUpload10k)->Unit(benchmark::kMillisecond);
 BENCHMARK(Masters_UploadProducts10k)->Unit(benchmark::kMillisecond);
 BENCHMARK(Masters_RawInsert10k)->Unit(benchmark::kMillisecond);

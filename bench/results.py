@@ -66,6 +66,18 @@ STARTUP_PAIRS = [
 
 # Pages written per call (the counter "pages" of a benchmark), by benchmark name.
 pages = {}
+# The most memory a step held (the counters "peak_mb" and "growth_mb"), by benchmark name.
+memory = {}
+
+# The uploads' memory: (figure, benchmark, most MB the step may add to what the process held).
+MEMORY_ROWS = [
+    ("Customer upload of 10,000 rows from .xlsx (read, check, write)", "Customers_PeakMemory_Upload10k", 256),
+    ("Product upload of 10,000 rows from .xlsx (read, check, write)", "Masters_PeakMemory_Upload10k", 256),
+    ("A workbook whose one cell expands to 400 MB from a few hundred kilobytes, refused by the read",
+     "Masters_PeakMemory_RefusedBomb", 64),
+    ("A sheet of 1,048,576 rows stating no range, refused by the read at row 100,001", "Masters_PeakMemory_RefusedMillionRows",
+     128),
+]
 
 # Posting beside its lean reference (bench/lean_posting.c): the same 42 rows of a 20-line voucher
 # in four plain tables with three indexes, the least one file on this disk allows.
@@ -81,6 +93,7 @@ FIFO_GOAL = 0.3
 def load(src):
     times, errors = {}, {}
     pages.clear()
+    memory.clear()
     for f in sorted(glob.glob(os.path.join(src, "*.json"))):
         with open(f) as fh:
             data = json.load(fh)
@@ -95,10 +108,14 @@ def load(src):
                     times[name] = b["real_time"] * unit
                     if "pages" in b:
                         pages[name] = b["pages"]
+                    if "peak_mb" in b:
+                        memory[name] = (b["peak_mb"], b["growth_mb"])
             elif name not in times:
                 times[name] = b["real_time"] * unit  # a run without repetitions
                 if "pages" in b:
                     pages[name] = b["pages"]
+                if "peak_mb" in b:
+                    memory[name] = (b["peak_mb"], b["growth_mb"])
     return times, errors
 
 
@@ -278,6 +295,30 @@ def main():
         "for 100 rows (the preview keeps the drawing steps of the shown page only, so its memory does not grow "
         "with the page count; the copied cells are the rest).",
     ]
+    lines += [
+        "",
+        "### Memory of the uploads",
+        "",
+        "The resident memory of the benchmark process at its highest during the step (the kernel's high-water mark, "
+        "reset as the step begins), and the same over what the process held when it began (the benchmark's own "
+        "rows and workbooks included in the first figure, not in the second).",
+        "",
+        "| Figure | Peak resident memory | Over the memory at the start | Goal | Met |",
+        "|---|---|---|---|---|",
+    ]
+    for figure, name, most in MEMORY_ROWS:
+        peak, growth = memory.get(name, (None, None))
+        if name in errors:
+            met = f"NO (error: {errors[name]})"
+        elif peak is None or peak < 0:
+            met = f"NO (no figure {name})"
+        else:
+            met = "yes" if growth <= most else "NO"
+        if met != "yes":
+            missed.append(figure)
+        shown = "-" if peak is None or peak < 0 else f"{peak:.0f} MB"
+        grown = "-" if growth is None or growth < 0 else f"{growth:.0f} MB"
+        lines.append(f"| {figure} | {shown} | {grown} | <= {most} MB over the start | {met} |")
     # The first-in-first-out valuation beside a plain read of what it reads; stock on hand recorded.
     lines += [
         "",

@@ -166,6 +166,20 @@ std::optional<hv::Notice> RegNoDuplicateNotice(const QString& formatted)
     return hv::Notice{text, QStringLiteral("중복사업자 확인"), hv::MsgIcon::Information};
 }
 
+int BoxLength(Col column)
+{
+    switch (column) {
+    case CT_CODE: return qMax(hv::session().gCTCodeLen, 1);
+    case CT_NO: return 13;
+    case CT_ZIP:
+    case CT_DMZIP: return 7;
+    case CT_MSG: return 128;
+    case CT_LINK:
+    case CT_HCT: return 10;
+    default: return 32767;  // a line box's own limit
+    }
+}
+
 QString CreditLimitValue(const QString& text)
 {
     return hv::readDecimal(text).toString();

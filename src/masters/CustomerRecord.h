@@ -29,6 +29,10 @@ using Record = std::array<QString, ColCount>;
 
 // The column names in record order.
 const QStringList& ColumnNames();
+// The most characters the customer window's box of a column takes (the code: gCTCodeLen); a
+// column whose box has no length of its own takes what a line box takes. An upload marks a
+// longer cell.
+int BoxLength(Col column);
 // The record of a stored customer; nullopt when there is none or the read failed (`ok` false).
 std::optional<Record> Load(const QString& code, bool* ok = nullptr);
 // The customer the quick dialog opens on: by code, or without a code the one whose telephone,

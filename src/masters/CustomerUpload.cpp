@@ -113,7 +113,21 @@ public:
     // with the rows before it) and fills in the row's defaults and stored forms.
     void operator()(Row& row, int i, std::vector<Mark>& marks)
     {
-        const auto mark = [&](int col, const QString& reason) { marks.push_back({i, col, reason}); };
+        // A cell longer than the window's box takes is marked for that alone.
+        const size_t first = marks.size();
+        for (int c = Code + 1; c < kColumns; ++c) {
+            const int most = BoxLength(static_cast<Col>(c));
+            if (row[static_cast<size_t>(c)].size() > most)
+                marks.push_back({i, c, QStringLiteral("%1자를 넘습니다").arg(most)});
+        }
+        const size_t longOnes = marks.size();
+        const auto mark = [&](int col, const QString& reason) {
+            for (size_t m = first; m < longOnes; ++m) {
+                if (marks[m].col == col)
+                    return;
+            }
+            marks.push_back({i, col, reason});
+        };
         if (manual_) {
             const QString& code = row[Code];
             if (code.isEmpty() || code.size() != hv::session().gCTCodeLen || !isDigits(code))
@@ -205,12 +219,15 @@ ReadResult ReadWorkbook(const QString& path)
 {
     ReadResult out;
     hv::SpreadsheetReader reader;
+    // A damaged workbook, or one past the reader's limits, is refused in the reader's words.
     if (!reader.open(path)) {
-        out.notice = error(QStringLiteral("엑셀파일을 읽을 수 없습니다.\r") + path);
+        out.notice = error(reader.refusedForContent() ? reader.errorText()
+                                                      : QStringLiteral("엑셀파일을 읽을 수 없습니다.\r") + path);
         return out;
     }
     if (!reader.selectSheet(kSheetName)) {
-        out.notice = error(QStringLiteral("엑셀파일에 [%1] 시트가 없습니다.").arg(kSheetName));
+        out.notice = error(reader.refusedForContent() ? reader.errorText()
+                                                      : QStringLiteral("엑셀파일에 [%1] 시트가 없습니다.").arg(kSheetName));
         return out;
     }
     // The title row must be the template's from the left: a sheet made from an older or shortened

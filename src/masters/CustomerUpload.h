@@ -41,10 +41,12 @@ struct ReadResult {
 // than the template when its titles match from the left: the columns it lacks are read empty, the
 // credit limit, price type, grade and status "0". Refused (with a Korean notice, nothing read): a
 // file that is no workbook, no sheet "Sheet4", or a title row that is not the template's from the
-// left (a skipped, renamed or extra column).
+// left (a skipped, renamed or extra column); a workbook that is damaged (a broken part, shared
+// strings it lacks) or past the reader's limits, with the reader's reason.
 ReadResult ReadWorkbook(const QString& path);
 
-// A failing cell: its data row (from 0), its column and why.
+// A failing cell: its data row (from 0), its column and why. A cell longer than the customer
+// window's box of its column takes is marked for its length alone.
 struct Mark {
     int row = 0;
     int col = 0;

@@ -80,6 +80,26 @@ bool IsPrNumberColumn(int column)
         || column == kPrMarjin;
 }
 
+int PrBoxLength(int column)
+{
+    switch (column) {
+    case kPrCode: return qMax(1, hv::session().gPRCodeLen);
+    case kPrName:
+    case kPrStd:
+    case kPrCtcode: return 48;
+    case kPrPtno:
+    case kPrBcode: return 32;
+    case kPrUnt: return 5;
+    case kPrMin:
+    case kPrOp0:
+    case kPrOp1:
+    case kPrOp2:
+    case kPrMarjin:
+    case kPrLink: return 13;
+    default: return 32767;  // a line box's own limit
+    }
+}
+
 QString PrLowestCode()
 {
     return QStringLiteral("1") + QString(qMax(0, hv::session().gPRCodeLen - 1), QLatin1Char('0'));

@@ -33,6 +33,11 @@ const QStringList& PrColumnNames();
 // True for the columns written as numbers (PR_MIN, the prices, PR_UPRQTY, PR_MARJIN).
 bool IsPrNumberColumn(int column);
 
+// The most characters the product window's box of a column takes (the code: gPRCodeLen; the
+// unit: the five characters it is stored with); a column without a box of its own takes what a
+// line box takes. An upload marks a longer cell.
+int PrBoxLength(int column);
+
 // "1" and gPRCodeLen - 1 zeros.
 QString PrLowestCode();
 bool PrAutomaticCodes();  // gPRCodeMode is "자동"

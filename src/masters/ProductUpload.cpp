@@ -10,6 +10,7 @@
 #include "platform/SpreadsheetWriter.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -57,10 +58,14 @@ QString withSubjectMark(const QString& word)
     return word + (closed ? QStringLiteral("이") : QStringLiteral("가"));
 }
 
-// A date cell as "yyyy-MM-dd": with or without hyphens; "" when it names no day.
+// A date cell as "yyyy-MM-dd": with or without hyphens, and of a date and time its date ("2024-03-05
+// 18:00:00" as a date-time cell reads, "2024-03-05T18:00" as a stored one); "" when it names no day.
 QString normalDate(const QString& cell)
 {
-    QString digits = cell;
+    static const QRegularExpression dateTime(
+        QStringLiteral("^([0-9-]+)(?:[ T][0-9]{1,2}:[0-9]{2}(?::[0-9]{2}(?:\\.[0-9]+)?)?)?$"));
+    const QRegularExpressionMatch m = dateTime.match(cell);
+    QString digits = m.hasMatch() ? m.captured(1) : cell;
     digits.remove(QLatin1Char('-'));
     const QDate d = QDate::fromString(digits, QStringLiteral("yyyyMMdd"));
     return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : QString();
@@ -120,8 +125,12 @@ UploadRead ReadUploadSheet(UploadKind kind, const QString& path)
     UploadRead out;
     out.notice = notice(kBadTitles, QStringLiteral("오류"), hv::MsgIcon::Critical);
     hv::SpreadsheetReader reader;
-    if (!reader.open(path) || !reader.selectSheet(kSheet))
+    if (!reader.open(path) || !reader.selectSheet(kSheet)) {
+        // A damaged workbook, or one past the reader's limits, is refused in the reader's words.
+        if (reader.refusedForContent())
+            out.notice = notice(reader.errorText(), QStringLiteral("오류"), hv::MsgIcon::Critical);
         return out;
+    }
     const QStringList& titles = UploadTitles(kind);
     if (reader.columnCount() > titles.size())
         return out;
@@ -169,7 +178,11 @@ UploadCheck CheckUploadRows(UploadKind kind, std::vector<QStringList>& rows, con
 {
     UploadCheck check;
     const QStringList& titles = UploadTitles(kind);
+    // A product cell longer than the window's box takes is marked for that alone.
+    QList<int> longCells;  // of the row being checked
     auto mark = [&](size_t r, int c, const QString& why) {
+        if (longCells.contains(c))
+            return;
         check.marks.emplace_back(static_cast<int>(r), c);
         check.problems << rowName(sheetRows, r) + QStringLiteral(" [") + titles[c] + QStringLiteral("] ") + why;
     };
@@ -194,6 +207,13 @@ UploadCheck CheckUploadRows(UploadKind kind, std::vector<QStringList>& rows, con
                     mark(r, c, QStringLiteral("필수입력입니다."));
             }
             continue;
+        }
+        longCells.clear();
+        for (int c = kPrName; c < kPrShortColumns; ++c) {
+            if (c != kPrCtcode && row[c].size() > PrBoxLength(c)) {
+                mark(r, c, QStringLiteral("%1자를 넘습니다.").arg(PrBoxLength(c)));
+                longCells << c;
+            }
         }
         if (manual) {
             const QString code = row[0];

@@ -5,7 +5,8 @@
 //
 // The check applies the product window's own rules to every row (a name; a group that exists;
 // the stock kind, handling, tax and valuation letters; a date that exists; numbers, "1,500"
-// read as 1500, and prices not below zero; under manual codes a code of the configured length from the lowest code, used
+// read as 1500, and prices not below zero; no cell longer than the window's box of its column
+// takes; under manual codes a code of the configured length from the lowest code, used
 // by no product and by no other row) and names each problem with its sheet row. The upload runs
 // the check first and writes nothing while any problem is left; otherwise every row goes in one
 // transaction, automatic codes counting up in row order.
@@ -38,6 +39,8 @@ struct UploadRead {
 };
 
 // Reads a .xls or .xlsx template. Cells are read as text: leading zeros and empty texts stay.
+// A workbook that is damaged or past the reader's limits is refused with the reader's reason;
+// any other that cannot be read, like a sheet without the titles, with the title message.
 // A row with data is passed over without a name (products), or without a code or a short name
 // (groups, whose template's sample row has no code).
 UploadRead ReadUploadSheet(UploadKind kind, const QString& path);

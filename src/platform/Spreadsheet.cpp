@@ -199,6 +199,15 @@ bool parseCellRef(std::string_view ref, int& row, int& col)
     return true;
 }
 
+// Row 2, column 27 -> "AB3".
+QString cellName(int row, int col)
+{
+    QString letters;
+    for (int c = col + 1; c > 0; c = (c - 1) / 26)
+        letters.prepend(QLatin1Char(static_cast<char>('A' + (c - 1) % 26)));
+    return letters + QString::number(row + 1);
+}
+
 NumberKind kindOfBuiltinFormat(int id)
 {
     if ((id >= 14 && id <= 17) || (id >= 27 && id <= 31) || (id >= 34 && id <= 36) || (id >= 50 && id <= 58))
@@ -302,38 +311,132 @@ QString numberText(double v)
 
 quint64 cellKey(int row, int col) { return (static_cast<quint64>(row) << 16) | static_cast<quint64>(col); }
 
-// Reads one entry of a zip file; false when it is missing or damaged.
-bool readZipEntry(unzFile zip, const QString& name, QByteArray& out)
-{
-    out.clear();
-    if (unzLocateFile(zip, name.toUtf8().constData(), 2) != UNZ_OK)
-        return false;
-    if (unzOpenCurrentFile(zip) != UNZ_OK)
-        return false;
-    char buffer[65536];
-    int n = 0;
-    while ((n = unzReadCurrentFile(zip, buffer, sizeof buffer)) > 0)
-        out.append(buffer, n);
-    const int closeResult = unzCloseCurrentFile(zip);
-    return n == 0 && closeResult == UNZ_OK;
-}
+// The parts of an .xlsx, each inflated in pieces and counted as it goes: a part that expands past
+// the reader's limits is cut off at that point, before it is held, and remembered as refused.
+class ZipParts {
+public:
+    enum class Refusal { None, Damaged, TooLarge };
 
-// Reads an entry of a zip file in pieces through an XML scanner; false when the entry is missing
-// or damaged or read returns false.
-bool scanZipEntry(unzFile zip, const QString& name, const std::function<bool(XmlScanner&)>& read)
-{
-    if (unzLocateFile(zip, name.toUtf8().constData(), 2) != UNZ_OK || unzOpenCurrentFile(zip) != UNZ_OK)
+    explicit ZipParts(const QString& path)
+        : zip_(unzOpen64(QFile::encodeName(path).constData())), fileSize_(QFileInfo(path).size())
+    {
+    }
+    ~ZipParts()
+    {
+        if (zip_)
+            unzClose(zip_);
+    }
+    ZipParts(const ZipParts&) = delete;
+    ZipParts& operator=(const ZipParts&) = delete;
+
+    bool isOpen() const { return zip_ != nullptr; }
+    bool has(const QString& name) const { return zip_ && unzLocateFile(zip_, name.toUtf8().constData(), 2) == UNZ_OK; }
+    // The first part refused and why.
+    Refusal refusal() const { return refusal_; }
+    QString refusedPart() const { return refusedPart_; }
+
+    // A whole part; false when it is missing, damaged or too large.
+    bool read(const QString& name, QByteArray& out)
+    {
+        out.clear();
+        if (!open(name))
+            return false;
+        char buffer[65536];
+        int n = 0;
+        while ((n = inflate(buffer, sizeof buffer)) > 0)
+            out.append(buffer, n);
+        return close(name);
+    }
+
+    // A part read in pieces through an XML scanner; false when it is missing, damaged or too
+    // large, or `read` returns false.
+    bool scan(const QString& name, const std::function<bool(XmlScanner&)>& read)
+    {
+        if (!open(name))
+            return false;
+        XmlScanner x([this](char* to, size_t room) -> size_t {
+            const int n = inflate(to, std::min<size_t>(room, 1u << 30));
+            return n > 0 ? static_cast<size_t>(n) : 0;
+        });
+        x.setLongestToken(SpreadsheetReader::kLongestToken);
+        const bool ok = read(x);
+        const bool closed = close(name);
+        return ok && closed;
+    }
+
+private:
+    bool open(const QString& name)
+    {
+        if (!has(name))
+            return false;
+        unz_file_info64 info{};
+        if (unzGetCurrentFileInfo64(zip_, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
+            unzOpenCurrentFile(zip_) != UNZ_OK)
+            return refuse(Refusal::Damaged, name);
+        // The input of a part ends at its stated compressed size and at the end of the file.
+        compressed_ = std::max<qint64>(1, std::min<qint64>(static_cast<qint64>(info.compressed_size), fileSize_));
+        expanded_ = 0;
+        failed_ = tooLarge_ = false;
+        if (tooLarge(static_cast<qint64>(info.uncompressed_size))) {
+            tooLarge_ = true;  // stated beyond the limits: not inflated at all
+            unzCloseCurrentFile(zip_);
+            return refuse(Refusal::TooLarge, name);
+        }
+        return true;
+    }
+
+    static bool tooLargeFor(qint64 expanded, qint64 compressed)
+    {
+        return expanded > SpreadsheetReader::kLargestPart ||
+               (expanded > SpreadsheetReader::kRatioFreeBytes && expanded / compressed >= SpreadsheetReader::kLargestRatio);
+    }
+    bool tooLarge(qint64 expanded) const { return tooLargeFor(expanded, compressed_); }
+
+    int inflate(char* to, size_t room)
+    {
+        if (failed_ || tooLarge_)
+            return 0;
+        const int n = unzReadCurrentFile(zip_, to, static_cast<unsigned>(room));
+        if (n < 0) {
+            failed_ = true;
+            return 0;
+        }
+        expanded_ += n;
+        if (tooLarge(expanded_)) {
+            tooLarge_ = true;
+            return 0;
+        }
+        return n;
+    }
+
+    bool close(const QString& name)
+    {
+        const int closed = unzCloseCurrentFile(zip_);  // checks the sum once the whole part was read
+        if (tooLarge_)
+            return refuse(Refusal::TooLarge, name);
+        if (failed_ || closed != UNZ_OK)
+            return refuse(Refusal::Damaged, name);
+        return true;
+    }
+
+    bool refuse(Refusal why, const QString& name)
+    {
+        if (refusal_ == Refusal::None) {
+            refusal_ = why;
+            refusedPart_ = name;
+        }
         return false;
-    bool damaged = false;
-    XmlScanner x([zip, &damaged](char* to, size_t room) -> size_t {
-        const int n = unzReadCurrentFile(zip, to, static_cast<unsigned>(std::min<size_t>(room, 1u << 30)));
-        damaged = damaged || n < 0;
-        return n > 0 ? static_cast<size_t>(n) : 0;
-    });
-    const bool ok = read(x);
-    const int closed = unzCloseCurrentFile(zip);  // checks the sum once the whole entry was read
-    return ok && !damaged && closed == UNZ_OK;
-}
+    }
+
+    unzFile zip_;
+    qint64 fileSize_;
+    qint64 compressed_ = 1;
+    qint64 expanded_ = 0;
+    bool failed_ = false;
+    bool tooLarge_ = false;
+    Refusal refusal_ = Refusal::None;
+    QString refusedPart_;
+};
 
 bool parseXml(const QByteArray& data, pugi::xml_document& doc)
 {
@@ -363,7 +466,7 @@ struct Relationship {
     QString target;
 };
 
-QHash<QString, Relationship> readRelationships(unzFile zip, const QString& partPath)
+QHash<QString, Relationship> readRelationships(ZipParts& zip, const QString& partPath)
 {
     QHash<QString, Relationship> rels;
     const QString folder = QFileInfo(partPath).path() == QLatin1String(".") ? QString() : QFileInfo(partPath).path();
@@ -371,7 +474,7 @@ QHash<QString, Relationship> readRelationships(unzFile zip, const QString& partP
                              QFileInfo(partPath).fileName() + QStringLiteral(".rels");
     QByteArray data;
     pugi::xml_document doc;
-    if (!readZipEntry(zip, relsPath, data) || !parseXml(data, doc))
+    if (!zip.read(relsPath, data) || !parseXml(data, doc))
         return rels;
     for (pugi::xml_node r = doc.document_element().first_child(); r; r = r.next_sibling()) {
         if (!isNamed(r, "Relationship"))
@@ -393,6 +496,7 @@ struct SpreadsheetReader::Impl {
     Kind kind = Kind::None;
     QString path;
     QString error;
+    Failure failure = Failure::None;
     QStringList names;
     int current = -1;
 
@@ -404,6 +508,7 @@ struct SpreadsheetReader::Impl {
     // .xlsx
     QStringList sheetParts;
     QStringList sharedStrings;
+    QString sharedPart;           // the shared strings' part, "" when the workbook has none
     std::vector<NumberKind> styleKinds;  // by cell style index
     QStringList styleFormats;            // by cell style index: the number format's code
     bool base1904 = false;
@@ -463,10 +568,23 @@ struct SpreadsheetReader::Impl {
         *this = Impl();
     }
 
+    bool refuse(Failure why, const QString& text)
+    {
+        failure = why;
+        error = text;
+        return false;
+    }
+    bool refusePart(const ZipParts& zip);
+    bool refuseDamaged(const QString& part, const QString& why = QString())
+    {
+        return refuse(Failure::Damaged,
+                      QStringLiteral("파일이 손상되었습니다: %1\r(%2)")
+                          .arg(path, why.isEmpty() ? QStringLiteral("%1 부분을 읽을 수 없습니다.").arg(part) : why));
+    }
     bool openXls();
     bool openXlsx();
     bool loadXlsxSheet(int index);
-    bool readSheet(XmlScanner& x);
+    bool readSheet(XmlScanner& x, const QString& sheet);
     bool readSharedStrings(XmlScanner& x);
     QVariant valueOf(const Cell& c) const
     {
@@ -485,10 +603,8 @@ bool SpreadsheetReader::open(const QString& path)
     d->reset();
     d->path = path;
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        d->error = QStringLiteral("파일을 열 수 없습니다: %1").arg(path);
-        return false;
-    }
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return d->refuse(Failure::Unreadable, QStringLiteral("파일을 열 수 없습니다: %1").arg(path));
     // The content decides, so that a workbook saved under the other extension still opens.
     const QByteArray magic = file.read(8);
     file.close();
@@ -498,11 +614,12 @@ bool SpreadsheetReader::open(const QString& path)
     else if (magic == QByteArray::fromHex("D0CF11E0A1B11AE1"))
         ok = d->openXls();
     else
-        d->error = QStringLiteral("스프레드시트 파일이 아닙니다: %1").arg(path);
+        d->refuse(Failure::Unreadable, QStringLiteral("스프레드시트 파일이 아닙니다: %1").arg(path));
     if (!ok) {
         const QString error = d->error;
+        const Failure failure = d->failure;
         d->reset();
-        d->error = error;
+        d->refuse(failure, error);
         return false;
     }
     return selectSheet(0);
@@ -510,15 +627,16 @@ bool SpreadsheetReader::open(const QString& path)
 
 bool SpreadsheetReader::Impl::openXls()
 {
-    if (freexl_open(QFile::encodeName(path).constData(), &xls) != FREEXL_OK) {
-        error = QStringLiteral("엑셀 파일을 읽을 수 없습니다: %1").arg(path);
-        return false;
-    }
+    // Such a file is read into memory whole, as it lies on the disk.
+    if (QFileInfo(path).size() > kLargestPart)
+        return refuse(Failure::TooLarge, QStringLiteral("엑셀파일이 너무 큽니다: %1\r(%2MB까지 읽을 수 있습니다.)")
+                                             .arg(path)
+                                             .arg(kLargestPart >> 20));
+    if (freexl_open(QFile::encodeName(path).constData(), &xls) != FREEXL_OK)
+        return refuse(Failure::Unreadable, QStringLiteral("엑셀 파일을 읽을 수 없습니다: %1").arg(path));
     unsigned int count = 0;
-    if (freexl_get_info(xls, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK || count == 0) {
-        error = QStringLiteral("엑셀 파일에 시트가 없습니다: %1").arg(path);
-        return false;
-    }
+    if (freexl_get_info(xls, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK || count == 0)
+        return refuse(Failure::Unreadable, QStringLiteral("엑셀 파일에 시트가 없습니다: %1").arg(path));
     for (unsigned int i = 0; i < count; ++i) {
         const char* name = nullptr;
         if (freexl_get_worksheet_name(xls, static_cast<unsigned short>(i), &name) != FREEXL_OK)
@@ -529,14 +647,26 @@ bool SpreadsheetReader::Impl::openXls()
     return true;
 }
 
+// Names the part a workbook was refused for: broken, or expanding past the limits.
+bool SpreadsheetReader::Impl::refusePart(const ZipParts& zip)
+{
+    if (zip.refusal() == ZipParts::Refusal::TooLarge)
+        return refuse(Failure::TooLarge,
+                      QStringLiteral("엑셀파일이 허용된 크기를 넘습니다: %1\r(%2 부분이 풀면 %3MB 또는 압축 크기의 %4배를 "
+                                     "넘습니다.)")
+                          .arg(path, zip.refusedPart())
+                          .arg(kLargestPart >> 20)
+                          .arg(kLargestRatio));
+    return refuseDamaged(zip.refusedPart());
+}
+
 bool SpreadsheetReader::Impl::openXlsx()
 {
     const auto notWorkbook = [this] {
-        error = QStringLiteral("스프레드시트 파일이 아닙니다: %1").arg(path);
-        return false;
+        return refuse(Failure::Unreadable, QStringLiteral("스프레드시트 파일이 아닙니다: %1").arg(path));
     };
-    unzFile zip = unzOpen64(QFile::encodeName(path).constData());
-    if (!zip)
+    ZipParts zip(path);
+    if (!zip.isOpen())
         return notWorkbook();
 
     QString workbookPart = QStringLiteral("xl/workbook.xml");
@@ -546,10 +676,9 @@ bool SpreadsheetReader::Impl::openXlsx()
     }
     QByteArray data;
     pugi::xml_document workbook;
-    if (!readZipEntry(zip, workbookPart, data) || !parseXml(data, workbook)) {
-        unzClose(zip);
-        return notWorkbook();
-    }
+    if (!zip.read(workbookPart, data) || !parseXml(data, workbook))
+        return zip.refusal() == ZipParts::Refusal::None ? notWorkbook() : refusePart(zip);
+    data = QByteArray();
     const QString folder = QFileInfo(workbookPart).path() == QLatin1String(".") ? QString() : QFileInfo(workbookPart).path();
     const QHash<QString, Relationship> rels = readRelationships(zip, workbookPart);
 
@@ -564,12 +693,10 @@ bool SpreadsheetReader::Impl::openXlsx()
         const QString id = QString::fromUtf8(attribute(s, "id").value());
         sheetParts << (rels.contains(id) ? rels.value(id).target : QString());
     }
-    if (names.isEmpty()) {
-        unzClose(zip);
+    if (names.isEmpty())
         return notWorkbook();
-    }
 
-    QString sharedPart = folder + QStringLiteral("/sharedStrings.xml");
+    sharedPart = folder + QStringLiteral("/sharedStrings.xml");
     QString stylesPart = folder + QStringLiteral("/styles.xml");
     for (const Relationship& rel : rels) {
         if (rel.type == QLatin1String("sharedStrings"))
@@ -578,10 +705,16 @@ bool SpreadsheetReader::Impl::openXlsx()
             stylesPart = rel.target;
     }
 
-    scanZipEntry(zip, sharedPart, [this](XmlScanner& x) { return readSharedStrings(x); });
+    // A workbook may do without shared strings; a sheet that refers to them then finds it damaged.
+    if (!zip.has(sharedPart))
+        sharedPart.clear();
+    else if (!zip.scan(sharedPart, [this](XmlScanner& x) { return readSharedStrings(x); }) && failure == Failure::None)
+        return zip.refusal() == ZipParts::Refusal::None ? refuseDamaged(sharedPart) : refusePart(zip);
+    if (failure != Failure::None)
+        return false;
 
     pugi::xml_document doc;
-    if (readZipEntry(zip, stylesPart, data) && parseXml(data, doc)) {
+    if (zip.read(stylesPart, data) && parseXml(data, doc)) {
         const pugi::xml_node styleRoot = doc.document_element();
         QHash<int, QString> custom;
         for (pugi::xml_node f = child(styleRoot, "numFmts").first_child(); f; f = f.next_sibling()) {
@@ -596,7 +729,8 @@ bool SpreadsheetReader::Impl::openXlsx()
             styleFormats << (custom.contains(id) ? custom.value(id) : builtinNumberFormat(id));
         }
     }
-    unzClose(zip);
+    if (zip.refusal() != ZipParts::Refusal::None)
+        return refusePart(zip);
     kind = Kind::Xlsx;
     return true;
 }
@@ -604,9 +738,18 @@ bool SpreadsheetReader::Impl::openXlsx()
 bool SpreadsheetReader::Impl::readSharedStrings(XmlScanner& x)
 {
     std::string text;
+    const auto broken = [&] {
+        if (x.tooLong())
+            refuse(Failure::TooLarge, QStringLiteral("공유 문자열 %1번의 내용이 너무 깁니다: %2\r(한 셀은 %3KB까지 읽을 수 "
+                                                     "있습니다.)")
+                                          .arg(sharedStrings.size())
+                                          .arg(path)
+                                          .arg(kLongestToken >> 10));
+        return false;
+    };
     for (XmlScanner::Token t = x.next(); t != XmlScanner::Token::Done; t = x.next()) {
         if (t == XmlScanner::Token::Error)
-            return false;
+            return broken();
         if (t == XmlScanner::Token::Start && x.name() == "sst") {
             int count = 0;
             const std::string_view stated = x.attribute("uniqueCount");
@@ -617,7 +760,7 @@ bool SpreadsheetReader::Impl::readSharedStrings(XmlScanner& x)
             continue;
         text.clear();
         if (!x.appendElementText(text, true))
-            return false;
+            return broken();
         sharedStrings << unescapeText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     }
     return true;
@@ -635,20 +778,27 @@ bool SpreadsheetReader::Impl::loadXlsxSheet(int index)
     };
     clear();
     const QString part = sheetParts.value(index);
-    unzFile zip = part.isEmpty() ? nullptr : unzOpen64(QFile::encodeName(path).constData());
-    const bool read = zip && scanZipEntry(zip, part, [this](XmlScanner& x) { return readSheet(x); });
-    if (zip)
-        unzClose(zip);
-    if (!read) {
+    ZipParts zip(path);
+    const QString sheet = names.value(index);
+    if (part.isEmpty() || !zip.isOpen() || !zip.has(part)) {
+        refuse(Failure::Unreadable, QStringLiteral("시트를 읽을 수 없습니다: %1").arg(sheet));
+    } else if (!zip.scan(part, [this, &sheet](XmlScanner& x) { return readSheet(x, sheet); }) &&
+               failure == Failure::None) {
+        if (zip.refusal() != ZipParts::Refusal::None)
+            refusePart(zip);
+        else
+            refuseDamaged(part);  // not well-formed
+    }
+    if (failure != Failure::None) {
         clear();
-        error = QStringLiteral("시트를 읽을 수 없습니다: %1").arg(names.value(index));
         return false;
     }
     return true;
 }
 
-// Reads the cells of <sheetData> one at a time; false when the part is not well-formed XML.
-bool SpreadsheetReader::Impl::readSheet(XmlScanner& x)
+// Reads the cells of <sheetData> one at a time; false when the part is not well-formed XML, or
+// refused (failure set) when it holds more than the reader takes or refers to what the workbook lacks.
+bool SpreadsheetReader::Impl::readSheet(XmlScanner& x, const QString& sheet)
 {
     using Token = XmlScanner::Token;
     std::string text;
@@ -656,9 +806,24 @@ bool SpreadsheetReader::Impl::readSheet(XmlScanner& x)
     bool sorted = true;
     int rowIndex = -1;
     int colIndex = -1;
+    const auto tooManyRows = [&] {
+        return refuse(Failure::TooLarge, QStringLiteral("시트 [%1]의 행이 너무 많습니다: %2\r(한 시트에서 %3행까지 읽을 수 "
+                                                        "있습니다.)")
+                                             .arg(sheet, path)
+                                             .arg(kMostRows));
+    };
+    // The scanner stopped: at a token past its limit, or at XML that is not well-formed.
+    const auto broken = [&] {
+        if (x.tooLong())
+            refuse(Failure::TooLarge, QStringLiteral("시트 [%1] 셀 %2의 내용이 너무 깁니다: %3\r(한 셀은 %4KB까지 읽을 수 "
+                                                     "있습니다.)")
+                                          .arg(sheet, cellName(std::max(rowIndex, 0), std::max(colIndex, 0)), path)
+                                          .arg(kLongestToken >> 10));
+        return false;
+    };
     for (Token t = x.next(); t != Token::Done; t = x.next()) {
         if (t == Token::Error)
-            return false;
+            return broken();
         if (t == Token::End && x.name() == "sheetData")
             inData = false;
         if (t != Token::Start)
@@ -669,6 +834,8 @@ bool SpreadsheetReader::Impl::readSheet(XmlScanner& x)
             int lastCol = 0;
             const std::string_view range = x.attribute("ref");  // <dimension ref="A1:AC10001">
             if (x.name() == "dimension" && parseCellRef(range.substr(range.find(':') + 1), lastRow, lastCol)) {
+                if (lastRow >= kMostRows)
+                    return tooManyRows();
                 // Room for a full range; the pages a sparse sheet leaves unused are never touched.
                 constexpr qint64 kLargestReserve = 1 << 20;
                 cells.reserve(static_cast<size_t>(std::min(kLargestReserve, qint64(lastRow + 1) * (lastCol + 1))));
@@ -685,7 +852,7 @@ bool SpreadsheetReader::Impl::readSheet(XmlScanner& x)
         }
         if (x.name() != "c") {
             if (!x.skipElement())
-                return false;
+                return broken();
             continue;
         }
         int refRow = 0;
@@ -708,24 +875,26 @@ bool SpreadsheetReader::Impl::readSheet(XmlScanner& x)
         const size_t cellLevel = static_cast<size_t>(x.depth());
         for (Token in = x.next(); !(in == Token::End && static_cast<size_t>(x.depth()) < cellLevel); in = x.next()) {
             if (in == Token::Error || in == Token::Done)
-                return false;
+                return broken();
             if (in != Token::Start)
                 continue;
             if (x.name() == "v" && type != "inlineStr") {
                 hasValue = true;
                 text.clear();
                 if (!x.appendElementText(text))
-                    return false;
+                    return broken();
             } else if (x.name() == "is" && type == "inlineStr") {
                 hasValue = inlineText = true;
                 if (!x.appendElementText(text, true))
-                    return false;
+                    return broken();
             } else if (!x.skipElement()) {
-                return false;
+                return broken();
             }
         }
         if (!hasValue)
             continue;
+        if (rowIndex >= kMostRows)
+            return tooManyRows();
         Cell cell{cellKey(rowIndex, colIndex), 0, CellKind::OwnText};
         const auto ownText = [&](const QString& t) {
             cell.index = static_cast<int>(ownTexts.size());
@@ -736,12 +905,15 @@ bool SpreadsheetReader::Impl::readSheet(XmlScanner& x)
         } else if (type == "s") {
             int i = -1;
             std::from_chars(text.data(), text.data() + text.size(), i);
-            if (i >= 0 && i < sharedStrings.size()) {
-                cell.kind = CellKind::SharedText;
-                cell.index = i;
-            } else {
-                ownText(QString());  // a string the workbook does not hold reads as empty text
+            if (i < 0 || i >= sharedStrings.size() || text.empty()) {
+                const QString where = QStringLiteral(" (시트 [%1] 셀 %2에서 가리킴)").arg(sheet, cellName(rowIndex, colIndex));
+                return refuseDamaged(QString(), sharedPart.isEmpty()
+                                                    ? QStringLiteral("공유 문자열 부분이 없습니다.") + where
+                                                    : QStringLiteral("공유 문자열 %1번이 %2에 없습니다.")
+                                                              .arg(QString::fromStdString(text), sharedPart) + where);
             }
+            cell.kind = CellKind::SharedText;
+            cell.index = i;
         } else {
             const double number = storedNumber(text);
             const auto styleIndex = static_cast<size_t>(std::max(0, style));
@@ -780,10 +952,9 @@ QStringList SpreadsheetReader::sheetNames() const { return d->names; }
 
 bool SpreadsheetReader::selectSheet(int index)
 {
-    if (index < 0 || index >= d->names.size()) {
-        d->error = QStringLiteral("시트가 없습니다: %1").arg(index);
-        return false;
-    }
+    d->failure = Failure::None;
+    if (index < 0 || index >= d->names.size())
+        return d->refuse(Failure::Unreadable, QStringLiteral("시트가 없습니다: %1").arg(index));
     if (index == d->current)
         return true;  // read already (open() reads the first sheet, which is often the one wanted)
     if (d->kind == Impl::Kind::Xls) {
@@ -791,9 +962,8 @@ bool SpreadsheetReader::selectSheet(int index)
         d->xlsCols = 0;
         if (freexl_select_active_worksheet(d->xls, static_cast<unsigned short>(index)) != FREEXL_OK ||
             freexl_worksheet_dimensions(d->xls, &d->xlsRows, &d->xlsCols) != FREEXL_OK) {
-            d->error = QStringLiteral("시트를 읽을 수 없습니다: %1").arg(d->names.value(index));
             d->current = -1;
-            return false;
+            return d->refuse(Failure::Unreadable, QStringLiteral("시트를 읽을 수 없습니다: %1").arg(d->names.value(index)));
         }
     } else if (!d->loadXlsxSheet(index)) {
         d->current = -1;
@@ -814,10 +984,8 @@ bool SpreadsheetReader::selectSheet(const QString& name)
             }
         }
     }
-    if (index < 0) {
-        d->error = QStringLiteral("시트가 없습니다: %1").arg(name);
-        return false;
-    }
+    if (index < 0)
+        return d->refuse(Failure::Unreadable, QStringLiteral("시트가 없습니다: %1").arg(name));
     return selectSheet(static_cast<int>(index));
 }
 
@@ -885,5 +1053,12 @@ QString SpreadsheetReader::numberFormat(int row, int col) const
 }
 
 QString SpreadsheetReader::errorText() const { return d->error; }
+
+SpreadsheetReader::Failure SpreadsheetReader::failure() const { return d->failure; }
+
+bool SpreadsheetReader::refusedForContent() const
+{
+    return d->failure == Failure::Damaged || d->failure == Failure::TooLarge;
+}
 
 }  // namespace hv

@@ -87,6 +87,10 @@ bool XmlScanner::refill()
         return false;
     constexpr size_t kChunk = 64 * 1024;
     const size_t rest = static_cast<size_t>(end_ - p_);
+    if (longestToken_ > 0 && rest > longestToken_) {
+        tooLong_ = true;
+        return false;
+    }
     if (window_.size() < rest + kChunk) {
         std::vector<char> larger(std::max(window_.size() * 2, rest + kChunk));
         if (rest > 0)
@@ -298,8 +302,11 @@ XmlScanner::Token XmlScanner::next()
         case Step::Bad: return fail();
         case Step::More:
             p_ = start;
-            if (!refill())
+            if (!refill()) {
+                if (tooLong_)
+                    return fail();
                 sourceDone_ = true;  // read again as the end of the text
+            }
             break;
         }
     }

@@ -27,6 +27,12 @@ public:
 
     Token next();
 
+    // A token (a text, a tag) longer than this many bytes (give or take the piece the source
+    // gives at a time) ends the reading with Error and tooLong() true, so that a part cannot make
+    // the window grow without end. 0: no limit.
+    void setLongestToken(size_t bytes) { longestToken_ = bytes; }
+    bool tooLong() const { return tooLong_; }
+
     // The element of the last Start or End, without its prefix ("c" for <x:c>).
     std::string_view name() const { return name_; }
     // The raw value of an attribute of the last Start by its full name; empty when missing.
@@ -66,6 +72,8 @@ private:
     bool cdata_ = false;
     bool pendingEnd_ = false;  // an empty element <a/> gives Start, then End
     bool failed_ = false;
+    size_t longestToken_ = 0;
+    bool tooLong_ = false;
 };
 
 }  // namespace hv

@@ -3,6 +3,7 @@
 #include "masters/CustomerRecord.h"
 #include "masters/CustomerUpload.h"
 #include "platform/SpreadsheetWriter.h"
+#include "support/CraftedXlsx.h"
 #include "support/CustomerBook.h"
 #include "support/TestSession.h"
 #include "support/XlsBuilder.h"
@@ -266,6 +267,77 @@ TEST_F(CustomerUploadTest, ADuplicateCodeNamesTheSheetRowOfTheFirst)
     std::vector<Row> rows = read.rows;
     const QString described = DescribeMarks(Check(rows, read.sheetRows), read.sheetRows);
     EXPECT_EQ(described, QStringLiteral("5행 코드자동생성: 코드 중복(3행과 같음)"));
+}
+
+// A cell longer than the customer window's box of its column is marked for that alone, named by
+// its row and column; a cell of the box's length passes.
+TEST_F(CustomerUploadTest, CellsLongerThanTheWindowsBoxesAreMarked)
+{
+    const struct {
+        int col;
+        int length;
+        const char* marked;  // nullptr: passes
+    } cases[] = {
+        {8, 7, nullptr},
+        {8, 8, "2행 우편: 7자를 넘습니다"},
+        {27, 129, "2행 상태문자열: 128자를 넘습니다"},
+        {28, 11, "2행 외부코드: 10자를 넘습니다"},
+        {RegNo, 14, "2행 사업자번호: 13자를 넘습니다"},
+        {15, 32767, nullptr},
+        {15, 32768, "2행 홈페이지: 32767자를 넘습니다"},
+        {Name, 32768, "2행 거래처명: 32767자를 넘습니다"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Titles().at(c.col).toStdString() + " " + std::to_string(c.length));
+        std::vector<Row> rows = {row(QStringLiteral("00800"), QStringLiteral("길이상사"))};
+        rows[0][static_cast<size_t>(c.col)] = QString(c.length, QLatin1Char('7'));
+        const std::vector<Mark> marks = Check(rows, {2});
+        EXPECT_EQ(DescribeMarks(marks, {2}), c.marked ? QString::fromUtf8(c.marked) : QString());
+        const UploadResult up = Upload({rows[0]}, {2});
+        EXPECT_EQ(up.outcome, c.marked ? UploadResult::Outcome::Refused : UploadResult::Outcome::Done) << up.notice.text.toStdString();
+        ASSERT_TRUE(company.exec("DELETE FROM CT WHERE CT_CODE <> '1000'"));
+    }
+}
+
+// A workbook that is damaged or past the reader's limits is refused in the reader's words, not
+// as a template of other titles, and nothing of it is held.
+TEST_F(CustomerUploadTest, DamagedOrOversizedWorkbooksAreRefusedForWhatTheyAre)
+{
+    const QByteArray titles = inlineRow(1, Titles());
+    const QByteArray sheetHead = "<worksheet><sheetData>" + titles;
+    const QByteArray sheetTail = "</sheetData></worksheet>";
+    const QString file = company.folder() + QStringLiteral("/crafted.xlsx");
+    const struct {
+        const char* what;
+        std::vector<std::pair<const char*, QByteArray>> parts;
+        bool bomb;
+        const char* notice;
+    } cases[] = {
+        {"names from shared strings it lacks",
+         {{"xl/s.xml", sheetHead + "<row r=\"2\"><c r=\"B2\" t=\"s\"><v>0</v></c></row>" + sheetTail}},
+         false, "파일이 손상되었습니다: "},
+        {"one name of 400 MB", {}, true, "엑셀파일이 허용된 크기를 넘습니다: "},
+        {"a million rows stated", {{"xl/s.xml", "<worksheet><dimension ref=\"A1:AC1048576\"/><sheetData>" + titles + sheetTail}},
+         false, "시트 [Sheet4]의 행이 너무 많습니다: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::pair<const char*, QByteArray>> parts = {{"xl/workbook.xml", kOneSheetBook},
+                                                                 {"xl/_rels/workbook.xml.rels", kOneSheetRels}};
+        parts.insert(parts.end(), c.parts.begin(), c.parts.end());
+        std::vector<RawPart> raw;
+        if (c.bomb)
+            raw.push_back(repeatedPart("xl/s.xml", sheetHead + "<row r=\"2\"><c r=\"B2\" t=\"inlineStr\"><is><t>",
+                                       QByteArray(1 << 20, 'A'), 400, "</t></is></c></row>" + sheetTail));
+        ASSERT_TRUE(writeXlsxParts(file, parts, raw));
+        ReadResult read;
+        const long growth = peakGrowthMb([&] { read = ReadWorkbook(file); });
+        EXPECT_FALSE(read.ok);
+        EXPECT_TRUE(read.notice.text.startsWith(QString::fromUtf8(c.notice) + file)) << read.notice.text.toStdString();
+        if (growth >= 0) {
+            EXPECT_LT(growth, 64) << "MB held while refusing";
+        }
+    }
 }
 
 TEST_F(CustomerUploadTest, OnlyLevelZeroUploadsAndACancelWritesNothing)

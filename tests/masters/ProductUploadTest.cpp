@@ -4,7 +4,9 @@
 #include "data/Clock.h"
 #include "masters/ProductUpload.h"
 #include "masters/ProductSettings.h"
+#include "platform/SpreadsheetWriter.h"
 #include "support/CompanyTest.h"
+#include "support/CraftedXlsx.h"
 #include "support/TestSession.h"
 #include "support/XlsBuilder.h"
 
@@ -173,6 +175,119 @@ TEST_F(ProductUploadTest, PricesBelowZeroAreMarkedAsTheWindowRefusesThem)
             EXPECT_TRUE(check.clean()) << check.problems.join('\n').toStdString();
             EXPECT_EQ(rows[0][c.col], c.read);
         }
+    }
+    EXPECT_EQ(count(), "0");
+}
+
+// A cell longer than the product window's box of its column is marked for that alone, named by
+// its row and column; a cell of the box's length passes.
+TEST_F(ProductUploadTest, CellsLongerThanTheWindowsBoxesAreMarked)
+{
+    const struct {
+        int col;
+        QString cell;
+        const char* problem;  // nullptr: passes
+    } cases[] = {
+        {1, QString(48, QChar(u'가')), nullptr},
+        {1, QString(49, QChar(u'가')), "2행 [품목명칭] 48자를 넘습니다."},
+        {7, QString(49, QLatin1Char('x')), "2행 [규격] 48자를 넘습니다."},
+        {4, QString(33, QLatin1Char('1')), "2행 [파트넘버] 32자를 넘습니다."},
+        {6, QString(33, QLatin1Char('1')), "2행 [바코드(관리번호)] 32자를 넘습니다."},
+        {8, "BOXES", nullptr},
+        {8, "BOXES1", "2행 [단위] 5자를 넘습니다."},
+        {16, "1,234,567,890", nullptr},
+        {16, "12,345,678,901", "2행 [출고가] 13자를 넘습니다."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell.left(20).toStdString());
+        QStringList r = product("", "펜");
+        r[c.col] = c.cell;
+        std::vector<QStringList> rows = {r};
+        const masters::UploadCheck check = masters::CheckUploadRows(masters::UploadKind::Products, rows);
+        EXPECT_EQ(check.problems, c.problem ? QStringList{c.problem} : QStringList());
+        EXPECT_EQ(masters::UploadRows(masters::UploadKind::Products, {r}).ok, c.problem == nullptr);
+        run({"DELETE FROM PR"});
+    }
+}
+
+// A date-time in 등록일자, typed or as a date-time cell of the workbook, is taken by its date.
+TEST_F(ProductUploadTest, DateTimesAreTakenByTheirDate)
+{
+    const struct {
+        const char* cell;
+        const char* stored;  // nullptr: marked as a day that does not exist
+    } cases[] = {
+        {"2024-03-05 18:00:00", "2024-03-05"}, {"2024-03-05 09:30", "2024-03-05"},
+        {"2024-03-05T18:00:00", "2024-03-05"}, {"20240305 18:00:00.5", "2024-03-05"},
+        {"2024-02-30 10:00:00", nullptr},      {"2024-03-05 오후", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        QStringList r = product("", "펜");
+        r[5] = QString::fromUtf8(c.cell);
+        std::vector<QStringList> rows = {r};
+        const masters::UploadCheck check = masters::CheckUploadRows(masters::UploadKind::Products, rows);
+        if (c.stored) {
+            EXPECT_TRUE(check.clean()) << check.problems.join('\n').toStdString();
+            EXPECT_EQ(rows[0][5], c.stored);
+        } else {
+            EXPECT_EQ(check.problems, QStringList{"2행 [등록일자] 없는 날짜입니다."});
+        }
+    }
+    // A date-time number cell with a fraction of a day, as the spreadsheet program stores one.
+    {
+        hv::SpreadsheetWriter w(path("stamp.xlsx"));
+        w.addSheet("Sheet4");
+        const QStringList& titles = masters::UploadTitles(masters::UploadKind::Products);
+        const QStringList r = product("", "펜");
+        for (int c = 0; c < titles.size(); ++c) {
+            w.writeText(0, c, titles[c]);
+            if (c == 5)
+                w.writeNumber(1, c, 45356.75, "yyyy-mm-dd hh:mm");  // 2024-03-05 18:00
+            else if (!r[c].isEmpty())
+                w.writeText(1, c, r[c]);
+        }
+        ASSERT_TRUE(w.close());
+    }
+    const masters::UploadRead read = masters::ReadUploadSheet(masters::UploadKind::Products, path("stamp.xlsx"));
+    ASSERT_TRUE(read.ok);
+    const masters::UploadResult up = masters::UploadRows(masters::UploadKind::Products, read.rows, read.sheetRows);
+    ASSERT_TRUE(up.ok) << up.notice.text.toStdString();
+    EXPECT_EQ(company.scalar("SELECT PR_DATE FROM PR"), "2024-03-05");
+}
+
+// A workbook that is damaged or past the reader's limits is refused in the reader's words, not
+// as a template of other titles.
+TEST_F(ProductUploadTest, DamagedOrOversizedWorkbooksAreRefusedForWhatTheyAre)
+{
+    const QByteArray titles = inlineRow(1, masters::UploadTitles(masters::UploadKind::Products));
+    const auto sheet = [&](const QByteArray& rows) { return "<worksheet><sheetData>" + titles + rows + "</sheetData></worksheet>"; };
+    const struct {
+        const char* what;
+        QByteArray sheet;
+        QByteArray sst;  // empty: none
+        const char* notice;
+    } cases[] = {
+        {"names from shared strings it lacks", sheet("<row r=\"2\"><c r=\"B2\" t=\"s\"><v>0</v></c></row>"), {},
+         "파일이 손상되었습니다: "},
+        {"a name the shared strings lack", sheet("<row r=\"2\"><c r=\"B2\" t=\"s\"><v>3</v></c></row>"),
+         "<sst><si><t>펜</t></si></sst>", "파일이 손상되었습니다: "},
+        {"shared strings that break off", sheet("<row r=\"2\"><c r=\"B2\" t=\"s\"><v>0</v></c></row>"),
+         "<sst><si><t>펜</t></si><si>", "파일이 손상되었습니다: "},
+        {"rows past the limit", sheet(inlineRow(100001, {"", "펜"})), {}, "시트 [Sheet4]의 행이 너무 많습니다: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::pair<const char*, QByteArray>> parts = {
+            {"xl/workbook.xml", kOneSheetBook}, {"xl/_rels/workbook.xml.rels", kOneSheetRels}, {"xl/s.xml", c.sheet}};
+        if (!c.sst.isEmpty())
+            parts.emplace_back("xl/sst.xml", c.sst);
+        ASSERT_TRUE(writeXlsxParts(path("crafted.xlsx"), parts));
+        const masters::UploadRead read = masters::ReadUploadSheet(masters::UploadKind::Products, path("crafted.xlsx"));
+        EXPECT_FALSE(read.ok);
+        EXPECT_TRUE(read.notice.text.startsWith(QString::fromUtf8(c.notice) + path("crafted.xlsx")))
+            << read.notice.text.toStdString();
+        EXPECT_EQ(read.notice.icon, hv::MsgIcon::Critical);
     }
     EXPECT_EQ(count(), "0");
 }

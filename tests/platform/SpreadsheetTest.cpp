@@ -1,14 +1,15 @@
 #include "platform/SpreadsheetReader.h"
 #include "platform/SpreadsheetWriter.h"
+#include "support/CraftedXlsx.h"
 #include "support/XlsBuilder.h"
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
-#include <minizip/zip.h>
 #include <xlsxwriter.h>
 
 #include <cstring>
@@ -18,22 +19,6 @@ using hv::SpreadsheetReader;
 using hv::SpreadsheetWriter;
 
 namespace {
-
-// A workbook written part by part, as other programs write them: {path in the archive, XML}.
-bool writeXlsx(const QString& file, const std::vector<std::pair<const char*, QByteArray>>& parts)
-{
-    zipFile zip = zipOpen64(QFile::encodeName(file).constData(), APPEND_STATUS_CREATE);
-    if (!zip)
-        return false;
-    bool ok = true;
-    for (const auto& [name, xml] : parts) {
-        ok = ok && zipOpenNewFileInZip64(zip, name, nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                         Z_DEFAULT_COMPRESSION, 0) == ZIP_OK;
-        ok = ok && zipWriteInFileInZip(zip, xml.constData(), static_cast<unsigned>(xml.size())) == ZIP_OK;
-        ok = ok && zipCloseFileInZip(zip) == ZIP_OK;
-    }
-    return zipClose(zip, nullptr) == ZIP_OK && ok;
-}
 
 class SpreadsheetTest : public ::testing::Test {
 protected:
@@ -143,7 +128,7 @@ TEST_F(SpreadsheetTest, XlsxCellsOfOtherWritersReadAsStored)
         "<x:row r=\"6\"><x:c r=\"A6\" s=\"1\"/></x:row>"
         "</x:sheetData></x:worksheet>";
     const QString file = path(QStringLiteral("other.xlsx"));
-    ASSERT_TRUE(writeXlsx(file, {{"xl/workbook.xml", workbook},
+    ASSERT_TRUE(writeXlsxParts(file, {{"xl/workbook.xml", workbook},
                                  {"xl/_rels/workbook.xml.rels", rels},
                                  {"xl/styles.xml", styles},
                                  {"xl/sharedStrings.xml", shared},
@@ -220,11 +205,161 @@ TEST_F(SpreadsheetTest, XlsxDamagedSheetIsRefused)
                                    QByteArray("<worksheet><sheetData><row><c r=\"A1><v>1</v></c>")}) {
         const QString file = path(QStringLiteral("damaged.xlsx"));
         QFile::remove(file);
-        ASSERT_TRUE(writeXlsx(file, {{"xl/workbook.xml", workbook}, {"xl/_rels/workbook.xml.rels", rels}, {"xl/s.xml", sheet}}));
+        ASSERT_TRUE(writeXlsxParts(file, {{"xl/workbook.xml", workbook}, {"xl/_rels/workbook.xml.rels", rels}, {"xl/s.xml", sheet}}));
         SpreadsheetReader reader;
         EXPECT_FALSE(reader.open(file)) << sheet.constData();
         EXPECT_FALSE(reader.errorText().isEmpty());
     }
+}
+
+// A cell that expands to 400 MB from a few hundred kilobytes, in the sheet or in the shared
+// strings: refused as too large, and never held. A part that states a small size and holds more
+// is read no further than it states, and is damaged.
+TEST_F(SpreadsheetTest, XlsxPartExpandingPastTheLimitsIsRefusedWithoutHoldingIt)
+{
+    const QByteArray chunk(1 << 20, 'A');
+    constexpr int kMegabytes = 400;
+    const QByteArray sheetHead = "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c>"
+                                 "<c r=\"B1\" t=\"inlineStr\"><is><t>";
+    const QByteArray sheetTail = "</t></is></c></row></sheetData></worksheet>";
+    const QByteArray plainSheet = "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row></sheetData></worksheet>";
+    const QByteArray sstHead = "<sst><si><t>";
+    const QByteArray sstTail = "</t></si></sst>";
+    using Failure = SpreadsheetReader::Failure;
+    const struct {
+        const char* what;
+        bool inSheet;
+        bool understated;  // the header states 1,000 bytes
+        Failure failure;
+        const char* text;
+    } cases[] = {
+        {"sheet, size stated", true, false, Failure::TooLarge, "엑셀파일이 허용된 크기를 넘습니다: "},
+        {"sheet, size understated", true, true, Failure::Damaged, "파일이 손상되었습니다: "},
+        {"shared strings, size stated", false, false, Failure::TooLarge, "엑셀파일이 허용된 크기를 넘습니다: "},
+        {"shared strings, size understated", false, true, Failure::Damaged, "파일이 손상되었습니다: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RawPart bomb = c.inSheet ? repeatedPart("xl/s.xml", sheetHead, chunk, kMegabytes, sheetTail)
+                                 : repeatedPart("xl/sst.xml", sstHead, chunk, kMegabytes, sstTail);
+        ASSERT_LT(bomb.deflated.size(), 1 << 20);
+        if (c.understated)
+            bomb.statedSize = 1000;
+        std::vector<std::pair<const char*, QByteArray>> parts = {{"xl/workbook.xml", kOneSheetBook},
+                                                                 {"xl/_rels/workbook.xml.rels", kOneSheetRels}};
+        parts.emplace_back(c.inSheet ? "xl/sst.xml" : "xl/s.xml", c.inSheet ? QByteArray("<sst><si><t>a</t></si></sst>") : plainSheet);
+        const QString file = path(QStringLiteral("bomb.xlsx"));
+        QFile::remove(file);
+        ASSERT_TRUE(writeXlsxParts(file, parts, {bomb}));
+
+        SpreadsheetReader reader;
+        bool opened = true;
+        const long growth = peakGrowthMb([&] { opened = reader.open(file); });
+        EXPECT_FALSE(opened);
+        EXPECT_EQ(reader.failure(), c.failure);
+        EXPECT_TRUE(reader.errorText().startsWith(QString::fromUtf8(c.text) + file)) << reader.errorText().toStdString();
+        EXPECT_TRUE(reader.errorText().contains(QString::fromUtf8(bomb.name))) << reader.errorText().toStdString();
+        if (growth >= 0) {
+            EXPECT_LT(growth, 64) << "MB held while refusing";
+        }
+    }
+}
+
+// A sheet whose rows run past the limit is refused at its stated range, or at the first value past
+// the limit when it states none; a workbook of the limit's rows is read.
+TEST_F(SpreadsheetTest, XlsxSheetWithMoreRowsThanTheLimitIsRefused)
+{
+    const auto rowsOf = [](int first, int last) {
+        QByteArray rows;
+        for (int r = first; r <= last; ++r)
+            rows += "<row r=\"" + QByteArray::number(r) + "\"><c r=\"A" + QByteArray::number(r) + "\"><v>" +
+                    QByteArray::number(r) + "</v></c></row>";
+        return rows;
+    };
+    const int most = SpreadsheetReader::kMostRows;
+    const struct {
+        const char* what;
+        QByteArray sheet;
+        bool refused;
+    } cases[] = {
+        {"a stated range of a million rows",
+         "<worksheet><dimension ref=\"A1:C1048576\"/><sheetData>" + rowsOf(1, 3) + "</sheetData></worksheet>", true},
+        {"one row past the limit, no range",
+         "<worksheet><sheetData>" + rowsOf(1, 3) + rowsOf(most + 1, most + 1) + "</sheetData></worksheet>", true},
+        {"rows up to the limit", "<worksheet><dimension ref=\"A1:A" + QByteArray::number(most) + "\"/><sheetData>" +
+                                     rowsOf(1, 3) + rowsOf(most, most) + "</sheetData></worksheet>", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = path(QStringLiteral("rows.xlsx"));
+        QFile::remove(file);
+        ASSERT_TRUE(writeXlsxParts(file, {{"xl/workbook.xml", kOneSheetBook}, {"xl/_rels/workbook.xml.rels", kOneSheetRels},
+                                     {"xl/s.xml", c.sheet}}));
+        ASSERT_LT(QFileInfo(file).size(), 1 << 20);
+        SpreadsheetReader reader;
+        EXPECT_EQ(reader.open(file), !c.refused) << reader.errorText().toStdString();
+        if (c.refused) {
+            EXPECT_EQ(reader.failure(), SpreadsheetReader::Failure::TooLarge);
+            EXPECT_TRUE(reader.errorText().startsWith(QStringLiteral("시트 [Sheet4]의 행이 너무 많습니다: ")))
+                << reader.errorText().toStdString();
+        } else {
+            EXPECT_EQ(reader.rowCount(), most);
+            EXPECT_EQ(reader.text(most - 1, 0), QString::number(most));
+        }
+    }
+}
+
+// Shared strings the cells refer to but the workbook lacks, or cannot read: damage, named.
+TEST_F(SpreadsheetTest, XlsxMissingOrBrokenSharedStringsAreDamage)
+{
+    const QByteArray sheet = "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c>"
+                             "<c r=\"B1\" t=\"s\"><v>1</v></c></row></sheetData></worksheet>";
+    const struct {
+        const char* what;
+        QByteArray sst;  // empty: no shared strings part
+        const char* named;
+    } cases[] = {
+        {"no shared strings part", {}, "공유 문자열 부분이 없습니다. (시트 [Sheet4] 셀 A1에서 가리킴)"},
+        {"a string the part lacks", "<sst><si><t>하나</t></si></sst>",
+         "공유 문자열 1번이 xl/sst.xml에 없습니다. (시트 [Sheet4] 셀 B1에서 가리킴)"},
+        {"a part that is not well-formed", "<sst><si><t>하나</t></si><si><t>둘</si></sst>", "xl/sst.xml 부분을 읽을 수 없습니다."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = path(QStringLiteral("sst.xlsx"));
+        QFile::remove(file);
+        std::vector<std::pair<const char*, QByteArray>> parts = {
+            {"xl/workbook.xml", kOneSheetBook}, {"xl/_rels/workbook.xml.rels", kOneSheetRels}, {"xl/s.xml", sheet}};
+        if (!c.sst.isEmpty())
+            parts.emplace_back("xl/sst.xml", c.sst);
+        ASSERT_TRUE(writeXlsxParts(file, parts));
+        SpreadsheetReader reader;
+        EXPECT_FALSE(reader.open(file));
+        EXPECT_EQ(reader.failure(), SpreadsheetReader::Failure::Damaged);
+        EXPECT_EQ(reader.errorText(), QStringLiteral("파일이 손상되었습니다: %1\r(%2)").arg(file, QString::fromUtf8(c.named)));
+    }
+}
+
+// One cell's text past what any cell holds, not compressible enough to pass for a bomb: refused,
+// naming the cell, before the text is gathered whole.
+TEST_F(SpreadsheetTest, XlsxCellPastTheLongestTextIsRefusedNamingIt)
+{
+    QByteArray text;
+    quint32 seed = 7;
+    while (text.size() < qsizetype(SpreadsheetReader::kLongestToken) * 2) {
+        seed = seed * 1103515245u + 12345u;
+        text += static_cast<char>('a' + (seed >> 16) % 26);
+    }
+    const QByteArray sheet = "<worksheet><sheetData><row r=\"2\"><c r=\"B2\" t=\"inlineStr\"><is><t>" + text +
+                             "</t></is></c></row></sheetData></worksheet>";
+    const QString file = path(QStringLiteral("long.xlsx"));
+    ASSERT_TRUE(writeXlsxParts(file, {{"xl/workbook.xml", kOneSheetBook}, {"xl/_rels/workbook.xml.rels", kOneSheetRels},
+                                 {"xl/s.xml", sheet}}));
+    SpreadsheetReader reader;
+    EXPECT_FALSE(reader.open(file));
+    EXPECT_EQ(reader.failure(), SpreadsheetReader::Failure::TooLarge);
+    EXPECT_TRUE(reader.errorText().startsWith(QStringLiteral("시트 [Sheet4] 셀 B2의 내용이 너무 깁니다: ")))
+        << reader.errorText().toStdString();
 }
 
 TEST_F(SpreadsheetTest, XlsReadsSheetsTextAndNumbers)

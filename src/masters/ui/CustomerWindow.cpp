@@ -343,17 +343,17 @@ void CustomerWindow::buildDetails(QWidget* page)
         boxes_[static_cast<size_t>(i)]->setMinimumWidth(hv::px(1100));
     }
     boxes_[0]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9*]*")), this));
-    boxes_[2]->setMaxLength(13);
+    boxes_[2]->setMaxLength(BoxLength(CT_NO));
     boxes_[2]->setToolTip(QStringLiteral("수출업체는 9999999999 (9를 10자리) 로 입력하세요."));
     for (int i : {6, 17}) {
-        boxes_[static_cast<size_t>(i)]->setMaxLength(7);
+        boxes_[static_cast<size_t>(i)]->setMaxLength(BoxLength(CT_ZIP));
         boxes_[static_cast<size_t>(i)]->setReadOnly(true);
     }
     boxes_[22]->setReadOnly(true);
     boxes_[23]->setReadOnly(true);
     boxes_[20]->setAlignment(Qt::AlignRight);
     boxes_[20]->setToolTip(QStringLiteral("거래처별 여신한도 초과시 별도의 옵션을 설정하여 출고관리가 가능합니다."));
-    boxes_[21]->setMaxLength(128);
+    boxes_[21]->setMaxLength(BoxLength(CT_MSG));
     boxes_[21]->setToolTip(QStringLiteral("출고처리시 상태관리메모를 활용할 수 있습니다."));
     boxes_[22]->setToolTip(QStringLiteral("담당자별 다양한 영업실적현화및 관리를 할 수 있습니다."));
     link1_ = new QLineEdit(page);
@@ -361,7 +361,7 @@ void CustomerWindow::buildDetails(QWidget* page)
     link2_ = new QLineEdit(page);
     link2_->setObjectName(QStringLiteral("Text4"));
     for (QLineEdit* l : {link1_, link2_}) {
-        l->setMaxLength(10);
+        l->setMaxLength(BoxLength(CT_LINK));
         l->setToolTip(QStringLiteral("타(他) 시스템과의 호환성을 위한 연결필드입니다."));
     }
     for (int i = 0; i < 4; ++i) {
@@ -457,7 +457,7 @@ void CustomerWindow::setUp()
 {
     tabs_->setCurrentIndex(Details);
     date_->setDate(hv::clock::today());
-    boxes_[0]->setMaxLength(qMax(hv::session().gCTCodeLen, 1));
+    boxes_[0]->setMaxLength(BoxLength(CT_CODE));
     codeHint_->setText(CodeHint());
     clearFields();
     curCode_.clear();

@@ -1,18 +1,24 @@
 #include "masters/ui/EntryBoxes.h"
 
+#include "masters/ProductTable.h"
+
 #include <QEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QTimer>
 
+#include <iterator>
+
 namespace masters {
 
-QLineEdit* MakeEntryBox(QWidget* parent, int index, int maxLength, QObject* filter)
+QLineEdit* MakeEntryBox(QWidget* parent, int index, QObject* filter)
 {
+    static const int kColumns[] = {kPrCode, kPrName, kPrStd, kPrPtno, kPrBcode, kPrMin,
+                                   kPrCtcode, kPrOp0, kPrOp1, kPrOp2, kPrMarjin, kPrLink};
     auto* box = new QLineEdit(parent);
     box->setObjectName(QStringLiteral("txBox_%1").arg(index));
-    if (maxLength > 0)
-        box->setMaxLength(maxLength);
+    if (index > 0 && index < static_cast<int>(std::size(kColumns)))
+        box->setMaxLength(PrBoxLength(kColumns[index]));
     box->installEventFilter(filter);
     if (index == 0) {
         box->setAlignment(Qt::AlignCenter);

@@ -9,9 +9,11 @@ class QWidget;
 
 namespace masters {
 
-// The entry box txBox(index): limited to maxLength characters (0: no limit), its events going
-// through `filter`. Box 0 is the code: centred, digits only.
-QLineEdit* MakeEntryBox(QWidget* parent, int index, int maxLength, QObject* filter);
+// The entry box txBox(index) of the product record's boxes (코드, 품목명, 규격, 파트넘버, 관리번호,
+// 적정재고, 주발주처, the three prices, 마진율, 외부연결): limited to what its column takes, its events
+// going through `filter`. Box 0 is the code: centred, digits only, its length set with the code
+// length.
+QLineEdit* MakeEntryBox(QWidget* parent, int index, QObject* filter);
 
 // Paints the box on focus in and back on focus out; other events are left alone.
 void MarkBoxFocus(QLineEdit* box, const QEvent* event, bool selectAll = true);

@@ -40,7 +40,6 @@ const QString kTaxKey = QStringLiteral("과세구분");
 
 const char* const kBoxLabels[10] = {"코    드", "품 목 명", "규    격", "파트넘버", "관리번호",
                                     "적정재고", "주발주처", "입 고 가", "소비자가", "출 고 가"};
-const int kLimits[10] = {0, 48, 48, 32, 32, 13, 48, 13, 13, 13};
 const struct {
     const char* label;
     const char* group;
@@ -56,7 +55,7 @@ ProductQuickDialog::ProductQuickDialog(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     resize(px(6495), px(7845));
     for (int i = 0; i < 10; ++i)
-        txBox_[static_cast<size_t>(i)] = MakeEntryBox(this, i, kLimits[i], this);
+        txBox_[static_cast<size_t>(i)] = MakeEntryBox(this, i, this);
     for (int i : {5, 7, 8, 9})
         txBox(i)->setAlignment(Qt::AlignRight);
     for (int i = 0; i < 5; ++i) {

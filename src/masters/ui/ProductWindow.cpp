@@ -82,7 +82,6 @@ QString countText(const hv::Grid& g)
 // The captions of the record tab's boxes and lists, in tab order.
 const char* const kBoxLabels[12] = {"코    드", "품 목 명", "규    격", "파트넘버", "관리번호", "적정재고",
                                     "주발주처", "입 고 가", "소비자가", "출 고 가", "마 진 율", "외부연결"};
-const int kBoxLimits[12] = {0, 48, 48, 32, 32, 13, 48, 13, 13, 13, 13, 13};
 const struct {
     const char* label;
     const char* group;
@@ -282,7 +281,7 @@ QWidget* ProductWindow::buildRecordTab()
     form->setColumnStretch(0, 1);
     form->setColumnStretch(1, 1);
     for (int i = 0; i < 12; ++i)
-        txBox_[static_cast<size_t>(i)] = MakeEntryBox(page, i, kBoxLimits[i], this);
+        txBox_[static_cast<size_t>(i)] = MakeEntryBox(page, i, this);
     for (int i : {5, 7, 8, 9, 10})
         txBox(i)->setAlignment(Qt::AlignRight);
     txBox(3)->setToolTip(QStringLiteral("생산업체 파트넘버 관리"));

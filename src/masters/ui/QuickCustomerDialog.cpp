@@ -45,16 +45,16 @@ QuickCustomerDialog::QuickCustomerDialog(QWidget* parent)
     boxes_[0]->setAlignment(Qt::AlignCenter);
     boxes_[0]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9*]*")), this));
     boxes_[2]->setAlignment(Qt::AlignCenter);
-    boxes_[2]->setMaxLength(13);
+    boxes_[2]->setMaxLength(BoxLength(CT_NO));
     for (int i : {6, 17}) {
         boxes_[static_cast<size_t>(i)]->setAlignment(Qt::AlignCenter);
-        boxes_[static_cast<size_t>(i)]->setMaxLength(7);
+        boxes_[static_cast<size_t>(i)]->setMaxLength(BoxLength(CT_ZIP));
         boxes_[static_cast<size_t>(i)]->setReadOnly(true);
     }
     for (int i : {9, 10, 11})
         boxes_[static_cast<size_t>(i)]->setAlignment(Qt::AlignCenter);
     boxes_[20]->setAlignment(Qt::AlignRight);
-    boxes_[21]->setMaxLength(128);
+    boxes_[21]->setMaxLength(BoxLength(CT_MSG));
     boxes_[22]->setReadOnly(true);
     status_ = new QComboBox(this);
     status_->setEditable(true);
@@ -129,7 +129,7 @@ QuickCustomerDialog::QuickCustomerDialog(QWidget* parent)
     g->setColumnStretch(3, 1);
 
     // Load: lengths, lists and the code box by mode.
-    boxes_[0]->setMaxLength(qMax(hv::session().gCTCodeLen, 1));
+    boxes_[0]->setMaxLength(BoxLength(CT_CODE));
     clearBoxes();
     lookup::GET_BASCODE_COMBO(status_, QStringLiteral("A5"), QString());
     lookup::GET_BASCODE_COMBO(combos_[2], QStringLiteral("A0"), QString());
