@@ -170,3 +170,52 @@ TEST_F(StatementPrintersTest, TheVoucherStatementPrintsThroughLayoutBIntoTheChos
     }
     EXPECT_TRUE(hv::MessageService::shown().empty());
 }
+
+// A printer that fails is said once, by the print, and the statement is not reported as printed:
+// drawn, pre-printed and the reduced window's short statements alike.
+TEST_F(StatementPrintersTest, AFailedPrintIsNotReportedAsPrinted)
+{
+    StoredVoucher sale;
+    sale.id = QStringLiteral("20261201130001ADM");
+    sale.lines = {{"P001", "볼펜", "0.5mm", "2", "1000", "2000", "200"}};
+    QString error;
+    ASSERT_TRUE(StoreVoucher(sale, &error)) << error.toStdString();
+    answerPrintDialogsWithFile(dir.filePath(QStringLiteral("missing/folder/statement.pdf")));
+
+    using Result = vouchers::StatementPrintOutcome::Result;
+    const auto saidOnce = [] {
+        ASSERT_EQ(hv::MessageService::shown().size(), 1u);
+        EXPECT_TRUE(hv::MessageService::shown()[0].text.startsWith(QStringLiteral("인쇄하지 못했습니다.")));
+        hv::MessageService::clearShown();
+    };
+    for (const char* layout : {"", "1-998", "1-001", "1-003"}) {
+        SCOPED_TRACE(layout);
+        session->gStmtFormNo = QString::fromLatin1(layout);
+        EXPECT_EQ(vouchers::PE_PRINT_STATEMENT(QStringLiteral("20261201-13-0001-ADM"), QDate(2026, 12, 1),
+                                               QStringLiteral("13"))
+                      .result,
+                  Result::NotPrinted);
+        saidOnce();
+    }
+    for (const char* layout : {"1-993", "1-001"}) {
+        SCOPED_TRACE(layout);
+        session->gStmtFormNo = QString::fromLatin1(layout);
+        EXPECT_EQ(vouchers::PRINT_VOUCHER_ALT(QStringLiteral("20261201-13-0001-ADM"), QStringLiteral("13"),
+                                              QDate(2026, 12, 1))
+                      .result,
+                  Result::NotPrinted);
+        saidOnce();
+    }
+}
+
+// A stationery layout code that no layout has is said as the banded prints say a missing layout,
+// and nothing is printed.
+TEST_F(StatementPrintersTest, AMissingStationeryLayoutIsSaid)
+{
+    vouchers::StatementPrintJob job;
+    EXPECT_FALSE(PrintStationeryStatement(QStringLiteral("1-777"), job));
+    ASSERT_EQ(hv::MessageService::shown().size(), 1u);
+    EXPECT_EQ(hv::MessageService::shown()[0].text, QStringLiteral("인쇄 양식 [1-777] 을(를) 찾을 수 없습니다."));
+    EXPECT_EQ(hv::MessageService::shown()[0].title, QStringLiteral("인쇄정보"));
+    EXPECT_FALSE(QFile::exists(file));
+}
