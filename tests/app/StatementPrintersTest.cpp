@@ -46,6 +46,16 @@ protected:
         session->gStmtExtraCopies = copiesBefore;
     }
 
+    // The sale every statement here prints: one line of 2 pens.
+    void storeTheSale()
+    {
+        StoredVoucher sale;
+        sale.id = QStringLiteral("20261201130001ADM");
+        sale.lines = {{"P001", "볼펜", "0.5mm", "2", "1000", "2000", "200"}};
+        QString error;
+        ASSERT_TRUE(StoreVoucher(sale, &error)) << error.toStdString();
+    }
+
     QTemporaryDir dir;
     QString file = dir.filePath(QStringLiteral("statement.pdf"));
     QString formBefore;
@@ -65,11 +75,7 @@ void expectStatementOfTheSale(const QString& file)
 
 TEST_F(StatementPrintersTest, TheVoucherStatementPrintsThroughLayoutAIntoTheChosenFile)
 {
-    StoredVoucher sale;
-    sale.id = QStringLiteral("20261201130001ADM");
-    sale.lines = {{"P001", "볼펜", "0.5mm", "2", "1000", "2000", "200"}};
-    QString error;
-    ASSERT_TRUE(StoreVoucher(sale, &error)) << error.toStdString();
+    ASSERT_NO_FATAL_FAILURE(storeTheSale());
 
     for (const char* layout : {"", "1-993", "9-999"}) {
         SCOPED_TRACE(layout);
@@ -86,11 +92,7 @@ TEST_F(StatementPrintersTest, TheVoucherStatementPrintsThroughLayoutAIntoTheChos
 // The pre-printed layouts print the stored voucher's texts, without form, into the chosen file.
 TEST_F(StatementPrintersTest, TheVoucherStatementPrintsOntoThePrePrintedLayouts)
 {
-    StoredVoucher sale;
-    sale.id = QStringLiteral("20261201130001ADM");
-    sale.lines = {{"P001", "볼펜", "0.5mm", "2", "1000", "2000", "200"}};
-    QString error;
-    ASSERT_TRUE(StoreVoucher(sale, &error)) << error.toStdString();
+    ASSERT_NO_FATAL_FAILURE(storeTheSale());
 
     for (const char* layout : {"1-001", "1-004", "1-997", "1-992", "1-002", "1-996", "1-003", "1-995", "1-999", "1-005"}) {
         SCOPED_TRACE(layout);
@@ -113,18 +115,14 @@ TEST_F(StatementPrintersTest, TheVoucherStatementPrintsOntoThePrePrintedLayouts)
 TEST_F(StatementPrintersTest, TheReducedWindowPrintsTheShortStatementIntoTheChosenFile)
 {
     EnsureTestApplication();
-    StoredVoucher sale;
-    sale.id = QStringLiteral("20261201130001ADM");
-    sale.lines = {{"P001", "볼펜", "0.5mm", "2", "1000", "2000", "200"}};
-    QString error;
-    ASSERT_TRUE(StoreVoucher(sale, &error)) << error.toStdString();
+    ASSERT_NO_FATAL_FAILURE(storeTheSale());
     const int rowsBefore = session->gGridRows;
     session->gGridRows = 20;
 
     vouchers::ReducedVoucherWindow w;
     w.rPEGU = QStringLiteral("13");
     w.rPEJR = QStringLiteral("J");
-    w.kPEID = sale.id;
+    w.kPEID = QStringLiteral("20261201130001ADM");
     w.show();
     QApplication::processEvents();
     if (w.LBL_STATUS()->text().isEmpty())
@@ -152,11 +150,7 @@ TEST_F(StatementPrintersTest, TheReducedWindowPrintsTheShortStatementIntoTheChos
 
 TEST_F(StatementPrintersTest, TheVoucherStatementPrintsThroughLayoutBIntoTheChosenFile)
 {
-    StoredVoucher sale;
-    sale.id = QStringLiteral("20261201130001ADM");
-    sale.lines = {{"P001", "볼펜", "0.5mm", "2", "1000", "2000", "200"}};
-    QString error;
-    ASSERT_TRUE(StoreVoucher(sale, &error)) << error.toStdString();
+    ASSERT_NO_FATAL_FAILURE(storeTheSale());
 
     for (const char* layout : {"1-998", "1-B98", "1-994"}) {
         SCOPED_TRACE(layout);
@@ -175,11 +169,7 @@ TEST_F(StatementPrintersTest, TheVoucherStatementPrintsThroughLayoutBIntoTheChos
 // drawn, pre-printed and the reduced window's short statements alike.
 TEST_F(StatementPrintersTest, AFailedPrintIsNotReportedAsPrinted)
 {
-    StoredVoucher sale;
-    sale.id = QStringLiteral("20261201130001ADM");
-    sale.lines = {{"P001", "볼펜", "0.5mm", "2", "1000", "2000", "200"}};
-    QString error;
-    ASSERT_TRUE(StoreVoucher(sale, &error)) << error.toStdString();
+    ASSERT_NO_FATAL_FAILURE(storeTheSale());
     answerPrintDialogsWithFile(dir.filePath(QStringLiteral("missing/folder/statement.pdf")));
 
     using Result = vouchers::StatementPrintOutcome::Result;
