@@ -34,6 +34,7 @@
 #include "orders/ui/OrderDocumentWindow.h"
 #include "orders/ui/OrderHistoryWindow.h"
 #include "platform/ui/MessageService.h"
+#include "preview/ReportPrint.h"
 #include "printing/ui/StatementPrintDialog.h"
 #include "receivables/ui/CreditLimitsWindow.h"
 #include "receivables/ui/CustomerBalancesWindow.h"
@@ -737,7 +738,8 @@ void InstallStatementPrinters()
     // The printer of each layout: the job goes to it as the voucher rules filled it.
     const auto plug = [](const char* name, const printing::StatementLayout& layout) {
         vouchers::setStatementPrinter(QString::fromLatin1(name), [&layout](const vouchers::StatementPrintJob& job) {
-            printing::printStatementWithDialog(layout, vouchers::DrawnStatementInput(job), QApplication::activeWindow());
+            return printing::printStatementWithDialog(layout, vouchers::DrawnStatementInput(job),
+                                                      QApplication::activeWindow());
         });
     };
     plug("Print_PE_Default", printing::StatementLayoutA());
@@ -758,21 +760,28 @@ void InstallStatementPrinters()
         const QString code = QString::fromLatin1(s.code);
         const QString accountCode = QString::fromLatin1(s.accountCode);
         vouchers::setStatementPrinter(QString::fromLatin1(s.printer), [code, accountCode](const vouchers::StatementPrintJob& job) {
-            const printing::StatementLayout* layout =
-                printing::StationeryLayout(job.variant == QLatin1String("1-004") ? accountCode : code);
-            if (layout)
-                printing::printStatementWithDialog(*layout, vouchers::DrawnStatementInput(job), QApplication::activeWindow());
+            return PrintStationeryStatement(job.variant == QLatin1String("1-004") ? accountCode : code, job);
         });
     }
     // The reduced voucher window's short statement on plain paper and on the stationery of "1-001".
     vouchers::setShortStatementPrinter(QStringLiteral("Print_PE_Short"), [](const vouchers::ShortStatementPrintJob& job) {
-        printing::printStatementWithDialog(printing::StatementLayoutAShort(), vouchers::DrawnStatementInput(job),
-                                               QApplication::activeWindow());
+        return printing::printStatementWithDialog(printing::StatementLayoutAShort(), vouchers::DrawnStatementInput(job),
+                                                  QApplication::activeWindow());
     });
     // The customer ledger card, printed from the card window.
     vouchers::LedgerCardWindow::setCardPrinter(PrintLedgerCard);
     vouchers::setShortStatementPrinter(QStringLiteral("Print_PE_Short_1001"), [](const vouchers::ShortStatementPrintJob& job) {
-        printing::printStatementWithDialog(printing::StationeryShortLayout(), vouchers::DrawnStatementInput(job),
-                                           QApplication::activeWindow());
+        return printing::printStatementWithDialog(printing::StationeryShortLayout(), vouchers::DrawnStatementInput(job),
+                                                  QApplication::activeWindow());
     });
+}
+
+bool PrintStationeryStatement(const QString& layoutCode, const vouchers::StatementPrintJob& job)
+{
+    const printing::StatementLayout* layout = printing::StationeryLayout(layoutCode);
+    if (!layout) {
+        hv::MessageService::show(preview::MissingLayoutNotice(layoutCode), QApplication::activeWindow());
+        return false;
+    }
+    return printing::printStatementWithDialog(*layout, vouchers::DrawnStatementInput(job), QApplication::activeWindow());
 }

@@ -28,3 +28,12 @@ void InstallWindowOpeners();
 // and the ledger card print into the card window (FormPrinters.h); the main window calls it
 // when it is made.
 void InstallStatementPrinters();
+
+namespace vouchers {
+struct StatementPrintJob;
+}
+
+// Prints a voucher's statement onto the stationery of a layout code through the print dialog; a
+// code that no stationery layout has is said as the banded prints say a missing layout. False
+// when nothing was printed whole.
+bool PrintStationeryStatement(const QString& layoutCode, const vouchers::StatementPrintJob& job);

@@ -4,11 +4,16 @@
 
 namespace preview {
 
+hv::Notice MissingLayoutNotice(const QString& layout)
+{
+    return {QStringLiteral("인쇄 양식 [") + layout + QStringLiteral("] 을(를) 찾을 수 없습니다."), kPrintInfoTitle,
+            hv::MsgIcon::Critical};
+}
+
 hv::Notice ReportPrint::notice() const
 {
     if (!missingLayout.isEmpty())
-        return {QStringLiteral("인쇄 양식 [%1] 을(를) 찾을 수 없습니다.").arg(missingLayout), kPrintInfoTitle,
-                hv::MsgIcon::Critical};
+        return MissingLayoutNotice(missingLayout);
     if (!error.isEmpty())
         return {QStringLiteral("인쇄할 자료를 읽지 못했습니다.\r\r") + error, kPrintInfoTitle, hv::MsgIcon::Critical};
     if (empty)

@@ -28,6 +28,9 @@ struct ReportPrint {
     hv::Notice notice() const;
 };
 
+// What a print says of a layout name that no table holds.
+hv::Notice MissingLayoutNotice(const QString& layout);
+
 // The layout of that name, its report titled `title` (printed by "%i", and its tag); `caption`
 // names the report window ("" the layout's own caption). missingLayout is set when no table
 // holds the layout.

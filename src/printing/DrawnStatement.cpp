@@ -2,7 +2,6 @@
 
 #include "data/Clock.h"
 #include "data/Session.h"
-#include "platform/CodePage.h"
 #include "platform/Decimal.h"
 #include "platform/Grid.h"
 #include "platform/PrinterDevice.h"
@@ -48,22 +47,6 @@ QString StatementCopyTitle(int copyIndex, int extraCopies)
 }
 
 namespace {
-
-// A fixed-pitch half-width column of "굴림체" is half an em wide: size x 10 twips.
-int bytesBefore(int x, int limitX, double size)
-{
-    constexpr int kGap = 40;  // keeps the text clear of the rule
-    const int perByte = std::max(1, static_cast<int>(size * 10));
-    return std::max(0, (limitX - x - kGap) / perByte);
-}
-
-QString cutToLimit(const QString& text, int x, int limitX, double size)
-{
-    if (limitX <= 0)
-        return text;
-    const int bytes = bytesBefore(x, limitX, size);
-    return hv::CodePage::byteLength(text) <= bytes ? text : hv::CodePage::byteLeft(text, bytes);
-}
 
 // A figure as the page shows it, formatted once; blank when nothing is stored.
 QString shown(const StatementFigure& figure, const QString& format)
@@ -150,7 +133,6 @@ Prepared prepare(const StatementLayout& layout, const StatementInput& in, const 
     const bool options = layout.statementOptions;
     const bool sumLines = options && layout.sumsLines && st.sumLines == QLatin1String("1");
     const FigureWidths& w = layout.widths;
-    const double lineSize = layout.itemLines.lineSize;
     const int n = static_cast<int>(in.lines.size());
 
     Prepared p;
@@ -167,14 +149,14 @@ Prepared prepare(const StatementLayout& layout, const StatementInput& in, const 
     for (int i = 1; i <= n; ++i) {
         const StatementRow& row = in.lines[static_cast<size_t>(i - 1)];
         StmtLine& t = p.lines[static_cast<size_t>(i)];
-        t[0] = cutToLimit(row.itemName.trimmed(), layout.colX[0], layout.nameLimitX, lineSize);
-        t[1] = cutToLimit(row.spec.trimmed(), layout.colX[1], layout.specLimitX, lineSize);
+        t[0] = row.itemName.trimmed();
+        t[1] = row.spec.trimmed();
         t[2] = shown(row.qty, st.qtyFormat) + (options ? row.unit : QString());
         t[3] = shown(row.unitPrice, st.priceFormat);
         t[4] = shown(row.supply, st.amtFormat);
         t[5] = shown(row.vat, st.vatFormat);
         if (layout.remarksLimitX > 0)
-            t[7] = cutToLimit(row.lineMemo.trimmed(), layout.colX[7], layout.remarksLimitX, lineSize);
+            t[7] = row.lineMemo.trimmed();
         t[kBarcodeText] = row.barcode;
         zeroBlank(t[3]);
         zeroBlank(t[4]);
@@ -325,9 +307,47 @@ StmtCells fillCells(const StatementLayout& layout, const std::vector<CellSpec>& 
         cell.size = spec.size;
         cell.x = spec.x;
         cell.y = spec.y;
-        cell.text = cutToLimit(cellText(spec, in, st, f, copyIndex, page), spec.x, spec.limitX, spec.size);
+        cell.text = cellText(spec, in, st, f, copyIndex, page);
+        cell.limitX = spec.limitX;
+        cell.limitY = spec.limitY;
     }
     return cells;
+}
+
+// The stationery's boxes end at the right where the drawn form's frame does.
+constexpr int kStationeryRightEdge = 11056;
+
+// Whether an item column of a pre-printed form shows a text rather than a figure.
+bool showsText(ItemText text)
+{
+    switch (text) {
+    case ItemText::Name:
+    case ItemText::Spec:
+    case ItemText::NameSpec:
+    case ItemText::NameDashSpec:
+    case ItemText::LineMemo: return true;
+    default: return false;
+    }
+}
+
+// The right edge of each text column of the item lines: the drawn forms' rules; on stationery the
+// next column, or the form's edge after the last one.
+StmtColX itemLimits(const StatementLayout& layout)
+{
+    StmtColX limits{};
+    if (layout.stationeryColumns.empty()) {
+        limits[0] = layout.nameLimitX;
+        limits[1] = layout.specLimitX;
+        limits[7] = layout.remarksLimitX;
+        return limits;
+    }
+    for (size_t k = 0; k < layout.stationeryColumns.size() && k < limits.size(); ++k) {
+        if (!showsText(layout.stationeryColumns[k].text))
+            continue;
+        const int next = k + 1 < layout.colX.size() ? layout.colX[k + 1] : 0;
+        limits[k] = next > layout.colX[k] ? next : kStationeryRightEdge;
+    }
+    return limits;
 }
 
 // The rules of a page: a copy's continuation pages may rule the form otherwise.
@@ -373,6 +393,7 @@ StatementPrintResult printDrawnStatement(hv::PrinterDevice& printer, const State
     const int perPage = std::max(1, layout.linesPerPage());
     const int lineCount = static_cast<int>(input.lines.size());
     const int pageCount = std::max(1, (lineCount + perPage - 1) / perPage);
+    const StmtColX limits = itemLimits(layout);
     for (int copy = 0; copy < copies; ++copy) {
         if (copy > 0 && jobs == CopyJobs::OneDocument)
             printer.newPage();
@@ -392,7 +413,7 @@ StatementPrintResult printDrawnStatement(hv::PrinterDevice& printer, const State
                     if (lineY->size() < 2)
                         continue;  // no lower copy on this sheet
                     int nextLine = (page - 1) * perPage + 1;
-                    printItemLines(printer, layout.itemLines, layout.colX, *lineY, p.lines, nextLine, page,
+                    printItemLines(printer, layout.itemLines, layout.colX, limits, *lineY, p.lines, nextLine, page,
                                    pageCount, dx, dy, now);
                 }
             }

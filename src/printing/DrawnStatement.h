@@ -98,8 +98,10 @@ struct CellSpec {
     CellSource source = CellSource::Fixed;
     int index = 0;
     QString text;
-    // The X the text must stay left of (the next rule or label); 0: the text is never cut.
+    // The box the text is fitted to (printFitted): the X it must stay left of (the next rule or
+    // field) and the Y it must stay above; 0: no such edge.
     int limitX = 0;
+    int limitY = 0;
 };
 
 struct Rule {
@@ -150,7 +152,7 @@ struct StatementLayout {
     StmtLineY lineY;  // its size less one is the number of item lines a page holds
     ItemLineStyle itemLines;
     FigureWidths widths;
-    // The X the item name and the specification must stay left of.
+    // The X the item name and the specification are fitted left of.
     int nameLimitX = 0;
     int specLimitX = 0;
     // The statement options: stock unit after the quantity, zero amounts blank, totals summed
@@ -158,7 +160,7 @@ struct StatementLayout {
     bool statementOptions = true;
     // The rules of every page after a copy's first; empty: the first page's rules.
     std::vector<Rule> continuationRules;
-    // Where the item lines carry a remarks column: the line memo prints in item column 7, kept
+    // Where the item lines carry a remarks column: the line memo prints in item column 7, fitted
     // left of this X. 0: no remarks column.
     int remarksLimitX = 0;
     // The figures of the balance block that a mask text hides.

@@ -23,6 +23,10 @@ struct StmtCell {
     int y = 0;
     QString text;
     bool bold = false;  // a form's cell; the statement cells take their weight from their role
+    // The box the text must stay inside: the X of the rule or field on its right and the Y of
+    // the one under it. 0: no such edge (a text without a right edge prints as it is).
+    int limitX = 0;
+    int limitY = 0;
 };
 
 // Cells 0..upper bound; cell 0 is never printed.
@@ -30,8 +34,21 @@ using StmtCells = std::vector<StmtCell>;
 
 inline constexpr const char* kContinuationMark = "차면계속";
 
+// The smallest size a text is shrunk to when it does not fit its box.
+inline constexpr double kLegibleMinimumSize = 5;
+
+// Prints `text` with its top-left corner at (x, y) in the printer's font so that it stays left of
+// `limitX` and above `limitY` (0: no such edge) and is printed whole: in the font's size when it
+// fits, else in a smaller size down to kLegibleMinimumSize, else in two lines where the box is
+// tall enough; two lines may move up as far as `topY` (0: y) to stay above `limitY`. Only a text
+// that no such fit holds is cut, and then it ends in "…", so that the cut shows. The font size
+// is the caller's again afterwards.
+void printFitted(hv::PrinterDevice& printer, const QString& text, int x, int y, int limitX, int limitY,
+                 int topY = 0);
+
 // Prints cells 1 to the table's upper bound in ascending order, each at its position plus the
-// offsets. A page whose number is below the page count is a page that continues.
+// offsets, each fitted to its box (printFitted). A page whose number is below the page count is a
+// page that continues.
 void Print_Cells(hv::PrinterDevice& printer, const StmtCells& cells, int xOffset, int yOffset, int page,
                  int pageCount);
 

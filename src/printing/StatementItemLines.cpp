@@ -2,6 +2,7 @@
 
 #include "platform/PrinterDevice.h"
 #include "printing/Code128.h"
+#include "printing/StatementCells.h"
 
 #include <algorithm>
 
@@ -66,7 +67,7 @@ const ItemLineStyle& NumberedStationeryLines8()
 }
 
 void printItemLines(hv::PrinterDevice& printer, const ItemLineStyle& style, const StmtColX& colX,
-                    const StmtLineY& lineY, const StmtLines& lines, int& nextLine, int page, int pageCount,
+                    const StmtColX& limitX, const StmtLineY& lineY, const StmtLines& lines, int& nextLine, int page, int pageCount,
                     int xOffset, int yOffset, const QDateTime& printedAt)
 {
     const int lastLine = static_cast<int>(lines.size()) - 1;
@@ -97,7 +98,7 @@ void printItemLines(hv::PrinterDevice& printer, const ItemLineStyle& style, cons
         }
         const int k = nextLine;
         if (style.runningNumber) {
-            const int digits = k < 10 ? 0 : k < 100 ? 1 : 2;
+            const int digits = k < style.numberSteps[0] ? 0 : k < style.numberSteps[1] ? 1 : 2;
             if (style.setNumberFont) {
                 printer.setFontName(kFont);
                 printer.setFontSize(style.lineSize);
@@ -112,13 +113,20 @@ void printItemLines(hv::PrinterDevice& printer, const ItemLineStyle& style, cons
         const StmtLine& line = lines[static_cast<size_t>(k)];
         if (style.barcodeHeight > 0)
             printBarcodeRow(printer, style, colX[0] + xOffset, colX[1] + xOffset, y, line[kBarcodeText]);
+        // A text's row ends where the next slot begins; the last slot's is as high as the one before.
+        const size_t at = static_cast<size_t>(slot);
+        const int rowEnd = at + 1 < lineY.size() ? lineY[at + 1] + yOffset
+                                                 : at > 1 ? y + lineY[at] - lineY[at - 1] : 0;
+        printer.setFontBold(style.textBold);
         for (int j = 0; j < style.columns; ++j) {
             printer.setFontName(kFont);
             printer.setFontSize(style.lineSize);
-            printer.setCurrentX(colX[static_cast<size_t>(j)] + xOffset);
-            printer.setCurrentY(y + style.textDrop);
-            const QString& text = line[static_cast<size_t>(j)];
-            printer.print(j == 0 && style.blankBeforeName ? QLatin1Char(' ') + text : text);
+            const size_t c = static_cast<size_t>(j);
+            const QString& text = line[c];
+            // A text in two lines may rise to the slot's top, except under the barcode.
+            const int top = j == 0 && style.barcodeHeight > 0 ? y + style.textDrop : y;
+            printFitted(printer, j == 0 && style.blankBeforeName ? QLatin1Char(' ') + text : text, colX[c] + xOffset,
+                        y + style.textDrop, limitX[c] > 0 ? limitX[c] + xOffset : 0, rowEnd, top);
         }
         ++nextLine;
     }

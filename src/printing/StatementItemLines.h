@@ -1,8 +1,8 @@
 #pragma once
 // The item area of one page of a drawn statement: the footer (print time and page mark), up to
 // a page's item lines with their running numbers, and the end-of-items mark on the page where the
-// items end. Texts are printed exactly as they come: formatting, padding and cutting are the
-// statement run's work. The 8-point lines of layout A and the 9-point lines shared with
+// items end. Texts come formatted and padded by the statement run; a text column with a right
+// edge is fitted into its row between that edge and the next slot (printFitted). The 8-point lines of layout A and the 9-point lines shared with
 // layout B are one routine driven by an ItemLineStyle.
 #include <QDateTime>
 #include <QString>
@@ -30,7 +30,8 @@ struct ItemLineStyle {
     double lineSize = 8;
     int columns = 6;             // texts 0..columns-1 of a line are printed
     bool setNumberFont = false;  // the 9-point lines set the font before the running number
-    // The running number moves left as it grows: one digit, two digits, three or more.
+    // The running number moves left as it grows: below numberSteps[0], below numberSteps[1],
+    // from there on (one digit, two digits, three or more unless a layout counts otherwise).
     std::array<int, 3> numberShift{0, -40, -60};
     bool endMarkBold = false;
     // The item texts stand this far below the slot's Y, which keeps the running number and,
@@ -50,6 +51,8 @@ struct ItemLineStyle {
     // " n " at item column 6's X, moved by numberShift.
     int numberX = 0;
     int numberWidth = 0;
+    std::array<int, 2> numberSteps{10, 100};
+    bool textBold = false;  // the item texts print bold
 };
 
 // The 8-point lines of layout A (Print_PE_Rows) and the 9-point lines (Print_PE_Rows_Large).
@@ -64,9 +67,10 @@ const ItemLineStyle& NumberedStationeryLines8();
 inline constexpr const char* kEndOfItemsMark = "= 이   하   여   백 =";
 
 // Prints the page's footer and its item lines from `nextLine` on, and advances `nextLine` one
-// past the last line printed. `printedAt` is the moment the footer shows.
+// past the last line printed. `printedAt` is the moment the footer shows. `limitX` holds the
+// right edge of each text column (0: the text prints as it is).
 void printItemLines(hv::PrinterDevice& printer, const ItemLineStyle& style, const StmtColX& colX,
-                    const StmtLineY& lineY, const StmtLines& lines, int& nextLine, int page, int pageCount,
+                    const StmtColX& limitX, const StmtLineY& lineY, const StmtLines& lines, int& nextLine, int page, int pageCount,
                     int xOffset, int yOffset, const QDateTime& printedAt);
 
 }  // namespace printing

@@ -11,30 +11,31 @@ CellSpec fixed(int cell, int x, int y, const char* text)
     return {cell, 8, x, y, S::Fixed, 0, QString::fromUtf8(text), 0};
 }
 
-CellSpec from(int cell, double size, int x, int y, CellSource source, int index = 0, int limitX = 0)
+CellSpec from(int cell, double size, int x, int y, CellSource source, int index = 0, int limitX = 0, int limitY = 0)
 {
-    return {cell, size, x, y, source, index, QString(), limitX};
+    return {cell, size, x, y, source, index, QString(), limitX, limitY};
 }
 
 std::vector<CellSpec> cellsOfLayoutA()
 {
-    // Party fields stay left of the next label or rule of their row.
+    // Party fields stay inside their box: left of the next label or rule of their row, above
+    // the rule under it.
     return {
-        from(1, 12, 2450, 1650, S::Supplier, 2, 4768),
-        from(2, 9, 1650, 2150, S::Supplier, 1, 3500),
-        from(3, 8, 3940, 2150, S::Supplier, 3, 4640),
-        from(4, 8, 1650, 2600, S::Supplier, 4, 4768),
-        from(5, 8, 1650, 3050, S::Supplier, 5, 2947),
-        from(6, 8, 3410, 3050, S::Supplier, 6, 4768),
-        from(7, 12, 6750, 1650, S::Receiver, 2, 9178),
-        from(8, 9, 6035, 2150, S::Receiver, 1, 7840),
-        from(9, 8, 8305, 2150, S::Receiver, 3, 9040),
-        from(10, 8, 6035, 2600, S::Receiver, 4, 9178),
-        from(11, 8, 6035, 3050, S::Receiver, 5, 7350),
-        from(12, 8, 7850, 3050, S::Receiver, 6, 9178),
-        from(13, 8, 9111, 680, S::Date, 0, 11056),
-        from(14, 8, 9111, 1000, S::Person, 0, 11056),
-        from(15, 8, 9111, 1303, S::Supplier, 7, 11056),
+        from(1, 12, 2450, 1650, S::Supplier, 2, 4768, 1987),
+        from(2, 9, 1650, 2150, S::Supplier, 1, 3500, 2445),
+        from(3, 8, 3940, 2150, S::Supplier, 3, 4640, 2445),
+        from(4, 8, 1650, 2600, S::Supplier, 4, 4768, 2902),
+        from(5, 8, 1650, 3050, S::Supplier, 5, 2947, 3360),
+        from(6, 8, 3410, 3050, S::Supplier, 6, 4768, 3360),
+        from(7, 12, 6750, 1650, S::Receiver, 2, 9178, 1987),
+        from(8, 9, 6035, 2150, S::Receiver, 1, 7840, 2445),
+        from(9, 8, 8305, 2150, S::Receiver, 3, 9040, 2445),
+        from(10, 8, 6035, 2600, S::Receiver, 4, 9178, 2902),
+        from(11, 8, 6035, 3050, S::Receiver, 5, 7350, 3360),
+        from(12, 8, 7850, 3050, S::Receiver, 6, 9178, 3360),
+        from(13, 8, 9111, 680, S::Date, 0, 11056, 909),
+        from(14, 8, 9111, 1000, S::Person, 0, 11056, 1230),
+        from(15, 8, 9111, 1303, S::Supplier, 7, 11056, 1530),
         from(16, 8, 1360, 15260, S::PrintMark),
         fixed(17, 450, 14750, "메    모"),
         from(18, 8, 6062, 15260, S::QtyTotal),
@@ -95,7 +96,7 @@ std::vector<CellSpec> cellsOfLayoutA()
         fixed(74, 9290, 2360, "수금액"),
         from(75, 8, 9800, 2360, S::Cash),
         fixed(76, 8600, 14750, "할인금액"),
-        from(77, 8, 1260, 14750, S::Memo, 0, 8259),
+        from(77, 8, 1260, 14750, S::Memo, 0, 8259, 15089),
         from(78, 8, 9659, 14750, S::Discount),
         from(79, 8, 8800, 330, S::NumberText),
     };

@@ -12,7 +12,7 @@ CellSpec& cell(StatementLayout& l, int number)
     const auto it = std::ranges::find(l.cells, number, &CellSpec::cell);
     if (it != l.cells.end())
         return *it;
-    l.cells.push_back(CellSpec{number, 8, 0, 0, CellSource::Fixed, 0, QString(), 0});
+    l.cells.push_back(CellSpec{number, 8, 0, 0, CellSource::Fixed, 0, QString(), 0, 0});
     return l.cells.back();
 }
 
@@ -47,6 +47,8 @@ StatementLayout makeLayoutB()
     l.continuationRules[36].y2 = 14549;
     l.remarksLimitX = kRightEdge;
     l.itemLines.columns = 8;
+    // The running number moves left at 10 and again from 11 on.
+    l.itemLines.numberSteps = {10, 11};
     // The mask text hides what the voucher moved; the balances and the discount stay.
     l.maskTextHides = {CellSource::Sales, CellSource::Cash, CellSource::Total};
 
@@ -61,7 +63,7 @@ StatementLayout makeLayoutB()
     place(l, 78, l.colX[5], 14750);
     cell(l, 77).limitX = 8000;
     CellSpec& remarks = cell(l, 80);
-    remarks = {80, 8, 10300, 3410, CellSource::Fixed, 0, QStringLiteral("비고"), 0};
+    remarks = {80, 8, 10300, 3410, CellSource::Fixed, 0, QStringLiteral("비고"), 0, 0};
     return l;
 }
 
@@ -83,7 +85,6 @@ const StatementLayout& StatementLayoutBBarcode()
             b.lineY[static_cast<size_t>(k)] = 3700 + 360 * (k - 1);
         b.itemLines.textDrop = 140;
         b.itemLines.blankBeforeName = true;
-        b.nameLimitX -= 80;  // the blank before the name takes one column of the item name's room
         b.itemLines.barcodeHeight = 120;
         return b;
     }();
@@ -95,7 +96,9 @@ const StatementLayout& StatementLayoutB9()
     static const StatementLayout l = [] {
         StatementLayout b = makeLayoutB();
         b.colX = {800, 4100, 5950, 6500, 7300, 8400, 450, 9950};
+        const std::array<int, 2> numberSteps = b.itemLines.numberSteps;
         b.itemLines = ItemLines9();
+        b.itemLines.numberSteps = numberSteps;
         b.widths = {9, 11, 15, 14, 9, 15, 14, 14};
         // Every page carries the first page's rules.
         b.continuationRules.clear();

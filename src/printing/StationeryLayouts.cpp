@@ -41,6 +41,8 @@ struct Form {
     std::vector<ItemColumn> columns;
     FigureWidths widths;
     QString masked = QStringLiteral("*************");
+    // What the heading of a stock move masks: the figures the move has none of.
+    std::vector<CellSource> headingMasks{CellSource::Sales, CellSource::Cash};
 };
 
 StatementLayout layoutOf(const Form& f)
@@ -57,11 +59,12 @@ StatementLayout layoutOf(const Form& f)
     l.widths = f.widths;
     l.maskedFigure = f.masked;
     l.roles = CellRoles{f.bold, {}, 0};
+    l.maskTextHides = f.headingMasks;
     for (const Pair& p : f.pairs) {
-        l.cells.push_back({p.upper, p.size, p.x, p.yUpper, p.source, p.index, QString::fromUtf8(p.text), 0});
+        l.cells.push_back({p.upper, p.size, p.x, p.yUpper, p.source, p.index, QString::fromUtf8(p.text), 0, 0});
         if (p.lower > 0)
             l.cells.push_back({p.lower, p.size, p.xLower >= 0 ? p.xLower : p.x, p.yLower, p.source, p.index,
-                               QString::fromUtf8(p.text), 0});
+                               QString::fromUtf8(p.text), 0, 0});
     }
     return l;
 }
@@ -129,6 +132,8 @@ void add(Form& f, std::initializer_list<Pair> pairs)
 StatementLayout fourBoxLayout(const Twin& t, bool account)
 {
     Form f = twinForm(t, 10);
+    // The account variants show no figure of the move; the others hide the total as well.
+    f.headingMasks = account ? std::vector<CellSource>{} : std::vector<CellSource>{S::Sales, S::Cash, S::Total};
     const int x = t.amountX;
     add(f, {{14, 34, t.size, x, 1450, 9920, account ? S::Previous : S::Sales},
             {15, 35, t.size, x, 1950, 10420, account ? S::Total : S::Cash},
@@ -260,6 +265,7 @@ StatementLayout layout1005()
     l.userOffsets = true;
     l.setsPaper = false;
     l.roles = CellRoles{};
+    l.maskTextHides = {};  // nothing of the balance block on this form
     l.colX = {mm(25), mm(54), mm(99), mm(117), mm(136), mm(157), mm(178), 0};
     l.lineY = {0};
     for (int i = 1; i <= 28; ++i)
@@ -312,12 +318,15 @@ StatementLayout shortLayout()
             {20, 40, 8, f.colX[4], 7000, 15350, S::PageVat}});
     f.upperCell = 42;
     f.bold = {14, 15, 16, 17, 34, 35, 36, 37, 41, 42};
+    f.headingMasks = {S::Sales, S::Cash, S::Total};
     f.upperY = {0, 3600, 3840, 4160, 4400, 4710, 4950, 5280, 5520, 5860, 6100, 6350, 6590};
     f.lowerY = {0, 12000, 12240, 12560, 12800, 13110, 13420, 13730, 13940, 14250, 14490, 14800, 15040};
     f.columns = {{T::NameDashSpec}, {T::QtyAlone, 11}, {T::Price, 13}, {T::SupplyOnly, 15}, {T::VatOnly, 15},
                  {T::LineMemo}};
     StatementLayout l = layoutOf(f);
     l.sumsLines = false;
+    // The short statement prints its item lines and end mark bold.
+    l.itemLines.textBold = true;
     l.itemLines.endMarkBold = true;
     return l;
 }

@@ -69,8 +69,7 @@ vouchers::StatementPrintOutcome PRINT_MV_STATEMENT(const QString& shownVoucherNu
                                                    job.printer == QLatin1String(kDefaultPrinter));
         return out;
     }
-    printer(job);
-    out.result = Result::Printed;
+    out.result = printer(job) ? Result::Printed : Result::NotPrinted;
     return out;
 }
 

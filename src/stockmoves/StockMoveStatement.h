@@ -19,7 +19,8 @@ QString MOVE_STATEMENT_PRINTER_FOR(const QString& layoutCode);
 // the balance "*************", the number "[ YYYYMMDD-KK-NNNN-USER ]" and the heading as the
 // mask text. Result: NothingToPrint when the voucher has no line or a party has no customer
 // row (nothing is said), Failed on a failed read, PrinterMissing when the layout's printer is
-// not plugged in, else Printed (the printer ran).
+// not plugged in, NotPrinted when the printer printed nothing whole (cancelled or failed; the
+// printer has shown why), else Printed.
 vouchers::StatementPrintOutcome PRINT_MV_STATEMENT(const QString& shownVoucherNumber, const QString& kind, const QString& peJr);
 
 }  // namespace stockmoves

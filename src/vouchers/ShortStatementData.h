@@ -45,7 +45,8 @@ struct ShortStatementPrintJob {
     QString balanceText;  // the same in gAmtFormat
     QString extraText;    // Print_PE_Short_1001 only; always "" from the reduced window
 };
-using ShortStatementPrinterFn = std::function<void(const ShortStatementPrintJob&)>;
+// True when the statement went to the printer whole (see StatementPrinterFn).
+using ShortStatementPrinterFn = std::function<bool(const ShortStatementPrintJob&)>;
 
 // The job as the short statement drawn on blank paper takes it.
 printing::StatementInput DrawnStatementInput(const ShortStatementPrintJob& job);

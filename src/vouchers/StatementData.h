@@ -128,7 +128,9 @@ struct StatementPrintJob {
     QString numberText;
     QString maskText;     // always "" from the voucher window
 };
-using StatementPrinterFn = std::function<void(const StatementPrintJob&)>;
+// True when the statement went to the printer whole; false when the print was cancelled or the
+// printer failed (the printer has shown its failure).
+using StatementPrinterFn = std::function<bool(const StatementPrintJob&)>;
 
 // The job as the statements drawn on blank paper take it (rows and balance as they are).
 printing::StatementInput DrawnStatementInput(const StatementPrintJob& job);
@@ -140,7 +142,8 @@ StatementPrinterFn statementPrinter(const QString& printer);
 
 struct StatementPrintOutcome {
     enum class Result {
-        Printed,         // the layout's printer ran
+        Printed,         // the layout's printer printed the statement
+        NotPrinted,      // the layout's printer ran but printed nothing whole: cancelled or failed
         NothingToPrint,  // no stored line: nothing printed, nothing to show
         Refused,         // the stored voucher is in the editing state
         PrinterMissing,  // the job is complete but the layout's printer is not available yet

@@ -47,7 +47,8 @@ public:
         return false;
     }
 
-    // Hands the complete job to the layout's printer, or says that the printer is missing.
+    // Hands the complete job to the layout's printer, or says that the printer is missing. A
+    // printer that prints nothing whole is NotPrinted; it has shown why itself.
     template <typename Outcome, typename PrinterFn>
     static Outcome print(Outcome out, const PrinterFn& printer, const QString& layoutCode, bool defaultLayout)
     {
@@ -56,8 +57,8 @@ public:
             out.notice = StatementPrinterMissingNotice(layoutCode, defaultLayout);
             return out;
         }
-        printer(out.job);
-        out.result = StatementPrintOutcome::Result::Printed;
+        out.result = printer(out.job) ? StatementPrintOutcome::Result::Printed
+                                      : StatementPrintOutcome::Result::NotPrinted;
         return out;
     }
 

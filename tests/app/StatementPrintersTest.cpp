@@ -46,6 +46,16 @@ protected:
         session->gStmtExtraCopies = copiesBefore;
     }
 
+    // The sale every statement here prints: one line of 2 pens.
+    void storeTheSale()
+    {
+        StoredVoucher sale;
+        sale.id = QStringLiteral("20261201130001ADM");
+        sale.lines = {{"P001", "볼펜", "0.5mm", "2", "1000", "2000", "200"}};
+        QString error;
+        ASSERT_TRUE(StoreVoucher(sale, &error)) << error.toStdString();
+    }
+
     QTemporaryDir dir;
     QString file = dir.filePath(QStringLiteral("statement.pdf"));
     QString formBefore;
@@ -65,11 +75,7 @@ void expectStatementOfTheSale(const QString& file)
 
 TEST_F(StatementPrintersTest, TheVoucherStatementPrintsThroughLayoutAIntoTheChosenFile)
 {
-    StoredVoucher sale;
-    sale.id = QStringLiteral("20261201130001ADM");
-    sale.lines = {{"P001", "볼펜", "0.5mm", "2", "1000", "2000", "200"}};
-    QString error;
-    ASSERT_TRUE(StoreVoucher(sale, &error)) << error.toStdString();
+    ASSERT_NO_FATAL_FAILURE(storeTheSale());
 
     for (const char* layout : {"", "1-993", "9-999"}) {
         SCOPED_TRACE(layout);
@@ -86,11 +92,7 @@ TEST_F(StatementPrintersTest, TheVoucherStatementPrintsThroughLayoutAIntoTheChos
 // The pre-printed layouts print the stored voucher's texts, without form, into the chosen file.
 TEST_F(StatementPrintersTest, TheVoucherStatementPrintsOntoThePrePrintedLayouts)
 {
-    StoredVoucher sale;
-    sale.id = QStringLiteral("20261201130001ADM");
-    sale.lines = {{"P001", "볼펜", "0.5mm", "2", "1000", "2000", "200"}};
-    QString error;
-    ASSERT_TRUE(StoreVoucher(sale, &error)) << error.toStdString();
+    ASSERT_NO_FATAL_FAILURE(storeTheSale());
 
     for (const char* layout : {"1-001", "1-004", "1-997", "1-992", "1-002", "1-996", "1-003", "1-995", "1-999", "1-005"}) {
         SCOPED_TRACE(layout);
@@ -113,18 +115,14 @@ TEST_F(StatementPrintersTest, TheVoucherStatementPrintsOntoThePrePrintedLayouts)
 TEST_F(StatementPrintersTest, TheReducedWindowPrintsTheShortStatementIntoTheChosenFile)
 {
     EnsureTestApplication();
-    StoredVoucher sale;
-    sale.id = QStringLiteral("20261201130001ADM");
-    sale.lines = {{"P001", "볼펜", "0.5mm", "2", "1000", "2000", "200"}};
-    QString error;
-    ASSERT_TRUE(StoreVoucher(sale, &error)) << error.toStdString();
+    ASSERT_NO_FATAL_FAILURE(storeTheSale());
     const int rowsBefore = session->gGridRows;
     session->gGridRows = 20;
 
     vouchers::ReducedVoucherWindow w;
     w.rPEGU = QStringLiteral("13");
     w.rPEJR = QStringLiteral("J");
-    w.kPEID = sale.id;
+    w.kPEID = QStringLiteral("20261201130001ADM");
     w.show();
     QApplication::processEvents();
     if (w.LBL_STATUS()->text().isEmpty())
@@ -152,11 +150,7 @@ TEST_F(StatementPrintersTest, TheReducedWindowPrintsTheShortStatementIntoTheChos
 
 TEST_F(StatementPrintersTest, TheVoucherStatementPrintsThroughLayoutBIntoTheChosenFile)
 {
-    StoredVoucher sale;
-    sale.id = QStringLiteral("20261201130001ADM");
-    sale.lines = {{"P001", "볼펜", "0.5mm", "2", "1000", "2000", "200"}};
-    QString error;
-    ASSERT_TRUE(StoreVoucher(sale, &error)) << error.toStdString();
+    ASSERT_NO_FATAL_FAILURE(storeTheSale());
 
     for (const char* layout : {"1-998", "1-B98", "1-994"}) {
         SCOPED_TRACE(layout);
@@ -169,4 +163,49 @@ TEST_F(StatementPrintersTest, TheVoucherStatementPrintsThroughLayoutBIntoTheChos
         EXPECT_TRUE(pdfPageTexts(file).value(0).contains(QStringLiteral("비고")));
     }
     EXPECT_TRUE(hv::MessageService::shown().empty());
+}
+
+// A printer that fails is said once, by the print, and the statement is not reported as printed:
+// drawn, pre-printed and the reduced window's short statements alike.
+TEST_F(StatementPrintersTest, AFailedPrintIsNotReportedAsPrinted)
+{
+    ASSERT_NO_FATAL_FAILURE(storeTheSale());
+    answerPrintDialogsWithFile(dir.filePath(QStringLiteral("missing/folder/statement.pdf")));
+
+    using Result = vouchers::StatementPrintOutcome::Result;
+    const auto saidOnce = [] {
+        ASSERT_EQ(hv::MessageService::shown().size(), 1u);
+        EXPECT_TRUE(hv::MessageService::shown()[0].text.startsWith(QStringLiteral("인쇄하지 못했습니다.")));
+        hv::MessageService::clearShown();
+    };
+    for (const char* layout : {"", "1-998", "1-001", "1-003"}) {
+        SCOPED_TRACE(layout);
+        session->gStmtFormNo = QString::fromLatin1(layout);
+        EXPECT_EQ(vouchers::PE_PRINT_STATEMENT(QStringLiteral("20261201-13-0001-ADM"), QDate(2026, 12, 1),
+                                               QStringLiteral("13"))
+                      .result,
+                  Result::NotPrinted);
+        saidOnce();
+    }
+    for (const char* layout : {"1-993", "1-001"}) {
+        SCOPED_TRACE(layout);
+        session->gStmtFormNo = QString::fromLatin1(layout);
+        EXPECT_EQ(vouchers::PRINT_VOUCHER_ALT(QStringLiteral("20261201-13-0001-ADM"), QStringLiteral("13"),
+                                              QDate(2026, 12, 1))
+                      .result,
+                  Result::NotPrinted);
+        saidOnce();
+    }
+}
+
+// A stationery layout code that no layout has is said as the banded prints say a missing layout,
+// and nothing is printed.
+TEST_F(StatementPrintersTest, AMissingStationeryLayoutIsSaid)
+{
+    vouchers::StatementPrintJob job;
+    EXPECT_FALSE(PrintStationeryStatement(QStringLiteral("1-777"), job));
+    ASSERT_EQ(hv::MessageService::shown().size(), 1u);
+    EXPECT_EQ(hv::MessageService::shown()[0].text, QStringLiteral("인쇄 양식 [1-777] 을(를) 찾을 수 없습니다."));
+    EXPECT_EQ(hv::MessageService::shown()[0].title, QStringLiteral("인쇄정보"));
+    EXPECT_FALSE(QFile::exists(file));
 }

@@ -1,5 +1,6 @@
 #include "printing/DrawnStatement.h"
 
+#include "printing/RecordedPages.h"
 #include "printing/StatementSample.h"
 #include "platform/CodePage.h"
 #include "platform/RecordingPrinter.h"
@@ -255,31 +256,52 @@ TEST(DrawnStatementTest, BalancesAreMaskedAsTheSettingAndTheMaskTextSay)
     EXPECT_TRUE(shortForm.filter(QStringLiteral("TEXT 8800,330 ")).isEmpty());
 }
 
-TEST(DrawnStatementTest, LongNamesAreCutToTheirCellByCodePageBytes)
+namespace {
+
+const QString kLongName = QStringLiteral("가나다라마바사아자차카타파하거너더러머버서어저처커터퍼허고노");  // 30 syllables
+const QString kLot = QStringLiteral("LOT-2024-03-15-ABCDEFG");
+const QString kLongSpec = QStringLiteral("스테인리스 304 파이프 외경 25.4mm 두께 1.2t");
+const QString kLongReceiver = QStringLiteral("대한민국최고의문구도매주식회사 부산본점");
+const QString kLongAddress = QStringLiteral("부산광역시 해운대구 센텀중앙로 97 센텀스카이비즈 에이동 1203호");
+
+StatementInput longTexts()
 {
-    StatementInput in = voucher(1);
-    in.lines[0].itemName = QStringLiteral("아주긴품목이름이계속이어지는경우수량칸을넘지않아야합니다");
-    in.lines[0].spec = QStringLiteral("A가나다라마바사아자차카타파하");
-    in.supplier[1] = QStringLiteral("대한민국최고의문구도매주식회사본점");
-    for (const StatementLayout* layout : {&StatementLayoutA(), &StatementLayoutA9()}) {
-        const double size = layout->itemLines.lineSize;
-        const QStringList lines = record(*layout, in, settings());
-        const QString name = printedAt(lines, 800, 3700);
-        const QString spec = printedAt(lines, 4100, 3700);
-        // Cut on whole syllables, and ending left of the next column's rule.
-        EXPECT_TRUE(in.lines[0].itemName.startsWith(name));
-        EXPECT_LE(800 + hv::CodePage::byteLength(name) * size * 10, 4000 - 40);
-        EXPECT_GE(800 + (hv::CodePage::byteLength(name) + 2) * size * 10, 4000 - 40);
-        EXPECT_TRUE(in.lines[0].spec.startsWith(spec));
-        EXPECT_LE(4100 + hv::CodePage::byteLength(spec) * size * 10, 6062 - 40);
-        EXPECT_GE(4100 + (hv::CodePage::byteLength(spec) + 2) * size * 10, 6062 - 40);
-        // The supplier's name stops before its "성명" label.
-        const QString supplier = printedAt(lines, 1650, 2150);
-        EXPECT_TRUE(in.supplier[1].startsWith(supplier));
-        EXPECT_LE(1650 + hv::CodePage::byteLength(supplier) * 90, 3500);
+    StatementInput in = voucher(2);
+    in.lines[0].itemName = kLongName;
+    in.lines[0].spec = kLongSpec;
+    in.lines[0].lineMemo = kLot;
+    in.receiver[1] = kLongReceiver;
+    in.receiver[4] = kLongAddress;
+    return in;
+}
+
+}  // namespace
+
+// Long texts are fitted to their cells on every drawn layout: a smaller size, then a second line,
+// never cut and never over the next field.
+TEST(DrawnStatementTest, LongTextsAreFittedToTheirCellsWhole)
+{
+    const StatementInput in = longTexts();
+    struct Case {
+        const char* layout;
+        const StatementLayout* l;
+        int textY;  // the first item line's texts
+        int rowEnd;
+    };
+    for (const Case& c : {Case{"A", &StatementLayoutA(), 3700, 3940}, Case{"A9", &StatementLayoutA9(), 3700, 3940},
+                          Case{"B", &StatementLayoutB(), 3700, 3940}, Case{"B9", &StatementLayoutB9(), 3700, 3940},
+                          Case{"B barcode", &StatementLayoutBBarcode(), 3840, 4060}}) {
+        SCOPED_TRACE(c.layout);
+        const std::vector<Printed> texts = printedTexts(pages(record(*c.l, in, settings())).front());
+        const int slotTop = c.rowEnd - (c.l->lineY[2] - c.l->lineY[1]);
+        const QString blank = c.l->itemLines.blankBeforeName ? QStringLiteral(" ") : QString();
+        expectFitted(texts, {"name", 800, c.textY, 4000, c.rowEnd}, blank + kLongName);
+        expectFitted(texts, {"spec", 4100, slotTop, 6062, c.rowEnd}, kLongSpec);
+        if (c.l->remarksLimitX > 0)
+            expectFitted(texts, {"remarks", 9950, slotTop, 11056, c.rowEnd}, kLot);
+        expectFitted(texts, {"receiver", 6035, 2150, 7840, 2445}, kLongReceiver);
+        expectFitted(texts, {"address", 6035, 2600, 9178, 2902}, kLongAddress);
     }
-    EXPECT_EQ(printedAt(record(StatementLayoutA(), in, settings()), 800, 3700),
-              QStringLiteral("아주긴품목이름이계속이어지는경우수량칸"));  // 39 bytes hold 19 syllables
 }
 
 TEST(DrawnStatementTest, TotalsAreSummedOverTheLinesOnlyWhenTheSumSettingIsOne)

@@ -112,6 +112,29 @@ TEST(StatementLayoutBTest, PagesBreakAtTheLayoutsItemsAPageWithTheContinuationMa
     }
 }
 
+// The running number moves left at 10 and once more from 11 on, on every page.
+TEST(StatementLayoutBTest, RunningNumbersMoveLeftAtTenAndFromElevenOn)
+{
+    struct Case {
+        int number;
+        int x8;  // 1-998 and 1-B98
+        int x9;  // 1-994
+    };
+    const Case cases[] = {{9, 450, 430}, {10, 410, 390}, {11, 390, 370}, {45, 390, 370}, {46, 390, 370}};
+    for (const LayoutCase& l : kLayouts) {
+        SCOPED_TRACE(l.code);
+        const std::vector<QStringList> pages = recordedPages(recordB(l.layout(), voucherB(50)));
+        for (const Case& c : cases) {
+            const int page = (c.number - 1) / l.perPage;
+            const int slot = (c.number - 1) % l.perPage + 1;
+            const int x = QLatin1String(l.code) == QLatin1String("1-994") ? c.x9 : c.x8;
+            EXPECT_EQ(recordedTextAt(pages.at(static_cast<size_t>(page)), x, slotY(l, slot)),
+                      QStringLiteral(" %1 ").arg(c.number))
+                << c.number;
+        }
+    }
+}
+
 TEST(StatementLayoutBTest, BarcodeRowStandsAboveTheItemTexts)
 {
     const QStringList lines = recordB(StatementLayoutBBarcode(), voucherB(4));

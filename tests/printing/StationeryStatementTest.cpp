@@ -1,5 +1,6 @@
 #include "printing/DrawnStatement.h"
 
+#include "printing/RecordedPages.h"
 #include "printing/StatementSample.h"
 #include "platform/RecordingPrinter.h"
 #include "support/ReferenceFile.h"
@@ -98,6 +99,15 @@ TEST(StationeryStatementTest, ShortStatementMatchesItsReference)
     ASSERT_TRUE(printDrawnStatement(p, StationeryShortLayout(), voucher(13), s).ok);
     expectMatchesReference(QStringLiteral("stationery_short_13_lines.txt"), p.lines().join(QLatin1Char('\n')) + '\n');
     EXPECT_EQ(shownAt(sheetsOf(p.lines()).front(), 10000, 2950).trimmed(), QStringLiteral("143,000"));
+    // Its item lines and end marks print bold, in both copies.
+    const QStringList lines = p.lines();
+    for (const char* text : {"TEXT 400,3600 '볼펜1 - 0.5mm'", "TEXT 400,12000 '볼펜1 - 0.5mm'", "TEXT 400,3840 '= 이   하   여   백 ='"}) {
+        qsizetype at = lines.indexOf(QString::fromUtf8(text));
+        ASSERT_GT(at, 0) << text;
+        while (at > 0 && !lines.at(at).startsWith(QLatin1String("FONT ")))
+            --at;
+        EXPECT_TRUE(lines.at(at).endsWith(QLatin1String(" B"))) << text;
+    }
 }
 
 TEST(StationeryStatementTest, TextOnlyWithTwoCopiesOnEverySheet)
@@ -260,6 +270,7 @@ TEST(StationeryStatementTest, StockMoveHeadingMasksTheAmounts)
 {
     StatementInput in = voucher(2);
     in.balance.reset();
+    in.balanceMasked = true;  // as a stock move's job hands it over
     in.maskText = QStringLiteral("이동 (출고) ");
     for (const char* code : {"1-001", "1-002", "1-003", "1-999"}) {
         SCOPED_TRACE(code);
@@ -280,6 +291,43 @@ TEST(StationeryStatementTest, StockMoveHeadingMasksTheAmounts)
             }
         }
         EXPECT_GE(figures, 6);
+    }
+}
+
+// The heading of a stock move masks what the move has none of (the net, the cash and, where the
+// form shows it, the total); the discount stays.
+TEST(StationeryStatementTest, StockMoveHeadingLeavesTheDiscount)
+{
+    StatementInput in = voucher(2);
+    in.balance.reset();
+    in.balanceMasked = true;
+    in.maskText = QStringLiteral("이동 (출고) ");
+    in.lines.front().discount = figure("1500");
+    for (const char* code : {"1-001", "1-002", "1-003", "1-999"}) {
+        SCOPED_TRACE(code);
+        const StatementLayout& l = layout(QString::fromLatin1(code));
+        const QStringList sheet = sheetsOf(recordCode(QString::fromLatin1(code), in, stationerySettings())).front();
+        for (const CellSpec& c : l.cells) {
+            if (c.source == S::Discount) {
+                EXPECT_EQ(shownAt(sheet, c.x, c.y).trimmed(), QStringLiteral("1,500")) << c.cell;
+            }
+        }
+    }
+}
+
+// A long item name keeps to its column on the stationery: it never runs over the quantity.
+TEST(StationeryStatementTest, LongItemNamesKeepToTheirColumn)
+{
+    StatementInput in = voucher(1);
+    in.lines.front().itemName = QStringLiteral("가나다라마바사아자차카타파하거너더러머버서어저처커터퍼허고노");
+    in.lines.front().spec = QStringLiteral("스테인리스 304 외경 25.4mm");
+    const QString whole = in.lines.front().itemName + QStringLiteral(" - ") + in.lines.front().spec;
+    for (const char* code : {"1-001", "1-003"}) {
+        SCOPED_TRACE(code);
+        const std::vector<Printed> texts =
+            printedTexts(sheetsOf(recordCode(QString::fromLatin1(code), in, stationerySettings())).front());
+        expectFitted(texts, {"upper", 400, 3570, 5200, 3810}, whole);
+        expectFitted(texts, {"lower", 400, 12000, 5200, 12240}, whole);
     }
 }
 

@@ -453,6 +453,7 @@ TEST_F(StockMoveRules, StatementJobOfATransfer)
     vouchers::setStatementPrinter(QStringLiteral("Print_PE_1B98"), [&](const vouchers::StatementPrintJob& job) {
         printed = job;
         ++runs;
+        return true;
     });
     const vouchers::StatementPrintOutcome out =
         stockmoves::PRINT_MV_STATEMENT(vouchers::MaskedVoucherId(head[PeHead::PE_ID]), QStringLiteral("81"), QStringLiteral("O"));
@@ -492,13 +493,23 @@ TEST_F(StockMoveRules, StatementJobOfATransfer)
         stockmoves::PRINT_MV_STATEMENT(vouchers::MaskedVoucherId(head[PeHead::PE_ID]), QStringLiteral("81"), QStringLiteral("O"));
     EXPECT_EQ(missing.result, vouchers::StatementPrintOutcome::Result::PrinterMissing);
     EXPECT_EQ(missing.job.printer, QStringLiteral("Print_PE_1001"));
+    // A printer that printed nothing whole (cancelled or failed) leaves the statement unprinted.
+    vouchers::setStatementPrinter(QStringLiteral("Print_PE_1001"), [](const vouchers::StatementPrintJob&) { return false; });
+    EXPECT_EQ(stockmoves::PRINT_MV_STATEMENT(vouchers::MaskedVoucherId(head[PeHead::PE_ID]), QStringLiteral("81"),
+                                             QStringLiteral("O"))
+                  .result,
+              vouchers::StatementPrintOutcome::Result::NotPrinted);
+    vouchers::setStatementPrinter(QStringLiteral("Print_PE_1001"), nullptr);
     // No voucher: nothing.
     EXPECT_EQ(stockmoves::PRINT_MV_STATEMENT(QStringLiteral("2026"), QStringLiteral("81"), QStringLiteral("O")).result,
               vouchers::StatementPrintOutcome::Result::NothingToPrint);
     // A counterpart without its customer row: nothing printed, nothing to say.
     session->gStmtFormNo = QString();
     int defaultRuns = 0;
-    vouchers::setStatementPrinter(QStringLiteral("Print_PE_Default"), [&](const vouchers::StatementPrintJob&) { ++defaultRuns; });
+    vouchers::setStatementPrinter(QStringLiteral("Print_PE_Default"), [&](const vouchers::StatementPrintJob&) {
+        ++defaultRuns;
+        return true;
+    });
     ASSERT_TRUE(company.exec(QStringLiteral("UPDATE PE SET PE_CTCODE = 'ZZ99' WHERE PE_ID = ?"), {head[PeHead::PE_ID]}));
     const vouchers::StatementPrintOutcome orphan =
         stockmoves::PRINT_MV_STATEMENT(vouchers::MaskedVoucherId(head[PeHead::PE_ID]), QStringLiteral("81"), QStringLiteral("O"));
@@ -518,7 +529,10 @@ TEST_F(StockMoveRules, StatementPartiesCarryNoFaxOrStaff)
                     .ok);
     session->gDBPro->PE_INS80(head, lines);
     vouchers::StatementPrintJob printed;
-    vouchers::setStatementPrinter(QStringLiteral("Print_PE_Default"), [&](const vouchers::StatementPrintJob& job) { printed = job; });
+    vouchers::setStatementPrinter(QStringLiteral("Print_PE_Default"), [&](const vouchers::StatementPrintJob& job) {
+        printed = job;
+        return true;
+    });
     const auto out = stockmoves::PRINT_MV_STATEMENT(vouchers::MaskedVoucherId(head[PeHead::PE_ID]), QStringLiteral("83"),
                                         QStringLiteral("I"));
     vouchers::setStatementPrinter(QStringLiteral("Print_PE_Default"), nullptr);

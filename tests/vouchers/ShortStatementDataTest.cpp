@@ -111,7 +111,10 @@ TEST_F(ShortStatementDataTest, LayoutCodeChoosesBetweenTheTwoShortPrinters)
 {
     storeSale(QStringLiteral("1"));  // credit: 18,200 receivable from 2026-12-01
     std::vector<vouchers::ShortStatementPrintJob> printed;
-    const auto keep = [&](const vouchers::ShortStatementPrintJob& j) { printed.push_back(j); };
+    const auto keep = [&](const vouchers::ShortStatementPrintJob& j) {
+        printed.push_back(j);
+        return true;
+    };
     vouchers::setShortStatementPrinter(QStringLiteral("Print_PE_Short"), keep);
     vouchers::setShortStatementPrinter(QStringLiteral("Print_PE_Short_1001"), keep);
 

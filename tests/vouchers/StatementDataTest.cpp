@@ -235,7 +235,10 @@ TEST_F(StatementDataTest, PrintHandsTheWholeJobToTheLayoutsPrinter)
 
     session->gStmtFormNo = QStringLiteral("1-992");
     std::vector<vouchers::StatementPrintJob> printed;
-    vouchers::setStatementPrinter(QStringLiteral("Print_PE_1997"), [&](const vouchers::StatementPrintJob& j) { printed.push_back(j); });
+    vouchers::setStatementPrinter(QStringLiteral("Print_PE_1997"), [&](const vouchers::StatementPrintJob& j) {
+        printed.push_back(j);
+        return true;
+    });
 
     // The cash sale of 22,000 less the 500 discount was paid in cash: the receivable is 0.
     vouchers::StatementPrintOutcome out =
@@ -267,7 +270,10 @@ TEST_F(StatementDataTest, LayoutWithoutItsPrinterIsReportedNotPrinted)
     storeSale();
     session->gStmtFormNo = QStringLiteral("1-998");
     int runs = 0;
-    vouchers::setStatementPrinter(QStringLiteral("Print_PE_1998"), [&](const vouchers::StatementPrintJob&) { ++runs; });
+    vouchers::setStatementPrinter(QStringLiteral("Print_PE_1998"), [&](const vouchers::StatementPrintJob&) {
+        ++runs;
+        return true;
+    });
     const vouchers::StatementPrintOutcome out = vouchers::PE_PRINT_STATEMENT(kId, QDate(2026, 12, 1), QStringLiteral("13"));
     vouchers::setStatementPrinter(QStringLiteral("Print_PE_1998"), {});
     EXPECT_EQ(out.result, vouchers::StatementPrintOutcome::Result::Printed);
@@ -284,7 +290,10 @@ TEST_F(StatementDataTest, LayoutWithoutItsPrinterIsReportedNotPrinted)
 TEST_F(StatementDataTest, NothingIsPrintedOfAnEditingOrMissingVoucher)
 {
     bool ran = false;
-    vouchers::setStatementPrinter(QStringLiteral("Print_PE_Default"), [&](const vouchers::StatementPrintJob&) { ran = true; });
+    vouchers::setStatementPrinter(QStringLiteral("Print_PE_Default"), [&](const vouchers::StatementPrintJob&) {
+        ran = true;
+        return true;
+    });
     vouchers::StatementPrintOutcome out = vouchers::PE_PRINT_STATEMENT(kId, QDate(2026, 12, 1), QStringLiteral("13"));
     EXPECT_EQ(out.result, vouchers::StatementPrintOutcome::Result::NothingToPrint);
     EXPECT_TRUE(out.notice.text.isEmpty());
@@ -301,7 +310,10 @@ TEST_F(StatementDataTest, FailedReadIsReportedAndPrintsNothing)
 {
     storeSale();
     bool ran = false;
-    vouchers::setStatementPrinter(QStringLiteral("Print_PE_Default"), [&](const vouchers::StatementPrintJob&) { ran = true; });
+    vouchers::setStatementPrinter(QStringLiteral("Print_PE_Default"), [&](const vouchers::StatementPrintJob&) {
+        ran = true;
+        return true;
+    });
     ASSERT_TRUE(company.exec(QStringLiteral("ALTER TABLE CTMEMO RENAME TO CTMEMO_GONE")));
     const vouchers::StatementPrintOutcome out = vouchers::PE_PRINT_STATEMENT(kId, QDate(2026, 12, 1), QStringLiteral("13"));
     EXPECT_EQ(out.result, vouchers::StatementPrintOutcome::Result::Failed);

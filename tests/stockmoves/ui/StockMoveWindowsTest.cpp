@@ -220,11 +220,11 @@ TEST_F(StockMoveWindowTest, TransferCompletedPrintedAndUnconfirmed)
         // Drawn to a file as the print dialog would, to look at.
         const QString dir = qEnvironmentVariable("HV_GRAB_DIR");
         if (dir.isEmpty())
-            return;
+            return true;
         hv::QtPrinterDevice pdf(hv::QtPrinterDevice::Target::PdfFile, dir + QStringLiteral("/move-statement.pdf"));
-        printing::printDrawnStatement(pdf, printing::StatementLayoutA(), vouchers::DrawnStatementInput(job),
-                                          printing::StatementSettings::current(),
-                                          printing::CopyJobs::OneDocument);
+        return printing::printDrawnStatement(pdf, printing::StatementLayoutA(), vouchers::DrawnStatementInput(job),
+                                             printing::StatementSettings::current(), printing::CopyJobs::OneDocument)
+            .ok;
     });
     w.printStatement();
     vouchers::setStatementPrinter(QStringLiteral("Print_PE_Default"), nullptr);

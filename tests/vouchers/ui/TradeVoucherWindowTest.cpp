@@ -449,7 +449,10 @@ TEST_F(TradeVoucherWindowTest, StatementAndTaxInvoiceButtonsHandOverOrSayTheyCan
     EXPECT_EQ(hv::MessageService::shown().front().text,
               QStringLiteral("거래명세서 기본양식 의 인쇄기능이 아직 준비되지 않았습니다."));
     std::vector<vouchers::StatementPrintJob> printed;
-    vouchers::setStatementPrinter(QStringLiteral("Print_PE_Default"), [&](const vouchers::StatementPrintJob& j) { printed.push_back(j); });
+    vouchers::setStatementPrinter(QStringLiteral("Print_PE_Default"), [&](const vouchers::StatementPrintJob& j) {
+        printed.push_back(j);
+        return true;
+    });
     hv::MessageService::clearShown();
     w.printStatement();
     vouchers::setStatementPrinter(QStringLiteral("Print_PE_Default"), {});
