@@ -2,6 +2,7 @@
 
 #include "data/Session.h"
 #include "data/VornDBPro.h"
+#include "data/WorkFile.h"
 #include "platform/Settings.h"
 #include "platform/ui/MessageService.h"
 #include "app/ContractPriceRecordset.h"
@@ -54,7 +55,16 @@ std::vector<std::function<void()>> SplashSteps()
                 hv::MessageService::show(*missing);
         },
         [] { UPGRADE_SCHEMA(); },
+        [] { MAKE_WORK_DATABASE(); },
     };
+}
+
+void MAKE_WORK_DATABASE()
+{
+    if (hv::session().gDBPath.isEmpty())
+        return;
+    for (const hv::Notice& n : WorkFile::createWhenMissing(hv::session().gDBPath))
+        hv::MessageService::show(n);
 }
 
 void UPGRADE_SCHEMA()

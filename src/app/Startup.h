@@ -31,11 +31,16 @@ QString DatabaseFolderFromCommandLine(const QStringList& arguments);
 std::optional<int> StartBeforeLogIn(const QStringList& arguments);
 
 // The splash window's work before the main window, in order: LOAD_BAS_SETTINGS, LOAD_GRID_COLUMNS,
-// the contract-price recordset gCtpRS, the program's date formats, LOAD_OWN_COMPANY and UPGRADE_SCHEMA.
+// the contract-price recordset gCtpRS, the program's date formats, LOAD_OWN_COMPANY, UPGRADE_SCHEMA
+// and MAKE_WORK_DATABASE.
 std::vector<std::function<void()>> SplashSteps();
 
 // The start-up's schema upgrade on gDBPro (nothing when it is not open); its notices are shown.
 void UPGRADE_SCHEMA();
+
+// The work database of gDBPath made where it is missing (a company made before it came with
+// every new one); a failure is shown.
+void MAKE_WORK_DATABASE();
 
 // Creates the main window with its exit hook, loads the option values and the display formats and
 // shows it. The window deletes itself when it closes.

@@ -1,12 +1,14 @@
 #include "common/Balances.h"
 
 #include "common/DbRead.h"
+#include "data/KeptBalances.h"
 #include "data/Session.h"
 #include "data/Recordset.h"
 #include "data/SchemaViews.h"
 #include "data/VornDBPro.h"
 #include "platform/Decimal.h"
 
+#include <QHash>
 #include <QStringList>
 #include <optional>
 
@@ -94,11 +96,14 @@ QString CT_BALANCE_AT(const QString& date, const QString& customerCode, const QS
     const QString& base = *baseRead;
     const bool receivable = side == QLatin1String("13");
     const bool payable = side == QLatin1String("23");
-    // The months from the base year up to the date's month are kept (CBK, data/KeptBalances.h);
-    // only the date's own month is read from the vouchers and settlements, through the
+    // The months from the base year up to the date's month are kept (CBK, data/KeptBalances.h):
+    // the side's running total before the date's month less that before the base year, a key
+    // seek each. Only the date's own month is read from the vouchers and settlements, through the
     // customer's date-ordered indexes. The base year is a bare "YYYY" that sorts before every
     // month and day of that year; a date with a time of day sorts before the day followed by "~".
     // A base year after the date's month leaves no month kept and starts the days at the base.
+    // Each row is tagged: 0 an amount, 1 a running total through the last month counted, 2 one
+    // before the base year.
     const QString month = date.left(7);
     const QString firstDay = qMax(base, month);
     // Both sides' opening rows are read inline: the view IW groups a union, which the customer's
@@ -106,26 +111,64 @@ QString CT_BALANCE_AT(const QString& date, const QString& customerCode, const QS
     const QString opening = receivable ? QStringLiteral("IW13")
                             : payable  ? QStringLiteral("IW23")
                                        : QStringLiteral("(") + SchemaViews::openingSelect(side) + QStringLiteral(") AS O");
-    QStringList parts = {QStringLiteral("SELECT IW_AMT AS AMT FROM %1 WHERE IW_YYYY = ? AND IW_CTCODE = ?").arg(opening)};
+    QStringList parts = {QStringLiteral("SELECT 0 AS K, NULL AS S, NULL AS MM, IW_AMT AS AMT, NULL AS W, NULL AS F "
+                                        "FROM %1 WHERE IW_YYYY = ? AND IW_CTCODE = ?")
+                             .arg(opening)};
     QVariantList values{base.left(4), customerCode};
-    const QString kept = QStringLiteral("SELECT %1 AS AMT FROM CBK WHERE CBK_CTCODE = ? AND CBK_SIDE = ? "
-                                        "AND CBK_YYYYMM >= ? AND CBK_YYYYMM < ?");
-    if (!payable) {
-        parts << kept.arg(QStringLiteral("CBK_AMT"));
-        values << customerCode << QStringLiteral("13") << base << month;
+    if (base < month) {
+        const QString total = QStringLiteral(
+            "SELECT * FROM (SELECT %1 AS K, CBK_SIDE AS S, CBK_YYYYMM AS MM, NULL AS AMT, CBK_CUM AS W, "
+            "CBK_CUMDEC AS F FROM CBK WHERE CBK_CTCODE = ? AND CBK_SIDE = ? AND CBK_YYYYMM < ? "
+            "ORDER BY CBK_YYYYMM DESC LIMIT 1)");
+        for (const QString& kept : {QStringLiteral("13"), QStringLiteral("23")}) {
+            if ((kept == QLatin1String("13") && payable) || (kept == QLatin1String("23") && receivable))
+                continue;
+            parts << total.arg(1) << total.arg(2);
+            values << customerCode << kept << month << customerCode << kept << base;
+        }
     }
-    if (!receivable) {
-        // Both sides together are the receivable less the payable.
-        parts << kept.arg(receivable || payable ? QStringLiteral("CBK_AMT") : QStringLiteral("-CBK_AMT"));
-        values << customerCode << QStringLiteral("23") << base << month;
-    }
-    parts << QStringLiteral("SELECT IW_TOT AS AMT FROM (") + SchemaViews::dailyMovementSelect(side) +
+    parts << QStringLiteral("SELECT 0, NULL, NULL, IW_TOT, NULL, NULL FROM (") + SchemaViews::dailyMovementSelect(side) +
                  QStringLiteral(") AS D WHERE IW_CTCODE = ? AND IW_DATE BETWEEN ? AND ? AND IW_PDATE >= ? AND IW_PDATE < ?");
     values << customerCode << firstDay << date << firstDay << date + QLatin1Char('~');
-    return readBalance(Sql(QStringLiteral("SELECT SUM(AMT) FROM (") + parts.join(QStringLiteral(" UNION ALL ")) +
-                               QStringLiteral(") AS B"),
-                           values),
-                       ok);
+    VornDBPro* db = hv::session().gDBPro.get();
+    if (!db || !db->isOpen()) {
+        setFlag(ok, false);
+        return QString();
+    }
+    Recordset rs = db->GET_RS(Sql(parts.join(QStringLiteral(" UNION ALL ")), values));
+    if (db->Status() != 1 || !rs.isOpen()) {
+        setFlag(ok, false);
+        return QString();
+    }
+    // Added up exactly: each amount to the four decimals money is kept to, the running totals as
+    // they are kept. A side's months count when its last month before the date's month lies in
+    // the base year or after it.
+    hv::Decimal sum;
+    bool counted = false;
+    QHash<QString, hv::Decimal> before;
+    QHash<QString, hv::Decimal> through;
+    for (; !rs.eof(); rs.MoveNext()) {
+        const int kind = rs.value(0).toInt();
+        if (kind == 0) {
+            if (rs.value(3).isNull())
+                continue;
+            sum += hv::RoundTo(hv::Decimal::fromSql(rs.value(3)), 4, hv::RoundHalfUp);
+            counted = true;
+        } else if (kind == 1 && rs.text(2) >= base) {
+            through[rs.text(1)] = KeptBalances::keptAmount(rs.value(4), rs.value(5));
+        } else if (kind == 2) {
+            before[rs.text(1)] = KeptBalances::keptAmount(rs.value(4), rs.value(5));
+        }
+    }
+    rs.Close();
+    for (auto it = through.cbegin(); it != through.cend(); ++it) {
+        const hv::Decimal moved = it.value() - before.value(it.key());
+        // Both sides together are the receivable less the payable.
+        sum += it.key() == QLatin1String("23") && !payable ? -moved : moved;
+        counted = true;
+    }
+    setFlag(ok, true);
+    return counted ? sum.toText() : QString();
 }
 
 QString FN_BALANCE_AT(const QString& date, const QString& accountKey, bool* ok)

@@ -20,11 +20,15 @@ const QStringList kVoucherColumns = {s("PE_GU"), s("PE_CK"), s("PE_CTCODE"), s("
 const QStringList kSettlementColumns = {s("AC_GU"), s("AC_FNCD1"), s("AC_DC"), s("AC_CTCODE"), s("AC_PDATE"), s("AC_AMT")};
 const QStringList kAccountColumns = {s("AC_GU"), s("AC_FNCD1"), s("AC_FNCD2"), s("AC_DC"), s("AC_PDATE"), s("AC_AMT")};
 
-// A side's movements with their amount in ten-thousandths as well (U), the unit of the running
-// totals: integers add up exactly, however many rows a total has seen.
+// A side's movements with their amount split as the running totals keep it: the whole units (W)
+// and the ten-thousandths beyond them (F, of the amount's sign). Integers add up exactly however
+// many rows a total has seen, and the whole units of any amount the history holds fit where its
+// amount in ten-thousandths would not (a 15-digit amount is some 10^19 ten-thousandths).
 QString withUnits(const QString& movement)
 {
-    return s("(SELECT CT, MM, AMT, CAST(ROUND(AMT * 10000) AS INTEGER) AS U FROM (") + movement + s("))");
+    return s("(SELECT CT, MM, AMT, W, CAST(ROUND((AMT - W) * 10000) AS INTEGER) AS F FROM "
+             "(SELECT CT, MM, AMT, CAST(AMT AS INTEGER) AS W FROM (") +
+           movement + s(")))");
 }
 
 // A settlement row's movement of its account and month: debits add, credits take away; CASH is
@@ -56,14 +60,16 @@ QString addRow(bool voucher, const char* row, const char* sign)
         const QString m = withUnits(SchemaViews::sideMovementSelects(side, table, table).at(voucher ? 0 : 1));
         // The running totals of the row's month and of every later month move first; a month
         // new to the customer then starts from the total of the month before it.
-        body += s("UPDATE CBK SET CBK_CUM = CBK_CUM + (SELECT ") + s(sign) + s("U FROM ") + m +
+        body += s("UPDATE CBK SET CBK_CUM = CBK_CUM + (SELECT ") + s(sign) + s("W FROM ") + m +
+                s("), CBK_CUMDEC = CBK_CUMDEC + (SELECT ") + s(sign) + s("F FROM ") + m +
                 s(") WHERE CBK_CTCODE = (SELECT CT FROM ") + m + s(") AND CBK_SIDE = '") + side +
                 s("' AND CBK_YYYYMM >= (SELECT MM FROM ") + m + s("); ");
-        body += s("INSERT INTO CBK (CBK_CTCODE, CBK_SIDE, CBK_YYYYMM, CBK_AMT, CBK_ROWS, CBK_CUM) SELECT CT, '") + side +
-                s("', MM, ") + s(sign) + s("AMT, ") + s(sign) + s("1, ") + s(sign) +
-                s("U + COALESCE((SELECT K.CBK_CUM FROM CBK AS K WHERE K.CBK_CTCODE = M.CT AND K.CBK_SIDE = '") + side +
-                s("' AND K.CBK_YYYYMM < M.MM ORDER BY K.CBK_YYYYMM DESC LIMIT 1), 0) FROM ") + m +
-                s(" AS M WHERE 1 ON CONFLICT (CBK_CTCODE, CBK_SIDE, CBK_YYYYMM) DO UPDATE SET "
+        const QString before = s("(SELECT K.%1 FROM CBK AS K WHERE K.CBK_CTCODE = M.CT AND K.CBK_SIDE = '") + side +
+                               s("' AND K.CBK_YYYYMM < M.MM ORDER BY K.CBK_YYYYMM DESC LIMIT 1)");
+        body += s("INSERT INTO CBK (CBK_CTCODE, CBK_SIDE, CBK_YYYYMM, CBK_AMT, CBK_ROWS, CBK_CUM, CBK_CUMDEC) SELECT CT, '") +
+                side + s("', MM, ") + s(sign) + s("AMT, ") + s(sign) + s("1, ") + s(sign) + s("W + COALESCE(") +
+                before.arg(s("CBK_CUM")) + s(", 0), ") + s(sign) + s("F + COALESCE(") + before.arg(s("CBK_CUMDEC")) +
+                s(", 0) FROM ") + m + s(" AS M WHERE 1 ON CONFLICT (CBK_CTCODE, CBK_SIDE, CBK_YYYYMM) DO UPDATE SET "
                   "CBK_AMT = CBK_AMT + excluded.CBK_AMT, CBK_ROWS = CBK_ROWS + excluded.CBK_ROWS; ");
         body += s("INSERT INTO SBK (SBK_SIDE, SBK_YYYYMM, SBK_AMT, SBK_ROWS) SELECT '") + side + s("', MM, ") + s(sign) +
                 s("AMT, ") + s(sign) + s("1 FROM ") + m +
@@ -150,8 +156,10 @@ QStringList fillStatements()
 {
     QStringList list = {s("DELETE FROM CBK"), s("DELETE FROM SBK"), s("DELETE FROM FBK")};
     for (const QString& side : kSides)
-        list << s("INSERT INTO CBK (CBK_CTCODE, CBK_SIDE, CBK_YYYYMM, CBK_AMT, CBK_ROWS, CBK_CUM) SELECT CT, '") + side +
-                    s("', MM, TOTAL(AMT), COUNT(*), SUM(SUM(U)) OVER (PARTITION BY CT ORDER BY MM) FROM ") +
+        list << s("INSERT INTO CBK (CBK_CTCODE, CBK_SIDE, CBK_YYYYMM, CBK_AMT, CBK_ROWS, CBK_CUM, CBK_CUMDEC) SELECT CT, '") +
+                    side +
+                    s("', MM, TOTAL(AMT), COUNT(*), SUM(SUM(W)) OVER (PARTITION BY CT ORDER BY MM), "
+                      "SUM(SUM(F)) OVER (PARTITION BY CT ORDER BY MM) FROM ") +
                     withUnits(SchemaViews::sideMovementSelects(side, s("PE"), s("AC")).join(s(" UNION ALL "))) +
                     s(" GROUP BY CT, MM");
     list << s("INSERT INTO SBK (SBK_SIDE, SBK_YYYYMM, SBK_AMT, SBK_ROWS) "
@@ -162,11 +170,20 @@ QStringList fillStatements()
     return list;
 }
 
-QString keptMovementUnits(const QString& code, const QString& side)
+QString keptMovement(const QString& code, const QString& side)
 {
-    const QString before = s("COALESCE((SELECT CBK_CUM FROM CBK WHERE CBK_CTCODE = ") + code + s(" AND CBK_SIDE = '") +
+    const QString before = s("COALESCE((SELECT %1 FROM CBK WHERE CBK_CTCODE = ") + code + s(" AND CBK_SIDE = '") +
                            side + s("' AND CBK_YYYYMM < ? ORDER BY CBK_YYYYMM DESC LIMIT 1), 0)");
-    return s("(0 - ") + before + s(" + ") + before + s(")");
+    QStringList columns;
+    for (const QString& column : {s("CBK_CUM"), s("CBK_CUMDEC")})
+        columns << s("(0 - ") + before.arg(column) + s(" + ") + before.arg(column) + s(")");
+    return columns.join(s(", "));
+}
+
+hv::Decimal keptAmount(const QVariant& wholeUnits, const QVariant& tenThousandths)
+{
+    return hv::Decimal::fromUnits(static_cast<__int128>(wholeUnits.toLongLong()) * 100000000 +
+                                  static_cast<__int128>(tenThousandths.toLongLong()) * 10000);
 }
 
 StatementList rebuildStatements()

@@ -1,6 +1,7 @@
 #include "data/PasswordHash.h"
 #include "data/Schema.h"
 #include "data/VornDBPro.h"
+#include "data/WorkFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,6 +78,12 @@ bool CreateCompanyDatabase(const QString& folder, const QString& adminId, const 
     }
     QFile::remove(temp + QStringLiteral("-wal"));
     QFile::remove(temp + QStringLiteral("-shm"));
+    // The work database comes with the book: the prints that fill it work from the first day.
+    const std::vector<hv::Notice> work = WorkFile::create(folder);
+    if (!work.empty()) {
+        QFile::remove(temp);
+        return fail(QStringLiteral("작업DB(WORK)를 만들 수 없습니다.\n") + work.front().text);
+    }
     if (!QFile::rename(temp, file)) {
         QFile::remove(temp);
         return fail(QStringLiteral("데이터베이스 파일을 저장할 수 없습니다: ") + file);

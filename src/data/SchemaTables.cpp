@@ -584,8 +584,8 @@ const char* const kStatements[] = {
     // The customers' balances kept by month (data/KeptBalances.h): per customer, side ("13"
     // receivable, "23" payable) and month ("YYYY-MM") the sum by which the confirmed vouchers and
     // the settlement rows moved the side, how many rows that is and the side's running total
-    // through the month in ten-thousandths. A balance reads the opening balance, the months
-    // before its date's month and that month's own rows.
+    // through the month as whole units and the ten-thousandths beyond them. A balance reads the
+    // opening balance, the months before its date's month and that month's own rows.
     R"sql(CREATE TABLE IF NOT EXISTS CBK (
     CBK_CTCODE TEXT NOT NULL,
     CBK_SIDE   TEXT NOT NULL,
@@ -593,6 +593,7 @@ const char* const kStatements[] = {
     CBK_AMT    REAL NOT NULL,
     CBK_ROWS   INTEGER NOT NULL,
     CBK_CUM    INTEGER NOT NULL DEFAULT 0,
+    CBK_CUMDEC INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY (CBK_CTCODE, CBK_SIDE, CBK_YYYYMM)
 ) WITHOUT ROWID)sql",
 

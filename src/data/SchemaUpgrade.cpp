@@ -5,11 +5,15 @@
 #include "data/KeptFigures.h"
 #include "data/Schema.h"
 #include "data/SchemaViews.h"
+#include "data/Transaction.h"
 
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QtGlobal>
+
+#include <memory>
+#include <sqlite3.h>
 
 const QString SchemaUpgrade::kUserRightsFailed = QStringLiteral("사용자메뉴구성 오류발생(ST사용자메뉴)              ");
 const QString SchemaUpgrade::kFnUpFailed = QStringLiteral("계정과목 FN_UP필드추가              ");
@@ -46,6 +50,13 @@ const QString SchemaUpgrade::kReportIndexesFailed =
     QStringLiteral("입고단가·납기일 조회 색인 추가              ");
 const QString SchemaUpgrade::kKeptAccountsFailed =
     QStringLiteral("거래처 누계잔액(CBK_CUM)·채권채무 월별합계(SBK)·계정 월별잔액(FBK) 집계테이블 추가              ");
+const QString SchemaUpgrade::kKeptBalanceDecimalsFailed =
+    QStringLiteral("거래처 누계잔액 정수·소수부 분리(CBK_CUM, CBK_CUMDEC) 및 재집계              ");
+const QString SchemaUpgrade::kBookBusy = QStringLiteral(
+    "다른 프로그램이 데이터베이스를 사용하고 있어 데이터베이스 구조를 갱신하지 못했습니다.\r\r"
+    "다른 프로그램을 종료한 후 다시 실행하세요.");
+const QString SchemaUpgrade::kUpgradeNotSaved =
+    QStringLiteral("데이터베이스 구조 갱신을 저장하지 못했습니다.");
 const QString SchemaUpgrade::kAllRights = QStringLiteral("1111111111");
 const QString SchemaUpgrade::kLotColumnsNotice =
     QStringLiteral("LOT관리를 위하여 명세서(PS)와 재고(IV) 테이블에 필드를 추가합니다.              ");
@@ -53,6 +64,9 @@ const QString SchemaUpgrade::kLotColumnsNotice =
 namespace {
 
 const QString kErrorTitle = QStringLiteral("오류");
+
+// How many busy timeouts the upgrade waits for another program's hold on the book.
+constexpr int kLockAttempts = 30;
 
 // --- the statements of a new company database, looked up by table ---------------------------
 
@@ -308,6 +322,7 @@ const std::vector<SchemaUpgrade::Step>& SchemaUpgrade::steps()
         {21, &SchemaUpgrade::stepStockFromOpeningYear},
         {22, &SchemaUpgrade::stepReportIndexes},
         {23, &SchemaUpgrade::stepKeptAccounts},
+        {24, &SchemaUpgrade::stepKeptBalanceDecimals},
     };
     return list;
 }
@@ -325,9 +340,27 @@ int SchemaUpgrade::version()
 int SchemaUpgrade::run()
 {
     failures_ = 0;
+    keptBalancesMade_ = false;
     if (!db_.isOpen())
         return 0;
     Q_ASSERT(steps().back().number == Schema::kVersion);
+    // A book of this release takes no lock: the other programs keep writing.
+    if (version() >= Schema::kVersion)
+        return 0;
+    // The book's write lock for every step: a second program starting on the same book waits
+    // here and then finds the steps done, instead of probing a schema the first is changing and
+    // recording a version over the first one's. Each wait is the connection's busy timeout.
+    std::unique_ptr<Transaction> lock;
+    for (int attempt = 1;; ++attempt) {
+        lock = std::make_unique<Transaction>(db_);
+        if (lock->ok() || (lock->errorNumber() & 0xff) != SQLITE_BUSY || attempt >= kLockAttempts)
+            break;
+    }
+    if (!lock->ok()) {
+        qWarning("schema upgrade: the book could not be locked: %s", qUtf8Printable(lock->errorText()));
+        report(kBookBusy);
+        return failures_;
+    }
     // A version that cannot be read counts as none: every step probes.
     const int from = qMax(version(), 0);
     int reached = from;
@@ -341,12 +374,12 @@ int SchemaUpgrade::run()
         if (allPassed)
             reached = step.number;
     }
-    if (reached > from) {
-        StatementList list;
-        list.add(Sql(QStringLiteral("PRAGMA user_version = %1").arg(reached)));
-        db_.PUT_DATA(list);
-        if (db_.Status() != 1)
-            qWarning("schema upgrade: the version could not be recorded: %s", qUtf8Printable(db_.Description()));
+    // Read inside the lock, the version only ever rises.
+    if (reached > from)
+        lock->exec(Sql(QStringLiteral("PRAGMA user_version = %1").arg(reached)));
+    if (!lock->commit()) {
+        qWarning("schema upgrade: not saved: %s", qUtf8Printable(lock->errorText()));
+        report(kUpgradeNotSaved);
     }
     return failures_;
 }
@@ -551,7 +584,25 @@ bool SchemaUpgrade::stepPostingIndexes()
 // The customers' balances by month, kept from now on and filled from the history.
 bool SchemaUpgrade::stepKeptBalances()
 {
-    return runStep(KeptBalances::rebuildStatements(), kKeptBalancesFailed);
+    return rebuildKeptBalances(kKeptBalancesFailed);
+}
+
+bool SchemaUpgrade::rebuildKeptBalances(const QString& failureText)
+{
+    // Every later step of the kind finds them in this release's form.
+    if (keptBalancesMade_)
+        return true;
+    StatementList list;
+    if (tableExists(QStringLiteral("CBK")))
+        for (const QString& column : {QStringLiteral("CBK_CUM"), QStringLiteral("CBK_CUMDEC")})
+            if (!columnExists(QStringLiteral("CBK"), column))
+                list.add(Sql(QStringLiteral("ALTER TABLE CBK ADD COLUMN %1 INTEGER NOT NULL DEFAULT 0").arg(column)));
+    const StatementList rebuild = KeptBalances::rebuildStatements();
+    for (const Sql& sql : rebuild.items())
+        if (!sql.isEmpty())
+            list.add(sql);
+    keptBalancesMade_ = runStep(list, failureText);
+    return keptBalancesMade_;
 }
 
 // The indexes of the latest receipt price and of the orders by due date.
@@ -569,13 +620,14 @@ bool SchemaUpgrade::stepReportIndexes()
 // history.
 bool SchemaUpgrade::stepKeptAccounts()
 {
-    StatementList list;
-    if (tableExists(QStringLiteral("CBK")) && !columnExists(QStringLiteral("CBK"), QStringLiteral("CBK_CUM")))
-        list.add(Sql(QStringLiteral("ALTER TABLE CBK ADD COLUMN CBK_CUM INTEGER NOT NULL DEFAULT 0")));
-    const StatementList rebuild = KeptBalances::rebuildStatements();
-    for (int i = 1; i <= rebuild.upperBound(); ++i)
-        list.add(rebuild[i]);
-    return runStep(list, kKeptAccountsFailed);
+    return rebuildKeptBalances(kKeptAccountsFailed);
+}
+
+// The running totals as whole units and ten-thousandths, recomputed: kept in ten-thousandths
+// alone, an amount of 15 digits overflowed them.
+bool SchemaUpgrade::stepKeptBalanceDecimals()
+{
+    return rebuildKeptBalances(kKeptBalanceDecimalsFailed);
 }
 
 bool SchemaUpgrade::stepAddColumns(const QString& table, const QStringList& columns, const QString& failureText)

@@ -6,8 +6,11 @@
 // the steps above it. Every step first looks whether its table or column exists
 // (not whether a query returns rows: an empty table still has its columns) and
 // changes nothing when it does, since a database from before the numbers records
-// 0. A step that fails is reported with its text (title "오류"), the next steps
-// still run, and the recorded version stays below the failed step. The upgrade
+// 0. The upgrade holds the book's write lock over all its steps and reads the
+// version inside it, so that two programs starting on one book do the steps once
+// and the recorded version never goes down. A step that fails is reported with
+// its text (title "오류") and undone alone, the next steps still run, and the
+// recorded version stays below the failed step. The upgrade
 // shows nothing: the caller shows notices() in order. Every program that opens a
 // company database runs it first (UpgradeCompanyDatabase below).
 #include "data/VornDBPro.h"
@@ -73,6 +76,11 @@ public:
     static const QString kKeptBalancesFailed;
     static const QString kReportIndexesFailed;
     static const QString kKeptAccountsFailed;
+    static const QString kKeptBalanceDecimalsFailed;
+    // Another program held the book's write lock for longer than the upgrade waits.
+    static const QString kBookBusy;
+    // The steps were done but could not be committed.
+    static const QString kUpgradeNotSaved;
     // Shown before the lot columns are added to the voucher lines and stock rows.
     static const QString kLotColumnsNotice;
 
@@ -106,6 +114,10 @@ private:
     bool stepKeptBalances();
     bool stepReportIndexes();
     bool stepKeptAccounts();
+    bool stepKeptBalanceDecimals();
+    // The customers' kept months, running totals, sides' and accounts' months made in this
+    // release's form (columns the table lacks added) and recomputed; once a run.
+    bool rebuildKeptBalances(const QString& failureText);
     // Adds the missing ones of the columns; a failure is reported with the text.
     bool stepAddColumns(const QString& table, const QStringList& columns, const QString& failureText);
     bool stepCreateTable(const QString& table, const QString& failureText);
@@ -124,6 +136,7 @@ private:
 
     VornDBPro& db_;
     int failures_ = 0;
+    bool keptBalancesMade_ = false;
     std::vector<hv::Notice> notices_;
 };
 

@@ -12,10 +12,13 @@ Transaction::Transaction(VornDBPro& db) : db_(db)
         return;
     }
     DbError e;
+    // Inside a transaction the connection holds already (the schema upgrade holds the write lock
+    // over all its steps), a unit of its own that can be undone alone.
+    nested_ = sqlite3_get_autocommit(db_.cache_->handle()) == 0;
     // Begun as the writer: a deferred transaction that reads first takes a snapshot, and another
     // connection's commit after it makes the first write fail with "busy" half-way through the
     // document. Taking the write lock at the start makes the other connections wait instead.
-    if (!execText(db_.cache_->handle(), "BEGIN IMMEDIATE", &e)) {
+    if (!execText(db_.cache_->handle(), nested_ ? "SAVEPOINT hv_unit" : "BEGIN IMMEDIATE", &e)) {
         fail(e.number, e.text);
         return;
     }
@@ -25,7 +28,12 @@ Transaction::Transaction(VornDBPro& db) : db_(db)
 Transaction::~Transaction()
 {
     if (begun_ && !done_)
-        execText(db_.cache_->handle(), "ROLLBACK", nullptr);
+        rollback();
+}
+
+void Transaction::rollback()
+{
+    execText(db_.cache_->handle(), nested_ ? "ROLLBACK TO hv_unit; RELEASE hv_unit" : "ROLLBACK", nullptr);
 }
 
 void Transaction::fail(int number, const QString& text)
@@ -36,7 +44,7 @@ void Transaction::fail(int number, const QString& text)
     errorNumber_ = number;
     errorText_ = text;
     if (begun_ && !done_) {
-        execText(db_.cache_->handle(), "ROLLBACK", nullptr);
+        rollback();
         done_ = true;
     }
 }
@@ -103,7 +111,7 @@ bool Transaction::commit()
     if (failed_)
         return false;
     DbError e;
-    if (!execText(db_.cache_->handle(), "COMMIT", &e)) {
+    if (!execText(db_.cache_->handle(), nested_ ? "RELEASE hv_unit" : "COMMIT", &e)) {
         fail(e.number, e.text);
         return false;
     }

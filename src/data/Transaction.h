@@ -5,7 +5,9 @@
 // first failure is kept; later calls do nothing, and a transaction that was not
 // committed is rolled back when it goes. It begins as the writer (BEGIN
 // IMMEDIATE), so another connection waits for it rather than refusing its
-// first write half-way through a document.
+// first write half-way through a document. Begun inside a transaction the
+// connection already holds, it is a savepoint of that one: committed, it stays
+// part of it; failed, only its own statements are undone.
 //
 // New kinds of document are written through functions over Transaction& in
 // their own subsystem's folder, not through new members of VornDBPro.
@@ -49,8 +51,10 @@ public:
 
 private:
     void fail(int number, const QString& text);
+    void rollback();
 
     VornDBPro& db_;
+    bool nested_ = false;
     bool begun_ = false;
     bool done_ = false;
     bool failed_ = false;

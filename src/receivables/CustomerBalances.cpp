@@ -61,35 +61,35 @@ Sql partsSelect(const QString& base, const QString& prevMonth, const QString& st
 }
 
 // The customers by name and then code, each with the kept months from the base year up to the
-// first month read day by day, from each side's running totals: a key seek a side, however many
-// months lie between (columns 3 and 4, in ten-thousandths; NULL: no month). A book without rows
-// dated before the base year (the common case) has no month to take away, and a customer with a
-// month is listed; otherwise the months before the base year are taken away and column 5 says
-// whether the months read hold a row.
+// first month read day by day, from each side's running totals: key seeks, however many months
+// lie between (columns 3 and 4 the receivables' whole units and ten-thousandths, 5 and 6 the
+// payables'; NULL: no month). A book without rows dated before the base year (the common case)
+// has no month to take away, and a customer with a month is listed; otherwise the months before
+// the base year are taken away and column 7 says whether the months read hold a row.
 Sql customersSelect(const QString& base, const QString& start, bool monthsBeforeBase)
 {
     const QString head = QStringLiteral("SELECT CT_CODE, CT_NAME, CT_PHONE, ");
     const QString order = QStringLiteral(" FROM CT ORDER BY CT_NAME, CT_CODE");
     if (!monthsBeforeBase) {
-        const QString latest = QStringLiteral("(SELECT CBK_CUM FROM CBK WHERE CBK_CTCODE = CT_CODE AND CBK_SIDE = '%1' "
+        const QString latest = QStringLiteral("(SELECT %2 FROM CBK WHERE CBK_CTCODE = CT_CODE AND CBK_SIDE = '%1' "
                                               "AND CBK_YYYYMM < ? ORDER BY CBK_YYYYMM DESC LIMIT 1)");
-        return Sql(head + latest.arg(QLatin1String("13")) + QStringLiteral(", ") + latest.arg(QLatin1String("23")) +
-                       QStringLiteral(", NULL") + order,
-                   {start, start});
+        QStringList columns;
+        for (const char* side : {"13", "23"})
+            for (const char* column : {"CBK_CUM", "CBK_CUMDEC"})
+                columns << latest.arg(QLatin1String(side), QLatin1String(column));
+        return Sql(head + columns.join(QStringLiteral(", ")) + QStringLiteral(", NULL") + order,
+                   {start, start, start, start});
     }
     const QString held = QStringLiteral("EXISTS (SELECT 1 FROM CBK WHERE CBK_CTCODE = CT_CODE AND CBK_SIDE = '%1' "
                                         "AND CBK_YYYYMM >= ? AND CBK_YYYYMM < ?)");
-    return Sql(head + KeptBalances::keptMovementUnits(QStringLiteral("CT_CODE"), QStringLiteral("13")) +
-                   QStringLiteral(", ") + KeptBalances::keptMovementUnits(QStringLiteral("CT_CODE"), QStringLiteral("23")) +
+    QVariantList values;
+    for (int i = 0; i < 6; ++i)
+        values << base << start;
+    return Sql(head + KeptBalances::keptMovement(QStringLiteral("CT_CODE"), QStringLiteral("13")) +
+                   QStringLiteral(", ") + KeptBalances::keptMovement(QStringLiteral("CT_CODE"), QStringLiteral("23")) +
                    QStringLiteral(", ") + held.arg(QLatin1String("13")) + QStringLiteral(" OR ") + held.arg(QLatin1String("23")) +
                    order,
-               {base, start, base, start, base, start, base, start});
-}
-
-// An amount kept in ten-thousandths.
-hv::Decimal fromTenThousandths(const QVariant& v)
-{
-    return hv::Decimal::fromUnits(static_cast<__int128>(v.toLongLong()) * 10000);
+               values);
 }
 
 // True when a voucher or settlement row is dated before the base year: only then may a kept
@@ -196,7 +196,7 @@ bool customerBalances(const QString& date, bool leaveOutZero, std::vector<Custom
         return failed();
     static const Parts kNone;
     for (; !customers.eof(); customers.MoveNext()) {
-        const QVariant k13 = customers.value(3), k23 = customers.value(4), held = customers.value(5);
+        const QVariant k13 = customers.value(3), k23 = customers.value(5), held = customers.value(7);
         const auto it = byCustomer.constFind(customers.text(0));
         const bool kept = held.isNull() ? !k13.isNull() || !k23.isNull() : held.toInt() == 1;
         if (it == byCustomer.constEnd() && !kept)
@@ -206,7 +206,8 @@ bool customerBalances(const QString& date, bool leaveOutZero, std::vector<Custom
         row.code = customers.text(0);
         row.name = customers.text(1);
         row.phone = customers.text(2);
-        row.carriedPrevious = p.opening + fromTenThousandths(k13) - fromTenThousandths(k23);
+        row.carriedPrevious = p.opening + KeptBalances::keptAmount(k13, customers.value(4)) -
+                              KeptBalances::keptAmount(k23, customers.value(6));
         row.previous = {p.moves[0], p.moves[1], p.moves[2], p.moves[3]};
         row.current = {p.moves[4], p.moves[5], p.moves[6], p.moves[7]};
         row.carriedCurrent = row.carriedPrevious + row.previous.net();

@@ -2,151 +2,19 @@
 
 #include "data/Session.h"
 #include "data/Schema.h"
+#include "data/WorkFile.h"
 
-#include <QAtomicInt>
-#include <QFile>
 #include <QFileInfo>
-#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include <filesystem>
-#include <system_error>
+#include <memory>
 
 namespace upkeep {
 
 namespace {
-
-QAtomicInt workSerial;
-
-// A column of a work table. Text columns are required (they take the empty text) and refuse
-// text longer than their size; number columns with a default take 0 when an insert leaves them out.
-struct Column {
-    const char* name;
-    const char* type;  // "TEXT", "INTEGER" (long or short integer), "NUMERIC" (currency), "REAL"
-    int size;          // characters of a text column
-    bool required;
-    bool defaultZero;
-};
-
-struct Table {
-    const char* name;
-    std::vector<Column> columns;
-    std::vector<const char*> indexes;  // extra statements
-};
-
-Column text(const char* name, int size, bool required = true)
-{
-    return {name, "TEXT", size, required, false};
-}
-
-Column number(const char* name, const char* type, bool defaultZero = true)
-{
-    return {name, type, 0, true, defaultZero};
-}
-
-std::vector<Table> workTables()
-{
-    std::vector<Table> tables;
-    tables.push_back({"IVA",
-                      {text("KEYCODE", 26), number("QTY", "INTEGER")},
-                      {"CREATE UNIQUE INDEX IVA_PrimaryKey ON IVA (KEYCODE)", "CREATE INDEX IVA_HCODE ON IVA (KEYCODE)"}});
-    tables.push_back({"REP2",
-                      {number("REP_AMT", "INTEGER", false), text("REP_CODE", 16, false), text("REP_HCT", 64),
-                       text("REP_MEMO", 64), text("REP_NAME", 64), number("REP_QTY", "INTEGER", false),
-                       number("REP_QTY1", "INTEGER", false), number("REP_QTY2", "INTEGER", false), text("REP_STD", 32),
-                       text("REP_UNT", 16)},
-                      {}});
-    Table repst{"REPST", {}, {"CREATE UNIQUE INDEX REPST_PrimaryKey ON REPST (ID)"}};
-    for (const char* c : {"COL0", "COL1", "COL2", "COL3", "COL4", "COL5", "COL6", "COL7", "COL8", "COL9"})
-        repst.columns.push_back(text(c, 20));
-    repst.columns.push_back(number("ID", "INTEGER"));
-    tables.push_back(repst);
-    tables.push_back({"REP1",
-                      {text("COL0", 64), number("COL1", "NUMERIC"), number("COL2", "NUMERIC"), number("COL3", "NUMERIC"),
-                       number("COL4", "NUMERIC"), number("COL5", "NUMERIC"), number("COL6", "NUMERIC")},
-                      {}});
-    tables.push_back({"REP",
-                      {number("COL0", "INTEGER"), number("COL1", "INTEGER"), text("COL2", 64), number("COL3", "INTEGER"),
-                       text("COL4", 64), number("COL5", "NUMERIC"), text("COL6", 64), number("COL7", "INTEGER"),
-                       text("COL8", 64), number("COL9", "NUMERIC")},
-                      {}});
-    tables.push_back({"STMISU",
-                      {number("COL0", "INTEGER"), text("COL1", 68), number("COL2", "INTEGER"), number("COL3", "INTEGER"),
-                       number("COL4", "INTEGER"), number("COL5", "INTEGER"), number("COL6", "INTEGER"),
-                       number("COL7", "INTEGER"), text("COL8", 50)},
-                      {}});
-    Table reppe23{"REPPE23", {number("COL0", "INTEGER")}, {}};
-    static const QList<QByteArray> names = [] {
-        QList<QByteArray> n;
-        for (int i = 1; i <= 20; ++i)
-            n << QByteArray("COL") + QByteArray::number(i);
-        return n;
-    }();
-    for (const QByteArray& n : names)
-        reppe23.columns.push_back(number(n.constData(), "REAL"));
-    tables.push_back(reppe23);
-    return tables;
-}
-
-QString createStatement(const Table& t)
-{
-    QStringList cols;
-    for (const Column& c : t.columns) {
-        QString s = QString::fromLatin1(c.name) + QLatin1Char(' ') + QString::fromLatin1(c.type);
-        if (c.required)
-            s += QStringLiteral(" NOT NULL");
-        if (c.defaultZero)
-            s += QStringLiteral(" DEFAULT 0");
-        if (c.size > 0)
-            s += QStringLiteral(" CHECK (length(%1) <= %2)").arg(QString::fromLatin1(c.name)).arg(c.size);
-        cols << s;
-    }
-    return QStringLiteral("CREATE TABLE %1 (%2)").arg(QString::fromLatin1(t.name), cols.join(QStringLiteral(", ")));
-}
-
-// A connection of its own for one job, removed when it goes.
-class WorkConnection {
-public:
-    explicit WorkConnection(const QString& file)
-        : name_(QStringLiteral("hv_work_%1").arg(workSerial.fetchAndAddRelaxed(1)))
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-        db.setDatabaseName(file);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-        open_ = db.open();
-        if (!open_)
-            error_ = db.lastError();
-    }
-    ~WorkConnection()
-    {
-        {
-            QSqlDatabase db = QSqlDatabase::database(name_, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(name_);
-    }
-    WorkConnection(const WorkConnection&) = delete;
-    WorkConnection& operator=(const WorkConnection&) = delete;
-
-    bool isOpen() const { return open_; }
-    QSqlError error() const { return error_; }
-    QSqlDatabase db() const { return QSqlDatabase::database(name_, false); }
-
-private:
-    QString name_;
-    bool open_ = false;
-    QSqlError error_;
-};
-
-hv::Notice codeGenError(const QSqlError& e)
-{
-    return hv::Notice{QStringLiteral("    Error No. ") + QString::number(e.nativeErrorCode().toInt()) +
-                          QStringLiteral(" \r\n") + e.text(),
-                      QStringLiteral("Code Gen Error"), hv::MsgIcon::Critical};
-}
 
 // The rows of a query as a recordset that needs no connection.
 bool readRows(QSqlQuery& q, Recordset& rs)
@@ -212,59 +80,23 @@ const char* kStock2Children = " SELECT REP_CODE AS COL10,REP_QTY AS COL4,REP_UNT
 
 QStringList WorkTableNames()
 {
-    QStringList names;
-    for (const Table& t : workTables())
-        names << QString::fromLatin1(t.name);
-    return names;
+    return WorkFile::tableNames();
 }
 
 std::vector<hv::Notice> CreateWorkDatabase(const QString& folder)
 {
-    const QString file = WorkDbFile(folder);
-    const QString temp = file + QStringLiteral(".new");
-    QFile::remove(temp);
-    QSqlError failure;
-    {
-        WorkConnection conn(temp);
-        if (!conn.isOpen()) {
-            failure = conn.error();
-        } else {
-            QSqlDatabase db = conn.db();
-            QSqlQuery q(db);
-            db.transaction();
-            for (const Table& t : workTables()) {
-                QStringList statements{createStatement(t)};
-                for (const char* ix : t.indexes)
-                    statements << QString::fromLatin1(ix);
-                for (const QString& s : statements) {
-                    if (failure.type() == QSqlError::NoError && !q.exec(s))
-                        failure = q.lastError();
-                }
-            }
-            if (failure.type() == QSqlError::NoError && !db.commit())
-                failure = db.lastError();
-        }
-    }
-    if (failure.type() == QSqlError::NoError) {
-        std::error_code ec;
-        std::filesystem::rename(QFile::encodeName(temp).toStdString(), QFile::encodeName(file).toStdString(), ec);
-        if (!ec)
-            return {};
-        failure = QSqlError(QString(), QString::fromLocal8Bit(ec.message().c_str()), QSqlError::UnknownError,
-                            QString::number(ec.value()));
-    }
-    QFile::remove(temp);
-    return {codeGenError(failure)};
+    return WorkFile::create(folder);
 }
 
 WorkReport OPEN_WORK_REPORT(const StatementList& statements, const QString& job, const QString& folder)
 {
     WorkReport report;
     const QString file = WorkDbFile(folder);
-    // A missing file is never made here: that is the options window's work.
-    std::unique_ptr<WorkConnection> conn;
+    // A missing file is never made here: a new company and the first start make it, the options
+    // window makes it anew.
+    std::unique_ptr<WorkFile::Connection> conn;
     if (QFileInfo(file).isFile())
-        conn = std::make_unique<WorkConnection>(file);
+        conn = std::make_unique<WorkFile::Connection>(file);
     if (!conn || !conn->isOpen()) {
         report.notices.push_back({QStringLiteral("작업DB에 연결할 수 없습니다.") + QString(16, QLatin1Char(' ')) +
                                       QStringLiteral("\r\r[보기]-[옵션]-[시스템] 에서 작업DB(WORK)를 생성하세요."),

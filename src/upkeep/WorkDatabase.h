@@ -1,7 +1,7 @@
 #pragma once
-// The work database "WORK.MDB" beside the company database: seven scratch tables that report
-// prints fill and read back (IVA, REP2, REPST, REP1, REP, STMISU, REPPE23), created afresh only on
-// request, and the report jobs that run a print's statements there and hand back its rows.
+// The work database "WORK.MDB" beside the company database (data/WorkFile.h: its tables, made with
+// every new company and at the first start where missing, and anew on request), and the report
+// jobs that run a print's statements there and hand back its rows.
 // Each job opens its own connection and closes it before it returns, whatever happened.
 #include "data/Recordset.h"
 #include "data/Sql.h"
@@ -17,12 +17,10 @@ namespace upkeep {
 inline const QString kWorkDbQuestion = QStringLiteral("작업파일을 임의대로 생성하지 마세요\r\r 작업파일을 생성시키겠습니까? ");
 inline const QString kWorkDbQuestionTitle = QStringLiteral("작업파일 재생성");
 
-// The seven tables in their order of creation.
+// The seven tables in their order of creation (WorkFile::tableNames).
 QStringList WorkTableNames();
 
-// CreateDatabase: builds the work database of `folder` (WORK.MDB) anew and empty. The new file is
-// made under a temporary name and then takes the place of the old one, so that a failure leaves the
-// old file as it was. The failure comes back as the "Code Gen Error" notice; success as no notice.
+// CreateDatabase: builds the work database of `folder` anew and empty (WorkFile::create).
 std::vector<hv::Notice> CreateWorkDatabase(const QString& folder);
 
 struct WorkReport {

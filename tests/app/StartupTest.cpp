@@ -1,6 +1,7 @@
 // The start-up sequence: single instance, database folder, and an offscreen
 // run from the log-in through the splash window to the main window and its exit.
 #include "data/PasswordHash.h"
+#include "data/Schema.h"
 #include "data/VornDBPro.h"
 #include "platform/ui/MessageService.h"
 #include "platform/Settings.h"
@@ -19,6 +20,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -203,6 +205,8 @@ TEST(StartupTest, LogInSplashMainWindowAndExit)
     EXPECT_EQ(session->gComCode, QStringLiteral("1000"));
     EXPECT_EQ(session->gQtyFormat, QStringLiteral("###,##0"));
     EXPECT_EQ(tc.scalar(QStringLiteral("SELECT COUNT(*) FROM WORK")), QStringLiteral("0"));
+    // A company without its work database gets one at the first start.
+    EXPECT_TRUE(QFileInfo::exists(WorkDbFile(folder)));
     EXPECT_TRUE(hv::MessageService::shown().empty());
 
     // The confirmed exit closes the recordset and releases the database.

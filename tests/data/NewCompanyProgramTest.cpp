@@ -1,9 +1,30 @@
 // halvane-newcompany as a user runs it: an option is never taken for the folder.
+#include "data/WorkFile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+namespace {
+
+// The tables of a database file; none when it is missing.
+QStringList tablesOf(const QString& file)
+{
+    QStringList tables;
+    if (!QFileInfo::exists(file))
+        return tables;
+    WorkFile::Connection conn(file);
+    QSqlQuery q(conn.db());
+    q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    while (q.next())
+        tables << q.value(0).toString();
+    return tables;
+}
+
+}  // namespace
 
 TEST(NewCompanyProgramTest, OptionsPrintTheUsageAndMakeNothing)
 {
@@ -63,7 +84,13 @@ TEST(NewCompanyProgramTest, TheAdministratorIdHasFourCharacters)
         const QString err = QString::fromUtf8(p.readAllStandardError());
         const bool made = QFileInfo::exists(QDir(cwd.path()).filePath(QStringLiteral("회사/Halvane.MDB")));
         EXPECT_EQ(made, c.exitCode == 0) << err.toStdString();
-        if (c.exitCode != 0) {
+        if (c.exitCode == 0) {
+            // The company comes with its work database, so that the prints that fill it work
+            // from the first day.
+            const QStringList tables = tablesOf(QDir(cwd.path()).filePath(QStringLiteral("회사/WORK.MDB")));
+            for (const QString& t : WorkFile::tableNames())
+                EXPECT_TRUE(tables.contains(t)) << t.toStdString();
+        } else {
             EXPECT_TRUE(err.startsWith(QStringLiteral("관리자 아이디는 4자로 입력하세요"))) << err.toStdString();
             EXPECT_TRUE(err.contains(QStringLiteral("세금계산서를 발행할 수 없습니다"))) << err.toStdString();
         }

@@ -9,8 +9,11 @@
 #include "support/TestSession.h"
 
 #include <QRegularExpression>
+#include <array>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <map>
+#include <thread>
 
 namespace {
 
@@ -350,5 +353,44 @@ TEST(SchemaUpgradeTest, VatSwitchFollowsTheVatRounding)
         EXPECT_TRUE(UpgradeCompanyDatabase(*session->gDBPro).empty());
         EXPECT_EQ(tc.scalar(pair), QString::fromLatin1(c.mode) + QLatin1Char('/') + QString::fromLatin1(c.shown))
             << c.mode << " " << c.stored;
+    }
+}
+
+// Two programs starting on the same older book at once: one does the steps while the other
+// waits for the book and then finds them done. Neither reports a failure, and the version ends
+// at this release's.
+TEST(SchemaUpgradeTest, TwoProgramsStartingOnAnOlderBookAtOnceBothSucceed)
+{
+    for (int round = 0; round < 3; ++round) {
+        TestCompany tc;
+        ASSERT_TRUE(tc.ok()) << tc.error().toStdString();
+        makeOldShaped(tc);
+        restoreViews(tc);
+        std::array<std::vector<hv::Notice>, 2> notices;
+        std::array<QString, 2> opened;
+        std::atomic<int> ready{0};
+        const auto program = [&](size_t i) {
+            VornDBPro db;
+            if (!db.DBOpen(tc.file()))
+                opened[i] = db.Description();
+            // Both start together.
+            ready.fetch_add(1);
+            while (ready.load() < 2)
+                std::this_thread::yield();
+            if (opened[i].isEmpty())
+                notices[i] = UpgradeCompanyDatabase(db);
+            db.DBClose();
+        };
+        std::thread first(program, 0), second(program, 1);
+        first.join();
+        second.join();
+        for (size_t i = 0; i < 2; ++i) {
+            EXPECT_TRUE(opened[i].isEmpty()) << opened[i].toStdString();
+            for (const hv::Notice& n : notices[i])
+                EXPECT_EQ(n.text, SchemaUpgrade::kLotColumnsNotice) << "round " << round << ", program " << i;
+        }
+        // The lot columns are added once, by whichever program did the steps.
+        EXPECT_EQ(notices[0].size() + notices[1].size(), 1u) << "round " << round;
+        EXPECT_EQ(tc.scalar(QStringLiteral("PRAGMA user_version")).toInt(), Schema::kVersion) << "round " << round;
     }
 }

@@ -294,18 +294,23 @@ TEST_F(KeptFiguresTest, RunningTotalsFollowWritesInAnyMonth)
     ASSERT_TRUE(settlement("A2", "2026-03-01", "71", "403010", "D", "7.5"));
     ASSERT_TRUE(settlement("A3", "2025-12-31", "72", "111010", "D", "12"));
     EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
-    const QString movement = QStringLiteral("SELECT ") + KeptBalances::keptMovementUnits(QStringLiteral("'C1'"), QStringLiteral("13"));
+    const QString movement = QStringLiteral("WITH K(W, F) AS (SELECT ") +
+                             KeptBalances::keptMovement(QStringLiteral("'C1'"), QStringLiteral("13")) +
+                             QStringLiteral(") SELECT W || ' ' || F FROM K");
     const auto units = [&](const char* from, const char* until) {
-        return co.scalar(movement, {QLatin1String(from), QLatin1String(until)});
+        const QStringList parts =
+            co.scalar(movement, {QLatin1String(from), QLatin1String(until), QLatin1String(from), QLatin1String(until)})
+                .split(QLatin1Char(' '));
+        return KeptBalances::keptAmount(parts.value(0), parts.value(1)).toText();
     };
     const struct {
         const char* from;
         const char* until;
         const char* expected;
     } cases[] = {
-        {"2026", "2026-03", "505000"},      // 100.2 + 0.3 - 50
-        {"2026-02", "2026-04", "2504000"},  // 0.3 - 50 + 300.1
-        {"2025", "2026-01", "0"},           // no month kept
+        {"2026", "2026-03", "50.5"},      // 100.2 + 0.3 - 50
+        {"2026-02", "2026-04", "250.4"},  // 0.3 - 50 + 300.1
+        {"2025", "2026-01", "0"},         // no month kept
         {"2026-03", "2026-03", "0"},
     };
     for (const auto& c : cases)
@@ -316,7 +321,7 @@ TEST_F(KeptFiguresTest, RunningTotalsFollowWritesInAnyMonth)
     ASSERT_TRUE(co.exec("UPDATE AC SET AC_FNCD1 = '403020', AC_AMT = 8 WHERE AC_ID = 'A2'"));
     ASSERT_TRUE(co.exec("DELETE FROM AC WHERE AC_ID = 'A3'"));
     EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
-    EXPECT_EQ(units("2026", "2026-05"), QStringLiteral("2504000"));
+    EXPECT_EQ(units("2026", "2026-05"), QStringLiteral("250.4"));
     EXPECT_EQ(co.scalar("SELECT COUNT(*) FROM CBK WHERE CBK_YYYYMM = '2026-01'"), QStringLiteral("0"));
     EXPECT_EQ(co.scalar("SELECT FBK_FNCD1 || '/' || FBK_AMT || '/' || FBK_CASH FROM FBK WHERE FBK_YYYYMM = '2026-03'"),
               QStringLiteral("403020/8.0/8.0"));
@@ -340,8 +345,8 @@ TEST_F(KeptFiguresTest, TheUpgradeKeepsRunningTotalsAndAccountMonths)
     EXPECT_EQ(upgrade.run(), 0);
     EXPECT_EQ(upgrade.version(), Schema::kVersion);
     EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
-    EXPECT_EQ(co.scalar("SELECT CBK_CUM FROM CBK WHERE CBK_SIDE = '13' AND CBK_YYYYMM = '2026-03'"),
-              QStringLiteral("9500000"));
+    EXPECT_EQ(co.scalar("SELECT CBK_CUM || '/' || CBK_CUMDEC FROM CBK WHERE CBK_SIDE = '13' AND CBK_YYYYMM = '2026-03'"),
+              QStringLiteral("950/0"));
     ASSERT_TRUE(co.exec("DELETE FROM AC"));
     EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
     EXPECT_EQ(co.scalar("SELECT COUNT(*) FROM FBK"), QStringLiteral("0"));

@@ -141,10 +141,11 @@ TEST(QueryPlan, EachPerLineReadUsesTheIndexThatBoundsIt)
          "SEARCH IVK USING COVERING INDEX IX_IVK_DEPOT (IVK_HCTCODE=? AND IVK_PRCODE>?)"},
         {"the next opening product of a depot", [] { lookup::GET_STOCK_QTY("", "1000", "IVA_HCTCODE"); },
          "SEARCH BIV USING COVERING INDEX IX_BIV_YEAR (BIV_TYEAR=? AND BIV_HACT=? AND PR_CODE>?)"},
-        // The kept months from the base year on, then only the days of the date's month through
-        // the customer's date-ordered indexes; both sides for the ledger's opening balance.
+        // The kept months from the base year on as two running totals, then only the days of
+        // the date's month through the customer's date-ordered indexes; both sides for the
+        // ledger's opening balance.
         {"balance, kept months", [] { CT_BALANCE_AT("2024-06-30", "C0", "13"); },
-         "SEARCH CBK USING PRIMARY KEY (CBK_CTCODE=? AND CBK_SIDE=? AND CBK_YYYYMM>? AND CBK_YYYYMM<?)"},
+         "SEARCH CBK USING PRIMARY KEY (CBK_CTCODE=? AND CBK_SIDE=? AND CBK_YYYYMM<?)"},
         {"balance, vouchers", [] { CT_BALANCE_AT("2024-06-30", "C0", "13"); },
          "SEARCH PE USING INDEX IX_PE_CUSTOMER (PE_CTCODE=? AND PE_GU=? AND PE_PDATE>? AND PE_PDATE<?)"},
         {"balance, settlements", [] { CT_BALANCE_AT("2024-06-30", "C0", "13"); },
@@ -152,7 +153,7 @@ TEST(QueryPlan, EachPerLineReadUsesTheIndexThatBoundsIt)
         {"balance, opening", [] { CT_BALANCE_AT("2024-06-30", "C0", "13"); },
          "SEARCH BF USING INDEX IX_BF_YEAR_PERSON (BF_YYYY=? AND BF_CUSTCODE=?)"},
         {"both sides, kept months", [] { CT_BALANCE_AT("2024-06-30", "C0", QString()); },
-         "SEARCH CBK USING PRIMARY KEY (CBK_CTCODE=? AND CBK_SIDE=? AND CBK_YYYYMM>? AND CBK_YYYYMM<?)"},
+         "SEARCH CBK USING PRIMARY KEY (CBK_CTCODE=? AND CBK_SIDE=? AND CBK_YYYYMM<?)"},
         {"both sides, opening", [] { CT_BALANCE_AT("2024-06-30", "C0", QString()); },
          "SEARCH BF USING INDEX IX_BF_YEAR_PERSON (BF_YYYY=? AND BF_CUSTCODE=?)"},
         {"both sides, vouchers", [] { CT_BALANCE_AT("2024-06-30", "C0", QString()); },

@@ -4,12 +4,18 @@
 #include "receivables/CustomerBalances.h"
 
 #include "common/Balances.h"
+#include "data/KeptBalances.h"
+#include "data/Schema.h"
+#include "data/SchemaUpgrade.h"
+#include "data/VornDBPro.h"
+#include "maintenance/ViewRebuild.h"
 #include "receivables/BalanceReportBook.h"
 #include "support/DecimalCompare.h"
 #include "support/TestSession.h"
 #include "upkeep/WorkDatabase.h"
 
 #include <QFile>
+#include <map>
 
 using namespace receivables;
 
@@ -178,3 +184,85 @@ TEST(CustomerBalancesHead, FourLinesWithTheBaseMonth)
 }
 
 }  // namespace
+
+// The largest amounts the amount boxes take (15 characters: 999,999,999,999,999, or a minus and
+// 14 digits) and vouchers of 15 digits either way, each followed a month later by 0.0001: the
+// running totals keep them exactly, so the report, CT_BALANCE_AT, the view rebuild and the
+// upgrade of a book that kept them in ten-thousandths all give the same exact figure.
+TEST_F(CustomerBalancesTest, TheLargestAmountsAndALaterTenThousandthStayExact)
+{
+    const struct {
+        const char* code;
+        const char* table;  // "PE" a sale of the amount, "AC" a receipt of it
+        const char* amount;
+        const char* first;  // the balance after the amount
+        const char* later;  // and after 0.0001 more
+    } cases[] = {
+        {"C101", "PE", "999999999999999", "999999999999999", "999999999999999.0001"},
+        {"C102", "PE", "-999999999999999", "-999999999999999", "-999999999999998.9999"},
+        {"C103", "AC", "999999999999999", "-999999999999999", "-999999999999998.9999"},
+        {"C104", "AC", "-99999999999999", "99999999999999", "99999999999999.0001"},
+    };
+    for (const auto& c : cases) {
+        const QString code = QLatin1String(c.code);
+        ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO CT (CT_CODE, CT_NAME) VALUES (?, ?)"), {code, code}));
+        if (QLatin1String(c.table) == QLatin1String("PE"))
+            ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO PE (PE_ID, PE_GU, PE_JR, PE_CK, PE_PDATE, PE_CTCODE, "
+                                                    "PE_TOT, PE_DC) VALUES (?, '13', 'J', '1', '2026-01-05', ?, ?, 0)"),
+                                     {code + QStringLiteral("S"), code, QLatin1String(c.amount)}));
+        else
+            ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO AC (AC_ID, AC_NO, AC_CK, AC_GU, AC_DC, AC_PDATE, AC_CTCODE, "
+                                                    "AC_FNCD1, AC_FNCD2, AC_AMT) VALUES (?, 1, '1', '15', 'D', '2026-01-05', ?, "
+                                                    "'111010', '00', ?)"),
+                                     {code + QStringLiteral("R"), code, QLatin1String(c.amount)}));
+        ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO PE (PE_ID, PE_GU, PE_JR, PE_CK, PE_PDATE, PE_CTCODE, PE_TOT, "
+                                                "PE_DC) VALUES (?, '13', 'J', '1', '2026-02-03', ?, '0.0001', 0)"),
+                                 {code + QStringLiteral("T"), code}));
+    }
+    // At the end of January the amount alone; in March January is kept and February read by
+    // day; in April both months are kept.
+    const auto expectExact = [&](const char* step) {
+        for (const char* date : {"2026-01-31", "2026-03-15", "2026-04-15"}) {
+            const bool january = QLatin1String(date) == QLatin1String("2026-01-31");
+            std::map<QString, QString> listed;
+            for (const CustomerBalance& row : read(QString::fromLatin1(date)))
+                listed[row.code] = row.balance.toText();
+            for (const auto& c : cases) {
+                const QString expected = QLatin1String(january ? c.first : c.later);
+                EXPECT_EQ(listed[QLatin1String(c.code)], expected) << step << " " << date << " " << c.code;
+                bool ok = false;
+                EXPECT_EQ(CT_BALANCE_AT(QString::fromLatin1(date), QLatin1String(c.code), QString(), &ok), expected)
+                    << step << " " << date << " " << c.code;
+                EXPECT_EQ(CT_BALANCE_AT(QString::fromLatin1(date), QLatin1String(c.code), QStringLiteral("13"), &ok),
+                          expected)
+                    << step << " " << date << " " << c.code;
+            }
+        }
+    };
+    expectExact("posted");
+
+    const maintenance::ViewRebuildResult rebuilt = maintenance::REBUILD_VIEWS(false);
+    EXPECT_EQ(rebuilt.status, 1) << rebuilt.description.toStdString();
+    expectExact("rebuilt");
+
+    // A book whose running totals were kept in ten-thousandths alone (overflowed here).
+    for (const QString& text : KeptBalances::dropTriggerStatements())
+        ASSERT_TRUE(company.exec(text));
+    for (const char* text : {"ALTER TABLE CBK DROP COLUMN CBK_CUMDEC", "UPDATE CBK SET CBK_CUM = -9223372036854775807",
+                             "PRAGMA user_version = 23"})
+        ASSERT_TRUE(company.exec(QLatin1String(text))) << text;
+    SchemaUpgrade upgrade(*session->gDBPro);
+    EXPECT_EQ(upgrade.run(), 0);
+    EXPECT_TRUE(upgrade.notices().empty());
+    EXPECT_EQ(upgrade.version(), Schema::kVersion);
+    expectExact("upgraded");
+
+    // The triggers keep them exact from now on.
+    ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO PE (PE_ID, PE_GU, PE_JR, PE_CK, PE_PDATE, PE_CTCODE, PE_TOT, "
+                                            "PE_DC) VALUES ('C101U', '13', 'J', '1', '2026-02-20', 'C101', '0.0001', 0)")));
+    EXPECT_EQ(CT_BALANCE_AT(QStringLiteral("2026-04-15"), QStringLiteral("C101"), QString()),
+              QStringLiteral("999999999999999.0002"));
+    for (const CustomerBalance& row : read(QStringLiteral("2026-04-15")))
+        if (row.code == QLatin1String("C101"))
+            EXPECT_EQ(row.balance.toText(), QStringLiteral("999999999999999.0002"));
+}

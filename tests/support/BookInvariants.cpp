@@ -225,11 +225,14 @@ QStringList keptBalancesMatchHistory(VornDBPro& db)
     QStringList sides;
     for (const char* side : {"13", "23"})
         sides << QStringLiteral("SELECT IW_CTCODE AS CT, '%1' AS SIDE, SUBSTR(IW_PDATE, 1, 7) AS MM, TOTAL(IW_TOT) AS AMT, "
-                                "COUNT(*) AS N, SUM(CAST(ROUND(IW_TOT * 10000) AS INTEGER)) AS U FROM (%2) "
+                                "COUNT(*) AS N, SUM(CAST(IW_TOT AS INTEGER)) AS W, "
+                                "SUM(CAST(ROUND((IW_TOT - CAST(IW_TOT AS INTEGER)) * 10000) AS INTEGER)) AS F FROM (%2) "
                                 "WHERE IW_CTCODE IS NOT NULL AND IW_PDATE IS NOT NULL "
                                 "GROUP BY IW_CTCODE, SUBSTR(IW_PDATE, 1, 7)")
                      .arg(QLatin1String(side), SchemaViews::dailyMovementSelect(QLatin1String(side)));
     const QString history = sides.join(QStringLiteral(" UNION ALL "));
+    const QString sinceStart = QStringLiteral("FROM (") + history +
+                               QStringLiteral(") AS H WHERE H.CT = CBK_CTCODE AND H.SIDE = CBK_SIDE AND H.MM <= CBK_YYYYMM)");
     return violations(db, QStringLiteral("kept month not the history's"),
                       Sql(QStringLiteral("SELECT CBK.*, H.AMT, H.N FROM CBK LEFT JOIN (") + history +
                           QStringLiteral(") AS H ON H.CT = CBK_CTCODE AND H.SIDE = CBK_SIDE AND H.MM = CBK_YYYYMM "
@@ -246,8 +249,8 @@ QStringList keptBalancesMatchHistory(VornDBPro& db)
                       Sql(QStringLiteral("SELECT DISTINCT CBK_SIDE, CBK_YYYYMM FROM CBK WHERE NOT EXISTS "
                                          "(SELECT 1 FROM SBK WHERE SBK_SIDE = CBK_SIDE AND SBK_YYYYMM = CBK_YYYYMM)"))) +
            violations(db, QStringLiteral("running total not the history's"),
-                      Sql(QStringLiteral("SELECT * FROM CBK WHERE CBK_CUM IS NOT (SELECT SUM(H.U) FROM (") + history +
-                          QStringLiteral(") AS H WHERE H.CT = CBK_CTCODE AND H.SIDE = CBK_SIDE AND H.MM <= CBK_YYYYMM)")));
+                      Sql(QStringLiteral("SELECT * FROM CBK WHERE CBK_CUM IS NOT (SELECT SUM(H.W) ") + sinceStart +
+                          QStringLiteral(" OR CBK_CUMDEC IS NOT (SELECT SUM(H.F) ") + sinceStart));
 }
 
 QStringList keptAccountsMatchHistory(VornDBPro& db)

@@ -58,7 +58,7 @@ QStringList keptStockMatchesView(VornDBPro& db);
 QStringList keptLastLinesMatchHistory(VornDBPro& db);
 // The customers' months kept per side (CBK) are the sums and counts of the side's daily
 // movements grouped by customer and month, and every such month is kept.
-// Each month's running total is the sum of the side's movements (in ten-thousandths) through it;
+// Each month's running total is the sum of the side's movements (whole units and ten-thousandths) through it;
 // the sides' months (SBK) are the customers' months summed.
 QStringList keptBalancesMatchHistory(VornDBPro& db);
 // The accounts' months kept (FBK) are the signed sums, the cash kinds' sums and the counts of the
