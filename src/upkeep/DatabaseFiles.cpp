@@ -1,5 +1,7 @@
 #include "upkeep/DatabaseFiles.h"
 
+#include "upkeep/ArchiveEntries.h"
+
 #include "data/Clock.h"
 #include "data/Schema.h"
 #include "platform/Settings.h"
@@ -20,6 +22,8 @@ namespace upkeep {
 namespace {
 
 QString archiverProgram = QStringLiteral("arj");
+// The name the database file has inside a compressed backup (any case).
+const QString kArchivedBook = QStringLiteral("Halvane.mdb");
 
 // How long a job waits for another connection to let go of the database.
 constexpr int kBusyTimeoutMs = 3000;
@@ -717,6 +721,25 @@ UpkeepOutcome ARJ_RESTORE(const QString& archive, const QString& targetFolder, i
     };
     if (!QFileInfo(archive).isFile())
         return fail(QStringLiteral("파일이 없습니다: ") + archive);
+    // The archiver honours folder parts and links in entry names: an archive is unpacked only when
+    // every entry is a plain file named without any folder, so that nothing lands outside the
+    // private folder, and the book is then replaced only by the restore's checked swap.
+    std::vector<ArchiveEntry> entries;
+    QString why;
+    if (!ReadArchiveEntries(archive, &entries, &why))
+        return fail(why);
+    QString inner;
+    for (const ArchiveEntry& e : entries) {
+        if (!e.plainFile() || !IsBareFileName(e.name))
+            return fail(QStringLiteral("압축파일에 파일 이름만으로 된 파일이 아닌 항목이 있어 풀지 않았습니다: ") + e.name);
+        if (e.name.compare(kArchivedBook, Qt::CaseInsensitive) != 0)
+            continue;
+        if (!inner.isEmpty())
+            return fail(QStringLiteral("압축파일에 ") + kArchivedBook + QStringLiteral("이(가) 둘 이상 있습니다."));
+        inner = e.name;
+    }
+    if (inner.isEmpty())
+        return fail(QStringLiteral("압축파일에 ") + kArchivedBook + QStringLiteral("가 없습니다."));
     // The archive is unpacked in a folder of its own, never in the current one.
     QTemporaryDir work;
     if (!work.isValid())
@@ -724,7 +747,7 @@ UpkeepOutcome ARJ_RESTORE(const QString& archive, const QString& targetFolder, i
     QProcess arj;
     arj.setWorkingDirectory(work.path());
     arj.setProcessChannelMode(QProcess::MergedChannels);
-    arj.start(archiverProgram, {QStringLiteral("e"), QFileInfo(archive).absoluteFilePath(), QStringLiteral("-y")});
+    arj.start(archiverProgram, {QStringLiteral("e"), QFileInfo(archive).absoluteFilePath(), QStringLiteral("-y"), inner});
     if (!arj.waitForStarted(10000))
         return fail(archiverProgram + QStringLiteral(": ") + arj.errorString());
     arj.closeWriteChannel();
@@ -735,13 +758,10 @@ UpkeepOutcome ARJ_RESTORE(const QString& archive, const QString& targetFolder, i
     }
     if (arj.exitStatus() != QProcess::NormalExit || arj.exitCode() != 0)
         return fail(QStringLiteral("압축 해제 오류 (%1)").arg(arj.exitCode()));
-    QString unpacked;
-    for (const QFileInfo& fi : QDir(work.path()).entryInfoList(QDir::Files)) {
-        if (fi.fileName().compare(QStringLiteral("Halvane.mdb"), Qt::CaseInsensitive) == 0)
-            unpacked = fi.absoluteFilePath();
-    }
-    if (unpacked.isEmpty())
-        return fail(QStringLiteral("압축파일에 Halvane.mdb가 없습니다."));
+    const QFileInfo unpackedFile(QDir(work.path()).filePath(inner));
+    if (!unpackedFile.isFile() || unpackedFile.isSymLink())
+        return fail(QStringLiteral("압축파일에서 ") + kArchivedBook + QStringLiteral("를 풀지 못했습니다."));
+    const QString unpacked = unpackedFile.absoluteFilePath();
     return restoreFrom(unpacked, targetFolder, archive);
 }
 

@@ -17,6 +17,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -359,7 +361,8 @@ TEST_F(ArjRestoreTest, CompressedBackupRestoresEveryRow)
 
 TEST_F(ArjRestoreTest, ArchiveWithoutTheDatabaseOrASlowArchiverChangesNothing)
 {
-    const QString archive = archiveOf(backupNow(), "Other.mdb");
+    const QString bak = backupNow();
+    const QString archive = archiveOf(bak, "Other.mdb");
     change();
     release();
     const QStringList before = everyRow(company.file());
@@ -375,13 +378,112 @@ TEST_F(ArjRestoreTest, ArchiveWithoutTheDatabaseOrASlowArchiverChangesNothing)
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     upkeep::SetArchiverProgram(slow);
-    out = upkeep::ARJ_RESTORE(archive, company.folder(), 300);
+    out = upkeep::ARJ_RESTORE(archiveOf(bak, "Halvane.mdb"), company.folder(), 300);
     upkeep::SetArchiverProgram(QString());
     EXPECT_FALSE(out.ok);
     ASSERT_EQ(out.notices.size(), 1u);
     EXPECT_TRUE(out.notices[0].text.contains("제한 시간"));
     EXPECT_EQ(everyRow(company.file()), before);
     EXPECT_EQ(hv::Settings::get(kRestore, kKey), QString());
+}
+
+// An archive written byte by byte, its entries stored without compression, so that it can hold
+// names and kinds the archiver itself would not write.
+QByteArray craftedArchive(const std::vector<std::tuple<QByteArray, QByteArray, int>>& entries)
+{
+    auto crc = [](const QByteArray& b) {
+        quint32 c = 0xFFFFFFFFu;
+        for (const char ch : b) {
+            c ^= static_cast<unsigned char>(ch);
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        }
+        return c ^ 0xFFFFFFFFu;
+    };
+    auto le = [](QByteArray& b, quint32 v, int size) {
+        for (int i = 0; i < size; ++i)
+            b.append(static_cast<char>((v >> (8 * i)) & 0xFFu));
+    };
+    auto header = [&](int type, const QByteArray& name, const QByteArray& data) {
+        QByteArray h;
+        h.append(char(30)).append(char(11)).append(char(1)).append(char(2)).append(char(0x10)).append(char(0));
+        h.append(static_cast<char>(type)).append(char(0));
+        le(h, 0x6b1ee580u, 4);
+        le(h, static_cast<quint32>(data.size()), 4);
+        le(h, static_cast<quint32>(data.size()), 4);
+        le(h, crc(data), 4);
+        le(h, 0, 2);
+        le(h, 0100644, 2);
+        le(h, 0, 2);
+        h.append(name).append('\0').append('\0');
+        QByteArray out("\x60\xEA");
+        le(out, static_cast<quint32>(h.size()), 2);
+        out.append(h);
+        le(out, crc(h), 4);
+        le(out, 0, 2);
+        return out + data;
+    };
+    QByteArray out = header(2, "crafted.arj", QByteArray());
+    for (const auto& [name, data, type] : entries)
+        out += header(type, name, data);
+    return out + QByteArray("\x60\xEA\x00\x00", 4);
+}
+
+// An entry with a folder part, an absolute name (the live book's among them) or of another kind
+// than a plain file refuses the whole archive before anything is unpacked, even beside a sound
+// database; a sound archive written the same way restores.
+TEST_F(ArjRestoreTest, AnArchiveWithAnEntryThatIsNoBareFileNameIsRefusedWhole)
+{
+    QFile bakFile(backupNow());
+    ASSERT_TRUE(bakFile.open(QIODevice::ReadOnly));
+    const QByteArray book = bakFile.readAll();
+    change();
+    release();
+    const QStringList before = everyRow(company.file());
+    // The archiver works two folders below this one, so that "../x" and "../../x" stay in the test.
+    const QString tmp = saveDir.filePath("t1/t2");
+    ASSERT_TRUE(QDir().mkpath(tmp));
+    struct TempFolder {
+        const bool had = qEnvironmentVariableIsSet("TMPDIR");
+        const QByteArray saved = qgetenv("TMPDIR");
+        ~TempFolder() { had ? qputenv("TMPDIR", saved) : qunsetenv("TMPDIR"); }
+    } restoreTmp;
+    qputenv("TMPDIR", QFile::encodeName(tmp));
+    const QByteArray text("not a database\n");
+    const QByteArray escaped = QFile::encodeName(saveDir.filePath("escaped"));
+    const struct {
+        const char* what;
+        QByteArray name;
+        int type;
+    } cases[] = {
+        {"one folder up", "../x", 0},
+        {"two folders up", "../../x", 0},
+        {"a backslash folder up", "..\\x", 0},
+        {"an absolute name", escaped, 0},
+        {"the live book's path", QFile::encodeName(company.file()), 0},
+        {"a folder part", "sub/Halvane.mdb", 0},
+        {"a folder", "x", 3},
+        {"a special file such as a link", "x", 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString archive = writeFile("crafted.arj", craftedArchive({{"Halvane.mdb", book, 0}, {c.name, text, c.type}}));
+        const upkeep::UpkeepOutcome out = upkeep::ARJ_RESTORE(archive, company.folder());
+        EXPECT_FALSE(out.ok);
+        ASSERT_EQ(out.notices.size(), 1u);
+        EXPECT_TRUE(out.notices[0].text.contains(QString::fromLocal8Bit(c.name))) << out.notices[0].text.toStdString();
+        EXPECT_TRUE(out.notices[0].text.endsWith(upkeep::kRestoreUntouched));
+        EXPECT_EQ(everyRow(company.file()), before);
+        for (const QString& outside : {saveDir.filePath("t1/t2/x"), saveDir.filePath("t1/x"), saveDir.filePath("x"),
+                                       saveDir.filePath("escaped")})
+            EXPECT_FALSE(QFileInfo::exists(outside)) << outside.toStdString();
+    }
+    EXPECT_EQ(hv::Settings::get(kRestore, kKey), QString());
+
+    const QString sound = writeFile("sound.arj", craftedArchive({{"HALVANE.MDB", book, 0}, {"메모.txt", text, 1}}));
+    const upkeep::UpkeepOutcome out = upkeep::ARJ_RESTORE(sound, company.folder());
+    EXPECT_TRUE(out.ok) << (out.notices.empty() ? "" : out.notices[0].text.toStdString());
+    EXPECT_NE(everyRow(company.file()), before);
 }
 
 // The child of the kill test: compacts and restores the database over and over until killed.
