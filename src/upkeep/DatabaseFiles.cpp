@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <filesystem>
 #include <map>
@@ -210,7 +211,9 @@ bool swapIn(const QString& from, const QString& to, QString* error)
 bool onlineCopy(const QString& source, const QString& dest, bool* busy, QString* error)
 {
     *busy = false;
-    QFile::remove(dest);
+    // An empty file is kept: it is the name a backup reserved for itself.
+    if (QFileInfo(dest).size() > 0)
+        QFile::remove(dest);
     Conn src;
     Conn dst;
     if (!src.open(source, false)) {
@@ -465,8 +468,25 @@ UpkeepOutcome BACKUP_DB(const QString& source, const QString& targetFolder)
         return fail(QStringLiteral("백업위치를 만들 수 없습니다: ") + targetFolder);
     if (targetFolder.trimmed().isEmpty() || !QFileInfo(targetFolder).isDir())
         return fail(QStringLiteral("백업위치가 없습니다: ") + targetFolder);
-    QString dest = freeBackupPath(QDir(targetFolder), hv::clock::now());
-    const QString temp = beside(dest, QStringLiteral(".part"));
+    // The temporary file is this backup's own, made new under a name no other has: another backup
+    // into the same folder, in this process or another, neither writes nor removes it.
+    QString temp;
+    {
+        QTemporaryFile reserved(QDir(targetFolder).filePath(QStringLiteral(".XXXXXX.BAK.part")));
+        reserved.setAutoRemove(false);
+        if (!reserved.open())
+            return fail(QStringLiteral("백업위치에 파일을 쓸 수 없습니다. 폴더의 쓰기 권한을 확인하세요.\r\n") +
+                        QDir::toNativeSeparators(targetFolder));
+        temp = reserved.fileName();
+    }
+    struct RemoveUnlessKept {
+        QString file;
+        ~RemoveUnlessKept()
+        {
+            if (!file.isEmpty())
+                QFile::remove(file);
+        }
+    } tempGuard{temp};
     bool busy = false;
     QString error;
     if (!onlineCopy(source, temp, &busy, &error)) {
@@ -474,15 +494,26 @@ UpkeepOutcome BACKUP_DB(const QString& source, const QString& targetFolder)
             out.notices.push_back(notice(kBackupInUse, kBackupErrorTitle, hv::MsgIcon::Critical));
             return out;
         }
-        return fail(error);
+        return fail(QStringLiteral("백업 파일을 쓰지 못했습니다: ") + QDir::toNativeSeparators(temp) +
+                    QStringLiteral("\r\n(") + error + QLatin1Char(')'));
     }
-    // The name was free when it was chosen: a backup written under it meanwhile is not replaced.
-    if (QFileInfo::exists(dest))
-        dest = freeBackupPath(QDir(targetFolder), hv::clock::now());
-    if (!swapIn(temp, dest, &error)) {
-        QFile::remove(temp);
-        return fail(error);
+    QString why;
+    if (!IsCompanyDatabase(temp, &why))
+        return fail(QStringLiteral("써진 백업 파일이 온전하지 않습니다: ") + QDir::toNativeSeparators(temp) +
+                    QStringLiteral("\r\n(") + why + QLatin1Char(')'));
+    // The rename never replaces a file: a name taken meanwhile by another backup moves this one on
+    // to the next free name.
+    QString dest;
+    for (int attempt = 0; attempt < 100 && dest.isEmpty(); ++attempt) {
+        const QString candidate = freeBackupPath(QDir(targetFolder), hv::clock::now());
+        if (QFile::rename(temp, candidate))
+            dest = candidate;
+        else if (!QFileInfo::exists(candidate))
+            break;
     }
+    if (dest.isEmpty())
+        return fail(QStringLiteral("백업 파일의 이름을 정하지 못했습니다: ") + QDir::toNativeSeparators(targetFolder));
+    tempGuard.file.clear();
     out.ok = true;
     out.file = dest;
     SAVE_BACKUP_PATHS(UpkeepJob::Backup, source, targetFolder);

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -161,6 +162,100 @@ TEST_F(DatabaseFilesTest, BackupFailuresAreReportedAndRememberNothing)
         EXPECT_TRUE(out.notices[0].text.startsWith("백업하지 못했습니다."));
     }
     EXPECT_EQ(hv::Settings::get(kBackupTo, kKey), QString());
+}
+
+// A folder that exists but takes no new file says so, whoever runs the test: the system's own
+// folder of kernel objects refuses every user, a folder without write rights refuses all but root.
+TEST_F(DatabaseFilesTest, ABackupIntoAFolderThatCannotBeWrittenSaysSo)
+{
+    QStringList folders;
+    if (QFileInfo(QStringLiteral("/sys")).isDir())
+        folders << QStringLiteral("/sys");
+    const QString locked = saveDir.filePath("잠김");
+    ASSERT_TRUE(QDir().mkpath(locked));
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+    if (!QFile(QDir(locked).filePath("probe")).open(QIODevice::WriteOnly))
+        folders << locked;
+    ASSERT_FALSE(folders.isEmpty()) << "no folder here refuses new files";
+    for (const QString& folder : folders) {
+        SCOPED_TRACE(folder.toStdString());
+        const upkeep::UpkeepOutcome out = upkeep::BACKUP_DB(company.file(), folder);
+        EXPECT_FALSE(out.ok);
+        ASSERT_EQ(out.notices.size(), 1u);
+        EXPECT_EQ(out.notices[0].text, "백업하지 못했습니다.\r\n백업위치에 파일을 쓸 수 없습니다. 폴더의 쓰기 권한을 확인하세요.\r\n" +
+                                           QDir::toNativeSeparators(folder));
+    }
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(hv::Settings::get(kBackupTo, kKey), QString());
+}
+
+// The child of the concurrent backup test: waits for the start file, then backs up again and
+// again into the shared folder, one line per backup.
+TEST(UpkeepChild, BackupsIntoASharedFolder)
+{
+    const QString source = qEnvironmentVariable("HV_BACKUP_CHILD_SOURCE");
+    if (source.isEmpty())
+        GTEST_SKIP() << "runs only as the child of the concurrent backup test";
+    const QString folder = qEnvironmentVariable("HV_BACKUP_CHILD_FOLDER");
+    hv::Settings::useFile(qEnvironmentVariable("HV_BACKUP_CHILD_SETTINGS"));
+    std::cout << "ready" << std::endl;
+    while (!QFileInfo::exists(qEnvironmentVariable("HV_BACKUP_CHILD_GO")))
+        QThread::msleep(5);
+    for (int i = 0; i < 12; ++i) {
+        const upkeep::UpkeepOutcome out = upkeep::BACKUP_DB(source, folder);
+        std::cout << (out.ok ? "ok\t" + out.file.toStdString()
+                             : "failed\t" + (out.notices.empty() ? std::string() : out.notices[0].text.toStdString()))
+                  << std::endl;
+    }
+}
+
+// Two programs backing up into one folder at once: every backup is written, each under a name of
+// its own, and every file reported is a whole database.
+TEST_F(DatabaseFilesTest, TwoProgramsBackingUpIntoOneFolderEachWriteWholeFiles)
+{
+    release();
+    const QString folder = saveDir.filePath("공유");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString go = saveDir.filePath("go");
+    QProcess children[2];
+    for (int n = 0; n < 2; ++n) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HV_BACKUP_CHILD_SOURCE", company.file());
+        env.insert("HV_BACKUP_CHILD_FOLDER", folder);
+        env.insert("HV_BACKUP_CHILD_SETTINGS", saveDir.filePath(QStringLiteral("settings%1.ini").arg(n)));
+        env.insert("HV_BACKUP_CHILD_GO", go);
+        env.insert("ASAN_OPTIONS", "detect_leaks=0");
+        children[n].setProcessEnvironment(env);
+        children[n].start(QCoreApplication::applicationFilePath(), {"--gtest_filter=UpkeepChild.BackupsIntoASharedFolder"});
+        ASSERT_TRUE(children[n].waitForStarted());
+    }
+    QByteArray said[2];
+    for (int n = 0; n < 2; ++n) {
+        while (!said[n].contains("ready") && children[n].waitForReadyRead(120000))
+            said[n] += children[n].readAllStandardOutput();
+        ASSERT_TRUE(said[n].contains("ready"));
+    }
+    writeFile("go", "");
+    QStringList reported;
+    for (int n = 0; n < 2; ++n) {
+        ASSERT_TRUE(children[n].waitForFinished(300000));
+        said[n] += children[n].readAllStandardOutput();
+        for (const QByteArray& line : said[n].split('\n')) {
+            if (line.startsWith("failed"))
+                ADD_FAILURE() << line.toStdString();
+            else if (line.startsWith("ok\t"))
+                reported << QString::fromUtf8(line.mid(3));
+        }
+    }
+    EXPECT_EQ(reported.size(), 24);
+    EXPECT_EQ(QSet<QString>(reported.begin(), reported.end()).size(), reported.size()) << "no name reported twice";
+    for (const QString& file : reported) {
+        SCOPED_TRACE(file.toStdString());
+        EXPECT_GT(QFileInfo(file).size(), 0);
+        EXPECT_TRUE(upkeep::IsCompanyDatabase(file));
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), reported.size()) << "no temporary file is left";
+    reopen();
 }
 
 TEST_F(DatabaseFilesTest, RestoreRefusesWhatIsNoSoundDatabaseOfOurs)
