@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
@@ -173,6 +174,49 @@ QStringList integrityProblems(Conn& db)
     if (rows.size() == 1 && rows.first() == QLatin1String("ok"))
         return {};
     return rows.isEmpty() ? QStringList{QStringLiteral("integrity_check gave no answer")} : rows;
+}
+
+// The tables, views and triggers of a company database of this release by lower-case
+// "type name": made once in memory from the schema the new company and the upgrade take.
+const QSet<QString>& ownObjects()
+{
+    static const QSet<QString> objects = [] {
+        QSet<QString> set;
+        Conn db;
+        if (!db.open(QStringLiteral(":memory:"), true))
+            return set;
+        for (const QString& statement : Schema::tableStatements() + Schema::viewStatements())
+            db.exec(statement);
+        QStringList rows;
+        db.exec(QStringLiteral("SELECT lower(type || ' ' || name) FROM sqlite_master "
+                               "WHERE type IN ('table', 'view', 'trigger')"),
+                {}, &rows);
+        for (const QString& row : rows)
+            set.insert(row);
+        return set;
+    }();
+    return objects;
+}
+
+// The tables, views and triggers of the file that this program does not define, as the user
+// reads them ("트리거 X"); empty when there are none.
+QStringList foreignObjects(Conn& db)
+{
+    QStringList rows;
+    db.exec(QStringLiteral("SELECT type || ' ' || name FROM sqlite_master WHERE type IN ('table', 'view', 'trigger') "
+                           "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"),
+            {}, &rows);
+    const std::map<QString, QString> kinds = {{QStringLiteral("table"), QStringLiteral("테이블")},
+                                              {QStringLiteral("view"), QStringLiteral("뷰")},
+                                              {QStringLiteral("trigger"), QStringLiteral("트리거")}};
+    QStringList foreign;
+    for (const QString& row : rows) {
+        if (ownObjects().contains(row.toLower()))
+            continue;
+        const QString type = row.section(QLatin1Char(' '), 0, 0);
+        foreign << kinds.at(type) + QLatin1Char(' ') + row.section(QLatin1Char(' '), 1);
+    }
+    return foreign;
 }
 
 // Turns a checked copy into a stand-alone file (no WAL beside it) and checks it again.
@@ -546,6 +590,18 @@ UpkeepOutcome restoreFrom(const QString& backupFile, const QString& targetFolder
     if (!IsCompanyDatabase(staged, &why)) {
         QFile::remove(staged);
         return fail(refused, why);
+    }
+    // A trigger runs with every change the program makes, a view answers its reads: what the
+    // program does not define does not come into the book.
+    {
+        Conn check;
+        const QStringList foreign = check.open(staged, false) ? foreignObjects(check) : QStringList();
+        check.close();
+        if (!foreign.isEmpty()) {
+            QFile::remove(staged);
+            return fail(refused, QStringLiteral("이 프로그램이 만들지 않은 개체가 들어 있습니다: ") +
+                                     foreign.join(QStringLiteral(", ")));
+        }
     }
     Conn lock;
     if (QFileInfo::exists(current)) {

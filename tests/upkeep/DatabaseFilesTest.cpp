@@ -289,6 +289,47 @@ TEST_F(DatabaseFilesTest, RestoreRefusesWhatIsNoSoundDatabaseOfOurs)
     EXPECT_EQ(hv::Settings::get(kRestore, kKey), QString());
 }
 
+// A backup that carries a trigger, view or table the program does not make is refused, naming
+// it, and the book keeps what it has.
+TEST_F(DatabaseFilesTest, RestoreRefusesABackupCarryingObjectsTheProgramDoesNotMake)
+{
+    const QString bak = backupNow();
+    release();
+    const QStringList before = everyRow(company.file());
+    const struct {
+        const char* statement;
+        const char* named;
+    } cases[] = {
+        {"CREATE TRIGGER WIPE AFTER INSERT ON PE BEGIN DELETE FROM AC; END", "트리거 WIPE"},
+        {"CREATE VIEW CT_ALL AS SELECT * FROM CT", "뷰 CT_ALL"},
+        {"CREATE TABLE NOTES (A TEXT)", "테이블 NOTES"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statement);
+        const QString carrying = saveDir.filePath("carrying.BAK");
+        QFile::remove(carrying);
+        ASSERT_TRUE(QFile::copy(bak, carrying));
+        QFile::setPermissions(carrying, QFile::ReadOwner | QFile::WriteOwner);
+        {
+            VornDBPro db;
+            ASSERT_TRUE(db.DBOpen(carrying));
+            StatementList l;
+            l.add(Sql(QString::fromUtf8(c.statement)));
+            l.add(Sql("PRAGMA wal_checkpoint(TRUNCATE)"));
+            db.PUT_DATA_NOTR(l);
+            ASSERT_EQ(db.Status(), 1) << db.Description().toStdString();
+        }
+        ASSERT_TRUE(upkeep::IsCompanyDatabase(carrying));
+        const upkeep::UpkeepOutcome out = upkeep::RESTORE_DB(carrying, company.folder());
+        EXPECT_FALSE(out.ok);
+        ASSERT_EQ(out.notices.size(), 1u);
+        EXPECT_TRUE(out.notices[0].text.startsWith("복원할 수 없는 파일입니다."));
+        EXPECT_TRUE(out.notices[0].text.contains(QString::fromUtf8(c.named))) << out.notices[0].text.toStdString();
+        EXPECT_EQ(everyRow(company.file()), before);
+    }
+    EXPECT_EQ(hv::Settings::get(kRestore, kKey), QString());
+}
+
 TEST_F(DatabaseFilesTest, RestoreIsRefusedWhileTheDatabaseIsOpen)
 {
     const QString bak = backupNow();
