@@ -464,6 +464,16 @@ hv::Notice BackupWrittenNotice(const QString& file)
             hv::MsgIcon::Information};
 }
 
+hv::Notice RestoredNotice(const QString& backupFile, const QString& targetFolder, const QString& kept)
+{
+    QString text = QStringLiteral("백업파일로 데이터베이스를 복원했습니다.\r\n\r\n백업파일: ") +
+                   QDir::toNativeSeparators(backupFile) + QStringLiteral("\r\n복원한 데이터베이스: ") +
+                   QDir::toNativeSeparators(MainDbFile(targetFolder));
+    if (!kept.isEmpty())
+        text += QStringLiteral("\r\n복원 전 데이터베이스 사본: ") + QDir::toNativeSeparators(kept);
+    return {text, kRestoreTitle, hv::MsgIcon::Information};
+}
+
 QString NotCompanyDatabaseText(const QString& file)
 {
     return QStringLiteral("회사 데이터베이스 파일이 아닙니다.\r\n") + QDir::toNativeSeparators(file);
