@@ -17,9 +17,6 @@
 #include "common/Loaders.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 QString DatabaseFolderFromCommandLine(const QStringList& arguments)
 {
@@ -27,20 +24,6 @@ QString DatabaseFolderFromCommandLine(const QStringList& arguments)
     if (!commandLine.isEmpty())
         return commandLine;
     return hv::Settings::get(QStringLiteral("DBLOC"), QStringLiteral("DBPath"));
-}
-
-QTranslator* LoadQtTranslations(QCoreApplication& app)
-{
-    const QLocale korean(QLocale::Korean, QLocale::SouthKorea);
-    QLocale::setDefault(korean);
-    auto* translator = new QTranslator(&app);
-    if (!translator->load(korean, QStringLiteral("qtbase"),
-                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return nullptr;
-    }
-    QCoreApplication::installTranslator(translator);
-    return translator;
 }
 
 std::vector<std::function<void()>> SplashSteps()

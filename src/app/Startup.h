@@ -3,6 +3,8 @@
 //   single instance -> database folder -> update check -> log-in -> splash
 //   (settings, grid columns, contract-price recordset, date formats, own
 //   company, schema upgrade) -> main window (option values, display formats).
+#include "platform/QtTranslations.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,14 +14,10 @@
 
 class MainWindow;
 class QApplication;
-class QCoreApplication;
-class QTranslator;
 
-// Korean as the program's locale (the weekday names of every date box, whatever the system's
-// language) and Qt's own Korean texts (the Yes/No/OK/Cancel of message boxes, the standard
-// dialogs), from the Qt translations installed with the system; installed on the application,
-// which owns the translator. Null when they are not installed: the English texts stay.
-QTranslator* LoadQtTranslations(QCoreApplication& app);
+// Korean as the program's locale and Qt's own Korean texts: the routine every program of the suite
+// starts with.
+using hv::LoadQtTranslations;
 
 // The database folder from the program's arguments (without the program name): all of them joined
 // by blanks, not trimmed, when that is not empty; else the settings value DBLOC/DBPath; else "".

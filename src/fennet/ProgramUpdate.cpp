@@ -150,9 +150,11 @@ ProgramUpdate::Result ProgramUpdate::run(const UpdateRequest& request, const QSt
     if (!result.failure.isEmpty())
         return result;
 
+    // The file the request names once links are followed: the refusal checked that one.
+    const QString target = program.canonicalFilePath();
     // QSaveFile writes beside the program and renames over it only at commit; a file not
     // committed is removed.
-    QSaveFile file(request.program);
+    QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly)) {
         result.failure = QStringLiteral("프로그램 폴더에 임시 파일을 만들지 못했습니다: %1").arg(file.errorString());
         return result;
@@ -174,7 +176,7 @@ ProgramUpdate::Result ProgramUpdate::run(const UpdateRequest& request, const QSt
         result.failure = QStringLiteral("실행 중인 프로그램(프로세스 %1)이 끝나지 않아 바꾸지 못했습니다.").arg(request.pid);
         return result;
     }
-    if (!keepOld(request.program, &result.failure)) {
+    if (!keepOld(target, &result.failure)) {
         file.cancelWriting();
         return result;
     }
@@ -183,11 +185,12 @@ ProgramUpdate::Result ProgramUpdate::run(const UpdateRequest& request, const QSt
         result.failure = QStringLiteral("프로그램 파일을 바꾸지 못했습니다: %1").arg(file.errorString());
         return result;
     }
+    result.swapped = true;
     // The file that now stands under the program's name must be the announced one.
-    const QString placed = fileSha256(request.program);
+    const QString placed = fileSha256(target);
     result.programWhole = placed == request.sha256;
     if (!result.programWhole) {
-        result.failure = QStringLiteral("바꾼 프로그램 파일이 온전하지 않습니다. 보관된 파일: %1").arg(keptName(request.program));
+        result.failure = QStringLiteral("바꾼 프로그램 파일이 온전하지 않습니다. 보관된 파일: %1").arg(keptName(target));
         return result;
     }
     result.replaced = true;

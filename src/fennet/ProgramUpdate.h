@@ -30,6 +30,8 @@ public:
         QString failure;        // why not, "" after success
         // The program file may be started: the checked new one, or the old one left untouched.
         bool programWhole = false;
+        // The new file was put in the program's place (false: the program file is as it was).
+        bool swapped = false;
     };
 
     static Result run(const UpdateRequest& request, const QString& ownFolder, const Settings& settings);

@@ -8,6 +8,11 @@
 
 namespace fennet {
 
+// The answer to a start without arguments.
+inline const QString kNothingRequested = QStringLiteral(
+    "업데이트할 내용이 전달되지 않아 아무것도 바꾸지 않았습니다.\n"
+    "업데이트는 프로그램을 시작할 때 새 버전을 알리면 그 안내에 따라 진행됩니다.");
+
 struct UpdateRequest {
     QUrl download;
     QString sha256;   // lower-case hex
@@ -16,13 +21,17 @@ struct UpdateRequest {
 
     static UpdateRequest fromArguments(const QStringList& arguments);
 
+    // Started without any argument (by hand, not by the update check): nothing to update.
+    bool empty() const { return !given_; }
+
     // Why the request may not run ("" when it may): only an HTTPS address, a SHA-256 of 64 hex
-    // digits, a program file that exists in ownFolder (the downloader replaces nothing else) and a
-    // process id that is a number.
+    // digits, a program file that lies in ownFolder once every link on its way is followed (the
+    // downloader replaces nothing else) and a process id that is a number.
     QString refusal(const QString& ownFolder) const;
 
 private:
     bool pidValid_ = true;
+    bool given_ = false;
 };
 
 }  // namespace fennet

@@ -1,5 +1,7 @@
 #include "upkeep/DatabaseFiles.h"
 
+#include "upkeep/ArchiveEntries.h"
+
 #include "data/Clock.h"
 #include "data/Schema.h"
 #include "platform/Settings.h"
@@ -8,7 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <filesystem>
 #include <map>
@@ -20,6 +24,8 @@ namespace upkeep {
 namespace {
 
 QString archiverProgram = QStringLiteral("arj");
+// The name the database file has inside a compressed backup (any case).
+const QString kArchivedBook = QStringLiteral("Halvane.mdb");
 
 // How long a job waits for another connection to let go of the database.
 constexpr int kBusyTimeoutMs = 3000;
@@ -170,6 +176,49 @@ QStringList integrityProblems(Conn& db)
     return rows.isEmpty() ? QStringList{QStringLiteral("integrity_check gave no answer")} : rows;
 }
 
+// The tables, views and triggers of a company database of this release by lower-case
+// "type name": made once in memory from the schema the new company and the upgrade take.
+const QSet<QString>& ownObjects()
+{
+    static const QSet<QString> objects = [] {
+        QSet<QString> set;
+        Conn db;
+        if (!db.open(QStringLiteral(":memory:"), true))
+            return set;
+        for (const QString& statement : Schema::tableStatements() + Schema::viewStatements())
+            db.exec(statement);
+        QStringList rows;
+        db.exec(QStringLiteral("SELECT lower(type || ' ' || name) FROM sqlite_master "
+                               "WHERE type IN ('table', 'view', 'trigger')"),
+                {}, &rows);
+        for (const QString& row : rows)
+            set.insert(row);
+        return set;
+    }();
+    return objects;
+}
+
+// The tables, views and triggers of the file that this program does not define, as the user
+// reads them ("트리거 X"); empty when there are none.
+QStringList foreignObjects(Conn& db)
+{
+    QStringList rows;
+    db.exec(QStringLiteral("SELECT type || ' ' || name FROM sqlite_master WHERE type IN ('table', 'view', 'trigger') "
+                           "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"),
+            {}, &rows);
+    const std::map<QString, QString> kinds = {{QStringLiteral("table"), QStringLiteral("테이블")},
+                                              {QStringLiteral("view"), QStringLiteral("뷰")},
+                                              {QStringLiteral("trigger"), QStringLiteral("트리거")}};
+    QStringList foreign;
+    for (const QString& row : rows) {
+        if (ownObjects().contains(row.toLower()))
+            continue;
+        const QString type = row.section(QLatin1Char(' '), 0, 0);
+        foreign << kinds.at(type) + QLatin1Char(' ') + row.section(QLatin1Char(' '), 1);
+    }
+    return foreign;
+}
+
 // Turns a checked copy into a stand-alone file (no WAL beside it) and checks it again.
 bool finishCopy(const QString& file, QString* error)
 {
@@ -206,7 +255,9 @@ bool swapIn(const QString& from, const QString& to, QString* error)
 bool onlineCopy(const QString& source, const QString& dest, bool* busy, QString* error)
 {
     *busy = false;
-    QFile::remove(dest);
+    // An empty file is kept: it is the name a backup reserved for itself.
+    if (QFileInfo(dest).size() > 0)
+        QFile::remove(dest);
     Conn src;
     Conn dst;
     if (!src.open(source, false)) {
@@ -413,6 +464,16 @@ hv::Notice BackupWrittenNotice(const QString& file)
             hv::MsgIcon::Information};
 }
 
+hv::Notice RestoredNotice(const QString& backupFile, const QString& targetFolder, const QString& kept)
+{
+    QString text = QStringLiteral("백업파일로 데이터베이스를 복원했습니다.\r\n\r\n백업파일: ") +
+                   QDir::toNativeSeparators(backupFile) + QStringLiteral("\r\n복원한 데이터베이스: ") +
+                   QDir::toNativeSeparators(MainDbFile(targetFolder));
+    if (!kept.isEmpty())
+        text += QStringLiteral("\r\n복원 전 데이터베이스 사본: ") + QDir::toNativeSeparators(kept);
+    return {text, kRestoreTitle, hv::MsgIcon::Information};
+}
+
 QString NotCompanyDatabaseText(const QString& file)
 {
     return QStringLiteral("회사 데이터베이스 파일이 아닙니다.\r\n") + QDir::toNativeSeparators(file);
@@ -461,8 +522,25 @@ UpkeepOutcome BACKUP_DB(const QString& source, const QString& targetFolder)
         return fail(QStringLiteral("백업위치를 만들 수 없습니다: ") + targetFolder);
     if (targetFolder.trimmed().isEmpty() || !QFileInfo(targetFolder).isDir())
         return fail(QStringLiteral("백업위치가 없습니다: ") + targetFolder);
-    QString dest = freeBackupPath(QDir(targetFolder), hv::clock::now());
-    const QString temp = beside(dest, QStringLiteral(".part"));
+    // The temporary file is this backup's own, made new under a name no other has: another backup
+    // into the same folder, in this process or another, neither writes nor removes it.
+    QString temp;
+    {
+        QTemporaryFile reserved(QDir(targetFolder).filePath(QStringLiteral(".XXXXXX.BAK.part")));
+        reserved.setAutoRemove(false);
+        if (!reserved.open())
+            return fail(QStringLiteral("백업위치에 파일을 쓸 수 없습니다. 폴더의 쓰기 권한을 확인하세요.\r\n") +
+                        QDir::toNativeSeparators(targetFolder));
+        temp = reserved.fileName();
+    }
+    struct RemoveUnlessKept {
+        QString file;
+        ~RemoveUnlessKept()
+        {
+            if (!file.isEmpty())
+                QFile::remove(file);
+        }
+    } tempGuard{temp};
     bool busy = false;
     QString error;
     if (!onlineCopy(source, temp, &busy, &error)) {
@@ -470,15 +548,26 @@ UpkeepOutcome BACKUP_DB(const QString& source, const QString& targetFolder)
             out.notices.push_back(notice(kBackupInUse, kBackupErrorTitle, hv::MsgIcon::Critical));
             return out;
         }
-        return fail(error);
+        return fail(QStringLiteral("백업 파일을 쓰지 못했습니다: ") + QDir::toNativeSeparators(temp) +
+                    QStringLiteral("\r\n(") + error + QLatin1Char(')'));
     }
-    // The name was free when it was chosen: a backup written under it meanwhile is not replaced.
-    if (QFileInfo::exists(dest))
-        dest = freeBackupPath(QDir(targetFolder), hv::clock::now());
-    if (!swapIn(temp, dest, &error)) {
-        QFile::remove(temp);
-        return fail(error);
+    QString why;
+    if (!IsCompanyDatabase(temp, &why))
+        return fail(QStringLiteral("써진 백업 파일이 온전하지 않습니다: ") + QDir::toNativeSeparators(temp) +
+                    QStringLiteral("\r\n(") + why + QLatin1Char(')'));
+    // The rename never replaces a file: a name taken meanwhile by another backup moves this one on
+    // to the next free name.
+    QString dest;
+    for (int attempt = 0; attempt < 100 && dest.isEmpty(); ++attempt) {
+        const QString candidate = freeBackupPath(QDir(targetFolder), hv::clock::now());
+        if (QFile::rename(temp, candidate))
+            dest = candidate;
+        else if (!QFileInfo::exists(candidate))
+            break;
     }
+    if (dest.isEmpty())
+        return fail(QStringLiteral("백업 파일의 이름을 정하지 못했습니다: ") + QDir::toNativeSeparators(targetFolder));
+    tempGuard.file.clear();
     out.ok = true;
     out.file = dest;
     SAVE_BACKUP_PATHS(UpkeepJob::Backup, source, targetFolder);
@@ -511,6 +600,18 @@ UpkeepOutcome restoreFrom(const QString& backupFile, const QString& targetFolder
     if (!IsCompanyDatabase(staged, &why)) {
         QFile::remove(staged);
         return fail(refused, why);
+    }
+    // A trigger runs with every change the program makes, a view answers its reads: what the
+    // program does not define does not come into the book.
+    {
+        Conn check;
+        const QStringList foreign = check.open(staged, false) ? foreignObjects(check) : QStringList();
+        check.close();
+        if (!foreign.isEmpty()) {
+            QFile::remove(staged);
+            return fail(refused, QStringLiteral("이 프로그램이 만들지 않은 개체가 들어 있습니다: ") +
+                                     foreign.join(QStringLiteral(", ")));
+        }
     }
     Conn lock;
     if (QFileInfo::exists(current)) {
@@ -717,6 +818,25 @@ UpkeepOutcome ARJ_RESTORE(const QString& archive, const QString& targetFolder, i
     };
     if (!QFileInfo(archive).isFile())
         return fail(QStringLiteral("파일이 없습니다: ") + archive);
+    // The archiver honours folder parts and links in entry names: an archive is unpacked only when
+    // every entry is a plain file named without any folder, so that nothing lands outside the
+    // private folder, and the book is then replaced only by the restore's checked swap.
+    std::vector<ArchiveEntry> entries;
+    QString why;
+    if (!ReadArchiveEntries(archive, &entries, &why))
+        return fail(why);
+    QString inner;
+    for (const ArchiveEntry& e : entries) {
+        if (!e.plainFile() || !IsBareFileName(e.name))
+            return fail(QStringLiteral("압축파일에 파일 이름만으로 된 파일이 아닌 항목이 있어 풀지 않았습니다: ") + e.name);
+        if (e.name.compare(kArchivedBook, Qt::CaseInsensitive) != 0)
+            continue;
+        if (!inner.isEmpty())
+            return fail(QStringLiteral("압축파일에 ") + kArchivedBook + QStringLiteral("이(가) 둘 이상 있습니다."));
+        inner = e.name;
+    }
+    if (inner.isEmpty())
+        return fail(QStringLiteral("압축파일에 ") + kArchivedBook + QStringLiteral("가 없습니다."));
     // The archive is unpacked in a folder of its own, never in the current one.
     QTemporaryDir work;
     if (!work.isValid())
@@ -724,7 +844,7 @@ UpkeepOutcome ARJ_RESTORE(const QString& archive, const QString& targetFolder, i
     QProcess arj;
     arj.setWorkingDirectory(work.path());
     arj.setProcessChannelMode(QProcess::MergedChannels);
-    arj.start(archiverProgram, {QStringLiteral("e"), QFileInfo(archive).absoluteFilePath(), QStringLiteral("-y")});
+    arj.start(archiverProgram, {QStringLiteral("e"), QFileInfo(archive).absoluteFilePath(), QStringLiteral("-y"), inner});
     if (!arj.waitForStarted(10000))
         return fail(archiverProgram + QStringLiteral(": ") + arj.errorString());
     arj.closeWriteChannel();
@@ -735,13 +855,10 @@ UpkeepOutcome ARJ_RESTORE(const QString& archive, const QString& targetFolder, i
     }
     if (arj.exitStatus() != QProcess::NormalExit || arj.exitCode() != 0)
         return fail(QStringLiteral("압축 해제 오류 (%1)").arg(arj.exitCode()));
-    QString unpacked;
-    for (const QFileInfo& fi : QDir(work.path()).entryInfoList(QDir::Files)) {
-        if (fi.fileName().compare(QStringLiteral("Halvane.mdb"), Qt::CaseInsensitive) == 0)
-            unpacked = fi.absoluteFilePath();
-    }
-    if (unpacked.isEmpty())
-        return fail(QStringLiteral("압축파일에 Halvane.mdb가 없습니다."));
+    const QFileInfo unpackedFile(QDir(work.path()).filePath(inner));
+    if (!unpackedFile.isFile() || unpackedFile.isSymLink())
+        return fail(QStringLiteral("압축파일에서 ") + kArchivedBook + QStringLiteral("를 풀지 못했습니다."));
+    const QString unpacked = unpackedFile.absoluteFilePath();
     return restoreFrom(unpacked, targetFolder, archive);
 }
 

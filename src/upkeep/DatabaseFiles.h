@@ -66,6 +66,10 @@ QString StartBackupFolder(const QString& dbFolder);
 // What the window says after a backup: where it was written.
 hv::Notice BackupWrittenNotice(const QString& file);
 
+// What the window says after a restore: which backup file was put back as which database, and
+// where the database it replaced is kept (`kept`, empty when there was none).
+hv::Notice RestoredNotice(const QString& backupFile, const QString& targetFolder, const QString& kept);
+
 // The refusal of a compact or repair of a file that is no company database.
 QString NotCompanyDatabaseText(const QString& file);
 

@@ -184,6 +184,30 @@ TEST_F(ProgramUpdateTest, AProgramThatDoesNotEndKeepsTheOldOne)
     EXPECT_TRUE(r.failure.contains(QStringLiteral("77")));
 }
 
+// The program named through a link in the folder whose file lies elsewhere: that file is never
+// replaced, whatever the download brings.
+TEST_F(ProgramUpdateTest, ALinkLeadingOutOfTheFolderReplacesNothing)
+{
+    TlsFileServer server(kNew);
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath(QStringLiteral("Halvane"));
+    {
+        QFile f(outside);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kOld);
+    }
+    const QString link = dir.filePath(QStringLiteral("Halvane.EXE"));
+    ASSERT_TRUE(QFile::link(outside, link));
+    const auto r = fennet::ProgramUpdate::run(
+        fennet::UpdateRequest::fromArguments({server.url().toString(), sha256(kNew), link}), dir.path(), settings);
+    EXPECT_FALSE(r.replaced);
+    EXPECT_FALSE(r.swapped);
+    EXPECT_TRUE(r.failure.contains(link)) << r.failure.toStdString();
+    EXPECT_EQ(readAll(outside), kOld);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(fennet::ProgramUpdate::keptName(outside)));
+}
+
 TEST_F(ProgramUpdateTest, ARequestIsRefusedBeforeAnyDownload)
 {
     const QUrl url(QStringLiteral("https://127.0.0.1:1/Halvane_L"));
@@ -201,7 +225,16 @@ TEST_F(ProgramUpdateTest, ARequestIsRefusedBeforeAnyDownload)
         {"a program in another folder", {url.toString(), sum, elsewhere.filePath("Halvane"), "12"}, true},
         {"a program file that is missing", {url.toString(), sum, dir.filePath("Nothing"), "12"}, true},
         {"an address without a host", {"https:///Halvane_L", sum, program(), "12"}, true},
+        {"a link in the folder to a program elsewhere", {url.toString(), sum, dir.filePath("Link-out"), "12"}, true},
+        {"a link in the folder to the program beside it", {url.toString(), sum, dir.filePath("Link-in"), "12"}, false},
     };
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("Halvane"), dir.filePath("Link-out")));
+    ASSERT_TRUE(QFile::link(program(), dir.filePath("Link-in")));
+    {
+        QFile outside(elsewhere.filePath("Halvane"));
+        ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
+        outside.write("elsewhere");
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(!fennet::UpdateRequest::fromArguments(c.arguments).refusal(dir.path()).isEmpty(), c.refused);

@@ -13,10 +13,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -161,6 +164,100 @@ TEST_F(DatabaseFilesTest, BackupFailuresAreReportedAndRememberNothing)
     EXPECT_EQ(hv::Settings::get(kBackupTo, kKey), QString());
 }
 
+// A folder that exists but takes no new file says so, whoever runs the test: the system's own
+// folder of kernel objects refuses every user, a folder without write rights refuses all but root.
+TEST_F(DatabaseFilesTest, ABackupIntoAFolderThatCannotBeWrittenSaysSo)
+{
+    QStringList folders;
+    if (QFileInfo(QStringLiteral("/sys")).isDir())
+        folders << QStringLiteral("/sys");
+    const QString locked = saveDir.filePath("잠김");
+    ASSERT_TRUE(QDir().mkpath(locked));
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+    if (!QFile(QDir(locked).filePath("probe")).open(QIODevice::WriteOnly))
+        folders << locked;
+    ASSERT_FALSE(folders.isEmpty()) << "no folder here refuses new files";
+    for (const QString& folder : folders) {
+        SCOPED_TRACE(folder.toStdString());
+        const upkeep::UpkeepOutcome out = upkeep::BACKUP_DB(company.file(), folder);
+        EXPECT_FALSE(out.ok);
+        ASSERT_EQ(out.notices.size(), 1u);
+        EXPECT_EQ(out.notices[0].text, "백업하지 못했습니다.\r\n백업위치에 파일을 쓸 수 없습니다. 폴더의 쓰기 권한을 확인하세요.\r\n" +
+                                           QDir::toNativeSeparators(folder));
+    }
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(hv::Settings::get(kBackupTo, kKey), QString());
+}
+
+// The child of the concurrent backup test: waits for the start file, then backs up again and
+// again into the shared folder, one line per backup.
+TEST(UpkeepChild, BackupsIntoASharedFolder)
+{
+    const QString source = qEnvironmentVariable("HV_BACKUP_CHILD_SOURCE");
+    if (source.isEmpty())
+        GTEST_SKIP() << "runs only as the child of the concurrent backup test";
+    const QString folder = qEnvironmentVariable("HV_BACKUP_CHILD_FOLDER");
+    hv::Settings::useFile(qEnvironmentVariable("HV_BACKUP_CHILD_SETTINGS"));
+    std::cout << "ready" << std::endl;
+    while (!QFileInfo::exists(qEnvironmentVariable("HV_BACKUP_CHILD_GO")))
+        QThread::msleep(5);
+    for (int i = 0; i < 12; ++i) {
+        const upkeep::UpkeepOutcome out = upkeep::BACKUP_DB(source, folder);
+        std::cout << (out.ok ? "ok\t" + out.file.toStdString()
+                             : "failed\t" + (out.notices.empty() ? std::string() : out.notices[0].text.toStdString()))
+                  << std::endl;
+    }
+}
+
+// Two programs backing up into one folder at once: every backup is written, each under a name of
+// its own, and every file reported is a whole database.
+TEST_F(DatabaseFilesTest, TwoProgramsBackingUpIntoOneFolderEachWriteWholeFiles)
+{
+    release();
+    const QString folder = saveDir.filePath("공유");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString go = saveDir.filePath("go");
+    QProcess children[2];
+    for (int n = 0; n < 2; ++n) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HV_BACKUP_CHILD_SOURCE", company.file());
+        env.insert("HV_BACKUP_CHILD_FOLDER", folder);
+        env.insert("HV_BACKUP_CHILD_SETTINGS", saveDir.filePath(QStringLiteral("settings%1.ini").arg(n)));
+        env.insert("HV_BACKUP_CHILD_GO", go);
+        env.insert("ASAN_OPTIONS", "detect_leaks=0");
+        children[n].setProcessEnvironment(env);
+        children[n].start(QCoreApplication::applicationFilePath(), {"--gtest_filter=UpkeepChild.BackupsIntoASharedFolder"});
+        ASSERT_TRUE(children[n].waitForStarted());
+    }
+    QByteArray said[2];
+    for (int n = 0; n < 2; ++n) {
+        while (!said[n].contains("ready") && children[n].waitForReadyRead(120000))
+            said[n] += children[n].readAllStandardOutput();
+        ASSERT_TRUE(said[n].contains("ready"));
+    }
+    writeFile("go", "");
+    QStringList reported;
+    for (int n = 0; n < 2; ++n) {
+        ASSERT_TRUE(children[n].waitForFinished(300000));
+        said[n] += children[n].readAllStandardOutput();
+        for (const QByteArray& line : said[n].split('\n')) {
+            if (line.startsWith("failed"))
+                ADD_FAILURE() << line.toStdString();
+            else if (line.startsWith("ok\t"))
+                reported << QString::fromUtf8(line.mid(3));
+        }
+    }
+    EXPECT_EQ(reported.size(), 24);
+    EXPECT_EQ(QSet<QString>(reported.begin(), reported.end()).size(), reported.size()) << "no name reported twice";
+    for (const QString& file : reported) {
+        SCOPED_TRACE(file.toStdString());
+        EXPECT_GT(QFileInfo(file).size(), 0);
+        EXPECT_TRUE(upkeep::IsCompanyDatabase(file));
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), reported.size()) << "no temporary file is left";
+    reopen();
+}
+
 TEST_F(DatabaseFilesTest, RestoreRefusesWhatIsNoSoundDatabaseOfOurs)
 {
     const QString bak = backupNow();
@@ -187,6 +284,47 @@ TEST_F(DatabaseFilesTest, RestoreRefusesWhatIsNoSoundDatabaseOfOurs)
         EXPECT_EQ(out.notices[0].title, "복원오류");
         EXPECT_TRUE(out.notices[0].text.startsWith("복원할 수 없는 파일입니다.")) << out.notices[0].text.toStdString();
         EXPECT_TRUE(out.notices[0].text.endsWith(upkeep::kRestoreUntouched));
+        EXPECT_EQ(everyRow(company.file()), before);
+    }
+    EXPECT_EQ(hv::Settings::get(kRestore, kKey), QString());
+}
+
+// A backup that carries a trigger, view or table the program does not make is refused, naming
+// it, and the book keeps what it has.
+TEST_F(DatabaseFilesTest, RestoreRefusesABackupCarryingObjectsTheProgramDoesNotMake)
+{
+    const QString bak = backupNow();
+    release();
+    const QStringList before = everyRow(company.file());
+    const struct {
+        const char* statement;
+        const char* named;
+    } cases[] = {
+        {"CREATE TRIGGER WIPE AFTER INSERT ON PE BEGIN DELETE FROM AC; END", "트리거 WIPE"},
+        {"CREATE VIEW CT_ALL AS SELECT * FROM CT", "뷰 CT_ALL"},
+        {"CREATE TABLE NOTES (A TEXT)", "테이블 NOTES"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statement);
+        const QString carrying = saveDir.filePath("carrying.BAK");
+        QFile::remove(carrying);
+        ASSERT_TRUE(QFile::copy(bak, carrying));
+        QFile::setPermissions(carrying, QFile::ReadOwner | QFile::WriteOwner);
+        {
+            VornDBPro db;
+            ASSERT_TRUE(db.DBOpen(carrying));
+            StatementList l;
+            l.add(Sql(QString::fromUtf8(c.statement)));
+            l.add(Sql("PRAGMA wal_checkpoint(TRUNCATE)"));
+            db.PUT_DATA_NOTR(l);
+            ASSERT_EQ(db.Status(), 1) << db.Description().toStdString();
+        }
+        ASSERT_TRUE(upkeep::IsCompanyDatabase(carrying));
+        const upkeep::UpkeepOutcome out = upkeep::RESTORE_DB(carrying, company.folder());
+        EXPECT_FALSE(out.ok);
+        ASSERT_EQ(out.notices.size(), 1u);
+        EXPECT_TRUE(out.notices[0].text.startsWith("복원할 수 없는 파일입니다."));
+        EXPECT_TRUE(out.notices[0].text.contains(QString::fromUtf8(c.named))) << out.notices[0].text.toStdString();
         EXPECT_EQ(everyRow(company.file()), before);
     }
     EXPECT_EQ(hv::Settings::get(kRestore, kKey), QString());
@@ -359,7 +497,8 @@ TEST_F(ArjRestoreTest, CompressedBackupRestoresEveryRow)
 
 TEST_F(ArjRestoreTest, ArchiveWithoutTheDatabaseOrASlowArchiverChangesNothing)
 {
-    const QString archive = archiveOf(backupNow(), "Other.mdb");
+    const QString bak = backupNow();
+    const QString archive = archiveOf(bak, "Other.mdb");
     change();
     release();
     const QStringList before = everyRow(company.file());
@@ -375,13 +514,112 @@ TEST_F(ArjRestoreTest, ArchiveWithoutTheDatabaseOrASlowArchiverChangesNothing)
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     upkeep::SetArchiverProgram(slow);
-    out = upkeep::ARJ_RESTORE(archive, company.folder(), 300);
+    out = upkeep::ARJ_RESTORE(archiveOf(bak, "Halvane.mdb"), company.folder(), 300);
     upkeep::SetArchiverProgram(QString());
     EXPECT_FALSE(out.ok);
     ASSERT_EQ(out.notices.size(), 1u);
     EXPECT_TRUE(out.notices[0].text.contains("제한 시간"));
     EXPECT_EQ(everyRow(company.file()), before);
     EXPECT_EQ(hv::Settings::get(kRestore, kKey), QString());
+}
+
+// An archive written byte by byte, its entries stored without compression, so that it can hold
+// names and kinds the archiver itself would not write.
+QByteArray craftedArchive(const std::vector<std::tuple<QByteArray, QByteArray, int>>& entries)
+{
+    auto crc = [](const QByteArray& b) {
+        quint32 c = 0xFFFFFFFFu;
+        for (const char ch : b) {
+            c ^= static_cast<unsigned char>(ch);
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        }
+        return c ^ 0xFFFFFFFFu;
+    };
+    auto le = [](QByteArray& b, quint32 v, int size) {
+        for (int i = 0; i < size; ++i)
+            b.append(static_cast<char>((v >> (8 * i)) & 0xFFu));
+    };
+    auto header = [&](int type, const QByteArray& name, const QByteArray& data) {
+        QByteArray h;
+        h.append(char(30)).append(char(11)).append(char(1)).append(char(2)).append(char(0x10)).append(char(0));
+        h.append(static_cast<char>(type)).append(char(0));
+        le(h, 0x6b1ee580u, 4);
+        le(h, static_cast<quint32>(data.size()), 4);
+        le(h, static_cast<quint32>(data.size()), 4);
+        le(h, crc(data), 4);
+        le(h, 0, 2);
+        le(h, 0100644, 2);
+        le(h, 0, 2);
+        h.append(name).append('\0').append('\0');
+        QByteArray out("\x60\xEA");
+        le(out, static_cast<quint32>(h.size()), 2);
+        out.append(h);
+        le(out, crc(h), 4);
+        le(out, 0, 2);
+        return out + data;
+    };
+    QByteArray out = header(2, "crafted.arj", QByteArray());
+    for (const auto& [name, data, type] : entries)
+        out += header(type, name, data);
+    return out + QByteArray("\x60\xEA\x00\x00", 4);
+}
+
+// An entry with a folder part, an absolute name (the live book's among them) or of another kind
+// than a plain file refuses the whole archive before anything is unpacked, even beside a sound
+// database; a sound archive written the same way restores.
+TEST_F(ArjRestoreTest, AnArchiveWithAnEntryThatIsNoBareFileNameIsRefusedWhole)
+{
+    QFile bakFile(backupNow());
+    ASSERT_TRUE(bakFile.open(QIODevice::ReadOnly));
+    const QByteArray book = bakFile.readAll();
+    change();
+    release();
+    const QStringList before = everyRow(company.file());
+    // The archiver works two folders below this one, so that "../x" and "../../x" stay in the test.
+    const QString tmp = saveDir.filePath("t1/t2");
+    ASSERT_TRUE(QDir().mkpath(tmp));
+    struct TempFolder {
+        const bool had = qEnvironmentVariableIsSet("TMPDIR");
+        const QByteArray saved = qgetenv("TMPDIR");
+        ~TempFolder() { had ? qputenv("TMPDIR", saved) : qunsetenv("TMPDIR"); }
+    } restoreTmp;
+    qputenv("TMPDIR", QFile::encodeName(tmp));
+    const QByteArray text("not a database\n");
+    const QByteArray escaped = QFile::encodeName(saveDir.filePath("escaped"));
+    const struct {
+        const char* what;
+        QByteArray name;
+        int type;
+    } cases[] = {
+        {"one folder up", "../x", 0},
+        {"two folders up", "../../x", 0},
+        {"a backslash folder up", "..\\x", 0},
+        {"an absolute name", escaped, 0},
+        {"the live book's path", QFile::encodeName(company.file()), 0},
+        {"a folder part", "sub/Halvane.mdb", 0},
+        {"a folder", "x", 3},
+        {"a special file such as a link", "x", 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString archive = writeFile("crafted.arj", craftedArchive({{"Halvane.mdb", book, 0}, {c.name, text, c.type}}));
+        const upkeep::UpkeepOutcome out = upkeep::ARJ_RESTORE(archive, company.folder());
+        EXPECT_FALSE(out.ok);
+        ASSERT_EQ(out.notices.size(), 1u);
+        EXPECT_TRUE(out.notices[0].text.contains(QString::fromLocal8Bit(c.name))) << out.notices[0].text.toStdString();
+        EXPECT_TRUE(out.notices[0].text.endsWith(upkeep::kRestoreUntouched));
+        EXPECT_EQ(everyRow(company.file()), before);
+        for (const QString& outside : {saveDir.filePath("t1/t2/x"), saveDir.filePath("t1/x"), saveDir.filePath("x"),
+                                       saveDir.filePath("escaped")})
+            EXPECT_FALSE(QFileInfo::exists(outside)) << outside.toStdString();
+    }
+    EXPECT_EQ(hv::Settings::get(kRestore, kKey), QString());
+
+    const QString sound = writeFile("sound.arj", craftedArchive({{"HALVANE.MDB", book, 0}, {"메모.txt", text, 1}}));
+    const upkeep::UpkeepOutcome out = upkeep::ARJ_RESTORE(sound, company.folder());
+    EXPECT_TRUE(out.ok) << (out.notices.empty() ? "" : out.notices[0].text.toStdString());
+    EXPECT_NE(everyRow(company.file()), before);
 }
 
 // The child of the kill test: compacts and restores the database over and over until killed.

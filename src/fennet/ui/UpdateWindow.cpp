@@ -23,6 +23,9 @@ std::function<bool(const QString& program)> UpdateWindow::startProgram = [](cons
 const QString UpdateWindow::kFailureText =
     QStringLiteral("비정상적으로 UPDATE되었습니다.     인터넷에서 수동으로 작업바랍니다.");
 const QString UpdateWindow::kFailureTitle = QStringLiteral("오류");
+const QString UpdateWindow::kNotUpdatedText =
+    QStringLiteral("업데이트하지 못했습니다. 프로그램은 바뀌지 않았습니다.     인터넷에서 수동으로 작업바랍니다.");
+const QString UpdateWindow::kNotUpdatedLabel = QStringLiteral("업데이트하지 못했습니다.");
 
 UpdateWindow::UpdateWindow(UpdateRequest request, QString ownFolder, ProgramUpdate::Settings settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
@@ -46,13 +49,13 @@ UpdateWindow::UpdateWindow(UpdateRequest request, QString ownFolder, ProgramUpda
     label1->move(px(450), px(420));
     label1->adjustSize();
 
-    auto* label4 = new QLabel(QStringLiteral("통신속도에따라 업데이트시간지연됨.  잠시만 기다려주세요."), this);
-    label4->setObjectName(QStringLiteral("Label4"));
-    QPalette red = label4->palette();
+    label4_ = new QLabel(QStringLiteral("통신속도에따라 업데이트시간지연됨.  잠시만 기다려주세요."), this);
+    label4_->setObjectName(QStringLiteral("Label4"));
+    QPalette red = label4_->palette();
     red.setColor(QPalette::WindowText, Qt::red);
-    label4->setPalette(red);
-    label4->move(px(540), px(2520));
-    label4->adjustSize();
+    label4_->setPalette(red);
+    label4_->move(px(540), px(2520));
+    label4_->adjustSize();
 
     command1_ = new QPushButton(QStringLiteral("종료"), this);
     command1_->setObjectName(QStringLiteral("Command1"));
@@ -76,9 +79,17 @@ void UpdateWindow::runUpdate()
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     result_ = ProgramUpdate::run(request_, ownFolder_, settings_);
     QGuiApplication::restoreOverrideCursor();
-    if (!result_.failure.isEmpty())
-        hv::MessageService::show(kFailureText + QStringLiteral("\n\n") + result_.failure, kFailureTitle,
-                                 hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
+    if (!result_.failure.isEmpty()) {
+        // The request to wait would stand behind the message as if the run went on.
+        label4_->setText(kNotUpdatedLabel);
+        label4_->adjustSize();
+        if (request_.empty())
+            hv::MessageService::show(result_.failure, windowTitle(), hv::MsgIcon::Information, hv::MsgButtons::Ok, this);
+        else
+            hv::MessageService::show((result_.swapped ? kFailureText : kNotUpdatedText) + QStringLiteral("\n\n") +
+                                         result_.failure,
+                                     kFailureTitle, hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
+    }
     // The old program, when the update failed before the swap, or the checked new one.
     if (result_.programWhole && !startProgram(request_.program))
         hv::MessageService::show(QStringLiteral("프로그램을 시작하지 못했습니다: %1").arg(request_.program),

@@ -1,7 +1,8 @@
 #pragma once
 // The update downloader's window "자동업데이트" (Form1): shown, it runs the whole update once
-// (fennet/ProgramUpdate.h), shows any failure with its reason, starts the main program when its
-// file is whole and closes. The "종료" button does nothing: the window closes by itself.
+// (fennet/ProgramUpdate.h), shows any failure with its reason (saying whether the program file
+// was changed at all; a start without arguments is told that there was nothing to update), starts
+// the main program when its file is whole and closes. The "종료" button does nothing: the window closes by itself.
 #include "fennet/ProgramUpdate.h"
 #include "fennet/UpdateRequest.h"
 
@@ -9,6 +10,7 @@
 #include <QString>
 #include <functional>
 
+class QLabel;
 class QPushButton;
 
 namespace fennet {
@@ -27,8 +29,13 @@ public:
     // Starts the program without waiting and without arguments; tests replace it.
     static std::function<bool(const QString& program)> startProgram;
 
+    // After a failure at or after the swap of the program file.
     static const QString kFailureText;
     static const QString kFailureTitle;
+    // After a failure that left the program file as it was.
+    static const QString kNotUpdatedText;
+    // What Label4 says once the run has failed, in place of the request to wait.
+    static const QString kNotUpdatedLabel;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -40,6 +47,7 @@ private:
     ProgramUpdate::Result result_;
     bool ran_ = false;
     QPushButton* command1_ = nullptr;
+    QLabel* label4_ = nullptr;
 };
 
 }  // namespace fennet

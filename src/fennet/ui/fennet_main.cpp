@@ -3,12 +3,15 @@
 #include "fennet/UpdateRequest.h"
 #include "fennet/ui/UpdateWindow.h"
 
+#include "platform/QtTranslations.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Fennet"));
+    hv::LoadQtTranslations(app);
     const QString ownFolder = QCoreApplication::applicationDirPath();
     fennet::UpdateWindow window(fennet::UpdateRequest::fromArguments(QCoreApplication::arguments().mid(1)), ownFolder);
     window.exec();

@@ -304,8 +304,10 @@ void BackupWindow::onRestore()
         out = RESTORE_DB(txtSBF_->text(), txtSBL_);
     }
     showAll(out.notices, this);
-    if (out.ok)
+    if (out.ok) {
+        hv::MessageService::show(RestoredNotice(txtSBF_->text(), txtSBL_, out.file), this);
         accept();
+    }
 }
 
 void BackupWindow::onPickBackupFile()

@@ -4,6 +4,7 @@
 #include "platform/ui/MessageService.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -44,7 +45,8 @@ TEST_F(UpdateWindowTest, AFailureIsShownWithItsReasonAndTheOldProgramStarts)
     ASSERT_EQ(hv::MessageService::shown().size(), 1u);
     const hv::MessageRecord& m = hv::MessageService::shown().front();
     EXPECT_EQ(m.title, fennet::UpdateWindow::kFailureTitle);
-    EXPECT_TRUE(m.text.startsWith(fennet::UpdateWindow::kFailureText));
+    EXPECT_TRUE(m.text.startsWith(fennet::UpdateWindow::kNotUpdatedText)) << "nothing was updated";
+    EXPECT_FALSE(m.text.contains(QStringLiteral("비정상적으로 UPDATE되었습니다")));
     EXPECT_TRUE(m.text.contains(QStringLiteral("HTTPS"))) << "the reason is given";
     EXPECT_EQ(started, QStringList{}) << "the request named no program file";
 }
@@ -65,4 +67,29 @@ TEST_F(UpdateWindowTest, ARefusedUpdateStartsTheUntouchedProgram)
     ASSERT_EQ(hv::MessageService::shown().size(), 1u);
     EXPECT_TRUE(hv::MessageService::shown().front().text.contains(QStringLiteral("SHA-256")));
     EXPECT_EQ(started, QStringList{program});
+}
+
+// Started by hand without arguments: it says there was nothing to update, names no empty address,
+// and no request to wait stays on the window behind the message.
+TEST_F(UpdateWindowTest, AStartWithoutArgumentsSaysThereIsNothingToUpdate)
+{
+    fennet::UpdateWindow w(fennet::UpdateRequest::fromArguments({}), dir.path());
+    const auto* label4 = w.findChild<QLabel*>(QStringLiteral("Label4"));
+    ASSERT_NE(label4, nullptr);
+    QString labelDuringMessage;
+    hv::MessageService::setResponder([&](const hv::MessageRecord&) {
+        labelDuringMessage = label4->text();
+        return hv::MsgAnswer::Ok;
+    });
+    w.runUpdate();
+    hv::MessageService::setResponder(hv::answerDefault);
+    ASSERT_EQ(hv::MessageService::shown().size(), 1u);
+    const hv::MessageRecord& m = hv::MessageService::shown().front();
+    EXPECT_EQ(m.text, fennet::kNothingRequested);
+    EXPECT_EQ(m.title, QStringLiteral("자동업데이트"));
+    EXPECT_FALSE(m.text.contains(QStringLiteral("HTTPS")));
+    EXPECT_FALSE(m.text.contains(QStringLiteral("UPDATE되었습니다")));
+    EXPECT_EQ(labelDuringMessage, fennet::UpdateWindow::kNotUpdatedLabel);
+    EXPECT_FALSE(label4->text().contains(QStringLiteral("기다려주세요")));
+    EXPECT_EQ(started, QStringList{});
 }

@@ -188,6 +188,16 @@ TEST_F(BackupWindowTest, RestoreAsksFirstAndPutsTheBackupBack)
     EXPECT_EQ(customers(), 3);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(hv::Settings::get(kRestore, kKey), bak.file);
+    // The window says what it put back from which file, and where the replaced book is kept.
+    ASSERT_EQ(MessageService::shown().size(), 3u);
+    const hv::MessageRecord& said = MessageService::shown()[2];
+    EXPECT_EQ(said.title, upkeep::kRestoreTitle);
+    EXPECT_TRUE(said.text.startsWith("백업파일로 데이터베이스를 복원했습니다.")) << said.text.toStdString();
+    EXPECT_TRUE(said.text.contains(QDir::toNativeSeparators(bak.file)));
+    EXPECT_TRUE(said.text.contains(QDir::toNativeSeparators(company.file())));
+    const QStringList kept = QDir(company.folder()).entryList({"*.OLD"}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_TRUE(said.text.contains(kept.first()));
 }
 
 TEST_F(BackupWindowTest, EscNeverStartsACompactButTheButtonDoes)

@@ -4,6 +4,7 @@
 #include "platform/ui/MessageService.h"
 #include "upkeep/WorkDatabase.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ namespace {
 using hv::MessageService;
 using hv::MsgAnswer;
 
-TEST(WorkDatabaseButton, NoKeepsTheFileYesMakesItAnewSilently)
+TEST(WorkDatabaseButton, NoKeepsTheFileYesMakesItAnewAndSaysSo)
 {
     QTemporaryDir dir;
     QFile old(WorkDbFile(dir.path()));
@@ -32,7 +33,10 @@ TEST(WorkDatabaseButton, NoKeepsTheFileYesMakesItAnewSilently)
     MessageService::clearShown();
     MessageService::setResponder(hv::answerDefault);
     upkeep::RecreateWorkDatabase(dir.path(), nullptr);
-    EXPECT_EQ(MessageService::shown().size(), 1u) << "only the question";
+    ASSERT_EQ(MessageService::shown().size(), 2u) << "the question, then what was made";
+    EXPECT_EQ(MessageService::shown()[1].text,
+              upkeep::kWorkDbCreated + "\r\n" + QDir::toNativeSeparators(WorkDbFile(dir.path())));
+    EXPECT_EQ(MessageService::shown()[1].title, "작업파일 재생성");
     const upkeep::WorkReport r = upkeep::OPEN_WORK_REPORT(StatementList(), "거래처잔액", dir.path());
     EXPECT_EQ(r.outcome, upkeep::WorkReport::Outcome::Opened);
 
@@ -43,8 +47,12 @@ TEST(WorkDatabaseButton, NoKeepsTheFileYesMakesItAnewSilently)
             return MsgAnswer::Yes;
         return ++failures < 2 ? MsgAnswer::Retry : MsgAnswer::Cancel;
     });
+    MessageService::clearShown();
     upkeep::RecreateWorkDatabase(dir.path() + "/no/such", nullptr);
     EXPECT_EQ(failures, 2);
+    ASSERT_EQ(MessageService::shown().size(), 3u);
+    EXPECT_TRUE(MessageService::shown()[2].text.endsWith(upkeep::kWorkDbNotCreated + "\r\n" +
+                                                         QDir::toNativeSeparators(WorkDbFile(dir.path() + "/no/such"))));
     MessageService::setResponder(hv::answerDefault);
 }
 
