@@ -21,6 +21,7 @@ protected:
     void SetUp() override
     {
         EnsureTestApplication();
+        hv::MessageService::setResponder(hv::answerDefault);
         hv::MessageService::clearShown();
         savedColour_ = hv::session().gTotalRowColor;
         hv::session().gTotalRowColor = QStringLiteral("12632256");  // light grey, as a colour number
