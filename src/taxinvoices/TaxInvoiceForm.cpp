@@ -254,9 +254,7 @@ hv::Notice TaxInvoiceForm::IdNotice(const QString& userCode)
     // The log-in id ends every invoice id: an id of another length can never make one.
     if (userCode.size() != kUserCodeLength)
         text += QStringLiteral("\r\r계산서를 발행하려면 로그인 아이디가 %1자리여야 합니다. (현재 아이디: %2, %3자리)")
-                    .arg(kUserCodeLength)
-                    .arg(userCode)
-                    .arg(userCode.size());
+                    .arg(QString::number(kUserCodeLength), userCode, QString::number(userCode.size()));
     return {text, QStringLiteral("키생성"), hv::MsgIcon::None};
 }
 
