@@ -466,10 +466,10 @@ void DocumentEntryWindow::setStatusLine(const QString& text)
     timer_->start(5000);
 }
 
-bool DocumentEntryWindow::askYes(const QString& question)
+bool DocumentEntryWindow::askYes(const QString& question, hv::MsgAnswer enterAnswers)
 {
     return hv::MessageService::show(question, QStringLiteral("확인"), hv::MsgIcon::Question, hv::MsgButtons::YesNo,
-                                    this) == hv::MsgAnswer::Yes;
+                                    enterAnswers, this) == hv::MsgAnswer::Yes;
 }
 
 void DocumentEntryWindow::refuseInState(const QString& text)

@@ -227,7 +227,8 @@ protected:
     // --- notices and the flow of a store ---
     void showNotice(const hv::Notice& notice);
     void setStatusLine(const QString& text);
-    bool askYes(const QString& question);
+    // A 예/아니오 question; Enter answers `enterAnswers`.
+    bool askYes(const QString& question, hv::MsgAnswer enterAnswers = hv::MsgAnswer::Yes);
     // A command refused in the document's state ("상태오류").
     void refuseInState(const QString& text);
     // A refusal of the rules: shown, and the focus goes to `focus` (none when null).

@@ -225,10 +225,33 @@ TEST_F(TradeVoucherWindowTest, CreditLimitRefusesTheConfirm)
     EXPECT_TRUE(w.kPEID.isEmpty());
     EXPECT_EQ(company.scalar(QStringLiteral("SELECT COUNT(*) FROM PE")), QStringLiteral("0"));
 
-    // With "표기-처리" the box is shown and the confirmation goes on.
+    // With "표기-처리" the box is shown and the question follows; Enter there answers 아니오, so two
+    // Enters leave the sale unconfirmed, and 예 confirms it.
     session->gCreditLimitMode = QStringLiteral("표기-처리");
+    hv::MessageService::clearShown();
+    w.confirmVoucher();
+    const auto& shown = hv::MessageService::shown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].title, QStringLiteral("여신한도 초과"));
+    EXPECT_EQ(shown[1].buttons, hv::MsgButtons::YesNo);
+    EXPECT_EQ(shown[1].defaultButton, hv::MsgAnswer::No);
+    EXPECT_TRUE(w.kPEID.isEmpty());
+    hv::MessageService::setResponder([](const hv::MessageRecord& rec) {
+        return rec.buttons == hv::MsgButtons::YesNo ? hv::MsgAnswer::Yes : hv::MsgAnswer::Ok;
+    });
     w.confirmVoucher();
     EXPECT_FALSE(w.kPEID.isEmpty());
+
+    // Within the limit the question keeps 예 as its default.
+    vouchers::TradeVoucherWindow within;
+    open(within, QStringLiteral("13"), QStringLiteral("J"));
+    enterTwoLines(within);
+    hv::MessageService::clearShown();
+    hv::MessageService::setResponder(hv::answerDefault);
+    within.confirmVoucher();
+    ASSERT_EQ(hv::MessageService::shown().size(), 1u);
+    EXPECT_EQ(hv::MessageService::shown()[0].defaultButton, hv::MsgAnswer::Yes);
+    EXPECT_FALSE(within.kPEID.isEmpty());
 }
 
 TEST_F(TradeVoucherWindowTest, AFailedSaveShowsTheReasonAndKeepsWhatWasTyped)
@@ -550,9 +573,10 @@ TEST_F(TradeVoucherWindowTest, APulledEstimateShowsWhatTheSaveStores)
 }
 
 // "전 잔 액" and "현 잔 액" follow one rule whichever way a voucher comes on screen: after a confirm
-// they show the stored balance at the voucher date, and the same stored voucher opened as the list
-// opens it, or found with F3, shows the same; a new voucher shows the balance once its customer
-// is found, and has no current balance until it is stored.
+// "현 잔 액" shows the stored balance at the voucher date and "전 잔 액" that balance without the
+// voucher, and the same stored voucher opened as the list opens it, or found with F3, shows the
+// same; a new voucher shows the balance once its customer is found, and has no current balance
+// until it is stored.
 TEST_F(TradeVoucherWindowTest, BalancePanelsFollowOneRuleWhicheverWayTheVoucherComesIn)
 {
     vouchers::TradeVoucherWindow w;
@@ -576,7 +600,7 @@ TEST_F(TradeVoucherWindowTest, BalancePanelsFollowOneRuleWhicheverWayTheVoucherC
              v.kPEID = id;
              open(v, QStringLiteral("13"), QStringLiteral("J"));
          },
-         "7,700 ", "7,700 "},
+         "0 ", "7,700 "},
         {"found with F3",
          [&](vouchers::TradeVoucherWindow& v) {
              open(v, QStringLiteral("13"), QStringLiteral("J"));
@@ -584,7 +608,7 @@ TEST_F(TradeVoucherWindowTest, BalancePanelsFollowOneRuleWhicheverWayTheVoucherC
              v.searchVoucher();  // F3
              lookup::windowOpeners() = {};
          },
-         "7,700 ", "7,700 "},
+         "0 ", "7,700 "},
         {"a new voucher for the customer",
          [&](vouchers::TradeVoucherWindow& v) {
              open(v, QStringLiteral("13"), QStringLiteral("J"));
@@ -592,7 +616,7 @@ TEST_F(TradeVoucherWindowTest, BalancePanelsFollowOneRuleWhicheverWayTheVoucherC
          },
          "7,700 ", ""},
     };
-    EXPECT_EQ(w.PanAmt(0)->text(), QStringLiteral("7,700 ")) << "confirmed in the window";
+    EXPECT_EQ(w.PanAmt(0)->text(), QStringLiteral("0 ")) << "confirmed in the window";
     EXPECT_EQ(w.PanAmt(4)->text(), QStringLiteral("7,700 ")) << "confirmed in the window";
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
