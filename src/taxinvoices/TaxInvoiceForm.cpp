@@ -243,6 +243,27 @@ bool TaxInvoiceForm::dateDash()
     return true;
 }
 
+bool TaxInvoiceForm::typeIntoDate(const QString& typed, bool fresh)
+{
+    if (typed.size() != 1)
+        return false;
+    const QChar c = typed.at(0);
+    if (c.isDigit()) {
+        if (fresh)
+            setText(B_DATE, QString());
+        return false;
+    }
+    if (c != QLatin1Char('-') && c != QLatin1Char('/') && c != QLatin1Char('.'))
+        return false;
+    const QString t = text(B_DATE);
+    if (t.isEmpty() || t.endsWith(QLatin1Char('-')))
+        return true;
+    if (c == QLatin1Char('-'))
+        return false;
+    setText(B_DATE, t + QLatin1Char('-'));
+    return true;
+}
+
 void TaxInvoiceForm::toggleClaim()
 {
     setText(B_CLAIM, text(B_CLAIM) == kClaimWord ? kReceiptWord : kClaimWord);

@@ -60,8 +60,10 @@ TEST(OrderEntryMenuTest, AnOrderFromItsMenuIsPulledIntoAVoucherAndDelivered)
     session->gMenuRights = session->gToolRights = QStringLiteral("1111111111");
     session->gStockShortMsg = 0;
     session->clockFixedAt = QDateTime(QDate(2026, 3, 2), QTime(10, 0));
-    ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE, CT_CK, CT_DANCK, CT_DANLE, CT_CL) "
-                                            "VALUES ('C001', '가나상사', 'A002', '1', '1', '0', 0)")));
+    // The customer brings its staff member in charge into an order.
+    ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO ST (ST_CODE, ST_NAME) VALUES ('S0000001', '이영업')")));
+    ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE, CT_CK, CT_DANCK, CT_DANLE, CT_CL, "
+                                            "CT_FMAN) VALUES ('C001', '가나상사', 'A002', '1', '1', '0', 0, 'S0000001')")));
     ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO PR (PR_CODE, PR_NAME, PR_STD, PR_UNT, PR_TAX, PR_CK, PR_OP0, PR_OP1) "
                                             "VALUES ('P001', '사과', '10kg', 'BOX', '0', '1', 1200, 1500)")));
     hv::MessageService::setResponder(hv::answerDefault);
@@ -107,8 +109,11 @@ TEST(OrderEntryMenuTest, AnOrderFromItsMenuIsPulledIntoAVoucherAndDelivered)
             orderId = doc->kPEID;
             return 0;
         });
+        hv::MessageService::clearShown();
         orderList->openSelected(true);
-        ASSERT_FALSE(orderId.isEmpty());
+        ASSERT_FALSE(orderId.isEmpty()) << (hv::MessageService::shown().empty()
+                                                ? std::string()
+                                                : hv::MessageService::shown().back().text.toStdString());
         EXPECT_EQ(company.scalar(QStringLiteral("SELECT PE_GU || '|' || PE_CK FROM mPE WHERE PE_ID = ?"), {orderId}),
                   QString::fromLatin1(c.orderKind) + QStringLiteral("|0"));
 

@@ -6,6 +6,7 @@
 
 #include "common/VoucherGridLayout.h"
 #include "data/VornDBPro.h"
+#include "lookup/ui/PickListWindow.h"
 #include "lookup/ui/TextSearch.h"
 #include "lookup/ui/WindowOpeners.h"
 #include "platform/Grid.h"
@@ -663,6 +664,54 @@ TEST_F(TradeVoucherWindowTest, TabRunsThroughTheHeaderLinesMemoAndDiscount)
     w.txBox(2)->setFocus();
     pressKey(w.txBox(2), Qt::Key_Return);
     EXPECT_EQ(name(w.focusWidget()), name(w.Combo1()));
+}
+
+// After the product look-up of a line closes, the focus is back in the line grid, not on the
+// voucher number; closed without a pick, the customer look-up leaves the box as it was.
+TEST_F(TradeVoucherWindowTest, LookUpsGiveTheFocusBackAndLeaveTheBoxWithoutAPick)
+{
+    ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO PR (PR_CODE, PR_NAME, PR_UNT, PR_TAX, PR_CK, PR_OP1) "
+                                            "VALUES ('P003', '사과즙', 'EA', '0', '1', 900)")));
+    vouchers::TradeVoucherWindow w;
+    open(w, QStringLiteral("13"), QStringLiteral("J"));
+    QApplication::setActiveWindow(&w);
+    typeCustomer(w, QStringLiteral("가나"));
+    hv::MessageService::setDialogHandler([&w](QWidget* d) {
+        auto* help = qobject_cast<lookup::PickListWindow*>(d);
+        if (!help)
+            return 0;
+        // As a modal window: the look-up takes the focus, the cell's editor closes on losing it,
+        // and the window is active again once the look-up closed.
+        QWidget* editor = openCellEditor(w.FLEX());
+        help->show();
+        QApplication::processEvents();
+        QApplication::setActiveWindow(help);
+        help->text1()->setFocus();
+        if (editor) {
+            emit w.FLEX()->itemDelegate()->closeEditor(editor);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        help->pickRow(1);
+        QApplication::processEvents();
+        QApplication::setActiveWindow(&w);
+        return help->result();
+    });
+    typeCell(w, 1, TG::Name, QStringLiteral("사과"));
+    ASSERT_FALSE(w.grid().text(1, TG::Code).isEmpty());
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_NE(focus, w.txBox(0));
+    EXPECT_TRUE(focus == w.FLEX() || (focus && w.FLEX()->isAncestorOf(focus)))
+        << (focus ? focus->objectName().toStdString() : "none");
+
+    // A customer typed that the look-up offers no pick for: the box keeps the text.
+    hv::MessageService::setDialogHandler([](QWidget* d) {
+        if (auto* help = qobject_cast<QDialog*>(d))
+            help->reject();
+        return static_cast<int>(QDialog::Rejected);
+    });
+    typeCustomer(w, QStringLiteral("없는상호"));
+    EXPECT_EQ(w.txBox(1)->text(), QStringLiteral("없는상호"));
+    hv::MessageService::clearDialogHandler();
 }
 
 TEST_F(TradeVoucherWindowTest, FinderClosedWithoutAPickLeavesWhatWasTyped)
