@@ -9,7 +9,7 @@
 #include "platform/ui/MessageService.h"
 #include "support/GridTyping.h"
 #include "support/KeyInput.h"
-#include "support/TestCompany.h"
+#include "support/StoredVouchers.h"
 #include "support/TestSession.h"
 #include "vouchers/ui/DocumentFinderWindow.h"
 #include "vouchers/ui/OrderListWindow.h"
@@ -45,27 +45,19 @@ void typeCustomer(QLineEdit* box, const QString& text)
     pressKey(box, Qt::Key_Return);
 }
 
-TEST(OrderEntryMenuTest, AnOrderFromItsMenuIsPulledIntoAVoucherAndDelivered)
+class OrderEntryMenuTest : public StoredVoucherTest {};
+
+TEST_F(OrderEntryMenuTest, AnOrderFromItsMenuIsPulledIntoAVoucherAndDelivered)
 {
-    TestCompany company;
-    ASSERT_TRUE(company.ok()) << company.error().toStdString();
     session->gUserCode = QStringLiteral("ADM");
-    session->gUserName = QStringLiteral("관리자");
     session->gComCode = QStringLiteral("1000");
-    session->gComName = company.scalar(QStringLiteral("SELECT CT_NAME FROM CT WHERE CT_CODE = '1000'"));
     session->gCTCodeLen = 4;
     session->gGridRows = 20;
     session->gVATRate = QStringLiteral("10");
+    session->gStockShortMsg = 0;
     session->gWorkLevel = QStringLiteral("0");
     session->gMenuRights = session->gToolRights = QStringLiteral("1111111111");
-    session->gStockShortMsg = 0;
     session->clockFixedAt = QDateTime(QDate(2026, 3, 2), QTime(10, 0));
-    // The customer brings its staff member in charge into an order.
-    ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO ST (ST_CODE, ST_NAME) VALUES ('S0000001', '이영업')")));
-    ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE, CT_CK, CT_DANCK, CT_DANLE, CT_CL, "
-                                            "CT_FMAN) VALUES ('C001', '가나상사', 'A002', '1', '1', '0', 0, 'S0000001')")));
-    ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO PR (PR_CODE, PR_NAME, PR_STD, PR_UNT, PR_TAX, PR_CK, PR_OP0, PR_OP1) "
-                                            "VALUES ('P001', '사과', '10kg', 'BOX', '0', '1', 1200, 1500)")));
     hv::MessageService::setResponder(hv::answerDefault);
 
     MainWindow main;
@@ -102,7 +94,7 @@ TEST(OrderEntryMenuTest, AnOrderFromItsMenuIsPulledIntoAVoucherAndDelivered)
             showEntryWindow(*doc);
             typeCustomer(doc->txBox(1), QStringLiteral("가나"));
             EXPECT_EQ(lookup::BoxTag(doc->txBox(1)), QStringLiteral("C001"));
-            typeIntoCell(doc->FLEX(), 1, TG::Name, QStringLiteral("사과"));
+            typeIntoCell(doc->FLEX(), 1, TG::Name, QStringLiteral("품목P001"));
             typeIntoCell(doc->FLEX(), 1, TG::Qty, QStringLiteral("4"));
             doc->grid().setCurrent(2, TG::Name);
             doc->saveDocument();
@@ -141,7 +133,7 @@ TEST(OrderEntryMenuTest, AnOrderFromItsMenuIsPulledIntoAVoucherAndDelivered)
             showEntryWindow(*voucher);
             pressKey(voucher->txBox(1), Qt::Key_F2);
             EXPECT_EQ(voucher->txBox(1)->text(), QStringLiteral("가나상사"));
-            EXPECT_EQ(voucher->grid().text(1, TG::Name), QStringLiteral("사과"));
+            EXPECT_EQ(voucher->grid().text(1, TG::Name), QStringLiteral("품목P001"));
             voucher->PE_SHOW_TOTALS();
             voucher->confirmVoucher();
             voucherId = voucher->kPEID;

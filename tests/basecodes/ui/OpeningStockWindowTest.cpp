@@ -152,26 +152,7 @@ TEST_F(OpeningStockWindowTest, TheGridTakesTypingAgainAfterTheLookUp)
     w.show();
     QApplication::processEvents();
     emit w.FLEX()->cellClicked(1, 0);
-    hv::MessageService::setDialogHandler([&w](QWidget* d) {
-        auto* help = qobject_cast<lookup::ProductPicker*>(d);
-        if (!help)
-            return 0;
-        // As a modal window: the look-up takes the focus, the cell's editor closes on losing it,
-        // and the window is active again once the look-up closed.
-        QWidget* editor = openCellEditor(w.IVFLEX());
-        help->show();
-        QApplication::processEvents();
-        QApplication::setActiveWindow(help);
-        help->text1()->setFocus();
-        if (editor) {
-            emit w.IVFLEX()->itemDelegate()->closeEditor(editor);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        help->pickRow(1);
-        QApplication::processEvents();
-        QApplication::setActiveWindow(&w);
-        return help->result();
-    });
+    hv::MessageService::setDialogHandler(pickFirstAsModal<lookup::ProductPicker>(&w, w.IVFLEX()));
     typeIntoCell(w.IVFLEX(), 1, kName, "너트");
     hv::MessageService::clearDialogHandler();
     hv::Grid& g = w.rowsGrid();

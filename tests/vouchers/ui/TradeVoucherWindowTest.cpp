@@ -676,26 +676,7 @@ TEST_F(TradeVoucherWindowTest, LookUpsGiveTheFocusBackAndLeaveTheBoxWithoutAPick
     open(w, QStringLiteral("13"), QStringLiteral("J"));
     QApplication::setActiveWindow(&w);
     typeCustomer(w, QStringLiteral("가나"));
-    hv::MessageService::setDialogHandler([&w](QWidget* d) {
-        auto* help = qobject_cast<lookup::PickListWindow*>(d);
-        if (!help)
-            return 0;
-        // As a modal window: the look-up takes the focus, the cell's editor closes on losing it,
-        // and the window is active again once the look-up closed.
-        QWidget* editor = openCellEditor(w.FLEX());
-        help->show();
-        QApplication::processEvents();
-        QApplication::setActiveWindow(help);
-        help->text1()->setFocus();
-        if (editor) {
-            emit w.FLEX()->itemDelegate()->closeEditor(editor);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        help->pickRow(1);
-        QApplication::processEvents();
-        QApplication::setActiveWindow(&w);
-        return help->result();
-    });
+    hv::MessageService::setDialogHandler(pickFirstAsModal<lookup::PickListWindow>(&w, w.FLEX()));
     typeCell(w, 1, TG::Name, QStringLiteral("사과"));
     ASSERT_FALSE(w.grid().text(1, TG::Code).isEmpty());
     QWidget* focus = QApplication::focusWidget();
