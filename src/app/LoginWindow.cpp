@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -82,7 +83,20 @@ LoginWindow::LoginWindow(QWidget* parent)
 
     connect(cmdOK_, &QPushButton::clicked, this, &LoginWindow::tryLogin);
     connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(txtID_, &QLineEdit::returnPressed, txtPWD_, qOverload<>(&QWidget::setFocus));
+    // Enter in the id box only moves on: the dialog would also press its default button.
+    txtID_->installEventFilter(this);
+}
+
+bool LoginWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtID_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            txtPWD_->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 bool LoginWindow::openDatabase()

@@ -29,6 +29,9 @@ public:
 public slots:
     void tryLogin();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     bool openDatabase();
 

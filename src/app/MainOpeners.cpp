@@ -217,8 +217,7 @@ std::map<QString, MainWindow::Opener> openersNotYetHandedOver()
     openers[QStringLiteral("mnuBase1_1")] = customers;
     openers[QStringLiteral("tbCT")] = customers;
 
-    // The order-document lists: a new list window for every command. The sales-order and
-    // purchase-order items are hidden; their openers serve them should they be shown.
+    // The order-document lists: a new list window for every command.
     const struct {
         const char* item;
         const char* gu;

@@ -1,5 +1,7 @@
 #include "app/ProgramDateFormats.h"
 
+#include "widgets/DateTyping.h"
+
 #include <QApplication>
 #include <QDateEdit>
 #include <QDateTimeEdit>
@@ -56,6 +58,8 @@ private:
         } else if (current == def.dateTime) {
             edit->setDisplayFormat(kProgramDateTimeFormat);
         }
+        // Every date box of every window takes a typed date alike.
+        hv::TakeTypedDates(edit);
     }
 
     bool busy_ = false;

@@ -58,7 +58,7 @@ void RecordingPrinter::drawText(int x, int y, const QString& text)
         flags += QLatin1Char('I');
     if (fontUnderline())
         flags += QLatin1Char('U');
-    QString font = QStringLiteral("FONT %1 %2").arg(fontName()).arg(fontSize());
+    QString font = QStringLiteral("FONT %1 %2").arg(fontName(), QStringLiteral("%1").arg(fontSize()));
     if (!flags.isEmpty())
         font += QLatin1Char(' ') + flags;
     if (font != lastFont_) {

@@ -243,6 +243,27 @@ bool TaxInvoiceForm::dateDash()
     return true;
 }
 
+bool TaxInvoiceForm::typeIntoDate(const QString& typed, bool fresh)
+{
+    if (typed.size() != 1)
+        return false;
+    const QChar c = typed.at(0);
+    if (c.isDigit()) {
+        if (fresh)
+            setText(B_DATE, QString());
+        return false;
+    }
+    if (c != QLatin1Char('-') && c != QLatin1Char('/') && c != QLatin1Char('.'))
+        return false;
+    const QString t = text(B_DATE);
+    if (t.isEmpty() || t.endsWith(QLatin1Char('-')))
+        return true;
+    if (c == QLatin1Char('-'))
+        return false;
+    setText(B_DATE, t + QLatin1Char('-'));
+    return true;
+}
+
 void TaxInvoiceForm::toggleClaim()
 {
     setText(B_CLAIM, text(B_CLAIM) == kClaimWord ? kReceiptWord : kClaimWord);
@@ -254,9 +275,7 @@ hv::Notice TaxInvoiceForm::IdNotice(const QString& userCode)
     // The log-in id ends every invoice id: an id of another length can never make one.
     if (userCode.size() != kUserCodeLength)
         text += QStringLiteral("\r\r계산서를 발행하려면 로그인 아이디가 %1자리여야 합니다. (현재 아이디: %2, %3자리)")
-                    .arg(kUserCodeLength)
-                    .arg(userCode)
-                    .arg(userCode.size());
+                    .arg(QString::number(kUserCodeLength), userCode, QString::number(userCode.size()));
     return {text, QStringLiteral("키생성"), hv::MsgIcon::None};
 }
 

@@ -76,6 +76,11 @@ public:
     void leave(int box);
     // After a key in the date box: "-" appended at 4 or 7 characters; true when it was.
     bool dateDash();
+    // Before a character typed into the date box: a digit typed first after the box was entered
+    // or clicked (`fresh`) starts the date afresh, wherever the cursor stood; a separator ("-",
+    // "/" or ".") where the box is empty or already ends with the dash dateDash added is passed
+    // over, so that "2026-11-30" and "20261130" read alike. True when the character is used up.
+    bool typeIntoDate(const QString& typed, bool fresh);
     // The claim/receipt toggle.
     void toggleClaim();
 

@@ -399,7 +399,7 @@ QString BalanceSide(const QString& kind, bool reduced)
 }
 
 VoucherBalances BalancesOfVoucher(const QDate& voucherDate, const QString& customerCode, const QString& side,
-                                  bool stored)
+                                  const PE_HEAD_ARR* stored)
 {
     VoucherBalances out;
     if (customerCode.trimmed().isEmpty())
@@ -408,10 +408,30 @@ VoucherBalances BalancesOfVoucher(const QDate& voucherDate, const QString& custo
         CT_BALANCE_AT(voucherDate.toString(QStringLiteral("yyyy-MM-dd")), customerCode, side, &out.ok);
     if (!out.ok)
         return out;
-    out.previous = Decimal::value(balance);
-    if (stored)
-        out.current = out.previous;
+    const Decimal current = Decimal::value(balance);
+    out.previous = current;
+    if (!stored)
+        return out;
+    out.current = current;
+    // The voucher counts in the balance of its own customer only.
+    if ((*stored)[PeHead::PE_CTCODE].trimmed() == customerCode.trimmed())
+        out.previous = current - VoucherOwnEffect(*stored, side);
     return out;
+}
+
+hv::Decimal VoucherOwnEffect(const PE_HEAD_ARR& head, const QString& side)
+{
+    const QString state = head[PeHead::PE_CK].trimmed();
+    if (state != QLatin1String("1") && state != QLatin1String("2"))
+        return Decimal();
+    const QString kind = head[PeHead::PE_GU].trimmed();
+    if (kind != QLatin1String("13") && kind != QLatin1String("23"))
+        return Decimal();
+    if (!side.isEmpty() && side != kind)
+        return Decimal();
+    const Decimal effect = Decimal::value(head[PeHead::PE_TOT]) - Decimal::value(head[PeHead::PE_DC]) -
+                           Decimal::value(head[PeHead::PE_EC]);
+    return side.isEmpty() && kind == QLatin1String("23") ? -effect : effect;
 }
 
 QString SavedText()

@@ -141,17 +141,25 @@ QString BalanceSide(const QString& kind, bool reduced);
 
 // What the panels "전 잔 액" and "현 잔 액" show, by one rule whichever way the voucher came on
 // screen (a customer chosen, opened from a list or a ledger, found with F3, pulled from an order
-// with F2, saved, confirmed, unconfirmed): "전 잔 액" the customer's balance at the end of the
-// voucher date (CT_BALANCE_AT on `side`), and "현 잔 액" the same balance once the voucher is
-// stored (a confirmed voucher counts in it); a voucher not stored has no "현 잔 액" yet. Neither
-// is shown without a customer; `ok` is false when the balance could not be read.
+// with F2, saved, confirmed, unconfirmed): "현 잔 액" the customer's balance at the end of the
+// voucher date (CT_BALANCE_AT on `side`) once the voucher is stored (a confirmed voucher counts
+// in it), and "전 잔 액" that balance less what the voucher itself moved in it, as the printed
+// statement works it out, so that it is the balance before the voucher. A voucher not stored
+// (`stored` null) has no "현 잔 액" yet, and its "전 잔 액" is the balance as it stands. Neither is
+// shown without a customer; `ok` is false when the balance could not be read.
 struct VoucherBalances {
     bool ok = true;
     std::optional<hv::Decimal> previous;  // "전 잔 액"
     std::optional<hv::Decimal> current;   // "현 잔 액"
 };
 VoucherBalances BalancesOfVoucher(const QDate& voucherDate, const QString& customerCode, const QString& side,
-                                  bool stored);
+                                  const PE_HEAD_ARR* stored);
+
+// What a stored voucher moved in its customer's balance on `side`: its total less the discount
+// less the cash taken with it (total − discount − cash); a purchase enters the balance of both
+// sides ("") with the opposite sign. Nothing for a voucher that does not count in the balance
+// (one in the editing state) or of another kind than the side.
+hv::Decimal VoucherOwnEffect(const PE_HEAD_ARR& head, const QString& side);
 
 // The dates and the owner every saved document head carries alike: PE_PDATE the document's date
 // and time ("yyyy-MM-dd HH:mm:ss"), PE_SDATE the day it is saved ("yyyy-MM-dd" of `savedAt`),

@@ -1,5 +1,7 @@
 #include "widgets/ButtonRow.h"
 
+#include "widgets/DateTyping.h"
+
 #include <QBoxLayout>
 #include <QDateEdit>
 #include <QPushButton>
@@ -22,6 +24,7 @@ QDateEdit* periodPicker(QWidget* parent)
     d->setDisplayFormat(QStringLiteral("   yyyy-MM-dd"));
     d->setCalendarPopup(true);
     d->setMinimumWidth(130);
+    TakeTypedDates(d);
     return d;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
+#include "widgets/DateTyping.h"
 
 #include <QDateTimeEdit>
 #include <QEvent>
@@ -31,6 +32,8 @@ QDateTimeEdit* HeaderDate(QWidget* window, int i, const QString& format)
     d->setObjectName(QStringLiteral("DTPicker1_%1").arg(i));
     d->setCalendarPopup(true);
     d->setDisplayFormat(format);
+    // Before the window's filter, which sees every event of the box from then on.
+    hv::TakeTypedDates(d);
     d->installEventFilter(window);
     return d;
 }

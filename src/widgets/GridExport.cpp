@@ -59,7 +59,7 @@ QString newFilePath(const QString& sheetName)
     const QDir dir(exportFolder());
     QString path = dir.filePath(base + QStringLiteral(".xlsx"));
     for (int n = 2; QFileInfo::exists(path); ++n)
-        path = dir.filePath(QStringLiteral("%1_%2.xlsx").arg(base).arg(n));
+        path = dir.filePath(base + QStringLiteral("_%1.xlsx").arg(n));
     return path;
 }
 

@@ -7,6 +7,7 @@
 #include "options/StaffRecord.h"
 #include "support/TestCompany.h"
 #include "support/TestSession.h"
+#include "support/KeyInput.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -271,4 +272,29 @@ TEST_F(LoginTest, AnEmptyIdNeverLogsIn)
         EXPECT_FALSE(r.ok) << "'" << id << "'";
         EXPECT_EQ(r.title, LoginLogic::kUnknownIdTitle);
     }
+}
+
+// Enter in the id box moves on to the password box and nothing more; Enter there logs in.
+TEST_F(LoginTest, EnterInTheIdBoxOnlyMovesToThePassword)
+{
+    session->gDBPro.reset();
+    hv::MessageService::clearShown();
+    hv::MessageService::setDialogHandler([](QWidget* w) {
+        auto* login = qobject_cast<LoginWindow*>(w);
+        if (!login)
+            return static_cast<int>(QDialog::Rejected);
+        login->show();
+        login->idBox()->setFocus();
+        login->idBox()->setText(QStringLiteral("ADM"));
+        pressKey(login->idBox(), Qt::Key_Return);
+        EXPECT_EQ(login->focusWidget(), login->passwordBox());
+        EXPECT_TRUE(hv::MessageService::shown().empty());
+        EXPECT_EQ(login->result(), QDialog::Rejected);
+        login->passwordBox()->setText(QStringLiteral("admin"));
+        pressKey(login->passwordBox(), Qt::Key_Return);
+        return login->result();
+    });
+    EXPECT_TRUE(RunLogin());
+    hv::MessageService::clearDialogHandler();
+    EXPECT_TRUE(hv::MessageService::shown().empty());
 }

@@ -92,6 +92,10 @@ TEST(StartupTest, ProgramDateFormatsReplaceOnlyTheLocaleDefault)
     EXPECT_EQ(chosen.displayFormat(), QStringLiteral("dd/MM"));
     date.setDate(QDate(2024, 3, 5));
     EXPECT_EQ(date.text(), QStringLiteral("2024-03-05"));
+    // Every date box, whoever made it, takes a typed date alike; a time box keeps its own keys.
+    for (QDateTimeEdit* box : std::initializer_list<QDateTimeEdit*>{&date, &both, &chosen})
+        EXPECT_TRUE(box->property("hvTakesTypedDates").toBool()) << box->displayFormat().toStdString();
+    EXPECT_FALSE(time.property("hvTakesTypedDates").toBool());
 }
 
 TEST(StartupTest, SplashIsCentredAndRunsTheStepsItWasGiven)

@@ -199,6 +199,18 @@ TEST_F(TaxInvoiceSaveTest, UserCodeOfOtherThanFourCharactersIsRefused)
     EXPECT_EQ(TaxInvoiceForm::IdNotice(QStringLiteral("ADM1")).text, QStringLiteral("계산서번호 생성오류.") + QString(12, ' '));
 }
 
+// The id is shown as it was typed, whatever marks it holds.
+TEST_F(TaxInvoiceSaveTest, IdNoticeShowsTheIdAsTyped)
+{
+    for (const char* id : {"%3", "A%1", "%2%", "%%1", "%1%2%3"}) {
+        SCOPED_TRACE(id);
+        const QString code = QString::fromUtf8(id);
+        EXPECT_TRUE(TaxInvoiceForm::IdNotice(code).text.endsWith(
+            QStringLiteral("(현재 아이디: ") + code + QStringLiteral(", ") + QString::number(code.size()) +
+            QStringLiteral("자리)")));
+    }
+}
+
 TEST_F(TaxInvoiceSaveTest, HandOverListsWithoutTheMarkGiveNoKeys)
 {
     EXPECT_TRUE(HandedLineKeys({}).isEmpty());

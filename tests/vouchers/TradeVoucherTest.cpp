@@ -6,6 +6,7 @@
 #include "common/VoucherGridLayout.h"
 #include "platform/Grid.h"
 #include "support/TestCompany.h"
+#include "vouchers/VoucherChecks.h"
 #include "widgets/VoucherGrid.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +164,72 @@ TEST_F(TradeVoucherRules, HeaderTotalsComeFromTheLinesSaved)
     EXPECT_EQ(head[PeHead::PE_MISU], QStringLiteral("10000"));
     EXPECT_EQ(head[PeHead::PE_EC], QStringLiteral("0"));
     EXPECT_EQ(head[PeHead::PE_ACCK], QStringLiteral("2026-04-30"));
+}
+
+// What a stored voucher moved in the balance: total − discount − cash once it counts (confirmed or
+// closed), on its own side or both sides, where a purchase enters with the opposite sign.
+TEST_F(TradeVoucherRules, VoucherOwnEffectIsWhatItLeftOpen)
+{
+    const struct {
+        const char* kind;
+        const char* state;
+        const char* total;
+        const char* discount;
+        const char* cash;
+        const char* side;
+        const char* effect;
+    } cases[] = {
+        {"13", "1", "11000", "1000", "0", "13", "10000"},     // credit sale
+        {"13", "1", "11000", "1000", "10000", "13", "0"},     // cash sale
+        {"13", "2", "11000", "1000", "4000", "", "6000"},     // part cash, closed, both sides
+        {"13", "1", "-5500", "0", "0", "13", "-5500"},        // a return
+        {"23", "1", "22000", "0", "2000", "23", "20000"},     // purchase on its own side
+        {"23", "1", "22000", "0", "2000", "", "-20000"},      // purchase on both sides
+        {"13", "0", "11000", "0", "0", "13", "0"},            // editing: counts nowhere
+        {"13", "1", "11000", "0", "0", "23", "0"},            // another side
+        {"12", "1", "11000", "0", "0", "", "0"},              // an order document
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + "/" + c.state + "/" + c.side + " " + c.total);
+        PE_HEAD_ARR head;
+        head[PeHead::PE_GU] = QString::fromLatin1(c.kind);
+        head[PeHead::PE_CK] = QString::fromLatin1(c.state);
+        head[PeHead::PE_TOT] = QString::fromLatin1(c.total);
+        head[PeHead::PE_DC] = QString::fromLatin1(c.discount);
+        head[PeHead::PE_EC] = QString::fromLatin1(c.cash);
+        EXPECT_EQ(vouchers::VoucherOwnEffect(head, QString::fromLatin1(c.side)).toText(), QString::fromLatin1(c.effect));
+    }
+}
+
+// "전 잔 액" of a stored confirmed voucher is the balance before it; "현 잔 액" the balance with it.
+TEST_F(TradeVoucherRules, PreviousBalanceLeavesTheVoucherOut)
+{
+    ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO PE (PE_ID, PE_GU, PE_JR, PE_CK, PE_PDATE, PE_CTCODE, PE_TOT, PE_DC, "
+                                            "PE_EC) VALUES ('OLD', '13', 'J', '1', '2026-03-01 08:00:00', 'C001', 3000, 0, 0)")));
+    line(1, QStringLiteral("-P001"), QStringLiteral("10"), QStringLiteral("1,000"), vouchers::DefaultDepotCell());
+    PE_HEAD_ARR head;
+    PS_LINE_ARR lines;
+    head[PeHead::PE_CK] = QStringLiteral("1");
+    ASSERT_TRUE(vouchers::FILL_HEAD_ARR(input(QStringLiteral("1")), grid, head, lines).ok);
+    QString failure;
+    ASSERT_TRUE(vouchers::SaveVoucher(head, lines, true, &failure)) << failure.toStdString();
+    const QDate day(2026, 3, 1);
+
+    const auto shown = [](const std::optional<hv::Decimal>& v) { return v ? v->toText() : QStringLiteral("-"); };
+    vouchers::VoucherBalances b = vouchers::BalancesOfVoucher(day, QStringLiteral("C001"), QStringLiteral("13"), &head);
+    ASSERT_TRUE(b.ok);
+    EXPECT_EQ(shown(b.current), QStringLiteral("13000"));
+    EXPECT_EQ(shown(b.previous), QStringLiteral("3000"));
+
+    // Not stored: the balance as it stands, no current balance.
+    b = vouchers::BalancesOfVoucher(day, QStringLiteral("C001"), QStringLiteral("13"), nullptr);
+    EXPECT_EQ(shown(b.previous), QStringLiteral("13000"));
+    EXPECT_EQ(shown(b.current), QStringLiteral("-"));
+
+    // The box shows another customer: the voucher is not in that balance.
+    b = vouchers::BalancesOfVoucher(day, QStringLiteral("C003"), QStringLiteral("13"), &head);
+    EXPECT_EQ(shown(b.previous), QStringLiteral("0"));
+    EXPECT_EQ(shown(b.current), QStringLiteral("0"));
 }
 
 TEST_F(TradeVoucherRules, RefusalsInTheirOrder)

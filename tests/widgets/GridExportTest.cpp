@@ -6,6 +6,7 @@
 #include "platform/ui/MessageService.h"
 #include "platform/SpreadsheetReader.h"
 #include "support/TestCompany.h"
+#include "support/TestSession.h"
 #include "widgets/GridFill.h"
 
 #include <QDir>
@@ -135,6 +136,22 @@ TEST_F(GridExportTest, TextColumnAndSheetName)
     GRID_TO_EXCEL(grid, QString(), QStringLiteral("매출현황"));
     ASSERT_EQ(opened.size(), 2);
     EXPECT_NE(opened[0], opened[1]);
+}
+
+// A sheet name with marks of its own names the files as it reads, the second export of the same
+// moment too.
+TEST_F(GridExportTest, SheetNameWithMarksNamesTheFilesAsItReads)
+{
+    session->clockFixedAt = QDateTime(QDate(2026, 3, 2), QTime(10, 0));
+    hv::Grid grid;
+    fill(grid, 2);
+    for (int i = 0; i < 3; ++i)
+        GRID_TO_EXCEL(grid, QString(), QStringLiteral("%1매출%2"));
+    QStringList names;
+    for (const QString& path : opened)
+        names << QFileInfo(path).fileName();
+    EXPECT_EQ(names, QStringList({QStringLiteral("%1매출%2_20260302_100000.xlsx"), QStringLiteral("%1매출%2_20260302_100000_2.xlsx"),
+                                  QStringLiteral("%1매출%2_20260302_100000_3.xlsx")}));
 }
 
 // Every figure goes into the workbook as a number shown as the grid shows it, whether the grid

@@ -10,10 +10,13 @@
 #include "widgets/FormInit.h"
 #include "widgets/GridExport.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTabBar>
@@ -83,7 +86,18 @@ int PickListWindow::dataRows() const
 
 int PickListWindow::showModal()
 {
-    return hv::MessageService::execDialog(this);
+    // The box or cell that opened the look-up has the focus back once it closes; a cell's editor
+    // may be gone by then, and its grid takes the focus instead.
+    const QPointer<QWidget> opener = QApplication::focusWidget();
+    QPointer<QAbstractItemView> view;
+    for (QWidget* w = opener; w && !view; w = w->parentWidget())
+        view = qobject_cast<QAbstractItemView*>(w);
+    const int result = hv::MessageService::execDialog(this);
+    if (opener && opener->isVisible())
+        opener->setFocus(Qt::PopupFocusReason);
+    else if (view)
+        view->setFocus(Qt::PopupFocusReason);
+    return result;
 }
 
 void PickListWindow::search()
@@ -220,8 +234,13 @@ void PickListWindow::showEvent(QShowEvent* event)
 
 void PickListWindow::keyPressEvent(QKeyEvent* event)
 {
-    // No Esc in a look-up window, and Enter never presses a button.
-    if (event->key() == Qt::Key_Escape || isEnter(event->key())) {
+    // Esc closes the look-up without a pick; Enter never presses a button.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        reject();
+        return;
+    }
+    if (isEnter(event->key())) {
         event->accept();
         return;
     }
@@ -246,6 +265,11 @@ bool PickListWindow::eventFilter(QObject* watched, QEvent* event)
 
 void PickListWindow::onGridKey(int key, Qt::KeyboardModifiers)
 {
+    if (key == Qt::Key_Escape) {
+        flex_->consumeKey();
+        reject();
+        return;
+    }
     if (isEnter(key)) {
         flex_->consumeKey();
         pickRow(grid().row());

@@ -12,9 +12,10 @@
 //
 // Enter in the search box searches, Down moves to the grid. In the grid a double-click or
 // Enter on a data row picks it: every output takes the text of its column in the row, and
-// the window closes. F12 exports the grid to a spreadsheet. The window closes without a
-// pick only by its close box; Esc does nothing. A read that fails is shown to the user and
-// leaves the grid with its caption row.
+// the window closes. F12 exports the grid to a spreadsheet. Esc or the close box closes the
+// window without a pick. Once it closed, the box or grid cell that had the focus when it
+// opened has it again. A read that fails is shown to the user and leaves the grid with its
+// caption row.
 #include <QDialog>
 #include <QSize>
 #include <QString>
@@ -52,7 +53,8 @@ public:
     // Data rows in the grid (the caption row not counted).
     int dataRows() const;
 
-    // Shows the window modally (through the message service) and returns when it closed.
+    // Shows the window modally (through the message service) and returns when it closed, the
+    // focus given back to the widget that had it (its grid, when that was a cell's editor since gone).
     int showModal();
 
     // Runs the window's search with the text of the search box.

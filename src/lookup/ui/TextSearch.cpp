@@ -45,7 +45,10 @@ bool findCodeAndName(QLineEdit* box, const LookupRows& rows, const std::function
     } else {
         Help w(box->window());
         offerHits(w, rows, box->text(), cells);
-        box->setText((w.*code + QLatin1Char(' ') + w.*name).trimmed());
+        const QString picked = (w.*code + QLatin1Char(' ') + w.*name).trimmed();
+        if (picked.isEmpty())
+            return false;
+        box->setText(picked);
     }
     return !box->text().isEmpty();
 }
@@ -64,6 +67,8 @@ bool findNameAndTag(QLineEdit* box, const LookupRows& rows, QString Help::*code,
         Help w(box->window());
         w.text1()->setText(box->text());
         w.showModal();
+        if ((w.*name).isEmpty() && (w.*code).isEmpty())
+            return false;
         box->setText(w.*name);
         SetBoxTag(box, w.*code);
     }
@@ -115,6 +120,8 @@ QString HELP_CTB_FIND(QLineEdit* box, const QString& ctCode)
     BankAccountPicker w(box->window());
     w.HCTCODE = ctCode;
     offerHits(w, rows, t, [&rows](int r) { return QStringList{rows.at(r, 0), rows.at(r, 1), rows.at(r, 2)}; });
+    if (w.KeyCode.isEmpty())
+        return QString();
     box->setText(w.KeyCode);
     return w.KEYNAME;
 }

@@ -2,7 +2,8 @@
 // Searches that turn what was typed into a text box into a customer, product, staff member or
 // bank account. Each runs one read on the box's text: exactly one hit fills the box at once;
 // otherwise the matching look-up window opens modally, with the hits as candidates or with the
-// text in its search box, and the box is filled from the pick (emptied when nothing was picked).
+// text in its search box, and the box is filled from the pick. Closed without a pick (Esc or its
+// close box), the box keeps its text and tag as they were and the search answers false (or "").
 // A read that fails is shown to the user; the box is then left as it was and the search
 // answers false (or "").
 // A customer text beginning with "/" searches phone numbers with the rest of the text, a

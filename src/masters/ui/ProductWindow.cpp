@@ -159,6 +159,11 @@ ProductWindow::ProductWindow(QWidget* parent)
         Combo1(2)->setCurrentIndex(2);
     if (Combo1(4)->count() > 1)
         Combo1(4)->setCurrentIndex(1);
+    for (size_t i = 0; i < combo_.size(); ++i)
+        openingChoices_[i] = combo_[i]->currentIndex();
+    // Ready for a new product, as after 신규: a save before any other step stores one.
+    if (hv::session().gPRNewLock != QStringLiteral("NO"))
+        newProduct();
 }
 
 ProductWindow::~ProductWindow() = default;
@@ -790,14 +795,26 @@ void ProductWindow::saveProduct()
     }
 }
 
+void ProductWindow::resetChoices()
+{
+    for (size_t i = 0; i < combo_.size(); ++i)
+        combo_[i]->setCurrentIndex(openingChoices_[i]);
+    setPicture(QString());
+    showBoxPanel();
+}
+
 void ProductWindow::newProduct()
 {
     const bool keep = check1_->isChecked();
     CLEAR_RECORD(keep ? 1 : 0);
+    if (!keep)
+        resetChoices();
     CurPRCode.clear();
     tabs_->setCurrentIndex(0);
     if (PrAutomaticCodes()) {
         txBox(0)->setText(QString(hv::session().gPRCodeLen, QLatin1Char('*')));
+        // The save gives the code; nothing is typed here.
+        txBox(0)->setEnabled(false);
         (keep ? txBox(2) : txBox(1))->setFocus();
     }
 }

@@ -103,6 +103,8 @@ private:
     QWidget* buildPriceTab();
     QWidget* buildBottomBar();
     void CLEAR_RECORD(int keep);
+    // The choices, the picture and the BOX panel as the window opens with them.
+    void resetChoices();
     QStringList recordValues() const;
     void applyCheck(bool clearCode, int focus);
     // The record box of a number column (PrColumn) that a record check refused.
@@ -115,6 +117,7 @@ private:
     QTabWidget* tabs_ = nullptr;
     std::array<QLineEdit*, 12> txBox_{};
     std::array<QComboBox*, 7> combo_{};
+    std::array<int, 7> openingChoices_{};
     std::array<QLineEdit*, 2> text3_{};
     std::array<QPushButton*, 5> command1_{};
     std::array<QPushButton*, 4> command2_{};

@@ -42,6 +42,18 @@ QMessageBox::StandardButtons toQt(MsgButtons b)
     return QMessageBox::Ok;
 }
 
+QMessageBox::StandardButton toQt(MsgAnswer a)
+{
+    switch (a) {
+    case MsgAnswer::Ok: return QMessageBox::Ok;
+    case MsgAnswer::Cancel: return QMessageBox::Cancel;
+    case MsgAnswer::Yes: return QMessageBox::Yes;
+    case MsgAnswer::No: return QMessageBox::No;
+    case MsgAnswer::Retry: return QMessageBox::Retry;
+    }
+    return QMessageBox::NoButton;
+}
+
 MsgAnswer fromQt(int button)
 {
     switch (button) {
@@ -68,11 +80,18 @@ MsgAnswer defaultAnswer(MsgButtons b)
 MsgAnswer MessageService::show(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons,
                                QWidget* parent)
 {
-    MessageRecord rec{text, title, icon, buttons};
+    return show(text, title, icon, buttons, defaultAnswer(buttons), parent);
+}
+
+MsgAnswer MessageService::show(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons,
+                               MsgAnswer defaultButton, QWidget* parent)
+{
+    MessageRecord rec{text, title, icon, buttons, defaultButton};
     state().shown.push_back(rec);
     if (state().responder)
         return state().responder(rec);
     QMessageBox box(toQt(icon), title, text, toQt(buttons), parent);
+    box.setDefaultButton(toQt(defaultButton));
     return fromQt(box.exec());
 }
 
@@ -120,7 +139,7 @@ void MessageService::clearDialogHandler()
 // Used by tests that only want messages recorded and answered with the default button.
 MsgAnswer answerDefault(const MessageRecord& rec)
 {
-    return defaultAnswer(rec.buttons);
+    return rec.defaultButton;
 }
 
 }  // namespace hv

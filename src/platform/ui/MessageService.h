@@ -17,6 +17,7 @@ struct MessageRecord {
     QString title;
     MsgIcon icon = MsgIcon::None;
     MsgButtons buttons = MsgButtons::Ok;
+    MsgAnswer defaultButton = MsgAnswer::Ok;  // what Enter answers
 };
 
 class MessageService {
@@ -26,6 +27,9 @@ public:
     // Shows a message box (or hands it to the test responder) and returns the answer.
     static MsgAnswer show(const QString& text, const QString& title = QString(), MsgIcon icon = MsgIcon::None,
                           MsgButtons buttons = MsgButtons::Ok, QWidget* parent = nullptr);
+    // The same with the button Enter presses named (the first of the buttons otherwise: Ok, Yes, Retry).
+    static MsgAnswer show(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons,
+                          MsgAnswer defaultButton, QWidget* parent = nullptr);
     // Shows a notice that rule code handed back (Ok button).
     static MsgAnswer show(const Notice& notice, QWidget* parent = nullptr)
     {
@@ -46,7 +50,7 @@ public:
     static void clearDialogHandler();
 };
 
-// A responder for tests that answers every message with its default button (Ok / Yes / Retry).
+// A responder for tests that answers every message with its default button (the one Enter presses).
 MsgAnswer answerDefault(const MessageRecord& rec);
 
 }  // namespace hv

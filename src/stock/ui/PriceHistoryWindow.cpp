@@ -15,6 +15,7 @@
 
 #include <QFont>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,7 +62,7 @@ PriceHistoryWindow::PriceHistoryWindow(QWidget* parent)
     productBox_->setObjectName(QStringLiteral("txBox1"));
     productBox_->setMaxLength(32);
     productBox_->setGeometry(px(900), px(130), px(3500), px(330));
-    connect(productBox_, &QLineEdit::returnPressed, this, &PriceHistoryWindow::productEntered);
+    productBox_->installEventFilter(this);
     productPick_ = new QPushButton(QStringLiteral("..."), this);
     productPick_->setObjectName(QStringLiteral("Command2"));
     productPick_->setGeometry(px(4420), px(130), px(330), px(330));
@@ -72,7 +73,7 @@ PriceHistoryWindow::PriceHistoryWindow(QWidget* parent)
     customerBox_->setObjectName(QStringLiteral("txBox2"));
     customerBox_->setMaxLength(32);
     customerBox_->setGeometry(px(900), px(530), px(3500), px(330));
-    connect(customerBox_, &QLineEdit::returnPressed, this, &PriceHistoryWindow::customerEntered);
+    customerBox_->installEventFilter(this);
     customerPick_ = new QPushButton(QStringLiteral("..."), this);
     customerPick_->setObjectName(QStringLiteral("Command3"));
     customerPick_->setGeometry(px(4420), px(530), px(330), px(330));
@@ -242,7 +243,7 @@ void PriceHistoryWindow::productEntered()
     productBox_->setText(lookup::StripTaxMark(productBox_->text()));
     if (!productBox_->text().isEmpty())
         fillLabels();
-    focusNextChild();
+    customerBox_->setFocus();
 }
 
 void PriceHistoryWindow::customerEntered()
@@ -250,9 +251,26 @@ void PriceHistoryWindow::customerEntered()
     if (customerBox_->text().trimmed().isEmpty())
         return;
     if (lookup::HELP_CT_SEARCH(customerBox_))
-        focusNextChild();
+        buttons_[0]->setFocus();
     else
         customerBox_->setFocus();
+}
+
+bool PriceHistoryWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter in a box runs its search and moves on, and nothing more: the dialog would also press
+    // the button the focus moved to (the look-up button beside the box).
+    if ((watched == productBox_ || watched == customerBox_) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == productBox_)
+                productEntered();
+            else
+                customerEntered();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void PriceHistoryWindow::pickProduct()
@@ -260,15 +278,16 @@ void PriceHistoryWindow::pickProduct()
     lookup::ProductPicker help(this);
     help.showModal();
     const QString code = help.PRCODE.mid(1);
-    productBox_->setText(code.isEmpty() && help.PRNAME.isEmpty() ? QString()
-                                                                  : (code + QLatin1Char(' ') + help.PRNAME).trimmed());
-    if (!productBox_->text().isEmpty())
-        fillLabels();
+    // Closed without a pick: the box stays as it was.
+    if (code.isEmpty() && help.PRNAME.isEmpty())
+        return;
+    productBox_->setText((code + QLatin1Char(' ') + help.PRNAME).trimmed());
+    fillLabels();
 }
 
 void PriceHistoryWindow::pickCustomer()
 {
-    customerBox_->setText(vouchers::listparts::pickCustomerText(this));
+    vouchers::listparts::pickCustomerInto(customerBox_, this);
 }
 
 void PriceHistoryWindow::firstActivation()

@@ -385,6 +385,14 @@ void TaxInvoiceWindow::boxKeyPressed(int box, int key, const QString& text, bool
         *consumed = true;
         return;
     }
+    if (box == B_DATE) {
+        const bool fresh = dateFresh_;
+        dateFresh_ = false;
+        if (form_.typeIntoDate(text, fresh)) {
+            *consumed = true;
+            return;
+        }
+    }
     if (box == B_TOTAL && text == QLatin1String("/")) {
         form_.slashInTotal();
         *consumed = true;
@@ -438,7 +446,13 @@ bool TaxInvoiceWindow::eventFilter(QObject* watched, QEvent* event)
             boxKeyReleased(box, k->key());
         break;
     }
+    case QEvent::MouseButtonPress:
+        if (box == B_DATE)
+            dateFresh_ = true;
+        break;
     case QEvent::FocusIn: {
+        if (box == B_DATE)
+            dateFresh_ = true;
         QLineEdit* e = boxes_[static_cast<size_t>(box)];
         QTimer::singleShot(0, e, [e] { e->selectAll(); });
         break;

@@ -79,6 +79,7 @@ private:
 
     bool sales_;
     bool activated_ = false;
+    bool dateFresh_ = false;       // the date box was entered or clicked and nothing typed since
     taxinvoices::TaxInvoiceForm form_;
     taxinvoices::Record record_{};
     QStringList lineKeys_;

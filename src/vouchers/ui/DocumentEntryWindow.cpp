@@ -382,23 +382,29 @@ bool DocumentEntryWindow::findCounterpart(QLineEdit* box, const vouchers::Custom
         taken(h);
     } else {
         const QString typed = box->text();
-        chooseCounterpartInto(box, [&](lookup::CustomerPicker& w) {
+        const bool chosen = chooseCounterpartInto(box, [&](lookup::CustomerPicker& w) {
             w.text1()->setText(typed);
             prepare(w);
         }, picked);
+        if (!chosen)
+            return false;
     }
     return !box->text().isEmpty() && !lookup::BoxTag(box).isEmpty();
 }
 
-void DocumentEntryWindow::chooseCounterpartInto(QLineEdit* box, const std::function<void(lookup::CustomerPicker&)>& prepare,
+bool DocumentEntryWindow::chooseCounterpartInto(QLineEdit* box, const std::function<void(lookup::CustomerPicker&)>& prepare,
                                                 const std::function<void(const lookup::CustomerPicker&)>& picked)
 {
     lookup::CustomerPicker w(this);
     prepare(w);
     w.showModal();
+    // Closed without a pick: the box stays as it was.
+    if (w.CTCODE.isEmpty() && w.CTNAME.isEmpty())
+        return false;
     box->setText(w.CTNAME);
     lookup::SetBoxTag(box, w.CTCODE);
     picked(w);
+    return true;
 }
 
 void DocumentEntryWindow::takePickedProduct(int row, const lookup::ProductPicker& w)
@@ -466,10 +472,10 @@ void DocumentEntryWindow::setStatusLine(const QString& text)
     timer_->start(5000);
 }
 
-bool DocumentEntryWindow::askYes(const QString& question)
+bool DocumentEntryWindow::askYes(const QString& question, hv::MsgAnswer enterAnswers)
 {
     return hv::MessageService::show(question, QStringLiteral("확인"), hv::MsgIcon::Question, hv::MsgButtons::YesNo,
-                                    this) == hv::MsgAnswer::Yes;
+                                    enterAnswers, this) == hv::MsgAnswer::Yes;
 }
 
 void DocumentEntryWindow::refuseInState(const QString& text)

@@ -199,13 +199,15 @@ protected:
     void showHeadBoxes(const QString& maskedId, QDateTimeEdit* date);
     // The counterpart typed into `box`: one hit is taken as it is (`taken` gets it), anything
     // else opens the customer picker on the typed text (`prepare` sets it up, `picked` reads
-    // it). True when the box then holds a name and its code.
+    // it). True when the box then holds a name and its code; false when the picker closed
+    // without a pick, the box left as it was.
     bool findCounterpart(QLineEdit* box, const vouchers::CustomerSearch& found,
                          const std::function<void(lookup::CustomerPicker&)>& prepare,
                          const std::function<void(const vouchers::CustomerHit&)>& taken,
                          const std::function<void(const lookup::CustomerPicker&)>& picked);
     // The customer picker (set up by `prepare`); its pick goes into `box`; `picked` reads more.
-    void chooseCounterpartInto(QLineEdit* box, const std::function<void(lookup::CustomerPicker&)>& prepare,
+    // Closed without a pick, the box stays as it was and the answer is false.
+    bool chooseCounterpartInto(QLineEdit* box, const std::function<void(lookup::CustomerPicker&)>& prepare,
                                const std::function<void(const lookup::CustomerPicker&)>& picked);
     // The product picker's pick in the line: its name, standard and unit; a line left without a
     // product loses its depot. The window writes the code its way.
@@ -227,7 +229,8 @@ protected:
     // --- notices and the flow of a store ---
     void showNotice(const hv::Notice& notice);
     void setStatusLine(const QString& text);
-    bool askYes(const QString& question);
+    // A 예/아니오 question; Enter answers `enterAnswers`.
+    bool askYes(const QString& question, hv::MsgAnswer enterAnswers = hv::MsgAnswer::Yes);
     // A command refused in the document's state ("상태오류").
     void refuseInState(const QString& text);
     // A refusal of the rules: shown, and the focus goes to `focus` (none when null).

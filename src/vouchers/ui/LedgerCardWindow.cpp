@@ -335,8 +335,8 @@ void LedgerCardWindow::storeMargin(int i)
 
 void LedgerCardWindow::pickCustomer()
 {
-    box_->setText(listparts::pickCustomerText(this));
-    if (!box_->text().trimmed().isEmpty())
+    // Closed without a pick: the box stays as it was.
+    if (listparts::pickCustomerInto(box_, this))
         LOAD_CARD_CUSTOMER(boxCode());
     box_->setFocus();
     LOAD_CARD_LINE();

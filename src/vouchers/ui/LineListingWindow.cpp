@@ -208,14 +208,16 @@ void LineListingWindow::searchBox()
 void LineListingWindow::pickBox()
 {
     if (by_ == By::Customer) {
-        box_->setText(listparts::pickCustomerText(this));
+        listparts::pickCustomerInto(box_, this);
         return;
     }
     lookup::ProductPicker help(this);
     help.showModal();
     const QString code = help.PRCODE.mid(1);
-    box_->setText(code.isEmpty() && help.PRNAME.isEmpty() ? QString()
-                                                           : (code + QLatin1Char(' ') + help.PRNAME).trimmed());
+    // Closed without a pick: the box stays as it was.
+    if (code.isEmpty() && help.PRNAME.isEmpty())
+        return;
+    box_->setText((code + QLatin1Char(' ') + help.PRNAME).trimmed());
 }
 
 bool LineListingWindow::eventFilter(QObject* watched, QEvent* event)

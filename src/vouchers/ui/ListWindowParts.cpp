@@ -34,6 +34,15 @@ QString pickCustomerText(QWidget* parent)
     return (help.CTCODE.trimmed() + QLatin1Char(' ') + help.CTNAME).trimmed();
 }
 
+bool pickCustomerInto(QLineEdit* box, QWidget* parent)
+{
+    const QString picked = pickCustomerText(parent);
+    if (picked.isEmpty())
+        return false;
+    box->setText(picked);
+    return true;
+}
+
 std::vector<QLabel*> makeLabels(QWidget* parent, std::initializer_list<QString> texts)
 {
     std::vector<QLabel*> labels;
@@ -201,7 +210,7 @@ void ListWindow::makeCodeBox(const std::function<void()>& list)
     });
     lookup_ = new QPushButton(QStringLiteral("..."), this);
     lookup_->setObjectName(QStringLiteral("Command2"));
-    connect(lookup_, &QPushButton::clicked, this, [this] { box_->setText(pickCustomerText(this)); });
+    connect(lookup_, &QPushButton::clicked, this, [this] { pickCustomerInto(box_, this); });
 }
 
 void ListWindow::placePeriodRow(int y, int boxWidth)

@@ -44,6 +44,8 @@ QLineEdit* makeCodeBox(QWidget* parent);
 // Opens the customer pick list over `parent`: "code name" of the customer picked, "" when it
 // was closed without a pick.
 QString pickCustomerText(QWidget* parent);
+// The same into `box`, which stays as it was when the list closed without a pick; true on a pick.
+bool pickCustomerInto(QLineEdit* box, QWidget* parent);
 
 struct Button {
     int index;  // in the window's control array Command1

@@ -236,7 +236,8 @@ QString TradeVoucherWindow::voucherDateText() const
 void TradeVoucherWindow::showBalances()
 {
     const vouchers::VoucherBalances b = vouchers::BalancesOfVoucher(
-        DTPicker1(0)->date(), lookup::BoxTag(txBox(1)), vouchers::BalanceSide(rPEGU, reduced_), !kPEID.trimmed().isEmpty());
+        DTPicker1(0)->date(), lookup::BoxTag(txBox(1)), vouchers::BalanceSide(rPEGU, reduced_),
+        kPEID.trimmed().isEmpty() ? nullptr : &head_);
     const auto shown = [](const std::optional<Decimal>& v) {
         return v ? v->format(hv::session().gAmtFormat) + QLatin1Char(' ') : QString();
     };
@@ -770,7 +771,9 @@ void TradeVoucherWindow::confirmVoucher()
         if (check.stop)
             return;
     }
-    if (!askYes(QStringLiteral("문서상태를 확정상태로 변경하시겠습니까")))
+    // After an over-limit notice a second Enter must not confirm the sale unread.
+    if (!askYes(QStringLiteral("문서상태를 확정상태로 변경하시겠습니까"),
+                check.exceeded ? hv::MsgAnswer::No : hv::MsgAnswer::Yes))
         return;
     post(QStringLiteral("1"), false);
 }

@@ -16,6 +16,7 @@
 #include "support/KeyInput.h"
 #include "support/TestSession.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -141,6 +142,28 @@ TEST_F(OpeningStockWindowTest, EnterMovesOnSoThatEachValueLandsInItsOwnCell)
     EXPECT_EQ(g.col(), basecodes::kPrice);
     pressKey(w.IVFLEX(), Qt::Key_Return);
     EXPECT_EQ(g.col(), basecodes::kMemo);
+}
+
+// After the look-up of a name of several products closes, the grid has the focus again and takes
+// what is typed next.
+TEST_F(OpeningStockWindowTest, TheGridTakesTypingAgainAfterTheLookUp)
+{
+    basecodes::OpeningStockWindow w;
+    w.show();
+    QApplication::processEvents();
+    emit w.FLEX()->cellClicked(1, 0);
+    hv::MessageService::setDialogHandler(pickFirstAsModal<lookup::ProductPicker>(&w, w.IVFLEX()));
+    typeIntoCell(w.IVFLEX(), 1, kName, "너트");
+    hv::MessageService::clearDialogHandler();
+    hv::Grid& g = w.rowsGrid();
+    ASSERT_FALSE(g.text(1, 0).isEmpty());
+    ASSERT_EQ(g.col(), kQty);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus == w.IVFLEX() || (focus && w.IVFLEX()->isAncestorOf(focus)));
+    typeText(focus, "7");
+    pressKey(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(g.text(1, kQty), "7");
 }
 
 // The memo typed into its cell is stored, whether Enter or F4 ends the typing.

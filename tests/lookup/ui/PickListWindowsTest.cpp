@@ -15,6 +15,7 @@
 #include "support/TestSession.h"
 #include "widgets/GridExport.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -45,10 +46,7 @@ TEST_F(HelpWindows, CustomerLookupTypeSearchAndPick)
     w.GUBUN = QStringLiteral("E");
     EXPECT_EQ(w.windowTitle(), QStringLiteral("거래처 도움창"));
     EXPECT_EQ(w.grid().rows(), 1);  // the caption row only
-    bool stayedOnEsc = false;
     hv::MessageService::setDialogHandler(driveWindow<lookup::CustomerPicker>([&](lookup::CustomerPicker& h) {
-        pressKey(&h, Qt::Key_Escape);
-        stayedOnEsc = h.isVisible();
         h.text1()->setText(QStringLiteral("가"));
         pressKey(h.text1(), Qt::Key_Return);
         // "가람유통" has status 3 and is left out under "E".
@@ -57,7 +55,6 @@ TEST_F(HelpWindows, CustomerLookupTypeSearchAndPick)
         pressKey(h.flex(), Qt::Key_Return);
     }));
     EXPECT_EQ(w.showModal(), QDialog::Accepted);
-    EXPECT_TRUE(stayedOnEsc);
     EXPECT_EQ(w.CTCODE, QStringLiteral("C001"));
     EXPECT_EQ(w.CTNAME, QStringLiteral("가나상사"));
     EXPECT_EQ(w.CTPHONE, QStringLiteral("02-111-2222"));
@@ -84,6 +81,72 @@ TEST_F(HelpWindows, ClosingWithoutAPickLeavesTheOutputsEmpty)
     EXPECT_TRUE(stayedOnEmptyGrid);
     EXPECT_TRUE(w.CTCODE.isEmpty() && w.CTNAME.isEmpty() && w.CTPHONE.isEmpty() && w.CTADDR.isEmpty()
                 && w.CTFMAN.isEmpty());
+}
+
+// Esc closes a look-up without a pick, from the search box or from the grid on a data row.
+TEST_F(HelpWindows, EscClosesWithoutAPick)
+{
+    for (const bool inGrid : {false, true}) {
+        SCOPED_TRACE(inGrid ? "grid" : "search box");
+        lookup::CustomerPicker w;
+        bool closed = false;
+        hv::MessageService::setDialogHandler(driveWindow<lookup::CustomerPicker>([&](lookup::CustomerPicker& h) {
+            h.text1()->setText(QStringLiteral("가"));
+            h.search();
+            ASSERT_GT(h.dataRows(), 0);
+            pressKey(inGrid ? static_cast<QWidget*>(h.flex()) : h.text1(), Qt::Key_Escape);
+            closed = !h.isVisible();
+        }));
+        EXPECT_EQ(w.showModal(), QDialog::Rejected);
+        EXPECT_TRUE(closed);
+        EXPECT_TRUE(w.CTCODE.isEmpty() && w.CTNAME.isEmpty());
+    }
+}
+
+// Once a look-up closed, the box that opened it has the focus again; a grid cell's editor that
+// closed meanwhile (it loses the focus to the look-up) leaves the focus to its grid.
+TEST_F(HelpWindows, TheFocusGoesBackToWhatOpenedTheLookUp)
+{
+    QWidget window;
+    QLineEdit before(&window);
+    QLineEdit box(&window);
+    hv::GridView view(&window);
+    view.grid()->setCols(2);
+    view.grid()->setRows(3);
+    view.setColEditable(1, true);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    // As a modal window: the look-up takes the focus while it is open, and the window under it is
+    // active again once it closed.
+    const auto lookUp = [&window](QWidget* editorClosedMeanwhile) {
+        lookup::CustomerPicker w;
+        hv::MessageService::setDialogHandler(driveWindow<lookup::CustomerPicker>([&](lookup::CustomerPicker& h) {
+            QApplication::setActiveWindow(&h);
+            h.text1()->setFocus();
+            if (editorClosedMeanwhile) {
+                auto* view = qobject_cast<QAbstractItemView*>(editorClosedMeanwhile->parentWidget()->parentWidget());
+                emit view->itemDelegate()->closeEditor(editorClosedMeanwhile);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+            h.reject();
+            QApplication::setActiveWindow(&window);
+        }));
+        w.showModal();
+        hv::MessageService::clearDialogHandler();
+    };
+
+    box.setFocus();
+    lookUp(nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), &box);
+
+    view.grid()->setCurrent(1, 1);
+    view.setFocus();
+    view.edit(view.model()->index(1, 1));
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor, &view);
+    lookUp(editor);
+    EXPECT_EQ(QApplication::focusWidget(), &view);
 }
 
 TEST_F(HelpWindows, GroupFilterListsAtOnceAndAgainAfterTheCustomerDialog)

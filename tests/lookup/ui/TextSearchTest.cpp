@@ -101,7 +101,7 @@ TEST_F(TextSearches, CustomerSearchWithoutHitsOpensTheLookUpWithTheText)
     }));
     EXPECT_FALSE(run(QStringLiteral("없는'상호"), lookup::HELP_CT_SEARCH));  // closed without a pick
     EXPECT_EQ(searchText, QStringLiteral("없는'상호"));
-    EXPECT_TRUE(box.text().isEmpty());
+    EXPECT_EQ(box.text(), QStringLiteral("없는'상호"));  // left as it was
 
     // HELP_CT_BY_NAME opens the look-up with the text for several hits too.
     EXPECT_TRUE(run(QStringLiteral("나라"), lookup::HELP_CT_BY_NAME));
@@ -110,7 +110,8 @@ TEST_F(TextSearches, CustomerSearchWithoutHitsOpensTheLookUpWithTheText)
     searchText.clear();
     EXPECT_FALSE(run(QStringLiteral("가"), lookup::HELP_CT_BY_NAME));
     EXPECT_EQ(searchText, QStringLiteral("가"));
-    EXPECT_TRUE(box.text().isEmpty() && lookup::BoxTag(&box).isEmpty());
+    EXPECT_EQ(box.text(), QStringLiteral("가"));  // the text and the tag as they were
+    EXPECT_EQ(lookup::BoxTag(&box), QStringLiteral("C003"));
 }
 
 TEST_F(TextSearches, ByNameAndStaffSearchesKeepTheCodeInTheTag)
@@ -170,7 +171,7 @@ TEST_F(TextSearches, AccountSearchStaysWithTheCustomer)
     }));
     EXPECT_EQ(run(QStringLiteral("없음"), accountsOf1000), QString());
     EXPECT_EQ(ownSearch.size(), 2);
-    EXPECT_TRUE(box.text().isEmpty());
+    EXPECT_EQ(box.text(), QStringLiteral("없음"));  // closed without a pick: left as it was
 }
 
 TEST_F(TextSearches, ProductSearchMarksTheTaxOfCandidates)

@@ -86,6 +86,50 @@ TEST_F(ProductWindowTest, OpensOnTheFirstGroupWithItsProducts)
     EXPECT_FALSE(window->txBox(0)->isEnabled());
 }
 
+// The window opens ready for a new product: the automatic code is shown and a save stores the
+// product. 신규 after a BOX product with a picture resets every box, choice and the BOX panel.
+TEST_F(ProductWindowTest, OpensReadyForANewProductAndNewResetsEveryBox)
+{
+    EXPECT_EQ(window->txBox(0)->text(), "*****");
+    std::vector<int> opening;
+    for (int i = 0; i < 7; ++i)
+        opening.push_back(window->Combo1(i)->currentIndex());
+    type(window->txBox(1), "첫 품목");
+    window->Command1(1)->click();
+    EXPECT_TRUE(hv::MessageService::shown().empty()) << lastMessage().text.toStdString();
+    EXPECT_EQ(window->CurPRCode, "10000");
+    EXPECT_EQ(value("SELECT PR_NAME FROM PR WHERE PR_CODE = '10000'"), "첫 품목");
+
+    const int box = window->Combo1(0)->findText("BOX", Qt::MatchStartsWith);
+    ASSERT_GE(box, 0);
+    window->Combo1(0)->setCurrentIndex(box);
+    window->Combo1(0)->activated(box);
+    ASSERT_TRUE(window->PicBox()->isVisibleTo(window));
+    window->Text3(0)->setText("10000");
+    window->Text3(1)->setText("12");
+    for (int i = 1; i < 7; ++i)
+        window->Combo1(i)->setCurrentIndex(window->Combo1(i)->count() - 1);
+    for (int i = 1; i < 12; ++i)
+        window->txBox(i)->setText("x");
+    QImage img(4, 3, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    const QString path = company.folder() + "/pic.png";
+    ASSERT_TRUE(img.save(path));
+    window->setPicture(path);
+
+    window->Command1(0)->click();
+    EXPECT_EQ(window->txBox(0)->text(), "*****");
+    for (int i = 1; i < 12; ++i)
+        EXPECT_EQ(window->txBox(i)->text(), "") << i;
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(window->Text3(i)->text(), "") << i;
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(window->Combo1(i)->currentIndex(), opening[static_cast<size_t>(i)]) << i;
+    EXPECT_FALSE(window->PicBox()->isVisibleTo(window));
+    EXPECT_EQ(window->PICPATH()->text(), "");
+    EXPECT_TRUE(window->Image1()->pixmap().isNull());
+}
+
 TEST_F(ProductWindowTest, AddsAProductWithPricesAndABillOfMaterialsThenChangesAndDeletesIt)
 {
     const QString part = newProduct("나사", "300");

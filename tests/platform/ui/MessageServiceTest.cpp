@@ -1,6 +1,9 @@
 #include "platform/ui/MessageService.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,6 +64,30 @@ TEST_F(MessageServiceTest, DefaultAnswerIsTheFirstButton)
         EXPECT_EQ(hv::MessageService::show(QStringLiteral("?"), QString(), hv::MsgIcon::None, c.buttons), c.answer)
             << static_cast<int>(c.buttons);
     EXPECT_EQ(hv::MessageService::shown().size(), std::size(cases));
+}
+
+// A question may name the button Enter presses: the record carries it, the default responder
+// gives it, and the box shown presses it on Enter.
+TEST_F(MessageServiceTest, ANamedDefaultButtonIsWhatEnterAnswers)
+{
+    hv::MessageService::setResponder(hv::answerDefault);
+    EXPECT_EQ(hv::MessageService::show(QStringLiteral("?"), QString(), hv::MsgIcon::Question, hv::MsgButtons::YesNo,
+                                       hv::MsgAnswer::No),
+              hv::MsgAnswer::No);
+    ASSERT_EQ(hv::MessageService::shown().size(), 1u);
+    EXPECT_EQ(hv::MessageService::shown()[0].defaultButton, hv::MsgAnswer::No);
+
+    hv::MessageService::clearResponder();
+    for (const hv::MsgAnswer named : {hv::MsgAnswer::No, hv::MsgAnswer::Yes}) {
+        QTimer::singleShot(0, [] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(box, &enter);
+            }
+        });
+        EXPECT_EQ(hv::MessageService::show(QStringLiteral("?"), QString(), hv::MsgIcon::Question, hv::MsgButtons::YesNo, named),
+                  named);
+    }
 }
 
 TEST_F(MessageServiceTest, TheDialogHandlerStandsInForModalDialogs)

@@ -4,6 +4,7 @@
 
 #include "platform/Grid.h"
 #include "platform/ui/MessageService.h"
+#include "support/KeyInput.h"
 #include "support/StoredVouchers.h"
 #include "support/TestSession.h"
 
@@ -115,6 +116,35 @@ TEST_F(PriceHistoryWindowTest, OpenedWithoutAHandOverShowsNothingUntilAProductIs
     w.listHistory();
     ASSERT_EQ(w.grid().rows(), 2);
     EXPECT_EQ(w.grid().text(1, 4), QStringLiteral("99"));
+}
+
+// Enter in the product box: one product found fills the box and moves on to the customer box,
+// no list opens; several open the list, and closing it without a pick keeps what was typed.
+TEST_F(PriceHistoryWindowTest, EnterInTheProductBoxFillsAndMovesOnOrKeepsTheTextWithoutAPick)
+{
+    stock::PriceHistoryWindow w;
+    activate(w);
+    QStringList opened;
+    hv::MessageService::setDialogHandler([&opened](QWidget* dialog) {
+        opened << dialog->objectName();
+        return static_cast<int>(QDialog::Rejected);
+    });
+    w.txBox1()->setFocus();
+    w.txBox1()->setText(QStringLiteral("짧은"));
+    pressKey(w.txBox1(), Qt::Key_Return);
+    EXPECT_TRUE(opened.isEmpty()) << opened.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(w.txBox1()->text(), QStringLiteral("LONGCODE 짧은상품"));
+    EXPECT_EQ(w.lblAMT(1)->text(), QStringLiteral("100"));
+    EXPECT_EQ(w.focusWidget(), w.txBox2());
+    EXPECT_TRUE(w.isVisible());
+
+    w.txBox1()->setFocus();
+    w.txBox1()->setText(QStringLiteral("상품"));
+    pressKey(w.txBox1(), Qt::Key_Return);
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(w.txBox1()->text(), QStringLiteral("상품"));
+    EXPECT_EQ(w.focusWidget(), w.txBox1());
+    hv::MessageService::clearDialogHandler();
 }
 
 }  // namespace

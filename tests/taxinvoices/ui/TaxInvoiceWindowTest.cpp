@@ -10,11 +10,13 @@
 #include "taxinvoices/TaxInvoiceFixture.h"
 #include "vouchers/TaxInvoiceHandOff.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include "support/PdfText.h"
@@ -320,6 +322,41 @@ TEST_F(TaxInvoiceWindowTest, KeysMoveFocusAddDateDashesAndSplitTheTotal)
 
     w.toggleClaim();
     EXPECT_EQ(w.Text1(B_CLAIM)->text(), "영수");
+}
+
+// The date box takes a whole date typed as digits, with or without dashes, wherever it was
+// clicked or however it was entered.
+TEST_F(TaxInvoiceWindowTest, DateBoxTakesTheTypedDateWhereverItWasClicked)
+{
+    TaxInvoiceWindow w(true);
+    w.CTCODE = QStringLiteral("C001");
+    w.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.isActiveWindow());
+    QLineEdit* date = w.Text1(B_DATE);
+    const struct {
+        const char* typed;
+        bool click;
+    } cases[] = {{"2026-11-30", false}, {"20261130", false}, {"2026/11/30", false},
+                 {"2026-11-30", true},  {"20261130", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.click ? " clicked" : " entered"));
+        w.Text1(B_REMARK)->setFocus();
+        w.Text1(B_DATE)->setText(QStringLiteral("2026-03-02"));
+        date->setFocus();
+        if (c.click) {
+            const QPointF middle(date->width() / 2.0, date->height() / 2.0);
+            QMouseEvent press(QEvent::MouseButtonPress, middle, date->mapToGlobal(middle), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(date, &press);
+            QMouseEvent release(QEvent::MouseButtonRelease, middle, date->mapToGlobal(middle), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(date, &release);
+            ASSERT_FALSE(date->hasSelectedText());
+        }
+        typeText(date, QString::fromLatin1(c.typed));
+        EXPECT_EQ(date->text(), "2026-11-30");
+    }
 }
 
 TEST_F(TaxInvoiceWindowTest, PurchaseInvoicePrintsToAFileOnceSaved)

@@ -6,6 +6,7 @@
 
 #include "common/VoucherGridLayout.h"
 #include "data/VornDBPro.h"
+#include "lookup/ui/PickListWindow.h"
 #include "lookup/ui/TextSearch.h"
 #include "lookup/ui/WindowOpeners.h"
 #include "platform/Grid.h"
@@ -225,10 +226,33 @@ TEST_F(TradeVoucherWindowTest, CreditLimitRefusesTheConfirm)
     EXPECT_TRUE(w.kPEID.isEmpty());
     EXPECT_EQ(company.scalar(QStringLiteral("SELECT COUNT(*) FROM PE")), QStringLiteral("0"));
 
-    // With "표기-처리" the box is shown and the confirmation goes on.
+    // With "표기-처리" the box is shown and the question follows; Enter there answers 아니오, so two
+    // Enters leave the sale unconfirmed, and 예 confirms it.
     session->gCreditLimitMode = QStringLiteral("표기-처리");
+    hv::MessageService::clearShown();
+    w.confirmVoucher();
+    const auto& shown = hv::MessageService::shown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].title, QStringLiteral("여신한도 초과"));
+    EXPECT_EQ(shown[1].buttons, hv::MsgButtons::YesNo);
+    EXPECT_EQ(shown[1].defaultButton, hv::MsgAnswer::No);
+    EXPECT_TRUE(w.kPEID.isEmpty());
+    hv::MessageService::setResponder([](const hv::MessageRecord& rec) {
+        return rec.buttons == hv::MsgButtons::YesNo ? hv::MsgAnswer::Yes : hv::MsgAnswer::Ok;
+    });
     w.confirmVoucher();
     EXPECT_FALSE(w.kPEID.isEmpty());
+
+    // Within the limit the question keeps 예 as its default.
+    vouchers::TradeVoucherWindow within;
+    open(within, QStringLiteral("13"), QStringLiteral("J"));
+    enterTwoLines(within);
+    hv::MessageService::clearShown();
+    hv::MessageService::setResponder(hv::answerDefault);
+    within.confirmVoucher();
+    ASSERT_EQ(hv::MessageService::shown().size(), 1u);
+    EXPECT_EQ(hv::MessageService::shown()[0].defaultButton, hv::MsgAnswer::Yes);
+    EXPECT_FALSE(within.kPEID.isEmpty());
 }
 
 TEST_F(TradeVoucherWindowTest, AFailedSaveShowsTheReasonAndKeepsWhatWasTyped)
@@ -553,9 +577,10 @@ TEST_F(TradeVoucherWindowTest, APulledEstimateShowsWhatTheSaveStores)
 }
 
 // "전 잔 액" and "현 잔 액" follow one rule whichever way a voucher comes on screen: after a confirm
-// they show the stored balance at the voucher date, and the same stored voucher opened as the list
-// opens it, or found with F3, shows the same; a new voucher shows the balance once its customer
-// is found, and has no current balance until it is stored.
+// "현 잔 액" shows the stored balance at the voucher date and "전 잔 액" that balance without the
+// voucher, and the same stored voucher opened as the list opens it, or found with F3, shows the
+// same; a new voucher shows the balance once its customer is found, and has no current balance
+// until it is stored.
 TEST_F(TradeVoucherWindowTest, BalancePanelsFollowOneRuleWhicheverWayTheVoucherComesIn)
 {
     vouchers::TradeVoucherWindow w;
@@ -579,7 +604,7 @@ TEST_F(TradeVoucherWindowTest, BalancePanelsFollowOneRuleWhicheverWayTheVoucherC
              v.kPEID = id;
              open(v, QStringLiteral("13"), QStringLiteral("J"));
          },
-         "7,700 ", "7,700 "},
+         "0 ", "7,700 "},
         {"found with F3",
          [&](vouchers::TradeVoucherWindow& v) {
              open(v, QStringLiteral("13"), QStringLiteral("J"));
@@ -587,7 +612,7 @@ TEST_F(TradeVoucherWindowTest, BalancePanelsFollowOneRuleWhicheverWayTheVoucherC
              v.searchVoucher();  // F3
              lookup::windowOpeners() = {};
          },
-         "7,700 ", "7,700 "},
+         "0 ", "7,700 "},
         {"a new voucher for the customer",
          [&](vouchers::TradeVoucherWindow& v) {
              open(v, QStringLiteral("13"), QStringLiteral("J"));
@@ -595,7 +620,7 @@ TEST_F(TradeVoucherWindowTest, BalancePanelsFollowOneRuleWhicheverWayTheVoucherC
          },
          "7,700 ", ""},
     };
-    EXPECT_EQ(w.PanAmt(0)->text(), QStringLiteral("7,700 ")) << "confirmed in the window";
+    EXPECT_EQ(w.PanAmt(0)->text(), QStringLiteral("0 ")) << "confirmed in the window";
     EXPECT_EQ(w.PanAmt(4)->text(), QStringLiteral("7,700 ")) << "confirmed in the window";
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
@@ -642,6 +667,35 @@ TEST_F(TradeVoucherWindowTest, TabRunsThroughTheHeaderLinesMemoAndDiscount)
     w.txBox(2)->setFocus();
     pressKey(w.txBox(2), Qt::Key_Return);
     EXPECT_EQ(name(w.focusWidget()), name(w.Combo1()));
+}
+
+// After the product look-up of a line closes, the focus is back in the line grid, not on the
+// voucher number; closed without a pick, the customer look-up leaves the box as it was.
+TEST_F(TradeVoucherWindowTest, LookUpsGiveTheFocusBackAndLeaveTheBoxWithoutAPick)
+{
+    ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO PR (PR_CODE, PR_NAME, PR_UNT, PR_TAX, PR_CK, PR_OP1) "
+                                            "VALUES ('P003', '사과즙', 'EA', '0', '1', 900)")));
+    vouchers::TradeVoucherWindow w;
+    open(w, QStringLiteral("13"), QStringLiteral("J"));
+    QApplication::setActiveWindow(&w);
+    typeCustomer(w, QStringLiteral("가나"));
+    hv::MessageService::setDialogHandler(pickFirstAsModal<lookup::PickListWindow>(&w, w.FLEX()));
+    typeCell(w, 1, TG::Name, QStringLiteral("사과"));
+    ASSERT_FALSE(w.grid().text(1, TG::Code).isEmpty());
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_NE(focus, w.txBox(0));
+    EXPECT_TRUE(focus == w.FLEX() || (focus && w.FLEX()->isAncestorOf(focus)))
+        << (focus ? focus->objectName().toStdString() : "none");
+
+    // A customer typed that the look-up offers no pick for: the box keeps the text.
+    hv::MessageService::setDialogHandler([](QWidget* d) {
+        if (auto* help = qobject_cast<QDialog*>(d))
+            help->reject();
+        return static_cast<int>(QDialog::Rejected);
+    });
+    typeCustomer(w, QStringLiteral("없는상호"));
+    EXPECT_EQ(w.txBox(1)->text(), QStringLiteral("없는상호"));
+    hv::MessageService::clearDialogHandler();
 }
 
 TEST_F(TradeVoucherWindowTest, FinderClosedWithoutAPickLeavesWhatWasTyped)
