@@ -121,6 +121,15 @@ QString balanceRule(bool is50, bool bottom)
 const Furniture kReportFurniture{PageShape::Landscape, PageHeadKind::Report, HeadingKind::ColHeads, PageFootKind::Standard};
 const Col kQty10{Shape::Quantity, 10, Fmt::Qty};
 
+// Print first: a page closes after the row that fills it, under the closing line, as the last row does.
+void closePrintFirst(Layout& l, int capacity, const QString& closing)
+{
+    l.breaking = Breaking::PrintFirst;
+    l.capacity = capacity;
+    l.breakLine = closing;
+    l.endLine = closing;
+}
+
 // A ledger's dates grouped by rules.
 Rule dateGroupRule() { return {0, When::DateGroup, {}, dashRule(172, 3), heavyRule(86), false, false}; }
 
@@ -209,10 +218,7 @@ Layout creditLayout()
     l.prefix = QStringLiteral("  ┃");
     l.separator = QStringLiteral("┃");
     l.lastColHidden = true;
-    l.breaking = Breaking::PrintFirst;
-    l.capacity = 45;
-    l.breakLine = kCreditBottom;
-    l.endLine = kCreditBottom;
+    closePrintFirst(l, 45, kCreditBottom);
     l.everyFifth = kCreditSeparator;
     return l;
 }
@@ -227,10 +233,7 @@ Layout agingLayout()
         l.cols.push_back(amt(14));
     l.lastColHidden = true;
     l.rules = {{0, When::OwnIs, QStringLiteral("[연령별합계]"), heavyRule(87), {}, false, false}};
-    l.breaking = Breaking::PrintFirst;
-    l.capacity = 45;
-    l.breakLine = heavyRule(87);
-    l.endLine = heavyRule(87);
+    closePrintFirst(l, 45, heavyRule(87));
     l.everyFifth = lightRule(87);
     return l;
 }
@@ -244,10 +247,7 @@ Layout productLedgerLayout()
               {Shape::NameCut31}, text(18)};
     l.extraEmpty = true;
     l.rules = {dateGroupRule()};
-    l.breaking = Breaking::PrintFirst;
-    l.capacity = 45;
-    l.breakLine = heavyRule(86);
-    l.endLine = heavyRule(86);
+    closePrintFirst(l, 45, heavyRule(86));
     return l;
 }
 
@@ -288,10 +288,7 @@ Layout accountLayout(QStringList keys, std::vector<Col> cols, Rule rule)
     l.furniture = {PageShape::Portrait, PageHeadKind::Report, HeadingKind::AccountHeads, PageFootKind::Portrait};
     l.cols = std::move(cols);
     l.rules = {std::move(rule)};
-    l.breaking = Breaking::PrintFirst;
-    l.capacity = 70;
-    l.breakLine = heavyRule(61);
-    l.endLine = heavyRule(61);
+    closePrintFirst(l, 70, heavyRule(61));
     return l;
 }
 
