@@ -12,6 +12,8 @@
 #include <QSet>
 #include <QRegularExpression>
 
+#include <optional>
+
 namespace masters::upload {
 
 namespace {
@@ -295,51 +297,60 @@ hv::Notice RightsNotice()
             hv::MsgIcon::Critical};
 }
 
-UploadResult Upload(const std::vector<Row>& rows, const std::vector<int>& sheetRows, const Progress& progress)
+namespace {
+
+// The refusal of an upload before anything is written: the rights, an empty sheet, rows that
+// break the rules.
+std::optional<hv::Notice> uploadRefusal(const std::vector<Row>& rows, const std::vector<int>& sheetRows)
 {
-    UploadResult out;
-    if (!MayUpload()) {
-        out.outcome = UploadResult::Outcome::Refused;
-        out.notice = RightsNotice();
-        return out;
-    }
-    if (rows.empty()) {
-        out.outcome = UploadResult::Outcome::Refused;
-        out.notice = error(QStringLiteral("업로드할 자료가 없습니다."));
-        return out;
-    }
+    if (!MayUpload())
+        return RightsNotice();
+    if (rows.empty())
+        return error(QStringLiteral("업로드할 자료가 없습니다."));
     // Each row is checked on a copy of its own, the sheet's rows left as given: a sheet of many
-    // thousand rows is not copied whole. The writing below checks each row again for its stored form.
+    // thousand rows is not copied whole. The writing checks each row again for its stored form.
     std::vector<Mark> marks;
     Row checked;
-    {
-        RowCheck check(sheetRows);
-        for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-            checked = rows[static_cast<size_t>(i)];
-            check(checked, i, marks);
-        }
+    RowCheck check(sheetRows);
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        checked = rows[static_cast<size_t>(i)];
+        check(checked, i, marks);
     }
-    if (!marks.empty()) {
-        out.outcome = UploadResult::Outcome::Refused;
-        out.notice = error(QStringLiteral("오류로 표시된 자료가 있어 업로드하지 않았습니다.\r\r") +
-                           DescribeMarks(marks, sheetRows));
-        return out;
+    if (!marks.empty())
+        return error(QStringLiteral("오류로 표시된 자료가 있어 업로드하지 않았습니다.\r\r") + DescribeMarks(marks, sheetRows));
+    return std::nullopt;
+}
+
+// The values of one row in the order of the INSERT, in their stored form.
+void appendStoredValues(const Row& row, const QString& code, QVariantList& values)
+{
+    values << code;
+    for (int c = 1; c < kColumns; ++c) {
+        if (c == CreditLimit)
+            values << hv::readDecimal(row[CreditLimit]).toString().toDouble();
+        else if (c == Status)
+            values << QString::number(row[Status].toInt() + 1);
+        else
+            values << row[static_cast<size_t>(c)];
     }
-    if (!hv::session().gDBPro) {
-        out.notice = error(QStringLiteral("데이터베이스가 열려 있지 않습니다."));
-        return out;
-    }
-    Transaction tx(*hv::session().gDBPro);
+}
+
+// Writes the rows in statements of kRowsPerStatement rows, the codes they get kept in `out`. A
+// statement the database refuses leaves its notice in `out`; false when the progress cancels.
+bool writeRows(Transaction& tx, const std::vector<Row>& rows, const std::vector<int>& sheetRows, const Progress& progress,
+               UploadResult& out)
+{
     qlonglong next = IsAutoMode() ? NextAutoNumber(tx) : 0;
     RowCheck storedForm(sheetRows);
-    std::vector<Mark> none;  // the rows passed above
+    std::vector<Mark> none;  // the rows passed the check before
+    Row checked;
     const int total = static_cast<int>(rows.size());
     QStringList codes;
     for (int first = 0; first < total && tx.ok(); first += kRowsPerStatement) {
         if (progress && !progress(first, total)) {
             out.outcome = UploadResult::Outcome::Cancelled;
             out.notice = {QStringLiteral("업로드를 취소하였습니다. 저장된 자료가 없습니다."), QString(), hv::MsgIcon::Information};
-            return out;  // the transaction goes without a commit
+            return false;
         }
         const int n = qMin(kRowsPerStatement, total - first);
         QVariantList values;
@@ -347,18 +358,9 @@ UploadResult Upload(const std::vector<Row>& rows, const std::vector<int>& sheetR
         for (int i = first; i < first + n; ++i) {
             checked = rows[static_cast<size_t>(i)];
             storedForm(checked, i, none);
-            const Row& row = checked;
-            const QString code = IsAutoMode() ? AutoCodeText(next++) : row[Code];
-            values << code;
+            const QString code = IsAutoMode() ? AutoCodeText(next++) : checked[Code];
+            appendStoredValues(checked, code, values);
             codes << code;
-            for (int c = 1; c < kColumns; ++c) {
-                if (c == CreditLimit)
-                    values << hv::readDecimal(row[CreditLimit]).toString().toDouble();
-                else if (c == Status)
-                    values << QString::number(row[Status].toInt() + 1);
-                else
-                    values << row[static_cast<size_t>(c)];
-            }
         }
         if (!tx.exec(Sql(insertOf(n), values))) {
             // The check has already named every duplicate and broken cell; what the database
@@ -372,6 +374,26 @@ UploadResult Upload(const std::vector<Row>& rows, const std::vector<int>& sheetR
     out.codes = codes;
     if (progress)
         progress(total, total);
+    return true;
+}
+
+}  // namespace
+
+UploadResult Upload(const std::vector<Row>& rows, const std::vector<int>& sheetRows, const Progress& progress)
+{
+    UploadResult out;
+    if (const std::optional<hv::Notice> refusal = uploadRefusal(rows, sheetRows)) {
+        out.outcome = UploadResult::Outcome::Refused;
+        out.notice = *refusal;
+        return out;
+    }
+    if (!hv::session().gDBPro) {
+        out.notice = error(QStringLiteral("데이터베이스가 열려 있지 않습니다."));
+        return out;
+    }
+    Transaction tx(*hv::session().gDBPro);
+    if (!writeRows(tx, rows, sheetRows, progress, out))
+        return out;  // the transaction goes without a commit
     if (tx.ok() && tx.commit()) {
         out.outcome = UploadResult::Outcome::Done;
         out.notice = {QStringLiteral("저장이 완료되었습니다."), QString(), hv::MsgIcon::None};

@@ -174,18 +174,135 @@ QString SkippedRowsText(const UploadRead& read, int max)
     return QStringLiteral("%1개 행을 읽지 않았습니다.\n").arg(read.skipped.size()) + lines.join(QLatin1Char('\n'));
 }
 
+namespace {
+
+// Marks the problems of the row being checked, each line naming its sheet row and column; a
+// product cell marked as too long is marked for that alone.
+class RowMarker {
+public:
+    RowMarker(UploadCheck& check, const QStringList& titles, const std::vector<int>& sheetRows)
+        : check_(check), titles_(titles), sheetRows_(sheetRows)
+    {
+    }
+    void startRow(size_t r)
+    {
+        row_ = r;
+        longCells_.clear();
+    }
+    void operator()(int c, const QString& why)
+    {
+        if (longCells_.contains(c))
+            return;
+        check_.marks.emplace_back(static_cast<int>(row_), c);
+        check_.problems << rowName(sheetRows_, row_) + QStringLiteral(" [") + titles_[c] + QStringLiteral("] ") + why;
+    }
+    void tooLong(int c, const QString& why)
+    {
+        (*this)(c, why);
+        longCells_ << c;
+    }
+
+private:
+    UploadCheck& check_;
+    const QStringList& titles_;
+    const std::vector<int>& sheetRows_;
+    size_t row_ = 0;
+    QList<int> longCells_;  // of the row being checked
+};
+
+void checkGroupRow(const QStringList& row, RowMarker& mark, QSet<QString>& seen)
+{
+    const QString code = row[0];
+    if (code.size() != 4 || !code.startsWith(QStringLiteral("B0")))
+        mark(0, QStringLiteral("분류코드는 B0로 시작하는 4자리입니다."));
+    else if (seen.contains(code))
+        mark(0, QStringLiteral("같은 분류코드가 앞 행에 있습니다."));
+    else if (codeInUse(QStringLiteral("BAS"), QStringLiteral("BAS_CODE"), code))
+        mark(0, QStringLiteral("이미 등록된 분류코드입니다."));
+    seen.insert(code);
+    for (int c : {1, 2}) {
+        if (row[c].isEmpty())
+            mark(c, QStringLiteral("필수입력입니다."));
+    }
+}
+
+// A code typed in the sheet (codes not given automatically): its length, above the lowest code,
+// once in the sheet and not yet in use.
+void checkProductCode(const QString& code, RowMarker& mark, QSet<QString>& seen)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    if (code.size() != hv::session().gPRCodeLen || !digits.match(code).hasMatch())
+        mark(0, QStringLiteral("품목코드의 기본자릿수가 맞지않습니다."));
+    else if (code.toLongLong() < PrLowestCode().toLongLong())
+        mark(0, QStringLiteral("[") + PrLowestCode() + QStringLiteral("] 보다 큰 코드여야 합니다."));
+    else if (seen.contains(code))
+        mark(0, QStringLiteral("같은 코드가 앞 행에 있습니다."));
+    else if (codeInUse(QStringLiteral("PR"), QStringLiteral("PR_CODE"), code))
+        mark(0, QStringLiteral("이미 사용중인 코드입니다."));
+    seen.insert(code);
+}
+
+// The cells with a default: an empty one takes it, a filled one is checked and kept in its stored form.
+void fillProductDefaults(QStringList& row, RowMarker& mark)
+{
+    if (row[5].isEmpty()) {
+        row[5] = hv::clock::today().toString(QStringLiteral("yyyy-MM-dd"));
+    } else {
+        const QString date = normalDate(row[5]);
+        if (date.isEmpty())
+            mark(5, QStringLiteral("없는 날짜입니다."));
+        else
+            row[5] = date;
+    }
+    if (row[8].isEmpty())
+        mark(8, QStringLiteral("필수입력입니다."));
+    if (row[10].isEmpty())
+        row[10] = QStringLiteral("Y");
+    else if (row[10] != QStringLiteral("Y") && row[10] != QStringLiteral("N"))
+        mark(10, QStringLiteral("Y 또는 N 입니다."));
+    if (row[11].isEmpty())
+        row[11] = QStringLiteral("0");
+    else if (!QStringList{"0", "1", "2"}.contains(row[11]))
+        mark(11, QStringLiteral("0, 1, 2 중 하나입니다."));
+    if (row[12].isEmpty())
+        row[12] = QStringLiteral("T");
+    else if (row[12] != QStringLiteral("M") && row[12] != QStringLiteral("T"))
+        mark(12, QStringLiteral("M 또는 T 입니다."));
+    row[13].clear();
+    for (int c : {9, 14, 15, 16}) {
+        const QString refusal = c == 9 ? NumberRefusal(row[c]) : PriceRefusal(row[c]);
+        if (!refusal.isEmpty())
+            mark(c, refusal);
+        else
+            row[c] = ReadBoxNumber(row[c]);
+    }
+}
+
+void checkProductRow(QStringList& row, RowMarker& mark, bool manual, const QSet<QString>& groups, QSet<QString>& seen)
+{
+    for (int c = kPrName; c < kPrShortColumns; ++c) {
+        if (c != kPrCtcode && row[c].size() > PrBoxLength(c))
+            mark.tooLong(c, QStringLiteral("%1자를 넘습니다.").arg(PrBoxLength(c)));
+    }
+    if (manual)
+        checkProductCode(row[0], mark, seen);
+    if (row[1].isEmpty())
+        mark(1, QStringLiteral("필수입력입니다."));
+    if (!groups.contains(row[2]))
+        mark(2, QStringLiteral("등록되지 않은 품목그룹입니다."));
+    static const QStringList kinds = {"W", "B", "J", "S", "Y"};
+    if (!kinds.contains(row[3]))
+        mark(3, QStringLiteral("W,B,J,S,Y 중 하나입니다."));
+    fillProductDefaults(row, mark);
+}
+
+}  // namespace
+
 UploadCheck CheckUploadRows(UploadKind kind, std::vector<QStringList>& rows, const std::vector<int>& sheetRows)
 {
     UploadCheck check;
     const QStringList& titles = UploadTitles(kind);
-    // A product cell longer than the window's box takes is marked for that alone.
-    QList<int> longCells;  // of the row being checked
-    auto mark = [&](size_t r, int c, const QString& why) {
-        if (longCells.contains(c))
-            return;
-        check.marks.emplace_back(static_cast<int>(r), c);
-        check.problems << rowName(sheetRows, r) + QStringLiteral(" [") + titles[c] + QStringLiteral("] ") + why;
-    };
+    RowMarker mark(check, titles, sheetRows);
     const QSet<QString> groups = existingGroups();
     QSet<QString> seen;
     const bool manual = !PrAutomaticCodes();
@@ -193,79 +310,11 @@ UploadCheck CheckUploadRows(UploadKind kind, std::vector<QStringList>& rows, con
         QStringList& row = rows[r];
         while (row.size() < titles.size())
             row << QString();
-        if (kind == UploadKind::Groups) {
-            const QString code = row[0];
-            if (code.size() != 4 || !code.startsWith(QStringLiteral("B0")))
-                mark(r, 0, QStringLiteral("분류코드는 B0로 시작하는 4자리입니다."));
-            else if (seen.contains(code))
-                mark(r, 0, QStringLiteral("같은 분류코드가 앞 행에 있습니다."));
-            else if (codeInUse(QStringLiteral("BAS"), QStringLiteral("BAS_CODE"), code))
-                mark(r, 0, QStringLiteral("이미 등록된 분류코드입니다."));
-            seen.insert(code);
-            for (int c : {1, 2}) {
-                if (row[c].isEmpty())
-                    mark(r, c, QStringLiteral("필수입력입니다."));
-            }
-            continue;
-        }
-        longCells.clear();
-        for (int c = kPrName; c < kPrShortColumns; ++c) {
-            if (c != kPrCtcode && row[c].size() > PrBoxLength(c)) {
-                mark(r, c, QStringLiteral("%1자를 넘습니다.").arg(PrBoxLength(c)));
-                longCells << c;
-            }
-        }
-        if (manual) {
-            const QString code = row[0];
-            static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-            if (code.size() != hv::session().gPRCodeLen || !digits.match(code).hasMatch())
-                mark(r, 0, QStringLiteral("품목코드의 기본자릿수가 맞지않습니다."));
-            else if (code.toLongLong() < PrLowestCode().toLongLong())
-                mark(r, 0, QStringLiteral("[") + PrLowestCode() + QStringLiteral("] 보다 큰 코드여야 합니다."));
-            else if (seen.contains(code))
-                mark(r, 0, QStringLiteral("같은 코드가 앞 행에 있습니다."));
-            else if (codeInUse(QStringLiteral("PR"), QStringLiteral("PR_CODE"), code))
-                mark(r, 0, QStringLiteral("이미 사용중인 코드입니다."));
-            seen.insert(code);
-        }
-        if (row[1].isEmpty())
-            mark(r, 1, QStringLiteral("필수입력입니다."));
-        if (!groups.contains(row[2]))
-            mark(r, 2, QStringLiteral("등록되지 않은 품목그룹입니다."));
-        static const QStringList kinds = {"W", "B", "J", "S", "Y"};
-        if (!kinds.contains(row[3]))
-            mark(r, 3, QStringLiteral("W,B,J,S,Y 중 하나입니다."));
-        if (row[5].isEmpty()) {
-            row[5] = hv::clock::today().toString(QStringLiteral("yyyy-MM-dd"));
-        } else {
-            const QString date = normalDate(row[5]);
-            if (date.isEmpty())
-                mark(r, 5, QStringLiteral("없는 날짜입니다."));
-            else
-                row[5] = date;
-        }
-        if (row[8].isEmpty())
-            mark(r, 8, QStringLiteral("필수입력입니다."));
-        if (row[10].isEmpty())
-            row[10] = QStringLiteral("Y");
-        else if (row[10] != QStringLiteral("Y") && row[10] != QStringLiteral("N"))
-            mark(r, 10, QStringLiteral("Y 또는 N 입니다."));
-        if (row[11].isEmpty())
-            row[11] = QStringLiteral("0");
-        else if (!QStringList{"0", "1", "2"}.contains(row[11]))
-            mark(r, 11, QStringLiteral("0, 1, 2 중 하나입니다."));
-        if (row[12].isEmpty())
-            row[12] = QStringLiteral("T");
-        else if (row[12] != QStringLiteral("M") && row[12] != QStringLiteral("T"))
-            mark(r, 12, QStringLiteral("M 또는 T 입니다."));
-        row[13].clear();
-        for (int c : {9, 14, 15, 16}) {
-            const QString refusal = c == 9 ? NumberRefusal(row[c]) : PriceRefusal(row[c]);
-            if (!refusal.isEmpty())
-                mark(r, c, refusal);
-            else
-                row[c] = ReadBoxNumber(row[c]);
-        }
+        mark.startRow(r);
+        if (kind == UploadKind::Groups)
+            checkGroupRow(row, mark, seen);
+        else
+            checkProductRow(row, mark, manual, groups, seen);
     }
     return check;
 }

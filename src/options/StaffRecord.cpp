@@ -177,25 +177,26 @@ hv::Notice RegNoNotice()
                       hv::MsgIcon::Critical};
 }
 
-SaveResult Save(const Entry& entry, const QString& curCode, const QString& workLevel, const QDate& today)
-{
-    SaveResult result;
-    const Record& in = entry.record;
-    const auto refuse = [&result](Refusal r) {
-        result.refusal = std::move(r);
-        return result;
-    };
+namespace {
 
+// The log-in fields of an entry as they are checked and stored, and whether the writer may set them.
+struct Login {
+    bool admin = false;
+    QString id;
+    QString level;
+    QString password;
+};
+
+// The fields every writer fills: name, resident number, department and the three dates.
+std::optional<Refusal> checkFields(const Record& in, const QDate& today)
+{
     if (in[ST_NAME].trimmed().isEmpty())
-        return refuse(refusal(QStringLiteral("성명은 필수입력코드입니다.         "), QStringLiteral("성명"), Focus::Name));
-    const QString regNo = ResidentNoForm(in[ST_NO]);
-    if (!regNo.trimmed().isEmpty()) {
-        QString digits = regNo;
-        if (!CHECK_REG_NO(digits, kRegKindResident))
-            return refuse(Refusal{RegNoNotice(), Focus::RegNo});
-    }
+        return refusal(QStringLiteral("성명은 필수입력코드입니다.         "), QStringLiteral("성명"), Focus::Name);
+    QString regNo = ResidentNoForm(in[ST_NO]);
+    if (!regNo.trimmed().isEmpty() && !CHECK_REG_NO(regNo, kRegKindResident))
+        return Refusal{RegNoNotice(), Focus::RegNo};
     if (in[ST_POST].trimmed().isEmpty())
-        return refuse(refusal(QStringLiteral("부서는 필수입력코드입니다.       "), QStringLiteral("부서"), Focus::None));
+        return refusal(QStringLiteral("부서는 필수입력코드입니다.       "), QStringLiteral("부서"), Focus::None);
     const struct {
         Col col;
         const char* text;
@@ -206,16 +207,143 @@ SaveResult Save(const Entry& entry, const QString& curCode, const QString& workL
     for (const auto& d : kDates) {
         const QString form = DateForm(in[d.col]);
         if (!form.trimmed().isEmpty() && !IsDate(form))
-            return refuse(refusal(QString::fromUtf8(d.text) + DateExample(today), QStringLiteral("일자형식오류"), d.focus));
+            return refusal(QString::fromUtf8(d.text) + DateExample(today), QStringLiteral("일자형식오류"), d.focus);
     }
+    return std::nullopt;
+}
 
-    const bool admin = IsAdministrator(workLevel);
-    const QString id = in[ST_ID].trimmed();
-    const QString level = in[ST_LVL].trimmed();
-    const QString password = entry.newPassword.trimmed();
-    const Refusal levelRefusal = refusal(
-        QStringLiteral("사용레벨은 0 ~ 9 까지만 입력가능합니다.                                  "),
-        QStringLiteral("레벨오류"), Focus::Level);
+// The id, password and level an administrator sets; other writers leave them as they are.
+std::optional<Refusal> checkLogin(const Login& login, const std::optional<Loaded>& stored)
+{
+    if (!login.admin)
+        return std::nullopt;
+    // An id stored before (such as the administrator's of a new company) stays as it is.
+    const bool keptId = stored && stored->record[ST_ID].trimmed() == login.id;
+    if (!login.id.isEmpty() && login.id.size() != kIdLength && !keptId)
+        return refusal(QStringLiteral("사용자아이디는 4자리 숫자또는 영문자로 구성됩니다.                       "),
+                       QStringLiteral("아이디오류"), Focus::Id);
+    if (login.password.size() > kPasswordLength)
+        return refusal(QStringLiteral("암호는 10자리까지 입력가능합니다."), QStringLiteral("암호오류"), Focus::Password);
+    if (!login.id.isEmpty() && login.password.isEmpty() && !(stored && stored->hasPassword))
+        return refusal(QStringLiteral("암호는필수 입력사항입니다.                                               "),
+                       QStringLiteral("암호오류"), Focus::Password);
+    if ((!login.id.isEmpty() && login.level.isEmpty()) || LevelNumber(login.level) < 0)
+        return refusal(QStringLiteral("사용레벨은 0 ~ 9 까지만 입력가능합니다.                                  "),
+                       QStringLiteral("레벨오류"), Focus::Level);
+    return std::nullopt;
+}
+
+// The rules that look at the other users: an id used once, and one user of level "0" left.
+std::optional<Refusal> checkAgainstOtherUsers(Transaction& tx, const Login& login, const std::optional<Loaded>& stored,
+                                              const QString& curCode)
+{
+    if (!login.admin)
+        return std::nullopt;
+    if (!login.id.isEmpty()) {
+        const int taken = tx.firstInt(Sql(QStringLiteral("SELECT COUNT(*) FROM ST WHERE UPPER(TRIM(ST_ID)) = UPPER(?) "
+                                                         "AND ST_CODE <> ?"),
+                                          {login.id, curCode}));
+        if (taken > 0)
+            return refusal(QStringLiteral("이미등록된 아이디가 있습니다. 다른아이디를 입력하세요.         "),
+                           QStringLiteral("아이디중복"), Focus::Id);
+    }
+    // The last user of level "0" keeps the id and the level that let the administrator in.
+    if (stored && isAdministratorRow(stored->record[ST_ID], stored->record[ST_LVL])
+        && !isAdministratorRow(login.id, login.level) && tx.firstInt(Sql(kAdministratorCount, {curCode})) == 0)
+        return refusal(QStringLiteral("마지막 [레벨 0] 사용자의 아이디와 레벨은 바꿀 수 없습니다."),
+                       QStringLiteral("권한오류"), Focus::Level);
+    return std::nullopt;
+}
+
+// The values of the row as they are stored.
+Record storedRow(const Entry& entry, const Login& login)
+{
+    const Record& in = entry.record;
+    Record row = in;
+    row[ST_NO] = ResidentNoForm(in[ST_NO]);
+    row[ST_INDATE] = DateForm(in[ST_INDATE]);
+    row[ST_OTDATE] = DateForm(in[ST_OTDATE]);
+    row[ST_BIRTH] = DateForm(in[ST_BIRTH]);
+    row[ST_SECT] = entry.lunar ? QStringLiteral("2") : QStringLiteral("1");
+    row[ST_ID] = login.id;
+    row[ST_LVL] = login.level;
+    row[ST_PWD] = login.password.isEmpty() ? QString() : PasswordHash::hash(login.password);
+    return row;
+}
+
+// The columns this writer may set.
+QList<int> writableColumns(const Login& login)
+{
+    QList<int> cols;
+    for (int c = ST_NAME; c < ColCount; ++c) {
+        const bool loginCol = c == ST_ID || c == ST_PWD || c == ST_LVL || c == ST_MENU || c == ST_TOOL;
+        if (loginCol && !login.admin)
+            continue;
+        if (c == ST_PWD && login.password.isEmpty())
+            continue;
+        cols << c;
+    }
+    return cols;
+}
+
+std::optional<Refusal> insertRow(Transaction& tx, Record row, const QList<int>& cols, const QDate& today, QString* code)
+{
+    bool full = false;
+    const QString next = nextCode(tx, today, &full);
+    if (full)
+        return refusal(QStringLiteral("하루에 등록할 수 있는 사원은 99명까지입니다."), QStringLiteral("입력오류"),
+                       Focus::None);
+    row[ST_CODE] = next;
+    QStringList names{QStringLiteral("ST_CODE")};
+    QVariantList values{next};
+    for (int c = ST_NAME; c < ColCount; ++c) {
+        names << ColumnNames().at(c);
+        values << (cols.contains(c) ? row[static_cast<size_t>(c)] : QString());
+    }
+    tx.exec(Sql(QStringLiteral("INSERT INTO ST (") + names.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
+                    QStringList(QList<QString>(names.size(), QStringLiteral("?"))).join(QLatin1Char(',')) +
+                    QStringLiteral(")"),
+                values));
+    *code = next;
+    return std::nullopt;
+}
+
+std::optional<Refusal> updateRow(Transaction& tx, const Record& row, const QList<int>& cols, const QString& curCode,
+                                 QString* code)
+{
+    QStringList sets;
+    QVariantList values;
+    for (int c : cols) {
+        sets << ColumnNames().at(c) + QStringLiteral(" = ?");
+        values << row[static_cast<size_t>(c)];
+    }
+    values << curCode;
+    int changes = 0;
+    tx.exec(Sql(QStringLiteral("UPDATE ST SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ST_CODE = ?"),
+                values),
+            &changes);
+    // A row deleted meanwhile is not saved over in silence.
+    if (tx.ok() && changes == 0)
+        return refusal(QStringLiteral("저장할 사원이 없습니다. 새로고침 후 사원정보를 다시 입력하세요."),
+                       QStringLiteral("입력오류"), Focus::None);
+    *code = curCode;
+    return std::nullopt;
+}
+
+}  // namespace
+
+SaveResult Save(const Entry& entry, const QString& curCode, const QString& workLevel, const QDate& today)
+{
+    SaveResult result;
+    const auto refuse = [&result](Refusal r) {
+        result.refusal = std::move(r);
+        return result;
+    };
+    if (auto r = checkFields(entry.record, today))
+        return refuse(std::move(*r));
+
+    const Login login{IsAdministrator(workLevel), entry.record[ST_ID].trimmed(), entry.record[ST_LVL].trimmed(),
+                      entry.newPassword.trimmed()};
 
     // What is stored before the save: the password that stays, the user it was.
     std::optional<Loaded> stored;
@@ -227,101 +355,22 @@ SaveResult Save(const Entry& entry, const QString& curCode, const QString& workL
             return result;
         }
     }
-
-    if (admin) {
-        // An id stored before (such as the administrator's of a new company) stays as it is.
-        const bool keptId = stored && stored->record[ST_ID].trimmed() == id;
-        if (!id.isEmpty() && id.size() != kIdLength && !keptId)
-            return refuse(refusal(QStringLiteral("사용자아이디는 4자리 숫자또는 영문자로 구성됩니다.                       "),
-                                  QStringLiteral("아이디오류"), Focus::Id));
-        if (password.size() > kPasswordLength)
-            return refuse(refusal(QStringLiteral("암호는 10자리까지 입력가능합니다."), QStringLiteral("암호오류"),
-                                  Focus::Password));
-        if (!id.isEmpty() && password.isEmpty() && !(stored && stored->hasPassword))
-            return refuse(refusal(QStringLiteral("암호는필수 입력사항입니다.                                               "),
-                                  QStringLiteral("암호오류"), Focus::Password));
-        if ((!id.isEmpty() && level.isEmpty()) || LevelNumber(level) < 0)
-            return refuse(levelRefusal);
-    }
+    if (auto r = checkLogin(login, stored))
+        return refuse(std::move(*r));
 
     if (!hv::session().gDBPro) {
         result.description = QStringLiteral("no database");
         return result;
     }
     Transaction tx(*hv::session().gDBPro);
-    if (admin && !id.isEmpty()) {
-        const int taken = tx.firstInt(Sql(QStringLiteral("SELECT COUNT(*) FROM ST WHERE UPPER(TRIM(ST_ID)) = UPPER(?) "
-                                                         "AND ST_CODE <> ?"),
-                                          {id, curCode}));
-        if (taken > 0)
-            return refuse(refusal(QStringLiteral("이미등록된 아이디가 있습니다. 다른아이디를 입력하세요.         "),
-                                  QStringLiteral("아이디중복"), Focus::Id));
-    }
-    // The last user of level "0" keeps the id and the level that let the administrator in.
-    if (admin && stored && isAdministratorRow(stored->record[ST_ID], stored->record[ST_LVL])
-        && !isAdministratorRow(id, level) && tx.firstInt(Sql(kAdministratorCount, {curCode})) == 0)
-        return refuse(refusal(QStringLiteral("마지막 [레벨 0] 사용자의 아이디와 레벨은 바꿀 수 없습니다."),
-                              QStringLiteral("권한오류"), Focus::Level));
+    if (auto r = checkAgainstOtherUsers(tx, login, stored, curCode))
+        return refuse(std::move(*r));
 
-    // The values of the row as they are stored.
-    Record row = in;
-    row[ST_NO] = regNo;
-    row[ST_INDATE] = DateForm(in[ST_INDATE]);
-    row[ST_OTDATE] = DateForm(in[ST_OTDATE]);
-    row[ST_BIRTH] = DateForm(in[ST_BIRTH]);
-    row[ST_SECT] = entry.lunar ? QStringLiteral("2") : QStringLiteral("1");
-    row[ST_ID] = id;
-    row[ST_LVL] = level;
-    row[ST_PWD] = password.isEmpty() ? QString() : PasswordHash::hash(password);
-
-    // The columns this writer may set.
-    QList<int> cols;
-    for (int c = ST_NAME; c < ColCount; ++c) {
-        const bool login = c == ST_ID || c == ST_PWD || c == ST_LVL || c == ST_MENU || c == ST_TOOL;
-        if (login && !admin)
-            continue;
-        if (c == ST_PWD && password.isEmpty())
-            continue;
-        cols << c;
-    }
-
-    if (curCode.isEmpty()) {
-        bool full = false;
-        const QString code = nextCode(tx, today, &full);
-        if (full) {
-            return refuse(refusal(QStringLiteral("하루에 등록할 수 있는 사원은 99명까지입니다."),
-                                  QStringLiteral("입력오류"), Focus::None));
-        }
-        row[ST_CODE] = code;
-        QStringList names{QStringLiteral("ST_CODE")};
-        QVariantList values{code};
-        for (int c = ST_NAME; c < ColCount; ++c) {
-            names << ColumnNames().at(c);
-            values << (cols.contains(c) ? row[static_cast<size_t>(c)] : QString());
-        }
-        tx.exec(Sql(QStringLiteral("INSERT INTO ST (") + names.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
-                        QStringList(QList<QString>(names.size(), QStringLiteral("?"))).join(QLatin1Char(',')) +
-                        QStringLiteral(")"),
-                    values));
-        result.code = code;
-    } else {
-        QStringList sets;
-        QVariantList values;
-        for (int c : cols) {
-            sets << ColumnNames().at(c) + QStringLiteral(" = ?");
-            values << row[static_cast<size_t>(c)];
-        }
-        values << curCode;
-        int changes = 0;
-        tx.exec(Sql(QStringLiteral("UPDATE ST SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ST_CODE = ?"),
-                    values),
-                &changes);
-        // A row deleted meanwhile is not saved over in silence.
-        if (tx.ok() && changes == 0)
-            return refuse(refusal(QStringLiteral("저장할 사원이 없습니다. 새로고침 후 사원정보를 다시 입력하세요."),
-                                  QStringLiteral("입력오류"), Focus::None));
-        result.code = curCode;
-    }
+    const Record row = storedRow(entry, login);
+    const QList<int> cols = writableColumns(login);
+    if (auto r = curCode.isEmpty() ? insertRow(tx, row, cols, today, &result.code)
+                                   : updateRow(tx, row, cols, curCode, &result.code))
+        return refuse(std::move(*r));
     if (!tx.commit()) {
         result.code.clear();
         result.description = QString::number(tx.errorNumber()) + QStringLiteral(" : ") + tx.errorText().trimmed();

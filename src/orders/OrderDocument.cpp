@@ -146,19 +146,17 @@ int FillOrderLines(const hv::Grid& grid, const PE_HEAD_ARR& head, PS_LINE_ARR& l
     return n;
 }
 
-OrderFill FillOrderArrays(const OrderInput& in, const hv::Grid& grid, PE_HEAD_ARR& head, mPM_TERM_ARR& terms,
-                          PS_LINE_ARR& lines)
+namespace {
+
+// The head as the save stores it; a new document draws its number again, from the moment of the
+// save. False when that number cannot be read.
+bool fillHead(const OrderInput& in, PE_HEAD_ARR& head)
 {
-    using Focus = OrderFill::Focus;
-    OrderFill out;
     if (in.isNew) {
-        // The number is drawn again at the save, from the moment of the save.
         bool ok = true;
         const int no = NEXT_MPE_NO(dateText(in.now), in.kind, hv::session().gUserCode, &ok);
-        if (!ok) {
-            out.notice = vouchers::ReadFailedNotice();
-            return out;
-        }
+        if (!ok)
+            return false;
         head[PeHead::PE_NO] = QString::number(no);
         head[PeHead::PE_ID] = DocumentId(in.now, in.kind, no, hv::session().gUserCode);
     }
@@ -177,7 +175,11 @@ OrderFill FillOrderArrays(const OrderInput& in, const hv::Grid& grid, PE_HEAD_AR
     head[PeHead::PE_MEMO] = in.reference;
     head[PeHead::PE_UCODE] = hv::session().gUserCode;
     head[PeHead::PE_UNAME] = hv::session().gUserName;
+    return true;
+}
 
+void fillTerms(const OrderInput& in, const PE_HEAD_ARR& head, mPM_TERM_ARR& terms)
+{
     terms[MpmTerm::PE_ID] = head[PeHead::PE_ID];
     terms[MpmTerm::ST_CODE] = in.staffBox.left(8).trimmed();
     terms[MpmTerm::mPM_COND] = in.payTerms;
@@ -186,13 +188,11 @@ OrderFill FillOrderArrays(const OrderInput& in, const hv::Grid& grid, PE_HEAD_AR
     terms[MpmTerm::mPM_CSCT] = in.place;
     terms[MpmTerm::mPM_TYPE] = in.form;
     terms[MpmTerm::mPM_MEMO1] = in.reference;
+}
 
-    hv::Notice lineRefusal;
-    const int n = FillOrderLines(grid, head, lines, &lineRefusal);
-    // A new document has delivered nothing, whatever its grid was loaded from.
-    if (in.isNew)
-        for (int i = 1; i <= n; ++i)
-            lines[i][PsLine::PS_EQTY] = QStringLiteral("0");
+// The head's totals from the n lines filled.
+void addTotals(PE_HEAD_ARR& head, const PS_LINE_ARR& lines, int n)
+{
     Decimal supply, vat;
     for (int i = 1; i <= n; ++i) {
         supply += Decimal::value(lines[i][PsLine::PS_AMT]);
@@ -202,6 +202,53 @@ OrderFill FillOrderArrays(const OrderInput& in, const hv::Grid& grid, PE_HEAD_AR
     head[PeHead::PE_TAX] = ArrayNumber::of(vat);
     head[PeHead::PE_TOT] = ArrayNumber::of(supply + vat);
     head[PeHead::PE_EC] = ArrayNumber::of(supply + vat);
+}
+
+// The staff member in charge: given, and one of the staff.
+bool checkStaff(const QString& code, OrderFill& out)
+{
+    const QString staffTitle = QStringLiteral("담당자");
+    if (code.isEmpty()) {
+        out.notice = {QStringLiteral("담당자가 입력되지 않았습니다.") + QString(13, QLatin1Char(' ')), staffTitle,
+                      hv::MsgIcon::Critical};
+        out.focus = OrderFill::Focus::Staff;
+        return false;
+    }
+    bool ok = true;
+    const QString staffName = lookup::FIND_ST_NAME(code, &ok);
+    if (!ok) {
+        out.notice = vouchers::ReadFailedNotice();
+        return false;
+    }
+    if (staffName.isEmpty()) {
+        out.notice = {QStringLiteral("담당자 입력오류입니다.") + QString(17, QLatin1Char(' ')), staffTitle,
+                      hv::MsgIcon::Critical};
+        out.focus = OrderFill::Focus::Staff;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+OrderFill FillOrderArrays(const OrderInput& in, const hv::Grid& grid, PE_HEAD_ARR& head, mPM_TERM_ARR& terms,
+                          PS_LINE_ARR& lines)
+{
+    using Focus = OrderFill::Focus;
+    OrderFill out;
+    if (!fillHead(in, head)) {
+        out.notice = vouchers::ReadFailedNotice();
+        return out;
+    }
+    fillTerms(in, head, terms);
+
+    hv::Notice lineRefusal;
+    const int n = FillOrderLines(grid, head, lines, &lineRefusal);
+    // A new document has delivered nothing, whatever its grid was loaded from.
+    if (in.isNew)
+        for (int i = 1; i <= n; ++i)
+            lines[i][PsLine::PS_EQTY] = QStringLiteral("0");
+    addTotals(head, lines, n);
 
     bool readFailed = false;
     if (!vouchers::CheckCustomer(in.customerCode, in.customerName, &out.notice, &readFailed)) {
@@ -209,25 +256,8 @@ OrderFill FillOrderArrays(const OrderInput& in, const hv::Grid& grid, PE_HEAD_AR
             out.focus = Focus::Customer;
         return out;
     }
-    bool ok = true;
-    const QString staffTitle = QStringLiteral("담당자");
-    if (terms[MpmTerm::ST_CODE].isEmpty()) {
-        out.notice = {QStringLiteral("담당자가 입력되지 않았습니다.") + QString(13, QLatin1Char(' ')), staffTitle,
-                      hv::MsgIcon::Critical};
-        out.focus = Focus::Staff;
+    if (!checkStaff(terms[MpmTerm::ST_CODE], out))
         return out;
-    }
-    const QString staffName = lookup::FIND_ST_NAME(terms[MpmTerm::ST_CODE], &ok);
-    if (!ok) {
-        out.notice = vouchers::ReadFailedNotice();
-        return out;
-    }
-    if (staffName.isEmpty()) {
-        out.notice = {QStringLiteral("담당자 입력오류입니다.") + QString(17, QLatin1Char(' ')), staffTitle,
-                      hv::MsgIcon::Critical};
-        out.focus = Focus::Staff;
-        return out;
-    }
     if (n <= 0) {
         out.notice = n < 0 ? lineRefusal : vouchers::NoLinesNotice();
         out.focus = Focus::Grid;

@@ -74,13 +74,19 @@ Row staffRow(const QString& code)
     return readRow(QStringLiteral("SELECT ST_CODE, ST_NAME, ST_CP FROM ST WHERE ST_CODE = ?"), code, StCols);
 }
 
+// Estimates and purchase requests put the issuer on the right and address the customer; orders
+// received and placed show the customer's full details.
+bool issuerOnRight(const QString& kind)
+{
+    return kind == QLatin1String("11") || kind == QLatin1String("21");
+}
+
 // The print fonts PP01..PP08 (index 0..7) and the labels that take them, by arrangement.
 void applyFonts(preview::BandedReport& r, const QString& kind)
 {
-    const bool issuerRight = kind == QLatin1String("11") || kind == QLatin1String("21");
     std::array<QStringList, 8> labels;
     labels[0] = {QStringLiteral("lblTitle")};
-    if (issuerRight) {
+    if (issuerOnRight(kind)) {
         labels[1] = {QStringLiteral("lblRctName")};
         labels[2] = {QStringLiteral("lblRctCEO"), QStringLiteral("lblTRctCEO")};
         if (kind == QLatin1String("11"))
@@ -143,6 +149,99 @@ bool StoredPrintInput(const QString& kind, const QString& id, OrderPrintInput* o
     return true;
 }
 
+namespace {
+
+void setHead(preview::BandedReport& r, const char* name, const QString& text)
+{
+    r.setCaption(kHead, QString::fromLatin1(name), text);
+}
+
+// The document's lines as COL0..COL12 of the layout.
+std::vector<preview::ReportRecord> lineRecords(const hv::ReadRows& lines)
+{
+    std::vector<preview::ReportRecord> records;
+    for (int row = 1; row <= lines.rows; ++row) {
+        preview::ReportRecord rec;
+        for (int c = 0; c <= 12; ++c) {
+            const QString field = QStringLiteral("COL%1").arg(c);
+            const QString stored = lines.at(row, c);
+            if (c == 4 || c == 5 || c == 6)  // unit price, amount and VAT: formatted "#,##0" by the layout
+                rec.set(field, hv::Decimal::fromText(stored).toText());
+            else if (c == 2 || c == 10)  // quantity and line number print as they are
+                rec.set(field, plain(stored));
+            else
+                rec.set(field, stored);
+        }
+        records.push_back(std::move(rec));
+    }
+    return records;
+}
+
+// The own company and the customer, as the kind arranges them.
+void setParties(preview::BandedReport& r, const OrderPrintInput& in, const Row& own, const Row& customer)
+{
+    const QString kind = in.kind.trimmed();
+    setHead(r, "lblRctName", own.at(CT_NAME));
+    if (issuerOnRight(kind)) {
+        setHead(r, "lblRctCEO", own.at(CT_CEO));
+        if (kind == QLatin1String("11"))
+            setHead(r, "lblCTNO", own.at(CT_NO));
+        setHead(r, "lblRctAddr1", own.at(CT_ADDR1));
+        setHead(r, "lblRctAddr2", own.at(CT_ADDR2));
+        setHead(r, "lblRctPhone", own.at(CT_PHONE) + QStringLiteral(" / F)") + own.at(CT_FAX));
+        setHead(r, "lblCTName", customer.at(CT_NAME) + QStringLiteral(" 귀중"));
+        setHead(r, "lblTxBox3", in.payTerms);
+    } else {
+        setHead(r, "lblCTName", customer.at(CT_NAME));
+        setHead(r, "lblCTCEO", customer.at(CT_CEO));
+        setHead(r, "lblCTAddr1", customer.at(CT_ADDR1));
+        setHead(r, "lblCTAddr2", customer.at(CT_ADDR2));
+        setHead(r, "lblCTPhone", customer.at(CT_PHONE) + QStringLiteral(" / F)") + customer.at(CT_FAX));
+        setHead(r, "lblTxBox4", in.place);
+        setHead(r, "lblTxBox5", in.form);
+    }
+}
+
+// The number, the staff member in charge, the dates, the reference and the total in words.
+void setDocumentFacts(preview::BandedReport& r, const OrderPrintInput& in, const QString& docNo)
+{
+    const QString kind = in.kind.trimmed();
+    const bool issuerRight = issuerOnRight(kind);
+    const Row staff = staffRow(in.staffBox.left(8));
+    setHead(r, "lblDocNo", QStringLiteral("No:") + docNo);
+    setHead(r, "lblRctFMan", staff.at(ST_NAME));
+    setHead(r, "lblRctFManPhone1", staff.at(ST_CP));
+    if (kind == QLatin1String("11") && in.hideDates) {
+        setHead(r, "lblDate0", QStringLiteral("    -  -  "));
+        setHead(r, "lblDate1", QStringLiteral("    -  -  "));
+    } else {
+        setHead(r, "lblDate0", in.documentDate);
+        setHead(r, "lblDate1", issuerRight ? in.validDate : in.deliveryDate);
+    }
+    setHead(r, "lblTxBox6", in.reference);
+    const QString total = in.totalText.trimmed();
+    setHead(r, "lblTot", AMOUNT_IN_KOREAN(total, QStringLiteral("-")) + QStringLiteral("원정(") + hv::kWonSign + total +
+                             QStringLiteral(")"));
+    setHead(r, issuerRight ? "lblVat" : "lblVAT", QStringLiteral("(V.A.T 포함)"));
+}
+
+// The kind's code-book group: four memo lines, then the title and the contents line that replace the layout's.
+void setGroupTexts(preview::BandedReport& r, const QString& group)
+{
+    QStringList texts;
+    for (int i = 0; i < 6; ++i)
+        texts << QString();
+    GET_BAS_GROUP(group, texts);
+    if (!texts.value(4).isEmpty()) {
+        r.title = texts.value(4);
+        r.setCaption(kHead, QStringLiteral("lblContents"), texts.value(5));
+    }
+    for (int i = 0; i < 4; ++i)
+        r.setCaption(kFoot, QStringLiteral("lblMemo%1").arg(i + 1), texts.value(i));
+}
+
+}  // namespace
+
 preview::ReportPrint BuildOrderPrint(const OrderPrintInput& in)
 {
     const KindPrint* k = kindPrint(in.kind);
@@ -166,77 +265,11 @@ preview::ReportPrint BuildOrderPrint(const OrderPrintInput& in)
         return p;
     p.empty = false;
     preview::BandedReport& r = p.report;
-
-    std::vector<preview::ReportRecord> records;
-    for (int row = 1; row <= lines.rows; ++row) {
-        preview::ReportRecord rec;
-        for (int c = 0; c <= 12; ++c) {
-            const QString field = QStringLiteral("COL%1").arg(c);
-            const QString stored = lines.at(row, c);
-            if (c == 4 || c == 5 || c == 6)  // unit price, amount and VAT: formatted "#,##0" by the layout
-                rec.set(field, hv::Decimal::fromText(stored).toText());
-            else if (c == 2 || c == 10)  // quantity and line number print as they are
-                rec.set(field, plain(stored));
-            else
-                rec.set(field, stored);
-        }
-        records.push_back(std::move(rec));
-    }
-    const Row own = customerRow(lines.at(1, 8));
-    const Row customer = customerRow(lines.at(1, 12));
-    const Row staff = staffRow(in.staffBox.left(8));
-
-    QStringList footer;
-    for (int i = 0; i < 6; ++i)
-        footer << QString();
-    GET_BAS_GROUP(QString::fromLatin1(k->group), footer);
-
-    r.setRecords(std::move(records));
-    if (!footer.value(4).isEmpty()) {
-        r.title = footer.value(4);
-        r.setCaption(kHead, QStringLiteral("lblContents"), footer.value(5));
-    }
+    r.setRecords(lineRecords(lines));
+    setGroupTexts(r, QString::fromLatin1(k->group));
     applyFonts(r, in.kind.trimmed());
-
-    const QString kind = in.kind.trimmed();
-    const bool issuerRight = kind == QLatin1String("11") || kind == QLatin1String("21");
-    auto set = [&r](const char* name, const QString& text) { r.setCaption(kHead, QString::fromLatin1(name), text); };
-    set("lblDocNo", QStringLiteral("No:") + lines.at(1, 11));
-    set("lblRctName", own.at(CT_NAME));
-    if (issuerRight) {
-        set("lblRctCEO", own.at(CT_CEO));
-        if (kind == QLatin1String("11"))
-            set("lblCTNO", own.at(CT_NO));
-        set("lblRctAddr1", own.at(CT_ADDR1));
-        set("lblRctAddr2", own.at(CT_ADDR2));
-        set("lblRctPhone", own.at(CT_PHONE) + QStringLiteral(" / F)") + own.at(CT_FAX));
-        set("lblCTName", customer.at(CT_NAME) + QStringLiteral(" 귀중"));
-        set("lblTxBox3", in.payTerms);
-    } else {
-        set("lblCTName", customer.at(CT_NAME));
-        set("lblCTCEO", customer.at(CT_CEO));
-        set("lblCTAddr1", customer.at(CT_ADDR1));
-        set("lblCTAddr2", customer.at(CT_ADDR2));
-        set("lblCTPhone", customer.at(CT_PHONE) + QStringLiteral(" / F)") + customer.at(CT_FAX));
-        set("lblTxBox4", in.place);
-        set("lblTxBox5", in.form);
-    }
-    set("lblRctFMan", staff.at(ST_NAME));
-    set("lblRctFManPhone1", staff.at(ST_CP));
-    if (kind == QLatin1String("11") && in.hideDates) {
-        set("lblDate0", QStringLiteral("    -  -  "));
-        set("lblDate1", QStringLiteral("    -  -  "));
-    } else {
-        set("lblDate0", in.documentDate);
-        set("lblDate1", issuerRight ? in.validDate : in.deliveryDate);
-    }
-    set("lblTxBox6", in.reference);
-    const QString total = in.totalText.trimmed();
-    set("lblTot", AMOUNT_IN_KOREAN(total, QStringLiteral("-")) + QStringLiteral("원정(") + hv::kWonSign + total +
-                      QStringLiteral(")"));
-    set(issuerRight ? "lblVat" : "lblVAT", QStringLiteral("(V.A.T 포함)"));
-    for (int i = 0; i < 4; ++i)
-        r.setCaption(kFoot, QStringLiteral("lblMemo%1").arg(i + 1), footer.value(i));
+    setParties(r, in, customerRow(lines.at(1, 8)), customerRow(lines.at(1, 12)));
+    setDocumentFacts(r, in, lines.at(1, 11));
     return p;
 }
 

@@ -487,6 +487,72 @@ QHash<QString, Relationship> readRelationships(ZipParts& zip, const QString& par
     return rels;
 }
 
+// What a <c> element holds: its type and style, and the text of <v>, or of <is> for an inline
+// string. Kept from cell to cell so that its strings keep their room.
+struct RawCell {
+    std::string type;
+    int style = 0;
+    std::string text;
+    bool hasValue = false;
+    bool inlineText = false;
+};
+
+// Reads the <c> element whose Start was the last token through its end; a formula (<f>) is passed
+// over. False where the scanner stopped.
+bool readRawCell(XmlScanner& x, RawCell& c)
+{
+    using Token = XmlScanner::Token;
+    c.type.assign(x.attribute("t"));
+    c.style = 0;
+    const std::string_view styleText = x.attribute("s");
+    std::from_chars(styleText.data(), styleText.data() + styleText.size(), c.style);
+    c.hasValue = false;
+    c.inlineText = false;
+    c.text.clear();
+    const size_t cellLevel = static_cast<size_t>(x.depth());
+    for (Token in = x.next(); !(in == Token::End && static_cast<size_t>(x.depth()) < cellLevel); in = x.next()) {
+        if (in == Token::Error || in == Token::Done)
+            return false;
+        if (in != Token::Start)
+            continue;
+        if (x.name() == "v" && c.type != "inlineStr") {
+            c.hasValue = true;
+            c.text.clear();
+            if (!x.appendElementText(c.text))
+                return false;
+        } else if (x.name() == "is" && c.type == "inlineStr") {
+            c.hasValue = c.inlineText = true;
+            if (!x.appendElementText(c.text, true))
+                return false;
+        } else if (!x.skipElement()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The row of a <row> element: its number when it has one, else the one after the last.
+int rowOf(const XmlScanner& x, int lastRow)
+{
+    int r = 0;
+    const std::string_view ref = x.attribute("r");
+    std::from_chars(ref.data(), ref.data() + ref.size(), r);
+    return r > 0 ? r - 1 : lastRow + 1;
+}
+
+// The place of a <c> element: its reference when it has one, else the cell right of the last.
+void placeCell(const XmlScanner& x, int& row, int& col)
+{
+    int refRow = 0;
+    int refCol = 0;
+    if (parseCellRef(x.attribute("r"), refRow, refCol)) {
+        row = refRow;
+        col = refCol;
+    } else {
+        ++col;
+    }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- reader
@@ -585,6 +651,11 @@ struct SpreadsheetReader::Impl {
     bool openXlsx();
     bool loadXlsxSheet(int index);
     bool readSheet(XmlScanner& x, const QString& sheet);
+    bool reserveCells(const XmlScanner& x, const QString& sheet);
+    bool keepValue(const RawCell& raw, int row, int col, const QString& sheet, Cell& cell);
+    void keepLastOfEachCell();
+    bool refuseRows(const QString& sheet);
+    bool refuseBroken(const XmlScanner& x, const QString& sheet, int row, int col);
     bool readSharedStrings(XmlScanner& x);
     QVariant valueOf(const Cell& c) const
     {
@@ -801,151 +872,143 @@ bool SpreadsheetReader::Impl::loadXlsxSheet(int index)
 bool SpreadsheetReader::Impl::readSheet(XmlScanner& x, const QString& sheet)
 {
     using Token = XmlScanner::Token;
-    std::string text;
+    RawCell raw;
     bool inData = false;
     bool sorted = true;
     int rowIndex = -1;
     int colIndex = -1;
-    const auto tooManyRows = [&] {
-        return refuse(Failure::TooLarge, QStringLiteral("시트 [%1]의 행이 너무 많습니다: %2\r(한 시트에서 %3행까지 읽을 수 "
-                                                        "있습니다.)")
-                                             .arg(sheet, path)
-                                             .arg(kMostRows));
-    };
-    // The scanner stopped: at a token past its limit, or at XML that is not well-formed.
-    const auto broken = [&] {
-        if (x.tooLong())
-            refuse(Failure::TooLarge, QStringLiteral("시트 [%1] 셀 %2의 내용이 너무 깁니다: %3\r(한 셀은 %4KB까지 읽을 수 "
-                                                     "있습니다.)")
-                                          .arg(sheet, cellName(std::max(rowIndex, 0), std::max(colIndex, 0)), path)
-                                          .arg(kLongestToken >> 10));
-        return false;
-    };
     for (Token t = x.next(); t != Token::Done; t = x.next()) {
         if (t == Token::Error)
-            return broken();
+            return refuseBroken(x, sheet, rowIndex, colIndex);
         if (t == Token::End && x.name() == "sheetData")
             inData = false;
         if (t != Token::Start)
             continue;
         if (!inData) {
             inData = x.name() == "sheetData";
-            int lastRow = 0;
-            int lastCol = 0;
-            const std::string_view range = x.attribute("ref");  // <dimension ref="A1:AC10001">
-            if (x.name() == "dimension" && parseCellRef(range.substr(range.find(':') + 1), lastRow, lastCol)) {
-                if (lastRow >= kMostRows)
-                    return tooManyRows();
-                // Room for a full range; the pages a sparse sheet leaves unused are never touched.
-                constexpr qint64 kLargestReserve = 1 << 20;
-                cells.reserve(static_cast<size_t>(std::min(kLargestReserve, qint64(lastRow + 1) * (lastCol + 1))));
-            }
+            if (!reserveCells(x, sheet))
+                return false;
             continue;
         }
         if (x.name() == "row") {
-            int r = 0;
-            const std::string_view ref = x.attribute("r");
-            std::from_chars(ref.data(), ref.data() + ref.size(), r);
-            rowIndex = r > 0 ? r - 1 : rowIndex + 1;
+            rowIndex = rowOf(x, rowIndex);
             colIndex = -1;
             continue;
         }
         if (x.name() != "c") {
             if (!x.skipElement())
-                return broken();
+                return refuseBroken(x, sheet, rowIndex, colIndex);
             continue;
         }
-        int refRow = 0;
-        int refCol = 0;
-        if (parseCellRef(x.attribute("r"), refRow, refCol)) {
-            rowIndex = refRow;
-            colIndex = refCol;
-        } else {
-            ++colIndex;
-        }
-        const std::string type(x.attribute("t"));
-        int style = 0;
-        const std::string_view styleText = x.attribute("s");
-        std::from_chars(styleText.data(), styleText.data() + styleText.size(), style);
-
-        // The value: the text of <v>, or of <is> for an inline string; a formula (<f>) is passed over.
-        bool hasValue = false;
-        bool inlineText = false;
-        text.clear();
-        const size_t cellLevel = static_cast<size_t>(x.depth());
-        for (Token in = x.next(); !(in == Token::End && static_cast<size_t>(x.depth()) < cellLevel); in = x.next()) {
-            if (in == Token::Error || in == Token::Done)
-                return broken();
-            if (in != Token::Start)
-                continue;
-            if (x.name() == "v" && type != "inlineStr") {
-                hasValue = true;
-                text.clear();
-                if (!x.appendElementText(text))
-                    return broken();
-            } else if (x.name() == "is" && type == "inlineStr") {
-                hasValue = inlineText = true;
-                if (!x.appendElementText(text, true))
-                    return broken();
-            } else if (!x.skipElement()) {
-                return broken();
-            }
-        }
-        if (!hasValue)
+        placeCell(x, rowIndex, colIndex);
+        if (!readRawCell(x, raw))
+            return refuseBroken(x, sheet, rowIndex, colIndex);
+        if (!raw.hasValue)
             continue;
         if (rowIndex >= kMostRows)
-            return tooManyRows();
+            return refuseRows(sheet);
         Cell cell{cellKey(rowIndex, colIndex), 0, CellKind::OwnText};
-        const auto ownText = [&](const QString& t) {
-            cell.index = static_cast<int>(ownTexts.size());
-            ownTexts << t;
-        };
-        if (inlineText || type == "str" || type == "e" || type == "d") {
-            ownText(unescapeText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))));
-        } else if (type == "s") {
-            int i = -1;
-            std::from_chars(text.data(), text.data() + text.size(), i);
-            if (i < 0 || i >= sharedStrings.size() || text.empty()) {
-                const QString where = QStringLiteral(" (시트 [%1] 셀 %2에서 가리킴)").arg(sheet, cellName(rowIndex, colIndex));
-                return refuseDamaged(QString(), sharedPart.isEmpty()
-                                                    ? QStringLiteral("공유 문자열 부분이 없습니다.") + where
-                                                    : QStringLiteral("공유 문자열 %1번이 %2에 없습니다.")
-                                                              .arg(QString::fromStdString(text), sharedPart) + where);
-            }
-            cell.kind = CellKind::SharedText;
-            cell.index = i;
-        } else {
-            const double number = storedNumber(text);
-            const auto styleIndex = static_cast<size_t>(std::max(0, style));
-            const NumberKind numberKind = styleIndex < styleKinds.size() ? styleKinds[styleIndex] : NumberKind::Plain;
-            if (numberKind != NumberKind::Plain && type != "b") {
-                ownText(serialToText(number, numberKind, base1904));
-            } else {
-                cell.kind = CellKind::Number;
-                cell.index = static_cast<int>(numbers.size());
-                numbers.push_back(number);
-                numberStyles.push_back(std::max(0, style));
-            }
-        }
+        if (!keepValue(raw, rowIndex, colIndex, sheet, cell))
+            return false;
         sorted = sorted && (cells.empty() || cells.back().key < cell.key);
         cells.push_back(cell);
         rows = std::max(rows, rowIndex + 1);
         cols = std::max(cols, colIndex + 1);
     }
-    if (!sorted) {
-        // Out of order or twice: the last one written counts, as when each overwrote the one before.
-        std::stable_sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) { return a.key < b.key; });
-        std::vector<Cell> unique;
-        unique.reserve(cells.size());
-        for (const Cell& c : cells) {
-            if (!unique.empty() && unique.back().key == c.key)
-                unique.back() = c;
-            else
-                unique.push_back(c);
+    if (!sorted)
+        keepLastOfEachCell();
+    return true;
+}
+
+// A <dimension ref="A1:AC10001"> before the data: a sheet larger than the reader takes is refused
+// before its cells are read.
+bool SpreadsheetReader::Impl::reserveCells(const XmlScanner& x, const QString& sheet)
+{
+    int lastRow = 0;
+    int lastCol = 0;
+    const std::string_view range = x.attribute("ref");
+    if (x.name() != "dimension" || !parseCellRef(range.substr(range.find(':') + 1), lastRow, lastCol))
+        return true;
+    if (lastRow >= kMostRows)
+        return refuseRows(sheet);
+    // Room for a full range; the pages a sparse sheet leaves unused are never touched.
+    constexpr qint64 kLargestReserve = 1 << 20;
+    cells.reserve(static_cast<size_t>(std::min(kLargestReserve, qint64(lastRow + 1) * (lastCol + 1))));
+    return true;
+}
+
+// Keeps a cell's value where its kind is kept (the sheet's own texts, the shared strings, the
+// numbers) and points `cell` at it; refused when it names a shared string the workbook lacks.
+bool SpreadsheetReader::Impl::keepValue(const RawCell& raw, int row, int col, const QString& sheet, Cell& cell)
+{
+    const std::string& type = raw.type;
+    const std::string& text = raw.text;
+    const auto ownText = [&](const QString& t) {
+        cell.index = static_cast<int>(ownTexts.size());
+        ownTexts << t;
+    };
+    if (raw.inlineText || type == "str" || type == "e" || type == "d") {
+        ownText(unescapeText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))));
+    } else if (type == "s") {
+        int i = -1;
+        std::from_chars(text.data(), text.data() + text.size(), i);
+        if (i < 0 || i >= sharedStrings.size() || text.empty()) {
+            const QString where = QStringLiteral(" (시트 [%1] 셀 %2에서 가리킴)").arg(sheet, cellName(row, col));
+            return refuseDamaged(QString(), sharedPart.isEmpty()
+                                                ? QStringLiteral("공유 문자열 부분이 없습니다.") + where
+                                                : QStringLiteral("공유 문자열 %1번이 %2에 없습니다.")
+                                                          .arg(QString::fromStdString(text), sharedPart) + where);
         }
-        cells.swap(unique);
+        cell.kind = CellKind::SharedText;
+        cell.index = i;
+    } else {
+        const double number = storedNumber(text);
+        const auto styleIndex = static_cast<size_t>(std::max(0, raw.style));
+        const NumberKind numberKind = styleIndex < styleKinds.size() ? styleKinds[styleIndex] : NumberKind::Plain;
+        if (numberKind != NumberKind::Plain && type != "b") {
+            ownText(serialToText(number, numberKind, base1904));
+        } else {
+            cell.kind = CellKind::Number;
+            cell.index = static_cast<int>(numbers.size());
+            numbers.push_back(number);
+            numberStyles.push_back(std::max(0, raw.style));
+        }
     }
     return true;
+}
+
+// Cells out of order or twice: the last one written counts, as when each overwrote the one before.
+void SpreadsheetReader::Impl::keepLastOfEachCell()
+{
+    std::stable_sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) { return a.key < b.key; });
+    std::vector<Cell> unique;
+    unique.reserve(cells.size());
+    for (const Cell& c : cells) {
+        if (!unique.empty() && unique.back().key == c.key)
+            unique.back() = c;
+        else
+            unique.push_back(c);
+    }
+    cells.swap(unique);
+}
+
+bool SpreadsheetReader::Impl::refuseRows(const QString& sheet)
+{
+    return refuse(Failure::TooLarge, QStringLiteral("시트 [%1]의 행이 너무 많습니다: %2\r(한 시트에서 %3행까지 읽을 수 "
+                                                    "있습니다.)")
+                                         .arg(sheet, path)
+                                         .arg(kMostRows));
+}
+
+// The scanner stopped: at a token past its limit, or at XML that is not well-formed.
+bool SpreadsheetReader::Impl::refuseBroken(const XmlScanner& x, const QString& sheet, int row, int col)
+{
+    if (x.tooLong())
+        refuse(Failure::TooLarge, QStringLiteral("시트 [%1] 셀 %2의 내용이 너무 깁니다: %3\r(한 셀은 %4KB까지 읽을 수 "
+                                                 "있습니다.)")
+                                      .arg(sheet, cellName(std::max(row, 0), std::max(col, 0)), path)
+                                      .arg(kLongestToken >> 10));
+    return false;
 }
 
 QStringList SpreadsheetReader::sheetNames() const { return d->names; }

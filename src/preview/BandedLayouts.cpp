@@ -1364,6 +1364,270 @@ std::vector<ReportBand> parseSections(const QString& text)
 // Half the least gap between two column headings.
 constexpr int kHeadingMargin = 60;
 
+// Where each column starts: where the table says, or right after the column before.
+std::vector<int> columnLefts(const LayoutTable& s)
+{
+    std::vector<int> lefts;
+    int x = 0;
+    for (const Col& c : s.cols) {
+        const int left = c.left >= 0 ? c.left : x;
+        lefts.push_back(left);
+        x = left + c.width;
+    }
+    return lefts;
+}
+
+// The title, its double rule, the date, the filter and the program id above the headings.
+void addTitle(std::vector<ReportControl>& pc, const LayoutTable& s, int ruleTop)
+{
+    const int W = s.width;
+    pc.push_back(label(QStringLiteral("lblTitle"), QStringLiteral("%i"), 0, 60, W, 400, C, 14.25, true));
+    pc.push_back(rule(Ln, W / 2 - 2600, 520, 5200, 0));
+    pc.push_back(rule(Ln, W / 2 - 2600, 560, 5200, 0));
+    pc.push_back(label(QStringLiteral("lblDate"), QString(), 0, 640, W, 270, C));
+    const int fy = ruleTop - 330;
+    int fx = 0;
+    if (*s.filterLead) {
+        pc.push_back(label(QString(), u(s.filterLead), 0, fy, 1000, 270));
+        fx = 1000;
+    }
+    if (*s.filter)
+        pc.push_back(label(u(s.filter), QString(), fx, fy, W / 2 - fx, 270));
+    pc.push_back(label(QStringLiteral("lblPGID"), u(s.pgid), W / 2, fy, W / 2, 270, R));
+}
+
+// The column headings between two rules, with the captions spanning several columns above them.
+void addHeadings(ReportBand& ph, const LayoutTable& s, const std::vector<int>& lefts, int headTop, int ruleTop)
+{
+    const int W = s.width;
+    const int H = ph.height;
+    auto& pc = ph.controls;
+    if (s.flags & GreyHeadings)
+        pc.push_back(rule(Fl, 0, ruleTop, W, H - 30 - ruleTop));
+    pc.push_back(rule(Ln, 0, ruleTop, W, 0));
+    pc.push_back(rule(Ln, 0, H - 30, W, 0));
+    for (const Span& sp : s.spans) {
+        const int left = lefts[static_cast<size_t>(sp.firstCol)];
+        const int right = lefts[static_cast<size_t>(sp.lastCol)] + s.cols[static_cast<size_t>(sp.lastCol)].width;
+        pc.push_back(label(u(sp.name), u(sp.caption), left, ruleTop + 45, right - left, 270, C, 9.75, true));
+        pc.push_back(rule(Ln, left, ruleTop + 345, right - left, 0));
+    }
+    // Neighbouring headings never run together (a right-aligned one beside a left-aligned
+    // one would read as one word): a rule stands between them, or each stands in its
+    // column less a margin on either side; one too wide for that prints smaller, as every
+    // text fits its control.
+    const bool ruled = s.flags & (GreyHeadings | VerticalRules);
+    const int margin = ruled ? 0 : kHeadingMargin;
+    for (size_t i = 0; i < s.cols.size(); ++i) {
+        const Col& c = s.cols[i];
+        if (*c.heading)
+            pc.push_back(label(u(c.headingName), u(c.heading), lefts[i] + margin, headTop, c.width - 2 * margin, 270,
+                               c.align, 9.75, true));
+    }
+    if (ruled) {
+        for (size_t i = 0; i < s.cols.size(); ++i)
+            pc.push_back(rule(Ln, lefts[i], ruleTop, 0, H - 30 - ruleTop));
+        pc.push_back(rule(Ln, W, ruleTop, 0, H - 30 - ruleTop));
+    }
+}
+
+void framePageHeader(ReportLayout& l, const LayoutTable& s, const std::vector<int>& lefts)
+{
+    ReportBand* ph = bandOf(l, BandKind::PageHeader);
+    if (!ph)
+        return;
+    const int H = ph->height;
+    const bool spans = !s.spans.empty();
+    const int headTop = (s.flags & HeadingsOnly) ? 90 : H - 300;
+    const int ruleTop = (s.flags & HeadingsOnly) ? 15 : H - (spans ? 720 : 390);
+    if (!(s.flags & HeadingsOnly))
+        addTitle(ph->controls, s, ruleTop);
+    addHeadings(*ph, s, lefts, headTop, ruleTop);
+}
+
+// The fields of one group header (level below `groups`) or of the detail (level `groups`), with
+// the shading and rules the table asks for.
+void frameLevel(ReportBand& b, const LayoutTable& s, const std::vector<int>& lefts, int level, int groups)
+{
+    const int W = s.width;
+    const int top = b.height >= 300 ? 30 : 0;
+    const bool outerGroup = level == 0 && level < groups;
+    if (outerGroup && (s.flags & (ShadeGroup | ShadeGroupGrey)))
+        b.controls.push_back(rule(Fl, 0, 0, W, b.height, (s.flags & ShadeGroup) ? 0xF0F0F0 : 0xE0E0E0));
+    if (outerGroup && (s.flags & GroupRuleTop))
+        b.controls.push_back(rule(Ln, 0, 0, W, 0));
+    if (outerGroup && (s.flags & GroupRuleBottom))
+        b.controls.push_back(rule(Ln, 0, b.height - 15, W, 0));
+    for (size_t i = 0; i < s.cols.size(); ++i) {
+        const Col& c = s.cols[i];
+        const char* f = level == groups ? c.detail : level == 0 ? c.g0 : c.g1;
+        if (!*f)
+            continue;
+        const FieldText fs = parseField(f, c);
+        b.controls.push_back(field(Fld, fs.field, level, lefts[i] + 30, top, c.width - 60, 270, fs.align, fs.format));
+    }
+    if (level == groups && (s.flags & DetailRule)) {
+        const int from = QString::fromUtf8(s.detailRuleFrom).toInt();
+        b.controls.push_back(rule(Ln, from, b.height - 15, W - from, 0));
+    }
+    if (level == groups && (s.flags & VerticalRules)) {
+        for (size_t i = 0; i < s.cols.size(); ++i)
+            b.controls.push_back(rule(Ln, lefts[i], 0, 0, b.height));
+        b.controls.push_back(rule(Ln, W, 0, 0, b.height));
+        b.controls.push_back(rule(Ln, 0, b.height, W, 0));
+    }
+}
+
+// Group headers, detail and group footers.
+void frameLevels(ReportLayout& l, const LayoutTable& s, const std::vector<int>& lefts)
+{
+    const int W = s.width;
+    const int groups = l.groupLevels();
+    for (int level = 0; level <= groups; ++level) {
+        ReportBand* b = level < groups ? bandOf(l, BandKind::GroupHeader, level) : bandOf(l, BandKind::Detail);
+        if (b)
+            frameLevel(*b, s, lefts, level, groups);
+    }
+    if (*s.detailRuleFrom && !(s.flags & DetailRule)) {
+        if (ReportBand* d = bandOf(l, BandKind::Detail)) {
+            const int from = QString::fromUtf8(s.detailRuleFrom).toInt();
+            d->controls.push_back(rule(Ln, from, d->height - 15, W - from, 0));
+        }
+    }
+    for (int level = 0; level < groups; ++level) {
+        ReportBand* f = bandOf(l, BandKind::GroupFooter, level);
+        if (f && f->height > 0)
+            f->controls.push_back(rule(Ln, 0, 0, W, 0));
+    }
+}
+
+void framePageFooter(ReportLayout& l, const LayoutTable& s)
+{
+    const int W = s.width;
+    ReportBand* pf = bandOf(l, BandKind::PageFooter);
+    if (!pf || pf->height <= 0)
+        return;
+    pf->controls.push_back(rule(Ln, 0, 30, W, 0));
+    pf->controls.push_back(label(QString(), QStringLiteral("PRINT DATE : %d %t"), 0, 120, 4000, 270));
+    pf->controls.push_back(label(QString(), QStringLiteral(" - %p / %P -"), W / 2 - 1500, 120, 3000, 270, C));
+    if (!(s.flags & NoCompany))
+        pf->controls.push_back(label(QStringLiteral("lblRctname"), QString(), W - 5000, 120, 5000, 270, R));
+}
+
+// The report footer: the totals under their columns, each with its caption and frame.
+void frameTotals(ReportLayout& l, const LayoutTable& s, const std::vector<int>& lefts)
+{
+    const int W = s.width;
+    ReportBand* rf = bandOf(l, BandKind::ReportFooter);
+    if (!rf || (s.sums.empty() && !*s.totalCaption))
+        return;
+    auto& fc = rf->controls;
+    if (s.flags & ShadeFooter)
+        fc.push_back(rule(Fl, 0, 0, W, rf->height, 0xE0E0E0));
+    if (s.flags & TotalRules)
+        fc.push_back(rule(Ln, 0, 15, W, 0));
+    if (s.flags & (TotalRules | FooterRuleBottom))
+        fc.push_back(rule(Ln, 0, rf->height - 15, W, 0));
+    const int top = 60;
+    if (*s.totalCaption) {
+        const int capWidth = s.cols.empty() ? 2400 : std::max(1500, lefts.size() > 1 ? lefts[1] : 2400);
+        fc.push_back(label(QString(), u(s.totalCaption), 0, top, capWidth, 270, C, 9.75, true));
+    }
+    for (const Sum& sm : s.sums) {
+        const size_t i = static_cast<size_t>(sm.col);
+        const Col& c = s.cols[i];
+        const ReportControl sc = field(Sm, u(sm.field), sm.level, lefts[i] + 30, top, c.width - 60, 270, R, u(sm.format), true);
+        if (*sm.caption) {
+            fc.push_back(label(QString(), u(sm.caption), lefts[i] - 1600, top, 1600, 270, R, 9.75, true));
+            if (s.flags & FramedTotal) {
+                fc.push_back(rule(Bx, lefts[i] - 1700, 15, c.width + 1730, rf->height - 60));
+                fc.push_back(rule(Fl, lefts[i] - 1670, rf->height - 45, c.width + 1730, 30, 0x808080));
+                fc.push_back(rule(Fl, lefts[i] + c.width + 30, 45, 30, rf->height - 75, 0x808080));
+            }
+        }
+        fc.push_back(sc);
+    }
+}
+
+// The k-th copy of a control of the table in band `b`.
+ReportControl extraControl(const Extra& e, const ReportBand& b, int k, int groups)
+{
+    const int top = e.top + k * e.step;
+    const int left = e.left + k * e.stepX;
+    QString name = u(e.name);
+    name.replace(QStringLiteral("%n"), QString::number(k + 1)).replace(QStringLiteral("%m"), QString::number(k));
+    ReportControl c;
+    switch (e.kind) {
+    case ControlKind::Label:
+        c = label(name, u(e.text), left, top, e.width, e.height, e.align, e.size, e.bold);
+        c.fontName = u(e.font);
+        break;
+    case ControlKind::Field:
+    case ControlKind::Sum: {
+        // A field prints the record of its band's level; a sum names the level it adds up.
+        int level = e.level;
+        if (e.kind == ControlKind::Field && b.kind == BandKind::Detail)
+            level = groups;
+        else if (e.kind == ControlKind::Field && b.kind == BandKind::GroupHeader)
+            level = b.level;
+        c = field(e.kind, u(e.text), level, left, top, e.width, e.height, e.align, u(e.format), e.bold);
+        c.fontName = u(e.font);
+        c.fontSize = e.size;
+        break;
+    }
+    default:
+        c = rule(e.kind, left, top, e.width, e.height, e.fill);
+        c.name = name;
+        break;
+    }
+    return c;
+}
+
+// A named control of the frame that the table places again stands where the table says.
+void placeControl(ReportBand& b, ReportControl c)
+{
+    auto same = std::find_if(b.controls.begin(), b.controls.end(), [&](const ReportControl& x) {
+        return !c.name.isEmpty() && x.name.compare(c.name, Qt::CaseInsensitive) == 0;
+    });
+    if (same != b.controls.end()) {
+        c.caption = c.caption.isEmpty() ? same->caption : c.caption;
+        *same = c;
+    } else {
+        b.controls.push_back(c);
+    }
+}
+
+// The layout's own controls.
+void placeExtras(ReportLayout& l, const LayoutTable& s)
+{
+    const int groups = l.groupLevels();
+    for (const Extra& e : s.extras) {
+        ReportBand* b = findBand(l, u(e.band));
+        if (!b)
+            continue;
+        for (int k = 0; k < e.repeat; ++k)
+            placeControl(*b, extraControl(e, *b, k, groups));
+    }
+}
+
+// A form printed twice on one sheet: the numbered fields and the picture of the first copy again
+// in the second, as far down as that copy stands.
+void addSecondCopy(ReportLayout& l)
+{
+    ReportBand* first = findBand(l, QStringLiteral("Section2"));
+    ReportBand* second = findBand(l, QStringLiteral("Section5"));
+    if (!first || !second)
+        return;
+    for (ReportControl c : first->controls) {
+        if (!c.name.endsWith(QStringLiteral("_0")) && !c.name.startsWith(QStringLiteral("Image")))
+            continue;
+        c.name = c.name.startsWith(QStringLiteral("Image")) ? QStringLiteral("Image2")
+                                                            : c.name.left(c.name.size() - 1) + QLatin1Char('1');
+        c.top += second->height - first->height;
+        second->controls.push_back(c);
+    }
+}
+
 ReportLayout build(const LayoutTable& s)
 {
     ReportLayout l;
@@ -1375,213 +1639,16 @@ ReportLayout build(const LayoutTable& s)
     l.marginTop = s.margins[2];
     l.marginBottom = s.margins[3];
     l.bands = parseSections(u(s.sections));
-    const int W = s.width;
-    const int groups = l.groupLevels();
-
-    std::vector<int> lefts;
-    int x = 0;
-    for (const Col& c : s.cols) {
-        const int left = c.left >= 0 ? c.left : x;
-        lefts.push_back(left);
-        x = left + c.width;
-    }
-
     if (!(s.flags & NoFrame)) {
-        // Page header.
-        if (ReportBand* ph = bandOf(l, BandKind::PageHeader)) {
-            const int H = ph->height;
-            auto& pc = ph->controls;
-            const bool spans = !s.spans.empty();
-            const int headTop = (s.flags & HeadingsOnly) ? 90 : H - 300;
-            const int ruleTop = (s.flags & HeadingsOnly) ? 15 : H - (spans ? 720 : 390);
-            if (!(s.flags & HeadingsOnly)) {
-                pc.push_back(label(QStringLiteral("lblTitle"), QStringLiteral("%i"), 0, 60, W, 400, C, 14.25, true));
-                pc.push_back(rule(Ln, W / 2 - 2600, 520, 5200, 0));
-                pc.push_back(rule(Ln, W / 2 - 2600, 560, 5200, 0));
-                pc.push_back(label(QStringLiteral("lblDate"), QString(), 0, 640, W, 270, C));
-                const int fy = ruleTop - 330;
-                int fx = 0;
-                if (*s.filterLead) {
-                    pc.push_back(label(QString(), u(s.filterLead), 0, fy, 1000, 270));
-                    fx = 1000;
-                }
-                if (*s.filter)
-                    pc.push_back(label(u(s.filter), QString(), fx, fy, W / 2 - fx, 270));
-                pc.push_back(label(QStringLiteral("lblPGID"), u(s.pgid), W / 2, fy, W / 2, 270, R));
-            }
-            if (s.flags & GreyHeadings)
-                pc.push_back(rule(Fl, 0, ruleTop, W, H - 30 - ruleTop));
-            pc.push_back(rule(Ln, 0, ruleTop, W, 0));
-            pc.push_back(rule(Ln, 0, H - 30, W, 0));
-            for (const Span& sp : s.spans) {
-                const int left = lefts[static_cast<size_t>(sp.firstCol)];
-                const int right = lefts[static_cast<size_t>(sp.lastCol)] + s.cols[static_cast<size_t>(sp.lastCol)].width;
-                pc.push_back(label(u(sp.name), u(sp.caption), left, ruleTop + 45, right - left, 270, C, 9.75, true));
-                pc.push_back(rule(Ln, left, ruleTop + 345, right - left, 0));
-            }
-            // Neighbouring headings never run together (a right-aligned one beside a left-aligned
-            // one would read as one word): a rule stands between them, or each stands in its
-            // column less a margin on either side; one too wide for that prints smaller, as every
-            // text fits its control.
-            const bool ruled = s.flags & (GreyHeadings | VerticalRules);
-            const int margin = ruled ? 0 : kHeadingMargin;
-            for (size_t i = 0; i < s.cols.size(); ++i) {
-                const Col& c = s.cols[i];
-                if (*c.heading)
-                    pc.push_back(label(u(c.headingName), u(c.heading), lefts[i] + margin, headTop, c.width - 2 * margin,
-                                       270, c.align, 9.75, true));
-            }
-            if (ruled) {
-                for (size_t i = 0; i < s.cols.size(); ++i)
-                    pc.push_back(rule(Ln, lefts[i], ruleTop, 0, H - 30 - ruleTop));
-                pc.push_back(rule(Ln, W, ruleTop, 0, H - 30 - ruleTop));
-            }
-        }
-        // Group headers, detail and group footers.
-        for (int level = 0; level <= groups; ++level) {
-            ReportBand* b = level < groups ? bandOf(l, BandKind::GroupHeader, level) : bandOf(l, BandKind::Detail);
-            if (!b)
-                continue;
-            const int top = b->height >= 300 ? 30 : 0;
-            if (level == 0 && level < groups && (s.flags & (ShadeGroup | ShadeGroupGrey)))
-                b->controls.push_back(rule(Fl, 0, 0, W, b->height, (s.flags & ShadeGroup) ? 0xF0F0F0 : 0xE0E0E0));
-            if (level == 0 && level < groups && (s.flags & GroupRuleTop))
-                b->controls.push_back(rule(Ln, 0, 0, W, 0));
-            if (level == 0 && level < groups && (s.flags & GroupRuleBottom))
-                b->controls.push_back(rule(Ln, 0, b->height - 15, W, 0));
-            for (size_t i = 0; i < s.cols.size(); ++i) {
-                const Col& c = s.cols[i];
-                const char* f = level == groups ? c.detail : level == 0 ? c.g0 : c.g1;
-                if (!*f)
-                    continue;
-                const FieldText fs = parseField(f, c);
-                b->controls.push_back(field(Fld, fs.field, level, lefts[i] + 30, top, c.width - 60, 270, fs.align, fs.format));
-            }
-            if (level == groups && (s.flags & DetailRule)) {
-                const int from = QString::fromUtf8(s.detailRuleFrom).toInt();
-                b->controls.push_back(rule(Ln, from, b->height - 15, W - from, 0));
-            }
-            if (level == groups && (s.flags & VerticalRules)) {
-                for (size_t i = 0; i < s.cols.size(); ++i)
-                    b->controls.push_back(rule(Ln, lefts[i], 0, 0, b->height));
-                b->controls.push_back(rule(Ln, W, 0, 0, b->height));
-                b->controls.push_back(rule(Ln, 0, b->height, W, 0));
-            }
-        }
-        if (*s.detailRuleFrom && !(s.flags & DetailRule)) {
-            if (ReportBand* d = bandOf(l, BandKind::Detail)) {
-                const int from = QString::fromUtf8(s.detailRuleFrom).toInt();
-                d->controls.push_back(rule(Ln, from, d->height - 15, W - from, 0));
-            }
-        }
-        for (int level = 0; level < groups; ++level) {
-            ReportBand* f = bandOf(l, BandKind::GroupFooter, level);
-            if (f && f->height > 0)
-                f->controls.push_back(rule(Ln, 0, 0, W, 0));
-        }
-        // Page footer.
-        if (ReportBand* pf = bandOf(l, BandKind::PageFooter)) {
-            if (pf->height > 0) {
-                pf->controls.push_back(rule(Ln, 0, 30, W, 0));
-                pf->controls.push_back(label(QString(), QStringLiteral("PRINT DATE : %d %t"), 0, 120, 4000, 270));
-                pf->controls.push_back(label(QString(), QStringLiteral(" - %p / %P -"), W / 2 - 1500, 120, 3000, 270, C));
-                if (!(s.flags & NoCompany))
-                    pf->controls.push_back(label(QStringLiteral("lblRctname"), QString(), W - 5000, 120, 5000, 270, R));
-            }
-        }
-        // Report footer: totals.
-        ReportBand* rf = bandOf(l, BandKind::ReportFooter);
-        if (rf && (!s.sums.empty() || *s.totalCaption)) {
-            auto& fc = rf->controls;
-            if (s.flags & ShadeFooter)
-                fc.push_back(rule(Fl, 0, 0, W, rf->height, 0xE0E0E0));
-            if (s.flags & TotalRules)
-                fc.push_back(rule(Ln, 0, 15, W, 0));
-            if (s.flags & (TotalRules | FooterRuleBottom))
-                fc.push_back(rule(Ln, 0, rf->height - 15, W, 0));
-            const int top = 60;
-            if (*s.totalCaption) {
-                const int capWidth = s.cols.empty() ? 2400 : std::max(1500, lefts.size() > 1 ? lefts[1] : 2400);
-                fc.push_back(label(QString(), u(s.totalCaption), 0, top, capWidth, 270, C, 9.75, true));
-            }
-            for (const Sum& sm : s.sums) {
-                const size_t i = static_cast<size_t>(sm.col);
-                const Col& c = s.cols[i];
-                const ReportControl sc =
-                    field(Sm, u(sm.field), sm.level, lefts[i] + 30, top, c.width - 60, 270, R, u(sm.format), true);
-                if (*sm.caption) {
-                    fc.push_back(label(QString(), u(sm.caption), lefts[i] - 1600, top, 1600, 270, R, 9.75, true));
-                    if (s.flags & FramedTotal) {
-                        fc.push_back(rule(Bx, lefts[i] - 1700, 15, c.width + 1730, rf->height - 60));
-                        fc.push_back(rule(Fl, lefts[i] - 1670, rf->height - 45, c.width + 1730, 30, 0x808080));
-                        fc.push_back(rule(Fl, lefts[i] + c.width + 30, 45, 30, rf->height - 75, 0x808080));
-                    }
-                }
-                fc.push_back(sc);
-            }
-        }
+        const std::vector<int> lefts = columnLefts(s);
+        framePageHeader(l, s, lefts);
+        frameLevels(l, s, lefts);
+        framePageFooter(l, s);
+        frameTotals(l, s, lefts);
     }
-
-    // The layout's own controls.
-    for (const Extra& e : s.extras) {
-        ReportBand* b = findBand(l, u(e.band));
-        if (!b)
-            continue;
-        for (int k = 0; k < e.repeat; ++k) {
-            const int top = e.top + k * e.step;
-            const int left = e.left + k * e.stepX;
-            QString name = u(e.name);
-            name.replace(QStringLiteral("%n"), QString::number(k + 1)).replace(QStringLiteral("%m"), QString::number(k));
-            ReportControl c;
-            switch (e.kind) {
-            case ControlKind::Label:
-                c = label(name, u(e.text), left, top, e.width, e.height, e.align, e.size, e.bold);
-                c.fontName = u(e.font);
-                break;
-            case ControlKind::Field:
-            case ControlKind::Sum: {
-                // A field prints the record of its band's level; a sum names the level it adds up.
-                int level = e.level;
-                if (e.kind == ControlKind::Field && b->kind == BandKind::Detail)
-                    level = groups;
-                else if (e.kind == ControlKind::Field && b->kind == BandKind::GroupHeader)
-                    level = b->level;
-                c = field(e.kind, u(e.text), level, left, top, e.width, e.height, e.align, u(e.format), e.bold);
-                c.fontName = u(e.font);
-                c.fontSize = e.size;
-                break;
-            }
-            default:
-                c = rule(e.kind, left, top, e.width, e.height, e.fill);
-                c.name = name;
-                break;
-            }
-            // A named control of the frame that the table places again stands where the table says.
-            auto same = std::find_if(b->controls.begin(), b->controls.end(), [&](const ReportControl& x) {
-                return !c.name.isEmpty() && x.name.compare(c.name, Qt::CaseInsensitive) == 0;
-            });
-            if (same != b->controls.end()) {
-                c.caption = c.caption.isEmpty() ? same->caption : c.caption;
-                *same = c;
-            } else {
-                b->controls.push_back(c);
-            }
-        }
-    }
-    if (s.flags & SecondCopy) {
-        ReportBand* first = findBand(l, QStringLiteral("Section2"));
-        ReportBand* second = findBand(l, QStringLiteral("Section5"));
-        if (first && second) {
-            for (ReportControl c : first->controls) {
-                if (!c.name.endsWith(QStringLiteral("_0")) && !c.name.startsWith(QStringLiteral("Image")))
-                    continue;
-                c.name = c.name.startsWith(QStringLiteral("Image")) ? QStringLiteral("Image2")
-                                                                    : c.name.left(c.name.size() - 1) + QLatin1Char('1');
-                c.top += second->height - first->height;
-                second->controls.push_back(c);
-            }
-        }
-    }
+    placeExtras(l, s);
+    if (s.flags & SecondCopy)
+        addSecondCopy(l);
     return l;
 }
 

@@ -118,192 +118,216 @@ QString balanceRule(bool is50, bool bottom)
     return blanks(3) + line + (bottom ? QString(BottomRight) : QString(RightTee) + QLatin1Char(' '));
 }
 
-std::vector<Layout> buildLayouts()
-{
-    std::vector<Layout> all;
-    const Furniture listing{PageShape::Landscape, PageHeadKind::Keyed, HeadingKind::ColHeads, PageFootKind::Standard};
-    const Furniture report{PageShape::Landscape, PageHeadKind::Report, HeadingKind::ColHeads, PageFootKind::Standard};
-    const Furniture account{PageShape::Portrait, PageHeadKind::Report, HeadingKind::AccountHeads, PageFootKind::Portrait};
-    const Col qty10{Shape::Quantity, 10, Fmt::Qty};
-    const Col blank{Shape::Blank};
+const Furniture kReportFurniture{PageShape::Landscape, PageHeadKind::Report, HeadingKind::ColHeads, PageFootKind::Standard};
+const Col kQty10{Shape::Quantity, 10, Fmt::Qty};
 
-    // Voucher-line listings: count first, 44 lines, a thin rule after every day total.
-    const auto listingLayout = [&](QStringList keys, std::vector<Col> cols, int ruleIndent, int ruleLength, QString endFace) {
-        Layout l;
-        l.keys = std::move(keys);
-        l.furniture = listing;
-        l.cols = std::move(cols);
-        const QString thin = dashRule(ruleLength, ruleIndent);
-        l.rules = {{2, When::PrevRowIs, QStringLiteral("[일계]"), thin, {}, true, false}};
-        l.carryCol = 2;
-        l.carryMarker = QStringLiteral("[일계]");
-        l.carryLine = thin;
-        l.endLine = thin;
-        l.endFace = std::move(endFace);
-        return l;
-    };
+// Print first: a page closes after the row that fills it, under the closing line, as the last row does.
+void closePrintFirst(Layout& l, int capacity, const QString& closing)
+{
+    l.breaking = Breaking::PrintFirst;
+    l.capacity = capacity;
+    l.breakLine = closing;
+    l.endLine = closing;
+}
+
+// A ledger's dates grouped by rules.
+Rule dateGroupRule() { return {0, When::DateGroup, {}, dashRule(172, 3), heavyRule(86), false, false}; }
+
+// Voucher-line listings: count first, 44 lines, a thin rule after every day total.
+Layout listingLayout(QStringList keys, std::vector<Col> cols, int ruleIndent, int ruleLength, QString endFace)
+{
+    Layout l;
+    l.keys = std::move(keys);
+    l.furniture = {PageShape::Landscape, PageHeadKind::Keyed, HeadingKind::ColHeads, PageFootKind::Standard};
+    l.cols = std::move(cols);
+    const QString thin = dashRule(ruleLength, ruleIndent);
+    l.rules = {{2, When::PrevRowIs, QStringLiteral("[일계]"), thin, {}, true, false}};
+    l.carryCol = 2;
+    l.carryMarker = QStringLiteral("[일계]");
+    l.carryLine = thin;
+    l.endLine = thin;
+    l.endFace = std::move(endFace);
+    return l;
+}
+
+void addListings(std::vector<Layout>& all)
+{
+    const Col blank{Shape::Blank};
     all.push_back(listingLayout({QStringLiteral("FRM_PE_01")},
-                                {repeat(16), repeat(10), text(28), text(26), qty10, text(8), price(13), amt(13), amt(13),
+                                {repeat(16), repeat(10), text(28), text(26), kQty10, text(8), price(13), amt(13), amt(13),
                                  amt(13), blank, text(16)},
                                 20, 154, kFace));
     all.push_back(listingLayout({QStringLiteral("FRM_PE_02")},
-                                {repeat(25), repeat(10), text(26), qty10, text(8), price(13), amt(13), amt(13), amt(13),
+                                {repeat(25), repeat(10), text(26), kQty10, text(8), price(13), amt(13), amt(13), amt(13),
                                  text(18), blank, text(10)},
                                 29, 144, kVerticalFace));
     all.push_back(listingLayout({QStringLiteral("FRM_PE_03"), QStringLiteral("FRM_PE_04")},
-                                {repeat(10), repeat(16), text(28), text(26), qty10, text(8), price(13), amt(13), amt(13),
+                                {repeat(10), repeat(16), text(28), text(26), kQty10, text(8), price(13), amt(13), amt(13),
                                  amt(13), blank, text(16)},
                                 20, 154, kFace));
+}
 
-    // Sales profit: count first, 44 lines, rules under the totals and above every class.
-    const auto profitLayout = [&](const QString& key, std::vector<Col> cols) {
-        Layout l;
-        l.keys = {key};
-        l.furniture = report;
-        l.cols = std::move(cols);
-        l.rules = {{1, When::PrevRowIs, QStringLiteral("[합계]"), lightRule(86), {}, false, false},
-                   {1, When::OwnStarts, QStringLiteral("[분류]"), blanks(3) + QString(172, QLatin1Char('-')), {}, false, false}};
-        if (key == QLatin1String("REP_PE_32"))
-            l.rules.push_back({2, When::OwnStarts, QStringLiteral("[소계]"), lightRule(77, 20), {}, false, false});
-        l.endLine = lightRule(86);
-        return l;
-    };
+// Sales profit: count first, 44 lines, rules under the totals and above every class.
+Layout profitLayout(const QString& key, std::vector<Col> cols)
+{
+    Layout l;
+    l.keys = {key};
+    l.furniture = kReportFurniture;
+    l.cols = std::move(cols);
+    l.rules = {{1, When::PrevRowIs, QStringLiteral("[합계]"), lightRule(86), {}, false, false},
+               {1, When::OwnStarts, QStringLiteral("[분류]"), blanks(3) + QString(172, QLatin1Char('-')), {}, false, false}};
+    if (key == QLatin1String("REP_PE_32"))
+        l.rules.push_back({2, When::OwnStarts, QStringLiteral("[소계]"), lightRule(77, 20), {}, false, false});
+    l.endLine = lightRule(86);
+    return l;
+}
+
+void addProfits(std::vector<Layout>& all)
+{
     const Col classCol{Shape::RepeatAny, 15};
     all.push_back(profitLayout(QStringLiteral("REP_PE_31"), {{}, classCol, repeat(9), text(28), text(10), text(24), text(19),
                                                              amt(6), amt(15), amt(15), amt(15), {}}));
     all.push_back(profitLayout(QStringLiteral("REP_PE_32"), {{}, classCol, repeat(24), text(10), text(9), text(28), text(19),
                                                              amt(6), amt(15), amt(15), amt(15), {}}));
+}
 
-    // Customer ledgers: count first, 44 lines, dates grouped by rules; the memo joins the specification.
-    const Rule dateGroup{0, When::DateGroup, {}, dashRule(172, 3), heavyRule(86), false, false};
-    {
-        Layout l;
-        l.keys = {QStringLiteral("REP_PE_51"), QStringLiteral("REP_PE_53")};
-        l.furniture = {PageShape::Landscape, PageHeadKind::Company, HeadingKind::ColHeads, PageFootKind::Standard};
-        l.cols = {text(10), text(8), text(25), {Shape::SpecMemo, 20}, qty10, price(15), amt(15), amt(15),
-                  amt(15), amt(15), amt(15)};
-        l.lastColHidden = true;
-        l.rules = {dateGroup};
-        l.carryCol = 0;
-        l.carryMarker = QStringLiteral("[누계]");
-        l.carryLine = heavyRule(86);
-        l.endLine = heavyRule(86);
-        all.push_back(l);
-    }
+// Customer ledgers: count first, 44 lines, dates grouped by rules; the memo joins the specification.
+Layout customerLedgerLayout()
+{
+    Layout l;
+    l.keys = {QStringLiteral("REP_PE_51"), QStringLiteral("REP_PE_53")};
+    l.furniture = {PageShape::Landscape, PageHeadKind::Company, HeadingKind::ColHeads, PageFootKind::Standard};
+    l.cols = {text(10), text(8), text(25), {Shape::SpecMemo, 20}, kQty10, price(15), amt(15), amt(15),
+              amt(15), amt(15), amt(15)};
+    l.lastColHidden = true;
+    l.rules = {dateGroupRule()};
+    l.carryCol = 0;
+    l.carryMarker = QStringLiteral("[누계]");
+    l.carryLine = heavyRule(86);
+    l.endLine = heavyRule(86);
+    return l;
+}
 
-    // Credit limits, aging and product ledger: print first, a page closes past 45 lines.
-    {
-        Layout l;
-        l.keys = {QStringLiteral("REP_PE_55")};
-        l.furniture = {PageShape::Landscape, PageHeadKind::Report, HeadingKind::CreditHeads, PageFootKind::Credit};
-        l.cols = {text(34), amt(16), amt(16), amt(16), text(80)};
-        l.prefix = QStringLiteral("  ┃");
-        l.separator = QStringLiteral("┃");
-        l.lastColHidden = true;
-        l.breaking = Breaking::PrintFirst;
-        l.capacity = 45;
-        l.breakLine = kCreditBottom;
-        l.endLine = kCreditBottom;
-        l.everyFifth = kCreditSeparator;
-        all.push_back(l);
-    }
-    {
-        Layout l;
-        l.keys = {QStringLiteral("REP_PE_54")};
-        l.furniture = report;
-        l.cols = {text(16), amt(14), {Shape::Turnover}};
-        for (int c = 3; c <= 11; ++c)
-            l.cols.push_back(amt(14));
-        l.lastColHidden = true;
-        l.rules = {{0, When::OwnIs, QStringLiteral("[연령별합계]"), heavyRule(87), {}, false, false}};
-        l.breaking = Breaking::PrintFirst;
-        l.capacity = 45;
-        l.breakLine = heavyRule(87);
-        l.endLine = heavyRule(87);
-        l.everyFifth = lightRule(87);
-        all.push_back(l);
-    }
-    {
-        Layout l;
-        l.keys = {QStringLiteral("REP_PR_01")};
-        l.furniture = report;
-        l.cols = {text(10), text(8), qty(12), price(15), amt(15), qty(12), price(15), amt(15), qty(12),
-                  {Shape::NameCut31}, text(18)};
-        l.extraEmpty = true;
-        l.rules = {dateGroup};
-        l.breaking = Breaking::PrintFirst;
-        l.capacity = 45;
-        l.breakLine = heavyRule(86);
-        l.endLine = heavyRule(86);
-        all.push_back(l);
-    }
+// Credit limits, aging and product ledger: print first, a page closes past 45 lines.
+Layout creditLayout()
+{
+    Layout l;
+    l.keys = {QStringLiteral("REP_PE_55")};
+    l.furniture = {PageShape::Landscape, PageHeadKind::Report, HeadingKind::CreditHeads, PageFootKind::Credit};
+    l.cols = {text(34), amt(16), amt(16), amt(16), text(80)};
+    l.prefix = QStringLiteral("  ┃");
+    l.separator = QStringLiteral("┃");
+    l.lastColHidden = true;
+    closePrintFirst(l, 45, kCreditBottom);
+    l.everyFifth = kCreditSeparator;
+    return l;
+}
 
-    // Balance reports: their own page rules.
-    {
-        Layout l;
-        l.keys = {QStringLiteral("REP_PE_50")};
-        l.furniture = {PageShape::Landscape, PageHeadKind::Wide, HeadingKind::BalanceHeads, PageFootKind::Standard};
-        l.cols = {text(30), text(15)};
-        for (int c = 2; c <= 8; ++c)
-            l.cols.push_back(amt(13));
-        l.cols.push_back(text(26));
-        l.prefix = blanks(3) + glyph::Bar;
-        l.separator = QString(glyph::Bar);
-        l.lastColHidden = true;
-        l.firstRow = 2;
-        l.breaking = Breaking::Balance;
-        l.capacity = 44;
-        l.everyFifth = balanceRule(true, false);
-        l.endLine = balanceRule(true, true);
-        all.push_back(l);
-        l.keys = {QStringLiteral("REP_PE_52")};
-        l.cols = {text(21), text(13)};
-        for (int c = 2; c <= 11; ++c)
-            l.cols.push_back({Shape::NumberNoGroup, 11});
-        l.cols.push_back({Shape::NumberNoGroup, 12});
-        l.everyFifth = balanceRule(false, false);
-        l.endLine = balanceRule(false, true);
-        all.push_back(l);
-    }
+Layout agingLayout()
+{
+    Layout l;
+    l.keys = {QStringLiteral("REP_PE_54")};
+    l.furniture = kReportFurniture;
+    l.cols = {text(16), amt(14), {Shape::Turnover}};
+    for (int c = 3; c <= 11; ++c)
+        l.cols.push_back(amt(14));
+    l.lastColHidden = true;
+    l.rules = {{0, When::OwnIs, QStringLiteral("[연령별합계]"), heavyRule(87), {}, false, false}};
+    closePrintFirst(l, 45, heavyRule(87));
+    l.everyFifth = lightRule(87);
+    return l;
+}
 
-    // Settlement reports: portrait, print first, a page closes past 70 lines.
-    const auto accountLayout = [&](QStringList keys, std::vector<Col> cols, Rule rule) {
-        Layout l;
-        l.keys = std::move(keys);
-        l.furniture = account;
-        l.cols = std::move(cols);
-        l.rules = {std::move(rule)};
-        l.breaking = Breaking::PrintFirst;
-        l.capacity = 70;
-        l.breakLine = heavyRule(61);
-        l.endLine = heavyRule(61);
-        return l;
-    };
+Layout productLedgerLayout()
+{
+    Layout l;
+    l.keys = {QStringLiteral("REP_PR_01")};
+    l.furniture = kReportFurniture;
+    l.cols = {text(10), text(8), qty(12), price(15), amt(15), qty(12), price(15), amt(15), qty(12),
+              {Shape::NameCut31}, text(18)};
+    l.extraEmpty = true;
+    l.rules = {dateGroupRule()};
+    closePrintFirst(l, 45, heavyRule(86));
+    return l;
+}
+
+// Balance reports: their own page rules.
+void addBalances(std::vector<Layout>& all)
+{
+    Layout l;
+    l.keys = {QStringLiteral("REP_PE_50")};
+    l.furniture = {PageShape::Landscape, PageHeadKind::Wide, HeadingKind::BalanceHeads, PageFootKind::Standard};
+    l.cols = {text(30), text(15)};
+    for (int c = 2; c <= 8; ++c)
+        l.cols.push_back(amt(13));
+    l.cols.push_back(text(26));
+    l.prefix = blanks(3) + glyph::Bar;
+    l.separator = QString(glyph::Bar);
+    l.lastColHidden = true;
+    l.firstRow = 2;
+    l.breaking = Breaking::Balance;
+    l.capacity = 44;
+    l.everyFifth = balanceRule(true, false);
+    l.endLine = balanceRule(true, true);
+    all.push_back(l);
+    l.keys = {QStringLiteral("REP_PE_52")};
+    l.cols = {text(21), text(13)};
+    for (int c = 2; c <= 11; ++c)
+        l.cols.push_back({Shape::NumberNoGroup, 11});
+    l.cols.push_back({Shape::NumberNoGroup, 12});
+    l.everyFifth = balanceRule(false, false);
+    l.endLine = balanceRule(false, true);
+    all.push_back(l);
+}
+
+// Settlement reports: portrait, print first, a page closes past 70 lines.
+Layout accountLayout(QStringList keys, std::vector<Col> cols, Rule rule)
+{
+    Layout l;
+    l.keys = std::move(keys);
+    l.furniture = {PageShape::Portrait, PageHeadKind::Report, HeadingKind::AccountHeads, PageFootKind::Portrait};
+    l.cols = std::move(cols);
+    l.rules = {std::move(rule)};
+    closePrintFirst(l, 70, heavyRule(61));
+    return l;
+}
+
+void addSettlements(std::vector<Layout>& all)
+{
     const Rule settlementA{0, When::SettlementA, {}, lightRule(61), heavyRule(61), false, false};
     all.push_back(accountLayout({QStringLiteral("REP_AC_03"), QStringLiteral("REP_AC_04"), QStringLiteral("REP_AC_07"),
                                  QStringLiteral("REP_AC_12")},
                                 {text(12), text(32), amt(17), amt(17), amt(17), {Shape::Empty}, text(20)}, settlementA));
-    {
-        Rule r = settlementA;
-        r.withTotal = true;
-        all.push_back(accountLayout({QStringLiteral("REP_AC_06")},
-                                    {{Shape::IndentText, 19, Fmt::Amt, 9}, amt(25), amt(25), amt(25)}, r));
-        r.col = 1;
-        Layout view = accountLayout({QStringLiteral("REP_AC_06_VIEW")}, {amt(25), {Shape::IndentText, 30, Fmt::Amt, 9}}, r);
-        view.other = amt(25);
-        all.push_back(view);
-    }
-    {
-        Layout l = accountLayout({QStringLiteral("REP_AC_05")},
-                                 {amt(15), amt(15), {Shape::IndentPad, 46, Fmt::Amt, 7}, amt(15), amt(15)},
-                                 {2, When::AccountBlock, {}, dashRule(121, 3), {}, false, false});
-        l.firstRow = 2;
-        l.breakLine.clear();  // the bottom rule stands only under the last row
-        all.push_back(l);
-    }
+    Rule withTotal = settlementA;
+    withTotal.withTotal = true;
+    all.push_back(accountLayout({QStringLiteral("REP_AC_06")},
+                                {{Shape::IndentText, 19, Fmt::Amt, 9}, amt(25), amt(25), amt(25)}, withTotal));
+    withTotal.col = 1;
+    Layout view = accountLayout({QStringLiteral("REP_AC_06_VIEW")}, {amt(25), {Shape::IndentText, 30, Fmt::Amt, 9}}, withTotal);
+    view.other = amt(25);
+    all.push_back(view);
+    Layout blocks = accountLayout({QStringLiteral("REP_AC_05")},
+                                  {amt(15), amt(15), {Shape::IndentPad, 46, Fmt::Amt, 7}, amt(15), amt(15)},
+                                  {2, When::AccountBlock, {}, dashRule(121, 3), {}, false, false});
+    blocks.firstRow = 2;
+    blocks.breakLine.clear();  // the bottom rule stands only under the last row
+    all.push_back(blocks);
     all.push_back(accountLayout({QStringLiteral("REP_AC_08")},
                                 {text(10), text(10), text(18), text(28), text(18), text(18), amt(12)},
                                 {0, When::ExpenseDate, QStringLiteral("[합계]"), lightRule(61), heavyRule(61), false, false}));
+}
+
+std::vector<Layout> buildLayouts()
+{
+    std::vector<Layout> all;
+    addListings(all);
+    addProfits(all);
+    all.push_back(customerLedgerLayout());
+    all.push_back(creditLayout());
+    all.push_back(agingLayout());
+    all.push_back(productLedgerLayout());
+    addBalances(all);
+    addSettlements(all);
     return all;
 }
 

@@ -128,66 +128,81 @@ struct Prepared {
     Figures fig;
 };
 
-Prepared prepare(const StatementLayout& layout, const StatementInput& in, const StatementSettings& st)
+// An item line as the layout's columns show it, figures aligned in their widths.
+StmtLine itemLine(const StatementLayout& layout, const StatementRow& row, const StatementSettings& st)
 {
+    if (!layout.stationeryColumns.empty())
+        return stationeryLine(layout.stationeryColumns, row, st);
     const bool options = layout.statementOptions;
-    const bool sumLines = options && layout.sumsLines && st.sumLines == QLatin1String("1");
     const FigureWidths& w = layout.widths;
-    const int n = static_cast<int>(in.lines.size());
-
-    Prepared p;
-    p.lines.assign(static_cast<size_t>(n) + 1, StmtLine{});
-    hv::Decimal qty, supply, vat, total, cash;
-    const int perPage = std::max(1, layout.linesPerPage());
-    const size_t pages = static_cast<size_t>(std::max(1, (n + perPage - 1) / perPage));
-    // Exact sums; they are rounded only by the format that shows them.
-    std::vector<hv::Decimal> pageQty(pages), pageSupply(pages), pageVat(pages), pageAmount(pages);
     const auto zeroBlank = [&](QString& t) {
         if (options && st.zeroAsBlank && showsZero(t))
             t.clear();
     };
+    StmtLine t{};
+    t[0] = row.itemName.trimmed();
+    t[1] = row.spec.trimmed();
+    t[2] = shown(row.qty, st.qtyFormat) + (options ? row.unit : QString());
+    t[3] = shown(row.unitPrice, st.priceFormat);
+    t[4] = shown(row.supply, st.amtFormat);
+    t[5] = shown(row.vat, st.vatFormat);
+    if (layout.remarksLimitX > 0)
+        t[7] = row.lineMemo.trimmed();
+    t[kBarcodeText] = row.barcode;
+    zeroBlank(t[3]);
+    zeroBlank(t[4]);
+    zeroBlank(t[5]);
+    t[2] = t[2].rightJustified(w.qty);
+    t[3] = t[3].rightJustified(w.price);
+    t[4] = t[4].rightJustified(w.supply);
+    t[5] = t[5].rightJustified(w.vat);
+    return t;
+}
+
+// Exact sums of the items, of the voucher and of each page (element 0 is page 1); they are
+// rounded only by the format that shows them. Total and cash add up only where lines are summed.
+struct ItemSums {
+    hv::Decimal qty, supply, vat, total, cash;
+    std::vector<hv::Decimal> pageQty, pageSupply, pageVat, pageAmount;
+};
+
+ItemSums itemSums(const StatementLayout& layout, const StatementInput& in, bool sumLines)
+{
+    const int n = static_cast<int>(in.lines.size());
+    const int perPage = std::max(1, layout.linesPerPage());
+    const size_t pages = static_cast<size_t>(std::max(1, (n + perPage - 1) / perPage));
+    ItemSums s;
+    s.pageQty.resize(pages);
+    s.pageSupply.resize(pages);
+    s.pageVat.resize(pages);
+    s.pageAmount.resize(pages);
     for (int i = 1; i <= n; ++i) {
         const StatementRow& row = in.lines[static_cast<size_t>(i - 1)];
-        StmtLine& t = p.lines[static_cast<size_t>(i)];
-        t[0] = row.itemName.trimmed();
-        t[1] = row.spec.trimmed();
-        t[2] = shown(row.qty, st.qtyFormat) + (options ? row.unit : QString());
-        t[3] = shown(row.unitPrice, st.priceFormat);
-        t[4] = shown(row.supply, st.amtFormat);
-        t[5] = shown(row.vat, st.vatFormat);
-        if (layout.remarksLimitX > 0)
-            t[7] = row.lineMemo.trimmed();
-        t[kBarcodeText] = row.barcode;
-        zeroBlank(t[3]);
-        zeroBlank(t[4]);
-        zeroBlank(t[5]);
-        t[2] = t[2].rightJustified(w.qty);
-        t[3] = t[3].rightJustified(w.price);
-        t[4] = t[4].rightJustified(w.supply);
-        t[5] = t[5].rightJustified(w.vat);
-        qty += row.qty.value_or(hv::Decimal());
-        supply += row.supply.value_or(hv::Decimal());
-        vat += row.vat.value_or(hv::Decimal());
+        s.qty += row.qty.value_or(hv::Decimal());
+        s.supply += row.supply.value_or(hv::Decimal());
+        s.vat += row.vat.value_or(hv::Decimal());
         const size_t page = static_cast<size_t>((i - 1) / perPage);
-        pageQty[page] += row.qty.value_or(hv::Decimal());
-        pageSupply[page] += row.supply.value_or(hv::Decimal());
-        pageVat[page] += row.vat.value_or(hv::Decimal());
-        pageAmount[page] += amountOf(row);
-        if (!layout.stationeryColumns.empty())
-            t = stationeryLine(layout.stationeryColumns, row, st);
+        s.pageQty[page] += row.qty.value_or(hv::Decimal());
+        s.pageSupply[page] += row.supply.value_or(hv::Decimal());
+        s.pageVat[page] += row.vat.value_or(hv::Decimal());
+        s.pageAmount[page] += amountOf(row);
         if (sumLines) {
-            total += row.total.value_or(hv::Decimal());
-            cash += row.cash.value_or(hv::Decimal());
+            s.total += row.total.value_or(hv::Decimal());
+            s.cash += row.cash.value_or(hv::Decimal());
         }
     }
+    return s;
+}
 
-    // The balance block: sales are the total less the discount, the previous balance is the
-    // current one less what this voucher left open; both are worked out from the typed figures
-    // and left blank when a figure they need is not there.
+// The balance block: sales are the total less the discount, the previous balance is the
+// current one less what this voucher left open; both are worked out from the typed figures
+// and left blank when a figure they need is not there.
+void setBalanceFigures(Figures& f, const StatementInput& in, const StatementSettings& st, const ItemSums& s,
+                       bool sumLines)
+{
     const StatementRow& first = firstRow(in);
-    const StatementFigure totalFigure = sumLines ? StatementFigure(total) : first.total;
-    const StatementFigure cashFigure = sumLines ? StatementFigure(cash) : first.cash;
-    Figures& f = p.fig;
+    const StatementFigure totalFigure = sumLines ? StatementFigure(s.total) : first.total;
+    const StatementFigure cashFigure = sumLines ? StatementFigure(s.cash) : first.cash;
     f.discount = shown(first.discount, st.amtFormat);
     f.total = shown(totalFigure, st.amtFormat);
     f.cash = shown(cashFigure, st.amtFormat);
@@ -198,18 +213,27 @@ Prepared prepare(const StatementLayout& layout, const StatementInput& in, const 
             f.previous = shown(*in.balance - (sales - *cashFigure), st.amtFormat);
     }
     f.balance = shown(in.balance, st.amtFormat);
-    f.qtyTotal = shown(qty, st.qtyFormat).rightJustified(w.qtyTotal);
-    f.supplyTotal = shown(supply, st.amtFormat).rightJustified(w.supplyTotal);
-    f.vatTotal = shown(vat, st.vatFormat).rightJustified(w.vatTotal);
-    for (size_t page = 0; page < pages; ++page) {
-        f.pageQty << shown(pageQty[page], st.qtyFormat).rightJustified(w.qtyTotal);
-        f.pageSupply << shown(pageSupply[page], st.amtFormat).rightJustified(w.supplyTotal);
-        f.pageVat << shown(pageVat[page], st.vatFormat).rightJustified(w.vatTotal);
-        f.pageAmount << shown(pageAmount[page], st.amtFormat).rightJustified(w.supplyTotal);
-    }
-    f.amountTotal = shown(supply + vat, st.amtFormat).rightJustified(w.amountTotal);
     f.cashMark = cashFigure && !cashFigure->isZero() ? QStringLiteral("영수") : QStringLiteral("청구");
+}
 
+void setItemTotals(Figures& f, const StatementSettings& st, const FigureWidths& w, const ItemSums& s)
+{
+    f.qtyTotal = shown(s.qty, st.qtyFormat).rightJustified(w.qtyTotal);
+    f.supplyTotal = shown(s.supply, st.amtFormat).rightJustified(w.supplyTotal);
+    f.vatTotal = shown(s.vat, st.vatFormat).rightJustified(w.vatTotal);
+    for (size_t page = 0; page < s.pageQty.size(); ++page) {
+        f.pageQty << shown(s.pageQty[page], st.qtyFormat).rightJustified(w.qtyTotal);
+        f.pageSupply << shown(s.pageSupply[page], st.amtFormat).rightJustified(w.supplyTotal);
+        f.pageVat << shown(s.pageVat[page], st.vatFormat).rightJustified(w.vatTotal);
+        f.pageAmount << shown(s.pageAmount[page], st.amtFormat).rightJustified(w.supplyTotal);
+    }
+    f.amountTotal = shown(s.supply + s.vat, st.amtFormat).rightJustified(w.amountTotal);
+}
+
+// The balance block aligned, with what the memo text, the caller or the settings hide masked.
+void maskBalanceFigures(Figures& f, const StatementLayout& layout, const StatementInput& in, const StatementSettings& st)
+{
+    const bool options = layout.statementOptions;
     const QString masked = layout.maskedFigure;
     const std::pair<CellSource, QString*> balanceBlock[] = {
         {CellSource::Discount, &f.discount}, {CellSource::Balance, &f.balance}, {CellSource::Previous, &f.previous},
@@ -223,12 +247,25 @@ Prepared prepare(const StatementLayout& layout, const StatementInput& in, const 
         return options && in.balanceMasked && (source == CellSource::Balance || source == CellSource::Previous);
     };
     for (const auto& [source, v] : balanceBlock)
-        *v = (maskedByText(source) || maskedByCaller(source) ? masked : *v).rightJustified(w.balance);
+        *v = (maskedByText(source) || maskedByCaller(source) ? masked : *v).rightJustified(layout.widths.balance);
     // The hidden balance is set after the alignment, so it stands without leading blanks.
     if (options && st.hideBalance) {
         f.balance = masked;
         f.previous = masked;
     }
+}
+
+Prepared prepare(const StatementLayout& layout, const StatementInput& in, const StatementSettings& st)
+{
+    const bool sumLines = layout.statementOptions && layout.sumsLines && st.sumLines == QLatin1String("1");
+    Prepared p;
+    p.lines.assign(in.lines.size() + 1, StmtLine{});
+    for (size_t i = 0; i < in.lines.size(); ++i)
+        p.lines[i + 1] = itemLine(layout, in.lines[i], st);
+    const ItemSums sums = itemSums(layout, in, sumLines);
+    setBalanceFigures(p.fig, in, st, sums, sumLines);
+    setItemTotals(p.fig, st, layout.widths, sums);
+    maskBalanceFigures(p.fig, layout, in, st);
     return p;
 }
 

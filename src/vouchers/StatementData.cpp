@@ -153,12 +153,14 @@ StatementOptions CurrentStatementOptions()
     return o;
 }
 
-StatementRead PE_STATEMENT_ROWS(const QString& peId, const StatementOptions& options, PE_PRINT_ROWS& rows,
-                                QString* error)
+namespace {
+
+// The voucher's lines with its header's values on each, and the barcode where the layout prints one.
+hv::ReadRows readStatementLines(const QString& peId, const StatementOptions& options)
 {
     const bool barcode = options.layoutCode == kBarcodeLayout;
     const QString memoColumn = options.lotColumn ? QStringLiteral("PS.PS_LOTNO") : QStringLiteral("PS.PS_MEMO");
-    const hv::ReadRows read = hv::readRows(Sql(
+    return hv::readRows(Sql(
         QStringLiteral("SELECT PS.PR_NAME, PS.PR_STD, PS.PS_SQTY, PS.PS_UP, PS.PS_AMT, PS.PS_TAX, PE.PE_PDATE, "
                        "PE.PE_CTMAN, PE.PE_DC, PE.PE_TOT, PE.PE_SLST, PE.PE_MEMO, PE.PE_RCTCODE, PE.PE_CTCODE, %1, "
                        "PE.PE_PAYGU, PS.PR_UNT, %2 "
@@ -167,6 +169,73 @@ StatementRead PE_STATEMENT_ROWS(const QString& peId, const StatementOptions& opt
             .arg(memoColumn, barcode ? QStringLiteral("PR.PR_BCODE") : QStringLiteral("''"),
                  barcode ? QStringLiteral("LEFT JOIN PR ON PS.PR_CODE = PR.PR_CODE ") : QString()),
         {peId}));
+}
+
+// Each line as it is: the voucher's cash on every line, with the memo, unit and barcode columns.
+void fillLineColumns(PE_PRINT_ROWS& lines, const hv::ReadRows& read, const StatementOptions& options,
+                     const hv::Decimal& voucherCash)
+{
+    const bool barcode = options.layoutCode == kBarcodeLayout;
+    for (int r = 1; r <= read.rows; ++r) {
+        lines.row(r).cash = voucherCash;
+        lines.set(r, StmtCol::VOUCHER_MEMO_2, read.at(r, F_MEMO));
+        lines.set(r, StmtCol::UNIT, options.stockUnit == 1 ? read.at(r, F_UNIT) : QString());
+        lines.set(r, StmtCol::BARCODE, barcode ? read.at(r, F_BARCODE) : QString());
+    }
+}
+
+// Equal lines merge: the product code plays no part, only what the statement shows. A merged
+// row carries sums, which are always figures.
+std::vector<StatementRow> mergedLines(const PE_PRINT_ROWS& lines, int count)
+{
+    const auto figure = [](const StatementFigure& f) { return f.value_or(hv::Decimal()); };
+    std::vector<StatementRow> groups;
+    std::map<QStringList, size_t> byKey;
+    for (int r = 1; r <= count; ++r) {
+        const StatementRow& line = lines.row(r);
+        const QStringList key{line.itemName, line.spec, statementElement(line, StmtCol::UNIT_PRICE), line.lineMemo};
+        const auto [it, added] = byKey.emplace(key, groups.size());
+        if (added) {
+            groups.push_back(line);
+            groups.back().qty = figure(line.qty);
+            groups.back().supply = figure(line.supply);
+            groups.back().vat = figure(line.vat);
+            continue;
+        }
+        StatementRow& g = groups[it->second];
+        *g.qty += figure(line.qty);
+        *g.supply += figure(line.supply);
+        *g.vat += figure(line.vat);
+    }
+    return groups;
+}
+
+// The merged rows with their totals; on a cash voucher each row is paid its total, the first less
+// what the voucher's cash falls short of them all (its discount).
+void putMergedRows(PE_PRINT_ROWS& rows, std::vector<StatementRow> groups, bool cash, const hv::Decimal& voucherCash)
+{
+    rows.redim(static_cast<int>(groups.size()), StmtCol::SummedCount);
+    hv::Decimal grossSum;
+    for (StatementRow& g : groups) {
+        g.total = *g.supply + *g.vat;
+        grossSum += *g.total;
+    }
+    for (size_t i = 0; i < groups.size(); ++i) {
+        StatementRow& g = groups[i];
+        hv::Decimal share;
+        if (cash)
+            share = i == 0 ? *g.total - (grossSum - voucherCash) : *g.total;
+        g.cash = share;
+        rows.row(static_cast<int>(i) + 1) = std::move(g);
+    }
+}
+
+}  // namespace
+
+StatementRead PE_STATEMENT_ROWS(const QString& peId, const StatementOptions& options, PE_PRINT_ROWS& rows,
+                                QString* error)
+{
+    const hv::ReadRows read = readStatementLines(peId, options);
     if (!read.ok) {
         setError(error, failure(read));
         return StatementRead::Failed;
@@ -188,53 +257,11 @@ StatementRead PE_STATEMENT_ROWS(const QString& peId, const StatementOptions& opt
     const bool cash = read.at(1, F_PAYGU).trimmed() == QLatin1String("0");
     const hv::Decimal voucherCash = cash ? head.total.value_or(hv::Decimal()) - head.discount.value_or(hv::Decimal())
                                          : hv::Decimal();
-
     if (options.sumLines != QLatin1String("1")) {
-        for (int r = 1; r <= read.rows; ++r) {
-            lines.row(r).cash = voucherCash;
-            lines.set(r, StmtCol::VOUCHER_MEMO_2, read.at(r, F_MEMO));
-            lines.set(r, StmtCol::UNIT, options.stockUnit == 1 ? read.at(r, F_UNIT) : QString());
-            lines.set(r, StmtCol::BARCODE, barcode ? read.at(r, F_BARCODE) : QString());
-        }
+        fillLineColumns(lines, read, options, voucherCash);
         rows = std::move(lines);
-        return StatementRead::Read;
-    }
-
-    // Equal lines merge: the product code plays no part, only what the statement shows. A merged
-    // row carries sums, which are always figures.
-    const auto figure = [](const StatementFigure& f) { return f.value_or(hv::Decimal()); };
-    std::vector<StatementRow> groups;
-    std::map<QStringList, size_t> byKey;
-    for (int r = 1; r <= read.rows; ++r) {
-        const StatementRow& line = lines.row(r);
-        const QStringList key{line.itemName, line.spec, statementElement(line, StmtCol::UNIT_PRICE), line.lineMemo};
-        const auto [it, added] = byKey.emplace(key, groups.size());
-        if (added) {
-            groups.push_back(line);
-            groups.back().qty = figure(line.qty);
-            groups.back().supply = figure(line.supply);
-            groups.back().vat = figure(line.vat);
-            continue;
-        }
-        StatementRow& g = groups[it->second];
-        *g.qty += figure(line.qty);
-        *g.supply += figure(line.supply);
-        *g.vat += figure(line.vat);
-    }
-
-    rows.redim(static_cast<int>(groups.size()), StmtCol::SummedCount);
-    hv::Decimal grossSum;
-    for (StatementRow& g : groups) {
-        g.total = *g.supply + *g.vat;
-        grossSum += *g.total;
-    }
-    for (size_t i = 0; i < groups.size(); ++i) {
-        StatementRow& g = groups[i];
-        hv::Decimal share;
-        if (cash)
-            share = i == 0 ? *g.total - (grossSum - voucherCash) : *g.total;
-        g.cash = share;
-        rows.row(static_cast<int>(i) + 1) = std::move(g);
+    } else {
+        putMergedRows(rows, mergedLines(lines, read.rows), cash, voucherCash);
     }
     return StatementRead::Read;
 }
