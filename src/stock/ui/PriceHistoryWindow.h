@@ -57,6 +57,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void makeBoxes();
+    void makeButtons();
+    void makePriceBand();
+    void makeGrid();
     void clearLabels();
     void fillLabels();
     void pickProduct();
