@@ -47,21 +47,13 @@
 #include "receivables/ui/ReceivableStatusWindow.h"
 #include "settlement/ui/SettlementListWindow.h"
 #include "settlement/ui/SettlementReportWindow.h"
-#include "stock/ui/OpenOrdersWindow.h"
 #include "stock/ui/PriceHistoryWindow.h"
 #include "stock/ui/ProductLedgerWindow.h"
+#include "stock/ui/StockMenuOpeners.h"
 #include "stock/ui/StockOpeners.h"
-#include "stockmoves/StockMoveKinds.h"
-#include "stockmoves/ui/StockMoveListWindow.h"
-#include "stock/ui/DailyMovementsWindow.h"
-#include "stock/ui/StockAtDateWindow.h"
-#include "stock/ui/StockByDepotWindow.h"
-#include "stock/ui/BelowProperStockWindow.h"
-#include "stock/ui/StockOnHandWindow.h"
+#include "stockmoves/ui/StockMoveMenuOpeners.h"
+#include "taxinvoices/ui/TaxInvoiceMenuOpeners.h"
 #include "taxinvoices/ui/TaxInvoiceWindow.h"
-#include "taxinvoices/ui/IssueLedgerWindow.h"
-#include "taxinvoices/ui/UninvoicedLedgerWindow.h"
-#include "taxinvoices/ui/UninvoicedReportWindow.h"
 #include "upkeep/ui/BackupWindow.h"
 #include "upkeep/ui/DataDeletionWindow.h"
 #include "upkeep/ui/WorkDatabaseButton.h"
@@ -97,7 +89,11 @@ std::map<QString, MainWindow::Opener> openersNotYetHandedOver();
 std::map<QString, MainWindow::Opener> BuiltInMainOpeners()
 {
     std::map<QString, MainWindow::Opener> openers = openersNotYetHandedOver();
-    for (const hv::MenuOpeners& table : std::initializer_list<hv::MenuOpeners>{})
+    for (const hv::MenuOpeners& table : std::initializer_list<hv::MenuOpeners>{
+             stock::menuOpeners(),
+             stockmoves::menuOpeners(),
+             taxinvoices::menuOpeners(),
+         })
         join(openers, table);
     return openers;
 }
@@ -341,63 +337,6 @@ std::map<QString, MainWindow::Opener> openersNotYetHandedOver()
         };
     }
 
-    // 재고자산조정 (a hidden submenu): the stock-move list, one window; another item switches
-    // its kind and caption and keeps what it lists until the user lists again.
-    for (const stockmoves::MoveKind& k : stockmoves::MoveKinds()) {
-        const QString kind = QString::fromLatin1(k.kind);
-        const QString caption = k.text(k.caption);
-        openers[QString::fromLatin1(k.menuItem)] = [kind, caption](MainWindow& main) {
-            auto* list = qobject_cast<stockmoves::StockMoveListWindow*>(main.showSingle(QStringLiteral("FRM_MV"), [] { return new stockmoves::StockMoveListWindow; }));
-            if (list)
-                list->setKind(kind, caption);
-        };
-    }
-
-    // The invoicing ledgers and the uninvoiced-line report of 세금계산서(매출) / (매입): a new
-    // window for every command; the tool button 계산서 brings the one sales ledger to the front.
-    const struct {
-        const char* item;
-        int window;  // 0 the uninvoiced-lines ledger, 1 the report, 2 the issue ledger
-        const char* gu;
-        const char* caption;
-    } kInvoicing[] = {
-        {"mnuTM13_0", 0, "13", "매출 미검수 대장"},           {"mnuTM23_0", 0, "23", "매입 미검수 대장"},
-        {"mnuTM13_1", 1, "13", "매출 세금계산서 미처리계산서"}, {"mnuTM23_1", 1, "23", "매입 세금계산서 미처리계산서"},
-        {"mnuTM13_2", 2, "13", "매출 계산서발행 대장"},        {"mnuTM23_2", 2, "23", "매입 계산서발행 대장"},
-    };
-    for (const auto& t : kInvoicing) {
-        const int window = t.window;
-        const QString gu = QString::fromLatin1(t.gu);
-        const QString caption = QString::fromUtf8(t.caption);
-        openers[QString::fromLatin1(t.item)] = [window, gu, caption](MainWindow& main) {
-            QWidget* w = nullptr;
-            if (window == 0) {
-                auto* ledger = new taxinvoices::UninvoicedLedgerWindow;
-                ledger->rPEGU = gu;
-                w = ledger;
-            } else if (window == 1) {
-                auto* report = new taxinvoices::UninvoicedReportWindow;
-                report->rPEGU = gu;
-                w = report;
-            } else {
-                auto* ledger = new taxinvoices::IssueLedgerWindow;
-                ledger->rPEGU = gu;
-                w = ledger;
-            }
-            w->setWindowTitle(caption);
-            main.showChild(w);
-        };
-    }
-    // Its own name, so that a purchase ledger opened from the menu is never taken for it.
-    openers[QStringLiteral("tbTM")] = [](MainWindow& main) {
-        auto* ledger = qobject_cast<taxinvoices::UninvoicedLedgerWindow*>(
-            main.showSingle(QStringLiteral("FRM_TM_01_DEFAULT"), [] { return new taxinvoices::UninvoicedLedgerWindow; }));
-        if (!ledger)
-            return;
-        ledger->setWindowTitle(QStringLiteral("매출 미검수 대장"));
-        ledger->rPEGU = QStringLiteral("13");
-    };
-
     // 영업관리 > 거래처별 잔액: a new balances window for every command, its caption the print
     // title. 거래처/담당자별 채권연령분석 (hidden) and 채권대비 여신한도: one window each.
     openers[QStringLiteral("mnuINFO_CTBAL")] = [](MainWindow& main) {
@@ -422,26 +361,6 @@ std::map<QString, MainWindow::Opener> openersNotYetHandedOver()
         receivables::CustomerBillDialog dialog(&main);
         hv::MessageService::execDialog(&dialog);
     };
-    // 재고관리 > 하치장별, 일일입출, 기준일자 재고현황 and the same three under the tool button
-    // 재고: one instance each.
-    const struct {
-        const char* menuItem;
-        const char* toolItem;
-        const char* window;
-        std::function<QWidget*()> create;
-    } kStockLists[] = {
-        {"mnuIV_1", "tbIV_3", "FRM_IV_03", [] { return new stock::StockByDepotWindow; }},
-        {"mnuIV_2", "tbIV_4", "FRM_IV_04", [] { return new stock::DailyMovementsWindow; }},
-        {"mnuIV_3", "tbIV_5", "FRM_IV_05", [] { return new stock::StockAtDateWindow; }},
-    };
-    for (const auto& list : kStockLists) {
-        const QString window = QString::fromLatin1(list.window);
-        const std::function<QWidget*()> create = list.create;
-        const MainWindow::Opener open = [window, create](MainWindow& main) { main.showSingle(window, create); };
-        openers[QString::fromLatin1(list.menuItem)] = open;
-        openers[QString::fromLatin1(list.toolItem)] = open;
-    }
-
     // The order-document registers and open order quantities: a new window for every command.
     const struct {
         const char* item;
@@ -486,27 +405,6 @@ std::map<QString, MainWindow::Opener> openersNotYetHandedOver()
         window->setWindowTitle(QStringLiteral("품목 입고가 기준(거래처별)"));
         window->pGubun = QStringLiteral("1");
         main.showChild(window);
-    };
-
-    // The drop items "품목별원장" and "단가이력조회" of the tool button 재고: the one product ledger,
-    // brought to the front without a hand-over; the price history, modal, its pick not read.
-    openers[QStringLiteral("tbIV_0")] = [](MainWindow& main) {
-        main.showSingle(QStringLiteral("REP_PR_01"), [] { return new stock::ProductLedgerWindow; });
-    };
-    openers[QStringLiteral("tbIV_1")] = [](MainWindow& main) {
-        stock::PriceHistoryWindow dialog(&main);
-        hv::MessageService::execDialog(&dialog);
-    };
-
-    // 재고관리 > 상세재고현황: the one stock-on-hand window, under a name of its own so that a
-    // window of the tool button "재고" (a new one at every press) is never taken for it.
-    // 재고관리 > 적정재고대 부족재고: the one window of products below proper stock.
-    openers[QStringLiteral("mnuIV_0")] = [](MainWindow& main) {
-        main.showSingle(QStringLiteral("FRM_IV_01_DEFAULT"), [] { return new stock::StockOnHandWindow; });
-    };
-    openers[QStringLiteral("tbIV")] = [](MainWindow& main) { main.showChild(new stock::StockOnHandWindow); };
-    openers[QStringLiteral("mnuIV_4")] = [](MainWindow& main) {
-        main.showSingle(QStringLiteral("FRM_IV_02"), [] { return new stock::BelowProperStockWindow; });
     };
 
     // 영업관리 > 매출 채권현황 / 매입 채무현황: a new status window for every use.
@@ -571,14 +469,6 @@ std::map<QString, MainWindow::Opener> openersNotYetHandedOver()
                         [] { return new analysis::YearTotalsWindow(analysis::YearTotalsWindow::Report::ByProduct); });
     };
 
-    // 재고관리 > 수주대 부족재고 (hidden): a new open-orders-against-stock window each time, for the
-    // sales orders.
-    openers[QStringLiteral("mnuIV_5")] = [](MainWindow& main) {
-        auto* window = new stock::OpenOrdersWindow;
-        window->setWindowTitle(QStringLiteral("수주대 부족재고 현황"));
-        window->rPEGU = QStringLiteral("12");
-        main.showChild(window);
-    };
     // 기초관리 > 일정관리: the schedule calendar, modal.
     openers[QStringLiteral("mnuBase3_3")] = [](MainWindow& main) {
         daily::CalendarWindow calendar(&main);

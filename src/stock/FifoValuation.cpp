@@ -116,6 +116,117 @@ private:
     bool deferred_ = false;
 };
 
+// The products of the run, in its order, found by their code.
+struct Products {
+    std::vector<Product> list;
+    QHash<QString, qsizetype> byCode;
+
+    Product* of(const QString& code)
+    {
+        const auto it = byCode.constFind(code);
+        return it == byCode.constEnd() ? nullptr : &list[static_cast<size_t>(*it)];
+    }
+};
+
+bool readChosen(const FifoChoice& choice, Products& products, QString* error)
+{
+    const hv::ReadRows chosen = hv::readRows(productsQuery(choice));
+    if (!chosen.ok) {
+        *error = chosen.error;
+        return false;
+    }
+    products.list.resize(static_cast<size_t>(chosen.rows));
+    products.byCode.reserve(chosen.rows);
+    for (int i = 1; i <= chosen.rows; ++i) {
+        Product& p = products.list[static_cast<size_t>(i - 1)];
+        p.code = chosen.at(i, 0);
+        p.line = p.code + QStringLiteral(" - ") + chosen.at(i, 1);
+        products.byCode.insert(p.code, i - 1);
+    }
+    return true;
+}
+
+// The opening stock of the latest opening-stock year: the first layers.
+bool readOpening(VornDBPro& db, Products& products, QString* error)
+{
+    Recordset rs = db.GET_RS(Sql(QStringLiteral("SELECT PR_CODE, BIV_QTY, BIV_UP FROM BIV "
+                                                "WHERE BIV_TYEAR = (SELECT MAX(BIV_TYEAR) FROM BIV) ORDER BY BIV_ID")));
+    if (!rs.isOpen()) {
+        *error = db.Description();
+        return false;
+    }
+    for (; !rs.eof(); rs.MoveNext()) {
+        if (Product* p = products.of(rs.text(0))) {
+            Move m;
+            m.qty = Decimal::fromSql(rs.value(1));
+            m.price = Decimal::fromSql(rs.value(2));
+            p->opening.push_back(m);
+        }
+    }
+    return true;
+}
+
+bool readMovements(VornDBPro& db, Products& products, QString* error)
+{
+    Recordset rs = db.GET_RS(Sql(FifoMovementsQuery()));
+    if (!rs.isOpen()) {
+        *error = db.Description();
+        return false;
+    }
+    for (; !rs.eof(); rs.MoveNext()) {
+        Product* p = products.of(rs.text(1));
+        if (!p)
+            continue;
+        Move m;
+        m.rowId = rs.value(0).toLongLong();
+        m.issue = rs.text(2) == QLatin1String("2");
+        m.qty = Decimal::fromSql(rs.value(3));
+        if (m.issue) {
+            for (int c = 0; c < 3; ++c)
+                m.stored[c] = Decimal::fromSql(rs.value(5 + c));
+            m.date = rs.text(8);
+            m.voucher = rs.text(9);
+            m.line = rs.text(10);
+            ++p->issues;
+        } else {
+            m.price = Decimal::fromSql(rs.value(4));
+        }
+        p->moves.push_back(m);
+    }
+    return true;
+}
+
+// Costs the product's issues on its layers and writes the costs that changed.
+void valueProduct(const Product& p, const FifoRounding& rounding, FifoOutcome& out)
+{
+    FifoLayers layers;
+    for (const Move& m : p.opening)
+        layers.add(m.qty, m.price);
+    for (const Move& m : p.moves) {
+        if (!m.issue)
+            layers.add(m.qty, m.price);
+    }
+    std::vector<std::pair<const Move*, FifoIssueCost>> changed;
+    for (const Move& m : p.moves) {
+        if (!m.issue)
+            continue;
+        const FifoIssueCost cost = layers.costIssue(m.qty, rounding);
+        if (!cost.covered)
+            out.uncoveredLines << uncoveredLine(p, m);
+        if (asStored(cost.qty) != m.stored[0] || asStored(cost.unitCost) != m.stored[1] ||
+            asStored(cost.amount) != m.stored[2])
+            changed.emplace_back(&m, cost);
+    }
+    out.issues += p.issues;
+    if (changed.empty())
+        return;
+    const QString failure = writeProduct(p, changed);
+    if (failure.isEmpty())
+        out.issuesWritten += static_cast<qint64>(changed.size());
+    else
+        out.failedProducts << p.line + QStringLiteral(" : ") + failure;
+}
+
 }  // namespace
 
 QString FifoMovementsQuery()
@@ -138,106 +249,21 @@ FifoOutcome RunFifoValuation(const FifoChoice& choice, const FifoProgress& progr
         out.readError = QStringLiteral("데이터베이스가 열려 있지 않습니다.");
         return out;
     }
-    const hv::ReadRows chosen = hv::readRows(productsQuery(choice));
-    if (!chosen.ok) {
-        out.readError = chosen.error;
+    Products products;
+    if (!readChosen(choice, products, &out.readError) || products.list.empty())
         return out;
-    }
-    if (chosen.rows == 0)
+    if (!readOpening(*db, products, &out.readError) || !readMovements(*db, products, &out.readError))
         return out;
-    std::vector<Product> products(static_cast<size_t>(chosen.rows));
-    QHash<QString, qsizetype> byCode;
-    byCode.reserve(chosen.rows);
-    for (int i = 1; i <= chosen.rows; ++i) {
-        Product& p = products[static_cast<size_t>(i - 1)];
-        p.code = chosen.at(i, 0);
-        p.line = p.code + QStringLiteral(" - ") + chosen.at(i, 1);
-        byCode.insert(p.code, i - 1);
-    }
-    auto productOf = [&](const QString& code) -> Product* {
-        const auto it = byCode.constFind(code);
-        return it == byCode.constEnd() ? nullptr : &products[static_cast<size_t>(*it)];
-    };
-
-    {
-        // The opening stock of the latest opening-stock year: the first layers.
-        Recordset rs = db->GET_RS(Sql(QStringLiteral("SELECT PR_CODE, BIV_QTY, BIV_UP FROM BIV "
-                                                     "WHERE BIV_TYEAR = (SELECT MAX(BIV_TYEAR) FROM BIV) ORDER BY BIV_ID")));
-        if (!rs.isOpen()) {
-            out.readError = db->Description();
-            return out;
-        }
-        for (; !rs.eof(); rs.MoveNext()) {
-            if (Product* p = productOf(rs.text(0))) {
-                Move m;
-                m.qty = Decimal::fromSql(rs.value(1));
-                m.price = Decimal::fromSql(rs.value(2));
-                p->opening.push_back(m);
-            }
-        }
-    }
-    {
-        Recordset rs = db->GET_RS(Sql(FifoMovementsQuery()));
-        if (!rs.isOpen()) {
-            out.readError = db->Description();
-            return out;
-        }
-        for (; !rs.eof(); rs.MoveNext()) {
-            Product* p = productOf(rs.text(1));
-            if (!p)
-                continue;
-            Move m;
-            m.rowId = rs.value(0).toLongLong();
-            m.issue = rs.text(2) == QLatin1String("2");
-            m.qty = Decimal::fromSql(rs.value(3));
-            if (m.issue) {
-                for (int c = 0; c < 3; ++c)
-                    m.stored[c] = Decimal::fromSql(rs.value(5 + c));
-                m.date = rs.text(8);
-                m.voucher = rs.text(9);
-                m.line = rs.text(10);
-                ++p->issues;
-            } else {
-                m.price = Decimal::fromSql(rs.value(4));
-            }
-            p->moves.push_back(m);
-        }
-    }
 
     const DeferredSync sync;
     const FifoRounding rounding = FifoRounding::fromSession();
-    const qint64 count = static_cast<qint64>(products.size());
+    const qint64 count = static_cast<qint64>(products.list.size());
     out.products = count;
     for (qint64 index = 0; index < count; ++index) {
-        Product& p = products[static_cast<size_t>(index)];
+        Product& p = products.list[static_cast<size_t>(index)];
         if (progress.starting)
             progress.starting(index, count, p.line, p.issues);
-        FifoLayers layers;
-        for (const Move& m : p.opening)
-            layers.add(m.qty, m.price);
-        for (const Move& m : p.moves) {
-            if (!m.issue)
-                layers.add(m.qty, m.price);
-        }
-        std::vector<std::pair<const Move*, FifoIssueCost>> changed;
-        for (const Move& m : p.moves) {
-            if (!m.issue)
-                continue;
-            const FifoIssueCost cost = layers.costIssue(m.qty, rounding);
-            if (!cost.covered)
-                out.uncoveredLines << uncoveredLine(p, m);
-            if (asStored(cost.qty) != m.stored[0] || asStored(cost.unitCost) != m.stored[1] ||
-                asStored(cost.amount) != m.stored[2])
-                changed.emplace_back(&m, cost);
-        }
-        out.issues += p.issues;
-        if (!changed.empty()) {
-            const QString failure = writeProduct(p, changed);
-            if (failure.isEmpty())
-                out.issuesWritten += static_cast<qint64>(changed.size());
-            else
-                out.failedProducts << p.line + QStringLiteral(" : ") + failure;
-        }
+        valueProduct(p, rounding, out);
         p.moves = {};
         p.opening = {};
         if (progress.done)

@@ -152,6 +152,112 @@ bool IsLotMemo(const QString& memo)
     return vouchers::StartsWithLotPrefix(memo);
 }
 
+namespace {
+
+MoveFillOutcome passed()
+{
+    MoveFillOutcome out;
+    out.ok = true;
+    return out;
+}
+
+// The header's fields from the window's, the counterpart `code` (the own company when none).
+void fillHead(const MoveHeadInput& in, const QString& code, PE_HEAD_ARR& head)
+{
+    head[PeHead::PE_GU] = in.kind;
+    head[PeHead::PE_JR] = in.direction == MoveHeadInput::Direction::In ? QStringLiteral("I") : QStringLiteral("O");
+    head[PeHead::PE_CK] = in.state;
+    vouchers::StampHead(head, in.date, vouchers::Now());
+    head[PeHead::PE_CTCODE] = code.isEmpty() ? hv::session().gComCode : code;
+    head[PeHead::PE_CTNAME] = code.isEmpty() ? hv::session().gComName : in.counterpartName;
+    for (int i : {PeHead::PE_TAX, PeHead::PE_MISU, PeHead::PE_EC, PeHead::PE_DC, PeHead::PE_PAYGU})
+        head[i] = QStringLiteral("0");
+    head[PeHead::PE_SLST] = QStringLiteral("0");
+    head[PeHead::PE_TMID] = QString();
+    head[PeHead::PE_CTMAN] = in.person;
+    head[PeHead::PE_MEMO] = in.memo;
+    head[PeHead::PE_UCODE] = hv::session().gUserCode;
+    head[PeHead::PE_UNAME] = hv::session().gUserName;
+    head[PeHead::PE_LINK] = QString();
+}
+
+// Line n of the voucher from grid row r, of the figures read from it.
+void fillLine(PS_LINE& L, const hv::Grid& grid, int r, int n, const PE_HEAD_ARR& head, const Decimal figures[3],
+              const Decimal& amt)
+{
+    const QString depotCell = grid.text(r, MoveGrid::Depot);
+    const vouchers::Depot depot = depotCell.trimmed().isEmpty()
+                                      ? vouchers::Depot{hv::session().gComCode, hv::session().gComName}
+                                      : vouchers::DepotOfCell(depotCell);
+    L[PsLine::PE_ID] = head[PeHead::PE_ID];
+    L[PsLine::PS_NO] = QString::number(n);
+    L[PsLine::IV_ID] = L[PsLine::PE_ID] + L[PsLine::PS_NO];
+    L[PsLine::PS_DATE] = head[PeHead::PE_PDATE];
+    L[PsLine::PS_PRPTNO] = grid.text(r, MoveGrid::PartNo);
+    L[PsLine::PS_taxgu] = QStringLiteral("-");
+    L[PsLine::PR_CODE] = grid.text(r, MoveGrid::Code).trimmed();
+    L[PsLine::PR_NAME] = grid.text(r, MoveGrid::Name);
+    L[PsLine::PR_STD] = grid.text(r, MoveGrid::Std);
+    L[PsLine::PR_UNT] = grid.text(r, MoveGrid::Unit);
+    L[PsLine::PS_SQTY] = ArrayNumber::of(figures[0]);
+    L[PsLine::PS_EQTY] = ArrayNumber::of(figures[1]);
+    L[PsLine::PS_UP] = ArrayNumber::of(figures[2]);
+    L[PsLine::PS_AMT] = ArrayNumber::of(amt);
+    L[PsLine::PS_TAX] = QStringLiteral("0");
+    L[PsLine::PS_HCTCODE] = depot.code;
+    L[PsLine::PS_HCTNAME] = depot.name;
+    L[PsLine::PS_MEMO] = grid.text(r, MoveGrid::Memo);
+    L[PsLine::PS_TMID] = QString();
+    L[PsLine::PS_LOTNO] = IsLotMemo(L[PsLine::PS_MEMO]) ? L[PsLine::PS_MEMO] : QString();
+}
+
+// The lines from the grid's rows with a product, and the header's stock value their sum; a
+// figure that is no number refuses. `count` is the number of lines.
+MoveFillOutcome fillLines(const hv::Grid& grid, PE_HEAD_ARR& head, PS_LINE_ARR& lines, int* count)
+{
+    vouchers::CLEAR_LINE_ARR(lines, vouchers::LineCapacity(grid));
+    int n = 0;
+    Decimal total;
+    const int cols[3] = {MoveGrid::Qty, MoveGrid::DoneQty, MoveGrid::Price};
+    for (int r = 1; r < grid.rows(); ++r) {
+        if (grid.text(r, MoveGrid::Code).trimmed().isEmpty())
+            continue;
+        Decimal figures[3];  // quantity, quantity done, unit price
+        for (int i = 0; i < 3; ++i) {
+            if (!numberCell(grid, r, cols[i], figures[i]))
+                return refuse(vouchers::NotANumberNotice(QString::number(r) + QLatin1Char(' ') + caption(cols[i])),
+                              MoveFillOutcome::Focus::Grid);
+        }
+        const Decimal amt = amountOf(figures[0], figures[2]);
+        ++n;
+        fillLine(lines[n], grid, r, n, head, figures, amt);
+        total += amt;
+    }
+    head[PeHead::PE_AMT] = ArrayNumber::of(total);
+    head[PeHead::PE_TOT] = ArrayNumber::of(total);
+    *count = n;
+    return passed();
+}
+
+// A transfer moves stock from each line's depot to the counterpart depot: the counterpart
+// must be a depot, and another one than the line's, or the two stock rows would cancel out
+// at one depot.
+MoveFillOutcome checkTransfer(const QString& target, const PS_LINE_ARR& lines, int n)
+{
+    bool ok = true;
+    const bool isDepot = vouchers::DepotExists(target, &ok);
+    if (!ok)
+        return refuse(vouchers::ReadFailedNotice());
+    if (!isDepot)
+        return refuse(CounterpartNotice(), MoveFillOutcome::Focus::Counterpart);
+    for (int i = 1; i <= n; ++i)
+        if (lines[i][PsLine::PS_HCTCODE] == target)
+            return refuse(SameDepotNotice(), MoveFillOutcome::Focus::Counterpart);
+    return passed();
+}
+
+}  // namespace
+
 MoveFillOutcome MAKE_MV_HEAD(const MoveHeadInput& in, const hv::Grid& grid, PE_HEAD_ARR& head, PS_LINE_ARR& lines)
 {
     using Focus = MoveFillOutcome::Focus;
@@ -169,22 +275,7 @@ MoveFillOutcome MAKE_MV_HEAD(const MoveHeadInput& in, const hv::Grid& grid, PE_H
     // A name typed without a pick would be stored as the own company: refused instead.
     if (code.isEmpty() && !in.counterpartName.trimmed().isEmpty())
         return refuse(CounterpartNotice(), Focus::Counterpart);
-
-    head[PeHead::PE_GU] = in.kind;
-    head[PeHead::PE_JR] = in.direction == MoveHeadInput::Direction::In ? QStringLiteral("I") : QStringLiteral("O");
-    head[PeHead::PE_CK] = in.state;
-    vouchers::StampHead(head, in.date, vouchers::Now());
-    head[PeHead::PE_CTCODE] = code.isEmpty() ? hv::session().gComCode : code;
-    head[PeHead::PE_CTNAME] = code.isEmpty() ? hv::session().gComName : in.counterpartName;
-    for (int i : {PeHead::PE_TAX, PeHead::PE_MISU, PeHead::PE_EC, PeHead::PE_DC, PeHead::PE_PAYGU})
-        head[i] = QStringLiteral("0");
-    head[PeHead::PE_SLST] = QStringLiteral("0");
-    head[PeHead::PE_TMID] = QString();
-    head[PeHead::PE_CTMAN] = in.person;
-    head[PeHead::PE_MEMO] = in.memo;
-    head[PeHead::PE_UCODE] = hv::session().gUserCode;
-    head[PeHead::PE_UNAME] = hv::session().gUserName;
-    head[PeHead::PE_LINK] = QString();
+    fillHead(in, code, head);
 
     bool ok = true;
     const QString storedName = lookup::FIND_CT_NAME(head[PeHead::PE_CTCODE], &ok);
@@ -193,69 +284,18 @@ MoveFillOutcome MAKE_MV_HEAD(const MoveHeadInput& in, const hv::Grid& grid, PE_H
     if (storedName != head[PeHead::PE_CTNAME].trimmed())
         return refuse(CounterpartNotice(), Focus::Counterpart);
 
-    // The lines.
-    vouchers::CLEAR_LINE_ARR(lines, vouchers::LineCapacity(grid));
     int n = 0;
-    Decimal total;
-    for (int r = 1; r < grid.rows(); ++r) {
-        if (grid.text(r, MoveGrid::Code).trimmed().isEmpty())
-            continue;
-        Decimal qty, done, price;
-        for (auto [col, out] : {std::pair{MoveGrid::Qty, &qty}, std::pair{MoveGrid::DoneQty, &done},
-                                std::pair{MoveGrid::Price, &price}}) {
-            if (!numberCell(grid, r, col, *out))
-                return refuse(vouchers::NotANumberNotice(QString::number(r) + QLatin1Char(' ') + caption(col)), Focus::Grid);
-        }
-        const Decimal amt = amountOf(qty, price);
-        const QString depotCell = grid.text(r, MoveGrid::Depot);
-        const vouchers::Depot depot = depotCell.trimmed().isEmpty() ? vouchers::Depot{hv::session().gComCode, hv::session().gComName}
-                                                                 : vouchers::DepotOfCell(depotCell);
-        ++n;
-        PS_LINE& L = lines[n];
-        L[PsLine::PE_ID] = head[PeHead::PE_ID];
-        L[PsLine::PS_NO] = QString::number(n);
-        L[PsLine::IV_ID] = L[PsLine::PE_ID] + L[PsLine::PS_NO];
-        L[PsLine::PS_DATE] = head[PeHead::PE_PDATE];
-        L[PsLine::PS_PRPTNO] = grid.text(r, MoveGrid::PartNo);
-        L[PsLine::PS_taxgu] = QStringLiteral("-");
-        L[PsLine::PR_CODE] = grid.text(r, MoveGrid::Code).trimmed();
-        L[PsLine::PR_NAME] = grid.text(r, MoveGrid::Name);
-        L[PsLine::PR_STD] = grid.text(r, MoveGrid::Std);
-        L[PsLine::PR_UNT] = grid.text(r, MoveGrid::Unit);
-        L[PsLine::PS_SQTY] = ArrayNumber::of(qty);
-        L[PsLine::PS_EQTY] = ArrayNumber::of(done);
-        L[PsLine::PS_UP] = ArrayNumber::of(price);
-        L[PsLine::PS_AMT] = ArrayNumber::of(amt);
-        L[PsLine::PS_TAX] = QStringLiteral("0");
-        L[PsLine::PS_HCTCODE] = depot.code;
-        L[PsLine::PS_HCTNAME] = depot.name;
-        L[PsLine::PS_MEMO] = grid.text(r, MoveGrid::Memo);
-        L[PsLine::PS_TMID] = QString();
-        L[PsLine::PS_LOTNO] = IsLotMemo(L[PsLine::PS_MEMO]) ? L[PsLine::PS_MEMO] : QString();
-        total += amt;
-    }
-    head[PeHead::PE_AMT] = ArrayNumber::of(total);
-    head[PeHead::PE_TOT] = ArrayNumber::of(total);
-
-    // A transfer moves stock from each line's depot to the counterpart depot: the counterpart
-    // must be a depot, and another one than the line's, or the two stock rows would cancel out
-    // at one depot.
+    const MoveFillOutcome filled = fillLines(grid, head, lines, &n);
+    if (!filled.ok)
+        return filled;
     if (IsTransfer(in.kind)) {
-        const QString target = head[PeHead::PE_CTCODE];
-        const bool isDepot = vouchers::DepotExists(target, &ok);
-        if (!ok)
-            return refuse(vouchers::ReadFailedNotice());
-        if (!isDepot)
-            return refuse(CounterpartNotice(), Focus::Counterpart);
-        for (int i = 1; i <= n; ++i)
-            if (lines[i][PsLine::PS_HCTCODE] == target)
-                return refuse(SameDepotNotice(), Focus::Counterpart);
+        const MoveFillOutcome transfer = checkTransfer(head[PeHead::PE_CTCODE], lines, n);
+        if (!transfer.ok)
+            return transfer;
     }
     if (n == 0)
         return refuse(NoLinesNotice(), Focus::Grid);
-    MoveFillOutcome out;
-    out.ok = true;
-    return out;
+    return passed();
 }
 
 // --- searches ---

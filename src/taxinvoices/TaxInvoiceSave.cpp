@@ -121,6 +121,102 @@ Sql sequenceQuery(const QString& isoDate)
                {isoDate, isoDate + QLatin1Char('~'), compact});
 }
 
+// Writes the form over the stored invoice `savedId`; one gone since it was opened refuses.
+void updateSaved(Transaction& tx, Record& r, const QString& savedId)
+{
+    const QStringList& names = ColumnNames();
+    QStringList sets;
+    QVariantList v;
+    for (int c = TM_DMCK; c < TM_CTCOUNT; ++c) {
+        sets << names[c] + QStringLiteral(" = ?");
+        v << StoredValue(r, c);
+    }
+    v << savedId;
+    int changes = 0;
+    tx.exec(Sql(QStringLiteral("UPDATE TM SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE TM_ID = ?"), v),
+            &changes);
+    if (tx.ok() && changes != 1)
+        tx.refuse(QStringLiteral("계산서가 삭제되었습니다."));
+    r[TM_ID] = savedId;
+}
+
+// Why the handed lines may not go on the invoice: one already invoiced, or one the invoice may
+// not take. An empty notice when they may.
+hv::Notice checkHandedLines(Transaction& tx, const Record& r, const QStringList& keys)
+{
+    const int invoiced = tx.firstInt(Sql(QStringLiteral("SELECT COUNT(*) FROM PS WHERE IV_ID IN (") +
+                                             marks(static_cast<int>(keys.size())) + QStringLiteral(") AND ") + kInvoiced,
+                                         values(keys)));
+    if (invoiced > 0)
+        return invoicedNotice();
+    const hv::Notice refusal = lineRefusal(tx, r, keys);
+    return tx.ok() ? refusal : hv::Notice{};
+}
+
+// The new invoice's id, entry date and the customer's count of the month; false when no id of
+// the right length can be made.
+bool numberNew(Transaction& tx, Record& r, const QString& saveDate, const QString& userCode)
+{
+    const int seq = tx.firstInt(sequenceQuery(saveDate));
+    const QString id = MakeId(saveDate, r[TM_GU], seq, userCode);
+    if (tx.ok() && (seq < 1 || id.size() != kIdLength))
+        return false;
+    r[TM_ID] = id;
+    r[TM_SDATE] = saveDate;
+    const int count = tx.firstInt(Sql(QStringLiteral("SELECT COALESCE(MAX(CAST(TM_CTCOUNT AS INTEGER)), 0) + 1 FROM TM "
+                                                     "WHERE TM_SDATE >= ? AND TM_SDATE < ? AND TM_CTCODE = ? AND TM_GU = ?"),
+                                      {saveDate.left(7), saveDate.left(7) + QLatin1Char('~'), r[TM_CTCODE], r[TM_GU]}));
+    r[TM_CTCOUNT] = QString::number(count < 1 ? 1 : count);
+    return true;
+}
+
+void insertRecord(Transaction& tx, const Record& r)
+{
+    QVariantList v;
+    for (int c = 0; c < kColumns; ++c)
+        v << StoredValue(r, c);
+    tx.exec(Sql(QStringLiteral("INSERT INTO TM (") + ColumnNames().join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                    marks(kColumns) + QLatin1Char(')'),
+                v));
+}
+
+// Marks the handed lines with the invoice; false (the transaction refused) when one of them is
+// gone or was invoiced meanwhile.
+bool markLines(Transaction& tx, const QString& id, const QStringList& keys)
+{
+    QVariantList mv{id};
+    mv += values(keys);
+    int changes = 0;
+    tx.exec(Sql(QStringLiteral("UPDATE PS SET PS_TMID = ? WHERE IV_ID IN (") + marks(static_cast<int>(keys.size())) +
+                    QStringLiteral(") AND ") + kUninvoiced,
+                mv),
+            &changes);
+    if (tx.ok() && changes != static_cast<int>(keys.size())) {
+        tx.refuse(QString());
+        return false;
+    }
+    return true;
+}
+
+// A new invoice: the handed lines checked, the invoice numbered and written, the lines marked.
+// The refusal, or an empty notice.
+hv::Notice addNew(Transaction& tx, Record& r, const SaveRequest& request)
+{
+    const QString saveDate = hv::clock::today().toString(Qt::ISODate);
+    const bool marking = r[TM_KIND] == kLinked && !request.lineKeys.isEmpty();
+    if (marking) {
+        const hv::Notice refusal = checkHandedLines(tx, r, request.lineKeys);
+        if (!refusal.text.isEmpty())
+            return refusal;
+    }
+    if (!numberNew(tx, r, saveDate, request.userCode))
+        return TaxInvoiceForm::IdNotice(request.userCode);
+    insertRecord(tx, r);
+    if (marking && !markLines(tx, r[TM_ID], request.lineKeys))
+        return missingLinesNotice();
+    return {};
+}
+
 }  // namespace
 
 QStringList HandedLineKeys(const QStringList& list)
@@ -159,85 +255,21 @@ SaveOutcome SaveInvoice(const SaveRequest& request)
 {
     SaveOutcome out;
     out.record = request.record;
-    Record& r = out.record;
     const bool sales = request.salesWindow;
     if (!hv::session().gDBPro) {
         out.notice = failedNotice(sales);
         return out;
     }
     Transaction tx(*hv::session().gDBPro);
-    const QStringList& names = ColumnNames();
-
     if (!request.savedId.trimmed().isEmpty()) {
-        QStringList sets;
-        QVariantList v;
-        for (int c = TM_DMCK; c < TM_CTCOUNT; ++c) {
-            sets << names[c] + QStringLiteral(" = ?");
-            v << StoredValue(r, c);
-        }
-        v << request.savedId;
-        int changes = 0;
-        tx.exec(Sql(QStringLiteral("UPDATE TM SET ") + sets.join(QStringLiteral(", ")) +
-                        QStringLiteral(" WHERE TM_ID = ?"),
-                    v),
-                &changes);
-        if (tx.ok() && changes != 1)
-            tx.refuse(QStringLiteral("계산서가 삭제되었습니다."));
-        r[TM_ID] = request.savedId;
+        updateSaved(tx, out.record, request.savedId);
     } else {
-        const QString saveDate = hv::clock::today().toString(Qt::ISODate);
-        const bool marking = r[TM_KIND] == kLinked && !request.lineKeys.isEmpty();
-        if (marking) {
-            const int invoiced = tx.firstInt(Sql(QStringLiteral("SELECT COUNT(*) FROM PS WHERE IV_ID IN (") + marks(static_cast<int>(request.lineKeys.size())) +
-                            QStringLiteral(") AND ") + kInvoiced,
-                        values(request.lineKeys)));
-            if (invoiced > 0) {
-                out.result = SaveOutcome::Result::Refused;
-                out.notice = invoicedNotice();
-                return out;
-            }
-            const hv::Notice refusal = lineRefusal(tx, r, request.lineKeys);
-            if (tx.ok() && !refusal.text.isEmpty()) {
-                out.result = SaveOutcome::Result::Refused;
-                out.notice = refusal;
-                return out;
-            }
-        }
-        const int seq = tx.firstInt(sequenceQuery(saveDate));
-        const QString id = MakeId(saveDate, r[TM_GU], seq, request.userCode);
-        if (tx.ok() && (seq < 1 || id.size() != kIdLength)) {
+        const hv::Notice refusal = addNew(tx, out.record, request);
+        if (!refusal.text.isEmpty()) {
             out.result = SaveOutcome::Result::Refused;
-            out.notice = TaxInvoiceForm::IdNotice(request.userCode);
+            out.notice = refusal;
+            out.record = request.record;
             return out;
-        }
-        r[TM_ID] = id;
-        r[TM_SDATE] = saveDate;
-        const int count = tx.firstInt(Sql(QStringLiteral("SELECT COALESCE(MAX(CAST(TM_CTCOUNT AS INTEGER)), 0) + 1 FROM TM "
-                                   "WHERE TM_SDATE >= ? AND TM_SDATE < ? AND TM_CTCODE = ? AND TM_GU = ?"),
-                    {saveDate.left(7), saveDate.left(7) + QLatin1Char('~'), r[TM_CTCODE], r[TM_GU]}));
-        r[TM_CTCOUNT] = QString::number(count < 1 ? 1 : count);
-
-        QVariantList v;
-        for (int c = 0; c < kColumns; ++c)
-            v << StoredValue(r, c);
-        tx.exec(Sql(QStringLiteral("INSERT INTO TM (") + names.join(QStringLiteral(", ")) +
-                        QStringLiteral(") VALUES (") + marks(kColumns) + QLatin1Char(')'),
-                    v));
-        if (marking) {
-            QVariantList mv{id};
-            mv += values(request.lineKeys);
-            int changes = 0;
-            tx.exec(Sql(QStringLiteral("UPDATE PS SET PS_TMID = ? WHERE IV_ID IN (") +
-                            marks(static_cast<int>(request.lineKeys.size())) + QStringLiteral(") AND ") + kUninvoiced,
-                        mv),
-                    &changes);
-            if (tx.ok() && changes != static_cast<int>(request.lineKeys.size())) {
-                tx.refuse(QString());
-                out.result = SaveOutcome::Result::Refused;
-                out.notice = missingLinesNotice();
-                out.record = request.record;
-                return out;
-            }
         }
     }
     if (!tx.ok() || !tx.commit()) {

@@ -2,7 +2,9 @@
 
 #include "lookup/LookupQueries.h"
 #include "lookup/ui/LookupRead.h"
+#include "platform/Grid.h"
 #include "platform/Twips.h"
+#include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
 #include "widgets/FormInit.h"
 
@@ -109,6 +111,24 @@ void ProductPictureViewer::applyOption()
         image1_->setFixedSize(picture_.isNull() ? kFrame : picture_.size());
     }
     image1_->update();
+}
+
+void showRowPicture(const hv::Grid& grid, int codeCol, QWidget* parent)
+{
+    const int row = grid.row();
+    if (row < grid.fixedRows() || row >= grid.rows())
+        return;
+    ProductPictureViewer viewer(parent);
+    viewer.PRCODE = grid.text(row, codeCol).trimmed();
+    viewer.showModal();
+}
+
+void showPictureOnF3(hv::GridView* view, int codeCol)
+{
+    QObject::connect(view, &hv::GridView::keyPressed, view, [view, codeCol](int key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_F3)
+            showRowPicture(*view->grid(), codeCol, view);
+    });
 }
 
 }  // namespace lookup

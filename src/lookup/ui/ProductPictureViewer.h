@@ -13,6 +13,11 @@ class QLabel;
 class QRadioButton;
 class QScrollArea;
 
+namespace hv {
+class Grid;
+class GridView;
+}  // namespace hv
+
 namespace lookup {
 
 class ProductPictureViewer : public QDialog {
@@ -49,5 +54,11 @@ private:
 };
 // Its form name, kept so that a search for it lands here.
 using BoxPrPic = ProductPictureViewer;
+
+// The picture of the product in column `codeCol` of the grid's current row, over `parent`;
+// nothing on a caption row.
+void showRowPicture(const hv::Grid& grid, int codeCol, QWidget* parent);
+// F3 on the view shows the picture of the current row's product.
+void showPictureOnF3(hv::GridView* view, int codeCol);
 
 }  // namespace lookup

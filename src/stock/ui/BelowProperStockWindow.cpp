@@ -6,6 +6,7 @@
 #include "stock/BelowProperStock.h"
 #include "stock/ui/StockOpeners.h"
 #include "widgets/BusyCursor.h"
+#include "widgets/ReportRows.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -28,7 +29,7 @@ BelowProperStockWindow::BelowProperStockWindow(QWidget* parent)
 {
     finishFrame({"보기", "닫기", "인쇄"}, kColumns);
     connect(Command1(2), &QPushButton::clicked, this, &BelowProperStockWindow::print);
-    connect(FLEX(), &hv::GridView::cellDoubleClicked, this, [this](int row, int) { openLedger(row); });
+    hv::onDrillDown(FLEX(), [this](int row, int) { openLedger(row); });
 }
 
 void BelowProperStockWindow::list(const HeaderFilter& header)
@@ -60,14 +61,10 @@ void BelowProperStockWindow::print()
 
 void BelowProperStockWindow::openLedger(int row)
 {
-    if (row < 1 || row >= grid().rows())
-        return;
-    const QString code = grid().text(row, 0).trimmed();
-    const auto& open = stockOpeners().productLedger;
-    if (code.isEmpty() || !open)
-        return;
     // The depot of the combo, not of the row: with "전체보기" the ledger shows every depot.
-    open(LedgerHandOver{code, Combo1(1)->currentText(), QString(), QString()});
+    LedgerHandOver handOver;
+    handOver.rCTCODE = Combo1(1)->currentText();
+    openProductLedger(grid(), row, 0, handOver);
 }
 
 }  // namespace stock

@@ -3,15 +3,18 @@
 #include "data/Clock.h"
 #include "data/Session.h"
 #include "lookup/ui/CodeCombos.h"
+#include "lookup/ui/ProductPictureViewer.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "preview/ui/ReportViewer.h"
 #include "stock/ComboCodes.h"
-#include "stock/ui/StockGridParts.h"
+#include "stock/ui/StockOpeners.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ButtonRow.h"
 #include "widgets/FormInit.h"
 #include "widgets/GridColumns.h"
+#include "widgets/ReportPeriod.h"
+#include "widgets/ReportRows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,7 +39,6 @@ enum Col { CCode = 0, CFirstFigure = 4, CLastFigure = 8 };
 
 void setTwoCaptionRows(hv::Grid& g)
 {
-    SetGridColumns(g, kColumns);
     g.setFixedRows(2);
     g.setRows(2);
     // No column merges: a merged column would merge equal data cells (two units alike) too.
@@ -55,18 +57,28 @@ DailyMovementsWindow::DailyMovementsWindow(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("FRM_IV_04"));
     setWindowTitle(DailyCaption(false));
     auto* root = new QVBoxLayout(this);
+    root->addLayout(makeFilterRow());
+    flex_ = new hv::GridView(this);
+    hv::setUpReportGrid(flex_, kColumns, false);
+    setTwoCaptionRows(grid());
+    lookup::showPictureOnF3(flex_, CCode);
+    hv::onDrillDown(flex_, [this](int row, int) { openLedger(row); });
+    root->addWidget(flex_, 1);
+
+    FORM_INIT(this, 2);
+    setToday();
+    lookup::GET_DEPOT_COMBO(depot_, kAllItems);
+}
+
+QHBoxLayout* DailyMovementsWindow::makeFilterRow()
+{
     auto* top = new QHBoxLayout;
-    auto* dateLabel = new QPushButton(QStringLiteral("일자"), this);
-    dateLabel->setFlat(true);
-    connect(dateLabel, &QPushButton::clicked, this, &DailyMovementsWindow::setToday);
-    date_ = new QDateEdit(this);
-    date_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    date_->setCalendarPopup(true);
+    const hv::PeriodStrip day = hv::addPeriodStrip(top, this, hv::PeriodKind::Day);
+    connect(day.dateButton, &QPushButton::clicked, this, &DailyMovementsWindow::setToday);
+    date_ = day.from;
     month_ = new QCheckBox(QStringLiteral("당월 입출 재고"), this);
     depot_ = new QComboBox(this);
     depot_->setMinimumWidth(200);
-    top->addWidget(dateLabel);
-    top->addWidget(date_);
     top->addWidget(month_);
     top->addSpacing(24);
     top->addWidget(new QLabel(QStringLiteral("하치장"), this));
@@ -77,17 +89,7 @@ DailyMovementsWindow::DailyMovementsWindow(QWidget* parent) : QWidget(parent)
     connect(cmd_[0], &QPushButton::clicked, this, &DailyMovementsWindow::showList);
     connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
     connect(cmd_[2], &QPushButton::clicked, this, &DailyMovementsWindow::printList);
-    root->addLayout(top);
-
-    flex_ = new hv::GridView(this);
-    setTwoCaptionRows(grid());
-    InstallStockGridKeys(flex_, CCode);
-    connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { openLedger(row); });
-    root->addWidget(flex_, 1);
-
-    FORM_INIT(this, 2);
-    setToday();
-    lookup::GET_DEPOT_COMBO(depot_, kAllItems);
+    return top;
 }
 
 hv::Grid& DailyMovementsWindow::grid() const
@@ -124,7 +126,7 @@ void DailyMovementsWindow::showList()
         g.setColFormat(c, hv::session().gQtyFormat);
     g.setRedraw(true);
     if (!ok)
-        ShowReadError(error, this);
+        hv::showReadFailed(error, this);
 }
 
 void DailyMovementsWindow::printList()
@@ -140,7 +142,7 @@ void DailyMovementsWindow::openLedger(int row)
     LedgerHandOver handOver;
     handOver.rCTCODE = DepotOfItem(depot_->currentText()).isEmpty() ? QString() : depot_->currentText();
     handOver.rEDCODE = handOver.rEDCODE1 = filter().date;
-    OpenProductLedger(grid(), row, CCode, handOver);
+    openProductLedger(grid(), row, CCode, handOver);
 }
 
 }  // namespace stock

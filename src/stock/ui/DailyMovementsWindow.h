@@ -11,6 +11,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QHBoxLayout;
 class QPushButton;
 
 namespace hv {
@@ -38,6 +39,7 @@ public:
     hv::Grid& grid() const;
 
 private:
+    QHBoxLayout* makeFilterRow();
     DailyFilter filter() const;
 
     QDateEdit* date_ = nullptr;

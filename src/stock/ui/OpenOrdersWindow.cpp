@@ -1,8 +1,7 @@
 #include "stock/ui/OpenOrdersWindow.h"
 
 #include "data/Session.h"
-#include "lookup/ui/CustomerPicker.h"
-#include "lookup/ui/TextSearch.h"
+#include "lookup/ui/CustomerFilter.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
@@ -13,8 +12,7 @@
 #include "widgets/ButtonRow.h"
 #include "widgets/FormInit.h"
 #include "widgets/GridColumns.h"
-#include "widgets/GridExport.h"
-#include "widgets/GridFill.h"
+#include "widgets/ReportRows.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,15 +37,13 @@ OpenOrdersWindow::OpenOrdersWindow(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("REP_IV_01"));
     auto* root = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    box_ = new QLineEdit(this);
-    box_->setMinimumWidth(220);
-    connect(box_, &QLineEdit::returnPressed, this, &OpenOrdersWindow::searchCustomer);
-    auto* pick = new QPushButton(QStringLiteral("..."), this);
-    pick->setFixedWidth(28);
-    connect(pick, &QPushButton::clicked, this, &OpenOrdersWindow::chooseCustomer);
-    top->addWidget(new QLabel(QStringLiteral("거래처"), this));
-    top->addWidget(box_);
-    top->addWidget(pick);
+    // A customer found lists at once and moves on; otherwise the box keeps the focus.
+    const lookup::CustomerFilterRow customer = lookup::addCustomerFilter(top, this, [this] {
+        SHOW_ORDER_SHORTAGE();
+        focusNextChild();
+    });
+    box_ = customer.box;
+    customer_ = customer.filter;
     top->addStretch();
     const char* caps[] = {"보기", "닫기", "인쇄"};
     hv::addButtons(top, this, cmd_, caps, {0, 2, 1});
@@ -57,9 +53,7 @@ OpenOrdersWindow::OpenOrdersWindow(QWidget* parent) : QWidget(parent)
     root->addLayout(top);
 
     flex_ = new hv::GridView(this);
-    SetGridColumns(grid(), kColumns);
-    FORMAT_GRID_BY_CAPTIONS(grid());
-    ExportOnF12(flex_);
+    hv::setUpReportGrid(flex_, kColumns);
     root->addWidget(flex_, 1);
     message_ = new QLabel(this);
     root->addWidget(message_);
@@ -92,22 +86,6 @@ void OpenOrdersWindow::SHOW_ORDER_SHORTAGE()
 void OpenOrdersWindow::printReport()
 {
     preview::ReportViewer::showPrint(OpenOrdersPrint(rPEGU, box_->text(), windowTitle()), this);
-}
-
-void OpenOrdersWindow::searchCustomer()
-{
-    // A customer found lists at once and moves on; otherwise the box keeps the focus.
-    if (!lookup::HELP_CT_SEARCH(box_)) {
-        box_->setFocus();
-        return;
-    }
-    SHOW_ORDER_SHORTAGE();
-    focusNextChild();
-}
-
-void OpenOrdersWindow::chooseCustomer()
-{
-    lookup::PickCustomerCodeAndName(box_, this);
 }
 
 }  // namespace stock

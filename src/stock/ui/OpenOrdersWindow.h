@@ -16,6 +16,10 @@ class Grid;
 class GridView;
 }  // namespace hv
 
+namespace lookup {
+class CustomerFilter;
+}
+
 namespace stock {
 
 class OpenOrdersWindow : public QWidget {
@@ -27,8 +31,6 @@ public:
 
     void SHOW_ORDER_SHORTAGE();  // "보기"
     void printReport();          // "인쇄"
-    void searchCustomer();       // Enter in the customer box
-    void chooseCustomer();       // "..."
 
     QLineEdit* txBox() const { return box_; }
     QLabel* LBL_MSG() const { return message_; }
@@ -38,6 +40,7 @@ public:
 
 private:
     QLineEdit* box_ = nullptr;
+    lookup::CustomerFilter* customer_ = nullptr;
     QLabel* message_ = nullptr;
     QPushButton* cmd_[3] = {};
     hv::GridView* flex_ = nullptr;

@@ -1,9 +1,11 @@
 #include "stock/ui/PriceHistoryWindow.h"
 
 #include "data/Session.h"
+#include "lookup/ui/CustomerPicker.h"
 #include "lookup/ui/ProductPicker.h"
 #include "lookup/ui/TextSearch.h"
 #include "platform/Grid.h"
+#include "platform/Twips.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
 #include "preview/ui/ReportViewer.h"
@@ -56,7 +58,14 @@ PriceHistoryWindow::PriceHistoryWindow(QWidget* parent)
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     setFixedSize(px(10800), px(8300));
+    makeBoxes();
+    makeButtons();
+    makePriceBand();
+    makeGrid();
+}
 
+void PriceHistoryWindow::makeBoxes()
+{
     makeLabel(this, QStringLiteral("품목"), 150, 150, 700);
     productBox_ = new QLineEdit(this);
     productBox_->setObjectName(QStringLiteral("txBox1"));
@@ -78,7 +87,10 @@ PriceHistoryWindow::PriceHistoryWindow(QWidget* parent)
     customerPick_->setObjectName(QStringLiteral("Command3"));
     customerPick_->setGeometry(px(4420), px(530), px(330), px(330));
     connect(customerPick_, &QPushButton::clicked, this, &PriceHistoryWindow::pickCustomer);
+}
 
+void PriceHistoryWindow::makeButtons()
+{
     std::vector<QPushButton*> buttons(3);
     const struct {
         int index;
@@ -96,8 +108,10 @@ PriceHistoryWindow::PriceHistoryWindow(QWidget* parent)
     connect(buttons_[0], &QPushButton::clicked, this, &PriceHistoryWindow::listHistory);
     connect(buttons_[1], &QPushButton::clicked, this, &PriceHistoryWindow::reject);
     connect(buttons_[2], &QPushButton::clicked, this, &PriceHistoryWindow::printHistory);
+}
 
-    // The price band.
+void PriceHistoryWindow::makePriceBand()
+{
     auto* band = new QFrame(this);
     band->setFrameShape(QFrame::Box);
     band->setGeometry(px(100), px(950), px(10600), px(1100));
@@ -121,7 +135,10 @@ PriceHistoryWindow::PriceHistoryWindow(QWidget* parent)
         amount->setFont(bold);
         amounts_[static_cast<size_t>(i)] = amount;
     }
+}
 
+void PriceHistoryWindow::makeGrid()
+{
     flex_ = new hv::GridView(this);
     flex_->setObjectName(QStringLiteral("FLEX"));
     flex_->setGeometry(px(100), px(2150), px(10600), px(6000));

@@ -58,6 +58,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void makeBoxes();
+    void makeButtons();
+    void makePriceBand();
+    void makeGrid();
     void clearLabels();
     void fillLabels();
     void pickProduct();

@@ -8,30 +8,31 @@
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
-#include "preview/ui/FrmPreview.h"
+#include "platform/Twips.h"
+#include "preview/ui/ReportHandOver.h"
 #include "stock/ComboCodes.h"
 #include "stockmoves/ui/StockMoveWindow.h"
-#include "vouchers/ui/ListWindowParts.h"
 #include "vouchers/ui/TradeVoucherWindow.h"
 #include "widgets/BusyCursor.h"
-#include "widgets/ColorNumber.h"
+#include "widgets/ButtonRow.h"
 #include "widgets/FormInit.h"
+#include "widgets/ReportPeriod.h"
+#include "widgets/ReportRows.h"
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QEvent>
-#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace stock {
 
 namespace {
 
 using hv::px;
-namespace listparts = vouchers::listparts;
 
 void openVoucherWindow(const DrillTarget& target, QWidget* parent)
 {
@@ -59,12 +60,6 @@ ProductLedgerWindow::VoucherOpener& voucherOpener()
     return opener;
 }
 
-ProductLedgerWindow::PreviewShower& previewShower()
-{
-    static ProductLedgerWindow::PreviewShower shower;
-    return shower;
-}
-
 QDate isoDate(const QString& text)
 {
     return QDate::fromString(text.trimmed(), Qt::ISODate);
@@ -77,11 +72,6 @@ void ProductLedgerWindow::setVoucherOpener(VoucherOpener opener)
     voucherOpener() = opener ? std::move(opener) : VoucherOpener(openVoucherWindow);
 }
 
-void ProductLedgerWindow::setPreviewShower(PreviewShower shower)
-{
-    previewShower() = std::move(shower);
-}
-
 ProductLedgerWindow::ProductLedgerWindow(QWidget* parent)
     : QWidget(parent)
 {
@@ -89,26 +79,48 @@ ProductLedgerWindow::ProductLedgerWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("품목별 원장"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(px(15600), px(9000));
+    auto* root = new QVBoxLayout(this);
+    root->addLayout(makeFilterRow());
+    makeGrid();
+    root->addWidget(flex_, 1);
+}
 
-    labels_ = listparts::makeLabels(this, {QStringLiteral("-"), QStringLiteral("일  자"), QStringLiteral("품명"),
-                                           QStringLiteral("하치장")});
-    labels_[1]->setCursor(Qt::PointingHandCursor);
-    labels_[1]->installEventFilter(this);
-    dates_ = listparts::makePeriod(this, hv::clock::today());
-    box_ = listparts::makeCodeBox(this);
+QHBoxLayout* ProductLedgerWindow::makeFilterRow()
+{
+    auto* top = new QHBoxLayout;
+    const hv::PeriodStrip period = hv::addPeriodStrip(top, this, hv::PeriodKind::Range);
+    dates_ = {period.from, period.to};
+    top->addSpacing(24);
+    top->addWidget(new QLabel(QStringLiteral("품명"), this));
+    box_ = new QLineEdit(this);
+    box_->setObjectName(QStringLiteral("txBox"));
+    box_->setMaxLength(32);
+    box_->setMinimumWidth(px(3000));
     connect(box_, &QLineEdit::returnPressed, this, &ProductLedgerWindow::searchProduct);
     lookup_ = new QPushButton(QStringLiteral("..."), this);
     lookup_->setObjectName(QStringLiteral("Command2"));
+    lookup_->setFixedWidth(28);
     connect(lookup_, &QPushButton::clicked, this, &ProductLedgerWindow::pickProduct);
     depots_ = new QComboBox(this);
     depots_->setObjectName(QStringLiteral("Combo1"));
+    depots_->setMinimumWidth(px(2400));
     lookup::GET_DEPOT_COMBO(depots_, kAllItems);
-
-    buttonPanel_ = listparts::makeButtonPanel(this, {{0, "보기"}, {1, "닫기"}, {2, "인쇄"}}, buttons_);
+    top->addWidget(box_);
+    top->addWidget(lookup_);
+    top->addSpacing(12);
+    top->addWidget(new QLabel(QStringLiteral("하치장"), this));
+    top->addWidget(depots_);
+    top->addStretch();
+    const char* caps[] = {"보기", "닫기", "인쇄"};
+    hv::addButtons(top, this, buttons_.data(), caps, {0, 1, 2});
     connect(buttons_[0], &QPushButton::clicked, this, &ProductLedgerWindow::listLedger);
     connect(buttons_[1], &QPushButton::clicked, this, &ProductLedgerWindow::close);
     connect(buttons_[2], &QPushButton::clicked, this, &ProductLedgerWindow::printLedger);
+    return top;
+}
 
+void ProductLedgerWindow::makeGrid()
+{
     flex_ = new hv::GridView(this);
     flex_->setObjectName(QStringLiteral("FLEX"));
     hv::Grid& g = grid();
@@ -131,7 +143,6 @@ ProductLedgerWindow::ProductLedgerWindow(QWidget* parent)
     for (int c : {LedgerCol::IN_QTY, LedgerCol::OUT_QTY, LedgerCol::STOCK})
         g.setColFormat(c, s.gQtyFormat);
     connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { drillDown(row); });
-    layOut();
 }
 
 hv::Grid& ProductLedgerWindow::grid() const
@@ -156,11 +167,12 @@ void ProductLedgerWindow::listLedger()
         hv::MessageService::show(listing.error, QStringLiteral("오류"), hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
         return;
     }
-    const QColor total = colorFromNumber(hv::session().gTotalRowColor);
     for (const LedgerRow& row : listing.rows) {
-        g.addRow(row.cells);
-        if (row.type != LedgerRowType::Movement && total.isValid())
-            g.setRowBackColor(g.rows() - 1, total);
+        const QStringList cells(row.cells.begin(), row.cells.end());
+        if (row.type == LedgerRowType::Movement)
+            hv::addReportRow(g, cells);
+        else
+            hv::addTotalRow(g, cells);
     }
     const QString qty = hv::session().gQtyFormat;
     for (int c : {LedgerCol::IN_QTY, LedgerCol::OUT_QTY, LedgerCol::STOCK})
@@ -173,15 +185,7 @@ void ProductLedgerWindow::printLedger()
     BusyCursor busy;
     const QStringList head =
         LedgerPreviewHead(windowTitle(), dates_[0]->date(), dates_[1]->date(), depots_->currentText(), box_->text());
-    if (previewShower()) {
-        previewShower()(head, grid());
-        return;
-    }
-    auto* preview = new preview::FrmPreview;
-    preview->P_ORIENT = 2;
-    preview->P_OPT = 0;
-    preview->previewPrint(head, grid());
-    preview->show();
+    preview::showReportPreview(head, grid());
 }
 
 void ProductLedgerWindow::drillDown(int row)
@@ -214,7 +218,7 @@ void ProductLedgerWindow::pickProduct()
 
 void ProductLedgerWindow::setCurrentMonth()
 {
-    listparts::setCurrentMonth(dates_, hv::clock::today());
+    hv::setCurrentMonth(dates_[0], dates_[1], hv::clock::today());
 }
 
 void ProductLedgerWindow::selectDepot(const QString& handedOver)
@@ -255,48 +259,17 @@ void ProductLedgerWindow::firstActivation()
     listLedger();
 }
 
-bool ProductLedgerWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == labels_[1] && event->type() == QEvent::MouseButtonRelease) {
-        setCurrentMonth();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void ProductLedgerWindow::layOut()
-{
-    const int y = px(190);
-    const int h = px(330);
-    listparts::placePeriodRow(labels_, dates_, box_, lookup_, y, 3000);
-    const int after = lookup_->geometry().right() + px(150);
-    labels_[3]->setGeometry(after, y, px(700), h);
-    depots_->setGeometry(after + px(750), y, px(2400), h);
-    const int top = px(700);
-    buttonPanel_->move(std::max(depots_->geometry().right() + px(100), width() - buttonPanel_->width() - px(250)),
-                       y - px(45));
-    flex_->setGeometry(px(40), top, std::max(px(1000), width() - px(240)), std::max(px(600), height() - top - px(500)));
-}
-
 void ProductLedgerWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!placed_) {
         placed_ = true;
         FORM_INIT(this, 2);
-        buttonPanel_->setPalette(palette());
     }
     // The opener hands its values over just after showing the window, so they are read once the
     // event loop runs again, as an activation comes after the show.
     if (!activated_)
         QTimer::singleShot(0, this, [this] { firstActivation(); });
-    layOut();
-}
-
-void ProductLedgerWindow::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    layOut();
 }
 
 }  // namespace stock

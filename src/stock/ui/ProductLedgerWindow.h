@@ -3,21 +3,19 @@
 // applies the hand-over of the opener (rPRCODE and the rest; nothing when rPRCODE is empty) and
 // lists; later activations leave the window as it is. A double-click on a movement row opens its
 // voucher modally; "인쇄" hands the grid to the print preview under the report key "REP_PR_01".
+// A click on "일자" sets this month up to today.
 // The ledger's rows come from stock/ProductLedger.h; the window binds widgets only.
 #include "stock/ProductLedger.h"
 
 #include <QDate>
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <functional>
-#include <vector>
 
 class QComboBox;
 class QDateEdit;
-class QFrame;
-class QLabel;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -43,12 +41,7 @@ public:
     // stock-move window; tests put in their own (an empty one puts the default back).
     using VoucherOpener = std::function<void(const DrillTarget& target, QWidget* parent)>;
     static void setVoucherOpener(VoucherOpener opener);
-    // Shows the print preview of a header and a grid; the default (also after an empty one) opens
-    // a new preview window.
-    using PreviewShower = std::function<void(const QStringList& head, const hv::Grid& grid)>;
-    static void setPreviewShower(PreviewShower shower);
 
-    QLabel* Label2(int i) const { return labels_.at(static_cast<size_t>(i)); }
     QDateEdit* RDATE(int i) const { return dates_.at(static_cast<size_t>(i)); }
     QLineEdit* txBox() const { return box_; }
     QComboBox* Combo1() const { return depots_; }
@@ -67,22 +60,19 @@ public:
     void firstActivation();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QHBoxLayout* makeFilterRow();
+    void makeGrid();
     void pickProduct();
     void selectDepot(const QString& handedOver);
-    void layOut();
 
-    std::vector<QLabel*> labels_;
     std::array<QDateEdit*, 2> dates_{};
     QLineEdit* box_ = nullptr;
     QPushButton* lookup_ = nullptr;
     QComboBox* depots_ = nullptr;
-    QFrame* buttonPanel_ = nullptr;
-    std::vector<QPushButton*> buttons_;
+    std::array<QPushButton*, 3> buttons_{};
     hv::GridView* flex_ = nullptr;
     bool placed_ = false;
     bool activated_ = false;

@@ -1,17 +1,20 @@
 #include "stock/ui/StockAtDateWindow.h"
 
 #include "data/Clock.h"
-#include "data/Session.h"
+#include "lookup/ui/ProductPictureViewer.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "preview/ui/ReportViewer.h"
 #include "stock/ComboCodes.h"
-#include "stock/ui/StockGridParts.h"
+#include "stock/ui/StockListWindow.h"
+#include "stock/ui/StockOpeners.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ButtonRow.h"
 #include "widgets/FormInit.h"
 #include "widgets/GridColumns.h"
 #include "widgets/GridFill.h"
+#include "widgets/ReportPeriod.h"
+#include "widgets/ReportRows.h"
 #include "widgets/StatusTimer.h"
 
 #include <QComboBox>
@@ -40,24 +43,41 @@ StockAtDateWindow::StockAtDateWindow(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("FRM_IV_05"));
     setWindowTitle(QStringLiteral("기준일자 재고현황"));
     auto* root = new QVBoxLayout(this);
+    root->addLayout(makeFilterRow());
+
+    flex_ = new hv::GridView(this);
+    hv::setUpReportGrid(flex_, kColumns, false);
+    lookup::showPictureOnF3(flex_, CCode);
+    hv::onDrillDown(flex_, [this](int row, int) { openLedger(row); });
+    root->addWidget(flex_, 1);
+
+    status_ = new QLabel(this);
+    value_ = new QLabel(this);
+    value_->setMinimumWidth(160);
+    value_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    remark_ = addRemarkLine(root, status_, {new QLabel(QStringLiteral("재고금액"), this), value_}, DateRemarkItems());
+    clearStatus_ = hv::clearingTimer(status_, this);
+
+    FORM_INIT(this, 2);
+    setToday();
+    fillClassAndDepot(combos_[0], combos_[1]);
+}
+
+QHBoxLayout* StockAtDateWindow::makeFilterRow()
+{
     auto* top = new QHBoxLayout;
-    // Each label sets the date to today.
-    const char* labels[] = {"품목분류", "하치장", "일자"};
-    QPushButton* labelButtons[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        labelButtons[i] = new QPushButton(QString::fromUtf8(labels[i]), this);
-        labelButtons[i]->setFlat(true);
-        connect(labelButtons[i], &QPushButton::clicked, this, &StockAtDateWindow::setToday);
-    }
-    date_ = new QDateEdit(this);
-    date_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    date_->setCalendarPopup(true);
-    top->addWidget(labelButtons[2]);
-    top->addWidget(date_);
+    const hv::PeriodStrip day = hv::addPeriodStrip(top, this, hv::PeriodKind::Day);
+    connect(day.dateButton, &QPushButton::clicked, this, &StockAtDateWindow::setToday);
+    date_ = day.from;
+    // The labels of the class and the depot set the date to today as well.
+    const char* labels[] = {"품목분류", "하치장"};
     for (int i = 0; i < 2; ++i) {
+        auto* label = new QPushButton(QString::fromUtf8(labels[i]), this);
+        label->setFlat(true);
+        connect(label, &QPushButton::clicked, this, &StockAtDateWindow::setToday);
         combos_[i] = new QComboBox(this);
         combos_[i]->setMinimumWidth(200);
-        top->addWidget(labelButtons[i]);
+        top->addWidget(label);
         top->addWidget(combos_[i]);
     }
     top->addStretch();
@@ -66,24 +86,7 @@ StockAtDateWindow::StockAtDateWindow(QWidget* parent) : QWidget(parent)
     connect(cmd_[0], &QPushButton::clicked, this, &StockAtDateWindow::showList);
     connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
     connect(cmd_[2], &QPushButton::clicked, this, &StockAtDateWindow::printList);
-    root->addLayout(top);
-
-    flex_ = new hv::GridView(this);
-    SetGridColumns(grid(), kColumns);
-    InstallStockGridKeys(flex_, CCode);
-    connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { openLedger(row); });
-    root->addWidget(flex_, 1);
-
-    status_ = new QLabel(this);
-    value_ = new QLabel(this);
-    value_->setMinimumWidth(160);
-    value_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    remark_ = AddRemarkLine(root, status_, {new QLabel(QStringLiteral("재고금액"), this), value_}, DateRemarkItems());
-    clearStatus_ = hv::clearingTimer(status_, this);
-
-    FORM_INIT(this, 2);
-    setToday();
-    FillFilterCombos(combos_[0], combos_[1]);
+    return top;
 }
 
 hv::Grid& StockAtDateWindow::grid() const
@@ -124,12 +127,12 @@ void StockAtDateWindow::showList()
         g.addRow({r.code, r.bcode, r.ptno, r.name, r.spec, r.unit, r.qty.toText(), r.remark});
     FORMAT_GRID_BY_CAPTIONS(g);
     g.setRedraw(true);
-    status_->setText(FoundRowsText(static_cast<int>(stock.rows.size())));
+    status_->setText(hv::foundRowsText(static_cast<int>(stock.rows.size())));
     clearStatus_->start(5000);
     if (stock.total)
         value_->setText(stock.total->format(QStringLiteral("#,###")));
     if (!ok)
-        ShowReadError(error, this);
+        hv::showReadFailed(error, this);
 }
 
 void StockAtDateWindow::printList()
@@ -144,7 +147,7 @@ void StockAtDateWindow::openLedger(int row)
     LedgerHandOver handOver;
     handOver.rCTCODE = DepotOfItem(combos_[1]->currentText()).isEmpty() ? QString() : combos_[1]->currentText();
     handOver.rEDCODE = filter().date;
-    OpenProductLedger(grid(), row, CCode, handOver);
+    openProductLedger(grid(), row, CCode, handOver);
 }
 
 }  // namespace stock

@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QDateEdit;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -40,6 +41,7 @@ public:
     hv::Grid& grid() const;
 
 private:
+    QHBoxLayout* makeFilterRow();
     DateStockFilter filter() const;
 
     QDateEdit* date_ = nullptr;

@@ -4,13 +4,16 @@
 #include "platform/Twips.h"
 #include "platform/ui/GridView.h"
 #include "preview/ui/ReportViewer.h"
+#include "lookup/ui/ProductPictureViewer.h"
 #include "stock/ComboCodes.h"
-#include "stock/ui/StockGridParts.h"
+#include "stock/ui/StockListWindow.h"
+#include "stock/ui/StockOpeners.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ButtonRow.h"
 #include "widgets/FormInit.h"
 #include "widgets/GridColumns.h"
 #include "widgets/GridFill.h"
+#include "widgets/ReportRows.h"
 #include "widgets/StatusTimer.h"
 
 #include <QComboBox>
@@ -41,6 +44,20 @@ StockByDepotWindow::StockByDepotWindow(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("FRM_IV_03"));
     setWindowTitle(QStringLiteral("하치장별 재고현황"));
     auto* root = new QVBoxLayout(this);
+    root->addLayout(makeFilterRow());
+    makeGrid();
+    root->addWidget(flex_, 1);
+
+    status_ = new QLabel(this);
+    remark_ = addRemarkLine(root, status_, {}, DepotRemarkItems());
+    clearStatus_ = hv::clearingTimer(status_, this);
+
+    FORM_INIT(this, 2);
+    fillClassAndDepot(combos_[0], combos_[1]);
+}
+
+QHBoxLayout* StockByDepotWindow::makeFilterRow()
+{
     auto* top = new QHBoxLayout;
     const char* labels[] = {"품목분류", "하치장"};
     for (int i = 0; i < 2; ++i) {
@@ -55,12 +72,15 @@ StockByDepotWindow::StockByDepotWindow(QWidget* parent) : QWidget(parent)
     connect(cmd_[0], &QPushButton::clicked, this, [this] { showList(); });
     connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
     connect(cmd_[2], &QPushButton::clicked, this, &StockByDepotWindow::printList);
-    root->addLayout(top);
+    return top;
+}
 
+void StockByDepotWindow::makeGrid()
+{
     flex_ = new hv::GridView(this);
-    SetGridColumns(grid(), kColumns);
-    InstallStockGridKeys(flex_, CCode);
-    connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { openLedger(row); });
+    hv::setUpReportGrid(flex_, kColumns, false);
+    lookup::showPictureOnF3(flex_, CCode);
+    hv::onDrillDown(flex_, [this](int row, int) { openLedger(row); });
     flex_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(flex_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         const QModelIndex idx = flex_->indexAt(pos);
@@ -77,14 +97,6 @@ StockByDepotWindow::StockByDepotWindow(QWidget* parent) : QWidget(parent)
         showList(searchColumn_, text);
         flex_->setFocus();
     });
-    root->addWidget(flex_, 1);
-
-    status_ = new QLabel(this);
-    remark_ = AddRemarkLine(root, status_, {}, DepotRemarkItems());
-    clearStatus_ = hv::clearingTimer(status_, this);
-
-    FORM_INIT(this, 2);
-    FillFilterCombos(combos_[0], combos_[1]);
 }
 
 hv::Grid& StockByDepotWindow::grid() const
@@ -123,10 +135,10 @@ void StockByDepotWindow::showList(HeaderColumn column, const QString& text)
     for (int c : {CCode, CName, CSpec})
         g.setColMerge(c, true);
     g.setRedraw(true);
-    status_->setText(FoundRowsText(static_cast<int>(rows.size())));
+    status_->setText(hv::foundRowsText(static_cast<int>(rows.size())));
     clearStatus_->start(5000);
     if (!ok)
-        ShowReadError(error, this);
+        hv::showReadFailed(error, this);
 }
 
 void StockByDepotWindow::printList()
@@ -157,7 +169,7 @@ void StockByDepotWindow::openLedger(int row)
 {
     LedgerHandOver handOver;
     handOver.rCTCODE = grid().text(row, CDepot);
-    OpenProductLedger(grid(), row, CCode, handOver);
+    openProductLedger(grid(), row, CCode, handOver);
 }
 
 bool StockByDepotWindow::eventFilter(QObject* watched, QEvent* event)

@@ -1,16 +1,13 @@
 #include "stock/ui/StockListWindow.h"
 
-#include "data/Session.h"
 #include "lookup/ui/CodeCombos.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
 #include "stock/ComboCodes.h"
 #include "widgets/BusyCursor.h"
-#include "widgets/ColorNumber.h"
 #include "widgets/FormInit.h"
-#include "widgets/GridExport.h"
-#include "widgets/GridFill.h"
+#include "widgets/ReportRows.h"
 #include "widgets/StatusTimer.h"
 
 #include <QComboBox>
@@ -32,9 +29,37 @@ int px(int twips) { return twips / 15; }
 
 }  // namespace
 
-StockListWindow::StockListWindow(const QString& name, const QString& caption, const std::vector<RemarkItem>& remarks,
+QComboBox* addRemarkLine(QBoxLayout* root, QLabel* status, std::initializer_list<QWidget*> middle,
+                         const RemarkItems& items)
+{
+    QWidget* window = status->parentWidget();
+    auto* line = new QHBoxLayout;
+    line->addWidget(status, 1);
+    for (QWidget* w : middle)
+        line->addWidget(w);
+    line->addSpacing(24);
+    auto* label = new QLabel(QStringLiteral("비고정의"), window);
+    label->setObjectName(QStringLiteral("VornLabel"));
+    line->addWidget(label);
+    auto* combo = new QComboBox(window);
+    combo->setObjectName(QStringLiteral("VornList"));
+    combo->setMinimumWidth(220);
+    combo->addItems(RemarkItemTexts(items));
+    combo->setCurrentIndex(-1);
+    line->addWidget(combo);
+    root->addLayout(line);
+    return combo;
+}
+
+void fillClassAndDepot(QComboBox* classes, QComboBox* depots)
+{
+    lookup::GET_BASCODE_COMBO(classes, QStringLiteral("B0"), QStringLiteral("BS_CODE"), kAllItems);
+    lookup::GET_DEPOT_COMBO(depots, kAllItems);
+}
+
+StockListWindow::StockListWindow(const QString& name, const QString& caption, const RemarkItems& remarks,
                                  QWidget* parent)
-    : QWidget(parent)
+    : QWidget(parent), remarks_(remarks)
 {
     setObjectName(name);
     setWindowTitle(caption);
@@ -50,17 +75,23 @@ StockListWindow::StockListWindow(const QString& name, const QString& caption, co
         top_->addWidget(combo_[i]);
     }
     root->addLayout(top_);
-
-    vornList_ = new QComboBox(this);
-    vornList_->setObjectName(QStringLiteral("VornList"));
-    for (const RemarkItem& item : remarks)
-        vornList_->addItem(item.text());
-    vornList_->setCurrentIndex(-1);
-    vornLabel_ = new QLabel(QStringLiteral("비고정의"), this);
-    vornLabel_->setObjectName(QStringLiteral("VornLabel"));
 }
 
 void StockListWindow::finishFrame(const std::vector<const char*>& captions, const std::vector<GridColumn>& columns)
+{
+    addButtons(captions);
+    addGrid(columns);
+    addHeaderFilterBox();
+    msg_ = new QLabel(this);
+    msg_->setObjectName(QStringLiteral("LBL_MSG"));
+    vornList_ = addRemarkLine(static_cast<QVBoxLayout*>(layout()), msg_, {}, remarks_);
+    timer_ = hv::clearingTimer(msg_, this);
+
+    FORM_INIT(this, 2);
+    fillClassAndDepot(combo_[0], combo_[1]);
+}
+
+void StockListWindow::addButtons(const std::vector<const char*>& captions)
 {
     top_->addStretch();
     for (size_t i = 0; i < captions.size(); ++i) {
@@ -74,12 +105,13 @@ void StockListWindow::finishFrame(const std::vector<const char*>& captions, cons
         list({});
     });
     connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
+}
 
+void StockListWindow::addGrid(const std::vector<GridColumn>& columns)
+{
     flex_ = new hv::GridView(this);
     flex_->setObjectName(QStringLiteral("FLEX"));
-    SetGridColumns(grid(), columns);
-    FORMAT_GRID_BY_CAPTIONS(grid());
-    ExportOnF12(flex_);
+    hv::setUpReportGrid(flex_, columns);
     flex_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(flex_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         const QModelIndex idx = flex_->indexAt(pos);
@@ -89,25 +121,15 @@ void StockListWindow::finishFrame(const std::vector<const char*>& captions, cons
         }
     });
     static_cast<QVBoxLayout*>(layout())->addWidget(flex_, 1);
+}
 
+void StockListWindow::addHeaderFilterBox()
+{
     serchWhere_ = new QLineEdit(flex_->viewport());
     serchWhere_->setObjectName(QStringLiteral("SerchWhere"));
     serchWhere_->hide();
     serchWhere_->installEventFilter(this);
     connect(serchWhere_, &QLineEdit::returnPressed, this, &StockListWindow::runHeaderFilter);
-
-    auto* bottom = new QHBoxLayout;
-    msg_ = new QLabel(this);
-    msg_->setObjectName(QStringLiteral("LBL_MSG"));
-    bottom->addWidget(msg_, 1);
-    bottom->addWidget(vornLabel_);
-    bottom->addWidget(vornList_);
-    static_cast<QVBoxLayout*>(layout())->addLayout(bottom);
-    timer_ = hv::clearingTimer(msg_, this);
-
-    FORM_INIT(this, 2);
-    lookup::GET_BASCODE_COMBO(combo_[0], QStringLiteral("B0"), QStringLiteral("BAS_CODE"), kAllItems);
-    lookup::GET_DEPOT_COMBO(combo_[1], kAllItems);
 }
 
 hv::Grid& StockListWindow::grid() const
@@ -153,11 +175,12 @@ void StockListWindow::showRows(const std::vector<std::vector<QString>>& cells, c
     hv::Grid& g = grid();
     g.setRedraw(false);
     g.clearData();
-    const QColor total = colorFromNumber(hv::session().gTotalRowColor);
     for (size_t i = 0; i < cells.size(); ++i) {
-        g.addRow(cells[i]);
-        if (i < totals.size() && totals[i] && total.isValid())
-            g.setRowBackColor(g.rows() - 1, total);
+        const QStringList row(cells[i].begin(), cells[i].end());
+        if (i < totals.size() && totals[i])
+            hv::addTotalRow(g, row);
+        else
+            hv::addReportRow(g, row);
     }
     g.setRedraw(true);
     msg_->setText(FoundText(found));

@@ -5,13 +5,16 @@
 // bottom line, and the header filter: the right button over a cell of "품목코드", "품목명칭" or
 // "규격" shows the box SerchWhere over it; Enter lists once more with the rows whose column
 // contains the typed text. F12 copies the grid to a spreadsheet.
+#include "stock/RemarkItems.h"
 #include "stock/StockOnHand.h"
 #include "widgets/GridColumns.h"
 
 #include <QString>
 #include <QWidget>
+#include <initializer_list>
 #include <vector>
 
+class QBoxLayout;
 class QComboBox;
 class QHBoxLayout;
 class QLabel;
@@ -25,6 +28,15 @@ class GridView;
 }  // namespace hv
 
 namespace stock {
+
+// The bottom line of a stock list, added to `root`: the status text at the left, the widgets of
+// `middle` after it and the remark combo VornList with its label "비고정의" at the right. The
+// combo lists the report's items, none chosen.
+QComboBox* addRemarkLine(QBoxLayout* root, QLabel* status, std::initializer_list<QWidget*> middle,
+                         const RemarkItems& items);
+
+// The product classes and the depots, each combo starting with "전체보기".
+void fillClassAndDepot(QComboBox* classes, QComboBox* depots);
 
 class StockListWindow : public QWidget {
     Q_OBJECT
@@ -48,8 +60,7 @@ public:
     virtual void list(const HeaderFilter& header) = 0;
 
 protected:
-    StockListWindow(const QString& name, const QString& caption, const std::vector<RemarkItem>& remarks,
-                    QWidget* parent);
+    StockListWindow(const QString& name, const QString& caption, const RemarkItems& remarks, QWidget* parent);
     // The filter row, to which a window adds its own controls before finishFrame().
     QHBoxLayout* filterRow() const { return top_; }
     // Adds the buttons (captions by index, shown in that order), the grid with its columns and
@@ -69,10 +80,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void addButtons(const std::vector<const char*>& captions);
+    void addGrid(const std::vector<GridColumn>& columns);
+    void addHeaderFilterBox();
+
+    RemarkItems remarks_;
     QHBoxLayout* top_ = nullptr;
     QComboBox* combo_[2] = {};
     QComboBox* vornList_ = nullptr;
-    QLabel* vornLabel_ = nullptr;
     std::vector<QPushButton*> cmd_;
     hv::GridView* flex_ = nullptr;
     QLabel* msg_ = nullptr;

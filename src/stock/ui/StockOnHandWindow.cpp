@@ -9,6 +9,7 @@
 #include "stock/StockOnHandPrints.h"
 #include "stock/ui/StockOpeners.h"
 #include "widgets/BusyCursor.h"
+#include "widgets/ReportRows.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -64,11 +65,8 @@ StockOnHandWindow::StockOnHandWindow(QWidget* parent)
     g.setMergeMode(hv::GridMergeMode::RestrictRows);
     g.setColMerge(CCode, true);
     g.setColMerge(CName, true);
-    connect(FLEX(), &hv::GridView::cellDoubleClicked, this, [this](int row, int) { openLedger(row); });
-    connect(FLEX(), &hv::GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_F3)
-            showPicture();
-    });
+    hv::onDrillDown(FLEX(), [this](int row, int) { openLedger(row); });
+    lookup::showPictureOnF3(FLEX(), CCode);
 }
 
 StockFilter StockOnHandWindow::filter() const
@@ -107,23 +105,14 @@ void StockOnHandWindow::pickManagementClass()
 
 void StockOnHandWindow::openLedger(int row)
 {
-    if (row < 1 || row >= grid().rows())
-        return;
-    const QString code = grid().text(row, CCode).trimmed();
-    const auto& open = stockOpeners().productLedger;
-    if (code.isEmpty() || !open)
-        return;
-    open(LedgerHandOver{code, grid().text(row, CDepot), QString(), QString()});
+    LedgerHandOver handOver;
+    handOver.rCTCODE = grid().text(row, CDepot);
+    openProductLedger(grid(), row, CCode, handOver);
 }
 
 void StockOnHandWindow::showPicture()
 {
-    const int row = grid().row();
-    if (row < 1 || row >= grid().rows())
-        return;
-    lookup::ProductPictureViewer viewer(this);
-    viewer.PRCODE = grid().text(row, CCode).trimmed();
-    viewer.showModal();
+    lookup::showRowPicture(grid(), CCode, this);
 }
 
 void StockOnHandWindow::printDetail()

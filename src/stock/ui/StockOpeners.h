@@ -6,6 +6,10 @@
 #include <QString>
 #include <functional>
 
+namespace hv {
+class Grid;
+}
+
 namespace stock {
 
 // The values a stock window hands the product ledger "REP_PR_01". A ledger already open only
@@ -22,5 +26,9 @@ struct StockOpeners {
 };
 
 StockOpeners& stockOpeners();
+
+// Hands `handOver` with the product code of `row` (column codeCol) to the product ledger; nothing
+// for a caption row or a row without a code. True when it was handed over.
+bool openProductLedger(const hv::Grid& grid, int row, int codeCol, LedgerHandOver handOver);
 
 }  // namespace stock

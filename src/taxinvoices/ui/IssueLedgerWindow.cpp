@@ -10,10 +10,11 @@
 #include "platform/ui/MessageService.h"
 #include "preview/ui/ReportViewer.h"
 #include "taxinvoices/IssueLedger.h"
-#include "taxinvoices/ui/LedgerWindowParts.h"
 #include "widgets/ButtonRow.h"
 #include "widgets/FormInit.h"
-#include "widgets/GridExport.h"
+#include "widgets/GridColumns.h"
+#include "widgets/ReportPeriod.h"
+#include "widgets/ReportRows.h"
 #include "widgets/StatusTimer.h"
 
 #include <QDateEdit>
@@ -33,7 +34,7 @@ using namespace taxinvoices;
 namespace {
 
 using A = hv::GridAlign;
-const std::vector<ledgerparts::Column> kColumns = {
+const std::vector<GridColumn> kColumns = {
     {"TMID", 2700, A::Center},     {"Sel", 510, A::Center},       {"일자", 1380, A::Center},
     {"구분", 975, A::Center},      {"형태", 720, A::Center},      {"사용자", 2925, A::Left},
     {"거래처", 3240, A::Left},     {"공급가액", 1365, A::Right},  {"부가세액", 1245, A::Right},
@@ -47,30 +48,8 @@ IssueLedgerWindow::IssueLedgerWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FRM_TM_02"));
     auto* root = new QVBoxLayout(this);
-    const ledgerparts::FilterRow row = ledgerparts::filterRow(this, false);
-    QHBoxLayout* top = row.layout;
-    dateLabel_ = row.dateLabel;
-    dateLabel_->installEventFilter(this);
-    from_ = row.from;
-    to_ = row.to;
-    box_ = row.box;
-    connect(row.pick, &QPushButton::clicked, this, &IssueLedgerWindow::chooseCustomer);
-    const char* caps[] = {"신규", "닫기", "조회", "인쇄", "삭제"};
-    hv::addButtons(top, this, cmd_, caps, {2, 0, 4, 3, 1});
-    connect(cmd_[0], &QPushButton::clicked, this, &IssueLedgerWindow::newInvoice);
-    connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
-    connect(cmd_[2], &QPushButton::clicked, this, &IssueLedgerWindow::listInvoices);
-    connect(cmd_[3], &QPushButton::clicked, this, &IssueLedgerWindow::printLedger);
-    connect(cmd_[4], &QPushButton::clicked, this, &IssueLedgerWindow::deleteSelected);
-    cmd_[3]->installEventFilter(this);
-    root->addLayout(top);
-
-    flex_ = new hv::GridView(this);
-    ledgerparts::setColumns(grid(), kColumns);
-    ledgerparts::drawTicks(flex_, ISel);
-    connect(flex_, &hv::GridView::cellClicked, this, &IssueLedgerWindow::clickRow);
-    connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { openInvoice(row); });
-    ExportOnF12(flex_);
+    root->addLayout(makeFilterRow());
+    makeGrid();
     root->addWidget(flex_, 1);
     msg_ = new QLabel(this);
     msg_->setContentsMargins(30, 0, 0, 0);
@@ -82,6 +61,47 @@ IssueLedgerWindow::IssueLedgerWindow(QWidget* parent) : QWidget(parent)
     from_->setDate(hv::clock::today());
     to_->setDate(hv::clock::today());
     grid().clearData();
+}
+
+QHBoxLayout* IssueLedgerWindow::makeFilterRow()
+{
+    auto* top = new QHBoxLayout;
+    const hv::PeriodStrip period = hv::addPeriodStrip(top, this, hv::PeriodKind::Range, false);
+    dateLabel_ = period.dateLabel;
+    dateLabel_->installEventFilter(this);
+    from_ = period.from;
+    to_ = period.to;
+    // The customer is found by its name; the box shows the name and keeps the code behind it.
+    box_ = new QLineEdit(this);
+    box_->setMaxLength(32);
+    box_->setMinimumWidth(220);
+    box_->installEventFilter(this);
+    auto* pick = new QPushButton(QStringLiteral("..."), this);
+    pick->setFixedWidth(28);
+    connect(pick, &QPushButton::clicked, this, &IssueLedgerWindow::chooseCustomer);
+    top->addSpacing(24);
+    top->addWidget(new QLabel(QStringLiteral("거래처"), this));
+    top->addWidget(box_);
+    top->addWidget(pick);
+    top->addStretch();
+    const char* caps[] = {"신규", "닫기", "조회", "인쇄", "삭제"};
+    hv::addButtons(top, this, cmd_, caps, {2, 0, 4, 3, 1});
+    connect(cmd_[0], &QPushButton::clicked, this, &IssueLedgerWindow::newInvoice);
+    connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
+    connect(cmd_[2], &QPushButton::clicked, this, &IssueLedgerWindow::listInvoices);
+    connect(cmd_[3], &QPushButton::clicked, this, &IssueLedgerWindow::printLedger);
+    connect(cmd_[4], &QPushButton::clicked, this, &IssueLedgerWindow::deleteSelected);
+    cmd_[3]->installEventFilter(this);
+    return top;
+}
+
+void IssueLedgerWindow::makeGrid()
+{
+    flex_ = new hv::GridView(this);
+    hv::setUpReportGrid(flex_, kColumns);
+    hv::drawTicks(flex_, ISel);
+    connect(flex_, &hv::GridView::cellClicked, this, &IssueLedgerWindow::clickRow);
+    connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { openInvoice(row); });
 }
 
 hv::Grid& IssueLedgerWindow::grid() const
@@ -100,7 +120,7 @@ namespace {
 IssueFilter filterOf(const QString& kind, const QDateEdit* from, const QDateEdit* to, const QLineEdit* box)
 {
     // The code kept behind the name, as long as the box shows a name.
-    return {kind, ledgerparts::dateText(from), ledgerparts::dateText(to),
+    return {kind, hv::periodText(from), hv::periodText(to),
             box->text().isEmpty() ? QString() : lookup::BoxTag(box)};
 }
 
@@ -111,7 +131,7 @@ void IssueLedgerWindow::listInvoices()
     msg_->clear();
     LedgerRows rows;
     issueLedgerRows(filterOf(rPEGU, from_, to_, box_), &rows);
-    ledgerparts::fillRows(grid(), rows, ITmId, kTotal);
+    hv::fillRows(grid(), rows, [](const QStringList& row) { return row.value(ITmId) == kTotal; });
     setMessage(foundText(rows.empty() ? 0 : static_cast<int>(rows.size()) - 1));
 }
 
@@ -181,7 +201,7 @@ void IssueLedgerWindow::printLedger()
 
 QStringList IssueLedgerWindow::tickedIds() const
 {
-    QStringList ids = tickedInvoiceIds(ledgerparts::rowsOf(grid()));
+    QStringList ids = tickedInvoiceIds(hv::gridRows(grid()));
     if (ids.isEmpty())
         ids << QString();
     return ids;

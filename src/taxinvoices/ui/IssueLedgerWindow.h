@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QDateEdit;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -53,6 +54,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QHBoxLayout* makeFilterRow();
+    void makeGrid();
     void setMessage(const QString& text);
 
     QDateEdit* from_ = nullptr;

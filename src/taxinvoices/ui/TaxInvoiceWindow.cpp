@@ -48,6 +48,26 @@ bool isNumberBox(int box)
     return !BoxFormat(box).isEmpty();
 }
 
+// A block of the form in its frame, drawn in the ink of the window.
+QFrame* framed(QWidget* parent, QGridLayout* grid)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QStringLiteral("partyFrame"));
+    grid->setContentsMargins(6, 4, 6, 6);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(3);
+    frame->setLayout(grid);
+    frame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    return frame;
+}
+
+QLabel* centredCaption(QWidget* parent, const char* text)
+{
+    auto* l = new QLabel(QString::fromUtf8(text), parent);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
 }  // namespace
 
 TaxInvoiceWindow::TaxInvoiceWindow(bool salesWindow, QWidget* parent) : QDialog(parent), sales_(salesWindow), form_(salesWindow)
@@ -116,6 +136,32 @@ QWidget* TaxInvoiceWindow::partyBlock(bool own)
 
 void TaxInvoiceWindow::build()
 {
+    makeBoxes();
+    auto* root = new QVBoxLayout(this);
+    root->setSpacing(8);
+    root->addLayout(makeHead());
+    // The two party blocks: the sales window has the own company as supplier on the left.
+    auto* parties = new QHBoxLayout;
+    parties->setSpacing(6);
+    parties->addWidget(partyBlock(sales_), 1);
+    parties->addWidget(partyBlock(!sales_), 1);
+    root->addLayout(parties);
+    root->addWidget(makeSums());
+    root->addWidget(makeItems());
+    root->addWidget(makeTotals());
+    root->addStretch(1);
+    root->addLayout(makeButtons());
+
+    const QString ink = inkOf(sales_);
+    setStyleSheet(QStringLiteral("QLabel { color: %1; } QFrame#partyFrame { border: 2px solid %1; } "
+                                 "QLabel#sideCaption { border-right: 1px solid %1; font-weight: bold; } "
+                                 "QLabel#LBL_TMID, QLabel#LBL_CTCOUNT { color: black; font-weight: bold; }")
+                      .arg(ink));
+    resize(1000, sizeHint().height());
+}
+
+void TaxInvoiceWindow::makeBoxes()
+{
     for (int i = 0; i < kBoxes; ++i) {
         auto* e = new QLineEdit(this);
         e->setObjectName(QStringLiteral("Text1_%1").arg(i));
@@ -143,11 +189,12 @@ void TaxInvoiceWindow::build()
     lookup_ = new QPushButton(QStringLiteral("..."), this);
     lookup_->setFixedWidth(32);
     lookup_->setObjectName(sales_ ? QStringLiteral("Command1_0") : QStringLiteral("Command1_7"));
+    lookup_->setAutoDefault(false);
     connect(lookup_, &QPushButton::clicked, this, &TaxInvoiceWindow::chooseCustomer);
+}
 
-    auto* root = new QVBoxLayout(this);
-    root->setSpacing(8);
-
+QHBoxLayout* TaxInvoiceWindow::makeHead()
+{
     // Title, mode, number and tax class.
     auto* head = new QHBoxLayout;
     auto* title = new QLabel(sales_ ? QStringLiteral("세금계산서 (매출분)") : QStringLiteral("세금계산서 (매입분)"), this);
@@ -179,61 +226,47 @@ void TaxInvoiceWindow::build()
     head->addWidget(lblId_);
     head->addWidget(lblCount_);
     head->addWidget(combo_);
-    root->addLayout(head);
+    return head;
+}
 
-    // The two party blocks: the sales window has the own company as supplier on the left.
-    auto* parties = new QHBoxLayout;
-    parties->setSpacing(6);
-    parties->addWidget(partyBlock(sales_), 1);
-    parties->addWidget(partyBlock(!sales_), 1);
-    root->addLayout(parties);
-
-    const auto framed = [this](QGridLayout* grid) {
-        auto* frame = new QFrame(this);
-        frame->setObjectName(QStringLiteral("partyFrame"));
-        grid->setContentsMargins(6, 4, 6, 6);
-        grid->setHorizontalSpacing(6);
-        grid->setVerticalSpacing(3);
-        frame->setLayout(grid);
-        frame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-        return frame;
-    };
-    const auto caption = [this](const QString& t) {
-        auto* l = new QLabel(t, this);
-        l->setAlignment(Qt::AlignCenter);
-        return l;
-    };
-
+QFrame* TaxInvoiceWindow::makeSums()
+{
     // Date, totals and remarks.
     auto* sums = new QGridLayout;
     const char* sumCaptions[] = {"작성년월일", "공  급  가  액", "세    액", "비          고"};
     for (int c = 0; c < 4; ++c) {
-        sums->addWidget(caption(QString::fromUtf8(sumCaptions[c])), 0, c);
+        sums->addWidget(centredCaption(this, sumCaptions[c]), 0, c);
         sums->addWidget(boxes_[static_cast<size_t>(B_DATE + c)], 1, c);
     }
     sums->setColumnStretch(0, 2);
     sums->setColumnStretch(1, 3);
     sums->setColumnStretch(2, 3);
     sums->setColumnStretch(3, 4);
-    root->addWidget(framed(sums));
+    return framed(this, sums);
+}
 
+QFrame* TaxInvoiceWindow::makeItems()
+{
     // The four item rows.
     auto* items = new QGridLayout;
     const char* itemCaptions[] = {"품          명", "규   격", "수   량", "단    가", "공    급    가    액", "세     액"};
     const int stretch[] = {5, 3, 2, 3, 4, 3};
     for (int f = 0; f < 6; ++f) {
-        items->addWidget(caption(QString::fromUtf8(itemCaptions[f])), 0, f);
+        items->addWidget(centredCaption(this, itemCaptions[f]), 0, f);
         items->setColumnStretch(f, stretch[f]);
         for (int r = 0; r < 4; ++r)
             items->addWidget(boxes_[static_cast<size_t>(RowBox(r, f))], r + 1, f);
     }
-    root->addWidget(framed(items));
+    return framed(this, items);
+}
 
+QFrame* TaxInvoiceWindow::makeTotals()
+{
     // Grand total and the payment parts.
     auto* bottom = new QGridLayout;
     const char* bottomCaptions[] = {"합 계 금 액", "현     금", "수     표", "어     음", "외상미수금"};
     for (int c = 0; c < 5; ++c) {
-        bottom->addWidget(caption(QString::fromUtf8(bottomCaptions[c])), 0, c);
+        bottom->addWidget(centredCaption(this, bottomCaptions[c]), 0, c);
         bottom->addWidget(boxes_[static_cast<size_t>(B_TOTAL + c)], 1, c);
         bottom->setColumnStretch(c, 1);
     }
@@ -249,11 +282,11 @@ void TaxInvoiceWindow::build()
     lblToggle_->installEventFilter(this);
     claim->addWidget(lblToggle_);
     bottom->addLayout(claim, 0, 5, 2, 1);
-    root->addWidget(framed(bottom));
+    return framed(this, bottom);
+}
 
-    root->addStretch(1);
-
-    // Buttons.
+QHBoxLayout* TaxInvoiceWindow::makeButtons()
+{
     auto* buttons = new QHBoxLayout;
     delete_ = new QPushButton(QStringLiteral("삭제"), this);
     delete_->setObjectName(QStringLiteral("Command1_0"));
@@ -266,23 +299,15 @@ void TaxInvoiceWindow::build()
         b->setAutoDefault(false);
     }
     delete_->setAutoDefault(false);
-    lookup_->setAutoDefault(false);
     buttons->addWidget(delete_);
     buttons->addStretch(1);
     buttons->addWidget(save_);
     buttons->addWidget(print_);
     buttons->addWidget(close_);
-    root->addLayout(buttons);
     connect(save_, &QPushButton::clicked, this, &TaxInvoiceWindow::saveInvoice);
     connect(print_, &QPushButton::clicked, this, &TaxInvoiceWindow::printInvoice);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
-
-    const QString ink = inkOf(sales_);
-    setStyleSheet(QStringLiteral("QLabel { color: %1; } QFrame#partyFrame { border: 2px solid %1; } "
-                                 "QLabel#sideCaption { border-right: 1px solid %1; font-weight: bold; } "
-                                 "QLabel#LBL_TMID, QLabel#LBL_CTCOUNT { color: black; font-weight: bold; }")
-                      .arg(ink));
-    resize(1000, sizeHint().height());
+    return buttons;
 }
 
 void TaxInvoiceWindow::showEvent(QShowEvent* event)

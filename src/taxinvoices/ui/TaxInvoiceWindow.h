@@ -24,6 +24,8 @@
 #include <array>
 
 class QComboBox;
+class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -69,7 +71,13 @@ protected:
 
 private:
     void build();
+    void makeBoxes();
+    QHBoxLayout* makeHead();
     QWidget* partyBlock(bool own);
+    QFrame* makeSums();
+    QFrame* makeItems();
+    QFrame* makeTotals();
+    QHBoxLayout* makeButtons();
     void boxKeyPressed(int box, int key, const QString& text, bool* consumed);
     void boxKeyReleased(int box, int key);
     void fillCounterparty(const QString& code);

@@ -9,10 +9,11 @@
 #include "platform/ui/MessageService.h"
 #include "taxinvoices/IssueLedger.h"
 #include "taxinvoices/UninvoicedLedger.h"
-#include "taxinvoices/ui/LedgerWindowParts.h"
 #include "widgets/ButtonRow.h"
 #include "widgets/FormInit.h"
-#include "widgets/GridExport.h"
+#include "widgets/GridColumns.h"
+#include "widgets/ReportPeriod.h"
+#include "widgets/ReportRows.h"
 #include "widgets/StatusTimer.h"
 
 #include <QApplication>
@@ -38,9 +39,9 @@ using namespace taxinvoices;
 namespace {
 
 using A = hv::GridAlign;
-const std::vector<ledgerparts::Column> kCustomerColumns = {
+const std::vector<GridColumn> kCustomerColumns = {
     {"코드", 720, A::Left}, {"거래처", 2610, A::Left}, {"금액", 1680, A::Right}};
-const std::vector<ledgerparts::Column> kLineColumns = {
+const std::vector<GridColumn> kLineColumns = {
     {"PEID", 2295, A::Center},    {"Sel", 510, A::Center},      {"일자", 1380, A::Center},
     {"No.", 450, A::Center},      {"품목", 1950, A::Left},      {"규격(비고)", 1860, A::Left},
     {"수량", 705, A::Right},      {"단위", 510, A::Center},     {"공급가액", 1050, A::Right},
@@ -52,7 +53,23 @@ UninvoicedLedgerWindow::UninvoicedLedgerWindow(QWidget* parent) : QWidget(parent
 {
     setObjectName(QStringLiteral("FRM_TM_01"));
     auto* root = new QVBoxLayout(this);
+    root->addLayout(makeFilterRow());
+    auto* body = new QHBoxLayout;
+    body->addWidget(makeCustomerList());
+    body->addLayout(makeLinesPane(), 1);
+    root->addLayout(body, 1);
+    root->addLayout(makeBottomLine());
+    connectParts();
 
+    FORM_INIT(this, 2);
+    lookup::GET_BASCODE_COMBO(group_, QStringLiteral("A0"), QString(), QStringLiteral("전체보기"));
+    lines().clearData();
+    hv::setCurrentMonth(from_, to_, hv::clock::today());
+    showSums();
+}
+
+QHBoxLayout* UninvoicedLedgerWindow::makeFilterRow()
+{
     auto* top = new QHBoxLayout;
     group_ = new QComboBox(this);
     group_->setMinimumWidth(180);
@@ -61,12 +78,9 @@ UninvoicedLedgerWindow::UninvoicedLedgerWindow(QWidget* parent) : QWidget(parent
     cmd_[2] = new QPushButton(QStringLiteral("보기"), this);
     top->addWidget(cmd_[2]);
     top->addSpacing(24);
-    top->addWidget(new QLabel(QStringLiteral("일자"), this));
-    from_ = ledgerparts::datePicker(this);
-    to_ = ledgerparts::datePicker(this);
-    top->addWidget(from_);
-    top->addWidget(new QLabel(QStringLiteral("-"), this));
-    top->addWidget(to_);
+    const hv::PeriodStrip period = hv::addPeriodStrip(top, this, hv::PeriodKind::Range, false);
+    from_ = period.from;
+    to_ = period.to;
     top->addSpacing(24);
     byTotal_ = new QCheckBox(QStringLiteral("합계금액에 따른 계산서처리"), this);
     byTotal_->setStyleSheet(QStringLiteral("color: red"));
@@ -76,18 +90,23 @@ UninvoicedLedgerWindow::UninvoicedLedgerWindow(QWidget* parent) : QWidget(parent
     cmd_[1] = new QPushButton(QStringLiteral("닫기"), this);
     top->addWidget(cmd_[0]);
     top->addWidget(cmd_[1]);
-    root->addLayout(top);
+    return top;
+}
 
-    auto* body = new QHBoxLayout;
+QWidget* UninvoicedLedgerWindow::makeCustomerList()
+{
     flex2_ = new hv::GridView(this);
-    ledgerparts::setColumns(customers(), kCustomerColumns);
+    hv::setUpReportGrid(flex2_, kCustomerColumns);
     flex2_->setFixedWidth(hv::GridView::twipsToPixels(720 + 2610 + 1680 + 400));
     flex2_->viewport()->installEventFilter(this);
-    body->addWidget(flex2_);
     search_ = new QLineEdit(flex2_->viewport());
     search_->hide();
     search_->installEventFilter(this);
+    return flex2_;
+}
 
+QVBoxLayout* UninvoicedLedgerWindow::makeLinesPane()
+{
     auto* right = new QVBoxLayout;
     chosen_ = new QLabel(this);
     chosen_->setMinimumHeight(22);
@@ -96,10 +115,16 @@ UninvoicedLedgerWindow::UninvoicedLedgerWindow(QWidget* parent) : QWidget(parent
     chosen_->setFont(bold);
     right->addWidget(chosen_);
     flex_ = new hv::GridView(this);
-    ledgerparts::setColumns(lines(), kLineColumns);
+    hv::setUpReportGrid(flex_, kLineColumns);
     lines().setColMerge(0, true);
-    ledgerparts::drawTicks(flex_, LSel);
+    hv::drawTicks(flex_, LSel);
     right->addWidget(flex_, 1);
+    right->addWidget(makeSumStrip());
+    return right;
+}
+
+QFrame* UninvoicedLedgerWindow::makeSumStrip()
+{
     auto* strip = new QFrame(this);
     strip->setFrameShape(QFrame::StyledPanel);
     auto* stripRow = new QHBoxLayout(strip);
@@ -118,10 +143,11 @@ UninvoicedLedgerWindow::UninvoicedLedgerWindow(QWidget* parent) : QWidget(parent
         sums_[i]->setFrameShadow(QFrame::Sunken);
         stripRow->addWidget(sums_[i]);
     }
-    right->addWidget(strip);
-    body->addLayout(right, 1);
-    root->addLayout(body, 1);
+    return strip;
+}
 
+QHBoxLayout* UninvoicedLedgerWindow::makeBottomLine()
+{
     auto* bottom = new QHBoxLayout;
     msg_ = new QLabel(this);
     bottom->addSpacing(30);
@@ -132,9 +158,12 @@ UninvoicedLedgerWindow::UninvoicedLedgerWindow(QWidget* parent) : QWidget(parent
     remark_->setCurrentIndex(-1);
     remark_->setMinimumWidth(200);
     bottom->addWidget(remark_);
-    root->addLayout(bottom);
     timer_ = hv::clearingTimer(msg_, this);
+    return bottom;
+}
 
+void UninvoicedLedgerWindow::connectParts()
+{
     connect(cmd_[0], &QPushButton::clicked, this, &UninvoicedLedgerWindow::makeInvoice);
     connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
     connect(cmd_[2], &QPushButton::clicked, this, [this] { loadCustomers(); });
@@ -145,14 +174,6 @@ UninvoicedLedgerWindow::UninvoicedLedgerWindow(QWidget* parent) : QWidget(parent
     });
     connect(options_[0], &QRadioButton::clicked, this, &UninvoicedLedgerWindow::tickAll);
     connect(options_[1], &QRadioButton::clicked, this, &UninvoicedLedgerWindow::invertTicks);
-    ExportOnF12(flex_);
-    ExportOnF12(flex2_);
-
-    FORM_INIT(this, 2);
-    lookup::GET_BASCODE_COMBO(group_, QStringLiteral("A0"), QString(), QStringLiteral("전체보기"));
-    lines().clearData();
-    hv::setCurrentMonth(from_, to_, hv::clock::today());
-    showSums();
 }
 
 hv::Grid& UninvoicedLedgerWindow::lines() const
@@ -179,7 +200,7 @@ void UninvoicedLedgerWindow::loadCustomers(const QString& searchHeading, const Q
         group_->currentIndex() <= 0 || groupText == QStringLiteral("전체보기") ? QString() : groupText.right(4);
     LedgerRows rows;
     uninvoicedCustomers(rPEGU, searchHeading, searchText, groupCode, &rows);
-    ledgerparts::fillRows(customers(), rows, -1, QString());
+    hv::fillRows(customers(), rows);
     setMessage(foundText(static_cast<int>(rows.size())));
 }
 
@@ -199,16 +220,16 @@ void UninvoicedLedgerWindow::loadLines()
     if (remark_->currentIndex() >= 0)
         lines().setText(0, LLast, remark_->currentText().section(QLatin1Char('/'), 0, 0));
     LedgerRows rows;
-    uninvoicedLines(rPEGU, chosenCode_, ledgerparts::dateText(from_), ledgerparts::dateText(to_),
+    uninvoicedLines(rPEGU, chosenCode_, hv::periodText(from_), hv::periodText(to_),
                     remark_->currentText(), &rows);
-    ledgerparts::fillRows(lines(), rows, -1, QString());
+    hv::fillRows(lines(), rows);
     setMessage(foundText(static_cast<int>(rows.size())));
     busy_ = false;
 }
 
 void UninvoicedLedgerWindow::showSums()
 {
-    const TickedSums s = tickedSums(ledgerparts::rowsOf(lines()));
+    const TickedSums s = tickedSums(hv::gridRows(lines()));
     sums_[0]->setText(supplyLabel(s));
     sums_[1]->setText(vatLabel(s));
     sums_[2]->setText(totalLabel(s));
@@ -243,7 +264,7 @@ void UninvoicedLedgerWindow::invertTicks()
 
 void UninvoicedLedgerWindow::makeInvoice()
 {
-    const LedgerHandOver h = handOverTicked(rPEGU, chosenCode_, ledgerparts::rowsOf(lines()), byTotal_->isChecked());
+    const LedgerHandOver h = handOverTicked(rPEGU, chosenCode_, hv::gridRows(lines()), byTotal_->isChecked());
     if (!h.ready) {
         QApplication::beep();
         hv::MessageService::show(h.notice, this);

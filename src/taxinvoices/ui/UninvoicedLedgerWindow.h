@@ -12,11 +12,14 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTimer;
+class QVBoxLayout;
 
 namespace hv {
 class Grid;
@@ -65,6 +68,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QHBoxLayout* makeFilterRow();
+    QWidget* makeCustomerList();
+    QVBoxLayout* makeLinesPane();
+    QFrame* makeSumStrip();
+    QHBoxLayout* makeBottomLine();
+    void connectParts();
     void showSums();
     void setMessage(const QString& text);
 

@@ -1,20 +1,19 @@
 #include "taxinvoices/ui/UninvoicedReportWindow.h"
 
 #include "data/Clock.h"
-#include "lookup/ui/CustomerPicker.h"
-#include "lookup/ui/TextSearch.h"
+#include "lookup/ui/CustomerFilter.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "preview/ui/ReportViewer.h"
 #include "taxinvoices/UninvoicedReport.h"
-#include "taxinvoices/ui/LedgerWindowParts.h"
 #include "widgets/ButtonRow.h"
 #include "widgets/FormInit.h"
-#include "widgets/GridExport.h"
+#include "widgets/GridColumns.h"
+#include "widgets/ReportPeriod.h"
+#include "widgets/ReportRows.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,7 +24,7 @@ namespace taxinvoices {
 namespace {
 
 using A = hv::GridAlign;
-const std::vector<ledgerparts::Column> kColumns = {
+const std::vector<GridColumn> kColumns = {
     {"일자", 1500, A::Center},     {"전표번호", 2295, A::Center}, {"거래처", 3300, A::Left},
     {"담당자", 1500, A::Center},   {"결제구분", 1305, A::Center}, {"결제예정일", 1500, A::Center},
     {"공급가액", 1500, A::Right},  {"부가세액", 1500, A::Right},  {"합계", 1620, A::Right},
@@ -37,27 +36,13 @@ UninvoicedReportWindow::UninvoicedReportWindow(QWidget* parent) : QWidget(parent
 {
     setObjectName(QStringLiteral("FRM_TM_03"));
     auto* root = new QVBoxLayout(this);
-    const ledgerparts::FilterRow row = ledgerparts::filterRow(this, true);
-    QHBoxLayout* top = row.layout;
-    connect(static_cast<QPushButton*>(row.dateLabel), &QPushButton::clicked, this,
-            &UninvoicedReportWindow::setCurrentMonth);
-    from_ = row.from;
-    to_ = row.to;
-    box_ = row.box;
-    connect(row.pick, &QPushButton::clicked, this, &UninvoicedReportWindow::chooseCustomer);
-    const char* caps[] = {"보기 &V", "닫기", "인쇄"};
-    hv::addButtons(top, this, cmd_, caps, {0, 2, 1});
-    connect(cmd_[0], &QPushButton::clicked, this, &UninvoicedReportWindow::listLines);
-    connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
-    connect(cmd_[2], &QPushButton::clicked, this, &UninvoicedReportWindow::printReport);
-    root->addLayout(top);
+    root->addLayout(makeFilterRow());
 
     flex_ = new hv::GridView(this);
-    ledgerparts::setColumns(grid(), kColumns);
+    hv::setUpReportGrid(flex_, kColumns);
     // The lines of one voucher show their date and voucher once.
     grid().setColMerge(0, true);
     grid().setColMerge(1, true);
-    ExportOnF12(flex_);
     root->addWidget(flex_, 1);
 
     FORM_INIT(this, 2);
@@ -65,6 +50,27 @@ UninvoicedReportWindow::UninvoicedReportWindow(QWidget* parent) : QWidget(parent
     from_->setDate(hv::clock::today());
     to_->setDate(hv::clock::today());
     grid().clearData();
+}
+
+QHBoxLayout* UninvoicedReportWindow::makeFilterRow()
+{
+    auto* top = new QHBoxLayout;
+    const hv::PeriodStrip period = hv::addPeriodStrip(top, this, hv::PeriodKind::Range);
+    from_ = period.from;
+    to_ = period.to;
+    top->addSpacing(24);
+    // A customer found lists at once and moves on; otherwise the box keeps the focus.
+    box_ = lookup::addCustomerFilter(top, this, [this] {
+               listLines();
+               focusNextChild();
+           }).box;
+    top->addStretch();
+    const char* caps[] = {"보기 &V", "닫기", "인쇄"};
+    hv::addButtons(top, this, cmd_, caps, {0, 2, 1});
+    connect(cmd_[0], &QPushButton::clicked, this, &UninvoicedReportWindow::listLines);
+    connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
+    connect(cmd_[2], &QPushButton::clicked, this, &UninvoicedReportWindow::printReport);
+    return top;
 }
 
 hv::Grid& UninvoicedReportWindow::grid() const
@@ -77,7 +83,7 @@ namespace {
 taxinvoices::UninvoicedFilter filterOf(const QString& kind, const QDateEdit* from, const QDateEdit* to,
                                        const QLineEdit* box)
 {
-    return {kind, ledgerparts::dateText(from), ledgerparts::dateText(to),
+    return {kind, hv::periodText(from), hv::periodText(to),
             box->text().trimmed().isEmpty() ? QString() : taxinvoices::customerCodeOfBox(box->text())};
 }
 
@@ -87,7 +93,7 @@ void UninvoicedReportWindow::listLines()
 {
     taxinvoices::LedgerRows rows;
     taxinvoices::uninvoicedReportRows(filterOf(rPEGU, from_, to_, box_), &rows);
-    ledgerparts::fillRows(grid(), rows, 2, QStringLiteral("[총합계]"));
+    hv::fillRows(grid(), rows, [](const QStringList& row) { return row.value(2) == QStringLiteral("[총합계]"); });
 }
 
 void UninvoicedReportWindow::printReport()
@@ -99,33 +105,6 @@ void UninvoicedReportWindow::printReport()
 void UninvoicedReportWindow::setCurrentMonth()
 {
     hv::setCurrentMonth(from_, to_, hv::clock::today());
-}
-
-void UninvoicedReportWindow::searchCustomer()
-{
-    if (lookup::HELP_CT_SEARCH(box_)) {
-        listLines();
-        focusNextChild();
-    } else {
-        box_->setFocus();
-    }
-}
-
-void UninvoicedReportWindow::chooseCustomer()
-{
-    lookup::PickCustomerCodeAndName(box_, this);
-}
-
-bool UninvoicedReportWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == box_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            searchCustomer();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace taxinvoices

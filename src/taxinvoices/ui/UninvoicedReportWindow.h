@@ -3,11 +3,13 @@
 // 미처리계산서" (FRM_TM_03). The opener sets the caption and rPEGU. "보기 &V" lists the
 // uninvoiced lines of the period (and customer) with the row "[총합계]", the date and voucher of
 // one voucher's lines shown once; "인쇄" prints the same selection through "DR_TM2"; F12 copies
-// the grid to a spreadsheet; a click on "일자" sets the current month.
+// the grid to a spreadsheet; a click on "일자" sets the current month. Enter in the customer box
+// searches; a customer found lists at once.
 #include <QString>
 #include <QWidget>
 
 class QDateEdit;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -28,8 +30,6 @@ public:
     void listLines();    // "보기 &V"
     void printReport();  // "인쇄"
     void setCurrentMonth();
-    void searchCustomer();  // Enter in the customer box
-    void chooseCustomer();  // "..."
 
     QDateEdit* RDATE(int i) const { return i == 0 ? from_ : to_; }
     QLineEdit* txBox() const { return box_; }
@@ -37,10 +37,9 @@ public:
     hv::GridView* FLEX() const { return flex_; }
     hv::Grid& grid() const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
+    QHBoxLayout* makeFilterRow();
+
     QDateEdit* from_ = nullptr;
     QDateEdit* to_ = nullptr;
     QLineEdit* box_ = nullptr;

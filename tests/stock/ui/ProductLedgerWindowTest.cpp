@@ -4,6 +4,7 @@
 
 #include "platform/Grid.h"
 #include "platform/ui/MessageService.h"
+#include "preview/ui/ReportHandOver.h"
 #include "stockmoves/ui/StockMoveWindow.h"
 #include "support/KeyInput.h"
 #include "support/TestCompany.h"
@@ -44,7 +45,7 @@ protected:
     void TearDown() override
     {
         stock::ProductLedgerWindow::setVoucherOpener(nullptr);
-        stock::ProductLedgerWindow::setPreviewShower(nullptr);
+        preview::setPreviewShower(nullptr);
         hv::MessageService::clearDialogHandler();
         hv::MessageService::clearResponder();
     }
@@ -180,7 +181,7 @@ TEST_F(ProductLedgerWindowTest, PrintHandsTheGridAndItsHeaderToThePreview)
     activate(w);
     QStringList head;
     int rowsPrinted = 0;
-    stock::ProductLedgerWindow::setPreviewShower([&](const QStringList& h, const hv::Grid& g) {
+    preview::setPreviewShower([&](const QStringList& h, const hv::Grid& g) {
         head = h;
         rowsPrinted = g.rows();
     });
