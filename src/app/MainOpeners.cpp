@@ -11,11 +11,7 @@
 #include "analysis/ui/SalesSummaryWindow.h"
 #include "analysis/ui/YearTotalsWindow.h"
 
-#include "basecodes/ui/AddressLabelsWindow.h"
-#include "basecodes/ui/CodeBookWindow.h"
-#include "basecodes/ui/CompanyProfileWindow.h"
-#include "basecodes/ui/OpeningBalanceWindow.h"
-#include "basecodes/ui/OpeningStockWindow.h"
+#include "basecodes/ui/BaseCodeMenuOpeners.h"
 #include "basecodes/ui/QuickCodeDialog.h"
 
 #include "daily/ui/CalendarWindow.h"
@@ -29,8 +25,7 @@
 #include "masters/ui/QuickCustomerDialog.h"
 #include "masters/ui/ProductQuickDialog.h"
 #include "masters/ui/ProductWindow.h"
-#include "options/ui/OptionsWindow.h"
-#include "options/ui/StaffWindow.h"
+#include "options/ui/OptionsMenuOpeners.h"
 #include "orders/ui/OrderDocumentWindow.h"
 #include "orders/ui/OrderHistoryWindow.h"
 #include "platform/ui/MessageService.h"
@@ -93,6 +88,8 @@ std::map<QString, MainWindow::Opener> BuiltInMainOpeners()
              stock::menuOpeners(),
              stockmoves::menuOpeners(),
              taxinvoices::menuOpeners(),
+             basecodes::menuOpeners(),
+             options::menuOpeners(),
          })
         join(openers, table);
     return openers;
@@ -123,43 +120,10 @@ std::map<QString, MainWindow::Opener> openersNotYetHandedOver()
         hv::MessageService::execDialog(&dialog);
     };
 
-    // 기초관리 > 사원      관리: the staff and user window, one child window.
-    openers[QStringLiteral("mnuBase1_3")] = [](MainWindow& main) {
-        main.showSingle(QStringLiteral("FRM_CTM"), [] { return new options::StaffWindow; });
-    };
-
-    // 보기 > 옵션: the options window, modal over the main window; closing it reloads the settings.
-    openers[QStringLiteral("mnuViewOptions")] = [](MainWindow& main) {
-        options::OptionsWindow options(&main);
-        hv::MessageService::execDialog(&options);
-    };
-
-    // 기초관리 > 기초      관리: the code book, one child window (the item's guard lets level "0" in).
-    openers[QStringLiteral("mnuBase3_2")] = [](MainWindow& main) {
-        main.showSingle(QStringLiteral("FRM_BAS"), [] { return new basecodes::CodeBookWindow; });
-    };
-
     // 기초관리 > 회사일반관리: the own company, modal; the status bar shows the name saved.
     openers[QStringLiteral("mnuBase3_1")] = [](MainWindow& main) {
-        {
-            basecodes::CompanyProfileWindow dialog(&main);
-            hv::MessageService::execDialog(&dialog);
-        }
+        basecodes::openCompanyProfile(main);
         main.companyLabel()->setText(hv::session().gComName);
-    };
-
-    // The drop item "거래처DM" of the tool button 거래처: the address labels, one child window.
-    openers[QStringLiteral("tbCT_0")] = [](MainWindow& main) {
-        main.showSingle(QStringLiteral("FRM_DM"), [] { return new basecodes::AddressLabelsWindow; });
-    };
-
-    // 기초관리 > 기초이월관리 and 기초재고관리: the opening balances and the opening stock, one
-    // child window each (the menu's rights govern them; the windows test the level of a change).
-    openers[QStringLiteral("mnuBase2_1")] = [](MainWindow& main) {
-        main.showSingle(QStringLiteral("FRM_BF"), [] { return new basecodes::OpeningBalanceWindow; });
-    };
-    openers[QStringLiteral("mnuBase2_2")] = [](MainWindow& main) {
-        main.showSingle(QStringLiteral("FRM_BIV"), [] { return new basecodes::OpeningStockWindow; });
     };
 
     // 기초관리 > 우편번호관리: the postal-code table, one child window.

@@ -53,7 +53,31 @@ OpeningBalanceWindow::OpeningBalanceWindow(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("FRM_BF"));
     setWindowTitle(QStringLiteral("이월잔액 관리"));
     auto* root = new QVBoxLayout(this);
+    root->addLayout(buildYearRow());
+    auto* middle = new QHBoxLayout;
+    middle->addLayout(buildList());
+    middle->addWidget(buildTabs(), 1);
+    root->addLayout(middle, 1);
+    root->addLayout(buildButtons());
 
+    // F5 and F9 act anywhere in the window, before its boxes see them.
+    hv::addWindowKey(this, Qt::Key_F5, &OpeningBalanceWindow::newEntry);
+    hv::addWindowKey(this, Qt::Key_F9, &OpeningBalanceWindow::save);
+
+    timer_ = hv::clearingTimer(msg_, this);
+
+    FORM_INIT(this, 2);
+    showThisYear();
+    tabs_->setCurrentIndex(0);
+    // A bulk tab shows the stored balances whenever it comes to the front.
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index > 0 && levelAllowsChanges())
+            showBulk(index - 1);
+    });
+}
+
+QHBoxLayout* OpeningBalanceWindow::buildYearRow()
+{
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("이월년도"), this));
     combo1_ = new QComboBox(this);
@@ -62,9 +86,11 @@ OpeningBalanceWindow::OpeningBalanceWindow(QWidget* parent) : QWidget(parent)
     connect(combo1_, &QComboBox::activated, this, [this](int) { pickYear(); });
     top->addWidget(combo1_);
     top->addStretch();
-    root->addLayout(top);
+    return top;
+}
 
-    auto* middle = new QHBoxLayout;
+QVBoxLayout* OpeningBalanceWindow::buildList()
+{
     auto* left = new QVBoxLayout;
     flex_ = new hv::GridView(this);
     using A = hv::GridAlign;
@@ -84,15 +110,20 @@ OpeningBalanceWindow::OpeningBalanceWindow(QWidget* parent) : QWidget(parent)
         totals->addWidget(total_[i], i, 1);
     }
     left->addLayout(totals);
-    middle->addLayout(left);
+    return left;
+}
 
+QTabWidget* OpeningBalanceWindow::buildTabs()
+{
     tabs_ = new QTabWidget(this);
     tabs_->addTab(makeEntryPage(), QStringLiteral("상세정보"));
     tabs_->addTab(makeBulkPage(0), QStringLiteral("외상매출금"));
     tabs_->addTab(makeBulkPage(1), QStringLiteral("외상매입금"));
-    middle->addWidget(tabs_, 1);
-    root->addLayout(middle, 1);
+    return tabs_;
+}
 
+QHBoxLayout* OpeningBalanceWindow::buildButtons()
+{
     auto* bottom = new QHBoxLayout;
     msg_ = new QLabel(this);
     bottom->addWidget(msg_, 1);
@@ -107,15 +138,11 @@ OpeningBalanceWindow::OpeningBalanceWindow(QWidget* parent) : QWidget(parent)
         if (USER_RIGHT_OK(QStringLiteral("기초관리"), QStringLiteral("이월잔액"), cmd_[3]->text()))
             close();
     });
-    root->addLayout(bottom);
+    return bottom;
+}
 
-    // F5 and F9 act anywhere in the window, before its boxes see them.
-    hv::addWindowKey(this, Qt::Key_F5, &OpeningBalanceWindow::newEntry);
-    hv::addWindowKey(this, Qt::Key_F9, &OpeningBalanceWindow::save);
-
-    timer_ = hv::clearingTimer(msg_, this);
-
-    FORM_INIT(this, 2);
+void OpeningBalanceWindow::showThisYear()
+{
     const int year = hv::clock::today().year();
     combo1_->clear();
     for (int y = year - 5; y <= year + 1; ++y)
@@ -123,12 +150,6 @@ OpeningBalanceWindow::OpeningBalanceWindow(QWidget* parent) : QWidget(parent)
     combo1_->setCurrentIndex(5);
     combo1_->setEditText(QString::number(year) + QStringLiteral(" 년"));
     reloadList();
-    tabs_->setCurrentIndex(0);
-    // A bulk tab shows the stored balances whenever it comes to the front.
-    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
-        if (index > 0 && levelAllowsChanges())
-            showBulk(index - 1);
-    });
 }
 
 QWidget* OpeningBalanceWindow::makeEntryPage()

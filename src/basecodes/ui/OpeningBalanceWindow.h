@@ -9,11 +9,13 @@
 #include <QWidget>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTimer;
+class QVBoxLayout;
 
 namespace hv {
 class Grid;
@@ -61,6 +63,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window's parts, top to bottom.
+    QHBoxLayout* buildYearRow();
+    QVBoxLayout* buildList();  // the year's rows over the totals
+    QTabWidget* buildTabs();
+    QHBoxLayout* buildButtons();
+    // The year box offers five years back and one ahead, this year chosen, and its rows listed.
+    void showThisYear();
     QWidget* makeEntryPage();
     QWidget* makeBulkPage(int tab);
     void setCaption(int box, const QString& caption);

@@ -573,106 +573,139 @@ void OptionsWindow::refreshLotPreview()
     Label2(1)->setText(LotPreview(txtLot_->text(), cbLot_[0]->currentText(), cbLot_[1]->currentText(), hv::clock::today()));
 }
 
+namespace {
+
+// What each page's boxes hold, in the terms its save takes.
+GeneralPage generalPageOf(const OptionsWindow& w)
+{
+    GeneralPage g;
+    g.fiscalTerm = w.Text1(0)->text();
+    g.fiscalFrom = w.Text1(1)->text();
+    g.fiscalTo = w.Text1(2)->text();
+    g.salesPayType = w.Combo1(0)->currentText();
+    g.purchasePayType = w.Combo1(1)->currentText();
+    g.vatRate = w.Text1(3)->text();
+    g.vatSwitch = w.Combo1(2)->currentText();
+    g.firstCarryYear = w.Text1(4)->text();
+    g.tmItemName = w.Text1(5)->text();
+    g.smsId = w.Text1(6)->text();
+    return g;
+}
+
+FormPage formPageOf(const OptionsWindow& w)
+{
+    FormPage f;
+    for (int i = 0; i < 3; ++i)
+        f.formNo[static_cast<size_t>(i)] = w.txtZ2(i)->text();
+    for (int i = 0; i < 6; ++i)
+        f.offsets[static_cast<size_t>(i)] = w.txtZ2(3 + i)->text();
+    f.acctMemo = w.Text2()->text();
+    f.sumLines = w.check(1)->isChecked();
+    f.memoLine = w.check(2)->isChecked();
+    f.listTotal = w.check(4)->isChecked();
+    f.stmtSupplier = w.check(5)->isChecked();
+    f.taxSupplier = w.check(6)->isChecked();
+    f.stockUnit = w.check(13)->isChecked();
+    f.zeroBlank = w.check(17)->isChecked();
+    f.hideBalance = w.check(18)->isChecked();
+    f.custMemo = w.check(19)->isChecked();
+    f.taxNoDate = w.check(20)->isChecked();
+    return f;
+}
+
+EntryGridPage entryGridPageOf(const OptionsWindow& w)
+{
+    EntryGridPage e;
+    for (int i = 1; i <= 13; ++i)
+        e.columns[static_cast<size_t>(i - 1)] = w.columnCheck(i)->isChecked();
+    e.lineMemoUse = w.Combo3()->currentText();
+    e.creditLimitMode = w.Combo4()->currentText();
+    e.billPeriodOnly = w.check(7)->isChecked();
+    e.balanceAllKinds = w.check(11)->isChecked();
+    e.billSpecAsMemo = w.check(12)->isChecked();
+    e.stockShortMsg = w.check(3)->isChecked();
+    e.stockShowQty = w.check(15)->isChecked();
+    e.boxStockLink = w.check(16)->isChecked();
+    return e;
+}
+
+DecimalsPage decimalsPageOf(const OptionsWindow& w)
+{
+    DecimalsPage d;
+    d.qtyDigits = w.txtZ4(0)->text();
+    d.qtyDecimals = w.txtZ4(1)->text();
+    d.priceDigits = w.txtZ4(2)->text();
+    d.priceDecimals = w.txtZ4(3)->text();
+    d.qtyMode = w.Combo2(0)->currentText();
+    d.priceMode = w.Combo2(1)->currentText();
+    d.amtMode = w.Combo2(2)->currentText();
+    d.vatMode = w.Combo2(3)->currentText();
+    return d;
+}
+
+std::array<QString, kFooterLines> footerLinesOf(const OptionsWindow& w)
+{
+    std::array<QString, kFooterLines> lines;
+    for (int k = 0; k < kFooterLines; ++k)
+        lines[static_cast<size_t>(k)] = w.docTxt(k)->text();
+    return lines;
+}
+
+LotPage lotPageOf(const OptionsWindow& w)
+{
+    LotPage l;
+    l.initials = w.txtLot(0)->text();
+    l.use = w.cbLot(0)->currentText();
+    l.datePattern = w.cbLot(1)->currentText();
+    l.asSerial = w.check(10)->isChecked();
+    return l;
+}
+
+SystemPage systemPageOf(const OptionsWindow& w)
+{
+    SystemPage s;
+    s.noUpdate = w.check(0)->isChecked();
+    s.barcodeAuto = w.check(8)->isChecked();
+    s.callerId = w.check(9)->isChecked();
+    s.rightHelp = w.check(21)->isChecked();
+    s.focusNext = w.check(14)->isChecked();
+    return s;
+}
+
+}  // namespace
+
 void OptionsWindow::savePage(Page p)
 {
     SaveOutcome out;
     switch (p) {
-    case General: {
-        GeneralPage g;
-        g.fiscalTerm = Text1(0)->text();
-        g.fiscalFrom = Text1(1)->text();
-        g.fiscalTo = Text1(2)->text();
-        g.salesPayType = Combo1(0)->currentText();
-        g.purchasePayType = Combo1(1)->currentText();
-        g.vatRate = Text1(3)->text();
-        g.vatSwitch = Combo1(2)->currentText();
-        g.firstCarryYear = Text1(4)->text();
-        g.tmItemName = Text1(5)->text();
-        g.smsId = Text1(6)->text();
-        out = SaveGeneral(g);
+    case General:
+        out = SaveGeneral(generalPageOf(*this));
         if (out.ok) {
             // Page "자리수" shows the VAT rule as it now stands.
             txtZ4(7)->setText(QStringLiteral("0"));
             showIndex(Combo2(3), out.vatMode.toInt() - 1, out.vatMode);
         }
         break;
-    }
-    case Forms: {
-        FormPage f;
-        for (int i = 0; i < 3; ++i)
-            f.formNo[static_cast<size_t>(i)] = txtZ2(i)->text();
-        for (int i = 0; i < 6; ++i)
-            f.offsets[static_cast<size_t>(i)] = txtZ2(3 + i)->text();
-        f.acctMemo = text2_->text();
-        f.sumLines = check(1)->isChecked();
-        f.memoLine = check(2)->isChecked();
-        f.listTotal = check(4)->isChecked();
-        f.stmtSupplier = check(5)->isChecked();
-        f.taxSupplier = check(6)->isChecked();
-        f.stockUnit = check(13)->isChecked();
-        f.zeroBlank = check(17)->isChecked();
-        f.hideBalance = check(18)->isChecked();
-        f.custMemo = check(19)->isChecked();
-        f.taxNoDate = check(20)->isChecked();
-        out = SaveForms(f, check(12)->isChecked());
+    case Forms:
+        out = SaveForms(formPageOf(*this), check(12)->isChecked());
         break;
-    }
-    case EntryGrid: {
-        EntryGridPage e;
-        for (int i = 1; i <= 13; ++i)
-            e.columns[static_cast<size_t>(i - 1)] = columnCheck(i)->isChecked();
-        e.lineMemoUse = combo3_->currentText();
-        e.creditLimitMode = combo4_->currentText();
-        e.billPeriodOnly = check(7)->isChecked();
-        e.balanceAllKinds = check(11)->isChecked();
-        e.billSpecAsMemo = check(12)->isChecked();
-        e.stockShortMsg = check(3)->isChecked();
-        e.stockShowQty = check(15)->isChecked();
-        e.boxStockLink = check(16)->isChecked();
-        out = SaveEntryGrid(e, check(1)->isChecked());
+    case EntryGrid:
+        out = SaveEntryGrid(entryGridPageOf(*this), check(1)->isChecked());
         break;
-    }
-    case Decimals: {
-        DecimalsPage d;
-        d.qtyDigits = txtZ4(0)->text();
-        d.qtyDecimals = txtZ4(1)->text();
-        d.priceDigits = txtZ4(2)->text();
-        d.priceDecimals = txtZ4(3)->text();
-        d.qtyMode = Combo2(0)->currentText();
-        d.priceMode = Combo2(1)->currentText();
-        d.amtMode = Combo2(2)->currentText();
-        d.vatMode = Combo2(3)->currentText();
-        out = SaveDecimals(d);
+    case Decimals:
+        out = SaveDecimals(decimalsPageOf(*this));
         if (out.ok)
             Combo1(2)->setCurrentIndex(out.vatMode.toInt());
         break;
-    }
-    case Footers: {
-        std::array<QString, kFooterLines> lines;
-        for (int k = 0; k < kFooterLines; ++k)
-            lines[static_cast<size_t>(k)] = docTxt(k)->text();
-        out = SaveFooters(lines);
+    case Footers:
+        out = SaveFooters(footerLinesOf(*this));
         break;
-    }
-    case Lots: {
-        LotPage l;
-        l.initials = txtLot_->text();
-        l.use = cbLot(0)->currentText();
-        l.datePattern = cbLot(1)->currentText();
-        l.asSerial = check(10)->isChecked();
-        out = SaveLots(l);
+    case Lots:
+        out = SaveLots(lotPageOf(*this));
         break;
-    }
-    case System: {
-        SystemPage s;
-        s.noUpdate = check(0)->isChecked();
-        s.barcodeAuto = check(8)->isChecked();
-        s.callerId = check(9)->isChecked();
-        s.rightHelp = check(21)->isChecked();
-        s.focusNext = check(14)->isChecked();
-        out = SaveSystem(s);
+    case System:
+        out = SaveSystem(systemPageOf(*this));
         break;
-    }
     case Payment:
         return;
     }

@@ -75,6 +75,22 @@ StaffWindow::StaffWindow(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setStyleSheet(kFocusStyle);
 
+    setUpLookups();
+    buildGrids();
+    QWidget* left = buildLists();
+    QWidget* tabs = buildTabs();
+    QHBoxLayout* bottom = buildButtons();
+    hv::placeRecordFrame(this, left, tabs, hv::px(5000), hv::px(5300), hv::px(11000), bottom);
+
+    hv::addWindowKey(this, Qt::Key_F5, &StaffWindow::newEntry);
+    hv::addWindowKey(this, Qt::Key_F9, &StaffWindow::save);
+
+    resize(1200, 700);
+    reset();
+}
+
+void StaffWindow::setUpLookups()
+{
     pickZip = [this](QString& zip, QString& address) {
         lookup::PostalCodePicker help(this);
         help.showModal();
@@ -91,7 +107,10 @@ StaffWindow::StaffWindow(QWidget* parent)
         name = help.BASNAME;
         return !code.isEmpty();
     };
+}
 
+void StaffWindow::buildGrids()
+{
     for (size_t i = 0; i < views_.size(); ++i) {
         views_[i] = new hv::GridView(this);
         views_[i]->setObjectName(QStringLiteral("FLEX_%1").arg(i));
@@ -119,7 +138,10 @@ StaffWindow::StaffWindow(QWidget* parent)
             views_[2]->consumeKey();
         }
     });
+}
 
+QWidget* StaffWindow::buildLists()
+{
     auto* left = new QSplitter(Qt::Vertical, this);
     left->addWidget(views_[0]);
     left->addWidget(views_[1]);
@@ -134,7 +156,11 @@ StaffWindow::StaffWindow(QWidget* parent)
         search_->hide();
         views_[1]->setFocus();
     });
+    return left;
+}
 
+QWidget* StaffWindow::buildTabs()
+{
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("TabOne1"));
     tabs_->addTab(buildDetails(), QStringLiteral("상세정보"));
@@ -146,29 +172,35 @@ StaffWindow::StaffWindow(QWidget* parent)
         else if (tab == Birthdays)
             listBirthdays();
     });
+    return tabs_;
+}
 
+QHBoxLayout* StaffWindow::buildButtons()
+{
     hv::StatusBar bar = hv::makeStatusBar(this, {"신규", "저장", "삭제", "닫기"});
     msg_ = bar.status;
     timer_ = bar.timer;
-    auto* bottom = bar.layout;
     std::copy(bar.buttons.begin(), bar.buttons.end(), buttons_.begin());
     connect(buttons_[0], &QPushButton::clicked, this, &StaffWindow::newEntry);
     connect(buttons_[1], &QPushButton::clicked, this, &StaffWindow::save);
     connect(buttons_[2], &QPushButton::clicked, this, &StaffWindow::deleteCurrent);
     connect(buttons_[3], &QPushButton::clicked, this, &QWidget::close);
-
-    hv::placeRecordFrame(this, left, tabs_, hv::px(5000), hv::px(5300), hv::px(11000), bottom);
-
-    hv::addWindowKey(this, Qt::Key_F5, &StaffWindow::newEntry);
-    hv::addWindowKey(this, Qt::Key_F9, &StaffWindow::save);
-
-    resize(1200, 700);
-    reset();
+    return bar.layout;
 }
 
 QWidget* StaffWindow::buildDetails()
 {
     auto* page = new QWidget;
+    buildDetailBoxes(page);
+    auto* v = new QVBoxLayout(page);
+    v->addLayout(detailsLayout());
+    v->addWidget(buildRights(page));
+    v->addStretch(1);
+    return page;
+}
+
+void StaffWindow::buildDetailBoxes(QWidget* page)
+{
     for (int i = 0; i < kBoxCount; ++i) {
         boxes_[static_cast<size_t>(i)] = new QLineEdit(page);
         boxes_[static_cast<size_t>(i)]->setObjectName(QStringLiteral("txBox_%1").arg(i));
@@ -204,7 +236,10 @@ QWidget* StaffWindow::buildDetails()
     lunar_ = new QRadioButton(QStringLiteral("음력"), page);
     lunar_->setObjectName(QStringLiteral("Option1_1"));
     solar_->setChecked(true);
+}
 
+QGridLayout* StaffWindow::detailsLayout()
+{
     auto* g = new QGridLayout;
     const auto row = [g](int r, int c, const QString& caption, QWidget* w, int span = 1) {
         g->addWidget(new QLabel(caption), r, c);
@@ -244,7 +279,11 @@ QWidget* StaffWindow::buildDetails()
     g->addWidget(levelHint, 10, 2, 1, 2);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
+    return g;
+}
 
+QGroupBox* StaffWindow::buildRights(QWidget* page)
+{
     rightsFrame_ = new QGroupBox(QStringLiteral("사용자 메뉴구성"), page);
     rightsFrame_->setObjectName(QStringLiteral("SSFrame1"));
     auto* rg = new QGridLayout(rightsFrame_);
@@ -260,12 +299,7 @@ QWidget* StaffWindow::buildDetails()
         toolChecks_[static_cast<size_t>(i)]->setObjectName(QStringLiteral("Check2_%1").arg(i));
         rg->addWidget(toolChecks_[static_cast<size_t>(i)], 1 + i / 6, 1 + i % 6);
     }
-
-    auto* v = new QVBoxLayout(page);
-    v->addLayout(g);
-    v->addWidget(rightsFrame_);
-    v->addStretch(1);
-    return page;
+    return rightsFrame_;
 }
 
 QWidget* StaffWindow::buildOverview()

@@ -19,7 +19,9 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -88,7 +90,16 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The window's parts, built in this order by the constructor.
+    void setUpLookups();
+    void buildGrids();
+    QWidget* buildLists();  // the departments above their staff, with the column search box
+    QWidget* buildTabs();
+    QHBoxLayout* buildButtons();
     QWidget* buildDetails();
+    void buildDetailBoxes(QWidget* page);
+    QGridLayout* detailsLayout();
+    QGroupBox* buildRights(QWidget* page);
     QWidget* buildOverview();
     QWidget* buildBirthdays();
     void clearBoxes();

@@ -1,0 +1,27 @@
+#include "options/ui/OptionsMenuOpeners.h"
+
+#include "options/ui/OptionsWindow.h"
+#include "options/ui/StaffWindow.h"
+#include "platform/ui/MessageService.h"
+
+namespace options {
+
+hv::MenuOpeners menuOpeners()
+{
+    hv::MenuOpeners openers;
+
+    // 기초관리 > 사원      관리: the staff and user window, one child window.
+    openers[QStringLiteral("mnuBase1_3")] = [](hv::WindowHost& host) {
+        host.showSingle(QStringLiteral("FRM_CTM"), [] { return new StaffWindow; });
+    };
+
+    // 보기 > 옵션: the options window, modal over the main window; closing it reloads the settings.
+    openers[QStringLiteral("mnuViewOptions")] = [](hv::WindowHost& host) {
+        OptionsWindow options(host.hostWidget());
+        hv::MessageService::execDialog(&options);
+    };
+
+    return openers;
+}
+
+}  // namespace options
