@@ -1,6 +1,6 @@
 #pragma once
-// Where the app layer hands the windows down. It is the only layer that knows every window,
-// so the openers of all windows are written here and nowhere else, in two tables:
+// Where the app layer hands the windows down. It is the only layer that knows every window and
+// joins the openers into two tables:
 //
 //  - the main window's menu items and tool buttons, keyed by the item's object name: the tables
 //    each subsystem's ui hands over (hv::MenuOpeners), joined by BuiltInMainOpeners with what
