@@ -6,11 +6,17 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 class QDateEdit;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace lookup {
+class CustomerFilter;
+}
 
 namespace hv {
 class Grid;
@@ -18,6 +24,9 @@ class GridView;
 }  // namespace hv
 
 namespace daily {
+
+struct DailySummaryPanel;
+struct DailySummaryRow;
 
 class DailySummaryWindow : public QWidget {
     Q_OBJECT
@@ -37,15 +46,20 @@ public:
     // The panel's figures in the order of the print's lbl1..lbl16.
     QString panelText(int i) const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
+    QHBoxLayout* buildFilters();
+    void buildGrid();
+    QHBoxLayout* buildPanel();
+    QLabel* figureLabel(int i);
+    QString customerCode() const;
+    void showRows(const std::vector<DailySummaryRow>& rows);
+    void showPanel(const DailySummaryPanel& panel);
     void clearPanel();
 
     QDateEdit* from_ = nullptr;
     QDateEdit* to_ = nullptr;
     QLineEdit* box_ = nullptr;
+    lookup::CustomerFilter* customer_ = nullptr;
     QPushButton* cmd_[3] = {};
     hv::GridView* flex_ = nullptr;
     std::array<QLabel*, 16> panel_{};

@@ -9,9 +9,15 @@
 
 class QCheckBox;
 class QDateEdit;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace lookup {
+class CustomerFilter;
+}
 
 namespace hv {
 class Grid;
@@ -43,14 +49,14 @@ public:
     hv::GridView* FLEX() const { return flex_; }
     hv::Grid& grid() const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
+    QHBoxLayout* buildFilters();
+    QGridLayout* buildParty();
     BillRequest request() const;
     void showParty();
 
     QLineEdit* box_ = nullptr;
+    lookup::CustomerFilter* customer_ = nullptr;
     QDateEdit* from_ = nullptr;
     QDateEdit* to_ = nullptr;
     QCheckBox* check_ = nullptr;

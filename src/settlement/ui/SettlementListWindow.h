@@ -7,10 +7,15 @@
 #include <QWidget>
 
 class QDateEdit;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+
+namespace lookup {
+class CustomerFilter;
+}
 
 namespace hv {
 class Grid;
@@ -41,13 +46,14 @@ public:
     hv::Grid& grid() const;
     QLabel* LBL_MSG() const { return msg_; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
+    QHBoxLayout* buildFilters();
+    void buildGrid();
+
     QDateEdit* from_ = nullptr;
     QDateEdit* to_ = nullptr;
     QLineEdit* ct_ = nullptr;
+    lookup::CustomerFilter* customer_ = nullptr;
     QPushButton* cmd_[6] = {};
     hv::GridView* flex_ = nullptr;
     QLabel* msg_ = nullptr;
