@@ -228,21 +228,6 @@ void DailySummaryWindow::printSummary()
     preview::ReportViewer::showPrint(DailySummaryPrint(grid(), head), this);
 }
 
-void DailySummaryWindow::searchCustomer()
-{
-    if (customer_->search()) {
-        showSummary();
-        focusNextChild();
-    } else {
-        box_->setFocus();
-    }
-}
-
-void DailySummaryWindow::chooseCustomer()
-{
-    customer_->pick();
-}
-
 void DailySummaryWindow::setCurrentMonth()
 {
     hv::setCurrentMonth(from_, to_, hv::clock::today());

@@ -35,8 +35,6 @@ public:
 
     void showSummary();     // "보기 &V"
     void printSummary();    // "인쇄"
-    void searchCustomer();  // Enter in the customer box
-    void chooseCustomer();  // "..."
     void setCurrentMonth(); // a click on "일  자"
 
     QDateEdit* RDATE(int i) const { return i == 0 ? from_ : to_; }

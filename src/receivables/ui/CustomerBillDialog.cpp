@@ -156,17 +156,6 @@ void CustomerBillDialog::showParty()
     party_[4]->setText(p.address);
 }
 
-void CustomerBillDialog::searchCustomer()
-{
-    if (!customer_->search()) {
-        box_->setFocus();
-        return;
-    }
-    showParty();
-    SHOW_BILL(View);
-    focusNextChild();
-}
-
 void CustomerBillDialog::chooseCustomer()
 {
     customer_->pick();

@@ -36,7 +36,6 @@ public:
     enum Mode { View = 0, PrintA = 2 };
     void SHOW_BILL(int mode);
     void PRINT_BILL_B();
-    void searchCustomer();  // Enter in the customer box
     void chooseCustomer();  // "..."
     void setCurrentMonth(); // a click on "일  자"
 

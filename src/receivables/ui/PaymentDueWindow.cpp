@@ -158,21 +158,6 @@ void PaymentDueWindow::PRINT_DUE_LIST()
         DuePrint(filter(), tab == 0 ? DueBy::Date : DueBy::Customer, windowTitle(), box_->text()), this);
 }
 
-void PaymentDueWindow::searchCustomer()
-{
-    if (customer_->search()) {
-        SHOW_DUE_LIST();
-        focusNextChild();
-    } else {
-        box_->setFocus();
-    }
-}
-
-void PaymentDueWindow::chooseCustomer()
-{
-    customer_->pick();
-}
-
 void PaymentDueWindow::setCurrentMonth()
 {
     hv::setCurrentMonth(from_, to_, hv::clock::today());

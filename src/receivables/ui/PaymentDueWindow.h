@@ -33,8 +33,6 @@ public:
 
     void SHOW_DUE_LIST();
     void PRINT_DUE_LIST();
-    void searchCustomer();  // Enter in the customer box
-    void chooseCustomer();  // "..."
     void setCurrentMonth(); // a click on "일자"
 
     QDateEdit* RDATE(int i) const { return i == 0 ? from_ : to_; }

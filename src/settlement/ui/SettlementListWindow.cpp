@@ -156,17 +156,4 @@ void SettlementListWindow::openVoucher(const QString& id)
     hv::MessageService::execDialog(&entry);
 }
 
-void SettlementListWindow::searchCustomer()
-{
-    if (customer_->search()) {
-        AC_LIST_VIEW(0);
-        focusNextChild();
-    }
-}
-
-void SettlementListWindow::chooseCustomer()
-{
-    customer_->pick();
-}
-
 }  // namespace settlement

@@ -177,21 +177,6 @@ void SettlementReportWindow::printReport()
         preview::ReportViewer::showPrint(settlement::billRegisterPrint(f, caption, box_->text()), this);
 }
 
-void SettlementReportWindow::searchCustomer()
-{
-    if (customer_->search()) {
-        FILL_REPORT_GRID();
-        focusNextChild();
-    } else {
-        box_->setFocus();
-    }
-}
-
-void SettlementReportWindow::chooseCustomer()
-{
-    customer_->pick();
-}
-
 void SettlementReportWindow::openTradeVoucher(int row)
 {
     if (row < 1 || row >= grid().rows() || !tradeOpener())

@@ -46,8 +46,6 @@ public:
     void INIT_REPORT_FILTERS();
     void FILL_REPORT_GRID();
     void setCurrentMonth();
-    void searchCustomer();
-    void chooseCustomer();
     void openTradeVoucher(int row);
     void printReport();  // "인쇄"
 
