@@ -299,29 +299,26 @@ QStringList profitPreviewHead(const ProfitFilter& f, const QString& caption)
             byProduct ? QStringLiteral("PGID : PREVIEW_13") : QStringLiteral("PGID : REP_PE_32"), QString()};
 }
 
-preview::ReportPrint salesProfitPrint(const ProfitFilter& f, const QString& caption)
-{
-    const bool byProduct = f.by == ProfitBy::Product;
-    const QString name = byProduct ? QStringLiteral("REP_PE_31") : QStringLiteral("REP_PE_32");
-    preview::ReportPrint p = preview::StartReportPrint(QStringLiteral("DR_") + name, QStringLiteral("매출이익 현황"), caption);
-    std::vector<Line> lines;
-    if (!p.missingLayout.isEmpty() || !readLines(f, &lines, &p.error))
-        return p;
+namespace {
 
-    // Groups relate on their codes alone: one record per class or group code, one per product
-    // or customer code under it, each line under exactly one of them.
-    struct Second {
-        QString code, name;
-        Sums sums;
-        std::vector<const Line*> lines;
-    };
-    struct Group {
-        QString code, name;
-        Sums sums;
-        std::vector<Second> seconds;
-        QHash<QString, size_t> index;
-    };
-    std::vector<Group> groups;
+// Groups relate on their codes alone: one record per class or group code, one per product or
+// customer code under it, each line under exactly one of them.
+struct SecondGroup {
+    QString code, name;
+    Sums sums;
+    std::vector<const Line*> lines;
+};
+struct FirstGroup {
+    QString code, name;
+    Sums sums;
+    std::vector<SecondGroup> seconds;
+    QHash<QString, size_t> index;
+};
+
+// The lines in their groups, each level by name, then code; a group's lines by date.
+std::vector<FirstGroup> groupLines(const ProfitFilter& f, const std::vector<Line>& lines)
+{
+    std::vector<FirstGroup> groups;
     QHash<QString, size_t> groupIndex;
     for (const Line& l : lines) {
         auto gi = groupIndex.constFind(l.groupCode);
@@ -329,7 +326,7 @@ preview::ReportPrint salesProfitPrint(const ProfitFilter& f, const QString& capt
             gi = groupIndex.insert(l.groupCode, groups.size());
             groups.push_back({l.groupCode, l.groupName, {}, {}, {}});
         }
-        Group& g = groups[*gi];
+        FirstGroup& g = groups[*gi];
         const QString code = secondCode(f, l);
         auto si = g.index.constFind(code);
         if (si == g.index.constEnd()) {
@@ -344,45 +341,71 @@ preview::ReportPrint salesProfitPrint(const ProfitFilter& f, const QString& capt
         return a.name != b.name ? a.name < b.name : a.code < b.code;
     };
     std::stable_sort(groups.begin(), groups.end(), byNameThenCode);
-
-    std::vector<preview::ReportRecord> recs;
-    for (Group& g : groups) {
+    for (FirstGroup& g : groups) {
         std::stable_sort(g.seconds.begin(), g.seconds.end(), byNameThenCode);
-        preview::ReportRecord gr;
-        gr.set(QStringLiteral("p1COL"), g.code);
-        gr.set(QStringLiteral("p1COL0"), g.name);
-        gr.set(QStringLiteral("p1COL1"), g.sums.qty.toText());
-        gr.set(QStringLiteral("p1COL2"), g.sums.profit.toText());
-        for (Second& s : g.seconds) {
+        for (SecondGroup& s : g.seconds)
             std::stable_sort(s.lines.begin(), s.lines.end(), [](const Line* a, const Line* b) { return a->date < b->date; });
-            preview::ReportRecord sr;
-            sr.set(QStringLiteral("p2"), s.code);
-            sr.set(QStringLiteral("p2COL"), g.code);
-            if (byProduct) {
-                sr.set(QStringLiteral("p2COL0"), s.code);
-                sr.set(QStringLiteral("p2COL1"), s.name);
-                sr.set(QStringLiteral("p2COL2"), s.sums.qty.toText());
-                sr.set(QStringLiteral("p2COL3"), s.sums.profit.toText());
-            } else {
-                sr.set(QStringLiteral("p2COL0"), s.name);
-                sr.set(QStringLiteral("p2COL1"), s.sums.qty.toText());
-                sr.set(QStringLiteral("p2COL2"), s.sums.profit.toText());
-            }
-            for (const Line* l : s.lines) {
-                preview::ReportRecord lr;
-                lr.set(QStringLiteral("cCOL0"), l->date);
-                const QStringList cols = byProduct
-                    ? QStringList{l->ctName, l->spec, text(l->unitCost), l->qty.toText(), text(l->unitPrice), text(l->profit)}
-                    : QStringList{l->prCode, l->prName, l->spec, text(l->unitCost), l->qty.toText(), text(l->unitPrice),
-                                  text(l->profit)};
-                for (int c = 0; c < cols.size(); ++c)
-                    lr.set(QStringLiteral("cCOL") + QString::number(c + 1), cols[c]);
-                sr.children.push_back(std::move(lr));
-            }
-            gr.children.push_back(std::move(sr));
-        }
-        recs.push_back(std::move(gr));
     }
+    return groups;
+}
+
+preview::ReportRecord lineRecord(const Line& l, bool byProduct)
+{
+    preview::ReportRecord lr;
+    lr.set(QStringLiteral("cCOL0"), l.date);
+    const QStringList cols = byProduct
+        ? QStringList{l.ctName, l.spec, text(l.unitCost), l.qty.toText(), text(l.unitPrice), text(l.profit)}
+        : QStringList{l.prCode, l.prName, l.spec, text(l.unitCost), l.qty.toText(), text(l.unitPrice), text(l.profit)};
+    for (int c = 0; c < cols.size(); ++c)
+        lr.set(QStringLiteral("cCOL") + QString::number(c + 1), cols[c]);
+    return lr;
+}
+
+preview::ReportRecord secondRecord(const SecondGroup& s, const QString& groupCode, bool byProduct)
+{
+    preview::ReportRecord sr;
+    sr.set(QStringLiteral("p2"), s.code);
+    sr.set(QStringLiteral("p2COL"), groupCode);
+    if (byProduct) {
+        sr.set(QStringLiteral("p2COL0"), s.code);
+        sr.set(QStringLiteral("p2COL1"), s.name);
+        sr.set(QStringLiteral("p2COL2"), s.sums.qty.toText());
+        sr.set(QStringLiteral("p2COL3"), s.sums.profit.toText());
+    } else {
+        sr.set(QStringLiteral("p2COL0"), s.name);
+        sr.set(QStringLiteral("p2COL1"), s.sums.qty.toText());
+        sr.set(QStringLiteral("p2COL2"), s.sums.profit.toText());
+    }
+    for (const Line* l : s.lines)
+        sr.children.push_back(lineRecord(*l, byProduct));
+    return sr;
+}
+
+preview::ReportRecord groupRecord(const FirstGroup& g, bool byProduct)
+{
+    preview::ReportRecord gr;
+    gr.set(QStringLiteral("p1COL"), g.code);
+    gr.set(QStringLiteral("p1COL0"), g.name);
+    gr.set(QStringLiteral("p1COL1"), g.sums.qty.toText());
+    gr.set(QStringLiteral("p1COL2"), g.sums.profit.toText());
+    for (const SecondGroup& s : g.seconds)
+        gr.children.push_back(secondRecord(s, g.code, byProduct));
+    return gr;
+}
+
+}  // namespace
+
+preview::ReportPrint salesProfitPrint(const ProfitFilter& f, const QString& caption)
+{
+    const bool byProduct = f.by == ProfitBy::Product;
+    const QString name = byProduct ? QStringLiteral("REP_PE_31") : QStringLiteral("REP_PE_32");
+    preview::ReportPrint p = preview::StartReportPrint(QStringLiteral("DR_") + name, QStringLiteral("매출이익 현황"), caption);
+    std::vector<Line> lines;
+    if (!p.missingLayout.isEmpty() || !readLines(f, &lines, &p.error))
+        return p;
+    std::vector<preview::ReportRecord> recs;
+    for (const FirstGroup& g : groupLines(f, lines))
+        recs.push_back(groupRecord(g, byProduct));
     p.empty = recs.empty();
     p.report.setRecords(std::move(recs));
     p.report.landscape = true;

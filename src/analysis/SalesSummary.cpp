@@ -230,65 +230,69 @@ ReportGrid summaryGrid(SummaryTab tab, const SummaryFilter& f)
     return g;
 }
 
-preview::ReportPrint summaryPrint(SummaryTab tab, const SummaryFilter& f, const QString& caption)
-{
-    const bool sales = f.kind == QLatin1String("13");
-    const QString side = sales ? QStringLiteral(" 판매") : QStringLiteral(" 구매");
-    QString layout = QStringLiteral("DR_REP_PE_03_01");
+namespace {
+
+// The layout of a tab's print and its title.
+struct SummaryLayout {
+    QString layout;
     QString title;
+};
+SummaryLayout summaryLayout(SummaryTab tab, bool sales, const QString& caption)
+{
+    const QString side = sales ? QStringLiteral(" 판매") : QStringLiteral(" 구매");
+    const QString plain = QStringLiteral("DR_REP_PE_03_01");
     switch (tab) {
-    case SummaryTab::ByClass: title = caption + QStringLiteral("(품목분류별)"); break;
-    case SummaryTab::ByStaff:
-        layout = QStringLiteral("DR_REP_PE_03_02");
-        title = caption + QStringLiteral("(담당자별)");
-        break;
-    case SummaryTab::ByClassCustomer: title = QStringLiteral("품목분류별(거래처)") + side; break;
-    case SummaryTab::ByCustomerClass: title = QStringLiteral("거래처별(품목분류)") + side; break;
-    case SummaryTab::ByCustomerProduct: title = QStringLiteral("거래처별(품목집계)") + side; break;
-    case SummaryTab::ByDay:
-        layout = QStringLiteral("DR_REP_PE_03_03");
-        title = caption + QStringLiteral("(일자별집계)");
-        break;
+    case SummaryTab::ByClass: return {plain, caption + QStringLiteral("(품목분류별)")};
+    case SummaryTab::ByStaff: return {QStringLiteral("DR_REP_PE_03_02"), caption + QStringLiteral("(담당자별)")};
+    case SummaryTab::ByClassCustomer: return {plain, QStringLiteral("품목분류별(거래처)") + side};
+    case SummaryTab::ByCustomerClass: return {plain, QStringLiteral("거래처별(품목분류)") + side};
+    case SummaryTab::ByCustomerProduct: return {plain, QStringLiteral("거래처별(품목집계)") + side};
+    case SummaryTab::ByDay: return {QStringLiteral("DR_REP_PE_03_03"), caption + QStringLiteral("(일자별집계)")};
     }
-    preview::ReportPrint p = preview::StartReportPrint(layout, title, caption);
-    if (!p.missingLayout.isEmpty())
-        return p;
-    const SummaryLines s = readLines(tab, f);
-    if (!s.ok) {
-        p.error = s.error;
-        return p;
-    }
+    return {plain, QString()};
+}
+
+// A grouped tab: one parent record per group with its sums, its lines as children.
+std::vector<preview::ReportRecord> groupedRecords(const SummaryLines& s)
+{
+    const QStringList parentNames = {QStringLiteral("pCOL0"), QStringLiteral("pCOL1"), QStringLiteral("pCOL2"),
+                                     QStringLiteral("pCOL3")};
+    const QStringList childNames = {QStringLiteral("COL0"), QStringLiteral("COL1"), QStringLiteral("COL5"),
+                                    QStringLiteral("COL2"), QStringLiteral("COL3"), QStringLiteral("COL4")};
     std::vector<preview::ReportRecord> recs;
-    if (groupedTab(tab)) {
-        const QStringList parentNames = {QStringLiteral("pCOL0"), QStringLiteral("pCOL1"), QStringLiteral("pCOL2"),
-                                          QStringLiteral("pCOL3")};
-        const QStringList childNames = {QStringLiteral("COL0"), QStringLiteral("COL1"), QStringLiteral("COL5"),
-                                        QStringLiteral("COL2"), QStringLiteral("COL3"), QStringLiteral("COL4")};
-        forEachGroup(s.lines, [&](size_t from, size_t to) {
-            Decimal gq, ga;
-            std::vector<preview::ReportRecord> children;
-            for (size_t i = from; i < to; ++i) {
-                const SummaryLine& l = s.lines[i];
-                children.push_back(recordOf(childNames, {l.groupCode, l.name, l.spec, l.quantity.toText(),
-                                                         l.amount.toText(), averageText(l.amount, l.quantity)}));
-                gq += l.quantity;
-                ga += l.amount;
-            }
-            preview::ReportRecord parent =
-                recordOf(parentNames, {s.lines[from].groupCode, s.lines[from].groupName, gq.toText(), ga.toText()});
-            parent.children = std::move(children);
-            recs.push_back(std::move(parent));
-        });
-    } else {
-        const QStringList names = {QStringLiteral("COL0"), QStringLiteral("COL1"), QStringLiteral("COL2"),
-                                   QStringLiteral("COL3"), QStringLiteral("COL4")};
-        for (const SummaryLine& l : s.lines) {
-            const QVariant second = tab == SummaryTab::ByDay ? QVariant(l.count) : QVariant(l.quantity.toText());
-            recs.push_back(recordOf(names, {l.name, second, l.amount.toText(), l.tax.toText(), l.total.toText()}));
+    forEachGroup(s.lines, [&](size_t from, size_t to) {
+        Decimal gq, ga;
+        std::vector<preview::ReportRecord> children;
+        for (size_t i = from; i < to; ++i) {
+            const SummaryLine& l = s.lines[i];
+            children.push_back(recordOf(childNames, {l.groupCode, l.name, l.spec, l.quantity.toText(),
+                                                     l.amount.toText(), averageText(l.amount, l.quantity)}));
+            gq += l.quantity;
+            ga += l.amount;
         }
+        preview::ReportRecord parent =
+            recordOf(parentNames, {s.lines[from].groupCode, s.lines[from].groupName, gq.toText(), ga.toText()});
+        parent.children = std::move(children);
+        recs.push_back(std::move(parent));
+    });
+    return recs;
+}
+
+std::vector<preview::ReportRecord> plainRecords(SummaryTab tab, const SummaryLines& s)
+{
+    const QStringList names = {QStringLiteral("COL0"), QStringLiteral("COL1"), QStringLiteral("COL2"),
+                               QStringLiteral("COL3"), QStringLiteral("COL4")};
+    std::vector<preview::ReportRecord> recs;
+    for (const SummaryLine& l : s.lines) {
+        const QVariant second = tab == SummaryTab::ByDay ? QVariant(l.count) : QVariant(l.quantity.toText());
+        recs.push_back(recordOf(names, {l.name, second, l.amount.toText(), l.tax.toText(), l.total.toText()}));
     }
-    p.empty = recs.empty();
-    p.report.setRecords(std::move(recs));
+    return recs;
+}
+
+// The page header's run-time captions: the program, the period, the class and the tab's headings.
+void setSummaryCaptions(preview::ReportPrint& p, SummaryTab tab, const SummaryFilter& f)
+{
     const QString s2 = QStringLiteral("Section2");
     p.report.setCaption(s2, QStringLiteral("lblPGID"), QStringLiteral("PGID:REP_PE_03"));
     p.report.setCaption(s2, QStringLiteral("lblDate"),
@@ -309,6 +313,25 @@ preview::ReportPrint summaryPrint(SummaryTab tab, const SummaryFilter& f, const 
     default: break;
     }
     p.report.setCaption(QStringLiteral("Section3"), QStringLiteral("lblRctname"), hv::session().gComName);
+}
+
+}  // namespace
+
+preview::ReportPrint summaryPrint(SummaryTab tab, const SummaryFilter& f, const QString& caption)
+{
+    const SummaryLayout l = summaryLayout(tab, f.kind == QLatin1String("13"), caption);
+    preview::ReportPrint p = preview::StartReportPrint(l.layout, l.title, caption);
+    if (!p.missingLayout.isEmpty())
+        return p;
+    const SummaryLines s = readLines(tab, f);
+    if (!s.ok) {
+        p.error = s.error;
+        return p;
+    }
+    std::vector<preview::ReportRecord> recs = groupedTab(tab) ? groupedRecords(s) : plainRecords(tab, s);
+    p.empty = recs.empty();
+    p.report.setRecords(std::move(recs));
+    setSummaryCaptions(p, tab, f);
     return p;
 }
 

@@ -2,21 +2,13 @@
 
 #include "app/FormPrinters.h"
 #include "app/ReportHooks.h"
-#include "analysis/ui/OpenOrderQuantitiesWindow.h"
+#include "analysis/ui/AnalysisMenuOpeners.h"
 #include "analysis/ui/OrderHistoryHook.h"
-#include "analysis/ui/OrderRegisterWindow.h"
-#include "analysis/ui/SalesProfitWindow.h"
-
-#include "analysis/ui/MonthTotalsWindow.h"
-#include "analysis/ui/SalesSummaryWindow.h"
-#include "analysis/ui/YearTotalsWindow.h"
 
 #include "basecodes/ui/BaseCodeMenuOpeners.h"
 #include "basecodes/ui/QuickCodeDialog.h"
 
-#include "daily/ui/CalendarWindow.h"
-#include "daily/ui/DailyReportWindow.h"
-#include "daily/ui/StoredReportsWindow.h"
+#include "daily/ui/DailyMenuOpeners.h"
 #include "data/Session.h"
 #include "lookup/ui/PostalCodeWindow.h"
 #include "lookup/ui/WindowOpeners.h"
@@ -31,16 +23,11 @@
 #include "platform/ui/MessageService.h"
 #include "preview/ReportPrint.h"
 #include "printing/ui/StatementPrintDialog.h"
-#include "receivables/ui/CreditLimitsWindow.h"
-#include "receivables/ui/CustomerBalancesWindow.h"
-#include "receivables/ui/ReceivableAgingWindow.h"
-#include "receivables/ui/CustomerBillDialog.h"
-#include "receivables/ui/PaymentDueWindow.h"
 #include "receivables/ui/CombinedLedgerWindow.h"
 #include "receivables/ui/CustomerLedgerWindow.h"
+#include "receivables/ui/ReceivableMenuOpeners.h"
 #include "receivables/ui/ReceivableOpeners.h"
-#include "receivables/ui/ReceivableStatusWindow.h"
-#include "settlement/ui/SettlementListWindow.h"
+#include "settlement/ui/SettlementMenuOpeners.h"
 #include "settlement/ui/SettlementReportWindow.h"
 #include "stock/ui/PriceHistoryWindow.h"
 #include "stock/ui/ProductLedgerWindow.h"
@@ -90,6 +77,10 @@ std::map<QString, MainWindow::Opener> BuiltInMainOpeners()
              taxinvoices::menuOpeners(),
              basecodes::menuOpeners(),
              options::menuOpeners(),
+             analysis::menuOpeners(),
+             daily::menuOpeners(),
+             receivables::menuOpeners(),
+             settlement::menuOpeners(),
          })
         join(openers, table);
     return openers;
@@ -253,201 +244,6 @@ std::map<QString, MainWindow::Opener> openersNotYetHandedOver()
         };
     }
 
-    // The settlement voucher lists: a new list for every command, receipts or payments.
-    const struct {
-        const char* item;
-        const char* gu;
-        const char* caption;
-    } kSettlements[] = {{"mnuAC15", "15", "매출정산(수금) "}, {"tbAC15", "15", "매출정산(수금) "},
-                        {"mnuAC25", "25", "매입정산(지불) "}, {"tbAC25", "25", "매입정산(지불) "}};
-    for (const auto& l : kSettlements) {
-        const QString gu = QString::fromLatin1(l.gu);
-        const QString caption = QString::fromUtf8(l.caption);
-        openers[QString::fromLatin1(l.item)] = [gu, caption](MainWindow& main) {
-            auto* list = new settlement::SettlementListWindow;
-            list->setWindowTitle(caption);
-            list->rACGU = gu;
-            main.showChild(list);
-        };
-    }
-
-    // The settlement reports: a new window for every command.
-    using Report = settlement::SettlementReportWindow::Report;
-    const struct {
-        const char* item;
-        Report report;
-        const char* caption;
-        const char* value;
-    } kReports[] = {
-        {"mnuAC15_REP_0", Report::ByVoucher, "정산전표별 명세서(수금)", "15"},
-        {"mnuAC15_REP_1", Report::ByAccount, "정산구분별 명세서(수금)", "15"},
-        {"mnuAC15_REP_2", Report::BillRegister, "정산 어음별 기입장(받을어음)", "111060"},
-        {"mnuAC25_REP_0", Report::ByVoucher, "정산전표별 명세서(지불)", "25"},
-        {"mnuAC25_REP_1", Report::ByAccount, "정산구분별 명세서(지불)", "25"},
-        {"mnuAC25_REP_2", Report::BillRegister, "정산 어음별 기입장(지급어음)", "211020"},
-    };
-    for (const auto& r : kReports) {
-        const Report report = r.report;
-        const QString caption = QString::fromUtf8(r.caption);
-        const QString value = QString::fromLatin1(r.value);
-        openers[QString::fromLatin1(r.item)] = [report, caption, value](MainWindow& main) {
-            auto* window = new settlement::SettlementReportWindow(report);
-            window->setWindowTitle(caption);
-            if (report == Report::BillRegister)
-                window->rACFN = value;
-            else
-                window->rACGU = value;
-            main.showChild(window);
-        };
-    }
-
-    // 영업관리 > 거래처별 잔액: a new balances window for every command, its caption the print
-    // title. 거래처/담당자별 채권연령분석 (hidden) and 채권대비 여신한도: one window each.
-    openers[QStringLiteral("mnuINFO_CTBAL")] = [](MainWindow& main) {
-        auto* balances = new receivables::CustomerBalancesWindow;
-        balances->setWindowTitle(QStringLiteral("거래처별잔액"));
-        balances->rPEGU.clear();
-        main.showChild(balances);
-    };
-    openers[QStringLiteral("mnuINFO_AGING")] = [](MainWindow& main) {
-        main.showSingle(QStringLiteral("REP_PE_54"), [] { return new receivables::ReceivableAgingWindow; });
-    };
-    openers[QStringLiteral("mnuINFO_CREDIT")] = [](MainWindow& main) {
-        main.showSingle(QStringLiteral("REP_PE_55"), [] { return new receivables::CreditLimitsWindow; });
-    };
-
-    // 영업관리 > 결제예정일현황: the payment due dates, one child window.
-    openers[QStringLiteral("mnuINFO_DUE")] = [](MainWindow& main) {
-        main.showSingle(QStringLiteral("REP_PE_21"), [] { return new receivables::PaymentDueWindow; });
-    };
-    // 매출관리 > 청구서: the customer bill, a modal dialog over the main window.
-    openers[QStringLiteral("mnuPE_BILL")] = [](MainWindow& main) {
-        receivables::CustomerBillDialog dialog(&main);
-        hv::MessageService::execDialog(&dialog);
-    };
-    // The order-document registers and open order quantities: a new window for every command.
-    const struct {
-        const char* item;
-        bool open;
-        const char* caption;
-        const char* kind;
-    } kOrderReports[] = {
-        {"mnuPE_REP_11_0", false, "매출견적대장 ", "11"}, {"mnuPE_REP_11_1", false, "매출수주대장", "12"},
-        {"mnuPE_REP_21_0", false, "매입의뢰대장 ", "21"}, {"mnuPE_REP_21_1", false, "매입발주대장", "22"},
-        {"mnuPE_REP_B", true, "미출고 현황", "12"},       {"mnuPE_REP_A", true, "미입고 현황", "22"},
-    };
-    for (const auto& r : kOrderReports) {
-        const bool open = r.open;
-        const QString caption = QString::fromUtf8(r.caption);
-        const QString kind = QString::fromLatin1(r.kind);
-        openers[QString::fromLatin1(r.item)] = [open, caption, kind](MainWindow& main) {
-            if (open) {
-                auto* window = new analysis::OpenOrderQuantitiesWindow;
-                window->setWindowTitle(caption);
-                window->rPEGU = kind;
-                main.showChild(window);
-            } else {
-                auto* window = new analysis::OrderRegisterWindow;
-                window->setWindowTitle(caption);
-                window->rPEGU = kind;
-                main.showChild(window);
-            }
-        };
-    }
-
-    // 매출 이익 조회: sales profit by product and by customer on the products' cost prices; the
-    // stock valuation button stays hidden.
-    openers[QStringLiteral("mnuINFO_REP1_5_1_0")] = [](MainWindow& main) {
-        auto* window = new analysis::SalesProfitWindow(analysis::ProfitBy::Product);
-        window->Command1(3)->hide();
-        window->setWindowTitle(QStringLiteral("품목 입고가 기준(품목별)"));
-        window->pGubun = QStringLiteral("1");
-        main.showChild(window);
-    };
-    openers[QStringLiteral("mnuINFO_REP1_5_1_1")] = [](MainWindow& main) {
-        auto* window = new analysis::SalesProfitWindow(analysis::ProfitBy::Customer);
-        window->setWindowTitle(QStringLiteral("품목 입고가 기준(거래처별)"));
-        window->pGubun = QStringLiteral("1");
-        main.showChild(window);
-    };
-
-    // 영업관리 > 매출 채권현황 / 매입 채무현황: a new status window for every use.
-    const struct {
-        const char* item;
-        const char* gu;
-        const char* caption;
-    } kStatus[] = {{"mnuINFO_AR13", "13", "매출채권현황"}, {"mnuINFO_AP23", "23", "매입채무현황"}};
-    for (const auto& st : kStatus) {
-        const QString gu = QString::fromLatin1(st.gu);
-        const QString caption = QString::fromUtf8(st.caption);
-        openers[QString::fromLatin1(st.item)] = [gu, caption](MainWindow& main) {
-            auto* status = new receivables::ReceivableStatusWindow;
-            status->rPEGU = gu;
-            status->setWindowTitle(caption);
-            main.showChild(status);
-        };
-    }
-    // The hidden 매출처 원장 / 매입처 원장: a new one-sided ledger for every use.
-    for (const auto& [item, gu] : {std::pair{"mnuINFO_LEDGER13", "13"}, std::pair{"mnuINFO_LEDGER23", "23"}}) {
-        const QString side = QString::fromLatin1(gu);
-        openers[QString::fromLatin1(item)] = [side](MainWindow& main) {
-            auto* ledger = new receivables::CustomerLedgerWindow;
-            ledger->rPEGU = side;
-            main.showChild(ledger);
-        };
-    }
-    // The hidden 거래처 원장 and the drop items 거래처원장 of 거래처 and 재고: a new combined ledger.
-    for (const char* item : {"mnuINFO_LEDGER", "tbCT_1", "tbIV_2"}) {
-        openers[QString::fromLatin1(item)] = [](MainWindow& main) {
-            auto* ledger = new receivables::CombinedLedgerWindow;
-            ledger->rPEGU.clear();
-            main.showChild(ledger);
-        };
-    }
-    // The monthly totals by customer and by product, and the six-way summary: a new window for
-    // every command, of sales ("13") or purchases ("23").
-    const struct {
-        const char* item;
-        const char* gu;
-        int report;  // 0 by customer, 1 by product, 2 the six-way summary
-    } kAnalysis[] = {{"mnuREP_GP11_0", "13", 0}, {"mnuREP_GP11_1", "13", 1}, {"mnuREP_GP01_0", "23", 0},
-                     {"mnuREP_GP01_1", "23", 1}, {"mnuINFO_REP1_5_1", "13", 2}, {"mnuINFO_REP1_5_2", "23", 2}};
-    for (const auto& a : kAnalysis) {
-        const QString gu = QString::fromLatin1(a.gu);
-        const int report = a.report;
-        openers[QString::fromLatin1(a.item)] = [gu, report](MainWindow& main) {
-            using M = analysis::MonthTotalsWindow;
-            if (report == 2)
-                main.showChild(new analysis::SalesSummaryWindow(gu));
-            else
-                main.showChild(new M(report == 0 ? M::Report::ByCustomer : M::Report::ByProduct, gu));
-        };
-    }
-    // The yearly totals by customer and by product: one window each.
-    openers[QStringLiteral("mnuINFO_REP1_4_0")] = [](MainWindow& main) {
-        main.showSingle(QStringLiteral("REP_PE_YEAR_01"),
-                        [] { return new analysis::YearTotalsWindow(analysis::YearTotalsWindow::Report::ByCustomer); });
-    };
-    openers[QStringLiteral("mnuINFO_REP1_4_1")] = [](MainWindow& main) {
-        main.showSingle(QStringLiteral("REP_PE_YEAR_02"),
-                        [] { return new analysis::YearTotalsWindow(analysis::YearTotalsWindow::Report::ByProduct); });
-    };
-
-    // 기초관리 > 일정관리: the schedule calendar, modal.
-    openers[QStringLiteral("mnuBase3_3")] = [](MainWindow& main) {
-        daily::CalendarWindow calendar(&main);
-        hv::MessageService::execDialog(&calendar);
-    };
-
-    // 영업관리 > 일일보고서: a fresh daily report sheet, modal.
-    openers[QStringLiteral("mnuINFO_DAY")] = [](MainWindow& main) {
-        daily::DailyReportWindow dialog(0, &main);
-        hv::MessageService::execDialog(&dialog);
-    };
-
-    // 보기 > 일일보고서현황: the stored daily report sheets, one child window.
-    openers[QStringLiteral("mnuViewDReport")] = [](MainWindow& main) {
-        main.showSingle(QStringLiteral("REP_DREPORT_01"), [] { return new daily::StoredReportsWindow; });
     };
 
     return openers;

@@ -38,68 +38,43 @@ struct Sums {
     }
 };
 
-}  // namespace
+// The sheet as it grows: the carried row, then per record its due discount, the month's closing
+// rows when the month changes and its entry row, with the running balance and the sums.
+class SheetBuilder {
+public:
+    SheetBuilder(const QString& opening, const LedgerShape& shape)
+        : shape_(shape), opening_(hv::Decimal::fromText(opening)), ledger_(opening_)
+    {
+        LedgerRow carried{LedgerRow::Kind::Carried, emptyCells()};
+        carried.cells[DATE] = QStringLiteral("[이월]");
+        carried.cells[BALANCE] = opening;
+        view_.rows.push_back(carried);
+    }
 
-LedgerView BuildLedgerSheet(const QString& opening, const std::vector<LedgerRecord>& records, const LedgerShape& shape)
-{
-    LedgerView view;
-    const hv::Decimal openingValue = hv::Decimal::fromText(opening);
-    RunningLedger ledger(openingValue);
-    Sums month, total;
-
-    LedgerRow carried{LedgerRow::Kind::Carried, emptyCells()};
-    carried.cells[DATE] = QStringLiteral("[이월]");
-    carried.cells[BALANCE] = opening;
-    view.rows.push_back(carried);
-
-    QString lastDate, lastKind;
-    const auto discountRow = [&](const RunningLedger::DueDiscount& due) {
-        LedgerRow row{LedgerRow::Kind::Discount, emptyCells()};
-        row.cells[DATE] = lastDate;
-        row.cells[KIND] = lastKind;
-        row.cells[NAME] = RunningLedger::discountLabel(due.id);
-        const hv::Decimal amount = -due.discount;
-        if (shape.discountReducesRaise(lastKind)) {
-            row.cells[RAISE] = amount.toText();
-            month.raise += amount;
-            row.cells[BALANCE] = ledger.post(amount, hv::Decimal()).toText();
-        } else {
-            row.cells[LOWER] = amount.toText();
-            month.lower += amount;
-            row.cells[BALANCE] = ledger.post(hv::Decimal(), amount).toText();
+    void add(const LedgerRecord& r, QString* monthKey)
+    {
+        if (const auto due = ledger_.next(r.id, r.discount))
+            addDiscount(*due);
+        if (r.date.left(7) != *monthKey) {
+            closeMonth();
+            *monthKey = r.date.left(7);
         }
-        view.rows.push_back(row);
-    };
-    const auto monthRows = [&]() {
-        LedgerRow m{LedgerRow::Kind::Month, emptyCells()};
-        m.cells[DATE] = QStringLiteral("[월계]");
-        total += month;
-        LedgerRow c{LedgerRow::Kind::Cumulative, emptyCells()};
-        c.cells[DATE] = QStringLiteral("[누계]");
-        if (shape.sumSupplyAndTax) {
-            m.cells[AMT] = month.amt.toText();
-            m.cells[TAX] = month.tax.toText();
-            c.cells[AMT] = total.amt.toText();
-            c.cells[TAX] = total.tax.toText();
-        }
-        m.cells[RAISE] = month.raise.toText();
-        m.cells[LOWER] = month.lower.toText();
-        c.cells[RAISE] = total.raise.toText();
-        c.cells[LOWER] = total.lower.toText();
-        c.cells[BALANCE] = (openingValue + total.raise - total.lower).toText();
-        view.rows.push_back(m);
-        view.rows.push_back(c);
-        month = Sums();
-    };
+        addEntry(r);
+    }
 
-    QString monthKey = records.empty() ? QString() : records.front().date.left(7);
-    for (const LedgerRecord& r : records) {
-        if (const auto due = ledger.next(r.id, r.discount))
-            discountRow(*due);
-        if (r.date.left(7) != monthKey) {
-            monthRows();
-            monthKey = r.date.left(7);
-        }
+    LedgerView finish()
+    {
+        if (const auto due = ledger_.finish())
+            addDiscount(*due);
+        closeMonth();
+        view_.ok = true;
+        view_.closing = ledger_.balance();
+        return view_;
+    }
+
+private:
+    void addEntry(const LedgerRecord& r)
+    {
         LedgerRow row{LedgerRow::Kind::Entry, emptyCells()};
         row.cells[DATE] = r.date;
         row.cells[KIND] = r.kind;
@@ -111,22 +86,74 @@ LedgerView BuildLedgerSheet(const QString& opening, const std::vector<LedgerReco
         row.cells[TAX] = figure(r.tax);
         row.cells[RAISE] = figure(r.raise);
         row.cells[LOWER] = figure(r.lower);
-        row.cells[BALANCE] = ledger.post(r.raise, r.lower).toText();
+        row.cells[BALANCE] = ledger_.post(r.raise, r.lower).toText();
         row.cells[MEMO] = r.memo;
-        month.amt += r.amt;
-        month.tax += r.tax;
-        month.raise += r.raise;
-        month.lower += r.lower;
-        lastDate = r.date;
-        lastKind = r.kind;
-        view.rows.push_back(row);
+        month_ += Sums{r.amt, r.tax, r.raise, r.lower};
+        lastDate_ = r.date;
+        lastKind_ = r.kind;
+        view_.rows.push_back(row);
     }
-    if (const auto due = ledger.finish())
-        discountRow(*due);
-    monthRows();
-    view.ok = true;
-    view.closing = ledger.balance();
-    return view;
+
+    void addDiscount(const RunningLedger::DueDiscount& due)
+    {
+        LedgerRow row{LedgerRow::Kind::Discount, emptyCells()};
+        row.cells[DATE] = lastDate_;
+        row.cells[KIND] = lastKind_;
+        row.cells[NAME] = RunningLedger::discountLabel(due.id);
+        const hv::Decimal amount = -due.discount;
+        if (shape_.discountReducesRaise(lastKind_)) {
+            row.cells[RAISE] = amount.toText();
+            month_.raise += amount;
+            row.cells[BALANCE] = ledger_.post(amount, hv::Decimal()).toText();
+        } else {
+            row.cells[LOWER] = amount.toText();
+            month_.lower += amount;
+            row.cells[BALANCE] = ledger_.post(hv::Decimal(), amount).toText();
+        }
+        view_.rows.push_back(row);
+    }
+
+    // "[월계]" and "[누계]".
+    void closeMonth()
+    {
+        LedgerRow m{LedgerRow::Kind::Month, emptyCells()};
+        m.cells[DATE] = QStringLiteral("[월계]");
+        total_ += month_;
+        LedgerRow c{LedgerRow::Kind::Cumulative, emptyCells()};
+        c.cells[DATE] = QStringLiteral("[누계]");
+        if (shape_.sumSupplyAndTax) {
+            m.cells[AMT] = month_.amt.toText();
+            m.cells[TAX] = month_.tax.toText();
+            c.cells[AMT] = total_.amt.toText();
+            c.cells[TAX] = total_.tax.toText();
+        }
+        m.cells[RAISE] = month_.raise.toText();
+        m.cells[LOWER] = month_.lower.toText();
+        c.cells[RAISE] = total_.raise.toText();
+        c.cells[LOWER] = total_.lower.toText();
+        c.cells[BALANCE] = (opening_ + total_.raise - total_.lower).toText();
+        view_.rows.push_back(m);
+        view_.rows.push_back(c);
+        month_ = Sums();
+    }
+
+    const LedgerShape& shape_;
+    hv::Decimal opening_;
+    RunningLedger ledger_;
+    LedgerView view_;
+    Sums month_, total_;
+    QString lastDate_, lastKind_;
+};
+
+}  // namespace
+
+LedgerView BuildLedgerSheet(const QString& opening, const std::vector<LedgerRecord>& records, const LedgerShape& shape)
+{
+    SheetBuilder sheet(opening, shape);
+    QString monthKey = records.empty() ? QString() : records.front().date.left(7);
+    for (const LedgerRecord& r : records)
+        sheet.add(r, &monthKey);
+    return sheet.finish();
 }
 
 Sql LedgerQuery(bool receivable, bool payable, const QString& code, const QString& from, const QString& to)

@@ -52,20 +52,12 @@ QStringList StatusMoveHeadings(const QString& side)
     return {QStringLiteral("매입"), QStringLiteral("지불")};
 }
 
-StatusView BuildReceivableStatus(const StatusFilter& filter)
-{
-    StatusView view;
-    const SideViews v = viewsOf(filter.side);
-    const QString current = filter.month.toString(QStringLiteral("yyyy-MM"));
-    const QString previous = QDate(filter.month.year(), filter.month.month(), 1).addMonths(-1).toString(QStringLiteral("yyyy-MM"));
-    const QString monthEnd = current + QStringLiteral("-31");  // after every day of the month, as text
-    bool ok = false;
-    const QString baseYear = BF_BASE_YEAR(monthEnd, &ok);
-    if (!ok) {
-        view.error = QStringLiteral("기초이월 연도를 읽을 수 없습니다.");
-        return view;
-    }
+namespace {
 
+// Per customer its balance at the end of the month, with its phone, staff member and code.
+hv::ReadRows readBalances(const StatusFilter& filter, const SideViews& v, const QString& baseYear,
+                          const QString& monthEnd)
+{
     QVariantList params{baseYear.left(4), baseYear, monthEnd};
     QString where;
     if (!filter.group.isEmpty()) {
@@ -75,7 +67,7 @@ StatusView BuildReceivableStatus(const StatusFilter& filter)
     const QString having =
         filter.leaveOutZero ? QStringLiteral("HAVING ROUND(SUM(B.AMT), 4) <> 0 ") : QString();
     // The bare base year sorts before its first day, "-31" after the month's last.
-    const hv::ReadRows balances = hv::readRows(Sql(
+    return hv::readRows(Sql(
         QStringLiteral("SELECT CT.CT_NAME, CT.CT_PHONE, SUM(B.AMT), ST.ST_NAME, CT.CT_CODE FROM ("
                        "SELECT IW_CTCODE AS CTCODE, IW_AMT AS AMT FROM %1 WHERE IW_YYYY = ? "
                        "UNION ALL SELECT IW_CTCODE, IW_TOT FROM %2 WHERE IW_DATE BETWEEN ? AND ?) AS B "
@@ -84,10 +76,12 @@ StatusView BuildReceivableStatus(const StatusFilter& filter)
                        "ORDER BY CT.CT_NAME, CT.CT_CODE")
             .arg(QLatin1String(v.opening), QLatin1String(v.daily), where, having),
         params));
-    if (!balances.ok) {
-        view.error = balances.error;
-        return view;
-    }
+}
+
+// Per customer code the moves and settlements of the month before and of the month.
+bool readMonths(const SideViews& v, const QString& previous, const QString& current,
+                std::map<QString, MonthFigures>* byCode, QString* error)
+{
     const hv::ReadRows months = hv::readRows(Sql(
         QStringLiteral("SELECT CT, SUM(CASE WHEN MM = ? THEN MV ELSE 0 END), SUM(CASE WHEN MM = ? THEN ST ELSE 0 END), "
                        "SUM(CASE WHEN MM = ? THEN MV ELSE 0 END), SUM(CASE WHEN MM = ? THEN ST ELSE 0 END) FROM ("
@@ -98,14 +92,18 @@ StatusView BuildReceivableStatus(const StatusFilter& filter)
             .arg(QLatin1String(v.moves), QLatin1String(v.settlements)),
         {previous, previous, current, current, previous, current, previous, current}));
     if (!months.ok) {
-        view.error = months.error;
-        return view;
+        *error = months.error;
+        return false;
     }
-    std::map<QString, MonthFigures> byCode;
     for (int i = 1; i <= months.rows; ++i)
-        byCode[months.at(i, 0)] = {sumOf(months.at(i, 1)), sumOf(months.at(i, 2)), sumOf(months.at(i, 3)),
-                                   sumOf(months.at(i, 4))};
+        (*byCode)[months.at(i, 0)] = {sumOf(months.at(i, 1)), sumOf(months.at(i, 2)), sumOf(months.at(i, 3)),
+                                      sumOf(months.at(i, 4))};
+    return true;
+}
 
+// One row per customer, the carried balances worked back from the closing one, and the total row.
+void addStatusRows(const hv::ReadRows& balances, const std::map<QString, MonthFigures>& byCode, StatusView* view)
+{
     hv::Decimal totals[Count];
     for (int i = 1; i <= balances.rows; ++i) {
         const QString code = balances.at(i, 4);
@@ -125,15 +123,41 @@ StatusView BuildReceivableStatus(const StatusFilter& filter)
             totals[c] += f[c];
         }
         row << balances.at(i, 3) << code;
-        view.rows.push_back(row);
+        view->rows.push_back(row);
     }
-    if (!view.rows.empty()) {
+    if (!view->rows.empty()) {
         QStringList total{QStringLiteral("[합계]"), QString()};
         for (int c = PREV_CARRY; c <= BALANCE; ++c)
             total << totals[c].toText();
         total << QString() << QString();
-        view.rows.push_back(total);
+        view->rows.push_back(total);
     }
+}
+
+}  // namespace
+
+StatusView BuildReceivableStatus(const StatusFilter& filter)
+{
+    StatusView view;
+    const SideViews v = viewsOf(filter.side);
+    const QString current = filter.month.toString(QStringLiteral("yyyy-MM"));
+    const QString previous = QDate(filter.month.year(), filter.month.month(), 1).addMonths(-1).toString(QStringLiteral("yyyy-MM"));
+    const QString monthEnd = current + QStringLiteral("-31");  // after every day of the month, as text
+    bool ok = false;
+    const QString baseYear = BF_BASE_YEAR(monthEnd, &ok);
+    if (!ok) {
+        view.error = QStringLiteral("기초이월 연도를 읽을 수 없습니다.");
+        return view;
+    }
+    const hv::ReadRows balances = readBalances(filter, v, baseYear, monthEnd);
+    if (!balances.ok) {
+        view.error = balances.error;
+        return view;
+    }
+    std::map<QString, MonthFigures> byCode;
+    if (!readMonths(v, previous, current, &byCode, &view.error))
+        return view;
+    addStatusRows(balances, byCode, &view);
     view.ok = true;
     return view;
 }

@@ -338,12 +338,13 @@ QString unmaskedId(const QString& text)
     return QString(text).remove(QLatin1Char('-')).trimmed();
 }
 
-LineCheck buildLine(const LineInput& in, AcLine* rec)
-{
-    const auto& means = meansOf(in.kind);
-    const Means m = means.at(static_cast<size_t>(qBound(0, in.tab, static_cast<int>(means.size()) - 1)));
-    auto box = [&](int i) { return i < in.boxes.size() ? in.boxes.at(i) : QString(); };
+namespace {
 
+// The line as the boxes of the means' page give it; the amount as typed (none when it reads as
+// no number).
+AcLine lineOfInput(const LineInput& in, const Means& m, const std::optional<hv::DecimalText>& typedAmount)
+{
+    auto box = [&](int i) { return i < in.boxes.size() ? in.boxes.at(i) : QString(); };
     AcLine r;
     r.id = in.voucherId.trimmed();
     r.ck = QStringLiteral("1");
@@ -356,7 +357,6 @@ LineCheck buildLine(const LineInput& in, AcLine* rec)
     r.ctman = in.ctman;
     r.fncd1 = m.fncd1;
     r.fncd2 = m.fncd2;
-    const std::optional<hv::DecimalText> typedAmount = hv::readTypedNumber(box(0));
     r.amt = typedAmount ? amountOf(*typedAmount) : 0;
     r.link = box(1);
     r.rem1 = box(2);
@@ -376,52 +376,62 @@ LineCheck buildLine(const LineInput& in, AcLine* rec)
     r.uname = hv::session().gUserName;
     if (in.kind != kPayment)
         r.peid = in.peid;
-    *rec = r;
+    return r;
+}
 
+LineCheck refused(const hv::Notice& n, Focus focus)
+{
     LineCheck c;
-    if (m.role == Means::Role::Deposit && !lookup::CTB_EXISTS(r.link.trimmed())) {
-        c.notice = notice(QStringLiteral("관리번호(계좌코드)를 확인바랍니다.") + QString(17, QLatin1Char(' ')),
-                          QStringLiteral("관리번호"));
-        return c;
-    }
-    if (m.role == Means::Role::Bill && r.link.isEmpty()) {
-        c.notice = notice(QStringLiteral("관리번호(어음번호)는 필수입력입니다.") + QString(17, QLatin1Char(' ')),
-                          QStringLiteral("관리번호(어음번호)"));
-        c.focus = Focus::BillNumber;
-        return c;
-    }
-    if (r.ctcode.trimmed().isEmpty() || r.ctname.trimmed().isEmpty()) {
-        c.notice = notice(QStringLiteral("거래처입력은 필수입력입니다.") + QString(16, QLatin1Char(' ')), text::kCustomerTitle);
-        c.focus = Focus::Customer;
-        return c;
-    }
-    if (lookup::FIND_CT_NAME(r.ctcode) != r.ctname.trimmed()) {
-        c.notice = notice(text::kCustomerWrong, text::kCustomerTitle);
-        c.focus = Focus::Customer;
-        return c;
-    }
-    if (!typedAmount) {
-        c.notice = hv::notANumberNotice(QStringLiteral("금액"));
-        c.focus = Focus::Amount;
-        return c;
-    }
-    if (typedAmount->intDigits.size() > kAmountDigits) {
-        c.notice = notice(QStringLiteral("[금액] %1자리를 넘는 금액은 입력할 수 없습니다.").arg(kAmountDigits),
-                          QStringLiteral("입력오류"));
-        c.focus = Focus::Amount;
-        return c;
-    }
-    if (r.amt == 0) {
-        c.notice = notice(QStringLiteral("금액은 필수 입력입니다.     "), QStringLiteral("입력오류"));
-        return c;
-    }
-    if (m.role == Means::Role::Bill && !hv::readTypedNumber(box(8))) {
-        c.notice = hv::notANumberNotice(QStringLiteral("배서인수"));
-        c.focus = Focus::Endorsers;
-        return c;
-    }
+    c.notice = n;
+    c.focus = focus;
+    return c;
+}
+
+// The first check the line fails, in the order the entry asks them; ok when it passes them all.
+LineCheck checkLine(const AcLine& r, const Means& m, const std::optional<hv::DecimalText>& typedAmount,
+                    const QString& endorsers)
+{
+    if (m.role == Means::Role::Deposit && !lookup::CTB_EXISTS(r.link.trimmed()))
+        return refused(notice(QStringLiteral("관리번호(계좌코드)를 확인바랍니다.") + QString(17, QLatin1Char(' ')),
+                              QStringLiteral("관리번호")),
+                       Focus::None);
+    if (m.role == Means::Role::Bill && r.link.isEmpty())
+        return refused(notice(QStringLiteral("관리번호(어음번호)는 필수입력입니다.") + QString(17, QLatin1Char(' ')),
+                              QStringLiteral("관리번호(어음번호)")),
+                       Focus::BillNumber);
+    if (r.ctcode.trimmed().isEmpty() || r.ctname.trimmed().isEmpty())
+        return refused(notice(QStringLiteral("거래처입력은 필수입력입니다.") + QString(16, QLatin1Char(' ')),
+                              text::kCustomerTitle),
+                       Focus::Customer);
+    if (lookup::FIND_CT_NAME(r.ctcode) != r.ctname.trimmed())
+        return refused(notice(text::kCustomerWrong, text::kCustomerTitle), Focus::Customer);
+    if (!typedAmount)
+        return refused(hv::notANumberNotice(QStringLiteral("금액")), Focus::Amount);
+    if (typedAmount->intDigits.size() > kAmountDigits)
+        return refused(notice(QStringLiteral("[금액] %1자리를 넘는 금액은 입력할 수 없습니다.").arg(kAmountDigits),
+                              QStringLiteral("입력오류")),
+                       Focus::Amount);
+    if (r.amt == 0)
+        return refused(notice(QStringLiteral("금액은 필수 입력입니다.     "), QStringLiteral("입력오류")),
+                       Focus::None);
+    if (m.role == Means::Role::Bill && !hv::readTypedNumber(endorsers))
+        return refused(hv::notANumberNotice(QStringLiteral("배서인수")), Focus::Endorsers);
+    LineCheck c;
     c.ok = true;
     return c;
+}
+
+}  // namespace
+
+LineCheck buildLine(const LineInput& in, AcLine* rec)
+{
+    const auto& means = meansOf(in.kind);
+    const Means m = means.at(static_cast<size_t>(qBound(0, in.tab, static_cast<int>(means.size()) - 1)));
+    const QString amount = in.boxes.size() > 0 ? in.boxes.at(0) : QString();
+    const QString endorsers = in.boxes.size() > 8 ? in.boxes.at(8) : QString();
+    const std::optional<hv::DecimalText> typedAmount = hv::readTypedNumber(amount);
+    *rec = lineOfInput(in, m, typedAmount);
+    return checkLine(*rec, m, typedAmount, endorsers);
 }
 
 QStringList boxesOf(const QString& kind, const AcLine& line)

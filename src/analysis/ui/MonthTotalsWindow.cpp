@@ -11,6 +11,7 @@
 #include "preview/ui/ReportViewer.h"
 #include "widgets/ButtonRow.h"
 #include "widgets/FormInit.h"
+#include "widgets/ReportPeriod.h"
 #include "widgets/GridExport.h"
 
 #include <QComboBox>
@@ -33,19 +34,14 @@ MonthTotalsWindow::MonthTotalsWindow(Report report, const QString& kind, QWidget
                              : (sales ? QStringLiteral("월별매출현황(품목별)") : QStringLiteral("월별매입현황(품목별)")));
     auto* root = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    auto* dateLabel = new QPushButton(QStringLiteral("일자"), this);
-    dateLabel->setFlat(true);
-    connect(dateLabel, &QPushButton::clicked, this, &MonthTotalsWindow::setCurrentMonth);
-    date_ = new QDateEdit(this);
-    date_->setDisplayFormat(QStringLiteral("  yyyy - MM"));
-    date_->setCalendarPopup(true);
+    const hv::PeriodStrip period = hv::addPeriodStrip(top, this, hv::PeriodKind::Month);
+    connect(period.dateButton, &QPushButton::clicked, this, &MonthTotalsWindow::setCurrentMonth);
+    date_ = period.from;
     combo_ = new QComboBox(this);
     combo_->setMinimumWidth(customers ? 190 : 125);
     option_[0] = new QRadioButton(customers ? QStringLiteral("거래처정렬") : QStringLiteral("품목별정렬"), this);
     option_[1] = new QRadioButton(QStringLiteral("판매금액정렬"), this);
     option_[0]->setChecked(true);
-    top->addWidget(dateLabel);
-    top->addWidget(date_);
     top->addSpacing(24);
     top->addWidget(new QLabel(customers ? QStringLiteral("거래처분류") : QStringLiteral("품목분류"), this));
     top->addWidget(combo_);

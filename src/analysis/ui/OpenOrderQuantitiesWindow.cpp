@@ -10,10 +10,9 @@
 #include "preview/ui/ReportViewer.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ButtonRow.h"
-#include "widgets/ColorNumber.h"
 #include "widgets/FormInit.h"
-#include "widgets/GridColumns.h"
-#include "widgets/GridExport.h"
+#include "widgets/ReportPeriod.h"
+#include "widgets/ReportRows.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -47,32 +46,21 @@ OpenOrderQuantitiesWindow::OpenOrderQuantitiesWindow(QWidget* parent) : QWidget(
     options_[1] = new QRadioButton(QStringLiteral("전체(납기일)"), this);
     options_[0] = new QRadioButton(QStringLiteral("부분(납기일)"), this);
     options_[1]->setChecked(true);
-    from_ = new QDateEdit(this);
-    to_ = new QDateEdit(this);
-    for (auto* d : {from_, to_}) {
-        d->setDisplayFormat(QStringLiteral("   yyyy-MM-dd"));
-        d->setCalendarPopup(true);
-    }
-    box_ = new QLineEdit(this);
-    box_->setMaxLength(32);
-    customer_ = new lookup::CustomerFilter(box_, this, [this] {
-        FILL_OPEN_ORDERS();
-        focusNextChild();
-    });
-    auto* pick = new QPushButton(QStringLiteral("..."), this);
-    pick->setFixedWidth(28);
-    connect(pick, &QPushButton::clicked, customer_, &lookup::CustomerFilter::pick);
     byOrder_ = new QCheckBox(QStringLiteral("전표건별 확인"), this);
     openOnly_ = new QCheckBox(QStringLiteral("잔량이 [0]이하 제외"), this);
     auto* period = new QHBoxLayout;
-    period->addWidget(new QLabel(QStringLiteral("일자"), this));
-    period->addWidget(from_);
-    period->addWidget(new QLabel(QStringLiteral("-"), this));
-    period->addWidget(to_);
+    const hv::PeriodStrip strip = hv::addPeriodStrip(period, this, hv::PeriodKind::Range, false);
+    from_ = strip.from;
+    to_ = strip.to;
     auto* ct = new QHBoxLayout;
-    ct->addWidget(new QLabel(QStringLiteral("거래처"), this));
-    ct->addWidget(box_, 1);
-    ct->addWidget(pick);
+    const lookup::CustomerFilterRow customer = lookup::addCustomerFilter(ct, this, [this] {
+        FILL_OPEN_ORDERS();
+        focusNextChild();
+    });
+    box_ = customer.box;
+    box_->setMinimumWidth(0);
+    ct->setStretchFactor(box_, 1);
+    customer_ = customer.filter;
     auto* checks = new QHBoxLayout;
     checks->addWidget(byOrder_);
     checks->addWidget(openOnly_);
@@ -92,11 +80,10 @@ OpenOrderQuantitiesWindow::OpenOrderQuantitiesWindow(QWidget* parent) : QWidget(
     root->addLayout(top);
 
     flex_ = new hv::GridView(this);
-    SetGridColumns(grid(), kColumns);
+    hv::setUpReportGrid(flex_, kColumns, false);
     for (int c : {0, 1, 2})
         grid().setColMerge(c, true);
-    ExportOnF12(flex_);
-    connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { openHistory(row); });
+    hv::onDrillDown(flex_, [this](int row, int) { openHistory(row); });
     root->addWidget(flex_, 1);
     root->addWidget(new QLabel(this));
 
@@ -142,20 +129,16 @@ void OpenOrderQuantitiesWindow::FILL_OPEN_ORDERS()
     const OpenOrderRows r = readOpenOrders(f);
     if (!r.ok) {
         g.setRedraw(true);
-        hv::MessageService::show(r.error, windowTitle(), hv::MsgIcon::Critical);
+        hv::showReadFailed(r.error, this, windowTitle());
         return;
     }
     for (const QStringList& row : r.rows)
-        g.addRow(std::vector<QString>(row.begin(), row.end()));
+        hv::addReportRow(g, row);
     const QString qty = hv::session().gQtyFormat;
     for (int c : {6, 7, 8, 10, 11, 12})
         g.setColFormat(c, c == 6 && rPEGU == QLatin1String("12") ? qty : QStringLiteral("#,###"));
     if (!r.rows.empty()) {
-        const QStringList total = openOrderTotalRow(r);
-        g.addRow(std::vector<QString>(total.begin(), total.end()));
-        const QColor color = colorFromNumber(hv::session().gTotalRowColor);
-        if (color.isValid())
-            g.setRowBackColor(g.rows() - 1, color);
+        hv::addTotalRow(g, openOrderTotalRow(r));
     }
     g.setRedraw(true);
     shown_ = f;

@@ -10,10 +10,9 @@
 #include "preview/ui/ReportViewer.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ButtonRow.h"
-#include "widgets/ColorNumber.h"
 #include "widgets/FormInit.h"
-#include "widgets/GridColumns.h"
-#include "widgets/GridExport.h"
+#include "widgets/ReportPeriod.h"
+#include "widgets/ReportRows.h"
 #include "widgets/StatusTimer.h"
 
 #include <QDateEdit>
@@ -43,32 +42,18 @@ OrderRegisterWindow::OrderRegisterWindow(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("REP_PE_11"));
     auto* root = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    auto* dateLabel = new QPushButton(QStringLiteral("일자"), this);
-    dateLabel->setFlat(true);
-    connect(dateLabel, &QPushButton::clicked, this, [this] { hv::setCurrentMonth(from_, to_, hv::clock::today()); });
-    from_ = new QDateEdit(this);
-    to_ = new QDateEdit(this);
-    for (auto* d : {from_, to_}) {
-        d->setDisplayFormat(QStringLiteral("   yyyy-MM-dd"));
-        d->setCalendarPopup(true);
-    }
-    box_ = new QLineEdit(this);
-    box_->setMaxLength(32);
-    customer_ = new lookup::CustomerFilter(box_, this, [this] {
+    const hv::PeriodStrip period = hv::addPeriodStrip(top, this, hv::PeriodKind::Range);
+    from_ = period.from;
+    to_ = period.to;
+    top->addSpacing(24);
+    const lookup::CustomerFilterRow customer = lookup::addCustomerFilter(top, this, [this] {
         FILL_REGISTER();
         focusNextChild();
     });
-    auto* pick = new QPushButton(QStringLiteral("..."), this);
-    pick->setFixedWidth(28);
-    connect(pick, &QPushButton::clicked, customer_, &lookup::CustomerFilter::pick);
-    top->addWidget(dateLabel);
-    top->addWidget(from_);
-    top->addWidget(new QLabel(QStringLiteral("-"), this));
-    top->addWidget(to_);
-    top->addSpacing(24);
-    top->addWidget(new QLabel(QStringLiteral("거래처"), this));
-    top->addWidget(box_, 1);
-    top->addWidget(pick);
+    box_ = customer.box;
+    box_->setMinimumWidth(0);
+    top->setStretchFactor(box_, 1);
+    customer_ = customer.filter;
     root->addLayout(top);
 
     auto* second = new QHBoxLayout;
@@ -88,9 +73,8 @@ OrderRegisterWindow::OrderRegisterWindow(QWidget* parent) : QWidget(parent)
     root->addLayout(second);
 
     flex_ = new hv::GridView(this);
-    SetGridColumns(grid(), kColumns);
-    ExportOnF12(flex_);
-    connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { openHistory(row); });
+    hv::setUpReportGrid(flex_, kColumns, false);
+    hv::onDrillDown(flex_, [this](int row, int) { openHistory(row); });
     root->addWidget(flex_, 1);
     msg_ = new QLabel(this);
     root->addWidget(msg_);
@@ -127,7 +111,7 @@ void OrderRegisterWindow::FILL_REGISTER()
     const OrderRegister r = readOrderRegister(f);
     if (!r.ok) {
         g.setRedraw(true);
-        hv::MessageService::show(r.error, windowTitle(), hv::MsgIcon::Critical);
+        hv::showReadFailed(r.error, this, windowTitle());
         return;
     }
     const QColor document(204, 230, 255);
@@ -135,11 +119,7 @@ void OrderRegisterWindow::FILL_REGISTER()
         g.addRow(std::vector<QString>(row.cells.begin(), row.cells.end()));
         g.setRowBackColor(g.rows() - 1, row.document ? document : QColor(Qt::white));
     }
-    const QStringList total = orderRegisterTotalRow(r);
-    g.addRow(std::vector<QString>(total.begin(), total.end()));
-    const QColor totalColor = colorFromNumber(hv::session().gTotalRowColor);
-    if (totalColor.isValid())
-        g.setRowBackColor(g.rows() - 1, totalColor);
+    hv::addTotalRow(g, orderRegisterTotalRow(r));
     g.setColFormat(5, hv::session().gQtyFormat);
     g.setColFormat(6, hv::session().gPriceFormat);
     for (int c = 7; c <= 9; ++c)
@@ -147,7 +127,7 @@ void OrderRegisterWindow::FILL_REGISTER()
     g.setRedraw(true);
     shown_ = f;
     shownCustomer_ = box_->text();
-    msg_->setText(QString::number(r.documents) + QStringLiteral(" 개의 자료를 찾았습니다."));
+    msg_->setText(hv::foundRowsText(static_cast<int>(r.documents)));
     timer_->start(5000);
 }
 

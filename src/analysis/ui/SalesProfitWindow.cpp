@@ -10,10 +10,9 @@
 #include "stock/ui/ValuationWindow.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ButtonRow.h"
-#include "widgets/ColorNumber.h"
 #include "widgets/FormInit.h"
-#include "widgets/GridColumns.h"
-#include "widgets/GridExport.h"
+#include "widgets/ReportPeriod.h"
+#include "widgets/ReportRows.h"
 #include "widgets/StatusTimer.h"
 
 #include <QDateEdit>
@@ -57,19 +56,9 @@ SalesProfitWindow::SalesProfitWindow(ProfitBy by, QWidget* parent) : QWidget(par
     setWindowTitle(byProduct ? QStringLiteral("평균 입고가 기준(품목)") : QStringLiteral("평균 입고가 기준(거래처) "));
     auto* root = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    auto* dateLabel = new QPushButton(QStringLiteral("일자"), this);
-    dateLabel->setFlat(true);
-    connect(dateLabel, &QPushButton::clicked, this, [this] { hv::setCurrentMonth(from_, to_, hv::clock::today()); });
-    from_ = new QDateEdit(this);
-    to_ = new QDateEdit(this);
-    for (auto* d : {from_, to_}) {
-        d->setDisplayFormat(QStringLiteral("   yyyy-MM-dd"));
-        d->setCalendarPopup(true);
-    }
-    top->addWidget(dateLabel);
-    top->addWidget(from_);
-    top->addWidget(new QLabel(QStringLiteral("-"), this));
-    top->addWidget(to_);
+    const hv::PeriodStrip period = hv::addPeriodStrip(top, this, hv::PeriodKind::Range);
+    from_ = period.from;
+    to_ = period.to;
     top->addStretch();
     const char* caps[] = {"보기 &V", "닫기", "인쇄", "재고평가"};
     if (byProduct)
@@ -84,10 +73,9 @@ SalesProfitWindow::SalesProfitWindow(ProfitBy by, QWidget* parent) : QWidget(par
     root->addLayout(top);
 
     flex_ = new hv::GridView(this);
-    SetGridColumns(grid(), byProduct ? kByProduct : kByCustomer);
+    hv::setUpReportGrid(flex_, byProduct ? kByProduct : kByCustomer, false);
     for (int c = 0; c <= 3; ++c)
         grid().setColMerge(c, true);
-    ExportOnF12(flex_);
     root->addWidget(flex_, 1);
     msg_ = new QLabel(this);
     root->addWidget(msg_);
@@ -120,14 +108,14 @@ void SalesProfitWindow::FILL_PROFIT()
     const ProfitList l = readSalesProfit(f);
     if (!l.ok) {
         g.setRedraw(true);
-        hv::MessageService::show(l.error, windowTitle(), hv::MsgIcon::Critical);
+        hv::showReadFailed(l.error, this, windowTitle());
         return;
     }
-    const QColor total = colorFromNumber(hv::session().gTotalRowColor);
     for (const ProfitRow& row : l.rows) {
-        g.addRow(std::vector<QString>(row.cells.begin(), row.cells.end()));
-        if (row.kind != ProfitRow::Line && total.isValid())
-            g.setRowBackColor(g.rows() - 1, total);
+        if (row.kind == ProfitRow::Line)
+            hv::addReportRow(g, row.cells);
+        else
+            hv::addTotalRow(g, row.cells);
     }
     g.setColFormat(PcQty, hv::session().gQtyFormat);
     for (int c = PcUnitCost; c <= PcProfit; ++c)

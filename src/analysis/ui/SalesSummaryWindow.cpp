@@ -10,7 +10,7 @@
 #include "preview/ui/ReportViewer.h"
 #include "widgets/ButtonRow.h"
 #include "widgets/FormInit.h"
-#include "widgets/GridExport.h"
+#include "widgets/ReportPeriod.h"
 #include "widgets/StatusTimer.h"
 
 #include <QCheckBox>
@@ -69,19 +69,27 @@ SalesSummaryWindow::SalesSummaryWindow(const QString& kind, QWidget* parent) : Q
     setObjectName(QStringLiteral("REP_PE_03"));
     setWindowTitle(kind == QLatin1String("23") ? QStringLiteral("구매 집계현황") : QStringLiteral("영업 집계현황"));
     auto* root = new QVBoxLayout(this);
+    root->addLayout(buildFilters());
+    buildTabs();
+    root->addWidget(tabs_, 1);
+    msg_ = new QLabel(this);
+    root->addWidget(msg_);
+    timer_ = hv::clearingTimer(msg_, this);
+
+    search_ = new QLineEdit(this);
+    search_->hide();
+    search_->installEventFilter(this);
+
+    FORM_INIT(this, 2);
+    lookup::GET_BASCODE_COMBO(combo_, QStringLiteral("B0"), QString(), QStringLiteral("전체보기"));
+}
+
+QHBoxLayout* SalesSummaryWindow::buildFilters()
+{
     auto* top = new QHBoxLayout;
-    auto* dateLabel = new QPushButton(QStringLiteral("일자"), this);
-    dateLabel->setFlat(true);
-    connect(dateLabel, &QPushButton::clicked, this, &SalesSummaryWindow::setCurrentMonth);
-    top->addWidget(dateLabel);
-    for (int i = 0; i < 2; ++i) {
-        date_[i] = new QDateEdit(hv::clock::today(), this);
-        date_[i]->setDisplayFormat(QStringLiteral("   yyyy-MM-dd"));
-        date_[i]->setCalendarPopup(true);
-        top->addWidget(date_[i]);
-        if (i == 0)
-            top->addWidget(new QLabel(QStringLiteral("~"), this));
-    }
+    const hv::PeriodStrip period = hv::addPeriodStrip(top, this, hv::PeriodKind::Range);
+    date_[0] = period.from;
+    date_[1] = period.to;
     top->addSpacing(24);
     top->addWidget(new QLabel(QStringLiteral("품목분류"), this));
     combo_ = new QComboBox(this);
@@ -95,46 +103,35 @@ SalesSummaryWindow::SalesSummaryWindow(const QString& kind, QWidget* parent) : Q
     connect(cmd_[0], &QPushButton::clicked, this, &SalesSummaryWindow::view);
     connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
     connect(cmd_[2], &QPushButton::clicked, this, &SalesSummaryWindow::print);
-    root->addLayout(top);
+    return top;
+}
 
+void SalesSummaryWindow::buildTabs()
+{
     tabs_ = new QTabWidget(this);
     const hv::Session& s = hv::session();
     for (int t = 0; t < 6; ++t) {
         auto* view = new hv::GridView(tabs_);
         flex_[static_cast<size_t>(t)] = view;
-        hv::Grid& g = *view->grid();
         const std::vector<Column>& cols = kColumns[t];
-        g.setCols(static_cast<int>(cols.size()));
-        g.setRows(1);
-        g.setFixedRows(1);
+        std::vector<GridColumn> captions;
+        for (const Column& c : cols)
+            captions.push_back({c.caption, c.width, c.align});
+        hv::setUpReportGrid(view, captions, false);
+        hv::Grid& g = *view->grid();
         for (size_t c = 0; c < cols.size(); ++c) {
-            const int ci = static_cast<int>(c);
-            g.setText(0, ci, QString::fromUtf8(cols[c].caption));
-            g.setColWidth(ci, cols[c].width);
-            g.setColAlignment(ci, cols[c].align);
             const char f = cols[c].format;
             if (f)
-                g.setColFormat(ci, f == 'q' ? s.gQtyFormat : f == 'a' ? s.gAmtFormat : QStringLiteral("#,###"));
+                g.setColFormat(static_cast<int>(c),
+                               f == 'q' ? s.gQtyFormat : f == 'a' ? s.gAmtFormat : QStringLiteral("#,###"));
         }
         if (t != 1 && t != 5) {
             for (int c = 0; c < 3; ++c)
                 g.setColMerge(c, true);
         }
-        ExportOnF12(view);
         view->viewport()->installEventFilter(this);
         tabs_->addTab(view, QString::fromUtf8(kTabCaptions[t]));
     }
-    root->addWidget(tabs_, 1);
-    msg_ = new QLabel(this);
-    root->addWidget(msg_);
-    timer_ = hv::clearingTimer(msg_, this);
-
-    search_ = new QLineEdit(this);
-    search_->hide();
-    search_->installEventFilter(this);
-
-    FORM_INIT(this, 2);
-    lookup::GET_BASCODE_COMBO(combo_, QStringLiteral("B0"), QString(), QStringLiteral("전체보기"));
 }
 
 hv::Grid& SalesSummaryWindow::grid(int tab) const

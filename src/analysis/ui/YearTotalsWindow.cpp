@@ -12,7 +12,6 @@
 #include "platform/ui/MessageService.h"
 #include "preview/ui/ReportViewer.h"
 #include "widgets/ButtonRow.h"
-#include "widgets/ColorNumber.h"
 #include "widgets/FormInit.h"
 #include "widgets/GridExport.h"
 
@@ -59,6 +58,19 @@ YearTotalsWindow::YearTotalsWindow(Report report, QWidget* parent) : QWidget(par
     setObjectName(customers ? QStringLiteral("REP_PE_YEAR_01") : QStringLiteral("REP_PE_YEAR_02"));
     setWindowTitle(customers ? QStringLiteral("연간입출 집계(거래처별)") : QStringLiteral("연간매출 집계(품목별)"));
     auto* root = new QVBoxLayout(this);
+    root->addLayout(buildFilters());
+    buildTabs();
+    root->addWidget(tabs_, 1);
+
+    FORM_INIT(this, 2);
+    setThisYear();
+    if (!customers)
+        lookup::GET_BASCODE_COMBO(combo_, QStringLiteral("B0"), QString(), QStringLiteral("전체보기"));
+}
+
+QHBoxLayout* YearTotalsWindow::buildFilters()
+{
+    const bool customers = report_ == Report::ByCustomer;
     auto* top = new QHBoxLayout;
     const auto addLabel = [this, top](const char* caption) {
         auto* l = new QPushButton(QString::fromUtf8(caption), this);
@@ -106,8 +118,13 @@ YearTotalsWindow::YearTotalsWindow(Report report, QWidget* parent) : QWidget(par
     connect(cmd_[0], &QPushButton::clicked, this, &YearTotalsWindow::view);
     connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
     connect(cmd_[2], &QPushButton::clicked, this, &YearTotalsWindow::print);
-    root->addLayout(top);
+    return top;
+}
 
+// The two pages: the months and the quarters, the names first and the year's total last.
+void YearTotalsWindow::buildTabs()
+{
+    const bool customers = report_ == Report::ByCustomer;
     tabs_ = new QTabWidget(this);
     QStringList months = customers ? QStringList{QStringLiteral("거래처")}
                                    : QStringList{QStringLiteral("품명"), QStringLiteral("규격")};
@@ -137,12 +154,6 @@ YearTotalsWindow::YearTotalsWindow(Report report, QWidget* parent) : QWidget(par
         ExportOnF12(view);
         tabs_->addTab(view, p == 0 ? QStringLiteral("연간별") : QStringLiteral("분기별"));
     }
-    root->addWidget(tabs_, 1);
-
-    FORM_INIT(this, 2);
-    setThisYear();
-    if (!customers)
-        lookup::GET_BASCODE_COMBO(combo_, QStringLiteral("B0"), QString(), QStringLiteral("전체보기"));
 }
 
 hv::Grid& YearTotalsWindow::grid(int page) const
@@ -217,10 +228,9 @@ void YearTotalsWindow::view()
     shown.failed = !hv::fillReportRows(grid(page), rows, this);
     // The year column stands out like the total row; "비고" after it does not.
     hv::Grid& g = grid(page);
-    const QColor total = colorFromNumber(hv::session().gTotalRowColor);
     const int yearCol = g.text(0, g.cols() - 1) == QStringLiteral("합계") ? g.cols() - 1 : g.cols() - 2;
-    for (int r = g.fixedRows(); !shown.failed && total.isValid() && r < g.rows(); ++r)
-        g.setCellBackColor(r, yearCol, total);
+    for (int r = g.fixedRows(); !shown.failed && r < g.rows(); ++r)
+        hv::paintTotalCell(g, r, yearCol);
 }
 
 void YearTotalsWindow::print()

@@ -16,6 +16,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -58,6 +59,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QHBoxLayout* buildFilters();
+    void buildTabs();
     bool quarters() const;
     CustomerYearFilter customerFilter() const;
     ProductYearFilter productFilter() const;

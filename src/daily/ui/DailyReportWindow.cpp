@@ -7,6 +7,7 @@
 #include "platform/ui/MessageService.h"
 #include "preview/ui/ReportViewer.h"
 #include "widgets/BusyCursor.h"
+#include "widgets/ReportPeriod.h"
 
 #include <QDateEdit>
 #include <QEvent>
@@ -64,11 +65,32 @@ DailyReportWindow::DailyReportWindow(qint64 storedRowId, QWidget* parent)
 
 void DailyReportWindow::build()
 {
+    auto* root = new QVBoxLayout(this);
+    root->addLayout(buildTop());
+    // Why "저장" and "인쇄" are greyed: they wait for the sheet of the date shown.
+    note_ = new QLabel;
+    note_->setObjectName(QStringLiteral("LBL_MSG"));
+    note_->setStyleSheet(QStringLiteral("color: #C00000"));
+    root->addWidget(note_);
+    root->addLayout(buildTotals());
+    root->addLayout(buildLines());
+    root->addLayout(buildMemos(), 1);
+    setStyleSheet(QStringLiteral("QDialog { background: white; }"));
+    resize(900, 700);
+
+    connect(cmd_[0], &QPushButton::clicked, this, &DailyReportWindow::save);
+    connect(cmd_[1], &QPushButton::clicked, this, &DailyReportWindow::print);
+    connect(cmd_[2], &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmd_[3], &QPushButton::clicked, this, &DailyReportWindow::compute);
+}
+
+// The date with "보기", the title, the time the sheet was computed or saved, and the buttons.
+QHBoxLayout* DailyReportWindow::buildTop()
+{
     auto* top = new QHBoxLayout;
-    date_ = new QDateEdit;
+    const hv::PeriodStrip period = hv::addPeriodStrip(top, this, hv::PeriodKind::Day, false);
+    date_ = period.from;
     date_->setObjectName(QStringLiteral("RDATE"));
-    date_->setDisplayFormat(QStringLiteral("   yyyy-MM-dd"));
-    date_->setCalendarPopup(true);
     const char* const captions[] = {"저장", "인쇄", "닫기", "보기"};
     for (size_t i = 0; i < cmd_.size(); ++i) {
         cmd_[i] = new QPushButton(QString::fromUtf8(captions[i]));
@@ -79,8 +101,6 @@ void DailyReportWindow::build()
     stamp_ = new QLabel;
     stamp_->setObjectName(QStringLiteral("LaDate"));
     stamp_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    top->addWidget(new QLabel(QStringLiteral("일자")));
-    top->addWidget(date_);
     top->addWidget(cmd_[3]);
     top->addStretch();
     top->addWidget(title);
@@ -89,12 +109,12 @@ void DailyReportWindow::build()
     top->addWidget(cmd_[0]);
     top->addWidget(cmd_[1]);
     top->addWidget(cmd_[2]);
+    return top;
+}
 
-    // Why "저장" and "인쇄" are greyed: they wait for the sheet of the date shown.
-    note_ = new QLabel;
-    note_->setObjectName(QStringLiteral("LBL_MSG"));
-    note_->setStyleSheet(QStringLiteral("color: #C00000"));
-
+// The month's and the day's totals.
+QGridLayout* DailyReportWindow::buildTotals()
+{
     auto* totals = new QGridLayout;
     for (int c = 0; c < 6; ++c)
         totals->addWidget(headLabel(QString::fromUtf8(kTotalHeads[c])), 0, c);
@@ -109,7 +129,12 @@ void DailyReportWindow::build()
     auto* marker1 = new QLabel(QStringLiteral("①"));
     marker1->setStyleSheet(QStringLiteral("color: blue"));
     totals->addWidget(marker1, 1, 5, Qt::AlignLeft);
+    return totals;
+}
 
+// The balance lines; a click on a line's cell opens what it takes.
+QGridLayout* DailyReportWindow::buildLines()
+{
     auto* lines = new QGridLayout;
     for (int c = 0; c < 6; ++c)
         lines->addWidget(headLabel(QString::fromUtf8(kLineHeads[c])), 0, c);
@@ -132,7 +157,11 @@ void DailyReportWindow::build()
         marker->setStyleSheet(QStringLiteral("color: blue"));
         lines->addWidget(marker, DailyReportSheet::kLines, col, Qt::AlignLeft);
     }
+    return lines;
+}
 
+QGridLayout* DailyReportWindow::buildMemos()
+{
     auto* memos = new QGridLayout;
     const char* const memoCaptions[] = {"당일메모", "익일메모"};
     for (size_t i = 0; i < memo_.size(); ++i) {
@@ -141,20 +170,7 @@ void DailyReportWindow::build()
         memos->addWidget(headLabel(QString::fromUtf8(memoCaptions[i])), static_cast<int>(i), 0);
         memos->addWidget(memo_[i], static_cast<int>(i), 1);
     }
-
-    auto* root = new QVBoxLayout(this);
-    root->addLayout(top);
-    root->addWidget(note_);
-    root->addLayout(totals);
-    root->addLayout(lines);
-    root->addLayout(memos, 1);
-    setStyleSheet(QStringLiteral("QDialog { background: white; }"));
-    resize(900, 700);
-
-    connect(cmd_[0], &QPushButton::clicked, this, &DailyReportWindow::save);
-    connect(cmd_[1], &QPushButton::clicked, this, &DailyReportWindow::print);
-    connect(cmd_[2], &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmd_[3], &QPushButton::clicked, this, &DailyReportWindow::compute);
+    return memos;
 }
 
 void DailyReportWindow::setComputed(bool computed)

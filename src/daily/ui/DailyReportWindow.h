@@ -11,6 +11,8 @@
 #include <array>
 
 class QDateEdit;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -47,6 +49,10 @@ protected:
 
 private:
     void build();
+    QHBoxLayout* buildTop();
+    QGridLayout* buildTotals();
+    QGridLayout* buildLines();
+    QGridLayout* buildMemos();
     void loadStored();
     void showSheet();
     void dateChanged();

@@ -3,24 +3,20 @@
 #include "daily/DailySummary.h"
 #include "data/Clock.h"
 #include "data/Session.h"
-#include "lookup/ui/CustomerPicker.h"
-#include "lookup/ui/TextSearch.h"
+#include "lookup/ui/CustomerFilter.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
-#include "platform/ui/MessageService.h"
 #include "preview/ui/ReportViewer.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ButtonRow.h"
-#include "widgets/ColorNumber.h"
 #include "widgets/FormInit.h"
-#include "widgets/GridColumns.h"
-#include "widgets/GridExport.h"
+#include "widgets/ReportPeriod.h"
+#include "widgets/ReportRows.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -58,55 +54,60 @@ DailySummaryWindow::DailySummaryWindow(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("REP_DAY_02"));
     setWindowTitle(kCaption);
     auto* root = new QVBoxLayout(this);
+    root->addLayout(buildFilters());
+    buildGrid();
+    root->addWidget(flex_, 1);
+    root->addLayout(buildPanel());
+
+    FORM_INIT(this, 2);
+}
+
+QHBoxLayout* DailySummaryWindow::buildFilters()
+{
     auto* top = new QHBoxLayout;
-    auto* dateLabel = new QPushButton(QStringLiteral("일  자"), this);
-    dateLabel->setFlat(true);
-    connect(dateLabel, &QPushButton::clicked, this, &DailySummaryWindow::setCurrentMonth);
-    from_ = hv::periodPicker(this);
-    to_ = hv::periodPicker(this);
-    from_->setDate(hv::clock::today());
-    to_->setDate(hv::clock::today());
-    box_ = new QLineEdit(this);
-    box_->setMaxLength(32);
-    box_->setMinimumWidth(220);
-    box_->installEventFilter(this);
-    auto* pick = new QPushButton(QStringLiteral("..."), this);
-    pick->setFixedWidth(28);
-    connect(pick, &QPushButton::clicked, this, &DailySummaryWindow::chooseCustomer);
-    top->addWidget(dateLabel);
-    top->addWidget(from_);
-    top->addWidget(new QLabel(QStringLiteral("-"), this));
-    top->addWidget(to_);
+    const hv::PeriodStrip period = hv::addPeriodStrip(top, this, hv::PeriodKind::Range);
+    period.dateButton->setText(QStringLiteral("일  자"));
+    from_ = period.from;
+    to_ = period.to;
     top->addSpacing(24);
-    top->addWidget(new QLabel(QStringLiteral("거래처"), this));
-    top->addWidget(box_);
-    top->addWidget(pick);
+    const lookup::CustomerFilterRow customer = lookup::addCustomerFilter(top, this, [this] {
+        showSummary();
+        focusNextChild();
+    });
+    box_ = customer.box;
+    customer_ = customer.filter;
     top->addStretch();
     const char* caps[] = {"보기 &V", "닫기", "인쇄"};
     hv::addButtons(top, this, cmd_, caps, {0, 2, 1});
     connect(cmd_[0], &QPushButton::clicked, this, &DailySummaryWindow::showSummary);
     connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
     connect(cmd_[2], &QPushButton::clicked, this, &DailySummaryWindow::printSummary);
-    root->addLayout(top);
+    return top;
+}
 
+void DailySummaryWindow::buildGrid()
+{
     flex_ = new hv::GridView(this);
-    SetGridColumns(grid(), kColumns);
+    hv::setUpReportGrid(flex_, kColumns, false);
     for (int c = 3; c <= 6; ++c)
         grid().setColFormat(c, kNumbers);
-    ExportOnF12(flex_);
-    root->addWidget(flex_, 1);
+}
 
-    // The panel: the count, the sales and purchases by class, the receipts and the balances.
+QLabel* DailySummaryWindow::figureLabel(int i)
+{
+    auto* l = new QLabel(this);
+    l->setObjectName(QStringLiteral("lbl%1").arg(i + 1));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
+    l->setMinimumWidth(110);
+    panel_[static_cast<size_t>(i)] = l;
+    return l;
+}
+
+// The panel: the count, the sales and purchases by class, the receipts and the balances.
+QHBoxLayout* DailySummaryWindow::buildPanel()
+{
     auto* strip = new QHBoxLayout;
-    auto figureLabel = [this](int i) {
-        auto* l = new QLabel(this);
-        l->setObjectName(QStringLiteral("lbl%1").arg(i + 1));
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
-        l->setMinimumWidth(110);
-        panel_[static_cast<size_t>(i)] = l;
-        return l;
-    };
     auto* countBox = new QGroupBox(QStringLiteral("[판매처]"), this);
     auto* countLayout = new QVBoxLayout(countBox);
     countLayout->addWidget(figureLabel(0));
@@ -134,9 +135,7 @@ DailySummaryWindow::DailySummaryWindow(QWidget* parent) : QWidget(parent)
         rg->addWidget(figureLabel(13 + row), row, 1);
     }
     strip->addWidget(rest);
-    root->addLayout(strip);
-
-    FORM_INIT(this, 2);
+    return strip;
 }
 
 hv::Grid& DailySummaryWindow::grid() const
@@ -158,33 +157,49 @@ void DailySummaryWindow::clearPanel()
 void DailySummaryWindow::showSummary()
 {
     BusyCursor busy;
-    hv::Grid& g = grid();
-    g.setRedraw(false);
-    g.clearData();
+    grid().clearData();
     clearPanel();
     DailySummaryFilter f;
     f.from = hv::periodText(from_);
     f.to = hv::periodText(to_);
-    // The code is read up to the first blank, so a code of any length reads whole.
-    f.customerCode = box_->text().trimmed().section(QLatin1Char(' '), 0, 0);
+    f.customerCode = customerCode();
     const DailySummary s = ComputeDailySummary(f);
     if (!s.ok) {
-        g.setRedraw(true);
-        hv::MessageService::show(s.error, kCaption, hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
+        hv::showReadFailed(s.error, this, kCaption);
         return;
     }
-    const QColor total = colorFromNumber(hv::session().gTotalRowColor);
-    for (const DailySummaryRow& r : s.rows) {
+    showRows(s.rows);
+    showPanel(s.panel);
+}
+
+QString DailySummaryWindow::customerCode() const
+{
+    if (!customer_->code().isEmpty() && !box_->text().trimmed().isEmpty())
+        return customer_->code();
+    // The code is read up to the first blank, so a code of any length reads whole.
+    return box_->text().trimmed().section(QLatin1Char(' '), 0, 0);
+}
+
+void DailySummaryWindow::showRows(const std::vector<DailySummaryRow>& rows)
+{
+    hv::Grid& g = grid();
+    g.setRedraw(false);
+    for (const DailySummaryRow& r : rows) {
         const bool detail = r.kind == DailySummaryRowKind::Detail;
-        g.addRow({r.date, r.customer, r.product, detail ? cell(r.first) : r.first.toText(),
-                  detail ? cell(r.second) : r.second.toText(), detail ? cell(r.receipts) : r.receipts.toText(),
-                  r.balance ? r.balance->toText() : QString(), r.customerCode, QString()});
-        if (!detail && total.isValid())
-            g.setRowBackColor(g.rows() - 1, total);
+        const QStringList cells = {r.date, r.customer, r.product, detail ? cell(r.first) : r.first.toText(),
+                                   detail ? cell(r.second) : r.second.toText(),
+                                   detail ? cell(r.receipts) : r.receipts.toText(),
+                                   r.balance ? r.balance->toText() : QString(), r.customerCode, QString()};
+        if (detail)
+            hv::addReportRow(g, cells);
+        else
+            hv::addTotalRow(g, cells);
     }
     g.setRedraw(true);
+}
 
-    const DailySummaryPanel& p = s.panel;
+void DailySummaryWindow::showPanel(const DailySummaryPanel& p)
+{
     panel_[0]->setText(QString::number(p.count));
     for (int side = 0; side < 2; ++side) {
         const auto& figures = side == 0 ? p.sales : p.purchases;
@@ -213,36 +228,9 @@ void DailySummaryWindow::printSummary()
     preview::ReportViewer::showPrint(DailySummaryPrint(grid(), head), this);
 }
 
-void DailySummaryWindow::searchCustomer()
-{
-    if (lookup::HELP_CT_SEARCH(box_)) {
-        showSummary();
-        focusNextChild();
-    } else {
-        box_->setFocus();
-    }
-}
-
-void DailySummaryWindow::chooseCustomer()
-{
-    lookup::PickCustomerCodeAndName(box_, this);
-}
-
 void DailySummaryWindow::setCurrentMonth()
 {
     hv::setCurrentMonth(from_, to_, hv::clock::today());
-}
-
-bool DailySummaryWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == box_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            searchCustomer();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace daily

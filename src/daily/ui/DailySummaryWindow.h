@@ -6,11 +6,17 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 class QDateEdit;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace lookup {
+class CustomerFilter;
+}
 
 namespace hv {
 class Grid;
@@ -19,6 +25,9 @@ class GridView;
 
 namespace daily {
 
+struct DailySummaryPanel;
+struct DailySummaryRow;
+
 class DailySummaryWindow : public QWidget {
     Q_OBJECT
 public:
@@ -26,8 +35,6 @@ public:
 
     void showSummary();     // "보기 &V"
     void printSummary();    // "인쇄"
-    void searchCustomer();  // Enter in the customer box
-    void chooseCustomer();  // "..."
     void setCurrentMonth(); // a click on "일  자"
 
     QDateEdit* RDATE(int i) const { return i == 0 ? from_ : to_; }
@@ -37,15 +44,20 @@ public:
     // The panel's figures in the order of the print's lbl1..lbl16.
     QString panelText(int i) const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
+    QHBoxLayout* buildFilters();
+    void buildGrid();
+    QHBoxLayout* buildPanel();
+    QLabel* figureLabel(int i);
+    QString customerCode() const;
+    void showRows(const std::vector<DailySummaryRow>& rows);
+    void showPanel(const DailySummaryPanel& panel);
     void clearPanel();
 
     QDateEdit* from_ = nullptr;
     QDateEdit* to_ = nullptr;
     QLineEdit* box_ = nullptr;
+    lookup::CustomerFilter* customer_ = nullptr;
     QPushButton* cmd_[3] = {};
     hv::GridView* flex_ = nullptr;
     std::array<QLabel*, 16> panel_{};

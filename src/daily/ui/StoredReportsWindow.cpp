@@ -7,6 +7,8 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
 #include "widgets/GridExport.h"
+#include "widgets/ReportPeriod.h"
+#include "widgets/ReportRows.h"
 
 #include <QDateEdit>
 #include <QEvent>
@@ -17,39 +19,37 @@
 
 namespace daily {
 
-namespace {
-
-QDateEdit* dateBox()
-{
-    auto* d = new QDateEdit(hv::clock::today());
-    d->setDisplayFormat(QStringLiteral("   yyyy-MM-dd"));
-    d->setCalendarPopup(true);
-    return d;
-}
-
-}  // namespace
-
 StoredReportsWindow::StoredReportsWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("REP_DREPORT_01"));
     setWindowTitle(QStringLiteral("일일보고서 현황"));
-    from_ = dateBox();
-    to_ = dateBox();
-    show_ = new QPushButton(QStringLiteral("보기"));
-    close_ = new QPushButton(QStringLiteral("닫기"));
-    auto* dateCaption = new QLabel(QStringLiteral("일자"));
-    auto* dash = new QLabel(QStringLiteral("-"));
-    dateCaption->installEventFilter(this);
-    dash->installEventFilter(this);
+    auto* root = new QVBoxLayout(this);
+    root->addLayout(buildFilters());
+    buildGrid();
+    root->addWidget(grid_, 1);
+}
+
+QHBoxLayout* StoredReportsWindow::buildFilters()
+{
     auto* top = new QHBoxLayout;
-    top->addWidget(dateCaption);
-    top->addWidget(from_);
-    top->addWidget(dash);
-    top->addWidget(to_);
+    const hv::PeriodStrip period = hv::addPeriodStrip(top, this, hv::PeriodKind::Range, false);
+    from_ = period.from;
+    to_ = period.to;
+    // A click on "일자" or on the "-" between the pickers sets this month.
+    period.dateLabel->installEventFilter(this);
+    top->itemAt(top->indexOf(to_) - 1)->widget()->installEventFilter(this);
     top->addStretch();
+    show_ = new QPushButton(QStringLiteral("보기"), this);
+    close_ = new QPushButton(QStringLiteral("닫기"), this);
     top->addWidget(show_);
     top->addWidget(close_);
+    connect(show_, &QPushButton::clicked, this, &StoredReportsWindow::fill);
+    connect(close_, &QPushButton::clicked, this, &QWidget::close);
+    return top;
+}
 
+void StoredReportsWindow::buildGrid()
+{
     const QStringList headers = storedReportHeaders();
     grid_ = new hv::GridView(this);
     grid_->setObjectName(QStringLiteral("FLEX"));
@@ -65,13 +65,7 @@ StoredReportsWindow::StoredReportsWindow(QWidget* parent) : QWidget(parent)
         g.setColAlignment(c, c < 2 ? hv::GridAlign::Center : c == 2 ? hv::GridAlign::Left : hv::GridAlign::Right);
     }
     ExportOnF12(grid_);
-    auto* root = new QVBoxLayout(this);
-    root->addLayout(top);
-    root->addWidget(grid_, 1);
-
-    connect(show_, &QPushButton::clicked, this, &StoredReportsWindow::fill);
-    connect(close_, &QPushButton::clicked, this, &QWidget::close);
-    connect(grid_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { openRow(row); });
+    hv::onDrillDown(grid_, [this](int row, int) { openRow(row); });
 }
 
 hv::Grid& StoredReportsWindow::grid() const

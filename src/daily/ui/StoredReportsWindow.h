@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QDateEdit;
+class QHBoxLayout;
 class QPushButton;
 
 namespace hv {
@@ -39,6 +40,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QHBoxLayout* buildFilters();
+    void buildGrid();
     QDateEdit* from_ = nullptr;
     QDateEdit* to_ = nullptr;
     QPushButton* show_ = nullptr;

@@ -13,7 +13,6 @@
 #include "widgets/ButtonRow.h"
 #include "widgets/FormInit.h"
 #include "widgets/GridColumns.h"
-#include "widgets/GridExport.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -52,11 +51,10 @@ CreditLimitsWindow::CreditLimitsWindow(QWidget* parent) : QWidget(parent)
 
     flex_ = new hv::GridView(this);
     flex_->setObjectName(QStringLiteral("FLEX"));
-    SetGridColumns(grid(), kColumns);
+    hv::setUpReportGrid(flex_, kColumns, false);
     // The balance shows as the rules write it; the limits with digit groups.
     grid().setColFormat(CreditLimit, QStringLiteral("#,###"));
     grid().setColFormat(CreditRemaining, QStringLiteral("#,###"));
-    ExportOnF12(flex_);
     root->addWidget(flex_, 1);
 
     FORM_INIT(this, 2);

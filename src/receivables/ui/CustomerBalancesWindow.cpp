@@ -13,6 +13,7 @@
 #include "widgets/BusyCursor.h"
 #include "widgets/ButtonRow.h"
 #include "widgets/FormInit.h"
+#include "widgets/ReportPeriod.h"
 #include "widgets/GridExport.h"
 
 #include <QCheckBox>
@@ -56,19 +57,14 @@ CustomerBalancesWindow::CustomerBalancesWindow(QWidget* parent) : QWidget(parent
     setAttribute(Qt::WA_DeleteOnClose);
     auto* root = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    auto* dateLabel = new QPushButton(QStringLiteral("일자"), this);
-    dateLabel->setObjectName(QStringLiteral("Label2_1"));
-    dateLabel->setFlat(true);
-    connect(dateLabel, &QPushButton::clicked, this, &CustomerBalancesWindow::setFirstOfMonth);
-    date_ = new QDateEdit(this);
+    const hv::PeriodStrip period = hv::addPeriodStrip(top, this, hv::PeriodKind::Day);
+    connect(period.dateButton, &QPushButton::clicked, this, &CustomerBalancesWindow::setFirstOfMonth);
+    date_ = period.from;
     date_->setObjectName(QStringLiteral("RDATE"));
     date_->setDisplayFormat(QStringLiteral("  yyyy - MM - dd"));
-    date_->setCalendarPopup(true);
     date_->setMinimumWidth(140);
     check_ = new QCheckBox(QStringLiteral("잔액 [0] 업체 제외"), this);
     check_->setObjectName(QStringLiteral("Check1"));
-    top->addWidget(dateLabel);
-    top->addWidget(date_);
     top->addSpacing(24);
     top->addWidget(check_);
     top->addStretch();
@@ -82,8 +78,8 @@ CustomerBalancesWindow::CustomerBalancesWindow(QWidget* parent) : QWidget(parent
 
     flex_ = new hv::GridView(this);
     flex_->setObjectName(QStringLiteral("FLEX"));
-    ExportOnF12(flex_);
-    connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { openLedger(row); });
+    ExportOnF12(flex_);  // two caption rows: the columns come from INIT_BALANCE_GRID
+    hv::onDrillDown(flex_, [this](int row, int) { openLedger(row); });
     root->addWidget(flex_, 1);
 
     FORM_INIT(this, 2);

@@ -2,8 +2,7 @@
 
 #include "data/Clock.h"
 #include "data/Session.h"
-#include "lookup/ui/CustomerPicker.h"
-#include "lookup/ui/TextSearch.h"
+#include "lookup/ui/CustomerFilter.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
@@ -13,13 +12,13 @@
 #include "widgets/BusyCursor.h"
 #include "widgets/ButtonRow.h"
 #include "widgets/FormInit.h"
-#include "widgets/GridColumns.h"
+#include "widgets/ReportPeriod.h"
+#include "widgets/ReportRows.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,31 +41,33 @@ CustomerBillDialog::CustomerBillDialog(QWidget* parent) : QDialog(parent)
     resize(12090 / 15, 6450 / 15);
 
     auto* root = new QVBoxLayout(this);
+    root->addLayout(buildFilters());
+    root->addLayout(buildParty());
+    flex_ = new hv::GridView(this);
+    using A = hv::GridAlign;
+    hv::setUpReportGrid(flex_, {{"구분", 2715, A::Center}, {"기간", 4995, A::Center}, {"금액", 1995, A::Right}}, false);
+    root->addWidget(flex_, 1);
+
+    FORM_INIT(this, 3, true);
+}
+
+QHBoxLayout* CustomerBillDialog::buildFilters()
+{
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("거래처"), this));
-    box_ = new QLineEdit(this);
-    box_->setMaxLength(32);
-    box_->setMinimumWidth(220);
-    box_->installEventFilter(this);
-    top->addWidget(box_);
-    auto* pick = new QPushButton(QStringLiteral("..."), this);
-    pick->setFixedWidth(28);
-    connect(pick, &QPushButton::clicked, this, &CustomerBillDialog::chooseCustomer);
-    top->addWidget(pick);
-    auto* dateLabel = new QPushButton(QStringLiteral("일  자"), this);
-    dateLabel->setFlat(true);
-    connect(dateLabel, &QPushButton::clicked, this, &CustomerBillDialog::setCurrentMonth);
-    top->addWidget(dateLabel);
-    from_ = new QDateEdit(this);
-    to_ = new QDateEdit(this);
-    for (auto* d : {from_, to_}) {
-        d->setDisplayFormat(QStringLiteral("   yyyy-MM-dd"));
-        d->setCalendarPopup(true);
-        d->setDate(hv::clock::today());
-    }
-    top->addWidget(from_);
-    top->addWidget(new QLabel(QStringLiteral("~"), this));
-    top->addWidget(to_);
+    const lookup::CustomerFilterRow customer = lookup::addCustomerFilter(top, this, [this] {
+        showParty();
+        SHOW_BILL(View);
+        focusNextChild();
+    });
+    box_ = customer.box;
+    customer_ = customer.filter;
+    // "..." also shows the customer's block.
+    disconnect(customer.pick, nullptr, customer_, nullptr);
+    connect(customer.pick, &QPushButton::clicked, this, &CustomerBillDialog::chooseCustomer);
+    const hv::PeriodStrip period = hv::addPeriodStrip(top, this, hv::PeriodKind::Range);
+    period.dateButton->setText(QStringLiteral("일  자"));
+    from_ = period.from;
+    to_ = period.to;
     check_ = new QCheckBox(QStringLiteral("이월포함"), this);
     check_->setVisible(hv::session().gBillPeriodOnly == 1);
     top->addWidget(check_);
@@ -77,8 +78,11 @@ CustomerBillDialog::CustomerBillDialog(QWidget* parent) : QDialog(parent)
     connect(cmd_[1], &QPushButton::clicked, this, &QDialog::reject);
     connect(cmd_[2], &QPushButton::clicked, this, [this] { SHOW_BILL(PrintA); });
     connect(cmd_[3], &QPushButton::clicked, this, &CustomerBillDialog::PRINT_BILL_B);
-    root->addLayout(top);
+    return top;
+}
 
+QGridLayout* CustomerBillDialog::buildParty()
+{
     auto* partyBox = new QGridLayout;
     const char* captions[] = {"거래처", "대  표", "전  화", "팩  스", "주  소"};
     for (int i = 0; i < 5; ++i) {
@@ -90,14 +94,7 @@ CustomerBillDialog::CustomerBillDialog(QWidget* parent) : QDialog(parent)
     claim_ = new QLabel(QStringLiteral("0"), this);
     claim_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     partyBox->addWidget(claim_, 2, 3);
-    root->addLayout(partyBox);
-
-    flex_ = new hv::GridView(this);
-    using A = hv::GridAlign;
-    SetGridColumns(grid(), {{"구분", 2715, A::Center}, {"기간", 4995, A::Center}, {"금액", 1995, A::Right}});
-    root->addWidget(flex_, 1);
-
-    FORM_INIT(this, 3, true);
+    return partyBox;
 }
 
 hv::Grid& CustomerBillDialog::grid() const
@@ -127,7 +124,7 @@ void CustomerBillDialog::SHOW_BILL(int mode)
     hv::Grid& g = grid();
     g.clearData();
     if (!s.ok) {
-        hv::MessageService::show(s.error, kCaption, hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
+        hv::showReadFailed(s.error, this, kCaption);
         return;
     }
     for (const BillSummaryLine& l : s.lines)
@@ -159,40 +156,15 @@ void CustomerBillDialog::showParty()
     party_[4]->setText(p.address);
 }
 
-void CustomerBillDialog::searchCustomer()
-{
-    if (!lookup::HELP_CT_SEARCH(box_)) {
-        box_->setFocus();
-        return;
-    }
-    if (box_->text().trimmed().isEmpty())
-        return;
-    showParty();
-    SHOW_BILL(View);
-    focusNextChild();
-}
-
 void CustomerBillDialog::chooseCustomer()
 {
-    lookup::PickCustomerCodeAndName(box_, this);
+    customer_->pick();
     showParty();
 }
 
 void CustomerBillDialog::setCurrentMonth()
 {
     hv::setCurrentMonth(from_, to_, hv::clock::today());
-}
-
-bool CustomerBillDialog::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == box_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            searchCustomer();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace receivables

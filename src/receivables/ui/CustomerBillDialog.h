@@ -9,9 +9,15 @@
 
 class QCheckBox;
 class QDateEdit;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace lookup {
+class CustomerFilter;
+}
 
 namespace hv {
 class Grid;
@@ -30,7 +36,6 @@ public:
     enum Mode { View = 0, PrintA = 2 };
     void SHOW_BILL(int mode);
     void PRINT_BILL_B();
-    void searchCustomer();  // Enter in the customer box
     void chooseCustomer();  // "..."
     void setCurrentMonth(); // a click on "일  자"
 
@@ -43,14 +48,14 @@ public:
     hv::GridView* FLEX() const { return flex_; }
     hv::Grid& grid() const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
+    QHBoxLayout* buildFilters();
+    QGridLayout* buildParty();
     BillRequest request() const;
     void showParty();
 
     QLineEdit* box_ = nullptr;
+    lookup::CustomerFilter* customer_ = nullptr;
     QDateEdit* from_ = nullptr;
     QDateEdit* to_ = nullptr;
     QCheckBox* check_ = nullptr;

@@ -1,25 +1,18 @@
-#include "lookup/ui/StaffFilterBox.h"
-#include "preview/ui/ReportHandOver.h"
-#include "widgets/ReportRows.h"
 #include "receivables/ui/LedgerWindow.h"
 
 #include "data/Clock.h"
 #include "data/Session.h"
-#include "lookup/ui/CustomerPicker.h"
-#include "lookup/ui/TextSearch.h"
+#include "lookup/ui/CustomerFilter.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
-#include "platform/ui/MessageService.h"
 #include "preview/ui/FrmPreview.h"
 #include "receivables/CustomerLedger.h"
 #include "receivables/LedgerCustomer.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ButtonRow.h"
-#include "widgets/ColorNumber.h"
 #include "widgets/FormInit.h"
-#include "widgets/GridColumns.h"
-#include "widgets/GridExport.h"
-#include "widgets/GridFill.h"
+#include "widgets/ReportPeriod.h"
+#include "widgets/ReportRows.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -51,26 +44,31 @@ LedgerWindow::LedgerWindow(const QString& objectName, const std::vector<LedgerCo
     setObjectName(objectName);
     setAttribute(Qt::WA_DeleteOnClose);
     auto* root = new QVBoxLayout(this);
+    root->addLayout(buildFilters());
+    root->addLayout(buildCustomerBlock());
+    buildGrid(columns);
+    root->addWidget(flex_, 1);
 
+    FORM_INIT(this, 2);
+}
+
+QHBoxLayout* LedgerWindow::buildFilters()
+{
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("일  자"), this));
-    from_ = hv::periodPicker(this);
-    to_ = hv::periodPicker(this);
-    top->addWidget(from_);
-    top->addWidget(new QLabel(QStringLiteral("-"), this));
-    top->addWidget(to_);
-    top->addWidget(new QLabel(QStringLiteral("거래처"), this));
-    box_ = new QLineEdit(this);
+    const hv::PeriodStrip period = hv::addPeriodStrip(top, this, hv::PeriodKind::Range, false);
+    static_cast<QLabel*>(period.dateLabel)->setText(QStringLiteral("일  자"));
+    from_ = period.from;
+    to_ = period.to;
+    const lookup::CustomerFilterRow customer = lookup::addCustomerFilter(top, this, {});
+    box_ = customer.box;
     box_->setObjectName(QStringLiteral("txBox"));
-    box_->setMaxLength(32);
-    box_->setMinimumWidth(220);
+    customer.pick->setObjectName(QStringLiteral("Command2"));
+    disconnect(customer.pick, nullptr, customer.filter, nullptr);
+    connect(customer.pick, &QPushButton::clicked, this, &LedgerWindow::pickCustomer);
+    customer_ = customer.filter;
+    // The ledger's own keys in the box (F1, and Enter that shows the customer's block rather
+    // than the list) come before the filter's.
     box_->installEventFilter(this);
-    top->addWidget(box_);
-    auto* pick = new QPushButton(QStringLiteral("..."), this);
-    pick->setObjectName(QStringLiteral("Command2"));
-    pick->setFixedWidth(28);
-    connect(pick, &QPushButton::clicked, this, &LedgerWindow::pickCustomer);
-    top->addWidget(pick);
     top->addStretch(1);
     balanceCaption_ = new QLabel(this);
     balanceCaption_->setMinimumWidth(80);
@@ -91,8 +89,11 @@ LedgerWindow::LedgerWindow(const QString& objectName, const std::vector<LedgerCo
         BusyCursor busy;
         print();
     });
-    root->addLayout(top);
+    return top;
+}
 
+QGridLayout* LedgerWindow::buildCustomerBlock()
+{
     auto* block = new QGridLayout;
     name_ = valueLabel(this);
     ceo_ = valueLabel(this);
@@ -110,18 +111,16 @@ LedgerWindow::LedgerWindow(const QString& objectName, const std::vector<LedgerCo
     block->addWidget(new QLabel(QStringLiteral("주  소"), this), 1, 0);
     block->addWidget(address_, 1, 1, 1, 7);
     block->setColumnStretch(8, 1);
-    root->addLayout(block);
+    return block;
+}
 
+void LedgerWindow::buildGrid(const std::vector<LedgerColumn>& columns)
+{
     flex_ = new hv::GridView(this);
     std::vector<GridColumn> cols;
     for (const LedgerColumn& c : columns)
         cols.push_back({c.caption, c.width, c.align});
-    SetGridColumns(grid(), cols);
-    FORMAT_GRID_BY_CAPTIONS(grid());
-    ExportOnF12(flex_);
-    root->addWidget(flex_, 1);
-
-    FORM_INIT(this, 2);
+    hv::setUpReportGrid(flex_, cols);
 }
 
 hv::Grid& LedgerWindow::grid() const
@@ -189,16 +188,16 @@ void LedgerWindow::build()
     hv::Grid& g = grid();
     g.clearData();
     const LedgerView view = read(LedgerCustomer::codeOf(box_->text()), hv::periodText(from_), hv::periodText(to_));
-    const QColor total = colorFromNumber(hv::session().gTotalRowColor);
     for (const LedgerRow& r : view.rows) {
-        g.addRow(std::vector<QString>(r.cells.begin(), r.cells.end()));
-        if (r.isTotal() && total.isValid())
-            g.setRowBackColor(g.rows() - 1, total);
+        if (r.isTotal())
+            hv::addTotalRow(g, r.cells);
+        else
+            hv::addReportRow(g, r.cells);
     }
     hv::fitColumns(g);
     built_ = true;
     if (!view.ok) {
-        hv::MessageService::show(view.error, QStringLiteral("오류확인"), hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
+        hv::showReadFailed(view.error, this, QStringLiteral("오류확인"));
         return;
     }
     balance_->setText(view.closing.format(hv::session().gAmtFormat));
@@ -233,7 +232,7 @@ void LedgerWindow::print()
 
 void LedgerWindow::pickCustomer()
 {
-    lookup::PickCustomerCodeAndName(box_, this);
+    customer_->pick();
     if (!box_->text().trimmed().isEmpty())
         showCustomer(LedgerCustomer::codeOf(box_->text()));
 }
@@ -242,7 +241,7 @@ void LedgerWindow::searchCustomer()
 {
     if (box_->text().trimmed().isEmpty())
         return;
-    if (!lookup::HELP_CT_SEARCH(box_)) {
+    if (!customer_->search()) {
         box_->setFocus();
         focusNextChild();
         return;

@@ -10,9 +10,15 @@
 #include <QWidget>
 
 class QDateEdit;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace lookup {
+class CustomerFilter;
+}
 
 namespace hv {
 class Grid;
@@ -65,12 +71,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QHBoxLayout* buildFilters();
+    QGridLayout* buildCustomerBlock();
+    void buildGrid(const std::vector<LedgerColumn>& columns);
+
     void load();  // the values handed over to the controls
     void showCustomer(const QString& code);
 
     QDateEdit* from_ = nullptr;
     QDateEdit* to_ = nullptr;
     QLineEdit* box_ = nullptr;
+    lookup::CustomerFilter* customer_ = nullptr;
     QPushButton* cmd_[3] = {};
     QLabel* name_ = nullptr;
     QLabel* ceo_ = nullptr;

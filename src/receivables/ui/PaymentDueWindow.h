@@ -8,9 +8,14 @@
 #include <QWidget>
 
 class QDateEdit;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+
+namespace lookup {
+class CustomerFilter;
+}
 
 namespace hv {
 class Grid;
@@ -28,8 +33,6 @@ public:
 
     void SHOW_DUE_LIST();
     void PRINT_DUE_LIST();
-    void searchCustomer();  // Enter in the customer box
-    void chooseCustomer();  // "..."
     void setCurrentMonth(); // a click on "일자"
 
     QDateEdit* RDATE(int i) const { return i == 0 ? from_ : to_; }
@@ -39,15 +42,15 @@ public:
     hv::GridView* FLEX(int i) const { return flex_[i]; }
     hv::Grid& grid(int i) const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
+    QHBoxLayout* buildFilters();
+    void buildTabs();
     DueFilter filter() const;
 
     QDateEdit* from_ = nullptr;
     QDateEdit* to_ = nullptr;
     QLineEdit* box_ = nullptr;
+    lookup::CustomerFilter* customer_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QPushButton* cmd_[3] = {};
     hv::GridView* flex_[2] = {};

@@ -13,7 +13,6 @@
 #include "widgets/ButtonRow.h"
 #include "widgets/FormInit.h"
 #include "widgets/GridColumns.h"
-#include "widgets/GridExport.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -57,11 +56,10 @@ ReceivableAgingWindow::ReceivableAgingWindow(QWidget* parent) : QWidget(parent)
 
     flex_ = new hv::GridView(this);
     flex_->setObjectName(QStringLiteral("FLEX"));
-    SetGridColumns(grid(), kColumns);
+    hv::setUpReportGrid(flex_, kColumns, false);
     for (int c = AgingLimit; c < AgingCode; ++c)
         grid().setColFormat(c, QStringLiteral("#,###"));
-    ExportOnF12(flex_);
-    connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { openLedger(row); });
+    hv::onDrillDown(flex_, [this](int row, int) { openLedger(row); });
     root->addWidget(flex_, 1);
 
     FORM_INIT(this, 2);

@@ -1,6 +1,3 @@
-#include "lookup/ui/StaffFilterBox.h"
-#include "preview/ui/ReportHandOver.h"
-#include "widgets/ReportRows.h"
 #include "receivables/ui/ReceivableStatusWindow.h"
 
 #include "data/Clock.h"
@@ -8,14 +5,14 @@
 #include "lookup/ui/CodeCombos.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
-#include "platform/ui/MessageService.h"
 #include "preview/ui/FrmPreview.h"
 #include "receivables/ReceivableStatus.h"
 #include "receivables/ui/ReceivableOpeners.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ButtonRow.h"
-#include "widgets/ColorNumber.h"
 #include "widgets/FormInit.h"
+#include "widgets/ReportPeriod.h"
+#include "widgets/ReportRows.h"
 #include "widgets/GridExport.h"
 
 #include <QCheckBox>
@@ -23,7 +20,6 @@
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -48,16 +44,20 @@ ReceivableStatusWindow::ReceivableStatusWindow(QWidget* parent) : QWidget(parent
     setWindowTitle(QStringLiteral("매출 채권 현황"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* root = new QVBoxLayout(this);
+    root->addLayout(buildFilters());
+    buildGrid();
+    root->addWidget(flex_, 1);
+
+    FORM_INIT(this, 2);
+    month_->setDate(firstOfMonth(hv::clock::today()));
+}
+
+QHBoxLayout* ReceivableStatusWindow::buildFilters()
+{
     auto* top = new QHBoxLayout;
-    auto* dateLabel = new QLabel(QStringLiteral("일자"), this);
-    dateLabel->setCursor(Qt::PointingHandCursor);
-    dateLabel->installEventFilter(this);
-    dateLabel_ = dateLabel;
-    top->addWidget(dateLabel);
-    month_ = new QDateEdit(this);
-    month_->setDisplayFormat(QStringLiteral("  yyyy - MM"));
-    month_->setCalendarPopup(true);
-    top->addWidget(month_);
+    const hv::PeriodStrip period = hv::addPeriodStrip(top, this, hv::PeriodKind::Month);
+    connect(period.dateButton, &QPushButton::clicked, this, &ReceivableStatusWindow::resetMonth);
+    month_ = period.from;
     top->addWidget(new QLabel(QStringLiteral("거래처그룹"), this));
     group_ = new QComboBox(this);
     group_->setMinimumWidth(200);
@@ -76,8 +76,12 @@ ReceivableStatusWindow::ReceivableStatusWindow(QWidget* parent) : QWidget(parent
         BusyCursor busy;
         print();
     });
-    root->addLayout(top);
+    return top;
+}
 
+// Two heading rows, written by the rules with the rows; the columns' widths and formats here.
+void ReceivableStatusWindow::buildGrid()
+{
     flex_ = new hv::GridView(this);
     hv::Grid& g = grid();
     g.setTag(QStringLiteral("I"));
@@ -95,12 +99,8 @@ ReceivableStatusWindow::ReceivableStatusWindow(QWidget* parent) : QWidget(parent
     }
     for (int c : {NAME, PHONE, STAFF, CODE})
         g.setColMerge(c, true);
-    connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { openLedger(row); });
+    hv::onDrillDown(flex_, [this](int row, int) { openLedger(row); });
     ExportOnF12(flex_);
-    root->addWidget(flex_, 1);
-
-    FORM_INIT(this, 2);
-    month_->setDate(firstOfMonth(hv::clock::today()));
 }
 
 hv::Grid& ReceivableStatusWindow::grid() const
@@ -156,14 +156,13 @@ void ReceivableStatusWindow::showStatus()
     groupText_ = StatusGroupText(group_->currentText());
     const StatusView view = BuildReceivableStatus(f);
     if (!view.ok) {
-        hv::MessageService::show(view.error, QStringLiteral("오류확인"), hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
+        hv::showReadFailed(view.error, this, QStringLiteral("오류확인"));
         return;
     }
     for (const QStringList& r : view.rows)
-        g.addRow(std::vector<QString>(r.begin(), r.end()));
-    const QColor total = colorFromNumber(hv::session().gTotalRowColor);
-    if (view.hasTotal() && total.isValid())
-        g.setRowBackColor(g.rows() - 1, total);
+        hv::addReportRow(g, r);
+    if (view.hasTotal())
+        hv::paintTotalRow(g, g.rows() - 1);
     hv::fitColumns(g);
 }
 
@@ -192,15 +191,6 @@ void ReceivableStatusWindow::print()
     preview->P_OPT = 0;
     preview->previewPrint(previewHead(), grid());
     preview->show();
-}
-
-bool ReceivableStatusWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == dateLabel_ && event->type() == QEvent::MouseButtonPress) {
-        resetMonth();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace receivables

@@ -9,6 +9,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QHBoxLayout;
 class QPushButton;
 
 namespace hv {
@@ -40,15 +41,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QHBoxLayout* buildFilters();
+    void buildGrid();
     void writeHeadings();
 
     QDateEdit* month_ = nullptr;
     QComboBox* group_ = nullptr;
     QCheckBox* zero_ = nullptr;
-    QWidget* dateLabel_ = nullptr;
     QPushButton* cmd_[3] = {};
     hv::GridView* flex_ = nullptr;
     QString groupText_;  // of the last "보기", for the print header

@@ -78,8 +78,23 @@ QLineEdit* SettlementEntryWindow::SuBox(int tab, int i) const
 void SettlementEntryWindow::build()
 {
     auto* root = new QVBoxLayout(this);
+    QGridLayout* head = buildHeader();
+    addBalancePanels(head);
+    root->addLayout(head);
+    buildLines();
+    root->addWidget(flex_, 1);
+    buildTabBox();
+    root->addWidget(tabs_);
+    root->addLayout(buildButtons());
+    timer_ = hv::clearingTimer(msg_, this);
 
-    // Header.
+    resize(880, 620);
+}
+
+// The voucher number and its state, the date, the customer, the staff member and the linked
+// sales voucher.
+QGridLayout* SettlementEntryWindow::buildHeader()
+{
     auto* head = new QGridLayout;
     for (int i = 0; i < 3; ++i) {
         auto* e = new QLineEdit(this);
@@ -119,7 +134,12 @@ void SettlementEntryWindow::build()
     peid_ = new QLabel(this);
     head->addWidget(peidLink_, 2, 2);
     head->addWidget(peid_, 3, 2);
+    return head;
+}
 
+// The balance before, the settled amount and the balance after, beside the header.
+void SettlementEntryWindow::addBalancePanels(QGridLayout* head)
+{
     const char* panCaps[] = {"전 잔 액", "정 산 액", "현 잔 액"};
     for (int i = 0; i < 3; ++i) {
         auto* cap = new QLabel(QString::fromUtf8(panCaps[i]), this);
@@ -136,9 +156,10 @@ void SettlementEntryWindow::build()
     }
     head->setColumnStretch(1, 2);
     head->setColumnStretch(2, 1);
-    root->addLayout(head);
+}
 
-    // Lines.
+void SettlementEntryWindow::buildLines()
+{
     flex_ = new hv::GridView(this);
     hv::Grid& g = grid();
     SetSettlementColumns(g, {{"No", 405}, {"계정코드", 1150}, {"계정명", 2175}, {"적요", 2475}, {"관리번호", 1950},
@@ -153,21 +174,27 @@ void SettlementEntryWindow::build()
             DELETE_AC_LINE();
         }
     });
-    root->addWidget(flex_, 1);
+}
 
+// The tab box of the means (its pages follow the kind, see buildTabs) and the look-up buttons its
+// pages take.
+void SettlementEntryWindow::buildTabBox()
+{
     tabs_ = new QTabWidget(this);
     tabs_->setMinimumHeight(150);
     connect(tabs_, &QTabWidget::currentChanged, this, &SettlementEntryWindow::onTabChanging);
     tabs_->tabBar()->installEventFilter(this);
-    root->addWidget(tabs_);
     cmd2_[0] = new QPushButton(QStringLiteral("..."), this);
     cmd2_[2] = new QPushButton(QStringLiteral("..."), this);
     cmd2_[0]->setFixedWidth(28);
     cmd2_[2]->setFixedWidth(28);
     connect(cmd2_[0], &QPushButton::clicked, this, &SettlementEntryWindow::chooseBillKind);
     connect(cmd2_[2], &QPushButton::clicked, this, &SettlementEntryWindow::chooseBankAccount);
+}
 
-    // Buttons and status line.
+// The status line and the buttons.
+QHBoxLayout* SettlementEntryWindow::buildButtons()
+{
     auto* strip = new QHBoxLayout;
     msg_ = new QLabel(this);
     msg_->setWordWrap(true);
@@ -184,11 +211,7 @@ void SettlementEntryWindow::build()
     connect(cmd1_[2], &QPushButton::clicked, this, &SettlementEntryWindow::addLine);
     connect(cmd1_[3], &QPushButton::clicked, this, &SettlementEntryWindow::DELETE_AC_LINE);
     connect(cmd1_[4], &QPushButton::clicked, this, &QDialog::close);
-    root->addLayout(strip);
-
-    timer_ = hv::clearingTimer(msg_, this);
-
-    resize(880, 620);
+    return strip;
 }
 
 void SettlementEntryWindow::buildTabs()
@@ -199,81 +222,90 @@ void SettlementEntryWindow::buildTabs()
     builtFor_ = rACGU;
     guard_ = true;
     boxes_.clear();
-    const auto& means = meansOf(rACGU);
-    for (size_t t = 0; t < means.size(); ++t) {
-        const Means& m = means[t];
+    for (const Means& m : meansOf(rACGU)) {
         auto* page = new QWidget;
-        auto* lay = new QGridLayout(page);
-        std::vector<QLineEdit*> arr;
-        const bool bill = m.role == Means::Role::Bill;
-        const char* plain[] = {"금    액", "관리번호", "적요"};
-        const char* billCaps[] = {"금    액", "관리번호", "적    요", "지급기일", "지급장소",
-                                  "어음종류", "발행일자", "발행자명", "배서인수"};
-        for (int i = 0; i < m.boxCount(); ++i) {
-            auto* e = new QLineEdit(page);
-            e->installEventFilter(this);
-            arr.push_back(e);
-            const int row = bill ? i / 3 : 0;
-            const int col = bill ? (i % 3) * 2 : i * 2;
-            lay->addWidget(new QLabel(QString::fromUtf8(bill ? billCaps[i] : plain[i]), page), row, col);
-            if (bill && i == 5) {
-                auto* h = new QHBoxLayout;
-                h->addWidget(e);
-                cmd2_[0]->setParent(page);
-                h->addWidget(cmd2_[0]);
-                lay->addLayout(h, row, col + 1);
-            } else if (m.role == Means::Role::Deposit && i == 1) {
-                auto* h = new QHBoxLayout;
-                h->addWidget(e);
-                cmd2_[2]->setParent(page);
-                h->addWidget(cmd2_[2]);
-                lay->addLayout(h, row, col + 1);
-            } else {
-                lay->addWidget(e, row, col + 1);
-            }
-            lay->setColumnStretch(col + 1, 1);
-        }
-        arr[0]->setAlignment(Qt::AlignRight);
-        arr[0]->setMaxLength(15);
-        // Amounts are typed as digits with an optional minus sign.
-        arr[0]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9-]*")), arr[0]));
-        arr[2]->setMaxLength(40);
-        const bool receipt = rACGU != kPayment;
-        if (m.role == Means::Role::Deposit) {
-            if (receipt)
-                arr[1]->setToolTip(QStringLiteral("[기초관리]-[거래처관리:1000]-[계좌]에서 등록된 계좌번호"));
-            else
-                arr[1]->setMaxLength(10);
-        }
-        if (m.fncd1 == QLatin1String("111055"))
-            arr[1]->setMaxLength(receipt ? 10 : 26);
-        if (bill) {
-            arr[3]->setAlignment(Qt::AlignCenter);
-            arr[6]->setAlignment(Qt::AlignCenter);
-            arr[8]->setAlignment(Qt::AlignCenter);
-            arr[8]->setMaxLength(3);
-            arr[5]->setReadOnly(true);
-            if (receipt) {
-                arr[1]->setMaxLength(20);
-                arr[7]->setMaxLength(20);
-                arr[3]->setMaxLength(10);
-                arr[6]->setMaxLength(10);
-            }
-            // The payment window's bill tab visits the kind after the endorsements.
-            if (!receipt) {
-                setTabOrder(arr[4], arr[6]);
-                setTabOrder(arr[6], arr[7]);
-                setTabOrder(arr[7], arr[8]);
-                setTabOrder(arr[8], arr[5]);
-            }
-        }
-        lay->setRowStretch(bill ? 3 : 1, 1);
+        std::vector<QLineEdit*> arr = addMeansBoxes(page, m);
+        limitMeansBoxes(arr, m);
         boxes_.push_back(arr);
         tabs_->addTab(page, m.caption);
     }
     tabs_->setCurrentIndex(0);
     currentTab_ = 0;
     guard_ = false;
+}
+
+// The boxes of one means' page with their captions: three in a row, a bill's nine in three rows;
+// the bill kind and the bank account with their look-up buttons.
+std::vector<QLineEdit*> SettlementEntryWindow::addMeansBoxes(QWidget* page, const Means& m)
+{
+    auto* lay = new QGridLayout(page);
+    std::vector<QLineEdit*> arr;
+    const bool bill = m.role == Means::Role::Bill;
+    const char* plain[] = {"금    액", "관리번호", "적요"};
+    const char* billCaps[] = {"금    액", "관리번호", "적    요", "지급기일", "지급장소",
+                              "어음종류", "발행일자", "발행자명", "배서인수"};
+    for (int i = 0; i < m.boxCount(); ++i) {
+        auto* e = new QLineEdit(page);
+        e->installEventFilter(this);
+        arr.push_back(e);
+        const int row = bill ? i / 3 : 0;
+        const int col = bill ? (i % 3) * 2 : i * 2;
+        lay->addWidget(new QLabel(QString::fromUtf8(bill ? billCaps[i] : plain[i]), page), row, col);
+        QPushButton* lookUp = bill && i == 5                                 ? cmd2_[0]
+                              : m.role == Means::Role::Deposit && i == 1 ? cmd2_[2]
+                                                                         : nullptr;
+        if (lookUp) {
+            auto* h = new QHBoxLayout;
+            h->addWidget(e);
+            lookUp->setParent(page);
+            h->addWidget(lookUp);
+            lay->addLayout(h, row, col + 1);
+        } else {
+            lay->addWidget(e, row, col + 1);
+        }
+        lay->setColumnStretch(col + 1, 1);
+    }
+    lay->setRowStretch(bill ? 3 : 1, 1);
+    return arr;
+}
+
+// What each box of a means' page takes: lengths, alignment, the amount's digits, and the tab
+// order of the payment window's bill page.
+void SettlementEntryWindow::limitMeansBoxes(const std::vector<QLineEdit*>& arr, const Means& m)
+{
+    arr[0]->setAlignment(Qt::AlignRight);
+    arr[0]->setMaxLength(15);
+    // Amounts are typed as digits with an optional minus sign.
+    arr[0]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9-]*")), arr[0]));
+    arr[2]->setMaxLength(40);
+    const bool receipt = rACGU != kPayment;
+    if (m.role == Means::Role::Deposit) {
+        if (receipt)
+            arr[1]->setToolTip(QStringLiteral("[기초관리]-[거래처관리:1000]-[계좌]에서 등록된 계좌번호"));
+        else
+            arr[1]->setMaxLength(10);
+    }
+    if (m.fncd1 == QLatin1String("111055"))
+        arr[1]->setMaxLength(receipt ? 10 : 26);
+    if (m.role != Means::Role::Bill)
+        return;
+    arr[3]->setAlignment(Qt::AlignCenter);
+    arr[6]->setAlignment(Qt::AlignCenter);
+    arr[8]->setAlignment(Qt::AlignCenter);
+    arr[8]->setMaxLength(3);
+    arr[5]->setReadOnly(true);
+    if (receipt) {
+        arr[1]->setMaxLength(20);
+        arr[7]->setMaxLength(20);
+        arr[3]->setMaxLength(10);
+        arr[6]->setMaxLength(10);
+    } else {
+        // The payment window's bill tab visits the kind after the endorsements.
+        setTabOrder(arr[4], arr[6]);
+        setTabOrder(arr[6], arr[7]);
+        setTabOrder(arr[7], arr[8]);
+        setTabOrder(arr[8], arr[5]);
+    }
 }
 
 void SettlementEntryWindow::showEvent(QShowEvent* event)

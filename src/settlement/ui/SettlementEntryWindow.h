@@ -16,6 +16,8 @@
 #include <vector>
 
 class QDateEdit;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -91,7 +93,14 @@ protected:
 
 private:
     void build();
+    QGridLayout* buildHeader();
+    void addBalancePanels(QGridLayout* head);
+    void buildLines();
+    void buildTabBox();
+    QHBoxLayout* buildButtons();
     void buildTabs();
+    std::vector<QLineEdit*> addMeansBoxes(QWidget* page, const settlement::Means& m);
+    void limitMeansBoxes(const std::vector<QLineEdit*>& arr, const settlement::Means& m);
     void setStatusLine(const QString& text, int ms = 5000);
     void showFailure(const QString& description);
     void showOutcomeFailure(const settlement::WriteOutcome& out);

@@ -7,10 +7,15 @@
 #include <QWidget>
 
 class QDateEdit;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+
+namespace lookup {
+class CustomerFilter;
+}
 
 namespace hv {
 class Grid;
@@ -30,8 +35,6 @@ public:
     void RESET_AC_LIST();
     void AC_LIST_VIEW(int index);  // 0 fills the grid, 5 prints
     void openVoucher(const QString& id);  // "신규" (blank) and "변경"
-    void searchCustomer();               // Enter in the customer box
-    void chooseCustomer();               // "..."
     void setCurrentMonth();              // a click on "일자"
 
     QDateEdit* RDATE(int i) const { return i == 0 ? from_ : to_; }
@@ -41,13 +44,14 @@ public:
     hv::Grid& grid() const;
     QLabel* LBL_MSG() const { return msg_; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
+    QHBoxLayout* buildFilters();
+    void buildGrid();
+
     QDateEdit* from_ = nullptr;
     QDateEdit* to_ = nullptr;
     QLineEdit* ct_ = nullptr;
+    lookup::CustomerFilter* customer_ = nullptr;
     QPushButton* cmd_[6] = {};
     hv::GridView* flex_ = nullptr;
     QLabel* msg_ = nullptr;

@@ -13,9 +13,14 @@
 #include <functional>
 
 class QDateEdit;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace lookup {
+class CustomerFilter;
+}
 
 namespace hv {
 class Grid;
@@ -41,8 +46,6 @@ public:
     void INIT_REPORT_FILTERS();
     void FILL_REPORT_GRID();
     void setCurrentMonth();
-    void searchCustomer();
-    void chooseCustomer();
     void openTradeVoucher(int row);
     void printReport();  // "인쇄"
 
@@ -52,16 +55,16 @@ public:
     hv::GridView* FLEX() const { return flex_; }
     hv::Grid& grid() const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
+    QHBoxLayout* buildFilters();
+    void buildGrid();
     settlement::ReportFilter filter() const;
 
     Report report_;
     QDateEdit* from_ = nullptr;
     QDateEdit* to_ = nullptr;
-    QLineEdit* box_ = nullptr;
+    QLineEdit* box_ = nullptr;               // the customer, or the bill number of the register
+    lookup::CustomerFilter* customer_ = nullptr;  // null in the register
     QPushButton* cmd_[3] = {};
     hv::GridView* flex_ = nullptr;
 };
