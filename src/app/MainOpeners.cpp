@@ -244,8 +244,6 @@ std::map<QString, MainWindow::Opener> openersNotYetHandedOver()
         };
     }
 
-    };
-
     return openers;
 }
 
