@@ -89,6 +89,7 @@ QHBoxLayout* ProductLedgerWindow::makeFilterRow()
 {
     auto* top = new QHBoxLayout;
     const hv::PeriodStrip period = hv::addPeriodStrip(top, this, hv::PeriodKind::Range);
+    period.dateButton->setText(QStringLiteral("일  자"));
     dates_ = {period.from, period.to};
     top->addSpacing(24);
     top->addWidget(new QLabel(QStringLiteral("품명"), this));
