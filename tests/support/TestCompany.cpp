@@ -10,7 +10,9 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <map>
 #include <memory>
@@ -59,6 +61,11 @@ void EnsureTestApplication()
     static char name[] = "halvane-tests";
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The user's own settings and data folders stay untouched: every settings write of a test
+    // (and of a program a test starts) lands in a folder of this process that goes with it.
+    static QTemporaryDir home(QDir::temp().filePath(QStringLiteral("halvane-tests-home-XXXXXX")));
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
     new QApplication(argc, argv);
 }
 
