@@ -1,8 +1,12 @@
 #include "widgets/FormRows.h"
 
+#include "platform/ui/MessageService.h"
+#include "widgets/StatusTimer.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 namespace hv {
 
@@ -50,7 +54,20 @@ SaveCloseRow makeSaveCloseRow(QWidget* dialog, bool keyCaptions)
     }
     row.status = new QLabel(dialog);
     row.status->setObjectName(QStringLiteral("LBL_MSG"));
+    row.timer = clearingTimer(row.status, dialog);
     return row;
+}
+
+void SaveCloseRow::showForAWhile(const QString& text) const
+{
+    status->setText(text);
+    timer->start(5000);
+}
+
+void showSaveFailed(const QString& error, QWidget* parent)
+{
+    MessageService::show(QStringLiteral("저장이 실패하였습니다.\r\r MSG: ") + error, QString(), MsgIcon::None,
+                         MsgButtons::Ok, parent);
 }
 
 }  // namespace hv

@@ -7,6 +7,7 @@
 class QGridLayout;
 class QLabel;
 class QPushButton;
+class QTimer;
 class QWidget;
 
 namespace hv {
@@ -31,10 +32,16 @@ struct SaveCloseRow {
     QLabel* status = nullptr;
     QPushButton* save = nullptr;
     QPushButton* close = nullptr;
+    QTimer* timer = nullptr;  // empties the status line
 
     // F9 presses 저장, Esc 닫기; false for any other key.
     bool pressKey(int key) const;
+    // Shows `text` in the status line for five seconds.
+    void showForAWhile(const QString& text) const;
 };
 SaveCloseRow makeSaveCloseRow(QWidget* dialog, bool keyCaptions);
+
+// The message that a save failed: "저장이 실패하였습니다.", two line breaks, " MSG: " and the error.
+void showSaveFailed(const QString& error, QWidget* parent);
 
 }  // namespace hv

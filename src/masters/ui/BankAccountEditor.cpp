@@ -3,14 +3,12 @@
 #include "masters/CustomerSubRecords.h"
 #include "platform/ui/MessageService.h"
 #include "widgets/FormInit.h"
-#include "widgets/StatusTimer.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 namespace masters {
 
@@ -51,7 +49,6 @@ BankAccountEditor::BankAccountEditor(QWidget* parent)
     buttons->addWidget(buttons_.close);
     grid->addLayout(buttons, 6, 2);
     grid->setColumnMinimumWidth(1, 220);
-    timer_ = hv::clearingTimer(buttons_.status, this);
     connect(buttons_.save, &QPushButton::clicked, this, &BankAccountEditor::save);
     connect(buttons_.close, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -107,13 +104,11 @@ void BankAccountEditor::save()
     }
     const masters::WriteResult r = masters::SaveAccount(a, iCTBID);
     if (!r.ok) {
-        hv::MessageService::show(QStringLiteral("저장이 실패하였습니다.\r\r MSG: ") + r.error, QString(),
-                                 hv::MsgIcon::None, hv::MsgButtons::Ok, this);
+        hv::showSaveFailed(r.error, this);
         boxes_[1]->setFocus();
         return;
     }
-    buttons_.status->setText(masters::kSavedText);
-    timer_->start(5000);
+    buttons_.showForAWhile(masters::kSavedText);
     clearFields();
     if (!iCTBID.isEmpty()) {
         accept();

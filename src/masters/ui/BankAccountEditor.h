@@ -10,7 +10,6 @@
 #include <array>
 
 class QLineEdit;
-class QTimer;
 
 namespace masters {
 
@@ -38,7 +37,6 @@ private:
 
     std::array<QLineEdit*, 6> boxes_{};
     hv::SaveCloseRow buttons_;
-    QTimer* timer_ = nullptr;
     bool loaded_ = false;
 };
 // Its form name, kept so that a search for it lands here.

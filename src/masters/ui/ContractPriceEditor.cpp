@@ -8,7 +8,6 @@
 #include "masters/CustomerSubRecords.h"
 #include "platform/ui/MessageService.h"
 #include "widgets/FormInit.h"
-#include "widgets/StatusTimer.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -17,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QTimer>
 
 namespace masters {
 
@@ -62,7 +60,6 @@ ContractPriceEditor::ContractPriceEditor(QWidget* parent)
     grade_->installEventFilter(this);
     lookup_ = hv::pickButton(this);
     buttons_ = hv::makeSaveCloseRow(this, false);
-    timer_ = hv::clearingTimer(buttons_.status, this);
 
     grid->addWidget(boxes_[0], 0, 0, 1, 4);
     grid->addWidget(new QLabel(QStringLiteral("품    목"), this), 1, 0);
@@ -191,11 +188,9 @@ void ContractPriceEditor::save()
     }
     const masters::WriteResult r = masters::SaveContract(c, iCTPID);
     if (!r.ok) {
-        hv::MessageService::show(QStringLiteral("저장이 실패하였습니다.\r\r MSG: ") + r.error, QString(),
-                                 hv::MsgIcon::None, hv::MsgButtons::Ok, this);
+        hv::showSaveFailed(r.error, this);
     } else {
-        buttons_.status->setText(masters::kSavedText);
-        timer_->start(5000);
+        buttons_.showForAWhile(masters::kSavedText);
         clearFields();
         iCTPID.clear();
     }

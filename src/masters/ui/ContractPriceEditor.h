@@ -13,7 +13,6 @@
 
 class QComboBox;
 class QLineEdit;
-class QTimer;
 
 namespace masters {
 
@@ -55,7 +54,6 @@ private:
     QComboBox* grade_ = nullptr;
     QPushButton* lookup_ = nullptr;
     hv::SaveCloseRow buttons_;
-    QTimer* timer_ = nullptr;
     QString prCode_;  // the code picked for the product box
     bool loaded_ = false;
 };

@@ -8,6 +8,7 @@
 #include "lookup/ui/CodePicker.h"
 #include "lookup/ui/CustomerPicker.h"
 #include "lookup/ui/TextSearch.h"
+#include "masters/CustomerSubRecords.h"
 #include "masters/ProductRecord.h"
 #include "masters/ProductTable.h"
 #include "platform/NumberText.h"
@@ -206,7 +207,7 @@ void ProductQuickDialog::save()
     PRNAME.clear();
     const ProductWrite w = InsertProduct(v);
     if (!w.ok) {
-        buttons_.status->setText(QStringLiteral("저장이 실패하였습니다.") + QChar(13) + QStringLiteral(" MSG: ") + w.description);
+        buttons_.status->setText(FailureText(w.description));
         return;
     }
     buttons_.status->setText(QStringLiteral("저장이 완료되었습니다."));

@@ -19,6 +19,7 @@
 #include "lookup/ui/TextSearch.h"
 #include "lookup/ui/WindowOpeners.h"
 #include "masters/BillOfMaterials.h"
+#include "masters/CustomerSubRecords.h"
 #include "masters/ProductLists.h"
 #include "masters/ProductPrices.h"
 #include "masters/ProductRecord.h"
@@ -30,6 +31,7 @@
 #include "widgets/BusyCursor.h"
 #include "widgets/ComboFind.h"
 #include "widgets/FormInit.h"
+#include "widgets/FormRows.h"
 #include "widgets/GridExport.h"
 #include "widgets/GridFill.h"
 #include "widgets/RecordFrame.h"
@@ -68,11 +70,6 @@ QString blanks(int n)
 
 const QString kSaved = QStringLiteral("저장이 완료되었습니다.");
 const QString kPriceFormatShown = QStringLiteral("#,###.######");
-
-QString failedText(const QString& description)
-{
-    return QStringLiteral("저장이 실패하였습니다.") + QChar(13) + QStringLiteral(" MSG: ") + description;
-}
 
 QString countText(const hv::Grid& g)
 {
@@ -769,7 +766,7 @@ void ProductWindow::saveProduct()
     }
     const ProductWrite w = CurPRCode.isEmpty() ? InsertProduct(values) : UpdateProduct(values, CurPRCode);
     if (!w.ok) {
-        showStatus(failedText(w.description));
+        showStatus(FailureText(w.description));
         return;
     }
     showStatus(kSaved);
@@ -841,7 +838,7 @@ void ProductWindow::deleteProduct()
         description = w.description;
     }
     if (!ok) {
-        showStatus(failedText(description));
+        showStatus(FailureText(description));
         hv::MessageService::show(QStringLiteral("전표구성중인 품목은 삭제가 불가능합니다.") + blanks(8),
                                  QStringLiteral("삭제불가"), hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
         return;
@@ -1026,9 +1023,7 @@ void ProductWindow::copyBom()
         return;
     }
     if (!w.ok) {
-        hv::MessageService::show(QStringLiteral("저장이 실패하였습니다.") + QChar(13) + QChar(13) + QStringLiteral(" MSG: ")
-                                     + w.description,
-                                 QString(), hv::MsgIcon::None, hv::MsgButtons::Ok, this);
+        hv::showSaveFailed(w.description, this);
         return;
     }
     hv::MessageService::show(QStringLiteral("(") + QString::number(w.count) + QStringLiteral("개의 BOM요소) ") + kSaved,
@@ -1069,9 +1064,7 @@ void ProductWindow::deleteAllBom()
         return;
     const BomWrite w = DeleteAllBomLines(txBox(0)->text());
     if (!w.ok) {
-        hv::MessageService::show(QStringLiteral("저장이 실패하였습니다.") + QChar(13) + QChar(13) + QStringLiteral(" MSG: ")
-                                     + w.description,
-                                 QString(), hv::MsgIcon::None, hv::MsgButtons::Ok, this);
+        hv::showSaveFailed(w.description, this);
         return;
     }
     hv::MessageService::show(kSaved, QString(), hv::MsgIcon::None, hv::MsgButtons::Ok, this);
@@ -1112,8 +1105,8 @@ void ProductWindow::priceEdited(int row, int col)
         lblMsg_->setText(kSaved);
         return;
     }
-    lblMsg_->setText(failedText(w.description));
-    hv::MessageService::show(failedText(w.description), QString(), hv::MsgIcon::None, hv::MsgButtons::Ok, this);
+    lblMsg_->setText(FailureText(w.description));
+    hv::MessageService::show(FailureText(w.description), QString(), hv::MsgIcon::None, hv::MsgButtons::Ok, this);
 }
 
 void ProductWindow::changeGroup(int row)
@@ -1133,8 +1126,8 @@ void ProductWindow::changeGroup(int row)
         lblMsg_->setText(kSaved);
         return;
     }
-    lblMsg_->setText(failedText(w.description));
-    hv::MessageService::show(failedText(w.description), QString(), hv::MsgIcon::None, hv::MsgButtons::Ok, this);
+    lblMsg_->setText(FailureText(w.description));
+    hv::MessageService::show(FailureText(w.description), QString(), hv::MsgIcon::None, hv::MsgButtons::Ok, this);
 }
 
 }  // namespace masters
