@@ -13,10 +13,9 @@
 #include "lookup/ui/PostalCodeWindow.h"
 #include "lookup/ui/WindowOpeners.h"
 #include "maintenance/ui/ViewRebuildWindow.h"
-#include "masters/ui/CustomerWindow.h"
-#include "masters/ui/QuickCustomerDialog.h"
+#include "masters/ui/MasterMenuOpeners.h"
 #include "masters/ui/ProductQuickDialog.h"
-#include "masters/ui/ProductWindow.h"
+#include "masters/ui/QuickCustomerDialog.h"
 #include "options/ui/OptionsMenuOpeners.h"
 #include "orders/ui/OrderDocumentWindow.h"
 #include "orders/ui/OrderHistoryWindow.h"
@@ -81,6 +80,7 @@ std::map<QString, MainWindow::Opener> BuiltInMainOpeners()
              daily::menuOpeners(),
              receivables::menuOpeners(),
              settlement::menuOpeners(),
+             masters::menuOpeners(),
          })
         join(openers, table);
     return openers;
@@ -122,13 +122,6 @@ std::map<QString, MainWindow::Opener> openersNotYetHandedOver()
         main.showSingle(QStringLiteral("FRM_ZIP"), [] { return new lookup::PostalCodeWindow; });
     };
 
-    // 기초관리 > 품목 관리 and the tool button "품목": the product window, one child window.
-    for (const char* item : {"mnuBase1_2", "tbPR"}) {
-        openers[QString::fromLatin1(item)] = [](MainWindow& main) {
-            main.showSingle(QStringLiteral("FRM_PR"), [] { return new masters::ProductWindow; });
-        };
-    }
-
     // The voucher lists: a new list window for every command, shown without waiting.
     const struct {
         const char* item;
@@ -160,13 +153,6 @@ std::map<QString, MainWindow::Opener> openersNotYetHandedOver()
             main.showChild(list);
         };
     }
-
-    // 기초관리 > 거래처   관리 and the tool button 거래처: the customer window, one child window.
-    const MainWindow::Opener customers = [](MainWindow& main) {
-        main.showSingle(QStringLiteral("FRM_CT"), [] { return new masters::CustomerWindow; });
-    };
-    openers[QStringLiteral("mnuBase1_1")] = customers;
-    openers[QStringLiteral("tbCT")] = customers;
 
     // The order-document lists: a new list window for every command.
     const struct {

@@ -3,14 +3,12 @@
 #include "masters/CustomerSubRecords.h"
 #include "platform/ui/MessageService.h"
 #include "widgets/FormInit.h"
-#include "widgets/StatusTimer.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 namespace masters {
 
@@ -44,19 +42,15 @@ BankAccountEditor::BankAccountEditor(QWidget* parent)
     boxes_[1]->setAlignment(Qt::AlignCenter);
     grid->addWidget(boxes_[0], 0, 0, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("(0 정상  1폐좌)"), this), 4, 2);
-    save_ = new QPushButton(QStringLiteral("저장"), this);
-    close_ = new QPushButton(QStringLiteral("닫기"), this);
-    msg_ = new QLabel(this);
-    msg_->setObjectName(QStringLiteral("LBL_MSG"));
-    grid->addWidget(msg_, 6, 0, 1, 2);
+    buttons_ = hv::makeSaveCloseRow(this, false);
+    grid->addWidget(buttons_.status, 6, 0, 1, 2);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(save_);
-    buttons->addWidget(close_);
+    buttons->addWidget(buttons_.save);
+    buttons->addWidget(buttons_.close);
     grid->addLayout(buttons, 6, 2);
     grid->setColumnMinimumWidth(1, 220);
-    timer_ = hv::clearingTimer(msg_, this);
-    connect(save_, &QPushButton::clicked, this, &BankAccountEditor::save);
-    connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons_.save, &QPushButton::clicked, this, &BankAccountEditor::save);
+    connect(buttons_.close, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void BankAccountEditor::setTitle(const QString& text)
@@ -72,7 +66,7 @@ void BankAccountEditor::showEvent(QShowEvent* event)
     loaded_ = true;
     FORM_INIT(this, 3);
     clearFields();
-    msg_->clear();
+    buttons_.status->clear();
     if (!iCTBID.isEmpty()) {
         if (const auto a = masters::LoadAccount(iCTBID)) {
             boxes_[1]->setReadOnly(true);
@@ -110,13 +104,11 @@ void BankAccountEditor::save()
     }
     const masters::WriteResult r = masters::SaveAccount(a, iCTBID);
     if (!r.ok) {
-        hv::MessageService::show(QStringLiteral("저장이 실패하였습니다.\r\r MSG: ") + r.error, QString(),
-                                 hv::MsgIcon::None, hv::MsgButtons::Ok, this);
+        hv::showSaveFailed(r.error, this);
         boxes_[1]->setFocus();
         return;
     }
-    msg_->setText(masters::kSavedText);
-    timer_->start(5000);
+    buttons_.showForAWhile(masters::kSavedText);
     clearFields();
     if (!iCTBID.isEmpty()) {
         accept();

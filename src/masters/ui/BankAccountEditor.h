@@ -3,14 +3,13 @@
 // customer. The caller sets iCTBID (empty: a new account), the customer and the title, and shows
 // it modally. After saving an existing account it closes; after a new one it stays open, empty,
 // ready for the next.
+#include "widgets/FormRows.h"
+
 #include <QDialog>
 #include <QString>
 #include <array>
 
-class QLabel;
 class QLineEdit;
-class QPushButton;
-class QTimer;
 
 namespace masters {
 
@@ -24,8 +23,8 @@ public:
     void setTitle(const QString& text);
 
     QLineEdit* Text1(int i) const { return boxes_.at(static_cast<size_t>(i)); }
-    QPushButton* Command1(int i) const { return i == 0 ? save_ : close_; }
-    QLabel* LBL_MSG() const { return msg_; }
+    QPushButton* Command1(int i) const { return i == 0 ? buttons_.save : buttons_.close; }
+    QLabel* LBL_MSG() const { return buttons_.status; }
 
     void save();
 
@@ -37,10 +36,7 @@ private:
     void clearFields();
 
     std::array<QLineEdit*, 6> boxes_{};
-    QPushButton* save_ = nullptr;
-    QPushButton* close_ = nullptr;
-    QLabel* msg_ = nullptr;
-    QTimer* timer_ = nullptr;
+    hv::SaveCloseRow buttons_;
     bool loaded_ = false;
 };
 // Its form name, kept so that a search for it lands here.

@@ -10,6 +10,7 @@
 #include "platform/Twips.h"
 #include "platform/ui/MessageService.h"
 #include "widgets/FormInit.h"
+#include "widgets/FormRows.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -186,8 +187,7 @@ void BomLineEditor::save()
     }
     const BomWrite w = iPTID.isEmpty() ? InsertBomLine(line) : UpdateBomQty(iPTID, line.qty);
     if (!w.ok) {
-        hv::MessageService::show(QStringLiteral("저장이 실패하였습니다.") + twoCr() + QStringLiteral(" MSG: ") + w.description,
-                                 QString(), hv::MsgIcon::None, hv::MsgButtons::Ok, this);
+        hv::showSaveFailed(w.description, this);
     } else {
         lineDone(QStringLiteral("저장이 완료되었습니다."));
     }

@@ -8,7 +8,6 @@
 #include "masters/CustomerSubRecords.h"
 #include "platform/ui/MessageService.h"
 #include "widgets/FormInit.h"
-#include "widgets/StatusTimer.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -17,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QTimer>
 
 namespace masters {
 
@@ -60,14 +58,8 @@ ContractPriceEditor::ContractPriceEditor(QWidget* parent)
     boxes_[4]->setAlignment(Qt::AlignCenter);
     grade_ = new QComboBox(this);
     grade_->installEventFilter(this);
-    lookup_ = new QPushButton(QStringLiteral("..."), this);
-    lookup_->setFixedWidth(30);
-    lookup_->setFocusPolicy(Qt::NoFocus);
-    save_ = new QPushButton(QStringLiteral("저장"), this);
-    close_ = new QPushButton(QStringLiteral("닫기"), this);
-    msg_ = new QLabel(this);
-    msg_->setObjectName(QStringLiteral("LBL_MSG"));
-    timer_ = hv::clearingTimer(msg_, this);
+    lookup_ = hv::pickButton(this);
+    buttons_ = hv::makeSaveCloseRow(this, false);
 
     grid->addWidget(boxes_[0], 0, 0, 1, 4);
     grid->addWidget(new QLabel(QStringLiteral("품    목"), this), 1, 0);
@@ -82,14 +74,14 @@ ContractPriceEditor::ContractPriceEditor(QWidget* parent)
     grid->addWidget(boxes_[4], 4, 2, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("메    모"), this), 5, 0);
     grid->addWidget(boxes_[5], 5, 1, 1, 3);
-    grid->addWidget(msg_, 6, 0, 1, 2);
-    grid->addWidget(save_, 6, 2);
-    grid->addWidget(close_, 6, 3);
+    grid->addWidget(buttons_.status, 6, 0, 1, 2);
+    grid->addWidget(buttons_.save, 6, 2);
+    grid->addWidget(buttons_.close, 6, 3);
     grid->setColumnMinimumWidth(1, 150);
     grid->setColumnMinimumWidth(2, 150);
 
-    connect(save_, &QPushButton::clicked, this, &ContractPriceEditor::save);
-    connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons_.save, &QPushButton::clicked, this, &ContractPriceEditor::save);
+    connect(buttons_.close, &QPushButton::clicked, this, &QDialog::reject);
     connect(lookup_, &QPushButton::clicked, this, [this] {
         QString code, name;
         if (pickProduct(QString(), code, name))
@@ -113,7 +105,7 @@ void ContractPriceEditor::showEvent(QShowEvent* event)
     FORM_INIT(this, 3);
     lookup::GET_BASCODE_COMBO(grade_, QStringLiteral("D1"), QStringLiteral("BS_M2"));
     clearFields();
-    msg_->clear();
+    buttons_.status->clear();
     if (!iCTPID.isEmpty())
         load();
     boxes_[1]->setFocus();
@@ -196,11 +188,9 @@ void ContractPriceEditor::save()
     }
     const masters::WriteResult r = masters::SaveContract(c, iCTPID);
     if (!r.ok) {
-        hv::MessageService::show(QStringLiteral("저장이 실패하였습니다.\r\r MSG: ") + r.error, QString(),
-                                 hv::MsgIcon::None, hv::MsgButtons::Ok, this);
+        hv::showSaveFailed(r.error, this);
     } else {
-        msg_->setText(masters::kSavedText);
-        timer_->start(5000);
+        buttons_.showForAWhile(masters::kSavedText);
         clearFields();
         iCTPID.clear();
     }

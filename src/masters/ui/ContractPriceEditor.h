@@ -3,6 +3,8 @@
 // customer. The caller sets iCTPID (empty: a new contract), the customer and the title, and
 // shows it modally; after a successful save the boxes are emptied and the next save adds a new
 // contract. The product is bound by the code picked, never cut out of the box's text.
+#include "widgets/FormRows.h"
+
 #include <QDate>
 #include <QDialog>
 #include <QString>
@@ -10,10 +12,7 @@
 #include <functional>
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
-class QTimer;
 
 namespace masters {
 
@@ -33,9 +32,9 @@ public:
 
     QLineEdit* Text1(int i) const { return boxes_.at(static_cast<size_t>(i)); }
     QComboBox* Combo1() const { return grade_; }
-    QPushButton* Command1(int i) const { return i == 0 ? save_ : close_; }
+    QPushButton* Command1(int i) const { return i == 0 ? buttons_.save : buttons_.close; }
     QPushButton* Command2() const { return lookup_; }
-    QLabel* LBL_MSG() const { return msg_; }
+    QLabel* LBL_MSG() const { return buttons_.status; }
     QString productCode() const { return prCode_; }
 
     // The product search of the product box (Enter): one hit fills it, several open the look-up.
@@ -53,11 +52,8 @@ private:
 
     std::array<QLineEdit*, 6> boxes_{};
     QComboBox* grade_ = nullptr;
-    QPushButton* save_ = nullptr;
-    QPushButton* close_ = nullptr;
     QPushButton* lookup_ = nullptr;
-    QLabel* msg_ = nullptr;
-    QTimer* timer_ = nullptr;
+    hv::SaveCloseRow buttons_;
     QString prCode_;  // the code picked for the product box
     bool loaded_ = false;
 };

@@ -1,12 +1,70 @@
 #include "masters/ui/CustomerBoxes.h"
 
+#include "lookup/ui/CodeCombos.h"
 #include "lookup/ui/PostalCodePicker.h"
 #include "lookup/ui/StaffPicker.h"
+#include "platform/NumberText.h"
 #include "platform/ui/MessageService.h"
+#include "widgets/ComboFind.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 
 namespace masters {
+
+void MakeRecordBoxes(QLineEdit** boxes, int count, QWidget* parent, QObject* filter, int minWidth)
+{
+    for (int i = 0; i < count; ++i) {
+        boxes[i] = new QLineEdit(parent);
+        boxes[i]->setObjectName(QStringLiteral("txBox_%1").arg(i));
+        boxes[i]->installEventFilter(filter);
+        boxes[i]->setMinimumWidth(minWidth);
+    }
+    boxes[0]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9*]*")), boxes[0]));
+    boxes[2]->setMaxLength(BoxLength(CT_NO));
+    for (int i : {6, 17}) {
+        boxes[i]->setMaxLength(BoxLength(CT_ZIP));
+        boxes[i]->setReadOnly(true);
+    }
+    boxes[20]->setAlignment(Qt::AlignRight);
+    boxes[21]->setMaxLength(BoxLength(CT_MSG));
+    boxes[22]->setReadOnly(true);
+}
+
+QComboBox* ChoiceBox(QWidget* parent, const QString& objectName)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(objectName);
+    return box;
+}
+
+void CustomerChoices::fill() const
+{
+    lookup::GET_BASCODE_COMBO(status, QStringLiteral("A5"), QString());
+    lookup::GET_BASCODE_COMBO(priceType, QStringLiteral("D0"), QStringLiteral("BS_M2"));
+    lookup::GET_BASCODE_COMBO(grade, QStringLiteral("D1"), QStringLiteral("BS_M2"));
+    lookup::GET_BASCODE_COMBO(group, QStringLiteral("A0"), QString());
+}
+
+void CustomerChoices::show(const Record& r) const
+{
+    const auto at = [](QComboBox* box, int index) {
+        if (index >= 0 && index < box->count())
+            box->setCurrentIndex(index);
+    };
+    at(status, StatusNumber(r[CT_CK]) - 1);
+    at(priceType, hv::wholeValue(r[CT_DANCK]));
+    at(grade, hv::wholeValue(r[CT_DANLE]));
+    COMBO_FIND(group, r[GP_CODE], QStringLiteral("L"));
+}
+
+void CustomerChoices::write(Record& r) const
+{
+    r[CT_DANCK] = priceType->currentText().left(1);
+    r[CT_DANLE] = QString::number(hv::wholeValue(grade->currentText().left(2)));
+    r[CT_CK] = QString::number(hv::wholeValue(status->currentText().right(2)));
+}
 
 bool CodeBoxAccepted(QLineEdit* codeBox, QWidget* parent)
 {

@@ -8,7 +8,9 @@
 #include <functional>
 #include <utility>
 
+class QComboBox;
 class QLineEdit;
+class QObject;
 class QWidget;
 
 namespace masters {
@@ -19,6 +21,29 @@ inline constexpr std::array<std::pair<int, int>, 24> kBoxColumns = {{
     {12, CT_TMAN},    {13, CT_TPHONE},  {14, CT_TMAIL}, {15, CT_WEB},   {16, CT_MAIL},  {17, CT_DMZIP},
     {18, CT_DMADDR1}, {19, CT_DMADDR2}, {20, CT_CL},    {21, CT_MSG},   {22, CT_FMAN},  {23, CT_ZONE},
 }};
+
+// The record boxes txBox_0 .. txBox_{count - 1}, children of `parent`, each at least `minWidth`
+// wide, their events going through `filter`, and limited as their columns are: the code takes
+// digits and the asterisks of an automatic code; the postal codes (6, 17) and the salesman (22)
+// come from their look-ups only.
+void MakeRecordBoxes(QLineEdit** boxes, int count, QWidget* parent, QObject* filter, int minWidth);
+
+// The record's choices from the code book: 거래 상태 ("Combo1", A5), 단가 형태 ("Combo2_0", D0),
+// 기본등급 ("Combo2_1", D1) and 업체 그룹 ("Combo2_2", A0). Each window makes the boxes where it
+// shows them (ChoiceBox); these fill them and carry a record's values in and out.
+struct CustomerChoices {
+    QComboBox* status = nullptr;
+    QComboBox* priceType = nullptr;
+    QComboBox* grade = nullptr;
+    QComboBox* group = nullptr;
+
+    void fill() const;
+    // A value the list does not hold leaves the box as it was.
+    void show(const Record& r) const;
+    // CT_CK, CT_DANCK and CT_DANLE; the group's code the window reads from the box its own way.
+    void write(Record& r) const;
+};
+QComboBox* ChoiceBox(QWidget* parent, const QString& objectName);
 
 // The record box a refused record puts the focus in: the code, the business number, the credit
 // limit, else the name.

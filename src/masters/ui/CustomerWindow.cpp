@@ -5,7 +5,6 @@
 #include "common/Formats.h"
 #include "data/Session.h"
 #include "lookup/CodeNames.h"
-#include "lookup/ui/CodeCombos.h"
 #include "lookup/ui/CodePicker.h"
 #include "lookup/ui/PopupMenus.h"
 #include "masters/CustomerLists.h"
@@ -14,7 +13,6 @@
 #include "masters/ui/CustomerBoxes.h"
 #include "masters/ui/ContractPriceEditor.h"
 #include "platform/Grid.h"
-#include "platform/NumberText.h"
 #include "platform/Twips.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
@@ -39,7 +37,6 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSplitter>
@@ -104,7 +101,24 @@ CustomerWindow::CustomerWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("거래처관리"));
     setAttribute(Qt::WA_DeleteOnClose);
     setStyleSheet(kFocusStyle);
+    installPickers();
+    buildViews();
+    QWidget* lists = buildLists();
+    QTabWidget* tabs = buildTabs();
+    QHBoxLayout* bottom = buildButtons();
+    hv::placeRecordFrame(this, lists, tabs, hv::px(4600), hv::px(6500), hv::px(13000), bottom);
+    addWindowKeys();
+    resize(1280, 720);
+    setUp();
+}
 
+hv::Grid& CustomerWindow::grid(int i) const
+{
+    return *views_.at(static_cast<size_t>(i))->grid();
+}
+
+void CustomerWindow::installPickers()
+{
     pickZip = [this](QString& zip, QString& address) { return PickZip(this, zip, address); };
     pickStaff = [this](QString& code, QString& name, QString& phone) { return PickStaff(this, code, name, phone); };
     pickRegion = [this](QString& code, QString& name) {
@@ -134,7 +148,11 @@ CustomerWindow::CustomerWindow(QWidget* parent)
         return QFileDialog::getOpenFileName(this, QStringLiteral("거래처 업로드 엑셀파일 선택"), QString(),
                                             QStringLiteral("엑셀파일 (*.xls *.xlsx)"));
     };
+}
 
+// The seven grids by FLEX index, with F12 to a workbook everywhere and Delete in the sub-lists.
+void CustomerWindow::buildViews()
+{
     for (size_t i = 0; i < views_.size(); ++i) {
         views_[i] = new hv::GridView(this);
         views_[i]->setObjectName(QStringLiteral("FLEX_%1").arg(i));
@@ -168,81 +186,105 @@ CustomerWindow::CustomerWindow(QWidget* parent)
         connect(views_[static_cast<size_t>(v)], &hv::GridView::cellDoubleClicked, this,
                 [this, tab](int, int) { openSubEditor(tab); });
     }
+}
 
-    // Left: groups over customers.
+// The groups over the customers, and the column-search boxes the right button shows over the
+// customers and the contracts.
+QWidget* CustomerWindow::buildLists()
+{
     auto* left = new QSplitter(Qt::Vertical, this);
     left->addWidget(views_[0]);
     left->addWidget(views_[1]);
     left->setStretchFactor(0, 1);
     left->setStretchFactor(1, 3);
-    customerSearch_ = new QLineEdit(views_[1]);
-    customerSearch_->setObjectName(QStringLiteral("SerchWhere"));
-    customerSearch_->hide();
-    contractFilter_ = new QLineEdit(views_[2]);
-    contractFilter_->setObjectName(QStringLiteral("Text5"));
-    contractFilter_->hide();
-    for (QLineEdit* box : {customerSearch_, contractFilter_}) {
-        const int view = box == customerSearch_ ? 1 : 2;
+    const char* names[] = {"SerchWhere", "Text5"};
+    for (int view : {1, 2}) {
+        auto* box = new QLineEdit(views_[static_cast<size_t>(view)]);
+        columnSearch_[static_cast<size_t>(view - 1)] = box;
+        box->setObjectName(QString::fromLatin1(names[view - 1]));
+        box->hide();
         connect(box, &QLineEdit::returnPressed, this, [this, box, view] {
             searchColumn(view, box->property("col").toInt(), box->text());
             box->hide();
             views_[static_cast<size_t>(view)]->setFocus();
         });
     }
+    return left;
+}
 
-    // Right: the tabs.
+QTabWidget* CustomerWindow::buildTabs()
+{
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("TabOne1"));
-    // The record's boxes keep a usable width; a narrow window scrolls them instead.
-    auto* details = new QWidget;
-    buildDetails(details);
-    auto* detailsScroll = new QScrollArea;
-    detailsScroll->setWidget(details);
-    detailsScroll->setWidgetResizable(true);
-    detailsScroll->setFrameShape(QFrame::NoFrame);
-    tabs_->addTab(detailsScroll, QStringLiteral("상세정보"));
-
-    auto* contracts = new QWidget;
-    auto* cl = new QVBoxLayout(contracts);
-    auto* comboRow = new QHBoxLayout;
-    priceType_ = new QComboBox(contracts);
-    priceType_->setObjectName(QStringLiteral("Combo2_0"));
-    grade_ = new QComboBox(contracts);
-    grade_->setObjectName(QStringLiteral("Combo2_1"));
-    comboRow->addWidget(new QLabel(QStringLiteral("단가 형태"), contracts));
-    comboRow->addWidget(priceType_, 1);
-    comboRow->addWidget(new QLabel(QStringLiteral("기본등급"), contracts));
-    comboRow->addWidget(grade_, 1);
-    cl->addLayout(comboRow);
-    cl->addWidget(views_[2], 1);
-    tabs_->addTab(contracts, QStringLiteral("계약"));
-
+    tabs_->addTab(buildDetailsTab(), QStringLiteral("상세정보"));
+    tabs_->addTab(buildContractsTab(), QStringLiteral("계약"));
     auto* accounts = new QWidget;
     (new QVBoxLayout(accounts))->addWidget(views_[3]);
     tabs_->addTab(accounts, QStringLiteral("계좌"));
+    tabs_->addTab(buildOverviewTab(), QStringLiteral("거래처현황"));
+    tabs_->addTab(buildUploadTab(), QStringLiteral("엑셀업로드"));
+    tabs_->addTab(buildMemoTab(), QStringLiteral("업체메모장"));
+    auto* callers = new QWidget;
+    (new QVBoxLayout(callers))->addWidget(views_[6]);
+    tabs_->addTab(callers, QStringLiteral("발신자표기"));
+    return tabs_;
+}
 
+// The record's boxes keep a usable width; a narrow window scrolls them instead.
+QWidget* CustomerWindow::buildDetailsTab()
+{
+    auto* details = new QWidget;
+    buildDetails(details);
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(details);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    return scroll;
+}
+
+QWidget* CustomerWindow::buildContractsTab()
+{
+    auto* contracts = new QWidget;
+    auto* cl = new QVBoxLayout(contracts);
+    auto* comboRow = new QHBoxLayout;
+    choices_.priceType = ChoiceBox(contracts, QStringLiteral("Combo2_0"));
+    choices_.grade = ChoiceBox(contracts, QStringLiteral("Combo2_1"));
+    comboRow->addWidget(new QLabel(QStringLiteral("단가 형태"), contracts));
+    comboRow->addWidget(choices_.priceType, 1);
+    comboRow->addWidget(new QLabel(QStringLiteral("기본등급"), contracts));
+    comboRow->addWidget(choices_.grade, 1);
+    cl->addLayout(comboRow);
+    cl->addWidget(views_[2], 1);
+    return contracts;
+}
+
+QWidget* CustomerWindow::buildOverviewTab()
+{
     auto* overview = new QWidget;
     auto* ol = new QVBoxLayout(overview);
     auto* searchRow = new QHBoxLayout;
-    overviewField_ = new QComboBox(overview);
-    overviewField_->setObjectName(QStringLiteral("Combo3"));
+    overview_.field = new QComboBox(overview);
+    overview_.field->setObjectName(QStringLiteral("Combo3"));
     for (const OverviewField& f : OverviewFields())
-        overviewField_->addItem(f.label, f.column);
-    overviewField_->setCurrentIndex(-1);
-    overviewText_ = new QLineEdit(overview);
-    overviewText_->setObjectName(QStringLiteral("Text1"));
-    overviewSearch_ = new QPushButton(QStringLiteral("검색"), overview);
+        overview_.field->addItem(f.label, f.column);
+    overview_.field->setCurrentIndex(-1);
+    overview_.text = new QLineEdit(overview);
+    overview_.text->setObjectName(QStringLiteral("Text1"));
+    overview_.search = new QPushButton(QStringLiteral("검색"), overview);
     searchRow->addWidget(new QLabel(QStringLiteral("검색조건"), overview));
-    searchRow->addWidget(overviewField_, 1);
+    searchRow->addWidget(overview_.field, 1);
     searchRow->addWidget(new QLabel(QStringLiteral("="), overview));
-    searchRow->addWidget(overviewText_, 2);
-    searchRow->addWidget(overviewSearch_);
+    searchRow->addWidget(overview_.text, 2);
+    searchRow->addWidget(overview_.search);
     ol->addLayout(searchRow);
     ol->addWidget(views_[4], 1);
-    connect(overviewText_, &QLineEdit::returnPressed, this, [this] { searchOverview(false); });
-    connect(overviewSearch_, &QPushButton::clicked, this, [this] { searchOverview(true); });
-    tabs_->addTab(overview, QStringLiteral("거래처현황"));
+    connect(overview_.text, &QLineEdit::returnPressed, this, [this] { searchOverview(false); });
+    connect(overview_.search, &QPushButton::clicked, this, [this] { searchOverview(true); });
+    return overview;
+}
 
+QWidget* CustomerWindow::buildUploadTab()
+{
     auto* upload = new QWidget;
     auto* ul = new QVBoxLayout(upload);
     auto* uploadRow = new QHBoxLayout;
@@ -271,17 +313,21 @@ CustomerWindow::CustomerWindow(QWidget* parent)
     });
     connect(tabButtons_[2], &QPushButton::clicked, this, &CustomerWindow::checkUpload);
     connect(tabButtons_[3], &QPushButton::clicked, this, &CustomerWindow::runUpload);
-    tabs_->addTab(upload, QStringLiteral("엑셀업로드"));
+    return upload;
+}
 
+QWidget* CustomerWindow::buildMemoTab()
+{
     auto* memo = new QWidget;
     auto* ml = new QVBoxLayout(memo);
-    memo1_ = new QPlainTextEdit(memo);
-    memo1_->setObjectName(QStringLiteral("txmemo1"));
-    memo1_->setToolTip(QStringLiteral("거래명세서에 해당내용을 출력하여 업체별 출고를 편리하게 합니다."));
-    memo1_->setMaximumHeight(90);
-    memo2_ = new QPlainTextEdit(memo);
-    memo2_->setObjectName(QStringLiteral("txmemo2"));
-    memo2_->setToolTip(QStringLiteral("거래처의 특이사항을 메모형태로 입력가능합니다."));
+    const char* tips[] = {"거래명세서에 해당내용을 출력하여 업체별 출고를 편리하게 합니다.",
+                          "거래처의 특이사항을 메모형태로 입력가능합니다."};
+    for (int i = 0; i < 2; ++i) {
+        memos_[static_cast<size_t>(i)] = new QPlainTextEdit(memo);
+        memos_[static_cast<size_t>(i)]->setObjectName(QStringLiteral("txmemo%1").arg(i + 1));
+        memos_[static_cast<size_t>(i)]->setToolTip(QString::fromUtf8(tips[i]));
+    }
+    memos_[0]->setMaximumHeight(90);
     tabButtons_[4] = new QPushButton(QStringLiteral("메모장 저장"), memo);
     auto* memoLabel = new QLabel(
         QStringLiteral("거래처의 특이사항을 기록하여 관리하기 위한 메모장으로 [거래명세서 공급자용]에 출력가능합니다."), memo);
@@ -292,20 +338,18 @@ CustomerWindow::CustomerWindow(QWidget* parent)
     memoRow->addWidget(memoLabel, 1);
     memoRow->addWidget(tabButtons_[4]);
     ml->addLayout(memoRow);
-    ml->addWidget(memo1_);
-    ml->addWidget(memo2_, 1);
+    ml->addWidget(memos_[0]);
+    ml->addWidget(memos_[1], 1);
     connect(tabButtons_[4], &QPushButton::clicked, this, &CustomerWindow::saveMemo);
-    tabs_->addTab(memo, QStringLiteral("업체메모장"));
+    return memo;
+}
 
-    auto* callers = new QWidget;
-    (new QVBoxLayout(callers))->addWidget(views_[6]);
-    tabs_->addTab(callers, QStringLiteral("발신자표기"));
-
-    // Bottom: the status line and the buttons at the right edge.
+// The status line and the buttons at the right edge.
+QHBoxLayout* CustomerWindow::buildButtons()
+{
     hv::StatusBar bar = hv::makeStatusBar(this, {"신규", "저장", "삭제", "닫기", "인쇄"});
     msg_ = bar.status;
     timer_ = bar.timer;
-    auto* bottom = bar.layout;
     std::copy(bar.buttons.begin(), bar.buttons.end(), buttons_.begin());
     connect(buttons_[0], &QPushButton::clicked, this, &CustomerWindow::newRecord);
     connect(buttons_[1], &QPushButton::clicked, this, &CustomerWindow::saveRecord);
@@ -314,127 +358,26 @@ CustomerWindow::CustomerWindow(QWidget* parent)
     connect(buttons_[4], &QPushButton::clicked, this, [this] { printMenu(false); });
     buttons_[4]->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(buttons_[4], &QWidget::customContextMenuRequested, this, [this] { printMenu(true); });
+    return bar.layout;
+}
 
-    hv::placeRecordFrame(this, left, tabs_, hv::px(4600), hv::px(6500), hv::px(13000), bottom);
-
-    // Window keys act whatever control has the focus.
+// Window keys act whatever control has the focus.
+void CustomerWindow::addWindowKeys()
+{
     hv::addWindowKey(this, Qt::Key_F5, &CustomerWindow::newRecord);
     hv::addWindowKey(this, Qt::Key_F9, &CustomerWindow::saveRecord);
     hv::addWindowKey(this, Qt::Key_F8, [this] {
         tabs_->setCurrentIndex(Details);
         boxes_[1]->setFocus();
     });
-
-    resize(1280, 720);
-    setUp();
-}
-
-hv::Grid& CustomerWindow::grid(int i) const
-{
-    return *views_.at(static_cast<size_t>(i))->grid();
 }
 
 void CustomerWindow::buildDetails(QWidget* page)
 {
-    for (int i = 0; i < kBoxCount; ++i) {
-        boxes_[static_cast<size_t>(i)] = new QLineEdit(page);
-        boxes_[static_cast<size_t>(i)]->setObjectName(QStringLiteral("txBox_%1").arg(i));
-        boxes_[static_cast<size_t>(i)]->installEventFilter(this);
-        boxes_[static_cast<size_t>(i)]->setMinimumWidth(hv::px(1100));
-    }
-    boxes_[0]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9*]*")), this));
-    boxes_[2]->setMaxLength(BoxLength(CT_NO));
-    boxes_[2]->setToolTip(QStringLiteral("수출업체는 9999999999 (9를 10자리) 로 입력하세요."));
-    for (int i : {6, 17}) {
-        boxes_[static_cast<size_t>(i)]->setMaxLength(BoxLength(CT_ZIP));
-        boxes_[static_cast<size_t>(i)]->setReadOnly(true);
-    }
-    boxes_[22]->setReadOnly(true);
-    boxes_[23]->setReadOnly(true);
-    boxes_[20]->setAlignment(Qt::AlignRight);
-    boxes_[20]->setToolTip(QStringLiteral("거래처별 여신한도 초과시 별도의 옵션을 설정하여 출고관리가 가능합니다."));
-    boxes_[21]->setMaxLength(BoxLength(CT_MSG));
-    boxes_[21]->setToolTip(QStringLiteral("출고처리시 상태관리메모를 활용할 수 있습니다."));
-    boxes_[22]->setToolTip(QStringLiteral("담당자별 다양한 영업실적현화및 관리를 할 수 있습니다."));
-    link1_ = new QLineEdit(page);
-    link1_->setObjectName(QStringLiteral("Text3"));
-    link2_ = new QLineEdit(page);
-    link2_->setObjectName(QStringLiteral("Text4"));
-    for (QLineEdit* l : {link1_, link2_}) {
-        l->setMaxLength(BoxLength(CT_LINK));
-        l->setToolTip(QStringLiteral("타(他) 시스템과의 호환성을 위한 연결필드입니다."));
-    }
-    for (int i = 0; i < 4; ++i) {
-        lookups_[static_cast<size_t>(i)] = new QPushButton(QStringLiteral("..."), page);
-        lookups_[static_cast<size_t>(i)]->setFixedWidth(30);
-        lookups_[static_cast<size_t>(i)]->setFocusPolicy(Qt::NoFocus);
-        connect(lookups_[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { lookup(i); });
-    }
-    status_ = new QComboBox(page);
-    status_->setObjectName(QStringLiteral("Combo1"));
-    status_->setToolTip(QStringLiteral("종결유무에따라 업체를 특별관리할 수 있습니다."));
-    group_ = new QComboBox(page);
-    group_->setObjectName(QStringLiteral("Combo2_2"));
-    date_ = new QDateEdit(page);
-    date_->setObjectName(QStringLiteral("RDATE"));
-    date_->setCalendarPopup(true);
-    date_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    staffName_ = new QLabel(page);
-    regionName_ = new QLabel(page);
-    codeHint_ = new QLabel(page);
-
-    const auto row = [](QGridLayout* g, int r, const QString& caption, const std::vector<QWidget*>& widgets,
-                        const std::vector<int>& spans = {}) {
-        g->addWidget(new QLabel(caption), r, 0);
-        int c = 1;
-        for (size_t i = 0; i < widgets.size(); ++i) {
-            const int span = i < spans.size() ? spans[i] : 1;
-            g->addWidget(widgets[i], r, c, 1, span);
-            c += span;
-        }
-    };
-
-    auto* mainBox = new QGroupBox(QStringLiteral("기본정보"), page);
-    mainBox->setToolTip(QStringLiteral("거래명세서및 세금계산서의 기본발행 자료입니다."));
-    auto* g1 = new QGridLayout(mainBox);
-    row(g1, 0, QStringLiteral("코    드"), {boxes_[0], codeHint_}, {1, 3});
-    row(g1, 1, QStringLiteral("거 래 처"), {boxes_[1]}, {4});
-    auto* regHint = new QLabel(QStringLiteral("예) 1018151311 또는 101-81-51311"), page);
-    row(g1, 2, QStringLiteral("사 업 자"), {boxes_[2], regHint}, {1, 3});
-    row(g1, 3, QStringLiteral("대표이사"), {boxes_[3]}, {4});
-    row(g1, 4, QStringLiteral("업    태"), {boxes_[4]}, {4});
-    row(g1, 5, QStringLiteral("종    목"), {boxes_[5]}, {4});
-    row(g1, 6, QStringLiteral("우    편"), {boxes_[6], lookups_[0]});
-    row(g1, 7, QStringLiteral("주    소"), {boxes_[7], boxes_[8]}, {2, 2});
-    dateLabel_ = new QLabel(QStringLiteral("등록일자"));
-    g1->addWidget(dateLabel_, 8, 0);
-    g1->addWidget(date_, 8, 1);
-    g1->addWidget(new QLabel(QStringLiteral("업체 그룹")), 9, 0);
-    g1->addWidget(group_, 9, 1, 1, 4);
-    g1->setColumnStretch(1, 2);
-    g1->setColumnStretch(3, 2);
-
-    auto* contactBox = new QGroupBox(QStringLiteral("연락처"), page);
-    auto* g2 = new QGridLayout(contactBox);
-    row(g2, 0, QStringLiteral("대표전화"), {boxes_[9]}, {3});
-    row(g2, 1, QStringLiteral("팩     스"), {boxes_[10]}, {3});
-    row(g2, 2, QStringLiteral("대표자폰"), {boxes_[11]}, {3});
-    row(g2, 3, QStringLiteral("실담당자\n(이름/전화/메일)"), {boxes_[12], boxes_[13], boxes_[14]});
-    row(g2, 4, QStringLiteral("홈페이지\n(홈페이지/ 메일)"), {boxes_[15], boxes_[16]}, {1, 2});
-    row(g2, 5, QStringLiteral("DM 우편"), {boxes_[17], lookups_[1]});
-    row(g2, 6, QStringLiteral("DM 주소"), {boxes_[18], boxes_[19]}, {1, 2});
-
-    auto* manageBox = new QGroupBox(QStringLiteral("관리"), page);
-    auto* g3 = new QGridLayout(manageBox);
-    row(g3, 0, QStringLiteral("여신한도"), {boxes_[20]}, {3});
-    row(g3, 1, QStringLiteral("상태관리 메모"), {boxes_[21]}, {3});
-    row(g3, 2, QStringLiteral("영업담당자"), {boxes_[22], lookups_[2], staffName_});
-    row(g3, 3, QStringLiteral("거래  상태"), {status_}, {3});
-    row(g3, 4, QStringLiteral("외부연결"), {link1_, link2_}, {1, 2});
-    row(g3, 5, QStringLiteral("관리분류"), {boxes_[23], lookups_[3], regionName_});
-    g3->setColumnStretch(1, 1);
-    g3->setColumnStretch(3, 1);
-
+    buildRecordBoxes(page);
+    QGroupBox* mainBox = buildMainBox(page);
+    QGroupBox* contactBox = buildContactBox(page);
+    QGroupBox* manageBox = buildManageBox(page);
     auto* layout = new QGridLayout(page);
     layout->addWidget(mainBox, 0, 0, 2, 1);
     layout->addWidget(contactBox, 0, 1);
@@ -442,6 +385,88 @@ void CustomerWindow::buildDetails(QWidget* page)
     layout->setRowStretch(2, 1);
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(1, 1);
+}
+
+void CustomerWindow::buildRecordBoxes(QWidget* page)
+{
+    MakeRecordBoxes(boxes_.data(), kBoxCount, page, this, hv::px(1100));
+    boxes_[2]->setToolTip(QStringLiteral("수출업체는 9999999999 (9를 10자리) 로 입력하세요."));
+    boxes_[23]->setReadOnly(true);
+    boxes_[20]->setToolTip(QStringLiteral("거래처별 여신한도 초과시 별도의 옵션을 설정하여 출고관리가 가능합니다."));
+    boxes_[21]->setToolTip(QStringLiteral("출고처리시 상태관리메모를 활용할 수 있습니다."));
+    boxes_[22]->setToolTip(QStringLiteral("담당자별 다양한 영업실적현화및 관리를 할 수 있습니다."));
+    for (int i = 0; i < 2; ++i) {
+        links_[static_cast<size_t>(i)] = new QLineEdit(page);
+        links_[static_cast<size_t>(i)]->setObjectName(QStringLiteral("Text%1").arg(i + 3));
+        links_[static_cast<size_t>(i)]->setMaxLength(BoxLength(CT_LINK));
+        links_[static_cast<size_t>(i)]->setToolTip(QStringLiteral("타(他) 시스템과의 호환성을 위한 연결필드입니다."));
+    }
+    for (int i = 0; i < 4; ++i) {
+        lookups_[static_cast<size_t>(i)] = hv::pickButton(page);
+        connect(lookups_[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { lookup(i); });
+    }
+    choices_.status = ChoiceBox(page, QStringLiteral("Combo1"));
+    choices_.status->setToolTip(QStringLiteral("종결유무에따라 업체를 특별관리할 수 있습니다."));
+    choices_.group = ChoiceBox(page, QStringLiteral("Combo2_2"));
+    date_ = new QDateEdit(page);
+    date_->setObjectName(QStringLiteral("RDATE"));
+    date_->setCalendarPopup(true);
+    date_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    labels_.staff = new QLabel(page);
+    labels_.region = new QLabel(page);
+    labels_.codeHint = new QLabel(page);
+}
+
+QGroupBox* CustomerWindow::buildMainBox(QWidget* page)
+{
+    auto* box = new QGroupBox(QStringLiteral("기본정보"), page);
+    box->setToolTip(QStringLiteral("거래명세서및 세금계산서의 기본발행 자료입니다."));
+    auto* g = new QGridLayout(box);
+    hv::addFormRow(g, 0, QStringLiteral("코    드"), {{boxes_[0]}, {labels_.codeHint, 3}});
+    hv::addFormRow(g, 1, QStringLiteral("거 래 처"), {{boxes_[1], 4}});
+    auto* regHint = new QLabel(QStringLiteral("예) 1018151311 또는 101-81-51311"), page);
+    hv::addFormRow(g, 2, QStringLiteral("사 업 자"), {{boxes_[2]}, {regHint, 3}});
+    hv::addFormRow(g, 3, QStringLiteral("대표이사"), {{boxes_[3], 4}});
+    hv::addFormRow(g, 4, QStringLiteral("업    태"), {{boxes_[4], 4}});
+    hv::addFormRow(g, 5, QStringLiteral("종    목"), {{boxes_[5], 4}});
+    hv::addFormRow(g, 6, QStringLiteral("우    편"), {{boxes_[6]}, {lookups_[0]}});
+    hv::addFormRow(g, 7, QStringLiteral("주    소"), {{boxes_[7], 2}, {boxes_[8], 2}});
+    labels_.date = new QLabel(QStringLiteral("등록일자"));
+    g->addWidget(labels_.date, 8, 0);
+    g->addWidget(date_, 8, 1);
+    hv::addFormRow(g, 9, QStringLiteral("업체 그룹"), {{choices_.group, 4}});
+    g->setColumnStretch(1, 2);
+    g->setColumnStretch(3, 2);
+    return box;
+}
+
+QGroupBox* CustomerWindow::buildContactBox(QWidget* page)
+{
+    auto* box = new QGroupBox(QStringLiteral("연락처"), page);
+    auto* g = new QGridLayout(box);
+    hv::addFormRow(g, 0, QStringLiteral("대표전화"), {{boxes_[9], 3}});
+    hv::addFormRow(g, 1, QStringLiteral("팩     스"), {{boxes_[10], 3}});
+    hv::addFormRow(g, 2, QStringLiteral("대표자폰"), {{boxes_[11], 3}});
+    hv::addFormRow(g, 3, QStringLiteral("실담당자\n(이름/전화/메일)"), {{boxes_[12]}, {boxes_[13]}, {boxes_[14]}});
+    hv::addFormRow(g, 4, QStringLiteral("홈페이지\n(홈페이지/ 메일)"), {{boxes_[15]}, {boxes_[16], 2}});
+    hv::addFormRow(g, 5, QStringLiteral("DM 우편"), {{boxes_[17]}, {lookups_[1]}});
+    hv::addFormRow(g, 6, QStringLiteral("DM 주소"), {{boxes_[18]}, {boxes_[19], 2}});
+    return box;
+}
+
+QGroupBox* CustomerWindow::buildManageBox(QWidget* page)
+{
+    auto* box = new QGroupBox(QStringLiteral("관리"), page);
+    auto* g = new QGridLayout(box);
+    hv::addFormRow(g, 0, QStringLiteral("여신한도"), {{boxes_[20], 3}});
+    hv::addFormRow(g, 1, QStringLiteral("상태관리 메모"), {{boxes_[21], 3}});
+    hv::addFormRow(g, 2, QStringLiteral("영업담당자"), {{boxes_[22]}, {lookups_[2]}, {labels_.staff}});
+    hv::addFormRow(g, 3, QStringLiteral("거래  상태"), {{choices_.status, 3}});
+    hv::addFormRow(g, 4, QStringLiteral("외부연결"), {{links_[0]}, {links_[1], 2}});
+    hv::addFormRow(g, 5, QStringLiteral("관리분류"), {{boxes_[23]}, {lookups_[3]}, {labels_.region}});
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(3, 1);
+    return box;
 }
 
 void CustomerWindow::showEvent(QShowEvent* event)
@@ -458,17 +483,14 @@ void CustomerWindow::setUp()
     tabs_->setCurrentIndex(Details);
     date_->setDate(hv::clock::today());
     boxes_[0]->setMaxLength(BoxLength(CT_CODE));
-    codeHint_->setText(CodeHint());
+    labels_.codeHint->setText(CodeHint());
     clearFields();
     curCode_.clear();
     GET_GRID(GroupListSql(), grid(0), false, false);
     showCount(grid(0));
     {
-        const QSignalBlocker b1(status_), b2(priceType_), b3(grade_), b4(group_);
-        lookup::GET_BASCODE_COMBO(status_, QStringLiteral("A5"), QString());
-        lookup::GET_BASCODE_COMBO(priceType_, QStringLiteral("D0"), QStringLiteral("BS_M2"));
-        lookup::GET_BASCODE_COMBO(grade_, QStringLiteral("D1"), QStringLiteral("BS_M2"));
-        lookup::GET_BASCODE_COMBO(group_, QStringLiteral("A0"), QString());
+        const QSignalBlocker b1(choices_.status), b2(choices_.priceType), b3(choices_.grade), b4(choices_.group);
+        choices_.fill();
     }
     boxes_[0]->setEnabled(!IsAutoMode());
     if (grid(0).rows() > 1) {
@@ -479,12 +501,12 @@ void CustomerWindow::setUp()
 
 void CustomerWindow::clearFields()
 {
-    staffName_->clear();
+    labels_.staff->clear();
     boxes_[0]->setEnabled(true);
     for (QLineEdit* b : boxes_)
         b->clear();
-    link1_->clear();
-    link2_->clear();
+    for (QLineEdit* link : links_)
+        link->clear();
     boxes_[0]->setFocus();
 }
 
@@ -501,7 +523,7 @@ void CustomerWindow::showCount(const hv::Grid& g)
 
 void CustomerWindow::selectGroupInCombo(const QString& code)
 {
-    COMBO_FIND(group_, code, QStringLiteral("L"));
+    COMBO_FIND(choices_.group, code, QStringLiteral("L"));
 }
 
 void CustomerWindow::selectGroup(int row)
@@ -535,42 +557,33 @@ void CustomerWindow::selectCustomer(int row)
         grid(2).setCurrent(1, 0);
     subList(Accounts);
     const Memo memo = LoadMemo(curCode_);
-    memo1_->setPlainText(memo.memo1);
-    memo2_->setPlainText(memo.memo2);
+    memos_[0]->setPlainText(memo.memo1);
+    memos_[1]->setPlainText(memo.memo2);
     subList(Callers);
 }
 
 void CustomerWindow::loadRecord(const QString& code)
 {
     clearFields();
-    regionName_->clear();
+    labels_.region->clear();
     const std::optional<Record> rec = Load(code);
     if (!rec)
         return;
     const Record& r = *rec;
     for (const auto& [box, col] : kBoxColumns)
         boxes_[static_cast<size_t>(box)]->setText(r[static_cast<size_t>(col)]);
-    link1_->setText(r[CT_LINK]);
-    link2_->setText(r[CT_HCT]);
+    links_[0]->setText(r[CT_LINK]);
+    links_[1]->setText(r[CT_HCT]);
     if (!r[CT_FMAN].trimmed().isEmpty())
-        staffName_->setText(lookup::GET_ST_NAME(r[CT_FMAN]));
+        labels_.staff->setText(lookup::GET_ST_NAME(r[CT_FMAN]));
     if (!r[CT_ZONE].trimmed().isEmpty())
-        regionName_->setText(lookup::GET_BAS_NAME(r[CT_ZONE]));
+        labels_.region->setText(lookup::GET_BAS_NAME(r[CT_ZONE]));
     const QDate stored = QDate::fromString(r[CT_DATE], QStringLiteral("yyyy-MM-dd"));
     date_->setDate(stored.isValid() ? stored : hv::clock::today());
-    QFont f = dateLabel_->font();
+    QFont f = labels_.date->font();
     f.setUnderline(stored.isValid());
-    dateLabel_->setFont(f);
-    const int status = StatusNumber(r[CT_CK]) - 1;
-    if (status >= 0 && status < status_->count())
-        status_->setCurrentIndex(status);
-    const int type = hv::wholeValue(r[CT_DANCK]);
-    if (type >= 0 && type < priceType_->count())
-        priceType_->setCurrentIndex(type);
-    const int grade = hv::wholeValue(r[CT_DANLE]);
-    if (grade >= 0 && grade < grade_->count())
-        grade_->setCurrentIndex(grade);
-    selectGroupInCombo(r[GP_CODE]);
+    labels_.date->setFont(f);
+    choices_.show(r);
     boxes_[0]->setEnabled(false);
 }
 
@@ -579,12 +592,10 @@ Record CustomerWindow::collectRecord() const
     Record r;
     for (const auto& [box, col] : kBoxColumns)
         r[static_cast<size_t>(col)] = boxes_[static_cast<size_t>(box)]->text();
-    r[GP_CODE] = codeAfterTab(group_->currentText());
-    r[CT_DANCK] = priceType_->currentText().left(1);
-    r[CT_DANLE] = QString::number(hv::wholeValue(grade_->currentText().left(2)));
-    r[CT_CK] = QString::number(hv::wholeValue(status_->currentText().right(2)));
-    r[CT_LINK] = link1_->text();
-    r[CT_HCT] = link2_->text();
+    r[GP_CODE] = codeAfterTab(choices_.group->currentText());
+    choices_.write(r);
+    r[CT_LINK] = links_[0]->text();
+    r[CT_HCT] = links_[1]->text();
     r[CT_DATE] = date_->date().toString(QStringLiteral("yyyy-MM-dd"));
     return r;
 }
@@ -592,8 +603,8 @@ Record CustomerWindow::collectRecord() const
 void CustomerWindow::newRecord()
 {
     clearFields();
-    memo1_->clear();
-    memo2_->clear();
+    for (QPlainTextEdit* memo : memos_)
+        memo->clear();
     curCode_.clear();
     for (int v : {2, 3, 6})
         grid(v).clearData();
@@ -750,7 +761,7 @@ void CustomerWindow::searchColumn(int view, int col, const QString& text)
 
 void CustomerWindow::showColumnSearch(int view, int col)
 {
-    QLineEdit* box = view == 1 ? customerSearch_ : contractFilter_;
+    QLineEdit* box = columnSearch_[static_cast<size_t>(view - 1)];
     hv::GridView* v = views_[static_cast<size_t>(view)];
     grid(view).setCurrent(qMax(grid(view).row(), 1), col);
     box->setProperty("col", col);
@@ -766,17 +777,17 @@ void CustomerWindow::showColumnSearch(int view, int col)
 void CustomerWindow::searchOverview(bool fromButton)
 {
     BusyCursor busy;
-    const QString column = overviewField_->currentIndex() >= 0 ? overviewField_->currentData().toString() : QString();
+    const QString column = overview_.field->currentIndex() >= 0 ? overview_.field->currentData().toString() : QString();
     if (column.isEmpty() && !fromButton) {
         grid(4).clearData();
         return;
     }
-    GET_GRID(OverviewSql(column, overviewText_->text()), grid(4), false, false);
+    GET_GRID(OverviewSql(column, overview_.text->text()), grid(4), false, false);
 }
 
 void CustomerWindow::saveMemo()
 {
-    const WriteResult r = SaveMemo(curCode_, {memo1_->toPlainText(), memo2_->toPlainText()});
+    const WriteResult r = SaveMemo(curCode_, {memos_[0]->toPlainText(), memos_[1]->toPlainText()});
     showMessage(r.ok ? kSavedText : FailureText(r.error));
 }
 
@@ -875,14 +886,14 @@ void CustomerWindow::lookup(int which)
         if (pickStaff) {
             pickStaff(a, b, c);
             boxes_[22]->setText(a);
-            staffName_->setText(b + QLatin1Char(' ') + c);
+            labels_.staff->setText(b + QLatin1Char(' ') + c);
         }
-        status_->setFocus();
+        choices_.status->setFocus();
         break;
     case 3:
         if (pickRegion && pickRegion(a, b)) {
             boxes_[23]->setText(a);
-            regionName_->setText(b);
+            labels_.region->setText(b);
         }
         break;
     default:

@@ -7,6 +7,7 @@
 // The rules live in masters/; this window binds its controls to them.
 #include "masters/CustomerRecord.h"
 #include "masters/CustomerUpload.h"
+#include "masters/ui/CustomerBoxes.h"
 
 #include <QString>
 #include <QWidget>
@@ -14,10 +15,10 @@
 #include <functional>
 #include <vector>
 
-class QComboBox;
 class QDateEdit;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -49,15 +50,15 @@ public:
 
     // --- controls ---
     QLineEdit* txBox(int i) const { return boxes_.at(static_cast<size_t>(i)); }
-    QLineEdit* Text3() const { return link1_; }
-    QLineEdit* Text4() const { return link2_; }
-    QComboBox* Combo1() const { return status_; }
-    QComboBox* Combo2(int i) const { return i == 0 ? priceType_ : grade_; }
-    QComboBox* groupCombo() const { return group_; }  // "업체 그룹" of the record
+    QLineEdit* Text3() const { return links_[0]; }
+    QLineEdit* Text4() const { return links_[1]; }
+    QComboBox* Combo1() const { return choices_.status; }
+    QComboBox* Combo2(int i) const { return i == 0 ? choices_.priceType : choices_.grade; }
+    QComboBox* groupCombo() const { return choices_.group; }  // "업체 그룹" of the record
     QDateEdit* RDATE() const { return date_; }
-    QLabel* staffLabel() const { return staffName_; }
-    QLabel* regionLabel() const { return regionName_; }
-    QLabel* codeHint() const { return codeHint_; }
+    QLabel* staffLabel() const { return labels_.staff; }
+    QLabel* regionLabel() const { return labels_.region; }
+    QLabel* codeHint() const { return labels_.codeHint; }
     QTabWidget* TabOne1() const { return tabs_; }
     hv::GridView* FLEX(int i) const { return views_.at(static_cast<size_t>(i)); }
     hv::Grid& grid(int i) const;
@@ -65,13 +66,13 @@ public:
     QPushButton* Command2(int i) const { return lookups_.at(static_cast<size_t>(i)); }
     QPushButton* Command3(int i) const { return tabButtons_.at(static_cast<size_t>(i)); }
     QLabel* LBL_MSG() const { return msg_; }
-    QPlainTextEdit* txmemo(int i) const { return i == 1 ? memo1_ : memo2_; }
-    QComboBox* Combo3() const { return overviewField_; }
-    QLineEdit* Text1() const { return overviewText_; }
-    QPushButton* Command4() const { return overviewSearch_; }
+    QPlainTextEdit* txmemo(int i) const { return memos_.at(static_cast<size_t>(i - 1)); }
+    QComboBox* Combo3() const { return overview_.field; }
+    QLineEdit* Text1() const { return overview_.text; }
+    QPushButton* Command4() const { return overview_.search; }
     QLineEdit* Text2() const { return uploadFile_; }
-    QLineEdit* SerchWhere() const { return customerSearch_; }
-    QLineEdit* Text5() const { return contractFilter_; }
+    QLineEdit* SerchWhere() const { return columnSearch_[0]; }
+    QLineEdit* Text5() const { return columnSearch_[1]; }
 
     // --- window state ---
     QString curCode() const { return curCode_; }    // CT_CUR_CODE
@@ -99,8 +100,39 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The captions and names that the record tab fills in beside its boxes.
+    struct DetailLabels {
+        QLabel* date = nullptr;  // 등록일자, underlined for a stored date
+        QLabel* staff = nullptr;
+        QLabel* region = nullptr;
+        QLabel* codeHint = nullptr;
+    };
+    // The search row of 거래처현황: the field, the text and 검색.
+    struct OverviewSearch {
+        QComboBox* field = nullptr;
+        QLineEdit* text = nullptr;
+        QPushButton* search = nullptr;
+    };
+
+    // The parts the constructor builds, in this order.
+    void installPickers();
+    void buildViews();
+    QWidget* buildLists();
+    QTabWidget* buildTabs();
+    QWidget* buildContractsTab();
+    QWidget* buildOverviewTab();
+    QWidget* buildUploadTab();
+    QWidget* buildMemoTab();
+    QHBoxLayout* buildButtons();
+    void addWindowKeys();
+    // The record tab: its boxes, then the groups 기본정보, 연락처 and 관리 that place them.
+    QWidget* buildDetailsTab();
     void buildDetails(QWidget* page);
-    QWidget* buildList(int view, QWidget* parent);
+    void buildRecordBoxes(QWidget* page);
+    QGroupBox* buildMainBox(QWidget* page);
+    QGroupBox* buildContactBox(QWidget* page);
+    QGroupBox* buildManageBox(QWidget* page);
+
     void clearFields();  // CT_CLEAR_FIELDS
     masters::Record collectRecord() const;
     void showMessage(const QString& text);
@@ -115,33 +147,25 @@ private:
     void selectGroupInCombo(const QString& code);
     bool confirmDelete(const QString& key);
 
+    // The record tab.
     std::array<QLineEdit*, kBoxCount> boxes_{};
-    QLineEdit* link1_ = nullptr;
-    QLineEdit* link2_ = nullptr;
-    QComboBox* status_ = nullptr;
-    QComboBox* priceType_ = nullptr;
-    QComboBox* grade_ = nullptr;
-    QComboBox* group_ = nullptr;
+    std::array<QLineEdit*, 2> links_{};  // Text3 and Text4, the links to other systems
+    CustomerChoices choices_;
     QDateEdit* date_ = nullptr;
-    QLabel* dateLabel_ = nullptr;
-    QLabel* staffName_ = nullptr;
-    QLabel* regionName_ = nullptr;
-    QLabel* codeHint_ = nullptr;
+    std::array<QPushButton*, 4> lookups_{};
+    DetailLabels labels_;
+    // The lists and the other tabs.
     QTabWidget* tabs_ = nullptr;
     std::array<hv::GridView*, 7> views_{};
-    std::array<QPushButton*, 5> buttons_{};
-    std::array<QPushButton*, 4> lookups_{};
+    std::array<QLineEdit*, 2> columnSearch_{};  // over the customers and over the contracts
+    OverviewSearch overview_;
     std::array<QPushButton*, 5> tabButtons_{};
+    QLineEdit* uploadFile_ = nullptr;
+    std::array<QPlainTextEdit*, 2> memos_{};
+    // The status line and the buttons.
+    std::array<QPushButton*, 5> buttons_{};
     QLabel* msg_ = nullptr;
     QTimer* timer_ = nullptr;
-    QPlainTextEdit* memo1_ = nullptr;
-    QPlainTextEdit* memo2_ = nullptr;
-    QComboBox* overviewField_ = nullptr;
-    QLineEdit* overviewText_ = nullptr;
-    QPushButton* overviewSearch_ = nullptr;
-    QLineEdit* uploadFile_ = nullptr;
-    QLineEdit* customerSearch_ = nullptr;
-    QLineEdit* contractFilter_ = nullptr;
 
     QString curCode_;
     QString curGroup_;

@@ -8,6 +8,7 @@
 #include "lookup/ui/CodePicker.h"
 #include "lookup/ui/CustomerPicker.h"
 #include "lookup/ui/TextSearch.h"
+#include "masters/CustomerSubRecords.h"
 #include "masters/ProductRecord.h"
 #include "masters/ProductTable.h"
 #include "platform/NumberText.h"
@@ -38,13 +39,6 @@ using hv::px;
 const QString kSection = QStringLiteral("품목");
 const QString kTaxKey = QStringLiteral("과세구분");
 
-const char* const kBoxLabels[10] = {"코    드", "품 목 명", "규    격", "파트넘버", "관리번호",
-                                    "적정재고", "주발주처", "입 고 가", "소비자가", "출 고 가"};
-const struct {
-    const char* label;
-    const char* group;
-} kCombos[5] = {{"기본단위", "C3"}, {"과세구분", "C1"}, {"재고구분", "C4"}, {"재고평가", "C6"}, {"재고취급", "C7"}};
-
 }  // namespace
 
 ProductQuickDialog::ProductQuickDialog(QWidget* parent)
@@ -54,86 +48,85 @@ ProductQuickDialog::ProductQuickDialog(QWidget* parent)
     setWindowTitle(QStringLiteral("품목등록"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     resize(px(6495), px(7845));
+    buildBoxes();
+    QWidget* form = buildForm();
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(form, 1);
+    v->addLayout(buildButtons());
+    loadChoices();
+}
+
+void ProductQuickDialog::buildBoxes()
+{
     for (int i = 0; i < 10; ++i)
         txBox_[static_cast<size_t>(i)] = MakeEntryBox(this, i, this);
     for (int i : {5, 7, 8, 9})
         txBox(i)->setAlignment(Qt::AlignRight);
-    for (int i = 0; i < 5; ++i) {
-        auto* combo = new QComboBox(this);
-        combo->setObjectName(QStringLiteral("Combo1_%1").arg(i));
-        combo->installEventFilter(this);
-        combo_[static_cast<size_t>(i)] = combo;
-    }
+    for (int i = 0; i < 5; ++i)
+        combo_[static_cast<size_t>(i)] = MakeEntryCombo(this, i, this);
     text1_ = new QLineEdit(this);
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setReadOnly(true);
-    command2_ = new QPushButton(QStringLiteral("..."), this);
-    command3_ = new QPushButton(QStringLiteral("..."), this);
-    for (QPushButton* b : {command2_, command3_}) {
-        b->setFixedWidth(px(400));
+    command2_ = EntryPickButton(this);
+    command3_ = EntryPickButton(this);
+    for (QPushButton* b : {command2_, command3_})
         b->setAutoDefault(false);
-    }
     connect(command2_, &QPushButton::clicked, this, [this] { lookUpSupplier(); });
     connect(command3_, &QPushButton::clicked, this, [this] { lookUpGroup(); });
+}
 
+// The boxes and choices in one framed column, the product group second.
+QWidget* ProductQuickDialog::buildForm()
+{
     auto* codeInfo = new QLabel(this);
     codeInfo->setObjectName(QStringLiteral("LaCodeinformation"));
     codeInfo->setStyleSheet(QStringLiteral("color: palette(highlight);"));
-    codeInfo->setText(QStringLiteral("(") + QString::number(hv::session().gPRCodeLen) + QStringLiteral("자리 코드 ") + hv::session().gPRCodeMode
-                      + QStringLiteral(" 생성)"));
-    auto row = [this](QWidget* input, QWidget* extra) {
-        auto* h = new QHBoxLayout;
-        h->addWidget(input, 1);
-        h->addWidget(extra);
-        return h;
-    };
+    codeInfo->setText(CodeInfoText());
     auto* form = new QFormLayout;
-    form->addRow(QString::fromUtf8(kBoxLabels[0]), row(txBox(0), codeInfo));
-    form->addRow(QStringLiteral("품목분류"), row(text1_, command3_));
-    form->addRow(QString::fromUtf8(kBoxLabels[1]), txBox(1));
-    form->addRow(QString::fromUtf8(kBoxLabels[2]), txBox(2));
-    form->addRow(QString::fromUtf8(kCombos[0].label), Combo1(0));
+    form->addRow(EntryBoxLabel(0), EntryRow(txBox(0), codeInfo));
+    form->addRow(QStringLiteral("품목분류"), EntryRow(text1_, command3_));
+    form->addRow(EntryBoxLabel(1), txBox(1));
+    form->addRow(EntryBoxLabel(2), txBox(2));
+    form->addRow(EntryComboLabel(0), Combo1(0));
     for (int i : {3, 4, 5})
-        form->addRow(QString::fromUtf8(kBoxLabels[i]), txBox(i));
-    form->addRow(QString::fromUtf8(kBoxLabels[6]), row(txBox(6), command2_));
+        form->addRow(EntryBoxLabel(i), txBox(i));
+    form->addRow(EntryBoxLabel(6), EntryRow(txBox(6), command2_));
     for (int i : {7, 8, 9})
-        form->addRow(QString::fromUtf8(kBoxLabels[i]), txBox(i));
+        form->addRow(EntryBoxLabel(i), txBox(i));
     auto* check = new QCheckBox(QStringLiteral("기본값설정"), this);
     check->setObjectName(QStringLiteral("Check1_0"));
-    form->addRow(QString::fromUtf8(kCombos[1].label), row(Combo1(1), check));
+    form->addRow(EntryComboLabel(1), EntryRow(Combo1(1), check));
     for (int i = 2; i < 5; ++i)
-        form->addRow(QString::fromUtf8(kCombos[i].label), Combo1(i));
-
+        form->addRow(EntryComboLabel(i), Combo1(i));
     auto* frame = new QFrame(this);
     frame->setFrameShape(QFrame::Box);
     frame->setLayout(form);
-    auto* v = new QVBoxLayout(this);
-    v->addWidget(frame, 1);
-    auto* bottom = new QHBoxLayout;
-    lblMsg_ = new QLabel(this);
-    lblMsg_->setObjectName(QStringLiteral("LBL_MSG"));
-    lblMsg_->setStyleSheet(QStringLiteral("color: #0000C0; font-weight: bold;"));
-    lblMsg_->setWordWrap(true);
-    bottom->addWidget(lblMsg_, 1);
-    const char* captions[2] = {"저장[F9]", "닫기[ESC]"};
-    for (int i = 0; i < 2; ++i) {
-        auto* b = new QPushButton(QString::fromUtf8(captions[i]), this);
-        b->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        b->setAutoDefault(false);
-        command1_[static_cast<size_t>(i)] = b;
-        bottom->addWidget(b);
-    }
-    v->addLayout(bottom);
-    connect(Command1(0), &QPushButton::clicked, this, [this] { save(); });
-    connect(Command1(1), &QPushButton::clicked, this, [this] { closeWithout(); });
+    return frame;
+}
 
-    // Set-up on load.
+QLayout* ProductQuickDialog::buildButtons()
+{
+    buttons_ = hv::makeSaveCloseRow(this, true);
+    buttons_.status->setStyleSheet(QStringLiteral("color: #0000C0; font-weight: bold;"));
+    buttons_.status->setWordWrap(true);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(buttons_.status, 1);
+    bottom->addWidget(buttons_.save);
+    bottom->addWidget(buttons_.close);
+    connect(buttons_.save, &QPushButton::clicked, this, [this] { save(); });
+    connect(buttons_.close, &QPushButton::clicked, this, [this] { closeWithout(); });
+    return bottom;
+}
+
+// The set-up on load: the code's length, the lists, and the tax class chosen last.
+void ProductQuickDialog::loadChoices()
+{
     FORM_INIT(this, 8);
     txBox(0)->setMaxLength(qMax(1, hv::session().gPRCodeLen));
-    lblMsg_->clear();
+    buttons_.status->clear();
     resetBoxes();
     for (int i = 0; i < 5; ++i)
-        lookup::GET_BASCODE_COMBO(Combo1(i), QString::fromLatin1(kCombos[i].group), QString());
+        FillEntryCombo(Combo1(i), i);
     if (Combo1(4)->count() > 1)
         Combo1(4)->setCurrentIndex(1);
     const int tax = hv::wholeValue(hv::Settings::get(kSection, kTaxKey, QString()));
@@ -197,24 +190,8 @@ void ProductQuickDialog::save()
     if (!codeAccepted())
         return;
     QStringList v(kPrShortColumns);
-    auto tail = [this](int combo) { return ItemCodeTail(Combo1(combo)->currentText(), 1); };
-    v[kPrCode] = txBox(0)->text();
-    v[kPrName] = txBox(1)->text();
+    PutEntryValues(v, txBox_.data(), combo_.data());
     v[kKindCode] = text1_->text().left(4).trimmed();
-    v[kPrGu] = tail(2);
-    v[kPrPtno] = txBox(3)->text();
-    v[kPrDate] = hv::clock::today().toString(QStringLiteral("yyyy-MM-dd"));
-    v[kPrBcode] = txBox(4)->text();
-    v[kPrStd] = txBox(2)->text();
-    v[kPrUnt] = ItemUnit(Combo1(0)->currentText());
-    v[kPrMin] = txBox(5)->text();
-    v[kPrCk] = tail(4);
-    v[kPrTax] = tail(1);
-    v[kPrVm] = tail(3);
-    v[kPrCtcode] = SupplierCode(txBox(6)->text());
-    v[kPrOp0] = txBox(7)->text();
-    v[kPrOp1] = txBox(8)->text();
-    v[kPrOp2] = txBox(9)->text();
     const ProductCheck record = CHECK_RECORD(v);
     if (record.refused) {
         hv::MessageService::show(record.notice, this);
@@ -230,10 +207,10 @@ void ProductQuickDialog::save()
     PRNAME.clear();
     const ProductWrite w = InsertProduct(v);
     if (!w.ok) {
-        lblMsg_->setText(QStringLiteral("저장이 실패하였습니다.") + QChar(13) + QStringLiteral(" MSG: ") + w.description);
+        buttons_.status->setText(FailureText(w.description));
         return;
     }
-    lblMsg_->setText(QStringLiteral("저장이 완료되었습니다."));
+    buttons_.status->setText(QStringLiteral("저장이 완료되었습니다."));
     PRNAME = v[kPrName];
     hv::Settings::put(kSection, kTaxKey, QString::number(qMax(0, Combo1(1)->currentIndex())));
     accept();
@@ -257,15 +234,8 @@ void ProductQuickDialog::lookUpGroup()
 
 void ProductQuickDialog::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_F9) {
-        save();
-        return;
-    }
-    if (event->key() == Qt::Key_Escape) {
-        closeWithout();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!buttons_.pressKey(event->key()))
+        QDialog::keyPressEvent(event);
 }
 
 bool ProductQuickDialog::eventFilter(QObject* watched, QEvent* event)
@@ -276,10 +246,8 @@ bool ProductQuickDialog::eventFilter(QObject* watched, QEvent* event)
         MarkBoxFocus(box, event);
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_F9 || key->key() == Qt::Key_Escape) {
-                keyPressEvent(key);
+            if (buttons_.pressKey(key->key()))
                 return true;
-            }
             if (const int to = ArrowTarget(i, key->key(), 9); to >= 0) {
                 txBox(to)->setFocus();
                 return true;
@@ -305,10 +273,8 @@ bool ProductQuickDialog::eventFilter(QObject* watched, QEvent* event)
             focusNextChild();
             return true;
         }
-        if (key->key() == Qt::Key_F9 || key->key() == Qt::Key_Escape) {
-            keyPressEvent(key);
+        if (buttons_.pressKey(key->key()))
             return true;
-        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -5,14 +5,15 @@
 // after a save PRNAME holds the saved name, after "닫기" or Esc "". The tax class chosen last is
 // remembered in the settings, section "품목" key "과세구분". Under manual codes the code is typed;
 // the checks are the product window's.
+#include "widgets/FormRows.h"
+
 #include <QDialog>
 #include <QString>
 #include <array>
 
 class QComboBox;
-class QLabel;
+class QLayout;
 class QLineEdit;
-class QPushButton;
 
 namespace masters {
 
@@ -29,10 +30,10 @@ public:
     QLineEdit* txBox(int i) const { return txBox_.at(static_cast<size_t>(i)); }
     QComboBox* Combo1(int i) const { return combo_.at(static_cast<size_t>(i)); }
     QLineEdit* Text1() const { return text1_; }
-    QPushButton* Command1(int i) const { return command1_.at(static_cast<size_t>(i)); }
+    QPushButton* Command1(int i) const { return i == 0 ? buttons_.save : buttons_.close; }
     QPushButton* Command2() const { return command2_; }
     QPushButton* Command3() const { return command3_; }
-    QLabel* LBL_MSG() const { return lblMsg_; }
+    QLabel* LBL_MSG() const { return buttons_.status; }
 
     void activate();  // the set-up on first activation
     void save();      // "저장[F9]"
@@ -45,15 +46,21 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The parts the constructor builds, in this order, and the set-up on load.
+    void buildBoxes();
+    QWidget* buildForm();
+    QLayout* buildButtons();
+    void loadChoices();
+
     void resetBoxes();
     bool codeAccepted();  // the code check, its message shown
+
     std::array<QLineEdit*, 10> txBox_{};
     std::array<QComboBox*, 5> combo_{};
-    std::array<QPushButton*, 2> command1_{};
-    QPushButton* command2_ = nullptr;
-    QPushButton* command3_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QLabel* lblMsg_ = nullptr;
+    QLineEdit* text1_ = nullptr;  // the product group
+    QPushButton* command2_ = nullptr;  // the supplier's look-up
+    QPushButton* command3_ = nullptr;  // the group's look-up
+    hv::SaveCloseRow buttons_;
     bool activated_ = false;
 };
 // Its form name, kept so that a search for it lands here.

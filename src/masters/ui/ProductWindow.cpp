@@ -19,6 +19,7 @@
 #include "lookup/ui/TextSearch.h"
 #include "lookup/ui/WindowOpeners.h"
 #include "masters/BillOfMaterials.h"
+#include "masters/CustomerSubRecords.h"
 #include "masters/ProductLists.h"
 #include "masters/ProductPrices.h"
 #include "masters/ProductRecord.h"
@@ -30,6 +31,7 @@
 #include "widgets/BusyCursor.h"
 #include "widgets/ComboFind.h"
 #include "widgets/FormInit.h"
+#include "widgets/FormRows.h"
 #include "widgets/GridExport.h"
 #include "widgets/GridFill.h"
 #include "widgets/RecordFrame.h"
@@ -69,24 +71,10 @@ QString blanks(int n)
 const QString kSaved = QStringLiteral("저장이 완료되었습니다.");
 const QString kPriceFormatShown = QStringLiteral("#,###.######");
 
-QString failedText(const QString& description)
-{
-    return QStringLiteral("저장이 실패하였습니다.") + QChar(13) + QStringLiteral(" MSG: ") + description;
-}
-
 QString countText(const hv::Grid& g)
 {
     return FoundText(qMax(0, g.rows() - g.fixedRows()));
 }
-
-// The captions of the record tab's boxes and lists, in tab order.
-const char* const kBoxLabels[12] = {"코    드", "품 목 명", "규    격", "파트넘버", "관리번호", "적정재고",
-                                    "주발주처", "입 고 가", "소비자가", "출 고 가", "마 진 율", "외부연결"};
-const struct {
-    const char* label;
-    const char* group;
-} kCombos[7] = {{"기본단위", "C3"}, {"과세구분", "C1"}, {"재고구분", "C4"}, {"재고평가", "C6"},
-                {"재고취급", "C7"}, {"단위모듈", "U5"}, {"관리구분", "MG"}};
 
 // The search columns of the price grid: caption and column.
 const struct {
@@ -191,18 +179,7 @@ QWidget* ProductWindow::buildLists()
     auto* box = new QWidget(this);
     auto* v = new QVBoxLayout(box);
     v->setContentsMargins(0, 0, 0, 0);
-    for (int i = 0; i < 6; ++i) {
-        flex_[static_cast<size_t>(i)] = new hv::GridView(this);
-        FLEX(i)->setObjectName(QStringLiteral("FLEX_%1").arg(i));
-        connect(FLEX(i), &hv::GridView::keyPressed, this, [this, i](int k, Qt::KeyboardModifiers) {
-            if (k == Qt::Key_F12) {
-                BusyCursor busy;
-                GRID_TO_EXCEL(grid(i));
-            } else if (i == 2 && k == Qt::Key_Delete) {
-                deleteProduct();
-            }
-        });
-    }
+    buildViews();
     setupGrid(0, {{QStringLiteral("관리"), 885}, {QStringLiteral("분류명"), 3150}});
     grid(0).setColAlignment(0, hv::GridAlign::Center);
     FLEX(0)->setToolTip(QStringLiteral("[우측마우스 클릭] 후 분류등록,변경,삭제 가능"));
@@ -228,8 +205,43 @@ QWidget* ProductWindow::buildLists()
         if (row > 0)
             CurPRCode = grid(1).text(row, 0);
     });
+    buildProductSearch();
+    buildGroupMenu();
+    return box;
+}
 
-    // The product search box over the list, shown by the right button.
+// The six grids by FLEX index, with F12 to a workbook everywhere and Delete in the bill of
+// materials.
+void ProductWindow::buildViews()
+{
+    for (int i = 0; i < 6; ++i) {
+        flex_[static_cast<size_t>(i)] = new hv::GridView(this);
+        FLEX(i)->setObjectName(QStringLiteral("FLEX_%1").arg(i));
+        connect(FLEX(i), &hv::GridView::keyPressed, this, [this, i](int k, Qt::KeyboardModifiers) {
+            if (k == Qt::Key_F12) {
+                BusyCursor busy;
+                GRID_TO_EXCEL(grid(i));
+            } else if (i == 2 && k == Qt::Key_Delete) {
+                deleteProduct();
+            }
+        });
+    }
+}
+
+// A search box over a list, on the cell at `pos` (the first cell when none), emptied and focused.
+void ProductWindow::showSearchBox(QLineEdit* box, int view, const QPoint& pos, int firstCol)
+{
+    const QModelIndex idx = FLEX(view)->indexAt(pos);
+    const QRect cell = FLEX(view)->visualRect(idx.isValid() ? idx : FLEX(view)->model()->index(0, firstCol));
+    box->setGeometry(cell.left(), cell.top(), qMax(cell.width(), px(1500)), px(300));
+    box->clear();
+    box->show();
+    box->setFocus();
+}
+
+// The product search box over the list, shown by the right button on the column to search.
+void ProductWindow::buildProductSearch()
+{
     serchWhere_ = new QLineEdit(FLEX(1)->viewport());
     serchWhere_->setObjectName(QStringLiteral("SerchWhere"));
     serchWhere_->hide();
@@ -238,15 +250,15 @@ QWidget* ProductWindow::buildLists()
     connect(FLEX(1), &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         const QModelIndex idx = FLEX(1)->indexAt(pos);
         searchCol_ = idx.isValid() ? idx.column() : 0;
-        const QRect cell = FLEX(1)->visualRect(idx.isValid() ? idx : FLEX(1)->model()->index(0, 0));
-        serchWhere_->setGeometry(cell.left(), cell.top(), qMax(cell.width(), px(1500)), px(300));
-        serchWhere_->clear();
-        serchWhere_->show();
-        serchWhere_->setFocus();
+        showSearchBox(serchWhere_, 1, pos, 0);
     });
     connect(serchWhere_, &QLineEdit::returnPressed, this, [this] { searchProducts(searchCol_, serchWhere_->text()); });
+}
 
-    // The group menu of the right button.
+// The group menu of the right button, and the group search box that its 찾기 shows: it always
+// searches the group names.
+void ProductWindow::buildGroupMenu()
+{
     FLEX(0)->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FLEX(0), &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         const QString code = grid(0).text(grid(0).row(), 0);
@@ -258,24 +270,16 @@ QWidget* ProductWindow::buildLists()
         pop.FRMFindChk.clear();
         pop.RefStu = 0;
         pop.popup(pop.mnuProcess, FLEX(0)->viewport()->mapToGlobal(pos));
-        if (pop.RefStu == -1) {
+        if (pop.RefStu == -1)
             RESET_PRODUCT_WINDOW();
-        } else if (pop.FRMFindChk == QStringLiteral("OK")) {
-            const QModelIndex idx = FLEX(0)->indexAt(pos);
-            const QRect cell = FLEX(0)->visualRect(idx.isValid() ? idx : FLEX(0)->model()->index(0, 1));
-            serchWhere1_->setGeometry(cell.left(), cell.top(), qMax(cell.width(), px(1500)), px(300));
-            serchWhere1_->clear();
-            serchWhere1_->show();
-            serchWhere1_->setFocus();
-        }
+        else if (pop.FRMFindChk == QStringLiteral("OK"))
+            showSearchBox(serchWhere1_, 0, pos, 1);
     });
-    // The group search box: always searches the group names.
     serchWhere1_ = new QLineEdit(FLEX(0)->viewport());
     serchWhere1_->setObjectName(QStringLiteral("SerchWhere1"));
     serchWhere1_->hide();
     serchWhere1_->installEventFilter(this);
     connect(serchWhere1_, &QLineEdit::returnPressed, this, [this] { searchGroups(serchWhere1_->text()); });
-    return box;
 }
 
 QWidget* ProductWindow::buildRecordTab()
@@ -285,6 +289,19 @@ QWidget* ProductWindow::buildRecordTab()
     auto* form = new QGridLayout(page);
     form->setColumnStretch(0, 1);
     form->setColumnStretch(1, 1);
+    buildEntryBoxes(page);
+    placeEntryBoxes(page, form);
+    form->addWidget(buildBoxPanel(page), 1, 0);
+    form->addWidget(buildPicture(page), 1, 1, 3, 1);
+    command5_ = new QPushButton(QStringLiteral("추가정보 등록창"), page);
+    command5_->hide();
+    form->addWidget(command5_, 2, 0);
+    form->setRowStretch(3, 1);
+    return page;
+}
+
+void ProductWindow::buildEntryBoxes(QWidget* page)
+{
     for (int i = 0; i < 12; ++i)
         txBox_[static_cast<size_t>(i)] = MakeEntryBox(page, i, this);
     for (int i : {5, 7, 8, 9, 10})
@@ -295,60 +312,49 @@ QWidget* ProductWindow::buildRecordTab()
     txBox(8)->setToolTip(QStringLiteral("권장소비자가격 입니다."));
     txBox(9)->setToolTip(QStringLiteral("거래처 일반적 출고가격 입니다."));
     txBox(11)->setToolTip(QStringLiteral("타(他) 시스템과의 호환성을 위한 연결필드입니다."));
-    for (int i = 0; i < 7; ++i) {
-        auto* combo = new QComboBox(page);
-        combo->setObjectName(QStringLiteral("Combo1_%1").arg(i));
-        combo->installEventFilter(this);
-        combo_[static_cast<size_t>(i)] = combo;
-    }
+    for (int i = 0; i < 7; ++i)
+        combo_[static_cast<size_t>(i)] = MakeEntryCombo(page, i, this);
     connect(Combo1(0), qOverload<int>(&QComboBox::activated), this, [this](int) { showBoxPanel(); });
-    const QStringList buttonTips = {QString(), QString(), QString(), QStringLiteral("중복관리번호 체크합니다.")};
     for (int i = 0; i < 4; ++i) {
-        auto* b = new QPushButton(QStringLiteral("..."), page);
-        b->setObjectName(QStringLiteral("Command2_%1").arg(i));
-        b->setFixedWidth(px(400));
-        b->setToolTip(buttonTips[i]);
-        command2_[static_cast<size_t>(i)] = b;
+        command2_[static_cast<size_t>(i)] = EntryPickButton(page);
+        Command2(i)->setObjectName(QStringLiteral("Command2_%1").arg(i));
     }
+    Command2(3)->setToolTip(QStringLiteral("중복관리번호 체크합니다."));
     connect(Command2(0), &QPushButton::clicked, this, [this] { lookUpSupplier(); });
     connect(Command2(1), &QPushButton::clicked, this, [this] { lookUpSingleItem(); });
     connect(Command2(2), &QPushButton::clicked, this, [this] { pickPicture(); });
     connect(Command2(3), &QPushButton::clicked, this, [this] { checkBarcode(); });
+}
 
-    auto label = [page](const char* text) { return new QLabel(QString::fromUtf8(text), page); };
-    auto withNote = [page](QWidget* input, QWidget* extra, const QString& note) {
-        auto* row = new QHBoxLayout;
-        row->addWidget(input, 1);
-        if (extra)
-            row->addWidget(extra);
-        if (!note.isEmpty())
-            row->addWidget(new QLabel(note, page));
-        return row;
-    };
-    // Left: the boxes of tab order 1 to 11; right: the lists, the margin, the link and the picture.
+// Left: the boxes of tab order 1 to 11; right: the choices, the margin and the link.
+void ProductWindow::placeEntryBoxes(QWidget* page, QGridLayout* form)
+{
+    const auto label = [page](const QString& text) { return new QLabel(text, page); };
     auto* left = new QFormLayout;
     codeInfo_ = new QLabel(page);
     codeInfo_->setObjectName(QStringLiteral("LaCodeinformation"));
-    left->addRow(label(kBoxLabels[0]), withNote(txBox(0), codeInfo_, QString()));
-    left->addRow(label(kBoxLabels[1]), txBox(1));
-    left->addRow(label(kBoxLabels[2]), txBox(2));
-    left->addRow(label(kCombos[0].label), Combo1(0));
-    left->addRow(label(kBoxLabels[3]), withNote(txBox(3), nullptr, QStringLiteral("(생산,조립시 Part No)")));
-    left->addRow(label(kBoxLabels[4]), withNote(txBox(4), Command2(3), QStringLiteral("(바코드)")));
-    left->addRow(label(kBoxLabels[5]), txBox(5));
-    left->addRow(label(kBoxLabels[6]), withNote(txBox(6), Command2(0), QString()));
+    left->addRow(label(EntryBoxLabel(0)), EntryRow(txBox(0), codeInfo_));
+    left->addRow(label(EntryBoxLabel(1)), txBox(1));
+    left->addRow(label(EntryBoxLabel(2)), txBox(2));
+    left->addRow(label(EntryComboLabel(0)), Combo1(0));
+    left->addRow(label(EntryBoxLabel(3)), EntryRow(txBox(3), nullptr, QStringLiteral("(생산,조립시 Part No)")));
+    left->addRow(label(EntryBoxLabel(4)), EntryRow(txBox(4), Command2(3), QStringLiteral("(바코드)")));
+    left->addRow(label(EntryBoxLabel(5)), txBox(5));
+    left->addRow(label(EntryBoxLabel(6)), EntryRow(txBox(6), Command2(0)));
     for (int i : {7, 8, 9})
-        left->addRow(label(kBoxLabels[i]), txBox(i));
+        left->addRow(label(EntryBoxLabel(i)), txBox(i));
     auto* right = new QFormLayout;
     for (int i = 1; i < 7; ++i)
-        right->addRow(label(kCombos[i].label), Combo1(i));
-    right->addRow(label(kBoxLabels[10]), txBox(10));
-    right->addRow(label(kBoxLabels[11]), txBox(11));
+        right->addRow(label(EntryComboLabel(i)), Combo1(i));
+    right->addRow(label(EntryBoxLabel(10)), txBox(10));
+    right->addRow(label(EntryBoxLabel(11)), txBox(11));
     form->addLayout(left, 0, 0);
     form->addLayout(right, 0, 1);
-    int r = 1;
+}
 
-    // The box panel: the single item and how many of it one box holds.
+// The box panel: the single item and how many of it one box holds.
+QWidget* ProductWindow::buildBoxPanel(QWidget* page)
+{
     picBox_ = new QGroupBox(page);
     picBox_->setObjectName(QStringLiteral("PicBox"));
     auto* boxLayout = new QHBoxLayout(picBox_);
@@ -368,9 +374,12 @@ QWidget* ProductWindow::buildRecordTab()
     boxLayout->addWidget(new QLabel(QStringLiteral("단품수량"), picBox_));
     boxLayout->addWidget(Text3(1));
     picBox_->hide();
-    form->addWidget(picBox_, r++, 0);
+    return picBox_;
+}
 
-    // The picture.
+// The picture with its path and the button that picks it.
+QWidget* ProductWindow::buildPicture(QWidget* page)
+{
     auto* picFrame = new QGroupBox(page);
     auto* picLayout = new QVBoxLayout(picFrame);
     auto* picHead = new QHBoxLayout;
@@ -390,13 +399,7 @@ QWidget* ProductWindow::buildRecordTab()
     image1_->setFrameShape(QFrame::StyledPanel);
     image1_->installEventFilter(this);
     picLayout->addWidget(image1_, 1);
-    form->addWidget(picFrame, 1, 1, 3, 1);
-
-    command5_ = new QPushButton(QStringLiteral("추가정보 등록창"), page);
-    command5_->hide();
-    form->addWidget(command5_, r++, 0);
-    form->setRowStretch(r, 1);
-    return page;
+    return picFrame;
 }
 
 QWidget* ProductWindow::buildBomTab()
@@ -610,12 +613,11 @@ void ProductWindow::RESET_PRODUCT_WINDOW()
 {
     tabs_->setCurrentIndex(0);
     txBox(0)->setMaxLength(qMax(1, hv::session().gPRCodeLen));
-    codeInfo_->setText(QStringLiteral("(") + QString::number(hv::session().gPRCodeLen) + QStringLiteral("자리 코드 ") + hv::session().gPRCodeMode
-                       + QStringLiteral(" 생성)"));
+    codeInfo_->setText(CodeInfoText());
     CLEAR_RECORD(0);
     FILL_GROUP_LIST(QStringLiteral("B0"));
     for (int i = 0; i < 7; ++i)
-        lookup::GET_BASCODE_COMBO(Combo1(i), QString::fromLatin1(kCombos[i].group), QString());
+        FillEntryCombo(Combo1(i), i);
     if (PrAutomaticCodes())
         txBox(0)->setEnabled(false);
 }
@@ -697,29 +699,14 @@ void ProductWindow::pickPicture()
 QStringList ProductWindow::recordValues() const
 {
     QStringList v(kPrColumnCount);
-    auto tail = [this](int combo, int n) { return ItemCodeTail(Combo1(combo)->currentText(), n); };
-    v[kPrCode] = txBox(0)->text();
-    v[kPrName] = txBox(1)->text();
+    PutEntryValues(v, txBox_.data(), combo_.data());
+    auto tail = [this](int combo) { return ItemCodeTail(Combo1(combo)->currentText(), 2); };
     v[kKindCode] = SelKindCode;
-    v[kPrGu] = tail(2, 1);
-    v[kPrPtno] = txBox(3)->text();
-    v[kPrDate] = hv::clock::today().toString(QStringLiteral("yyyy-MM-dd"));
-    v[kPrBcode] = txBox(4)->text();
-    v[kPrStd] = txBox(2)->text();
-    v[kPrUnt] = ItemUnit(Combo1(0)->currentText());
-    v[kPrMin] = txBox(5)->text();
-    v[kPrCk] = tail(4, 1);
-    v[kPrTax] = tail(1, 1);
-    v[kPrVm] = tail(3, 1);
-    v[kPrCtcode] = SupplierCode(txBox(6)->text());
-    v[kPrOp0] = txBox(7)->text();
-    v[kPrOp1] = txBox(8)->text();
-    v[kPrOp2] = txBox(9)->text();
     v[kPrUprcode] = Text3(0)->text();
     v[kPrUprqty] = Text3(1)->text();
     v[kPrPic] = picPath_->text();
-    v[kPrChang] = tail(5, 2);
-    v[kPrMg] = tail(6, 2);
+    v[kPrChang] = tail(5);
+    v[kPrMg] = tail(6);
     v[kPrMarjin] = txBox(10)->text();
     v[kPrLink] = txBox(11)->text();
     return v;
@@ -779,7 +766,7 @@ void ProductWindow::saveProduct()
     }
     const ProductWrite w = CurPRCode.isEmpty() ? InsertProduct(values) : UpdateProduct(values, CurPRCode);
     if (!w.ok) {
-        showStatus(failedText(w.description));
+        showStatus(FailureText(w.description));
         return;
     }
     showStatus(kSaved);
@@ -851,7 +838,7 @@ void ProductWindow::deleteProduct()
         description = w.description;
     }
     if (!ok) {
-        showStatus(failedText(description));
+        showStatus(FailureText(description));
         hv::MessageService::show(QStringLiteral("전표구성중인 품목은 삭제가 불가능합니다.") + blanks(8),
                                  QStringLiteral("삭제불가"), hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
         return;
@@ -1036,9 +1023,7 @@ void ProductWindow::copyBom()
         return;
     }
     if (!w.ok) {
-        hv::MessageService::show(QStringLiteral("저장이 실패하였습니다.") + QChar(13) + QChar(13) + QStringLiteral(" MSG: ")
-                                     + w.description,
-                                 QString(), hv::MsgIcon::None, hv::MsgButtons::Ok, this);
+        hv::showSaveFailed(w.description, this);
         return;
     }
     hv::MessageService::show(QStringLiteral("(") + QString::number(w.count) + QStringLiteral("개의 BOM요소) ") + kSaved,
@@ -1079,9 +1064,7 @@ void ProductWindow::deleteAllBom()
         return;
     const BomWrite w = DeleteAllBomLines(txBox(0)->text());
     if (!w.ok) {
-        hv::MessageService::show(QStringLiteral("저장이 실패하였습니다.") + QChar(13) + QChar(13) + QStringLiteral(" MSG: ")
-                                     + w.description,
-                                 QString(), hv::MsgIcon::None, hv::MsgButtons::Ok, this);
+        hv::showSaveFailed(w.description, this);
         return;
     }
     hv::MessageService::show(kSaved, QString(), hv::MsgIcon::None, hv::MsgButtons::Ok, this);
@@ -1122,8 +1105,8 @@ void ProductWindow::priceEdited(int row, int col)
         lblMsg_->setText(kSaved);
         return;
     }
-    lblMsg_->setText(failedText(w.description));
-    hv::MessageService::show(failedText(w.description), QString(), hv::MsgIcon::None, hv::MsgButtons::Ok, this);
+    lblMsg_->setText(FailureText(w.description));
+    hv::MessageService::show(FailureText(w.description), QString(), hv::MsgIcon::None, hv::MsgButtons::Ok, this);
 }
 
 void ProductWindow::changeGroup(int row)
@@ -1143,8 +1126,8 @@ void ProductWindow::changeGroup(int row)
         lblMsg_->setText(kSaved);
         return;
     }
-    lblMsg_->setText(failedText(w.description));
-    hv::MessageService::show(failedText(w.description), QString(), hv::MsgIcon::None, hv::MsgButtons::Ok, this);
+    lblMsg_->setText(FailureText(w.description));
+    hv::MessageService::show(FailureText(w.description), QString(), hv::MsgIcon::None, hv::MsgButtons::Ok, this);
 }
 
 }  // namespace masters

@@ -13,8 +13,10 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QPoint;
 class QPushButton;
 class QTabWidget;
 class QTimer;
@@ -97,8 +99,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The lists: the grids, the product search box and the group menu.
     QWidget* buildLists();
+    void buildViews();
+    void buildProductSearch();
+    void buildGroupMenu();
+    void showSearchBox(QLineEdit* box, int view, const QPoint& pos, int firstCol);
+    // The record tab: the boxes and choices, placed in two columns, the box panel and the picture.
     QWidget* buildRecordTab();
+    void buildEntryBoxes(QWidget* page);
+    void placeEntryBoxes(QWidget* page, QGridLayout* form);
+    QWidget* buildBoxPanel(QWidget* page);
+    QWidget* buildPicture(QWidget* page);
     QWidget* buildBomTab();
     QWidget* buildPriceTab();
     QWidget* buildBottomBar();
@@ -113,31 +125,35 @@ private:
     void showBoxPanel();
     void setupGrid(int i, const std::vector<std::pair<QString, int>>& columns);
 
+    // The lists.
     std::array<hv::GridView*, 6> flex_{};
+    QLineEdit* serchWhere_ = nullptr;   // the product search over the list
+    QLineEdit* serchWhere1_ = nullptr;  // the group search
+    int searchCol_ = 0;
+    // The record tab.
     QTabWidget* tabs_ = nullptr;
     std::array<QLineEdit*, 12> txBox_{};
     std::array<QComboBox*, 7> combo_{};
     std::array<int, 7> openingChoices_{};
-    std::array<QLineEdit*, 2> text3_{};
-    std::array<QPushButton*, 5> command1_{};
     std::array<QPushButton*, 4> command2_{};
-    std::array<QPushButton*, 4> bomButtons_{};
-    std::array<ProductUploadPage*, 2> uploads_{};
-    QPushButton* command5_ = nullptr;
-    QCheckBox* check1_ = nullptr;
+    QLabel* codeInfo_ = nullptr;
+    std::array<QLineEdit*, 2> text3_{};
     QWidget* picBox_ = nullptr;
     QLabel* picPath_ = nullptr;
     QLabel* image1_ = nullptr;
-    QLabel* lblMsg_ = nullptr;
-    QLabel* codeInfo_ = nullptr;
-    QLineEdit* serchWhere_ = nullptr;
-    QLineEdit* serchWhere1_ = nullptr;
+    QPushButton* command5_ = nullptr;
+    bool checkingPrice_ = false;
+    // The other tabs.
     QLineEdit* text5_ = nullptr;
+    std::array<QPushButton*, 4> bomButtons_{};
     QComboBox* combo3_ = nullptr;
     QLineEdit* text1_ = nullptr;
+    std::array<ProductUploadPage*, 2> uploads_{};
+    // The bottom bar.
+    std::array<QPushButton*, 5> command1_{};
+    QCheckBox* check1_ = nullptr;
+    QLabel* lblMsg_ = nullptr;
     QTimer* timer1_ = nullptr;
-    int searchCol_ = 0;
-    bool checkingPrice_ = false;
 };
 // Its form name, kept so that a search for it lands here.
 using FrmPr = ProductWindow;

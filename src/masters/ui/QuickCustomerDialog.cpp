@@ -6,7 +6,6 @@
 #include "masters/CustomerRecord.h"
 #include "masters/CustomerSubRecords.h"
 #include "masters/ui/CustomerBoxes.h"
-#include "platform/NumberText.h"
 #include "platform/ui/MessageService.h"
 #include "widgets/ComboFind.h"
 #include "widgets/FormInit.h"
@@ -18,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 namespace masters {
 
@@ -35,68 +33,48 @@ QuickCustomerDialog::QuickCustomerDialog(QWidget* parent)
     setStyleSheet(QStringLiteral("QLineEdit:focus { background: #FFC080; }"));
     pickZip = [this](QString& zip, QString& address) { return PickZip(this, zip, address); };
     pickStaff = [this](QString& code, QString& name, QString& phone) { return PickStaff(this, code, name, phone); };
+    buildBoxes();
+    placeRows();
+    loadChoices();
+}
 
-    for (int i = 0; i < kBoxCount; ++i) {
-        boxes_[static_cast<size_t>(i)] = new QLineEdit(this);
-        boxes_[static_cast<size_t>(i)]->setObjectName(QStringLiteral("txBox_%1").arg(i));
-        boxes_[static_cast<size_t>(i)]->setMinimumWidth(80);
-        boxes_[static_cast<size_t>(i)]->installEventFilter(this);
-    }
-    boxes_[0]->setAlignment(Qt::AlignCenter);
-    boxes_[0]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9*]*")), this));
-    boxes_[2]->setAlignment(Qt::AlignCenter);
-    boxes_[2]->setMaxLength(BoxLength(CT_NO));
-    for (int i : {6, 17}) {
+QComboBox* QuickCustomerDialog::Combo2(int i) const
+{
+    const std::array<QComboBox*, 4> boxes = {choices_.priceType, choices_.grade, choices_.group, region_};
+    return boxes.at(static_cast<size_t>(i));
+}
+
+void QuickCustomerDialog::buildBoxes()
+{
+    MakeRecordBoxes(boxes_.data(), kBoxCount, this, this, 80);
+    for (int i : {0, 2, 6, 17, 9, 10, 11})
         boxes_[static_cast<size_t>(i)]->setAlignment(Qt::AlignCenter);
-        boxes_[static_cast<size_t>(i)]->setMaxLength(BoxLength(CT_ZIP));
-        boxes_[static_cast<size_t>(i)]->setReadOnly(true);
-    }
-    for (int i : {9, 10, 11})
-        boxes_[static_cast<size_t>(i)]->setAlignment(Qt::AlignCenter);
-    boxes_[20]->setAlignment(Qt::AlignRight);
-    boxes_[21]->setMaxLength(BoxLength(CT_MSG));
-    boxes_[22]->setReadOnly(true);
-    status_ = new QComboBox(this);
-    status_->setEditable(true);
-    status_->setObjectName(QStringLiteral("Combo1"));
-    for (size_t i = 0; i < combos_.size(); ++i) {
-        combos_[i] = new QComboBox(this);
-        combos_[i]->setObjectName(QStringLiteral("Combo2_%1").arg(i));
-    }
+    choices_.status = ChoiceBox(this, QStringLiteral("Combo1"));
+    choices_.status->setEditable(true);
+    choices_.priceType = ChoiceBox(this, QStringLiteral("Combo2_0"));
+    choices_.grade = ChoiceBox(this, QStringLiteral("Combo2_1"));
+    choices_.group = ChoiceBox(this, QStringLiteral("Combo2_2"));
+    region_ = ChoiceBox(this, QStringLiteral("Combo2_3"));
     for (int i = 0; i < 3; ++i) {
-        lookups_[static_cast<size_t>(i)] = new QPushButton(QStringLiteral("..."), this);
-        lookups_[static_cast<size_t>(i)]->setFixedWidth(30);
-        lookups_[static_cast<size_t>(i)]->setFocusPolicy(Qt::NoFocus);
+        lookups_[static_cast<size_t>(i)] = hv::pickButton(this);
         connect(lookups_[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { lookup(i); });
     }
-    save_ = new QPushButton(QStringLiteral("저장[F9]"), this);
-    close_ = new QPushButton(QStringLiteral("닫기[ESC]"), this);
-    save_->setAutoDefault(false);
-    close_->setAutoDefault(false);
-    msg_ = new QLabel(this);
-    msg_->setObjectName(QStringLiteral("LBL_MSG"));
-    msg_->setWordWrap(true);
+    buttons_ = hv::makeSaveCloseRow(this, true);
+    buttons_.status->setWordWrap(true);
     staffName_ = new QLabel(this);
-    connect(save_, &QPushButton::clicked, this, &QuickCustomerDialog::save);
-    connect(close_, &QPushButton::clicked, this, [this] {
+    connect(buttons_.save, &QPushButton::clicked, this, &QuickCustomerDialog::save);
+    connect(buttons_.close, &QPushButton::clicked, this, [this] {
         CTNAME.clear();
         reject();
     });
+}
 
+void QuickCustomerDialog::placeRows()
+{
     auto* g = new QGridLayout(this);
     int r = 0;
-    struct Cell {
-        QWidget* w;
-        int span;
-    };
-    const auto row = [&](const QString& caption, std::initializer_list<Cell> cells) {
-        g->addWidget(new QLabel(caption, this), r, 0);
-        int c = 1;
-        for (const Cell& cell : cells) {
-            g->addWidget(cell.w, r, c, 1, cell.span);
-            c += cell.span;
-        }
-        ++r;
+    const auto row = [g, &r](const QString& caption, std::initializer_list<hv::FormCell> cells) {
+        hv::addFormRow(g, r++, caption, cells);
     };
     const auto label = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
     row(QStringLiteral("코    드"), {{boxes_[0], 1}});
@@ -115,27 +93,27 @@ QuickCustomerDialog::QuickCustomerDialog(QWidget* parent)
     row(QStringLiteral("여신한도"), {{boxes_[20], 1}});
     row(QStringLiteral("상태관리 메모"), {{boxes_[21], 3}});
     row(QStringLiteral("영업담당자"), {{boxes_[22], 1}, {lookups_[2], 1}, {staffName_, 1}});
-    row(QStringLiteral("거래  상태"), {{status_, 3}});
-    row(QStringLiteral("단가 형태"), {{combos_[0], 3}});
-    row(QStringLiteral("기본등급"), {{combos_[1], 3}});
-    row(QStringLiteral("업체 그룹"), {{combos_[2], 3}});
-    row(QStringLiteral("관리 분류"), {{combos_[3], 3}});
-    g->addWidget(msg_, r, 0, 1, 2);
+    row(QStringLiteral("거래  상태"), {{choices_.status, 3}});
+    row(QStringLiteral("단가 형태"), {{choices_.priceType, 3}});
+    row(QStringLiteral("기본등급"), {{choices_.grade, 3}});
+    row(QStringLiteral("업체 그룹"), {{choices_.group, 3}});
+    row(QStringLiteral("관리 분류"), {{region_, 3}});
+    g->addWidget(buttons_.status, r, 0, 1, 2);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(save_);
-    buttons->addWidget(close_);
+    buttons->addWidget(buttons_.save);
+    buttons->addWidget(buttons_.close);
     g->addLayout(buttons, r, 2, 1, 2);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
+}
 
-    // Load: lengths, lists and the code box by mode.
+// Lengths, lists and the code box by mode.
+void QuickCustomerDialog::loadChoices()
+{
     boxes_[0]->setMaxLength(BoxLength(CT_CODE));
     clearBoxes();
-    lookup::GET_BASCODE_COMBO(status_, QStringLiteral("A5"), QString());
-    lookup::GET_BASCODE_COMBO(combos_[2], QStringLiteral("A0"), QString());
-    lookup::GET_BASCODE_COMBO(combos_[3], QStringLiteral("ZN"), QString());
-    lookup::GET_BASCODE_COMBO(combos_[0], QStringLiteral("D0"), QStringLiteral("BS_M2"));
-    lookup::GET_BASCODE_COMBO(combos_[1], QStringLiteral("D1"), QStringLiteral("BS_M2"));
+    choices_.fill();
+    lookup::GET_BASCODE_COMBO(region_, QStringLiteral("ZN"), QString());
     boxes_[0]->setEnabled(!IsAutoMode());
 }
 
@@ -178,7 +156,7 @@ void QuickCustomerDialog::loadCustomer()
     std::optional<Record> found = LoadForQuickDialog(CTCODE, CTPHONE);
     if (!found) {
         if (!CTCODE.trimmed().isEmpty())
-            msg_->setText(QStringLiteral("거래처가 존재하지 않습니다. 신규로 등록합니다."));
+            buttons_.status->setText(QStringLiteral("거래처가 존재하지 않습니다. 신규로 등록합니다."));
         return;
     }
     // A customer found by telephone is edited like one handed in by code.
@@ -192,15 +170,8 @@ void QuickCustomerDialog::loadCustomer()
     }
     if (!rec[CT_FMAN].trimmed().isEmpty())
         staffName_->setText(lookup::GET_ST_NAME(rec[CT_FMAN]));
-    const auto at = [](QComboBox* combo, int pos) {
-        if (pos >= 0 && pos < combo->count())
-            combo->setCurrentIndex(pos);
-    };
-    at(status_, StatusNumber(rec[CT_CK]) - 1);
-    at(combos_[0], hv::wholeValue(rec[CT_DANCK]));
-    at(combos_[1], hv::wholeValue(rec[CT_DANLE]));
-    COMBO_FIND(combos_[2], rec[GP_CODE], QStringLiteral("L"));
-    COMBO_FIND(combos_[3], rec[CT_ZONE], QStringLiteral("L"));
+    choices_.show(rec);
+    COMBO_FIND(region_, rec[CT_ZONE], QStringLiteral("L"));
     boxes_[0]->setEnabled(false);
 }
 
@@ -214,11 +185,9 @@ void QuickCustomerDialog::save()
             rec[static_cast<size_t>(col)] = boxes_[static_cast<size_t>(box)]->text();
     }
     const auto tail4 = [](const QComboBox* c) { return c->currentIndex() < 0 ? QString() : c->currentText().right(4); };
-    rec[GP_CODE] = tail4(combos_[2]);
-    rec[CT_ZONE] = tail4(combos_[3]);
-    rec[CT_DANCK] = combos_[0]->currentText().left(1);
-    rec[CT_DANLE] = QString::number(hv::wholeValue(combos_[1]->currentText().left(2)));
-    rec[CT_CK] = QString::number(hv::wholeValue(status_->currentText().right(2)));
+    rec[GP_CODE] = tail4(choices_.group);
+    rec[CT_ZONE] = tail4(region_);
+    choices_.write(rec);
     if (curCode_.isEmpty() && IsAutoMode())
         rec[CT_CODE] = AutoCodePlaceholder();
     if (const auto refusal = CheckRecord(rec, curCode_)) {
@@ -230,10 +199,10 @@ void QuickCustomerDialog::save()
     CTNAME.clear();
     const SaveResult r = Save(rec, curCode_, Scope::Quick);
     if (!r.ok) {
-        msg_->setText(FailureText(r.error));
+        buttons_.status->setText(FailureText(r.error));
         return;
     }
-    msg_->setText(kSavedText);
+    buttons_.status->setText(kSavedText);
     CTNAME = rec[CT_NAME];
     accept();
 }
@@ -250,7 +219,7 @@ void QuickCustomerDialog::lookup(int which)
         boxes_[22]->setText(a);
         staffName_->setText(b + QLatin1Char(' ') + c);
     }
-    status_->setFocus();
+    choices_.status->setFocus();
 }
 
 bool QuickCustomerDialog::boxKey(int box, int key)
@@ -264,25 +233,16 @@ bool QuickCustomerDialog::boxKey(int box, int key)
 
 void QuickCustomerDialog::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_F9) {
-        save();
-        return;
-    }
-    if (event->key() == Qt::Key_Escape) {
-        close_->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!buttons_.pressKey(event->key()))
+        QDialog::keyPressEvent(event);
 }
 
 bool QuickCustomerDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_F9 || key == Qt::Key_Escape) {
-            keyPressEvent(static_cast<QKeyEvent*>(event));
+        if (buttons_.pressKey(key))
             return true;
-        }
         for (int i = 0; i < kBoxCount; ++i) {
             if (watched == boxes_[static_cast<size_t>(i)] && boxKey(i, key))
                 return true;

@@ -4,16 +4,15 @@
 // else the code to edit) and, when it has one, CTPHONE, shows the dialog modally and reads CTNAME
 // afterwards (the saved name, "" when closed without a save). The group and the region come
 // from lists of their own; CT_LINK, CT_HCT and CT_DATE are neither shown nor written.
+#include "masters/ui/CustomerBoxes.h"
+#include "widgets/FormRows.h"
+
 #include <QDialog>
 #include <QString>
 #include <array>
 #include <functional>
 
-class QComboBox;
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 
 namespace masters {
 
@@ -35,11 +34,12 @@ public:
 
     static constexpr int kBoxCount = 23;
     QLineEdit* txBox(int i) const { return boxes_.at(static_cast<size_t>(i)); }
-    QComboBox* Combo1() const { return status_; }
-    QComboBox* Combo2(int i) const { return combos_.at(static_cast<size_t>(i)); }
-    QPushButton* Command1(int i) const { return i == 0 ? save_ : close_; }
+    QComboBox* Combo1() const { return choices_.status; }
+    // 단가 형태, 기본등급, 업체 그룹, 관리 분류.
+    QComboBox* Combo2(int i) const;
+    QPushButton* Command1(int i) const { return i == 0 ? buttons_.save : buttons_.close; }
     QPushButton* Command2(int i) const { return lookups_.at(static_cast<size_t>(i)); }
-    QLabel* LBL_MSG() const { return msg_; }
+    QLabel* LBL_MSG() const { return buttons_.status; }
     QLabel* staffLabel() const { return staffName_; }
     QString curCode() const { return curCode_; }
 
@@ -51,6 +51,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildBoxes();
+    void placeRows();
+    void loadChoices();
     void activate();
     void loadCustomer();
     void clearBoxes();
@@ -58,12 +61,10 @@ private:
     void lookup(int which);
 
     std::array<QLineEdit*, kBoxCount> boxes_{};
-    QComboBox* status_ = nullptr;
-    std::array<QComboBox*, 4> combos_{};
+    CustomerChoices choices_;
+    QComboBox* region_ = nullptr;
     std::array<QPushButton*, 3> lookups_{};
-    QPushButton* save_ = nullptr;
-    QPushButton* close_ = nullptr;
-    QLabel* msg_ = nullptr;
+    hv::SaveCloseRow buttons_;
     QLabel* staffName_ = nullptr;
     QString curCode_;
     bool activated_ = false;
