@@ -38,16 +38,13 @@
 #include "upkeep/ui/BackupWindow.h"
 #include "upkeep/ui/DataDeletionWindow.h"
 #include "upkeep/ui/WorkDatabaseButton.h"
-#include "vouchers/OrderList.h"
 #include "vouchers/ShortStatementData.h"
 #include "vouchers/StatementData.h"
 #include "vouchers/VoucherList.h"
-#include "vouchers/ui/TradeVoucherWindow.h"
 #include "vouchers/ui/DocumentFinderWindow.h"
 #include "vouchers/ui/LedgerCardWindow.h"
-#include "vouchers/ui/LineListingWindow.h"
-#include "vouchers/ui/OrderListWindow.h"
-#include "vouchers/ui/VoucherListWindow.h"
+#include "vouchers/ui/TradeVoucherWindow.h"
+#include "vouchers/ui/VoucherOpeners.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -81,6 +78,7 @@ std::map<QString, MainWindow::Opener> BuiltInMainOpeners()
              receivables::menuOpeners(),
              settlement::menuOpeners(),
              masters::menuOpeners(),
+             vouchers::menuOpeners(),
          })
         join(openers, table);
     return openers;
@@ -122,64 +120,6 @@ std::map<QString, MainWindow::Opener> openersNotYetHandedOver()
         main.showSingle(QStringLiteral("FRM_ZIP"), [] { return new lookup::PostalCodeWindow; });
     };
 
-    // The voucher lists: a new list window for every command, shown without waiting.
-    const struct {
-        const char* item;
-        const char* gu;
-        const char* jr;
-    } kLists[] = {
-        {"mnuPE13_0_0", "13", "J"}, {"mnuPE13_0_1", "13", "R"}, {"mnuPE23_0_0", "23", "J"},
-        {"mnuPE23_0_1", "23", "R"}, {"tbPE13", "13", "J"},      {"tbPE23", "23", "J"},
-    };
-    for (const auto& l : kLists) {
-        const QString gu = QString::fromLatin1(l.gu);
-        const QString jr = QString::fromLatin1(l.jr);
-        openers[QString::fromLatin1(l.item)] = [gu, jr](MainWindow& main) {
-            auto* list = new vouchers::VoucherListWindow;
-            list->rPEGU = gu;
-            list->rPEJR = jr;
-            list->setWindowTitle(vouchers::VoucherWindowCaption(gu, jr));
-            // The voucher window is a modal dialog over the list; the list is listed again only
-            // when the user asks for it.
-            list->openVoucher = [list](const QString& caption, const QString& peGu, const QString& peJr,
-                                       const QString& peId) {
-                vouchers::TradeVoucherWindow voucher(list);
-                voucher.setWindowTitle(caption);
-                voucher.rPEGU = peGu;
-                voucher.rPEJR = peJr;
-                voucher.kPEID = peId;
-                hv::MessageService::execDialog(&voucher);
-            };
-            main.showChild(list);
-        };
-    }
-
-    // The order-document lists: a new list window for every command.
-    const struct {
-        const char* item;
-        const char* gu;
-    } kOrderLists[] = {{"mnuPE14_0_0", "11"}, {"mnuPE14_0_1", "12"}, {"mnuPE24_0_0", "21"}, {"mnuPE24_0_1", "22"}};
-    for (const auto& l : kOrderLists) {
-        const QString gu = QString::fromLatin1(l.gu);
-        openers[QString::fromLatin1(l.item)] = [gu](MainWindow& main) {
-            auto* list = new vouchers::OrderListWindow;
-            list->rPEGU = gu;
-            list->rPEJR = QStringLiteral("J");
-            list->setWindowTitle(vouchers::OrderWindowCaption(gu, QStringLiteral("J")));
-            // The order-document window is a modal dialog over the list.
-            list->openDocument = [list](const QString& caption, const QString& peGu, const QString& peJr,
-                                        const QString& peUp, const QString& peId) {
-                orders::OrderDocumentWindow document(list);
-                document.setWindowTitle(caption);
-                document.rPEGU = peGu;
-                document.rPEJR = peJr;
-                document.rPEUP = peUp;
-                document.kPEID = peId;
-                hv::MessageService::execDialog(&document);
-            };
-            main.showChild(list);
-        };
-    }
 
     // The order histories: a new window for every command, shown without waiting. Both items
     // are hidden; their openers serve them should they be shown.
@@ -200,37 +140,20 @@ std::map<QString, MainWindow::Opener> openersNotYetHandedOver()
         };
     }
 
-    // The line listings: one window each by customer and by product; a second opening reuses
-    // it with the caption and kind of the command.
-    const struct {
-        const char* item;
-        const char* caption;
-        const char* gu;
-        vouchers::LineListingWindow::By by;
-    } kListings[] = {
-        {"mnuPE_REP_13_0", "거래처별 매출", "13", vouchers::LineListingWindow::By::Customer},
-        {"mnuPE_REP_13_1", "품목별 매출", "13", vouchers::LineListingWindow::By::Product},
-        {"mnuPE_REP_23_0", "거래처별 매입", "23", vouchers::LineListingWindow::By::Customer},
-        {"mnuPE_REP_23_1", "품목별 매입", "23", vouchers::LineListingWindow::By::Product},
-    };
-    for (const auto& l : kListings) {
-        const QString caption = QString::fromUtf8(l.caption);
-        const QString gu = QString::fromLatin1(l.gu);
-        const vouchers::LineListingWindow::By by = l.by;
-        openers[QString::fromLatin1(l.item)] = [caption, gu, by](MainWindow& main) {
-            const QString name =
-                by == vouchers::LineListingWindow::By::Customer ? QStringLiteral("FRM_PE_01") : QStringLiteral("FRM_PE_02");
-            auto* listing =
-                qobject_cast<vouchers::LineListingWindow*>(main.showSingle(name, [by] { return new vouchers::LineListingWindow(by); }));
-            if (!listing)
-                return;
-            listing->setWindowTitle(caption);
-            listing->rPEGU = gu;
-            listing->rPEJR = QStringLiteral("J");
-        };
-    }
-
     return openers;
+}
+
+// The order lists open the order-document window over themselves.
+void openOrderDocument(QWidget* parent, const QString& caption, const QString& peGu, const QString& peJr,
+                       const QString& peUp, const QString& peId)
+{
+    orders::OrderDocumentWindow document(parent);
+    document.setWindowTitle(caption);
+    document.rPEGU = peGu;
+    document.rPEJR = peJr;
+    document.rPEUP = peUp;
+    document.kPEID = peId;
+    hv::MessageService::execDialog(&document);
 }
 
 }  // namespace
@@ -337,6 +260,8 @@ void InstallWindowOpeners()
         voucher.kPEID = id;
         hv::MessageService::execDialog(&voucher);
     });
+
+    vouchers::setOrderDocumentOpener(openOrderDocument);
 
     // The order registers and open order quantities open the order history of an order.
     analysis::setOrderHistoryOpener([](QWidget* parent, const QString& kind, const QString& id) {

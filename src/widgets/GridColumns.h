@@ -25,3 +25,13 @@ inline void SetGridColumns(hv::Grid& g, const std::vector<GridColumn>& cols)
         g.setColAlignment(col, cols[c].align);
     }
 }
+
+// The columns of a table the rules keep (rows of a caption, a width in twips and an alignment).
+template <class Table>
+std::vector<GridColumn> GridColumnsOf(const Table& table)
+{
+    std::vector<GridColumn> cols;
+    for (const auto& c : table)
+        cols.push_back({c.caption, c.width, c.align});
+    return cols;
+}

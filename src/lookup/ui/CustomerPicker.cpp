@@ -80,6 +80,17 @@ void PickCustomerCodeAndName(QLineEdit* box, QWidget* parent)
     box->setText((dialog.CTCODE + QLatin1Char(' ') + dialog.CTNAME).trimmed());
 }
 
+bool pickCustomerInto(QLineEdit* box, QWidget* parent)
+{
+    CustomerPicker help(parent);
+    help.showModal();
+    const QString picked = (help.CTCODE.trimmed() + QLatin1Char(' ') + help.CTNAME).trimmed();
+    if (picked.isEmpty())
+        return false;
+    box->setText(picked);
+    return true;
+}
+
 void PickCustomerNameAndTag(QLineEdit* box, QWidget* parent)
 {
     CustomerPicker dialog(parent);

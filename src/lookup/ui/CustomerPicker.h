@@ -61,5 +61,8 @@ using HelpCt = CustomerPicker;
 void PickCustomerCodeAndName(QLineEdit* box, QWidget* parent);
 // The same for a box that shows the name and keeps the code as its tag.
 void PickCustomerNameAndTag(QLineEdit* box, QWidget* parent);
+// The "..." of a list's customer box: the look-up shown modally, the focus given back to what had
+// it; a pick leaves "code name" in the box and returns true, none leaves the box as it was.
+bool pickCustomerInto(QLineEdit* box, QWidget* parent);
 
 }  // namespace lookup

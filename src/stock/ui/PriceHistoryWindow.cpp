@@ -11,7 +11,6 @@
 #include "preview/ui/ReportViewer.h"
 #include "stock/ComboCodes.h"
 #include "stock/PriceHistory.h"
-#include "vouchers/ui/ListWindowParts.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/FormInit.h"
 
@@ -304,7 +303,7 @@ void PriceHistoryWindow::pickProduct()
 
 void PriceHistoryWindow::pickCustomer()
 {
-    vouchers::listparts::pickCustomerInto(customerBox_, this);
+    lookup::pickCustomerInto(customerBox_, this);
 }
 
 void PriceHistoryWindow::firstActivation()

@@ -1,62 +1,41 @@
 #include "stockmoves/ui/StockMoveListWindow.h"
 
-#include "data/Clock.h"
 #include "data/Session.h"
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
-#include "platform/ui/GridView.h"
+#include "platform/Twips.h"
 #include "platform/ui/MessageService.h"
 #include "stockmoves/StockMoveList.h"
 #include "stockmoves/ui/StockMoveWindow.h"
-#include "vouchers/ui/ListWindowParts.h"
 #include "widgets/GridFill.h"
 
 #include <QDateEdit>
-#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTimer>
 
 namespace stockmoves {
 
 namespace {
 
-using vouchers::listparts::px;
+using hv::px;
 
 constexpr int kRowHeight = 330;
-constexpr int kStatusDelay = 5000;
 const QString kEditing = QStringLiteral("편집");
 
 }  // namespace
 
 StockMoveListWindow::StockMoveListWindow(QWidget* parent)
-    : ListWindow(parent, MoveListCol::PE_ID, MoveListCol::STATE)
+    : DocumentListWindow(parent, MoveListCol::PE_ID, MoveListCol::STATE)
 {
     setObjectName(QStringLiteral("FRM_MV"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("재고자산 입출관리"));
-    resize(px(15600), px(9000));
-
-    makeLabels({QStringLiteral("-"), QStringLiteral("일자"), QStringLiteral("거래처")}, {1});
-    dates_ = vouchers::listparts::makePeriod(this, hv::clock::today());
-    makeCodeBox([this] { LOAD_MV_LIST(); });
-
-    makeButtons([this] { LOAD_MV_LIST(); }, [this](bool newOne) { openEntry(newOne); }, [this] { deleteSelected(); });
-
-    flex_ = new hv::GridView(this);
-    flex_->setObjectName(QStringLiteral("FLEX"));
-    vouchers::listparts::setUpGrid(flex_, MoveListColumns());
-    grid().setTag(QStringLiteral("I"));
-    connect(flex_, &hv::GridView::cellClicked, this, [this](int row, int) { selectRow(row); });
-    connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { openRow(row); });
-
+    build({QStringLiteral("-"), QStringLiteral("일자"), QStringLiteral("거래처")}, {1}, MoveListColumns(),
+          {[this] { LOAD_MV_LIST(); }, [this](bool newOne) { openEntry(newOne); }, [this] { deleteSelected(); },
+           [this](int row) { openRow(row); }});
     QFont statusFont(QStringLiteral("굴림"));
     statusFont.setPointSizeF(9.75);
-    const vouchers::listparts::StatusLine line = vouchers::listparts::makeStatusLine(this, statusFont, QStringLiteral("#0000c0"));
-    status_ = line.label;
-    timer_ = line.timer;
+    makeStatusLine(statusFont, QStringLiteral("#0000c0"));
     layOut();
 }
 
@@ -78,7 +57,7 @@ void StockMoveListWindow::LOAD_MV_LIST()
     // The direction column names the listed kind.
     grid().setText(0, MoveListCol::DIRECTION, MoveDirectionCaption(rPEGU));
     status_->setText(vouchers::VoucherListCountText(grid().rows() - grid().fixedRows()));
-    timer_->start(kStatusDelay);
+    startStatusTimer();
 }
 
 void StockMoveListWindow::openRow(int row)
@@ -112,9 +91,7 @@ void StockMoveListWindow::deleteSelected()
                                  QStringLiteral("삭제확인"), hv::MsgIcon::Question, hv::MsgButtons::YesNo,
                                  this) != hv::MsgAnswer::Yes)
         return;
-    vouchers::listparts::showDeletion(DELETE_EDITING_MOVE(selectedId_, rPEGU), status_, selectedId_, [this] { LOAD_MV_LIST(); },
-                            this);
-    timer_->start(kStatusDelay);
+    showDeletion(DELETE_EDITING_MOVE(selectedId_, rPEGU), [this] { LOAD_MV_LIST(); });
 }
 
 void StockMoveListWindow::layOut()
@@ -131,7 +108,7 @@ void StockMoveListWindow::layOut()
         buttonPanel_->move(px(100), y + h + px(120));
         gridTop = buttonPanel_->geometry().bottom() + px(120);
     }
-    vouchers::listparts::placeGridAndStatus(this, flex_, status_, gridTop);
+    placeGridAndStatus(gridTop);
 }
 
 }  // namespace stockmoves

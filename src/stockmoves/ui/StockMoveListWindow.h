@@ -4,16 +4,13 @@
 // FRM_MV_UNIT opens modally for a new voucher ("신규") or the selected one ("변경", double-click),
 // and the list is listed again when it closes; "삭제" deletes the selected voucher while it is
 // being edited. One window: the main window's items open it and switch its kind and caption.
-#include "vouchers/ui/ListWindowParts.h"
+#include "vouchers/ui/DocumentListWindow.h"
 
-#include <QDate>
 #include <QString>
-#include <array>
-#include <functional>
 
 namespace stockmoves {
 
-class StockMoveListWindow : public vouchers::listparts::ListWindow {
+class StockMoveListWindow : public vouchers::DocumentListWindow {
     Q_OBJECT
 public:
     explicit StockMoveListWindow(QWidget* parent = nullptr);
@@ -21,7 +18,6 @@ public:
     // Set by the opener (with the caption); a later opening changes only these two.
     QString rPEGU;
     void setKind(const QString& kind, const QString& caption);
-
 
     void LOAD_MV_LIST();
     void openRow(int row);

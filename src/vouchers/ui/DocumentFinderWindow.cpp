@@ -3,13 +3,14 @@
 #include "data/Session.h"
 #include "lookup/ui/TextSearch.h"
 #include "platform/Grid.h"
+#include "platform/Twips.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
 #include "vouchers/DocumentFinder.h"
-#include "vouchers/ui/ListWindowParts.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/FormInit.h"
 #include "widgets/GridFill.h"
+#include "widgets/ReportRows.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -22,7 +23,7 @@ namespace vouchers {
 
 namespace {
 
-using listparts::px;
+using hv::px;
 
 }  // namespace
 
@@ -57,7 +58,7 @@ DocumentFinderWindow::DocumentFinderWindow(QWidget* parent)
     flex_ = new hv::GridView(this);
     flex_->setObjectName(QStringLiteral("FLEX"));
     flex_->setGeometry(px(150), px(700), width() - px(300), height() - px(700) - px(700));
-    listparts::setUpGrid(flex_, FinderColumns());
+    hv::setUpReportGrid(flex_, GridColumnsOf(FinderColumns()), false);
     connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int, int) { pick(); });
     connect(flex_, &hv::GridView::keyPressed, this, [this](int key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -6,13 +6,14 @@
 #include "lookup/ui/TextSearch.h"
 #include "platform/Grid.h"
 #include "platform/Settings.h"
+#include "platform/Twips.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
-#include "vouchers/ui/ListWindowParts.h"
+#include "vouchers/ui/ListControls.h"
+#include "widgets/ButtonRow.h"
 #include "widgets/BusyCursor.h"
-#include "widgets/ColorNumber.h"
 #include "widgets/FormInit.h"
-#include "widgets/GridFill.h"
+#include "widgets/ReportRows.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -28,14 +29,16 @@ namespace vouchers {
 
 namespace {
 
-using listparts::px;
+using hv::px;
+
+constexpr int kRowHeight = 330;
+constexpr int kPrintRow = 2650;  // the top of the print controls' row, in twips
 
 LedgerCardWindow::CardPrinter& cardPrinter()
 {
     static LedgerCardWindow::CardPrinter printer;
     return printer;
 }
-
 
 }  // namespace
 
@@ -52,26 +55,30 @@ LedgerCardWindow::LedgerCardWindow(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(11130), px(10125) - px(400));
 
-    const int h = px(330);
-    // The top panel: period, customer, buttons; the balance and the customer block under them.
-    const QString periodTexts[3] = {QStringLiteral("-"), QStringLiteral("일  자"), QStringLiteral("거래처")};
-    for (int i = 0; i < 3; ++i) {
-        auto* l = new QLabel(periodTexts[i], this);
-        l->setObjectName(QStringLiteral("Label2_%1").arg(i));
-        l->setAlignment(Qt::AlignCenter);
+    // The top panel: period, customer, buttons; the balance and the customer block under them;
+    // the print controls in one row, and the grid below.
+    buildPeriodAndCustomer();
+    buildButtons();
+    buildBalance();
+    buildCustomerBlock();
+    buildPrintRow();
+    buildGrid();
+    buttons_[2]->setEnabled(static_cast<bool>(cardPrinter()));
+}
+
+void LedgerCardWindow::buildPeriodAndCustomer()
+{
+    const int h = px(kRowHeight);
+    // A click on any of the labels sets the period to this month.
+    periodLabels_ = listcontrols::makeLabels(this, {QStringLiteral("-"), QStringLiteral("일  자"), QStringLiteral("거래처")});
+    for (QLabel* l : periodLabels_) {
         l->setCursor(Qt::PointingHandCursor);
         l->installEventFilter(this);
-        periodLabels_[static_cast<size_t>(i)] = l;
     }
     periodLabels_[1]->setGeometry(px(100), px(150), px(700), h);
-    for (int i = 0; i < 2; ++i) {
-        auto* d = new QDateEdit(this);
-        d->setObjectName(QStringLiteral("RDATE_%1").arg(i));
-        d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-        d->setCalendarPopup(true);
-        d->setGeometry(px(850 + i * 1750), px(150), px(1500), h);
-        dates_[static_cast<size_t>(i)] = d;
-    }
+    dates_ = listcontrols::makePeriod(this);
+    for (int i = 0; i < 2; ++i)
+        dates_[static_cast<size_t>(i)]->setGeometry(px(850 + i * 1750), px(150), px(1500), h);
     periodLabels_[0]->setGeometry(px(2350), px(150), px(250), h);
     periodLabels_[2]->setGeometry(px(100), px(560), px(700), h);
     box_ = new QLineEdit(this);
@@ -85,7 +92,10 @@ LedgerCardWindow::LedgerCardWindow(QWidget* parent)
     lookup_->setAutoDefault(false);
     lookup_->setGeometry(px(3880), px(560), px(420), h);
     connect(lookup_, &QPushButton::clicked, this, &LedgerCardWindow::pickCustomer);
+}
 
+void LedgerCardWindow::buildButtons()
+{
     buttonPanel_ = new QFrame(this);
     buttonPanel_->setObjectName(QStringLiteral("PicBTN"));
     const char* captions[3] = {"보기", "닫기", "인쇄"};
@@ -105,10 +115,13 @@ LedgerCardWindow::LedgerCardWindow(QWidget* parent)
     });
     connect(buttons_[1], &QPushButton::clicked, this, &LedgerCardWindow::close);
     connect(buttons_[2], &QPushButton::clicked, this, &LedgerCardWindow::PRINT_CARD);
+}
 
+void LedgerCardWindow::buildBalance()
+{
     auto* balanceCaption = new QLabel(QStringLiteral("채권잔액"), this);
     balanceCaption->setObjectName(QStringLiteral("Label1_5"));
-    balanceCaption->setGeometry(px(4500), px(560), px(900), h);
+    balanceCaption->setGeometry(px(4500), px(560), px(900), px(kRowHeight));
     balance_ = new QLabel(this);
     balance_->setObjectName(QStringLiteral("LaCTMISU"));
     QFont big = balance_->font();
@@ -118,8 +131,11 @@ LedgerCardWindow::LedgerCardWindow(QWidget* parent)
     balance_->setStyleSheet(QStringLiteral("color: red;"));
     balance_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     balance_->setGeometry(px(5400), px(500), px(2600), px(450));
+}
 
-    // The customer block: caption and value, two to a line.
+void LedgerCardWindow::buildCustomerBlock()
+{
+    // Caption and value, two to a line.
     const struct {
         const char* name;
         const char* caption;
@@ -133,28 +149,31 @@ LedgerCardWindow::LedgerCardWindow(QWidget* parent)
         const int x = px(100 + d.col * 5400);
         const int y = px(1050 + d.line * 380);
         auto* caption = new QLabel(QString::fromUtf8(d.caption), this);
-        caption->setGeometry(x, y, px(1000), h);
+        caption->setGeometry(x, y, px(1000), px(kRowHeight));
         auto* value = new QLabel(this);
         value->setObjectName(QString::fromLatin1(d.name));
         value->setFrameShape(QFrame::StyledPanel);
-        value->setGeometry(x + px(1050), y, px(d.line == 3 && d.col == 0 ? 9600 : 4200), h);
+        value->setGeometry(x + px(1050), y, px(d.line == 3 && d.col == 0 ? 9600 : 4200), px(kRowHeight));
         info_[i] = value;
         if (i == 7) {  // the region is for the card header only
             caption->hide();
             value->hide();
         }
     }
+}
 
-    // The print controls in one row under the panel.
-    const int printRow = px(2650);
+void LedgerCardWindow::buildPrintRow()
+{
+    const int y = px(kPrintRow);
+    const int h = px(kRowHeight);
     reset_ = new QPushButton(QStringLiteral("데이타 초기화"), this);
     reset_->setObjectName(QStringLiteral("Command3"));
     reset_->setAutoDefault(false);
-    reset_->setGeometry(px(100), printRow - px(30), px(1400), px(400));
+    reset_->setGeometry(px(100), y - px(30), px(1400), px(400));
     connect(reset_, &QPushButton::clicked, this, &LedgerCardWindow::resetCard);
     selectAll_ = new QCheckBox(QStringLiteral("전체선택/해제"), this);
     selectAll_->setObjectName(QStringLiteral("SelectCK"));
-    selectAll_->setGeometry(px(1650), printRow, px(1600), h);
+    selectAll_->setGeometry(px(1650), y, px(1600), h);
     connect(selectAll_, &QCheckBox::clicked, this, &LedgerCardWindow::selectAll);
     const struct {
         const char* caption;
@@ -167,28 +186,28 @@ LedgerCardWindow::LedgerCardWindow(QWidget* parent)
     int x = 3350;
     for (const auto& b : kBoxes) {
         auto* caption = new QLabel(QString::fromUtf8(b.caption), this);
-        caption->setGeometry(px(x), printRow, px(850), h);
+        caption->setGeometry(px(x), y, px(850), h);
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QString::fromLatin1(b.name));
-        edit->setGeometry(px(x + 870), printRow, px(900), h);
+        edit->setGeometry(px(x + 870), y, px(900), h);
         edit->installEventFilter(this);
         *b.box = edit;
         x += 1900;
     }
+}
 
+void LedgerCardWindow::buildGrid()
+{
     flex_ = new hv::GridView(this);
     flex_->setObjectName(QStringLiteral("FLEX"));
-    const int gridTop = printRow + px(520);
+    const int gridTop = px(kPrintRow) + px(520);
     flex_->setGeometry(px(100), gridTop, width() - px(100) - px(220), height() - gridTop - px(200));
-    listparts::setUpGrid(flex_, CardColumns());
-    FORMAT_GRID_BY_CAPTIONS(grid());
+    hv::setUpReportGrid(flex_, GridColumnsOf(CardColumns()));
     // The tick is the only thing a user changes in the grid: a click on it turns it over.
     connect(flex_, &hv::GridView::cellClicked, this, [this](int row, int col) {
         if (col == CardCol::TICK)
             toggleTick(row);
     });
-
-    buttons_[2]->setEnabled(static_cast<bool>(cardPrinter()));
 }
 
 hv::Grid& LedgerCardWindow::grid() const
@@ -256,9 +275,9 @@ void LedgerCardWindow::SHOW_CARD_ROWS()
     g.clearData();
     for (const std::vector<QString>& row : view.rows)
         g.addRow(row);
-    const QColor color = colorFromNumber(hv::session().gTotalRowColor);
-    if (color.isValid() && g.rows() > 1)
-        g.setRowBackColor(1, color);
+    // The brought-forward row stands out as a total.
+    if (g.rows() > 1)
+        hv::paintTotalRow(g, 1);
     g.setRedraw(true);
     if (view.ok)
         balance_->setText(view.balance);
@@ -315,7 +334,7 @@ void LedgerCardWindow::toggleTick(int row)
 
 void LedgerCardWindow::setCurrentMonth()
 {
-    listparts::setCurrentMonth(dates_, hv::clock::today());
+    hv::setCurrentMonth(dates_[0], dates_[1], hv::clock::today());
 }
 
 void LedgerCardWindow::storeCopies()
@@ -336,7 +355,7 @@ void LedgerCardWindow::storeMargin(int i)
 void LedgerCardWindow::pickCustomer()
 {
     // Closed without a pick: the box stays as it was.
-    if (listparts::pickCustomerInto(box_, this))
+    if (lookup::pickCustomerInto(box_, this))
         LOAD_CARD_CUSTOMER(boxCode());
     box_->setFocus();
     LOAD_CARD_LINE();

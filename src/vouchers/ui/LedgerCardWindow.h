@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <vector>
 
 class QCheckBox;
 class QDateEdit;
@@ -93,8 +94,14 @@ private:
     void showCustomer(const CardCustomer& c);
     void pickCustomer();
     void searchCustomer();
+    void buildPeriodAndCustomer();
+    void buildButtons();
+    void buildBalance();
+    void buildCustomerBlock();
+    void buildPrintRow();
+    void buildGrid();
 
-    std::array<QLabel*, 3> periodLabels_{};
+    std::vector<QLabel*> periodLabels_;  // "-", "일  자", "거래처"
     std::array<QDateEdit*, 2> dates_{};
     QLineEdit* box_ = nullptr;
     QPushButton* lookup_ = nullptr;

@@ -6,15 +6,17 @@
 #include "lookup/ui/ProductPicker.h"
 #include "lookup/ui/TextSearch.h"
 #include "platform/Grid.h"
+#include "platform/Twips.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
-#include "preview/ui/FrmPreview.h"
+#include "preview/ui/ReportHandOver.h"
 #include "vouchers/LineListings.h"
-#include "vouchers/ui/ListWindowParts.h"
+#include "vouchers/ui/ListControls.h"
+#include "widgets/ButtonRow.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ColorNumber.h"
 #include "widgets/FormInit.h"
-#include "widgets/GridFill.h"
+#include "widgets/ReportRows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,31 +32,15 @@ namespace vouchers {
 
 namespace {
 
-using listparts::px;
+using hv::px;
 
 constexpr int kRowHeight = 330;
-
-LineListingWindow::PreviewShower& previewShower()
-{
-    static LineListingWindow::PreviewShower shower;
-    return shower;
-}
-
-void showPreviewWindow(const QStringList& head, const hv::Grid& grid)
-{
-    auto* preview = new preview::FrmPreview;
-    preview->P_ORIENT = 2;
-    preview->P_OPT = 0;
-    preview->previewPrint(head, grid);
-    preview->show();
-}
-
 
 }  // namespace
 
 void LineListingWindow::setPreviewShower(PreviewShower shower)
 {
-    previewShower() = std::move(shower);
+    preview::setPreviewShower(std::move(shower));
 }
 
 LineListingWindow::LineListingWindow(By by, QWidget* parent)
@@ -67,12 +53,12 @@ LineListingWindow::LineListingWindow(By by, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     resize(px(15600), px(9000));
 
-    labels_ = listparts::makeLabels(this, {QStringLiteral("-"), QStringLiteral("일자"),
-                                           byCustomer ? QStringLiteral("거래처") : QStringLiteral("품목")});
+    labels_ = listcontrols::makeLabels(this, {QStringLiteral("-"), QStringLiteral("일자"),
+                                              byCustomer ? QStringLiteral("거래처") : QStringLiteral("품목")});
     labels_[1]->setCursor(Qt::PointingHandCursor);
     labels_[1]->installEventFilter(this);
-    dates_ = listparts::makePeriod(this, hv::clock::today());
-    box_ = listparts::makeCodeBox(this);
+    dates_ = listcontrols::makePeriod(this, hv::clock::today());
+    box_ = listcontrols::makeCodeBox(this);
     connect(box_, &QLineEdit::returnPressed, this, &LineListingWindow::searchBox);
     lookup_ = new QPushButton(QStringLiteral("..."), this);
     lookup_->setObjectName(QStringLiteral("Command2"));
@@ -92,15 +78,14 @@ LineListingWindow::LineListingWindow(By by, QWidget* parent)
     connect(moveKind_, &QComboBox::activated, this,
             [this](int i) { rPEGU = StockMoveKind(moveKind_->itemText(i)); });
 
-    buttonPanel_ = listparts::makeButtonPanel(this, {{0, "보기 &V"}, {2, "인쇄"}, {1, "닫기"}}, buttons_);
+    buttonPanel_ = listcontrols::makeButtonPanel(this, {{0, "보기 &V"}, {2, "인쇄"}, {1, "닫기"}}, buttons_);
     connect(buttons_[0], &QPushButton::clicked, this, &LineListingWindow::listLines);
     connect(buttons_[1], &QPushButton::clicked, this, &LineListingWindow::close);
     connect(buttons_[2], &QPushButton::clicked, this, &LineListingWindow::printList);
 
     flex_ = new hv::GridView(this);
     flex_->setObjectName(QStringLiteral("FLEX"));
-    listparts::setUpGrid(flex_, byCustomer ? CustomerListingColumns() : ProductListingColumns());
-    FORMAT_GRID_BY_CAPTIONS(grid());
+    hv::setUpReportGrid(flex_, GridColumnsOf(byCustomer ? CustomerListingColumns() : ProductListingColumns()));
     // A customer's (or product's) name and a day show once over their run of rows.
     grid().setMergeMode(hv::GridMergeMode::RestrictRows);
     grid().setColMerge(0, true);
@@ -168,15 +153,12 @@ void LineListingWindow::printList()
     BusyCursor busy;
     const QStringList head = LineListingPreviewHead(by_ == By::Customer, windowTitle(), dates_[0]->date(),
                                                     dates_[1]->date(), box_->text());
-    if (previewShower())
-        previewShower()(head, g);
-    else
-        showPreviewWindow(head, g);
+    preview::showReportPreview(head, g);
 }
 
 void LineListingWindow::setCurrentMonth()
 {
-    listparts::setCurrentMonth(dates_, hv::clock::today());
+    hv::setCurrentMonth(dates_[0], dates_[1], hv::clock::today());
 }
 
 void LineListingWindow::firstActivation()
@@ -208,7 +190,7 @@ void LineListingWindow::searchBox()
 void LineListingWindow::pickBox()
 {
     if (by_ == By::Customer) {
-        listparts::pickCustomerInto(box_, this);
+        lookup::pickCustomerInto(box_, this);
         return;
     }
     lookup::ProductPicker help(this);
@@ -233,7 +215,7 @@ void LineListingWindow::layOut()
 {
     const int y = px(190);
     const int h = px(kRowHeight);
-    listparts::placePeriodRow(labels_, dates_, box_, lookup_, y, 3000);
+    listcontrols::placePeriodRow(labels_, dates_, box_, lookup_, y, 3000);
     returns_->setGeometry(px(8300), y, px(900), h);
     int right = 9200;
     if (voucherTotals_) {

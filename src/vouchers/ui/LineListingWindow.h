@@ -8,6 +8,8 @@
 // The first activation (once the event loop runs after the first show, when the opener has set
 // its values) with an empty rPEGU makes the window the stock-move variant: its kind box chooses
 // "81" to "86"; any other window keeps the box hidden.
+#include "preview/ui/ReportHandOver.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -43,9 +45,9 @@ public:
 
     By by() const { return by_; }
 
-    // Shows the print preview of a header and a grid; the default opens a new preview window
-    // modeless. Tests put in their own.
-    using PreviewShower = std::function<void(const QStringList& head, const hv::Grid& grid)>;
+    // "인쇄" hands the header and the grid over to the print preview (a new preview window,
+    // modeless); tests put in their own shower, an empty one restores the window.
+    using PreviewShower = preview::PreviewShower;
     static void setPreviewShower(PreviewShower shower);
 
     QLabel* Label2(int i) const { return labels_.at(static_cast<size_t>(i)); }

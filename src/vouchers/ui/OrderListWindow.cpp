@@ -1,12 +1,10 @@
 #include "vouchers/ui/OrderListWindow.h"
 
-#include "data/Clock.h"
 #include "data/Session.h"
 #include "platform/Grid.h"
-#include "platform/ui/GridView.h"
+#include "platform/Twips.h"
 #include "platform/ui/MessageService.h"
 #include "vouchers/OrderList.h"
-#include "vouchers/ui/ListWindowParts.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/GridFill.h"
 
@@ -16,28 +14,22 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTimer>
 
 namespace vouchers {
 
 namespace {
 
-using listparts::px;
+using hv::px;
 
 constexpr int kRowHeight = 330;
-constexpr int kStatusDelay = 5000;
 
 }  // namespace
 
 OrderListWindow::OrderListWindow(QWidget* parent)
-    : ListWindow(parent, OrderListCol::PE_ID, OrderListCol::STATE)
+    : DocumentListWindow(parent, OrderListCol::PE_ID, OrderListCol::STATE)
 {
     setObjectName(QStringLiteral("FRM_mPE_LIST"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    resize(px(15600), px(9000));
 
-    makeLabels({QStringLiteral("-"), QStringLiteral("일자"), QStringLiteral("거래처"), QStringLiteral("보기")}, {1, 3});
     const QString stateTexts[3] = {QStringLiteral("일반"), QStringLiteral("연동"), QStringLiteral("연동")};
     for (int i = 0; i < 3; ++i) {
         auto* c = new QCheckBox(stateTexts[i], this);
@@ -45,21 +37,11 @@ OrderListWindow::OrderListWindow(QWidget* parent)
         c->setChecked(true);
         states_[static_cast<size_t>(i)] = c;
     }
-    dates_ = listparts::makePeriod(this, hv::clock::today());
-    makeCodeBox([this] { listDocuments(); });
-
-    makeButtons([this] { listDocuments(); }, [this](bool newOne) { openSelected(newOne); }, [this] { deleteSelected(); });
-
-    flex_ = new hv::GridView(this);
-    flex_->setObjectName(QStringLiteral("FLEX"));
-    listparts::setUpGrid(flex_, OrderListColumns());
-    grid().setTag(QStringLiteral("I"));
-    connect(flex_, &hv::GridView::cellClicked, this, [this](int row, int) { selectRow(row); });
-    connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { openRow(row); });
-
-    const listparts::StatusLine line = listparts::makeStatusLine(this, font(), QStringLiteral("#000080"));
-    status_ = line.label;
-    timer_ = line.timer;
+    build({QStringLiteral("-"), QStringLiteral("일자"), QStringLiteral("거래처"), QStringLiteral("보기")}, {1, 3},
+          OrderListColumns(),
+          {[this] { listDocuments(); }, [this](bool newOne) { openSelected(newOne); }, [this] { deleteSelected(); },
+           [this](int row) { openRow(row); }});
+    makeStatusLine(font(), QStringLiteral("#000080"));
     layOut();
 }
 
@@ -83,8 +65,8 @@ void OrderListWindow::listDocuments()
              false, true);
     g.setColWidth(OrderListCol::PE_ID, 0);
     const int count = g.rows() - g.fixedRows();
-    addTotalRow(OrderListTotalRow(g), count);
-    timer_->start(kStatusDelay);
+    showTotalRow(OrderListTotalRow(g), count);
+    startStatusTimer();
 }
 
 void OrderListWindow::tickAllStates()
@@ -124,8 +106,7 @@ void OrderListWindow::deleteSelected()
     // A deleted document's state goes with its id.
     if (outcome.result == VoucherDeleteOutcome::Result::Deleted)
         selectedState_.clear();
-    listparts::showDeletion(outcome, status_, selectedId_, [this] { listDocuments(); }, this);
-    timer_->start(kStatusDelay);
+    showDeletion(outcome, [this] { listDocuments(); });
 }
 
 bool OrderListWindow::eventFilter(QObject* watched, QEvent* event)
@@ -134,7 +115,7 @@ bool OrderListWindow::eventFilter(QObject* watched, QEvent* event)
         tickAllStates();
         return true;
     }
-    return ListWindow::eventFilter(watched, event);
+    return DocumentListWindow::eventFilter(watched, event);
 }
 
 void OrderListWindow::layOut()
@@ -156,7 +137,7 @@ void OrderListWindow::layOut()
         buttonPanel_->move(px(100), gridTop);
         gridTop = buttonPanel_->geometry().bottom() + px(120);
     }
-    listparts::placeGridAndStatus(this, flex_, status_, gridTop);
+    placeGridAndStatus(gridTop);
 }
 
 void OrderListWindow::firstShown()

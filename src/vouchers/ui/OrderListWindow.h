@@ -9,9 +9,8 @@
 //   openDocument(caption, peGu, peJr, peUp, peId) shows it modally, on the stored document peId
 //   or, for an empty peId, on a new one.
 // While it is unset, "신규", "변경" and a double-click do nothing.
-#include "vouchers/ui/ListWindowParts.h"
+#include "vouchers/ui/DocumentListWindow.h"
 
-#include <QDate>
 #include <QString>
 #include <array>
 #include <functional>
@@ -20,7 +19,7 @@ class QCheckBox;
 
 namespace vouchers {
 
-class OrderListWindow : public listparts::ListWindow {
+class OrderListWindow : public DocumentListWindow {
     Q_OBJECT
 public:
     explicit OrderListWindow(QWidget* parent = nullptr);
@@ -33,7 +32,6 @@ public:
     using DocumentOpener = std::function<void(const QString& caption, const QString& peGu, const QString& peJr,
                                               const QString& peUp, const QString& peId)>;
     DocumentOpener openDocument;
-
 
     QCheckBox* Check1(int i) const { return states_.at(static_cast<size_t>(i)); }
 

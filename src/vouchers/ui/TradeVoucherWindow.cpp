@@ -387,26 +387,37 @@ bool TradeVoucherWindow::PR_LINE_FIND(int row, const QString& text)
     hv::Grid& g = grid();
     if (row < 1 || row >= g.rows())
         return false;
-    const bool tradeKind = rPEGU == QLatin1String("13") || rPEGU == QLatin1String("23");
     const vouchers::ProductSearch found = vouchers::SearchLineProducts(text, reduced_);
     const std::vector<vouchers::ProductHit> hits = found.ok ? found.hits : std::vector<vouchers::ProductHit>{};
 
     // The line is reset whatever is found.
+    resetProductLine(row);
+    if (hits.empty() && !lookUpMissingProduct(row, text))
+        return false;
+    if (hits.size() == 1)
+        takeProductHit(row, hits.front());
+    else
+        pickLineProduct(row, text, hits);
+    priceProductLine(row);
+    vouchers::ComputeLine(g, row, hv::CurrentVatSettings());
+    PE_SHOW_TOTALS();
+    return true;
+}
+
+void TradeVoucherWindow::resetProductLine(int row)
+{
+    hv::Grid& g = grid();
     for (int c : {TG::Code, TG::Name, TG::Std, TG::Unit, TG::Lot})
         g.setText(row, c, QString());
     vouchers::SetCellNumber(g, row, TG::Qty, Decimal::whole(1), Decimal::whole(1).format(hv::session().gQtyFormat));
     g.setText(row, TG::Depot,
               row == 1 || reduced_ ? vouchers::DefaultDepotCell() : g.text(row - 1, TG::Depot));
+}
 
-    auto memoRule = [&](const QString& bcode, const QString& mg) {
-        if (hv::session().gLineMemoUse == QStringLiteral("관리번호"))
-            g.setText(row, TG::Memo, bcode);
-        else if (hv::session().gLineMemoUse == QStringLiteral("관리구분") && !mg.trimmed().isEmpty() && mg.trimmed() != QLatin1String("01"))
-            g.setText(row, TG::Memo, lookup::FIND_BAS_NAME(QStringLiteral("MG") + mg));
-    };
-
-    bool lookUp = false;
-    if (hits.empty() && reduced_) {
+bool TradeVoucherWindow::lookUpMissingProduct(int row, const QString& text)
+{
+    hv::Grid& g = grid();
+    if (reduced_) {
         const QString missing = QStringLiteral("입력품목이 존재하지 않습니다.       ");
         if (rPEGU != QLatin1String("23")) {
             hv::MessageService::show(missing, QStringLiteral("미등록"), MsgIcon::Critical, MsgButtons::Ok, this);
@@ -418,69 +429,78 @@ bool TradeVoucherWindow::PR_LINE_FIND(int row, const QString& text)
             g.setText(row, TG::Name, registerProduct(text));
         return false;
     }
-    if (hits.empty()) {
-        if (!tradeKind) {
-            hv::MessageService::show(QStringLiteral("입력품목이 존재하지 않습니다."), QStringLiteral("미등록"),
-                                     MsgIcon::Critical, MsgButtons::Ok, this);
-            return false;
-        }
-        if (hv::session().gPRNewLock != QLatin1String("NO")) {
-            const MsgAnswer a = hv::MessageService::show(
-                QStringLiteral("입력품목이 존재하지 않습니다.\r\r 새품목을 등록하시겠습니까?"),
-                QStringLiteral("새품목등록"), MsgIcon::Question, MsgButtons::YesNo, this);
-            if (a != MsgAnswer::Yes)
-                return false;
-            g.setText(row, TG::Name, registerProduct(text));
-            return false;
-        }
-        lookUp = true;
-    } else if (hits.size() == 1) {
-        const vouchers::ProductHit& h = hits.front();
-        if (h.flag == QLatin1String("N") && !reduced_)
-            hv::MessageService::show(QStringLiteral("[") + h.name + QStringLiteral("]은/는 단종처리 되었습니다."),
-                                     QStringLiteral("단종상품"), MsgIcon::Information, MsgButtons::Ok, this);
-        g.setText(row, TG::Code, vouchers::TaxMarkFor(h.tax) + h.code);
-        g.setText(row, TG::Name, h.name);
-        g.setText(row, TG::Std, h.std);
-        if (hv::session().gLotMode.toUpper() == QLatin1String("LOTNO") && !reduced_)
-            g.setText(row, TG::Qty, Decimal::value(h.lotQty).format(hv::session().gQtyFormat));
-        g.setText(row, TG::Unit, h.unit);
-        g.setText(row, TG::Lot, h.lotText);
-        memoRule(h.bcode, h.mg);
-    } else {
-        lookUp = true;
+    const bool tradeKind = rPEGU == QLatin1String("13") || rPEGU == QLatin1String("23");
+    if (!tradeKind) {
+        hv::MessageService::show(QStringLiteral("입력품목이 존재하지 않습니다."), QStringLiteral("미등록"),
+                                 MsgIcon::Critical, MsgButtons::Ok, this);
+        return false;
     }
-    if (lookUp) {
-        lookup::ProductPicker w(this);
-        for (const vouchers::ProductHit& h : hits)
-            w.addCandidate(QStringList{h.ptno, vouchers::TaxMarkFor(h.tax) + h.code, h.name, h.std, h.unit, h.bcode,
-                                       h.chang, h.mg, h.flag}
-                               .join(QLatin1Char('\t')));
-        if (hits.empty())
-            w.text1()->setText(text);
-        w.showModal();
-        g.setText(row, TG::Code, w.PRCODE);
-        takePickedProduct(row, w);
-        memoRule(w.PRBCODE, w.PRMG);
-    }
+    if (hv::session().gPRNewLock == QLatin1String("NO"))
+        return true;
+    const MsgAnswer a =
+        hv::MessageService::show(QStringLiteral("입력품목이 존재하지 않습니다.\r\r 새품목을 등록하시겠습니까?"),
+                                 QStringLiteral("새품목등록"), MsgIcon::Question, MsgButtons::YesNo, this);
+    if (a == MsgAnswer::Yes)
+        g.setText(row, TG::Name, registerProduct(text));
+    return false;
+}
 
+void TradeVoucherWindow::takeProductHit(int row, const vouchers::ProductHit& h)
+{
+    hv::Grid& g = grid();
+    if (h.flag == QLatin1String("N") && !reduced_)
+        hv::MessageService::show(QStringLiteral("[") + h.name + QStringLiteral("]은/는 단종처리 되었습니다."),
+                                 QStringLiteral("단종상품"), MsgIcon::Information, MsgButtons::Ok, this);
+    g.setText(row, TG::Code, vouchers::TaxMarkFor(h.tax) + h.code);
+    g.setText(row, TG::Name, h.name);
+    g.setText(row, TG::Std, h.std);
+    if (hv::session().gLotMode.toUpper() == QLatin1String("LOTNO") && !reduced_)
+        g.setText(row, TG::Qty, Decimal::value(h.lotQty).format(hv::session().gQtyFormat));
+    g.setText(row, TG::Unit, h.unit);
+    g.setText(row, TG::Lot, h.lotText);
+    setLineMemo(row, h.bcode, h.mg);
+}
+
+void TradeVoucherWindow::pickLineProduct(int row, const QString& text, const std::vector<vouchers::ProductHit>& hits)
+{
+    lookup::ProductPicker w(this);
+    for (const vouchers::ProductHit& h : hits)
+        w.addCandidate(QStringList{h.ptno, vouchers::TaxMarkFor(h.tax) + h.code, h.name, h.std, h.unit, h.bcode,
+                                   h.chang, h.mg, h.flag}
+                           .join(QLatin1Char('\t')));
+    if (hits.empty())
+        w.text1()->setText(text);
+    w.showModal();
+    grid().setText(row, TG::Code, w.PRCODE);
+    takePickedProduct(row, w);
+    setLineMemo(row, w.PRBCODE, w.PRMG);
+}
+
+void TradeVoucherWindow::setLineMemo(int row, const QString& bcode, const QString& mg)
+{
+    if (hv::session().gLineMemoUse == QStringLiteral("관리번호"))
+        grid().setText(row, TG::Memo, bcode);
+    else if (hv::session().gLineMemoUse == QStringLiteral("관리구분") && !mg.trimmed().isEmpty() && mg.trimmed() != QLatin1String("01"))
+        grid().setText(row, TG::Memo, lookup::FIND_BAS_NAME(QStringLiteral("MG") + mg));
+}
+
+void TradeVoucherWindow::priceProductLine(int row)
+{
+    hv::Grid& g = grid();
     const QString code = g.text(row, TG::Code).mid(1).trimmed();
-    if (!code.isEmpty()) {
-        bool ok = true;
-        Decimal p = hv::RoundTo(lookup::GET_PRICE(lookup::BoxTag(txBox(1)), code, voucherDateText(), QString(), rPEGU, rPEJR, &ok), 4,
-                              hv::RoundHalfUp);
-        p = hv::SignedForVariant(Decimal::whole(1), p, rPEJR == QLatin1String("R")).price;
-        p = hv::RoundTo(p, hv::session().gPriceDecimals, hv::session().gPriceRoundMode);
-        vouchers::SetCellNumber(g, row, TG::Price, p, p.format(hv::session().gPriceFormat));
-        if (hv::session().gStockShowQty == 1 && !reduced_) {
-            g.setText(row, TG::Qty, lookup::GET_STOCK_QTY(QStringLiteral("1000"), code, QStringLiteral("IVA_PRCODE")).format(hv::session().gQtyFormat));
-        }
-    } else {
+    if (code.isEmpty()) {
         g.setText(row, TG::Price, QString());
+        return;
     }
-    vouchers::ComputeLine(g, row, hv::CurrentVatSettings());
-    PE_SHOW_TOTALS();
-    return true;
+    bool ok = true;
+    Decimal p = hv::RoundTo(lookup::GET_PRICE(lookup::BoxTag(txBox(1)), code, voucherDateText(), QString(), rPEGU, rPEJR, &ok), 4,
+                          hv::RoundHalfUp);
+    p = hv::SignedForVariant(Decimal::whole(1), p, rPEJR == QLatin1String("R")).price;
+    p = hv::RoundTo(p, hv::session().gPriceDecimals, hv::session().gPriceRoundMode);
+    vouchers::SetCellNumber(g, row, TG::Price, p, p.format(hv::session().gPriceFormat));
+    if (hv::session().gStockShowQty == 1 && !reduced_) {
+        g.setText(row, TG::Qty, lookup::GET_STOCK_QTY(QStringLiteral("1000"), code, QStringLiteral("IVA_PRCODE")).format(hv::session().gQtyFormat));
+    }
 }
 
 // ---- the grid ----

@@ -12,11 +12,14 @@
 
 #include <QString>
 #include <array>
+#include <vector>
 
 class QComboBox;
 class QLabel;
 
 namespace vouchers {
+
+struct ProductHit;
 
 class TradeVoucherWindow : public DocumentEntryWindow {
     Q_OBJECT
@@ -96,6 +99,15 @@ private:
     void onPayTypeChanged();
     bool cursorMovingItself(int row, int col);
     QString registerProduct(const QString& typed);
+    // The pieces of PR_LINE_FIND: the line emptied for the product searched; nothing found (true
+    // when the look-up opens on the typed text); one product found, or the look-up's pick, into
+    // the line with its memo; the line's price (and stock) for its product.
+    void resetProductLine(int row);
+    bool lookUpMissingProduct(int row, const QString& text);
+    void takeProductHit(int row, const vouchers::ProductHit& h);
+    void pickLineProduct(int row, const QString& text, const std::vector<vouchers::ProductHit>& hits);
+    void setLineMemo(int row, const QString& bcode, const QString& mg);
+    void priceProductLine(int row);
 
     std::array<QLabel*, 5> panels_{};
     std::array<QLabel*, 2> ctLabels_{};

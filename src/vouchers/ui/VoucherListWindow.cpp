@@ -1,24 +1,16 @@
 #include "vouchers/ui/VoucherListWindow.h"
 
-#include "data/Clock.h"
-#include "vouchers/ui/ListWindowParts.h"
-
 #include "data/Session.h"
 #include "platform/Grid.h"
-#include "platform/Twips.h"
 #include "platform/NumberText.h"
-#include "platform/ui/GridView.h"
+#include "platform/Twips.h"
 #include "platform/ui/MessageService.h"
 #include "vouchers/VoucherList.h"
 #include "widgets/GridFill.h"
 
 #include <QDateEdit>
-#include <QEvent>
 #include <QFrame>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTimer>
 
 namespace vouchers {
 
@@ -28,38 +20,20 @@ using hv::px;
 
 constexpr int kTop = 190;
 constexpr int kRowHeight = 330;
-constexpr int kStatusDelay = 5000;
 
 }  // namespace
 
 VoucherListWindow::VoucherListWindow(QWidget* parent)
-    : ListWindow(parent, VoucherListCol::PE_ID, VoucherListCol::STATE)
+    : DocumentListWindow(parent, VoucherListCol::PE_ID, VoucherListCol::STATE)
 {
     setObjectName(QStringLiteral("FRM_PE_LIST"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    resize(px(15600), px(9000));
-
-    makeLabels({QStringLiteral("-"), QStringLiteral("일자"), QStringLiteral("거래처")}, {1});
-    // Opening: nothing listed until the user lists.
-    dates_ = listparts::makePeriod(this, hv::clock::today());
-    makeCodeBox([this] { listVouchers(); });
-
-    makeButtons([this] { listVouchers(); }, [this](bool newOne) { openSelected(newOne); }, [this] { deleteSelected(); });
-
-    flex_ = new hv::GridView(this);
-    flex_->setObjectName(QStringLiteral("FLEX"));
-    grid().setTag(QStringLiteral("I"));
-    listparts::setUpGrid(flex_, VoucherListColumns());
-    connect(flex_, &hv::GridView::cellClicked, this, [this](int row, int) { selectRow(row); });
-    connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { openRow(row); });
-
-    const listparts::StatusLine line = listparts::makeStatusLine(this, font(), QStringLiteral("#000080"));
-    status_ = line.label;
-    timer_ = line.timer;
+    build({QStringLiteral("-"), QStringLiteral("일자"), QStringLiteral("거래처")}, {1}, VoucherListColumns(),
+          {[this] { listVouchers(); }, [this](bool newOne) { openSelected(newOne); }, [this] { deleteSelected(); },
+           [this](int row) { openRow(row); }});
+    makeStatusLine(font(), QStringLiteral("#000080"));
 
     // The placement waits for the first show, when the window stands in its child frame of the
     // main window.
-    buttonPanel_->setPalette(palette());
     layOut();
 }
 
@@ -77,8 +51,8 @@ void VoucherListWindow::listVouchers()
             g.setColWidth(c, design);
     }
     const int count = g.rows() - g.fixedRows();
-    addTotalRow(VoucherListTotalRow(g), count);
-    timer_->start(kStatusDelay);
+    showTotalRow(VoucherListTotalRow(g), count);
+    startStatusTimer();
     listed_ = true;
 }
 
@@ -111,14 +85,7 @@ void VoucherListWindow::deleteSelected()
         hv::MsgAnswer::Yes)
         return;
 
-    listparts::showDeletion(DELETE_EDITING_VOUCHER(selectedId_), status_, selectedId_, [this] { listVouchers(); },
-                            this);
-    timer_->start(kStatusDelay);
-}
-
-void VoucherListWindow::showStatus(const QString& text)
-{
-    status_->setText(text);
+    showDeletion(DELETE_EDITING_VOUCHER(selectedId_), [this] { listVouchers(); });
 }
 
 void VoucherListWindow::layOut()
@@ -136,7 +103,7 @@ void VoucherListWindow::layOut()
         buttonPanel_->move(std::max(px(100), width() - buttonPanel_->width() - px(100)), y + h + px(120));
         gridTop = buttonPanel_->geometry().bottom() + px(120);
     }
-    listparts::placeGridAndStatus(this, flex_, status_, gridTop);
+    placeGridAndStatus(gridTop);
 }
 
 }  // namespace vouchers

@@ -10,16 +10,14 @@
 //   caption, kind and variant, on the stored voucher peId or, for an empty peId, on a new one.
 // While it is unset, "신규", "변경" and a double-click do nothing. When the voucher window has
 // closed, a list that was listed is listed again, so that its rows and totals are those stored.
-#include "vouchers/ui/ListWindowParts.h"
+#include "vouchers/ui/DocumentListWindow.h"
 
-#include <QDate>
 #include <QString>
-#include <array>
 #include <functional>
 
 namespace vouchers {
 
-class VoucherListWindow : public listparts::ListWindow {
+class VoucherListWindow : public DocumentListWindow {
     Q_OBJECT
 public:
     explicit VoucherListWindow(QWidget* parent = nullptr);
@@ -32,9 +30,6 @@ public:
         std::function<void(const QString& caption, const QString& peGu, const QString& peJr, const QString& peId)>;
     VoucherOpener openVoucher;
 
-
-    QTimer* Timer1() const { return timer_; }
-
     // The actions of the buttons and the grid, as their events run them.
     void listVouchers();
     void openRow(int row);
@@ -42,7 +37,6 @@ public:
     void deleteSelected();
 
 private:
-    void showStatus(const QString& text);
     void layOut() override;
 
     bool listed_ = false;  // "보기" has run: the rows on screen are a listing

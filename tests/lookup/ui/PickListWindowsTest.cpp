@@ -103,6 +103,26 @@ TEST_F(HelpWindows, EscClosesWithoutAPick)
     }
 }
 
+// The "..." beside a list's customer box: a pick writes "code name" into the box; closing the
+// look-up without one leaves the box as it was.
+TEST_F(HelpWindows, PickingIntoABoxKeepsItWithoutAPick)
+{
+    QLineEdit box;
+    box.setText(QStringLiteral("C002 다라상회"));
+    hv::MessageService::setDialogHandler(
+        driveWindow<lookup::CustomerPicker>([](lookup::CustomerPicker& h) { h.reject(); }));
+    EXPECT_FALSE(lookup::pickCustomerInto(&box, nullptr));
+    EXPECT_EQ(box.text(), QStringLiteral("C002 다라상회"));
+
+    hv::MessageService::setDialogHandler(driveWindow<lookup::CustomerPicker>([](lookup::CustomerPicker& h) {
+        h.text1()->setText(QStringLiteral("가나"));
+        pressKey(h.text1(), Qt::Key_Return);
+        pressKey(h.flex(), Qt::Key_Return);
+    }));
+    EXPECT_TRUE(lookup::pickCustomerInto(&box, nullptr));
+    EXPECT_EQ(box.text(), QStringLiteral("C001 가나상사"));
+}
+
 // Once a look-up closed, the box that opened it has the focus again; a grid cell's editor that
 // closed meanwhile (it loses the focus to the look-up) leaves the focus to its grid.
 TEST_F(HelpWindows, TheFocusGoesBackToWhatOpenedTheLookUp)
