@@ -51,6 +51,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void buildTabs();
+    void buildColumns();
+    void buildEditPanel();
+    void buildBottomBar();
+    void connectSignals();
     void fillProvince();
     void fillTown(int row);
     void pickRow(int row);

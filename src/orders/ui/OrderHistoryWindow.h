@@ -9,8 +9,10 @@
 #include <array>
 
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 namespace hv {
 class Grid;
@@ -50,6 +52,10 @@ protected:
 
 private:
     void buildControls();
+    void buildLabels();
+    QLayout* buildTopRow();
+    QLayout* buildParticulars();
+    void buildGrids(QVBoxLayout* outer);
     void applySide();
 
     QLineEdit* number_ = nullptr;

@@ -57,6 +57,12 @@ public:
     QString txtSBL() const { return txtSBL_; }
 
 private:
+    void buildCompactPage();
+    void buildRestorePage();
+    void buildBackupPage();
+    void buildFolderPage();
+    void buildCloseButton();
+    void connectButtons();
     void loadBackupPaths();
     void onBackup();
     void onCompact();
