@@ -3,12 +3,11 @@
 // openers each subsystem's ui hands over: menu item or tool button (by its object name) →
 // what it opens. The app layer joins the tables; an item no table lists stays disabled.
 #include "platform/ui/MessageService.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QString>
 #include <functional>
 #include <map>
-
-class QWidget;
 
 namespace hv {
 

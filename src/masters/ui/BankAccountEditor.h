@@ -3,14 +3,11 @@
 // customer. The caller sets iCTBID (empty: a new account), the customer and the title, and shows
 // it modally. After saving an existing account it closes; after a new one it stays open, empty,
 // ready for the next.
+#include "widgets/WidgetForwards.h"
+
 #include <QDialog>
 #include <QString>
 #include <array>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTimer;
 
 namespace masters {
 

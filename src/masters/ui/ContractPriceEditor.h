@@ -3,17 +3,13 @@
 // customer. The caller sets iCTPID (empty: a new contract), the customer and the title, and
 // shows it modally; after a successful save the boxes are emptied and the next save adds a new
 // contract. The product is bound by the code picked, never cut out of the box's text.
+#include "widgets/WidgetForwards.h"
+
 #include <QDate>
 #include <QDialog>
 #include <QString>
 #include <array>
 #include <functional>
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTimer;
 
 namespace masters {
 

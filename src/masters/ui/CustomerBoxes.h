@@ -2,14 +2,12 @@
 // The record boxes txBox(0..23) that the customer window and the quick customer dialog share:
 // the customer column each one holds, and what their keys do.
 #include "masters/CustomerRecord.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QString>
 #include <array>
 #include <functional>
 #include <utility>
-
-class QLineEdit;
-class QWidget;
 
 namespace masters {
 

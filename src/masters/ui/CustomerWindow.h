@@ -7,26 +7,13 @@
 // The rules live in masters/; this window binds its controls to them.
 #include "masters/CustomerRecord.h"
 #include "masters/CustomerUpload.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <vector>
-
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QTabWidget;
-class QTimer;
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace masters {
 

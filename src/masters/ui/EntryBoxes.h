@@ -2,10 +2,10 @@
 // The entry boxes of the product windows behave alike: a box in focus is painted orange and
 // (where the window asks for it) selects its whole text; Up and Down walk the boxes by index,
 // from the first box after the code round to the last and back.
+#include "widgets/WidgetForwards.h"
+
 class QEvent;
-class QLineEdit;
 class QObject;
-class QWidget;
 
 namespace masters {
 

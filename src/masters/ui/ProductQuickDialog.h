@@ -5,14 +5,11 @@
 // after a save PRNAME holds the saved name, after "닫기" or Esc "". The tax class chosen last is
 // remembered in the settings, section "품목" key "과세구분". Under manual codes the code is typed;
 // the checks are the product window's.
+#include "widgets/WidgetForwards.h"
+
 #include <QDialog>
 #include <QString>
 #include <array>
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace masters {
 

@@ -6,22 +6,12 @@
 // The rules and reads live in masters/ (ProductTable, ProductRecord, ProductLists,
 // BillOfMaterials, ProductPrices, ProductUpload); this window binds its controls to them and
 // shows their outcomes.
+#include "widgets/WidgetForwards.h"
+
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <functional>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
-class QTimer;
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace masters {
 

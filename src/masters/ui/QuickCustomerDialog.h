@@ -4,16 +4,12 @@
 // else the code to edit) and, when it has one, CTPHONE, shows the dialog modally and reads CTNAME
 // afterwards (the saved name, "" when closed without a save). The group and the region come
 // from lists of their own; CT_LINK, CT_HCT and CT_DATE are neither shown nor written.
+#include "widgets/WidgetForwards.h"
+
 #include <QDialog>
 #include <QString>
 #include <array>
 #include <functional>
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 
 namespace masters {
 

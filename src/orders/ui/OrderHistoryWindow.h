@@ -4,20 +4,11 @@
 // from it; the order is closed here ("종결") and both grids print through the two-grid preview.
 // The main window's history items open a new modeless window each; the order registers open
 // one modally on a given order (rPEID). The rules are orders/OrderHistory.h.
+#include "widgets/WidgetForwards.h"
+
 #include <QDialog>
 #include <QString>
 #include <array>
-
-class QLabel;
-class QLayout;
-class QLineEdit;
-class QPushButton;
-class QVBoxLayout;
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace orders {
 

@@ -11,6 +11,7 @@
 // grid, marks what it printed and writes the next start line into Text1. While it is unset,
 // "인쇄" stays disabled.
 #include "vouchers/LedgerCard.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QDate>
 #include <QDialog>
@@ -18,18 +19,6 @@
 #include <QStringList>
 #include <array>
 #include <functional>
-
-class QCheckBox;
-class QDateEdit;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace vouchers {
 
@@ -52,7 +41,6 @@ public:
     };
     using CardPrinter = std::function<void(LedgerCardWindow& window, const CardPrintJob& job)>;
     static void setCardPrinter(CardPrinter printer);
-
 
     QDateEdit* RDATE(int i) const { return dates_.at(static_cast<size_t>(i)); }
     QLineEdit* txBox() const { return box_; }

@@ -8,6 +8,8 @@
 // The first activation (once the event loop runs after the first show, when the opener has set
 // its values) with an empty rPEGU makes the window the stock-move variant: its kind box chooses
 // "81" to "86"; any other window keeps the box hidden.
+#include "widgets/WidgetForwards.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -15,19 +17,6 @@
 #include <array>
 #include <functional>
 #include <vector>
-
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace vouchers {
 

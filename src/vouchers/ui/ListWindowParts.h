@@ -3,6 +3,7 @@
 // box, the button panel at the right edge, the grid's caption row and its F12 export.
 #include "platform/Twips.h"
 #include "vouchers/VoucherList.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QDate>
 #include <QFont>
@@ -12,18 +13,6 @@
 #include <functional>
 #include <initializer_list>
 #include <vector>
-
-class QDateEdit;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTimer;
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace vouchers {
 

@@ -10,13 +10,12 @@
 //   or, for an empty peId, on a new one.
 // While it is unset, "신규", "변경" and a double-click do nothing.
 #include "vouchers/ui/ListWindowParts.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QDate>
 #include <QString>
 #include <array>
 #include <functional>
-
-class QCheckBox;
 
 namespace vouchers {
 
@@ -33,7 +32,6 @@ public:
     using DocumentOpener = std::function<void(const QString& caption, const QString& peGu, const QString& peJr,
                                               const QString& peUp, const QString& peId)>;
     DocumentOpener openDocument;
-
 
     QCheckBox* Check1(int i) const { return states_.at(static_cast<size_t>(i)); }
 

@@ -9,12 +9,10 @@
 #include "vouchers/NumberCell.h"
 #include "vouchers/VoucherChecks.h"
 #include "vouchers/ui/DocumentEntryWindow.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QString>
 #include <array>
-
-class QComboBox;
-class QLabel;
 
 namespace vouchers {
 
