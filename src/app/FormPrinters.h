@@ -4,10 +4,9 @@
 // Each reads through its owner's rules, sends the drawing through the print dialog and shows a
 // failed read or print; a list that matches nothing prints nothing and says nothing.
 #include "vouchers/ui/LedgerCardWindow.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QStringList>
-
-class QWidget;
 
 void PrintTaxInvoices(const QStringList& ids, QWidget* parent = nullptr);
 void PrintAccountingVouchers(const QStringList& ids, QWidget* parent = nullptr);
@@ -16,4 +15,3 @@ void PrintAccountingVouchers(const QStringList& ids, QWidget* parent = nullptr);
 // lines are marked and the card position stored in one transaction, then the grid and the start
 // line box show it. A failed print marks nothing and leaves the position as it was.
 void PrintLedgerCard(vouchers::LedgerCardWindow& window, const vouchers::LedgerCardWindow::CardPrintJob& job);
-

@@ -4,10 +4,9 @@
 // schema step and checks the log-in (LoginLogic); a refusal is shown and the
 // window stays. A database that cannot be opened is reported, gDBPro released
 // and the window closes with connectionFailed() set. Cancel closes it.
-#include <QDialog>
+#include "widgets/WidgetForwards.h"
 
-class QLineEdit;
-class QPushButton;
+#include <QDialog>
 
 class LoginWindow : public QDialog {
     Q_OBJECT

@@ -10,15 +10,15 @@
 
 #include "daily/ui/DailyMenuOpeners.h"
 #include "data/Session.h"
-#include "lookup/ui/PostalCodeWindow.h"
+#include "lookup/ui/LookupMenuOpeners.h"
 #include "lookup/ui/WindowOpeners.h"
-#include "maintenance/ui/ViewRebuildWindow.h"
+#include "maintenance/ui/MaintenanceMenuOpeners.h"
 #include "masters/ui/MasterMenuOpeners.h"
 #include "masters/ui/ProductQuickDialog.h"
 #include "masters/ui/QuickCustomerDialog.h"
 #include "options/ui/OptionsMenuOpeners.h"
-#include "orders/ui/OrderDocumentWindow.h"
 #include "orders/ui/OrderHistoryWindow.h"
+#include "orders/ui/OrderMenuOpeners.h"
 #include "platform/ui/MessageService.h"
 #include "preview/ReportPrint.h"
 #include "printing/ui/StatementPrintDialog.h"
@@ -36,7 +36,7 @@
 #include "taxinvoices/ui/TaxInvoiceMenuOpeners.h"
 #include "taxinvoices/ui/TaxInvoiceWindow.h"
 #include "upkeep/ui/BackupWindow.h"
-#include "upkeep/ui/DataDeletionWindow.h"
+#include "upkeep/ui/UpkeepMenuOpeners.h"
 #include "upkeep/ui/WorkDatabaseButton.h"
 #include "vouchers/ShortStatementData.h"
 #include "vouchers/StatementData.h"
@@ -60,13 +60,14 @@ void join(std::map<QString, MainWindow::Opener>& openers, const hv::MenuOpeners&
         openers[name] = [open](MainWindow& main) { open(main); };
 }
 
-std::map<QString, MainWindow::Opener> openersNotYetHandedOver();
+void addOwnOpeners(std::map<QString, MainWindow::Opener>& openers);
 
 }  // namespace
 
 std::map<QString, MainWindow::Opener> BuiltInMainOpeners()
 {
-    std::map<QString, MainWindow::Opener> openers = openersNotYetHandedOver();
+    std::map<QString, MainWindow::Opener> openers;
+    addOwnOpeners(openers);
     for (const hv::MenuOpeners& table : std::initializer_list<hv::MenuOpeners>{
              stock::menuOpeners(),
              stockmoves::menuOpeners(),
@@ -79,6 +80,10 @@ std::map<QString, MainWindow::Opener> BuiltInMainOpeners()
              settlement::menuOpeners(),
              masters::menuOpeners(),
              vouchers::menuOpeners(),
+             orders::menuOpeners(),
+             upkeep::menuOpeners(),
+             maintenance::menuOpeners(),
+             lookup::menuOpeners(),
          })
         join(openers, table);
     return openers;
@@ -86,26 +91,14 @@ std::map<QString, MainWindow::Opener> BuiltInMainOpeners()
 
 namespace {
 
-std::map<QString, MainWindow::Opener> openersNotYetHandedOver()
+// What is the main window's own: the backup its confirmed exit shows, and the own company,
+// whose name the status bar shows.
+void addOwnOpeners(std::map<QString, MainWindow::Opener>& openers)
 {
-    std::map<QString, MainWindow::Opener> openers;
-
-    // 보기 > 관리자 > 데이터삭제: the deletion of all business data, modal.
-    openers[QStringLiteral("mnudata_0")] = [](MainWindow& main) {
-        upkeep::DataDeletionWindow dialog(&main);
-        hv::MessageService::execDialog(&dialog);
-    };
-
     // The confirmed exit: the backup window on its backup page, after the connection is closed.
     openers[MainWindow::kBackupOpener] = [](MainWindow& main) {
         upkeep::BackupWindow dialog(hv::session().gDBPath, &main);
         dialog.setPage(upkeep::BackupWindow::BackupPage);
-        hv::MessageService::execDialog(&dialog);
-    };
-
-    // 보기 > 관리자 > 논리데이블구조변경: the view rebuild, modal.
-    openers[QStringLiteral("mnudata_2")] = [](MainWindow& main) {
-        maintenance::ViewRebuildWindow dialog(&main);
         hv::MessageService::execDialog(&dialog);
     };
 
@@ -114,66 +107,27 @@ std::map<QString, MainWindow::Opener> openersNotYetHandedOver()
         basecodes::openCompanyProfile(main);
         main.companyLabel()->setText(hv::session().gComName);
     };
-
-    // 기초관리 > 우편번호관리: the postal-code table, one child window.
-    openers[QStringLiteral("mnuBase3_4")] = [](MainWindow& main) {
-        main.showSingle(QStringLiteral("FRM_ZIP"), [] { return new lookup::PostalCodeWindow; });
-    };
-
-
-    // The order histories: a new window for every command, shown without waiting. Both items
-    // are hidden; their openers serve them should they be shown.
-    const struct {
-        const char* item;
-        const char* gu;
-        const char* caption;
-    } kHistories[] = {{"mnuPE14_HIS", "12", "수주 대 매출현황(이력관리)"},
-                      {"mnuPE24_HIS", "22", "발주 대 매입현황(이력관리)"}};
-    for (const auto& h : kHistories) {
-        const QString gu = QString::fromLatin1(h.gu);
-        const QString caption = QString::fromUtf8(h.caption);
-        openers[QString::fromLatin1(h.item)] = [gu, caption](MainWindow& main) {
-            auto* history = new orders::OrderHistoryWindow;
-            history->rPEGU = gu;
-            history->setWindowTitle(caption);
-            main.showChild(history);
-        };
-    }
-
-    return openers;
-}
-
-// The order lists open the order-document window over themselves.
-void openOrderDocument(QWidget* parent, const QString& caption, const QString& peGu, const QString& peJr,
-                       const QString& peUp, const QString& peId)
-{
-    orders::OrderDocumentWindow document(parent);
-    document.setWindowTitle(caption);
-    document.rPEGU = peGu;
-    document.rPEJR = peJr;
-    document.rPEUP = peUp;
-    document.kPEID = peId;
-    hv::MessageService::execDialog(&document);
 }
 
 }  // namespace
 
-void InstallWindowOpeners()
+namespace {
+
+// The quick dialogs that pick lists and entry windows open: a product or customer added on the
+// spot, and the code dialog of a code-book group, modal or placed beside the box.
+void addQuickDialogs(lookup::WindowOpeners& openers)
 {
-    lookup::WindowOpeners openers;
     openers.productDialog = [](QWidget* parent, const QString& presetName) {
         masters::ProductQuickDialog dialog(parent);
         dialog.PRNAME = presetName;
         dialog.showModal();
         return dialog.PRNAME;
     };
-    // One entry per window, set here when the subsystem that owns the window arrives:
-    //   customerDialog           the quick customer dialog "NEW_CT" (customers)
-    //   productDialog            the quick product dialog "NEW_PR" (products); the product
-    //                            look-up and the trade voucher window both open it
-    //   priceHistory             the price history "REP_UP_01" (stock), set below
-    //   taxInvoiceWindow         the tax-invoice windows "FRM_TMIN" / "FRM_TMOT" (tax invoices)
-    //   codeDialog, codeDialogAt the code dialog of a code-book group (basic codes)
+    openers.customerDialog = [](const QString& ctCode, QWidget* parent) {
+        masters::QuickCustomerDialog dialog(parent);
+        dialog.CTCODE = ctCode;
+        hv::MessageService::execDialog(&dialog);
+    };
     openers.codeDialog = [](const lookup::CodeDialogRequest& request) {
         basecodes::QuickCodeDialog dialog(QApplication::activeWindow());
         dialog.apply(request);
@@ -186,18 +140,22 @@ void InstallWindowOpeners()
         dialog->placeAt(topLeft);
         dialog->show();
     };
-    //   showReport               the report viewer
-    //   printTM, printAC         the tax-invoice and settlement-voucher prints
-    //   recreateWorkDatabase     the options window's re-creation of the work database (upkeep)
+}
+
+// The report viewer, the tax-invoice and settlement-voucher prints, and the options window's
+// re-creation of the work database.
+void addReportsAndPrints(lookup::WindowOpeners& openers)
+{
     openers.recreateWorkDatabase = [](QWidget* parent) { upkeep::RecreateWorkDatabase(hv::session().gDBPath, parent); };
-    openers.customerDialog = [](const QString& ctCode, QWidget* parent) {
-        masters::QuickCustomerDialog dialog(parent);
-        dialog.CTCODE = ctCode;
-        hv::MessageService::execDialog(&dialog);
-    };
     openers.showReport = ShowFilledReport;
     openers.printTM = [](const QStringList& ids) { PrintTaxInvoices(ids, QApplication::activeWindow()); };
     openers.printAC = [](const QStringList& ids) { PrintAccountingVouchers(ids, QApplication::activeWindow()); };
+}
+
+// The windows of other subsystems an entry window opens modally: the tax-invoice windows
+// "FRM_TMIN" / "FRM_TMOT", the document finder "FIND_PEID" and the price history "REP_UP_01".
+void addDocumentWindows(lookup::WindowOpeners& openers)
+{
     openers.taxInvoiceWindow = [](QWidget* parent, const lookup::TaxInvoiceRequest& request) {
         taxinvoices::TaxInvoiceWindow invoice(request.salesWindow, parent);
         invoice.TMCY = request.TMCY;
@@ -208,7 +166,6 @@ void InstallWindowOpeners()
         invoice.FID = request.FID;
         hv::MessageService::execDialog(&invoice);
     };
-    //   finder                   the document finder "FIND_PEID" (vouchers)
     openers.finder = [](const lookup::DocumentFinderRequest& request, QWidget* parent) {
         vouchers::DocumentFinderWindow finder(parent);
         finder.iPEGU = request.kind;
@@ -231,10 +188,12 @@ void InstallWindowOpeners()
         hv::MessageService::execDialog(&dialog);
         return dialog.kPRUP;
     };
-    lookup::windowOpeners() = std::move(openers);
+}
 
-    // The stock windows' drill-down into the one product ledger: a ledger already open only comes
-    // to the front and keeps what it lists; a new one takes the hand-over on its first activation.
+// The stock windows' drill-down into the one product ledger: a ledger already open only comes
+// to the front and keeps what it lists; a new one takes the hand-over on its first activation.
+void installProductLedgerDrillDown()
+{
     stock::stockOpeners().productLedger = [](const stock::LedgerHandOver& handOver) {
         auto* main = qobject_cast<MainWindow*>(hv::session().gMainForm.data());
         if (!main)
@@ -250,7 +209,10 @@ void InstallWindowOpeners()
         ledger->rEDCODE = handOver.rEDCODE;
         ledger->rEDCODE1 = handOver.rEDCODE1;
     };
+}
 
+void installVoucherAndOrderDrillDowns()
+{
     // The statement by account opens the trade voucher of an automatic settlement entry.
     settlement::SettlementReportWindow::setTradeVoucherOpener([](QWidget* parent, const QString& kind, const QString& id) {
         vouchers::TradeVoucherWindow voucher(parent);
@@ -261,8 +223,6 @@ void InstallWindowOpeners()
         hv::MessageService::execDialog(&voucher);
     });
 
-    vouchers::setOrderDocumentOpener(openOrderDocument);
-
     // The order registers and open order quantities open the order history of an order.
     analysis::setOrderHistoryOpener([](QWidget* parent, const QString& kind, const QString& id) {
         orders::OrderHistoryWindow history(parent);
@@ -270,9 +230,12 @@ void InstallWindowOpeners()
         history.rPEID = id;
         hv::MessageService::execDialog(&history);
     });
+}
 
-    // The reports' double-clicks reach the ledgers' shared instances, named apart from the
-    // ledgers the menu opens, and hand them the customer, side and period.
+// The reports' double-clicks reach the ledgers' shared instances, named apart from the
+// ledgers the menu opens, and hand them the customer, side and period.
+void installLedgerDrillDowns()
+{
     const auto drillInto = [](const QString& name, const std::function<QWidget*()>& create,
                               const receivables::LedgerHandOver& h) {
         auto* main = qobject_cast<MainWindow*>(hv::session().gMainForm.data());
@@ -289,6 +252,21 @@ void InstallWindowOpeners()
         drillInto(QStringLiteral("REP_PE_53_DRILL"), [] { return new receivables::CombinedLedgerWindow; }, h);
     };
     receivables::receivableOpeners() = std::move(ledgers);
+}
+
+}  // namespace
+
+void InstallWindowOpeners()
+{
+    lookup::WindowOpeners openers;
+    addQuickDialogs(openers);
+    addReportsAndPrints(openers);
+    addDocumentWindows(openers);
+    lookup::windowOpeners() = std::move(openers);
+
+    installProductLedgerDrillDown();
+    installVoucherAndOrderDrillDowns();
+    installLedgerDrillDowns();
 }
 
 void InstallStatementPrinters()

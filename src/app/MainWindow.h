@@ -3,6 +3,7 @@
 // "tbToolBar" and a status bar. Menus and buttons come from MainMenus; what an
 // item opens is registered per object name. An item with nothing registered
 // stays visible and disabled.
+#include "widgets/WidgetForwards.h"
 #include "widgets/WindowHost.h"
 
 #include <QMainWindow>
@@ -10,14 +11,7 @@
 #include <functional>
 #include <map>
 
-class QAction;
 class QCloseEvent;
-class QLabel;
-class QMdiArea;
-class QMenu;
-class QMdiSubWindow;
-class QToolBar;
-class QToolButton;
 
 class MainWindow : public QMainWindow, public hv::WindowHost {
     Q_OBJECT

@@ -88,22 +88,21 @@ QString BIV_BASE_YEAR(const QString& date, bool* ok)
     return baseYear(QStringLiteral("BIV"), QStringLiteral("BIV_TYEAR"), date, ok);
 }
 
-QString CT_BALANCE_AT(const QString& date, const QString& customerCode, const QString& side, bool* ok)
+namespace {
+
+// The one query of a customer's balance at a date on a side ("13" receivable, "23" payable, else
+// both). The months from the base year up to the date's month are kept (CBK,
+// data/KeptBalances.h): the side's running total before the date's month less that before the
+// base year, a key seek each. Only the date's own month is read from the vouchers and
+// settlements, through the customer's date-ordered indexes. The base year is a bare "YYYY" that
+// sorts before every month and day of that year; a date with a time of day sorts before the day
+// followed by "~". A base year after the date's month leaves no month kept and starts the days at
+// the base. Each row is tagged: 0 an amount, 1 a running total through the last month counted,
+// 2 one before the base year.
+Sql customerBalanceQuery(const QString& base, const QString& date, const QString& customerCode, const QString& side)
 {
-    const std::optional<QString> baseRead = balanceBase(date, ok);
-    if (!baseRead)
-        return QString();
-    const QString& base = *baseRead;
     const bool receivable = side == QLatin1String("13");
     const bool payable = side == QLatin1String("23");
-    // The months from the base year up to the date's month are kept (CBK, data/KeptBalances.h):
-    // the side's running total before the date's month less that before the base year, a key
-    // seek each. Only the date's own month is read from the vouchers and settlements, through the
-    // customer's date-ordered indexes. The base year is a bare "YYYY" that sorts before every
-    // month and day of that year; a date with a time of day sorts before the day followed by "~".
-    // A base year after the date's month leaves no month kept and starts the days at the base.
-    // Each row is tagged: 0 an amount, 1 a running total through the last month counted, 2 one
-    // before the base year.
     const QString month = date.left(7);
     const QString firstDay = qMax(base, month);
     // Both sides' opening rows are read inline: the view IW groups a union, which the customer's
@@ -130,19 +129,14 @@ QString CT_BALANCE_AT(const QString& date, const QString& customerCode, const QS
     parts << QStringLiteral("SELECT 0, NULL, NULL, IW_TOT, NULL, NULL FROM (") + SchemaViews::dailyMovementSelect(side) +
                  QStringLiteral(") AS D WHERE IW_CTCODE = ? AND IW_DATE BETWEEN ? AND ? AND IW_PDATE >= ? AND IW_PDATE < ?");
     values << customerCode << firstDay << date << firstDay << date + QLatin1Char('~');
-    VornDBPro* db = hv::session().gDBPro.get();
-    if (!db || !db->isOpen()) {
-        setFlag(ok, false);
-        return QString();
-    }
-    Recordset rs = db->GET_RS(Sql(parts.join(QStringLiteral(" UNION ALL ")), values));
-    if (db->Status() != 1 || !rs.isOpen()) {
-        setFlag(ok, false);
-        return QString();
-    }
-    // Added up exactly: each amount to the four decimals money is kept to, the running totals as
-    // they are kept. A side's months count when its last month before the date's month lies in
-    // the base year or after it.
+    return Sql(parts.join(QStringLiteral(" UNION ALL ")), values);
+}
+
+// The rows of customerBalanceQuery added up exactly: each amount to the four decimals money is
+// kept to, the running totals as they are kept. A side's months count when its last month
+// before the date's month lies in the base year or after it. "" when no row counted.
+QString addUpCustomerBalance(Recordset& rs, const QString& base, bool payable)
+{
     hv::Decimal sum;
     bool counted = false;
     QHash<QString, hv::Decimal> before;
@@ -167,8 +161,30 @@ QString CT_BALANCE_AT(const QString& date, const QString& customerCode, const QS
         sum += it.key() == QLatin1String("23") && !payable ? -moved : moved;
         counted = true;
     }
-    setFlag(ok, true);
     return counted ? sum.toText() : QString();
+}
+
+}  // namespace
+
+QString CT_BALANCE_AT(const QString& date, const QString& customerCode, const QString& side, bool* ok)
+{
+    const std::optional<QString> baseRead = balanceBase(date, ok);
+    if (!baseRead)
+        return QString();
+    const Sql sql = customerBalanceQuery(*baseRead, date, customerCode, side);
+    VornDBPro* db = hv::session().gDBPro.get();
+    if (!db || !db->isOpen()) {
+        setFlag(ok, false);
+        return QString();
+    }
+    Recordset rs = db->GET_RS(sql);
+    if (db->Status() != 1 || !rs.isOpen()) {
+        setFlag(ok, false);
+        return QString();
+    }
+    const QString balance = addUpCustomerBalance(rs, *baseRead, side == QLatin1String("23"));
+    setFlag(ok, true);
+    return balance;
 }
 
 QString FN_BALANCE_AT(const QString& date, const QString& accountKey, bool* ok)

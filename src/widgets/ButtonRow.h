@@ -1,13 +1,10 @@
 #pragma once
 // Rows of buttons and the period boxes the report and ledger windows share.
+#include "widgets/WidgetForwards.h"
+
 #include <QDate>
 #include <QString>
 #include <initializer_list>
-
-class QBoxLayout;
-class QDateEdit;
-class QPushButton;
-class QWidget;
 
 namespace hv {
 

@@ -2,11 +2,12 @@
 // The cell editor of an entry window's line grid: every key typed into the editor goes to the
 // window first (true from onKey drops it), and the window learns when an editor opens and
 // closes, so that keys the grid passes on while one is open are left to the edit.
+#include "widgets/WidgetForwards.h"
+
 #include <QStyledItemDelegate>
 #include <functional>
 
 namespace hv {
-class GridView;
 }
 
 class CellKeyDelegate : public QStyledItemDelegate {

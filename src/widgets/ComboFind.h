@@ -1,8 +1,8 @@
 #pragma once
 // Selecting a combo-box entry by its code or name.
-#include <QString>
+#include "widgets/WidgetForwards.h"
 
-class QComboBox;
+#include <QString>
 
 // Selects the first entry whose field equals the value: mode "F"/"f" the part before the
 // first Tab, trimmed; mode "L"/"l" the part after it, trimmed (an entry without a Tab has

@@ -5,7 +5,7 @@
 // after a section filled itself (the box moves on by itself then) is passed over; one typed
 // after a section left short moves on as the box always does. Keys that move the cursor keep
 // their place: digits typed after them go into the section they chose.
-class QDateTimeEdit;
+#include "widgets/WidgetForwards.h"
 
 namespace hv {
 

@@ -1,19 +1,12 @@
 #pragma once
 // Routines that every document-entry window (trade voucher, order document, stock move) does
 // alike with its header captions and its line grid.
+#include "widgets/WidgetForwards.h"
+
 #include <QString>
 
-class QDateTimeEdit;
 class QEvent;
-class QLabel;
-class QLineEdit;
 class QObject;
-class QWidget;
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 // A caption of the header: right-aligned and vertically centred, so that it stands next to its box.
 QLabel* CaptionLabel(const QString& text, QWidget* parent);

@@ -1,8 +1,8 @@
 #pragma once
 // Placing and styling a window when it loads.
-#include <QString>
+#include "widgets/WidgetForwards.h"
 
-class QWidget;
+#include <QString>
 
 // Places the window by its placement code, then styles it. Measures of the codes are
 // in twips (15 to a pixel); "screen" is the available area of the window's screen, for

@@ -1,14 +1,10 @@
 #pragma once
 // Parts that record windows and their small dialogs build alike: a captioned row of a form grid,
 // the "..." button of a look-up, and the status line with the buttons 저장 and 닫기.
+#include "widgets/WidgetForwards.h"
+
 #include <QString>
 #include <initializer_list>
-
-class QGridLayout;
-class QLabel;
-class QPushButton;
-class QTimer;
-class QWidget;
 
 namespace hv {
 

@@ -1,12 +1,12 @@
 #pragma once
 // Exporting a grid to a spreadsheet file that the desktop then opens.
+#include "widgets/WidgetForwards.h"
+
 #include <QString>
 #include <QUrl>
 #include <functional>
 
 namespace hv {
-class Grid;
-class GridView;
 }
 
 // Writes every cell of the grid, caption rows, hidden rows and hidden columns included, to

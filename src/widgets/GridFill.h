@@ -2,9 +2,9 @@
 // Filling a grid from a SELECT.
 #include "data/Recordset.h"
 #include "data/Sql.h"
+#include "widgets/WidgetForwards.h"
 
 namespace hv {
-class Grid;
 }
 
 // The scratch recordset the grid fill reads into; whoever else assigns it closes it after use.

@@ -1,9 +1,8 @@
 #pragma once
 // The white strip across the top of the upkeep and maintenance dialogs with its bold caption (굴림 12).
-#include <QString>
+#include "widgets/WidgetForwards.h"
 
-class QLabel;
-class QWidget;
+#include <QString>
 
 // Puts the strip `Picture1` (the window's width, heightTwips high) on the window and the caption
 // `Label2` on it at the given place in twips; returns the caption.

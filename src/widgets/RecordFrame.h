@@ -1,16 +1,13 @@
 #pragma once
 // The frame of a record window (staff, customers): the list at the left beside the tabs of the
 // record, the status line and the buttons under both, and the keys that act anywhere in it.
+#include "widgets/WidgetForwards.h"
+
 #include <QKeySequence>
 #include <QShortcut>
 #include <QWidget>
 #include <initializer_list>
 #include <vector>
-
-class QHBoxLayout;
-class QLabel;
-class QPushButton;
-class QTimer;
 
 namespace hv {
 

@@ -2,13 +2,10 @@
 // The period strip of the report and list windows: the label "일자" (a flat button that sets the
 // period to this month up to today where the window has a range, or a plain label), then a day,
 // a month or a range of two days. Every picker shows its date with a calendar.
+#include "widgets/WidgetForwards.h"
+
 #include <QDate>
 #include <QString>
-
-class QBoxLayout;
-class QDateEdit;
-class QPushButton;
-class QWidget;
 
 namespace hv {
 

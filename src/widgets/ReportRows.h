@@ -5,18 +5,14 @@
 // as a drill-down, and a column drawn as check boxes.
 #include "common/ReportGrid.h"
 #include "widgets/GridColumns.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <vector>
 
-class QWidget;
-
 namespace hv {
-
-class Grid;
-class GridView;
 
 // One caption row over the columns; with `formatByCaptions` every right-aligned column takes the
 // display format of its caption (FORMAT_GRID_BY_CAPTIONS). F12 exports the grid.

@@ -1,8 +1,8 @@
 #pragma once
 // The timer that empties a window's status line a while after a text was shown in it.
-class QLabel;
+#include "widgets/WidgetForwards.h"
+
 class QObject;
-class QTimer;
 
 namespace hv {
 

@@ -1,10 +1,11 @@
 #pragma once
 // Setting up the line grid of a voucher-entry window.
+#include "widgets/WidgetForwards.h"
+
 #include <functional>
 #include <initializer_list>
 
 namespace hv {
-class Grid;
 }
 
 // Lays the trade voucher grid out as TradeGrid names it (common/VoucherGridLayout.h): one

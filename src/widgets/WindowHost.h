@@ -2,11 +2,12 @@
 // What a subsystem's windows may ask of the main window that opens them, and the table of
 // openers each subsystem's ui hands over: menu item or tool button (by its object name) →
 // what it opens. The app layer joins the tables; an item no table lists stays disabled.
+#include "platform/ui/MessageService.h"
+#include "widgets/WidgetForwards.h"
+
 #include <QString>
 #include <functional>
 #include <map>
-
-class QWidget;
 
 namespace hv {
 
@@ -26,5 +27,15 @@ public:
 
 using MenuOpener = std::function<void(WindowHost& host)>;
 using MenuOpeners = std::map<QString, MenuOpener>;
+
+// The opener of a dialog shown modally over the main window, with nothing handed to it.
+template <class Dialog>
+MenuOpener modalOpener()
+{
+    return [](WindowHost& host) {
+        Dialog dialog(host.hostWidget());
+        MessageService::execDialog(&dialog);
+    };
+}
 
 }  // namespace hv

@@ -6,19 +6,10 @@
 // banded layout. A print before any view takes the pickers as they stand; a view that failed
 // is not printed.
 #include "analysis/MonthTotals.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QString>
 #include <QWidget>
-
-class QComboBox;
-class QDateEdit;
-class QPushButton;
-class QRadioButton;
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace analysis {
 

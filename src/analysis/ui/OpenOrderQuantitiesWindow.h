@@ -5,21 +5,10 @@
 // rows of the view on screen through "DR_REP_PE_12_01" or "DR_REP_PE_12_02", with that view's
 // options. A double-click on an order's row opens its order history.
 #include "analysis/OpenOrderQuantities.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QWidget>
 #include <optional>
-
-class QCheckBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace lookup {
 class CustomerFilter;

@@ -1,10 +1,10 @@
 #pragma once
 // How the register and the open order quantities open the order history of an order: the
 // program sets the opener (the history window lives in a folder these windows do not use).
+#include "widgets/WidgetForwards.h"
+
 #include <QString>
 #include <functional>
-
-class QWidget;
 
 namespace analysis {
 

@@ -5,20 +5,10 @@
 // the documents and lines of the view on screen through "DR_REP_PE_11", with the period and
 // filters of that view. A double-click on an order's row opens its order history.
 #include "analysis/OrderRegister.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QWidget>
 #include <optional>
-
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTimer;
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace lookup {
 class CustomerFilter;

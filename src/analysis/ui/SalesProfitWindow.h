@@ -6,20 +6,11 @@
 // others through the banded layout (by product, basis "3" prints nothing). "재고평가" (by product)
 // opens the stock valuation on the period.
 #include "analysis/SalesProfit.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QWidget>
 #include <functional>
 #include <optional>
-
-class QDateEdit;
-class QLabel;
-class QPushButton;
-class QTimer;
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace analysis {
 

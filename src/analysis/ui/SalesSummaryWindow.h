@@ -7,25 +7,11 @@
 // VAT switch and customer text kept with the grid), the pickers as they stand for a tab never
 // viewed, and nothing for a tab whose view failed.
 #include "analysis/SalesSummary.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QString>
 #include <QWidget>
 #include <array>
-
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
-class QTimer;
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace analysis {
 

@@ -8,24 +8,11 @@
 // search or look-up returned, kept with the window until the box is typed into again.
 #include "analysis/CustomerYearTotals.h"
 #include "analysis/ProductYearTotals.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QString>
 #include <QWidget>
 #include <array>
-
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QHBoxLayout;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace analysis {
 

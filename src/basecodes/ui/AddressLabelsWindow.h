@@ -5,20 +5,14 @@
 // labels two across on sheets of label stock, beginning at the chosen row and column of the first
 // sheet. The margins and the start stay what was typed while the window is open. A child window
 // of the main window (one instance).
+#include "widgets/WidgetForwards.h"
+
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <memory>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTimer;
-
 namespace hv {
-class Grid;
-class GridView;
 class PrinterDevice;
 }  // namespace hv
 

@@ -5,22 +5,12 @@
 // grid, whose memo columns take the header's captions. "신규" and "변경" open the code editor
 // FRM_BAS_UNIT and reload the shown group after it; "삭제" deletes the selected code after a
 // warning, whoever still holds it. The tree shows added and deleted codes after "새로고침".
+#include "widgets/WidgetForwards.h"
+
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <functional>
-
-class QFrame;
-class QLabel;
-class QPushButton;
-class QTimer;
-class QTreeWidget;
-class QTreeWidgetItem;
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace basecodes {
 

@@ -3,19 +3,13 @@
 // dark title band of the dialogs, the bottom strip with the status line and the buttons, the
 // timer that empties a status line, and a grid of one caption row that F12 exports.
 #include "widgets/GridColumns.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QString>
 #include <initializer_list>
 #include <vector>
 
-class QBoxLayout;
-class QLabel;
-class QPushButton;
-class QTimer;
-class QWidget;
-
 namespace hv {
-class GridView;
 }
 
 namespace basecodes {

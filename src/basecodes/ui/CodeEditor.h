@@ -8,15 +8,11 @@
 // Keys in the boxes: Enter and Down move on, Up moves back (not out of the code box), F4 saves,
 // Esc closes without a question.
 #include "basecodes/CodeBook.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QDialog>
 #include <QString>
 #include <array>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTimer;
 
 namespace basecodes {
 

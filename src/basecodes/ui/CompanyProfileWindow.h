@@ -10,16 +10,12 @@
 // number; F1 in the postal code box opens the postal look-up, which alone fills the postal code
 // and fills in the address, which can as well be typed.
 #include "basecodes/CompanyProfile.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QDialog>
 #include <QString>
 #include <array>
 #include <functional>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTimer;
 
 namespace basecodes {
 

@@ -5,22 +5,10 @@
 // two more tabs hold the bulk grids of receivables and payables by customer, loaded when shown.
 // Changes need level "0"; only the start year is written (the rules refuse any other year on
 // every write path).
+#include "widgets/WidgetForwards.h"
+
 #include <QString>
 #include <QWidget>
-
-class QComboBox;
-class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
-class QTimer;
-class QVBoxLayout;
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace basecodes {
 

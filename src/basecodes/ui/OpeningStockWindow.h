@@ -6,20 +6,11 @@
 // replaced at once by "적용" in the depot whose list is shown.
 // The rows grid opens read-only for everyone and becomes editable when rows of the start year
 // are loaded for a user of level "0"; every write needs level "0" and the start year.
+#include "widgets/WidgetForwards.h"
+
 #include <QString>
 #include <QWidget>
 #include <functional>
-
-class QComboBox;
-class QLabel;
-class QPushButton;
-class QTabWidget;
-class QTimer;
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace basecodes {
 

@@ -8,15 +8,12 @@
 // The caller sets FRMGU, FRMID and the three captions (apply() takes them from a
 // CodeDialogRequest), then shows it; it closes after a successful save or with "닫기".
 #include "lookup/CodeDialogRequest.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QDialog>
 #include <QPoint>
 #include <QString>
 #include <optional>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace basecodes {
 

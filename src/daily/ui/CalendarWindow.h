@@ -3,13 +3,10 @@
 // credit sales falling due per day. A double-click on a day opens the day editor or the day's
 // due list, modally, and fills the month again when it closes.
 #include "daily/CalendarMonth.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QDate>
 #include <QDialog>
-
-class QLabel;
-class QRadioButton;
-class QTableWidget;
 
 namespace daily {
 

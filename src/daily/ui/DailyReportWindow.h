@@ -5,17 +5,11 @@
 // changing the date clears the figures and asks for "보기" again, saying so). A stored sheet (opened with its row id) shows the
 // sheet as it was saved and can be printed only.
 #include "daily/DailyReportSheet.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QDialog>
 #include <QString>
 #include <array>
-
-class QDateEdit;
-class QGridLayout;
-class QHBoxLayout;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
 
 namespace daily {
 

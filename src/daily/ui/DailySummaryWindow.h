@@ -3,25 +3,16 @@
 // the receipts and the customer's balance, "[일계]" after each day and "[누계]" at the end, with
 // the summary panel under the grid; "인쇄" prints the grid through the print table. A failed read
 // is said to the user and leaves the grid and the panel empty.
+#include "widgets/WidgetForwards.h"
+
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <vector>
 
-class QDateEdit;
-class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace lookup {
 class CustomerFilter;
 }
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace daily {
 

@@ -2,15 +2,11 @@
 // The day editor "일정관리": the logged-in user's holiday name and four memos of one day, loaded
 // when the window is first shown; "확인" saves them (a first save stays open on the saved entry,
 // a later one closes the window).
+#include "widgets/WidgetForwards.h"
+
 #include <QDialog>
 #include <QString>
 #include <array>
-
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QTimer;
 
 namespace daily {
 

@@ -1,14 +1,12 @@
 #pragma once
 // "결제금액": the confirmed credit sales falling due on one day, by customer, with their total.
 // It only reads.
+#include "widgets/WidgetForwards.h"
+
 #include <QDialog>
 #include <QString>
 
-class QLabel;
-
 namespace hv {
-class Grid;
-class GridView;
 }
 
 namespace daily {

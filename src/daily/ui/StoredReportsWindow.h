@@ -3,18 +3,11 @@
 // (date, save time, user, day totals, the lines' balances after the day). A double-click on a row
 // opens that stored sheet in its own daily report window, modeless; a second double-click on the
 // same sheet brings its open window to the front. F12 copies the grid to a spreadsheet.
+#include "widgets/WidgetForwards.h"
+
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
-
-class QDateEdit;
-class QHBoxLayout;
-class QPushButton;
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace daily {
 

@@ -7,14 +7,13 @@
 // loads the backup window: the job runs without showing it, its messages are shown, and the
 // window closes with the job's exit code.
 #include "upkeep/CommandLineRun.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <array>
 #include <optional>
-
-class QLabel;
 
 namespace dobrik {
 

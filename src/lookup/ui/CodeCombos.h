@@ -6,9 +6,9 @@
 // once as a change of its current entry. An item holds its code exactly as stored.
 // A failed read is handled as a read without rows; the filler then returns false (the reason
 // stays in gDBPro->Description()), true otherwise.
-#include <QString>
+#include "widgets/WidgetForwards.h"
 
-class QComboBox;
+#include <QString>
 
 namespace lookup {
 

@@ -4,16 +4,12 @@
 // box's text by a length. Typing in the box forgets the code; a view then searches the text
 // first, as Enter does. Enter in the box searches; a customer found runs what the window gave
 // (its view), none keeps the focus in the box.
+#include "widgets/WidgetForwards.h"
+
 #include <QObject>
 #include <QString>
 
 #include <functional>
-
-class QBoxLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QWidget;
 
 namespace lookup {
 

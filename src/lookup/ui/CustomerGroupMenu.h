@@ -3,13 +3,12 @@
 // with the entries new, change, delete and cancel and a selection bar that follows the
 // pointer. It closes itself as soon as it loses the focus. The group menu of MNU_POP is
 // the one the windows use; this one serves a caller that wants the menu as a window.
+#include "widgets/WidgetForwards.h"
+
 #include <QPoint>
 #include <QString>
 #include <QWidget>
 #include <array>
-
-class QFrame;
-class QLabel;
 
 namespace lookup {
 

@@ -8,9 +8,7 @@
 // "가" .. "하", "기타" list the names of their first-letter range. "거래처 신규등록" and
 // "거래처 정보변경" open the quick customer dialog through windowOpeners().customerDialog.
 #include "lookup/ui/PickListWindow.h"
-
-class QLineEdit;
-class QTabBar;
+#include "widgets/WidgetForwards.h"
 
 namespace lookup {
 

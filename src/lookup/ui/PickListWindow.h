@@ -23,15 +23,9 @@
 #include <vector>
 
 #include "platform/Grid.h"
+#include "widgets/WidgetForwards.h"
 
-class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabBar;
-class QVBoxLayout;
 namespace hv {
-class GridView;
 }
 
 namespace lookup {

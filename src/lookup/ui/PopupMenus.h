@@ -12,14 +12,13 @@
 //   mnuFORMPTM  "계산서"   mnuFORMPrintTM "세금계산서발행"
 //   mnuFORMPDAY "일일판매/입고 내역 집계"  mnuFORMPrintDAY "외부용 인쇄"
 #include "lookup/PopupMenuPrints.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <vector>
 
-class QAction;
-class QMenu;
 class QPoint;
 
 namespace lookup {

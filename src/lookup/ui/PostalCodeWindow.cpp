@@ -65,7 +65,24 @@ PostalCodeWindow::PostalCodeWindow(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     resize(px(19000), px(9000));
 
-    // The tab control with the grid.
+    buildTabs();
+    buildColumns();
+    buildEditPanel();
+    buildBottomBar();
+    connectSignals();
+
+    FORM_INIT(this, 2);
+    tabPanel_->setAutoFillBackground(true);
+    tabPanel_->setPalette(palette());
+    status_->clear();
+    showMode();
+    layOut();
+    fillProvince();
+}
+
+// The tab control of the provinces with the grid under it.
+void PostalCodeWindow::buildTabs()
+{
     tabPanel_ = new QWidget(this);
     tabPanel_->setObjectName(QStringLiteral("TabOne1"));
     auto* tabLayout = new QVBoxLayout(tabPanel_);
@@ -86,7 +103,10 @@ PostalCodeWindow::PostalCodeWindow(QWidget* parent)
     flex_->setObjectName(QStringLiteral("FLEX"));
     flex_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
     tabLayout->addWidget(flex_);
+}
 
+void PostalCodeWindow::buildColumns()
+{
     hv::Grid& g = grid();
     g.setCols(PostalCodeTable::FieldCount);
     g.setRows(1);
@@ -98,8 +118,11 @@ PostalCodeWindow::PostalCodeWindow(QWidget* parent)
         g.setColAlignment(c, kColumns[c].align);
         flex_->setColEditable(c, true);
     }
+}
 
-    // The edit panel.
+// The edit panel: one box a field, the key box shown but not typed in.
+void PostalCodeWindow::buildEditPanel()
+{
     editFrame_ = new QFrame(this);
     editFrame_->setObjectName(QStringLiteral("Frame1"));
     editFrame_->setFrameShape(QFrame::StyledPanel);
@@ -128,8 +151,11 @@ PostalCodeWindow::PostalCodeWindow(QWidget* parent)
     find_->setObjectName(QStringLiteral("Command2"));
     find_->hide();
     connect(find_, &QPushButton::clicked, this, &PostalCodeWindow::onFind);
+}
 
-    // The bottom bar: status label and the buttons.
+// The bottom bar: the status label and the buttons.
+void PostalCodeWindow::buildBottomBar()
+{
     bottomBar_ = new QFrame(this);
     bottomBar_->setObjectName(QStringLiteral("Picture1"));
     status_ = new QLabel(bottomBar_);
@@ -146,7 +172,10 @@ PostalCodeWindow::PostalCodeWindow(QWidget* parent)
         buttons_[static_cast<size_t>(i)] = b;
     }
     buttonPanel_->resize(px(kButtonGap + 4 * (kButtonWidth + kButtonGap)), px(kBottomHeight));
+}
 
+void PostalCodeWindow::connectSignals()
+{
     connect(tabs_, &QTabBar::currentChanged, this, [this](int) { fillProvince(); });
     connect(flex_, &hv::GridView::cellEdited, this, [this](int row, int) {
         // Refilled after the edit has finished: the editor still belongs to the old rows.
@@ -154,14 +183,6 @@ PostalCodeWindow::PostalCodeWindow(QWidget* parent)
     });
     connect(flex_, &hv::GridView::cellDoubleClicked, this, [this](int row, int) { pickRow(row); });
     ExportOnF12(flex_);
-
-    FORM_INIT(this, 2);
-    tabPanel_->setAutoFillBackground(true);
-    tabPanel_->setPalette(palette());
-    status_->clear();
-    showMode();
-    layOut();
-    fillProvince();
 }
 
 hv::Grid& PostalCodeWindow::grid() const

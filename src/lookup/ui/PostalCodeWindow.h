@@ -4,23 +4,12 @@
 // deletes them; the list is refilled after each save and delete. A child window of the
 // main window (one instance); the rules live in PostalCodeTable.
 #include "lookup/PostalCodeTable.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
-
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QMdiSubWindow;
-class QPushButton;
-class QTabBar;
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace lookup {
 
@@ -51,6 +40,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void buildTabs();
+    void buildColumns();
+    void buildEditPanel();
+    void buildBottomBar();
+    void connectSignals();
     void fillProvince();
     void fillTown(int row);
     void pickRow(int row);

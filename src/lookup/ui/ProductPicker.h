@@ -11,9 +11,7 @@
 // Outputs: PRCODE (tax mark and code, as in the grid), PRNAME, PRSTD, PRUNT, PRPTNO, PRBCODE,
 // PRCHANG, PRMG; all "" when closed without a pick.
 #include "lookup/ui/PickListWindow.h"
-
-class QLabel;
-class QTabBar;
+#include "widgets/WidgetForwards.h"
 
 namespace lookup {
 

@@ -5,18 +5,11 @@
 // captions "상품명" and "규    격" and an empty frame; a picture that cannot be loaded leaves
 // the frame empty; neither is reported. A failed read is reported.
 // "고정" stretches the picture into the fixed frame, "실제" shows it in its own size.
+#include "widgets/WidgetForwards.h"
+
 #include <QDialog>
 #include <QPixmap>
 #include <QString>
-
-class QLabel;
-class QRadioButton;
-class QScrollArea;
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace lookup {
 

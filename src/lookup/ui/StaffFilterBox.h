@@ -3,13 +3,10 @@
 // as "code name" (locked against typing; empty for all staff) and "..." for the staff look-up.
 // In the box F1 does what "..." does and then hands on, Delete empties it, Enter hands on;
 // handing on (`finished`) moves the focus to the window's "보기".
+#include "widgets/WidgetForwards.h"
+
 #include <QString>
 #include <QWidget>
-
-class QBoxLayout;
-class QDateEdit;
-class QLineEdit;
-class QPushButton;
 
 namespace lookup {
 

@@ -9,9 +9,9 @@
 // A customer text beginning with "/" searches phone numbers with the rest of the text, a
 // product text beginning with "/" specifications; the windows opened afterwards receive the
 // whole text.
-#include <QString>
+#include "widgets/WidgetForwards.h"
 
-class QLineEdit;
+#include <QString>
 
 namespace lookup {
 

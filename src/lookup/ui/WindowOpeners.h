@@ -20,13 +20,12 @@
 // the texts of its labels); never through the session's statement buffers.
 #include "lookup/CodeDialogRequest.h"
 #include "lookup/PopupMenuReport.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <functional>
-
-class QWidget;
 
 namespace lookup {
 

@@ -1,10 +1,9 @@
 #pragma once
 // The window "구조변경": rebuilds the stored views on request (REBUILD_VIEWS).
 // Opened modally from the administrator menu.
-#include <QDialog>
+#include "widgets/WidgetForwards.h"
 
-class QCheckBox;
-class QPushButton;
+#include <QDialog>
 
 namespace maintenance {
 

@@ -4,12 +4,11 @@
 // it modally. After saving an existing account it closes; after a new one it stays open, empty,
 // ready for the next.
 #include "widgets/FormRows.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QDialog>
 #include <QString>
 #include <array>
-
-class QLineEdit;
 
 namespace masters {
 

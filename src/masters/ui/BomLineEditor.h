@@ -3,13 +3,11 @@
 // to a finished product, or changes the quantity of a stored line, or deletes it. A component is
 // found by part number (containing the text) or by name (beginning with it); several hits go to
 // the product look-up. After a save or a delete the editor stays open for the next new line.
+#include "widgets/WidgetForwards.h"
+
 #include <QDialog>
 #include <QString>
 #include <array>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace masters {
 

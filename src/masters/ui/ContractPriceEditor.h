@@ -4,15 +4,13 @@
 // shows it modally; after a successful save the boxes are emptied and the next save adds a new
 // contract. The product is bound by the code picked, never cut out of the box's text.
 #include "widgets/FormRows.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QDate>
 #include <QDialog>
 #include <QString>
 #include <array>
 #include <functional>
-
-class QComboBox;
-class QLineEdit;
 
 namespace masters {
 

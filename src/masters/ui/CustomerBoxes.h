@@ -2,16 +2,14 @@
 // The record boxes txBox(0..23) that the customer window and the quick customer dialog share:
 // the customer column each one holds, and what their keys do.
 #include "masters/CustomerRecord.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QString>
 #include <array>
 #include <functional>
 #include <utility>
 
-class QComboBox;
-class QLineEdit;
 class QObject;
-class QWidget;
 
 namespace masters {
 

@@ -8,26 +8,13 @@
 #include "masters/CustomerRecord.h"
 #include "masters/CustomerUpload.h"
 #include "masters/ui/CustomerBoxes.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <vector>
-
-class QDateEdit;
-class QGroupBox;
-class QHBoxLayout;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
-class QTabWidget;
-class QTimer;
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace masters {
 

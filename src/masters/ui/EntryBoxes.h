@@ -3,16 +3,13 @@
 // (where the window asks for it) selects its whole text; Up and Down walk the boxes by index,
 // from the first box after the code round to the last and back. The product window and the quick
 // product dialog build their boxes, choices and "..." buttons here and read them the same way.
+#include "widgets/WidgetForwards.h"
+
 #include <QString>
 #include <QStringList>
 
-class QComboBox;
 class QEvent;
-class QHBoxLayout;
-class QLineEdit;
 class QObject;
-class QPushButton;
-class QWidget;
 
 namespace masters {
 

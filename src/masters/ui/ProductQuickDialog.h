@@ -6,14 +6,11 @@
 // remembered in the settings, section "품목" key "과세구분". Under manual codes the code is typed;
 // the checks are the product window's.
 #include "widgets/FormRows.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QDialog>
 #include <QString>
 #include <array>
-
-class QComboBox;
-class QLayout;
-class QLineEdit;
 
 namespace masters {
 

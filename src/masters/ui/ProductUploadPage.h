@@ -4,17 +4,14 @@
 // into the grid), "3. 자료검증" (problem cells turn red, the problems are listed) and
 // "4. 업로드" (every row in one transaction, with a progress dialog for long sheets).
 #include "masters/ProductUpload.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <vector>
 
-class QLineEdit;
-class QPushButton;
-
 namespace hv {
-class GridView;
 }
 
 namespace masters {

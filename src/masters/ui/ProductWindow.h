@@ -6,24 +6,14 @@
 // The rules and reads live in masters/ (ProductTable, ProductRecord, ProductLists,
 // BillOfMaterials, ProductPrices, ProductUpload); this window binds its controls to them and
 // shows their outcomes.
+#include "widgets/WidgetForwards.h"
+
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <functional>
 
-class QCheckBox;
-class QComboBox;
-class QGridLayout;
-class QLabel;
-class QLineEdit;
 class QPoint;
-class QPushButton;
-class QTabWidget;
-class QTimer;
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace masters {
 

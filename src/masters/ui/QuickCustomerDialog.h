@@ -6,13 +6,12 @@
 // from lists of their own; CT_LINK, CT_HCT and CT_DATE are neither shown nor written.
 #include "masters/ui/CustomerBoxes.h"
 #include "widgets/FormRows.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QDialog>
 #include <QString>
 #include <array>
 #include <functional>
-
-class QLabel;
 
 namespace masters {
 

@@ -2,16 +2,11 @@
 // The grid style window "폼 스타일 지정" (frmOwner): the window and grid style settings ZZ01..ZZ52
 // as the program loaded them, in a small grid styled with those same settings. It stores
 // nothing: a colour picked with a cell's "..." only recolours this window and shows its number.
+#include "widgets/WidgetForwards.h"
+
 #include <QColor>
 #include <QDialog>
 #include <functional>
-
-class QPushButton;
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace options {
 

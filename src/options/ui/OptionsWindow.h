@@ -3,18 +3,13 @@
 // that saves that page alone (options/OptionSaves). The controls show the settings the program
 // has loaded; the saves write the database and the per-user settings, and every closing of the
 // window ("닫기", the close box, Esc) reloads the settings into the program.
+#include "widgets/WidgetForwards.h"
+
 #include <QDialog>
 #include <QString>
 #include <QUrl>
 #include <array>
 #include <functional>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
 
 namespace options {
 

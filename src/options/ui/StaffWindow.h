@@ -11,28 +11,13 @@
 // keeps it. A staff member keeps the department of the row when it is saved; the "..." beside the
 // department moves the member to another one. A row of 사원현황 opens its member in 상세정보, so
 // that a member of no department can be reached too.
+#include "widgets/WidgetForwards.h"
+
 #include <QDate>
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <functional>
-
-class QCheckBox;
-class QComboBox;
-class QGridLayout;
-class QGroupBox;
-class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-class QTimer;
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace options {
 

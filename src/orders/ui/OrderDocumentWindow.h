@@ -10,11 +10,10 @@
 // the unit price are entries of windowOpeners(); an entry not set makes its key do nothing.
 #include "vouchers/NumberCell.h"
 #include "vouchers/ui/DocumentEntryWindow.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QString>
 #include <array>
-
-class QCheckBox;
 
 namespace orders {
 

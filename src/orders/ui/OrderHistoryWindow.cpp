@@ -107,6 +107,18 @@ hv::Grid& OrderHistoryWindow::grid(int i) const
 void OrderHistoryWindow::buildControls()
 {
     auto* outer = new QVBoxLayout(this);
+    buildLabels();
+    outer->addLayout(buildTopRow());
+    outer->addLayout(buildParticulars());
+    buildGrids(outer);
+    applySide();
+    setMinimumSize(850, 580);
+    resize(853, 580);
+}
+
+// The captions of the particulars and the labels that show them.
+void OrderHistoryWindow::buildLabels()
+{
     auto caption = [this](const QString& text) {
         auto* l = new QLabel(text, this);
         return l;
@@ -124,7 +136,11 @@ void OrderHistoryWindow::buildControls()
     bold.setBold(true);
     lblContent(7)->setFont(bold);
     lblContent(3)->setFont(bold);
+}
 
+// The order number with "보기", the closed mark, and the window's commands.
+QLayout* OrderHistoryWindow::buildTopRow()
+{
     auto* top = new QHBoxLayout;
     number_ = new QLineEdit(this);
     number_->setObjectName(QStringLiteral("txBox_0"));
@@ -156,15 +172,18 @@ void OrderHistoryWindow::buildControls()
     top->addWidget(Command1(1));
     top->addWidget(Command1(3));
     top->addWidget(Command1(2));
-    outer->addLayout(top);
     connect(number_, &QLineEdit::returnPressed, this, [this] { showOrder(); });
     connect(Command1(0), &QPushButton::clicked, this, [this] { showOrder(); });
     connect(Command1(1), &QPushButton::clicked, this, [this] { closeOrder(); });
     connect(Command1(2), &QPushButton::clicked, this, [this] { close(); });
     connect(Command1(3), &QPushButton::clicked, this, [this] { printHistory(); });
+    return top;
+}
 
-    // The particulars: customer, staff and payment terms at the left; place, form and
-    // reference in the middle; the dates at the right.
+// The particulars: customer, staff and payment terms at the left; place, form and
+// reference in the middle; the dates at the right.
+QLayout* OrderHistoryWindow::buildParticulars()
+{
     auto* info = new QGridLayout;
     const int places[9][3] = {{0, 0, 0}, {-1, 0, 0}, {1, 0, 1}, {2, 0, 2}, {0, 2, 4},
                               {1, 2, 5}, {2, 6, 3}, {2, 2, 6}, {2, 4, 7}};
@@ -178,8 +197,12 @@ void OrderHistoryWindow::buildControls()
     info->setColumnStretch(3, 3);
     info->setColumnStretch(5, 1);
     info->setColumnStretch(7, 1);
-    outer->addLayout(info);
+    return info;
+}
 
+// The order's lines above, the voucher lines made from them below.
+void OrderHistoryWindow::buildGrids(QVBoxLayout* outer)
+{
     for (int i = 0; i < 2; ++i) {
         auto* v = new hv::GridView(this);
         v->setObjectName(QStringLiteral("FLEX_%1").arg(i));
@@ -191,9 +214,6 @@ void OrderHistoryWindow::buildControls()
     lblContent(8)->setText(QStringLiteral("*납품현황*"));
     outer->addWidget(lblContent(8));
     outer->addWidget(FLEX(1), 4);
-    applySide();
-    setMinimumSize(850, 580);
-    resize(853, 580);
 }
 
 void OrderHistoryWindow::applySide()

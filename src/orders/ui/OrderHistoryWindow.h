@@ -4,18 +4,11 @@
 // from it; the order is closed here ("종결") and both grids print through the two-grid preview.
 // The main window's history items open a new modeless window each; the order registers open
 // one modally on a given order (rPEID). The rules are orders/OrderHistory.h.
+#include "widgets/WidgetForwards.h"
+
 #include <QDialog>
 #include <QString>
 #include <array>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace orders {
 
@@ -50,6 +43,10 @@ protected:
 
 private:
     void buildControls();
+    void buildLabels();
+    QLayout* buildTopRow();
+    QLayout* buildParticulars();
+    void buildGrids(QVBoxLayout* outer);
     void applySide();
 
     QLineEdit* number_ = nullptr;

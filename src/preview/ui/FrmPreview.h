@@ -8,19 +8,13 @@
 // its grid, and shows it; the preview copies both at once, so closing or
 // re-querying the report window changes nothing in it.
 #include "preview/PreviewPages.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QWidget>
 
 #include <memory>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QScrollArea;
-
 namespace hv {
-class Grid;
 }
 
 namespace preview {

@@ -2,11 +2,12 @@
 // Handing a report window's grid over to the print preview: a new preview window (landscape,
 // MN_PREVIEW_FORM) with the header lines and a copy of the grid, shown at once. Tests put in
 // their own shower to see what was handed over; an empty one restores the preview window.
+#include "widgets/WidgetForwards.h"
+
 #include <QStringList>
 #include <functional>
 
 namespace hv {
-class Grid;
 }
 
 namespace preview {

@@ -5,13 +5,10 @@
 // whose window is open refills that window; closing it releases the report and its data.
 #include "preview/BandedReport.h"
 #include "preview/ReportPrint.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QString>
 #include <QWidget>
-
-class QComboBox;
-class QLabel;
-class QScrollArea;
 
 namespace preview {
 

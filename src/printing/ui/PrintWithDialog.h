@@ -3,10 +3,9 @@
 // system printer or a PDF file. On a system printer every copy may be a print job of its own;
 // into a file the copies follow each other in one document, so that no copy overwrites another.
 #include "printing/PrintOutcome.h"
+#include "widgets/WidgetForwards.h"
 
 #include <functional>
-
-class QWidget;
 
 namespace hv {
 class PrinterDevice;

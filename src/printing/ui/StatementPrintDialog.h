@@ -5,8 +5,7 @@
 // the report of a failure are the forms' too (PrintWithDialog.h).
 #include "printing/DrawnStatement.h"
 #include "printing/ui/PrintWithDialog.h"
-
-class QWidget;
+#include "widgets/WidgetForwards.h"
 
 namespace printing {
 

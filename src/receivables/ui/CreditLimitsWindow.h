@@ -3,16 +3,10 @@
 // month the customers with a credit limit and a receivable above 0, optionally of one member of
 // staff. "보기" lists, "인쇄" hands the grid to the print preview, F12 copies it to a spreadsheet.
 // One shared window, opened by the main window.
+#include "widgets/WidgetForwards.h"
+
 #include <QString>
 #include <QWidget>
-
-class QDateEdit;
-class QPushButton;
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace lookup {
 class StaffFilterBox;

@@ -6,19 +6,11 @@
 // (receivables/ui/ReceivableOpeners.h) for that customer and date. Each menu use makes a new
 // window; the opener sets the caption and rPEGU.
 #include "receivables/CustomerBalances.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QString>
 #include <QWidget>
 #include <vector>
-
-class QCheckBox;
-class QDateEdit;
-class QPushButton;
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace receivables {
 

@@ -4,25 +4,14 @@
 // layout A (the summary in its header) or layout B (the period total and the balance brought
 // forward in its footer). "이월포함" is offered with the "period only" setting. A failed read is
 // said to the user; the grid then keeps only its header row.
+#include "widgets/WidgetForwards.h"
+
 #include <QDialog>
 #include <QString>
-
-class QCheckBox;
-class QDateEdit;
-class QGridLayout;
-class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace lookup {
 class CustomerFilter;
 }
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace receivables {
 

@@ -5,25 +5,14 @@
 // the window is first shown; a hand-over to a window already shown takes the new values at once
 // and, when the ledger was built before, builds it again for them.
 #include "receivables/LedgerSheet.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QString>
 #include <QWidget>
 
-class QDateEdit;
-class QGridLayout;
-class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace lookup {
 class CustomerFilter;
 }
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace receivables {
 

@@ -4,23 +4,14 @@
 // "[합계]" row at the end; "인쇄" prints the current tab's arrangement through its banded layout;
 // F12 copies a grid to a spreadsheet. A failed read is said to the user and leaves the grid with
 // its header row only, without a total row.
+#include "widgets/WidgetForwards.h"
+
 #include <QString>
 #include <QWidget>
-
-class QDateEdit;
-class QHBoxLayout;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
 
 namespace lookup {
 class CustomerFilter;
 }
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace receivables {
 

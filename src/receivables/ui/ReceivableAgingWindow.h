@@ -5,18 +5,11 @@
 // double-click on a customer opens its sales ledger (receivables/ui/ReceivableOpeners.h). One
 // shared window, opened by the main window.
 #include "receivables/ReceivableAging.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QString>
 #include <QWidget>
 #include <vector>
-
-class QDateEdit;
-class QPushButton;
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace lookup {
 class StaffFilterBox;

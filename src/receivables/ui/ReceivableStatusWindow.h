@@ -3,19 +3,10 @@
 // "23"). The opener sets rPEGU and the caption before the window is shown. "보기" lists every
 // customer's month-end balance with the two months before it; a double-click on a customer
 // opens that customer's ledger of the side from the chosen month; "인쇄" prints the grid.
+#include "widgets/WidgetForwards.h"
+
 #include <QString>
 #include <QWidget>
-
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QHBoxLayout;
-class QPushButton;
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace receivables {
 

@@ -8,26 +8,13 @@
 // The window only binds widgets; the records, checks and writes are settlement/SettlementEntry.h.
 #include "platform/Notice.h"
 #include "settlement/SettlementEntry.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QDialog>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <vector>
-
-class QDateEdit;
-class QGridLayout;
-class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
-class QTimer;
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace settlement {
 

@@ -3,24 +3,14 @@
 // voucher dates, optionally of one customer, one row per voucher with its settled amount and a
 // total row. "신규" and "변경" open the entry window modally; F12 copies the grid to a spreadsheet.
 // "인쇄" prints the same selection through the banded layout "DR_FRM_PY".
+#include "widgets/WidgetForwards.h"
+
 #include <QString>
 #include <QWidget>
-
-class QDateEdit;
-class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTimer;
 
 namespace lookup {
 class CustomerFilter;
 }
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace settlement {
 

@@ -7,25 +7,15 @@
 // In the statement by account a double-click on the automatic
 // entry of a trade voucher opens that voucher through the registered opener.
 #include "settlement/SettlementReports.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QString>
 #include <QWidget>
 #include <functional>
 
-class QDateEdit;
-class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace lookup {
 class CustomerFilter;
 }
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace settlement {
 

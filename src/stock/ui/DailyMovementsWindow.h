@@ -5,19 +5,9 @@
 // the row's product with the picked day as both ends of its period; F3 the product's picture,
 // F12 a spreadsheet copy.
 #include "stock/DailyMovements.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QWidget>
-
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QHBoxLayout;
-class QPushButton;
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace stock {
 

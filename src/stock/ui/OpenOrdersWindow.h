@@ -4,17 +4,10 @@
 // the caption and rPEGU (the kind of order document counted, "12" sales orders); a customer in the
 // box narrows the orders. "보기" lists, "인쇄" prints the same rows, F12 copies the grid to a
 // spreadsheet. A failed read says its error.
+#include "widgets/WidgetForwards.h"
+
 #include <QString>
 #include <QWidget>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace lookup {
 class CustomerFilter;

@@ -5,19 +5,12 @@
 // double-click on a row hands its unit price back in kPRUP (the plain number) and closes;
 // "닫기" closes with kPRUP empty. "인쇄" prints the history in the layout "DR_REP_UP_01".
 // The reads are those of stock/PriceHistory.h; the dialog binds widgets only.
+#include "widgets/WidgetForwards.h"
+
 #include <QDialog>
 #include <QString>
 #include <array>
 #include <vector>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace stock {
 

@@ -6,23 +6,13 @@
 // A click on "일자" sets this month up to today.
 // The ledger's rows come from stock/ProductLedger.h; the window binds widgets only.
 #include "stock/ProductLedger.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QDate>
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <functional>
-
-class QComboBox;
-class QDateEdit;
-class QHBoxLayout;
-class QLineEdit;
-class QPushButton;
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace stock {
 

@@ -4,20 +4,9 @@
 // value of the listed rows. "보기" lists, "인쇄" prints. A double-click opens the product ledger
 // of the row's product up to the picked date; F3 the product's picture, F12 a spreadsheet copy.
 #include "stock/StockAtDate.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QWidget>
-
-class QComboBox;
-class QDateEdit;
-class QHBoxLayout;
-class QLabel;
-class QPushButton;
-class QTimer;
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace stock {
 

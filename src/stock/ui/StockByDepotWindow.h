@@ -5,20 +5,9 @@
 // lists once the products whose column contains it. A double-click opens the product ledger of
 // the row's product in the row's depot, F3 the product's picture, F12 a spreadsheet copy.
 #include "stock/StockByDepot.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QWidget>
-
-class QComboBox;
-class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTimer;
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace stock {
 

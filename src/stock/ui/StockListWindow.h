@@ -8,24 +8,12 @@
 #include "stock/RemarkItems.h"
 #include "stock/StockOnHand.h"
 #include "widgets/GridColumns.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QString>
 #include <QWidget>
 #include <initializer_list>
 #include <vector>
-
-class QBoxLayout;
-class QComboBox;
-class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTimer;
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace stock {
 

@@ -3,11 +3,12 @@
 // shared instance among the main window's children, brought to the front (created when it is
 // not open) by every drill-down. The app layer sets the entry once; unset, a drill-down does
 // nothing. Tests set it and reset it after.
+#include "widgets/WidgetForwards.h"
+
 #include <QString>
 #include <functional>
 
 namespace hv {
-class Grid;
 }
 
 namespace stock {

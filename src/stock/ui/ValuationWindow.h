@@ -4,14 +4,10 @@
 // "YYYY-MM-DD") before showing it. "평가하기" values the products of the chosen group (all when
 // the box is empty), or only those with an issue in the period, showing the product being valued
 // and two progress bars; one opening allows one run. The closing message says what went through.
+#include "widgets/WidgetForwards.h"
+
 #include <QDialog>
 #include <QString>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QProgressBar;
-class QPushButton;
 
 namespace stock {
 

@@ -9,11 +9,10 @@
 // stockmoves/StockMoveVoucher.h, the statement those of stockmoves/StockMoveStatement.h.
 #include "platform/Decimal.h"
 #include "vouchers/ui/DocumentEntryWindow.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QString>
 #include <array>
-
-class QRadioButton;
 
 namespace stockmoves {
 

@@ -5,20 +5,10 @@
 // invoice in the tax-invoice window, "신규" a new general invoice; "삭제" deletes the clicked
 // invoice and releases its voucher lines; "인쇄" prints the ledger through "DR_TM1", and in the
 // sales ledger its right button offers the ticked invoices to the invoice print.
+#include "widgets/WidgetForwards.h"
+
 #include <QString>
 #include <QWidget>
-
-class QDateEdit;
-class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTimer;
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace taxinvoices {
 

@@ -17,18 +17,12 @@
 #include "taxinvoices/InvoiceLines.h"
 #include "taxinvoices/TaxInvoiceForm.h"
 #include "taxinvoices/TaxInvoiceRecord.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QDialog>
 #include <QString>
 #include <QStringList>
 #include <array>
-
-class QComboBox;
-class QFrame;
-class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace taxinvoices {
 

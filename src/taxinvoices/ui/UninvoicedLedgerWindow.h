@@ -5,26 +5,10 @@
 // uninvoiced lines of the period; ticking lines shows their sums; "계산서" hands exactly the ticked
 // lines to the tax-invoice window and, when it closes, lists the customer's lines again.
 #include "taxinvoices/LedgerPrint.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QString>
 #include <QWidget>
-
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QFrame;
-class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTimer;
-class QVBoxLayout;
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace taxinvoices {
 

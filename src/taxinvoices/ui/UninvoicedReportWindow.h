@@ -5,18 +5,10 @@
 // one voucher's lines shown once; "인쇄" prints the same selection through "DR_TM2"; F12 copies
 // the grid to a spreadsheet; a click on "일자" sets the current month. Enter in the customer box
 // searches; a customer found lists at once.
+#include "widgets/WidgetForwards.h"
+
 #include <QString>
 #include <QWidget>
-
-class QDateEdit;
-class QHBoxLayout;
-class QLineEdit;
-class QPushButton;
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace taxinvoices {
 

@@ -118,7 +118,24 @@ BackupWindow::BackupWindow(const QString& dbFolder, QWidget* parent)
     ssTab1_->setDocumentMode(true);
     ssTab1_->setGeometry(0, px(kHeaderHeight), width(), height() - px(kHeaderHeight));
 
-    // Page 0: compact (repair is offered but never enabled here).
+    buildCompactPage();
+    buildRestorePage();
+    buildBackupPage();
+    buildFolderPage();
+    buildCloseButton();
+    connectButtons();
+
+    // The load step.
+    FORM_INIT(this, 3, true);
+    text1_->setText(dbFolder_);
+    optCompactDB_->setChecked(true);
+    loadBackupPaths();
+    setPage(FolderPage);
+}
+
+// Page 0: compact (repair is offered but never enabled here).
+void BackupWindow::buildCompactPage()
+{
     auto* page0 = new QWidget;
     optCompactDB_ = new QRadioButton(QStringLiteral("데어터베이스 압축(Compact Database)"), page0);
     optCompactDB_->setObjectName(QStringLiteral("optCompactDB"));
@@ -152,8 +169,11 @@ BackupWindow::BackupWindow(const QString& dbFolder, QWidget* parent)
     note(QStringLiteral("자료량에따라 다소시간이 걸립니다."), 240, 4110, page0, QStringLiteral("Label3_0"));
     separator(page0, 150, 8130);
     ssTab1_->addTab(page0, QStringLiteral("복구및압축"));
+}
 
-    // Page 1: restore from a backup file into the database folder.
+// Page 1: restore from a backup file into the database folder.
+void BackupWindow::buildRestorePage()
+{
     auto* page1 = new QWidget;
     txtSBF_ = pathBox(360, 1920, page1, QStringLiteral("txtSBF"));
     cmdBackupFile_ = button(QStringLiteral("백업원본"), 6690, 1920, page1, QStringLiteral("cmdBackupFile"));
@@ -161,8 +181,11 @@ BackupWindow::BackupWindow(const QString& dbFolder, QWidget* parent)
     note(QStringLiteral("자료량에따라 다소시간이 걸립니다."), 240, 4110, page1, QStringLiteral("Label3_1"));
     separator(page1, 150, 8130);
     ssTab1_->addTab(page1, QStringLiteral(" 백업복원 "));
+}
 
-    // Page 2: backup of the database file into the backup folder.
+// Page 2: backup of the database file into the backup folder.
+void BackupWindow::buildBackupPage()
+{
     auto* page2 = new QWidget;
     note(QStringLiteral("현재 연결된 사용자가 있는경우  프로그램종료후 백업하세요.."), 390, 945, page2,
          QStringLiteral("Label7_0"));
@@ -179,8 +202,11 @@ BackupWindow::BackupWindow(const QString& dbFolder, QWidget* parent)
          QStringLiteral("Label3_3"));
     separator(page2, 150, 8130);
     ssTab1_->addTab(page2, QStringLiteral("데이터백업"));
+}
 
-    // Page 3: the database folder the programs start with.
+// Page 3: the database folder the programs start with.
+void BackupWindow::buildFolderPage()
+{
     auto* page3 = new QWidget;
     note(QStringLiteral("프로그램이실행될 기본 DB경로를 설정하세요."), 390, 960, page3, QStringLiteral("Label4"));
     text1_ = pathBox(360, 1935, page3, QStringLiteral("Text1"));
@@ -188,14 +214,20 @@ BackupWindow::BackupWindow(const QString& dbFolder, QWidget* parent)
     command2_ = button(QStringLiteral("경로적용"), 6690, 2520, page3, QStringLiteral("Command2"));
     separator(page3, 90, 8070);
     ssTab1_->addTab(page3, QStringLiteral("DB경로설정"));
+}
 
-    // Over every page. Esc closes the window like "닫기" and never starts a compact.
+// Over every page. Esc closes the window like "닫기" and never starts a compact.
+void BackupWindow::buildCloseButton()
+{
     cmdClose_ = new QPushButton(QStringLiteral("닫기"), this);
     cmdClose_->setObjectName(QStringLiteral("cmdClose"));
     cmdClose_->setAutoDefault(false);
     cmdClose_->setGeometry(px(6720), px(4020), px(kButtonWidth), px(kButtonHeight));
     cmdClose_->raise();
+}
 
+void BackupWindow::connectButtons()
+{
     connect(cmdStart_, &QPushButton::clicked, this, &BackupWindow::onCompact);
     connect(cmdBackupFile_, &QPushButton::clicked, this, &BackupWindow::onPickBackupFile);
     connect(cmdRestore_, &QPushButton::clicked, this, &BackupWindow::onRestore);
@@ -204,13 +236,6 @@ BackupWindow::BackupWindow(const QString& dbFolder, QWidget* parent)
     connect(command1_, &QPushButton::clicked, this, &BackupWindow::onPickDbFolder);
     connect(command2_, &QPushButton::clicked, this, &BackupWindow::onApplyDbFolder);
     connect(cmdClose_, &QPushButton::clicked, this, &QDialog::reject);
-
-    // The load step.
-    FORM_INIT(this, 3, true);
-    text1_->setText(dbFolder_);
-    optCompactDB_->setChecked(true);
-    loadBackupPaths();
-    setPage(FolderPage);
 }
 
 void BackupWindow::setPage(int page)

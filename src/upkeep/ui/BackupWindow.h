@@ -3,16 +3,11 @@
 // backup (page 2) and the database folder (page 3). The caller picks the page before it shows the
 // window modally; the tab row lies under the header strip, so the user stays on that page.
 // Halvane shows it at exit on the backup page, after it has closed its own connection.
+#include "widgets/WidgetForwards.h"
+
 #include <QDialog>
 #include <QString>
 #include <functional>
-
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
 
 namespace upkeep {
 
@@ -57,6 +52,12 @@ public:
     QString txtSBL() const { return txtSBL_; }
 
 private:
+    void buildCompactPage();
+    void buildRestorePage();
+    void buildBackupPage();
+    void buildFolderPage();
+    void buildCloseButton();
+    void connectButtons();
     void loadBackupPaths();
     void onBackup();
     void onCompact();

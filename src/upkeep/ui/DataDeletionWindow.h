@@ -2,10 +2,9 @@
 // The window "자료삭제" (UTL_DATA_01): deletes all business data, keeping the base data and the
 // daily reports when their boxes are ticked (both are when it opens). Opened modally from the
 // administrator menu; it stays open after a run.
-#include <QDialog>
+#include "widgets/WidgetForwards.h"
 
-class QCheckBox;
-class QPushButton;
+#include <QDialog>
 
 namespace upkeep {
 

@@ -2,9 +2,9 @@
 // The options window's button "임시파일생성(WORK)": asks first, then makes the work database of
 // the folder anew and empty. A failure shows the "Code Gen Error" box with the file it could not
 // make, whose Retry tries again; success says which file was made.
-#include <QString>
+#include "widgets/WidgetForwards.h"
 
-class QWidget;
+#include <QString>
 
 namespace upkeep {
 

@@ -14,6 +14,7 @@
 #include "data/DocumentArrays.h"
 #include "platform/Notice.h"
 #include "widgets/EntryWindow.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QDialog>
 #include <QString>
@@ -28,23 +29,11 @@ class ProductPicker;
 namespace lookup {
 class CustomerPicker;
 }
-class QBoxLayout;
 class QDateTime;
-class QDateTimeEdit;
-class QGridLayout;
 class QKeyEvent;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTimer;
 namespace lookup {
 struct DocumentFinderRequest;
 }
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace vouchers {
 

@@ -8,18 +8,10 @@
 // "문서복사" stores the copy at once (COPY_DOCUMENT: a new id and today's number); iPEID is then
 // the copy's id and iCOPY true, so the caller opens the copy as it opens any stored document.
 // A copy that cannot be numbered or written is refused with a message and the dialog stays.
+#include "widgets/WidgetForwards.h"
+
 #include <QDialog>
 #include <QString>
-
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace vouchers {
 

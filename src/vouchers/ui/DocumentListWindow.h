@@ -6,15 +6,13 @@
 // it is resized.
 #include "vouchers/VoucherList.h"
 #include "vouchers/ui/ListControls.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QWidget>
 #include <functional>
 #include <span>
 
-class QTimer;
-
 namespace hv {
-class GridView;
 }
 
 namespace vouchers {

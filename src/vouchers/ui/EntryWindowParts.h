@@ -3,14 +3,11 @@
 // amount panels under the lines and the clearing of a header box with its code.
 #include "data/DocumentArrays.h"
 #include "vouchers/VoucherMath.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QString>
 
-class QLabel;
-class QLineEdit;
-
 namespace hv {
-class Grid;
 }
 
 namespace vouchers {

@@ -11,6 +11,7 @@
 // grid, marks what it printed and writes the next start line into Text1. While it is unset,
 // "인쇄" stays disabled.
 #include "vouchers/LedgerCard.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QDate>
 #include <QDialog>
@@ -19,18 +20,6 @@
 #include <array>
 #include <functional>
 #include <vector>
-
-class QCheckBox;
-class QDateEdit;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace vouchers {
 
@@ -53,7 +42,6 @@ public:
     };
     using CardPrinter = std::function<void(LedgerCardWindow& window, const CardPrintJob& job)>;
     static void setCardPrinter(CardPrinter printer);
-
 
     QDateEdit* RDATE(int i) const { return dates_.at(static_cast<size_t>(i)); }
     QLineEdit* txBox() const { return box_; }

@@ -9,6 +9,7 @@
 // its values) with an empty rPEGU makes the window the stock-move variant: its kind box chooses
 // "81" to "86"; any other window keeps the box hidden.
 #include "preview/ui/ReportHandOver.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QDate>
 #include <QString>
@@ -17,19 +18,6 @@
 #include <array>
 #include <functional>
 #include <vector>
-
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-namespace hv {
-class Grid;
-class GridView;
-}  // namespace hv
 
 namespace vouchers {
 

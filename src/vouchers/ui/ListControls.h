@@ -2,18 +2,13 @@
 // The controls the vouchers' list and listing windows make alike, named and placed in twips as
 // their forms have them: the labels Label2, the period RDATE(0..1), the code box txBox, the
 // button panel PicBTN of Command1, and the period row along which they stand.
+#include "widgets/WidgetForwards.h"
+
 #include <QDate>
 #include <QString>
 #include <array>
 #include <initializer_list>
 #include <vector>
-
-class QDateEdit;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QWidget;
 
 namespace vouchers::listcontrols {
 

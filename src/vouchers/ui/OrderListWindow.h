@@ -10,12 +10,11 @@
 //   or, for an empty peId, on a new one.
 // While it is unset, "신규", "변경" and a double-click do nothing.
 #include "vouchers/ui/DocumentListWindow.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QString>
 #include <array>
 #include <functional>
-
-class QCheckBox;
 
 namespace vouchers {
 

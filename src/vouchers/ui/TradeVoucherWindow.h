@@ -9,13 +9,11 @@
 #include "vouchers/NumberCell.h"
 #include "vouchers/VoucherChecks.h"
 #include "vouchers/ui/DocumentEntryWindow.h"
+#include "widgets/WidgetForwards.h"
 
 #include <QString>
 #include <array>
 #include <vector>
-
-class QComboBox;
-class QLabel;
 
 namespace vouchers {
 

@@ -1,22 +1,14 @@
 #include "vouchers/ui/VoucherOpeners.h"
 
 #include "platform/ui/MessageService.h"
-#include "vouchers/OrderList.h"
 #include "vouchers/VoucherList.h"
 #include "vouchers/ui/LineListingWindow.h"
-#include "vouchers/ui/OrderListWindow.h"
 #include "vouchers/ui/TradeVoucherWindow.h"
 #include "vouchers/ui/VoucherListWindow.h"
 
 namespace vouchers {
 
 namespace {
-
-OrderDocumentOpener& orderDocumentOpener()
-{
-    static OrderDocumentOpener opener;
-    return opener;
-}
 
 // The voucher lists: a new list window for every command, shown without waiting.
 void addVoucherLists(hv::MenuOpeners& openers)
@@ -47,30 +39,6 @@ void addVoucherLists(hv::MenuOpeners& openers)
                 voucher.rPEJR = peJr;
                 voucher.kPEID = peId;
                 hv::MessageService::execDialog(&voucher);
-            };
-            host.showChild(list);
-        };
-    }
-}
-
-// The order-document lists: a new list window for every command.
-void addOrderLists(hv::MenuOpeners& openers)
-{
-    const struct {
-        const char* item;
-        const char* gu;
-    } kOrderLists[] = {{"mnuPE14_0_0", "11"}, {"mnuPE14_0_1", "12"}, {"mnuPE24_0_0", "21"}, {"mnuPE24_0_1", "22"}};
-    for (const auto& l : kOrderLists) {
-        const QString gu = QString::fromLatin1(l.gu);
-        openers[QString::fromLatin1(l.item)] = [gu](hv::WindowHost& host) {
-            auto* list = new OrderListWindow;
-            list->rPEGU = gu;
-            list->rPEJR = QStringLiteral("J");
-            list->setWindowTitle(OrderWindowCaption(gu, QStringLiteral("J")));
-            list->openDocument = [list](const QString& caption, const QString& peGu, const QString& peJr,
-                                        const QString& peUp, const QString& peId) {
-                if (orderDocumentOpener())
-                    orderDocumentOpener()(list, caption, peGu, peJr, peUp, peId);
             };
             host.showChild(list);
         };
@@ -116,14 +84,8 @@ hv::MenuOpeners menuOpeners()
 {
     hv::MenuOpeners openers;
     addVoucherLists(openers);
-    addOrderLists(openers);
     addLineListings(openers);
     return openers;
-}
-
-void setOrderDocumentOpener(OrderDocumentOpener opener)
-{
-    orderDocumentOpener() = std::move(opener);
 }
 
 }  // namespace vouchers
