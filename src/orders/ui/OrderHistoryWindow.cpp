@@ -7,8 +7,8 @@
 #include "platform/ui/MessageService.h"
 #include "preview/ui/FrmPreview.h"
 #include "widgets/BusyCursor.h"
-#include "widgets/ColorNumber.h"
 #include "widgets/FormInit.h"
+#include "widgets/ReportRows.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -82,8 +82,7 @@ void fill(hv::Grid& g, const std::vector<QStringList>& rows, const QStringList& 
         g.addRow(std::vector<QString>(r.begin(), r.end()));
     if (total.isEmpty())
         return;
-    g.addRow(std::vector<QString>(total.begin(), total.end()));
-    g.setRowBackColor(g.rows() - 1, colorFromNumber(hv::session().gTotalRowColor));
+    hv::addTotalRow(g, total);
 }
 
 }  // namespace
