@@ -18,6 +18,16 @@ void addButtons(QBoxLayout* row, QWidget* parent, QPushButton* buttons[], const 
     }
 }
 
+void addViewPrintClose(QBoxLayout* row, QWidget* window, QPushButton* buttons[], const std::function<void()>& view,
+                       const std::function<void()>& print, const char* viewCaption)
+{
+    const char* captions[] = {viewCaption, "닫기", "인쇄"};
+    addButtons(row, window, buttons, captions, {0, 2, 1});
+    QObject::connect(buttons[0], &QPushButton::clicked, window, view);
+    QObject::connect(buttons[1], &QPushButton::clicked, window, &QWidget::close);
+    QObject::connect(buttons[2], &QPushButton::clicked, window, print);
+}
+
 QDateEdit* periodPicker(QWidget* parent)
 {
     auto* d = new QDateEdit(parent);

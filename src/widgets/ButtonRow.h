@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <initializer_list>
 
 namespace hv {
@@ -12,6 +13,11 @@ namespace hv {
 // with captions[i].
 void addButtons(QBoxLayout* row, QWidget* parent, QPushButton* buttons[], const char* const captions[],
                 std::initializer_list<int> order);
+
+// The report windows' buttons: buttons[0] `viewCaption` ("보기" unless given) runs `view`,
+// buttons[1] "닫기" closes `window`, buttons[2] "인쇄" runs `print`; laid out 보기 인쇄 닫기.
+void addViewPrintClose(QBoxLayout* row, QWidget* window, QPushButton* buttons[], const std::function<void()>& view,
+                       const std::function<void()>& print, const char* viewCaption = "보기");
 
 // A period picker as the ledgers show it: "   yyyy-MM-dd" with a calendar; and its date as
 // "YYYY-MM-DD".

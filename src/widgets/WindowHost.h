@@ -38,4 +38,24 @@ MenuOpener modalOpener()
     };
 }
 
+// The opener of the one child window named `objectName`: brought to the front, or a new `Window`.
+template <class Window>
+MenuOpener singleOpener(const QString& objectName)
+{
+    return [objectName](WindowHost& host) { host.showSingle(objectName, [] { return new Window; }); };
+}
+
+// The opener of a new `Window` for every command, for the side `gu` ("13" sales, "23" purchases
+// and the like) under `caption`.
+template <class Window>
+MenuOpener sideOpener(const QString& gu, const QString& caption)
+{
+    return [gu, caption](WindowHost& host) {
+        auto* window = new Window;
+        window->setWindowTitle(caption);
+        window->rPEGU = gu;
+        host.showChild(window);
+    };
+}
+
 }  // namespace hv

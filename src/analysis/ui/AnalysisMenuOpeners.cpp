@@ -59,22 +59,10 @@ void addOrderReports(hv::MenuOpeners& openers)
         {"mnuPE_REP_B", true, "미출고 현황", "12"},       {"mnuPE_REP_A", true, "미입고 현황", "22"},
     };
     for (const auto& r : kOrderReports) {
-        const bool open = r.open;
         const QString caption = QString::fromUtf8(r.caption);
         const QString kind = QString::fromLatin1(r.kind);
-        openers[QString::fromLatin1(r.item)] = [open, caption, kind](hv::WindowHost& host) {
-            if (open) {
-                auto* window = new OpenOrderQuantitiesWindow;
-                window->setWindowTitle(caption);
-                window->rPEGU = kind;
-                host.showChild(window);
-            } else {
-                auto* window = new OrderRegisterWindow;
-                window->setWindowTitle(caption);
-                window->rPEGU = kind;
-                host.showChild(window);
-            }
-        };
+        openers[QString::fromLatin1(r.item)] = r.open ? hv::sideOpener<OpenOrderQuantitiesWindow>(kind, caption)
+                                                      : hv::sideOpener<OrderRegisterWindow>(kind, caption);
     }
 }
 

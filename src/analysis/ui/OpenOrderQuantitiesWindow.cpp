@@ -70,11 +70,7 @@ OpenOrderQuantitiesWindow::OpenOrderQuantitiesWindow(QWidget* parent) : QWidget(
     top->addLayout(ct, 0, 2);
     top->addLayout(checks, 1, 2);
     auto* buttons = new QHBoxLayout;
-    const char* caps[] = {"보기", "닫기", "인쇄"};
-    hv::addButtons(buttons, this, cmd_, caps, {0, 2, 1});
-    connect(cmd_[0], &QPushButton::clicked, this, &OpenOrderQuantitiesWindow::FILL_OPEN_ORDERS);
-    connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
-    connect(cmd_[2], &QPushButton::clicked, this, &OpenOrderQuantitiesWindow::printOpenOrders);
+    hv::addViewPrintClose(buttons, this, cmd_, [this] { FILL_OPEN_ORDERS(); }, [this] { printOpenOrders(); });
     top->addLayout(buttons, 0, 3);
     top->setColumnStretch(4, 1);
     root->addLayout(top);

@@ -65,11 +65,7 @@ OrderRegisterWindow::OrderRegisterWindow(QWidget* parent) : QWidget(parent)
         second->addWidget(texts_[i], 1);
     }
     second->addStretch();
-    const char* caps[] = {"보기", "닫기", "인쇄"};
-    hv::addButtons(second, this, cmd_, caps, {0, 2, 1});
-    connect(cmd_[0], &QPushButton::clicked, this, &OrderRegisterWindow::FILL_REGISTER);
-    connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
-    connect(cmd_[2], &QPushButton::clicked, this, &OrderRegisterWindow::printRegister);
+    hv::addViewPrintClose(second, this, cmd_, [this] { FILL_REGISTER(); }, [this] { printRegister(); });
     root->addLayout(second);
 
     flex_ = new hv::GridView(this);

@@ -12,10 +12,7 @@ hv::MenuOpeners menuOpeners()
     hv::MenuOpeners openers;
 
     // 기초관리 > 일정관리: the schedule calendar, modal.
-    openers[QStringLiteral("mnuBase3_3")] = [](hv::WindowHost& host) {
-        CalendarWindow calendar(host.hostWidget());
-        hv::MessageService::execDialog(&calendar);
-    };
+    openers[QStringLiteral("mnuBase3_3")] = hv::modalOpener<CalendarWindow>();
 
     // 영업관리 > 일일보고서: a fresh daily report sheet, modal.
     openers[QStringLiteral("mnuINFO_DAY")] = [](hv::WindowHost& host) {
@@ -24,9 +21,7 @@ hv::MenuOpeners menuOpeners()
     };
 
     // 보기 > 일일보고서현황: the stored daily report sheets, one child window.
-    openers[QStringLiteral("mnuViewDReport")] = [](hv::WindowHost& host) {
-        host.showSingle(QStringLiteral("REP_DREPORT_01"), [] { return new StoredReportsWindow; });
-    };
+    openers[QStringLiteral("mnuViewDReport")] = hv::singleOpener<StoredReportsWindow>(QStringLiteral("REP_DREPORT_01"));
 
     return openers;
 }

@@ -77,11 +77,7 @@ QHBoxLayout* DailySummaryWindow::buildFilters()
     box_ = customer.box;
     customer_ = customer.filter;
     top->addStretch();
-    const char* caps[] = {"보기 &V", "닫기", "인쇄"};
-    hv::addButtons(top, this, cmd_, caps, {0, 2, 1});
-    connect(cmd_[0], &QPushButton::clicked, this, &DailySummaryWindow::showSummary);
-    connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
-    connect(cmd_[2], &QPushButton::clicked, this, &DailySummaryWindow::printSummary);
+    hv::addViewPrintClose(top, this, cmd_, [this] { showSummary(); }, [this] { printSummary(); }, "보기 &V");
     return top;
 }
 

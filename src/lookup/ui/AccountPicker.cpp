@@ -10,10 +10,7 @@ AccountPicker::AccountPicker(QWidget* parent)
     : PickListWindow(QStringLiteral("HELP_FN"), QStringLiteral("계정과목 도움창"), QStringLiteral("계정명칭"),
                  QSize(5565, 5205), true, parent)
 {
-    setColumns({{QStringLiteral("계정코드"), 1470, hv::GridAlign::Center},
-                {QStringLiteral("계정항목"), 1395, hv::GridAlign::Left},
-                {QStringLiteral("계정명칭"), 2475, hv::GridAlign::General},
-                {QString(), 15, hv::GridAlign::General}});
+    setCodeColumns(QStringLiteral("계정코드"), QStringLiteral("계정항목"), QStringLiteral("계정명칭"));
     setOutputs({{&fnCode, 0}, {&FNTitle, 1}, {&FNNAME, 2}});
     finishLoad();
 }

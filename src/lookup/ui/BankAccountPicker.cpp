@@ -10,10 +10,7 @@ BankAccountPicker::BankAccountPicker(QWidget* parent)
     : PickListWindow(QStringLiteral("HELP_CTB"), QStringLiteral("계좌번호 도움창"), QStringLiteral("계좌번호"),
                  QSize(5565, 5205), true, parent)
 {
-    setColumns({{QStringLiteral("계좌코드"), 1470, hv::GridAlign::Center},
-                {QStringLiteral("계좌번호"), 1395, hv::GridAlign::Left},
-                {QStringLiteral("거래은행"), 2475, hv::GridAlign::General},
-                {QString(), 15, hv::GridAlign::General}});
+    setCodeColumns(QStringLiteral("계좌코드"), QStringLiteral("계좌번호"), QStringLiteral("거래은행"));
     // Neighbouring rows of one account number show it once.
     grid().setColMerge(1, true);
     setOutputs({{&KeyCode, 0}, {&KEYNAME, 1}});

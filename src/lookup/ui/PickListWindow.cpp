@@ -136,6 +136,14 @@ void PickListWindow::setColumns(const std::vector<Column>& columns)
     }
 }
 
+void PickListWindow::setCodeColumns(const QString& code, const QString& name, const QString& third)
+{
+    setColumns({{code, 1470, hv::GridAlign::Center},
+                {name, 1395, hv::GridAlign::Left},
+                {third, 2475, hv::GridAlign::General},
+                {QString(), 15, hv::GridAlign::General}});
+}
+
 QPushButton* PickListWindow::addButton(const QString& caption, const QString& objectName)
 {
     auto* button = new QPushButton(caption, this);

@@ -84,6 +84,8 @@ protected:
     virtual void nameTabChosen(int) {}
 
     void setColumns(const std::vector<Column>& columns);
+    // The small code books' columns: the code, its name, one more and a narrow blank one.
+    void setCodeColumns(const QString& code, const QString& name, const QString& third);
     void setOutputs(std::vector<Output> outputs) { outputs_ = std::move(outputs); }
     // A button after those already in the top bar; Enter never presses it.
     QPushButton* addButton(const QString& caption, const QString& objectName);

@@ -10,10 +10,7 @@ StaffPicker::StaffPicker(QWidget* parent)
     : PickListWindow(QStringLiteral("HELP_ST"), QStringLiteral("사원 도움창"), QStringLiteral("사원명"),
                  QSize(5565, 5205), true, parent)
 {
-    setColumns({{QStringLiteral("사원코드"), 1470, hv::GridAlign::Center},
-                {QStringLiteral("사원명"), 1395, hv::GridAlign::Left},
-                {QStringLiteral("연락처"), 2475, hv::GridAlign::General},
-                {QString(), 15, hv::GridAlign::General}});
+    setCodeColumns(QStringLiteral("사원코드"), QStringLiteral("사원명"), QStringLiteral("연락처"));
     // Neighbouring namesakes show their name once.
     grid().setColMerge(1, true);
     setOutputs({{&KeyCode, 0}, {&KEYNAME, 1}, {&KEYPHONE, 2}});

@@ -2,7 +2,6 @@
 
 #include "options/ui/OptionsWindow.h"
 #include "options/ui/StaffWindow.h"
-#include "platform/ui/MessageService.h"
 
 namespace options {
 
@@ -11,15 +10,10 @@ hv::MenuOpeners menuOpeners()
     hv::MenuOpeners openers;
 
     // 기초관리 > 사원      관리: the staff and user window, one child window.
-    openers[QStringLiteral("mnuBase1_3")] = [](hv::WindowHost& host) {
-        host.showSingle(QStringLiteral("FRM_CTM"), [] { return new StaffWindow; });
-    };
+    openers[QStringLiteral("mnuBase1_3")] = hv::singleOpener<StaffWindow>(QStringLiteral("FRM_CTM"));
 
     // 보기 > 옵션: the options window, modal over the main window; closing it reloads the settings.
-    openers[QStringLiteral("mnuViewOptions")] = [](hv::WindowHost& host) {
-        OptionsWindow options(host.hostWidget());
-        hv::MessageService::execDialog(&options);
-    };
+    openers[QStringLiteral("mnuViewOptions")] = hv::modalOpener<OptionsWindow>();
 
     return openers;
 }

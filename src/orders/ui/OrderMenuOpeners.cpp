@@ -50,16 +50,9 @@ void addOrderHistories(hv::MenuOpeners& openers)
         const char* caption;
     } kHistories[] = {{"mnuPE14_HIS", "12", "수주 대 매출현황(이력관리)"},
                       {"mnuPE24_HIS", "22", "발주 대 매입현황(이력관리)"}};
-    for (const auto& h : kHistories) {
-        const QString gu = QString::fromLatin1(h.gu);
-        const QString caption = QString::fromUtf8(h.caption);
-        openers[QString::fromLatin1(h.item)] = [gu, caption](hv::WindowHost& host) {
-            auto* history = new OrderHistoryWindow;
-            history->rPEGU = gu;
-            history->setWindowTitle(caption);
-            host.showChild(history);
-        };
-    }
+    for (const auto& h : kHistories)
+        openers[QString::fromLatin1(h.item)] =
+            hv::sideOpener<OrderHistoryWindow>(QString::fromLatin1(h.gu), QString::fromUtf8(h.caption));
 }
 
 }  // namespace

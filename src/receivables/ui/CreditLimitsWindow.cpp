@@ -41,11 +41,7 @@ CreditLimitsWindow::CreditLimitsWindow(QWidget* parent) : QWidget(parent)
     connect(strip.dateLabel, &QPushButton::clicked, this, &CreditLimitsWindow::setCurrentMonth);
     date_ = strip.date;
     staff_ = strip.staff;
-    const char* caps[] = {"보기", "닫기", "인쇄"};
-    hv::addButtons(top, this, cmd_, caps, {0, 2, 1});
-    connect(cmd_[0], &QPushButton::clicked, this, &CreditLimitsWindow::LIST_CREDIT_LIMITS);
-    connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
-    connect(cmd_[2], &QPushButton::clicked, this, &CreditLimitsWindow::PREVIEW_CREDIT_LIMITS);
+    hv::addViewPrintClose(top, this, cmd_, [this] { LIST_CREDIT_LIMITS(); }, [this] { PREVIEW_CREDIT_LIMITS(); });
     connect(staff_, &lookup::StaffFilterBox::finished, this, [this] { cmd_[0]->setFocus(); });
     root->addLayout(top);
 

@@ -78,17 +78,16 @@ QHBoxLayout* LedgerWindow::buildFilters()
     balance_->setMinimumWidth(200);
     balance_->setStyleSheet(QStringLiteral("color: red; font-size: 18pt; font-weight: bold;"));
     top->addWidget(balance_);
-    const char* caps[] = {"보기", "닫기", "인쇄"};
-    hv::addButtons(top, this, cmd_, caps, {0, 2, 1});
-    connect(cmd_[0], &QPushButton::clicked, this, [this] {
-        BusyCursor busy;
-        build();
-    });
-    connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
-    connect(cmd_[2], &QPushButton::clicked, this, [this] {
-        BusyCursor busy;
-        print();
-    });
+    hv::addViewPrintClose(
+        top, this, cmd_,
+        [this] {
+            BusyCursor busy;
+            build();
+        },
+        [this] {
+            BusyCursor busy;
+            print();
+        });
     return top;
 }
 

@@ -70,11 +70,7 @@ QHBoxLayout* PaymentDueWindow::buildFilters()
     box_ = customer.box;
     customer_ = customer.filter;
     top->addStretch();
-    const char* caps[] = {"보기 &V", "닫기", "인쇄"};
-    hv::addButtons(top, this, cmd_, caps, {0, 2, 1});
-    connect(cmd_[0], &QPushButton::clicked, this, &PaymentDueWindow::SHOW_DUE_LIST);
-    connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
-    connect(cmd_[2], &QPushButton::clicked, this, &PaymentDueWindow::PRINT_DUE_LIST);
+    hv::addViewPrintClose(top, this, cmd_, [this] { SHOW_DUE_LIST(); }, [this] { PRINT_DUE_LIST(); }, "보기 &V");
     return top;
 }
 

@@ -46,11 +46,7 @@ ReceivableAgingWindow::ReceivableAgingWindow(QWidget* parent) : QWidget(parent)
     connect(strip.dateLabel, &QPushButton::clicked, this, &ReceivableAgingWindow::setFirstOfMonth);
     date_ = strip.date;
     staff_ = strip.staff;
-    const char* caps[] = {"보기", "닫기", "인쇄"};
-    hv::addButtons(top, this, cmd_, caps, {0, 2, 1});
-    connect(cmd_[0], &QPushButton::clicked, this, &ReceivableAgingWindow::FILL_AGING);
-    connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
-    connect(cmd_[2], &QPushButton::clicked, this, &ReceivableAgingWindow::PREVIEW_AGING);
+    hv::addViewPrintClose(top, this, cmd_, [this] { FILL_AGING(); }, [this] { PREVIEW_AGING(); });
     connect(staff_, &lookup::StaffFilterBox::finished, this, [this] { cmd_[0]->setFocus(); });
     root->addLayout(top);
 

@@ -1,6 +1,5 @@
 #include "receivables/ui/ReceivableMenuOpeners.h"
 
-#include "platform/ui/MessageService.h"
 #include "receivables/ui/CombinedLedgerWindow.h"
 #include "receivables/ui/CreditLimitsWindow.h"
 #include "receivables/ui/CustomerBalancesWindow.h"
@@ -22,16 +21,9 @@ void addStatus(hv::MenuOpeners& openers)
         const char* gu;
         const char* caption;
     } kStatus[] = {{"mnuINFO_AR13", "13", "매출채권현황"}, {"mnuINFO_AP23", "23", "매입채무현황"}};
-    for (const auto& st : kStatus) {
-        const QString gu = QString::fromLatin1(st.gu);
-        const QString caption = QString::fromUtf8(st.caption);
-        openers[QString::fromLatin1(st.item)] = [gu, caption](hv::WindowHost& host) {
-            auto* status = new ReceivableStatusWindow;
-            status->rPEGU = gu;
-            status->setWindowTitle(caption);
-            host.showChild(status);
-        };
-    }
+    for (const auto& st : kStatus)
+        openers[QString::fromLatin1(st.item)] =
+            hv::sideOpener<ReceivableStatusWindow>(QString::fromLatin1(st.gu), QString::fromUtf8(st.caption));
 }
 
 void addLedgers(hv::MenuOpeners& openers)
@@ -65,21 +57,12 @@ void addBalances(hv::MenuOpeners& openers)
         balances->rPEGU.clear();
         host.showChild(balances);
     };
-    openers[QStringLiteral("mnuINFO_AGING")] = [](hv::WindowHost& host) {
-        host.showSingle(QStringLiteral("REP_PE_54"), [] { return new ReceivableAgingWindow; });
-    };
-    openers[QStringLiteral("mnuINFO_CREDIT")] = [](hv::WindowHost& host) {
-        host.showSingle(QStringLiteral("REP_PE_55"), [] { return new CreditLimitsWindow; });
-    };
+    openers[QStringLiteral("mnuINFO_AGING")] = hv::singleOpener<ReceivableAgingWindow>(QStringLiteral("REP_PE_54"));
+    openers[QStringLiteral("mnuINFO_CREDIT")] = hv::singleOpener<CreditLimitsWindow>(QStringLiteral("REP_PE_55"));
     // 영업관리 > 결제예정일현황: the payment due dates, one child window.
-    openers[QStringLiteral("mnuINFO_DUE")] = [](hv::WindowHost& host) {
-        host.showSingle(QStringLiteral("REP_PE_21"), [] { return new PaymentDueWindow; });
-    };
+    openers[QStringLiteral("mnuINFO_DUE")] = hv::singleOpener<PaymentDueWindow>(QStringLiteral("REP_PE_21"));
     // 매출관리 > 청구서: the customer bill, a modal dialog over the main window.
-    openers[QStringLiteral("mnuPE_BILL")] = [](hv::WindowHost& host) {
-        CustomerBillDialog dialog(host.hostWidget());
-        hv::MessageService::execDialog(&dialog);
-    };
+    openers[QStringLiteral("mnuPE_BILL")] = hv::modalOpener<CustomerBillDialog>();
 }
 
 }  // namespace

@@ -65,17 +65,16 @@ QHBoxLayout* ReceivableStatusWindow::buildFilters()
     zero_ = new QCheckBox(QStringLiteral("잔액 [0] 업체 제외"), this);
     top->addWidget(zero_);
     top->addStretch(1);
-    const char* caps[] = {"보기", "닫기", "인쇄"};
-    hv::addButtons(top, this, cmd_, caps, {0, 2, 1});
-    connect(cmd_[0], &QPushButton::clicked, this, [this] {
-        BusyCursor busy;
-        showStatus();
-    });
-    connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
-    connect(cmd_[2], &QPushButton::clicked, this, [this] {
-        BusyCursor busy;
-        print();
-    });
+    hv::addViewPrintClose(
+        top, this, cmd_,
+        [this] {
+            BusyCursor busy;
+            showStatus();
+        },
+        [this] {
+            BusyCursor busy;
+            print();
+        });
     return top;
 }
 

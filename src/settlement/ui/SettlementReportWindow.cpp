@@ -91,11 +91,7 @@ QHBoxLayout* SettlementReportWindow::buildFilters()
         customer_ = row.filter;
     }
     top->addStretch();
-    const char* caps[] = {"보기", "닫기", "인쇄"};
-    hv::addButtons(top, this, cmd_, caps, {0, 2, 1});
-    connect(cmd_[2], &QPushButton::clicked, this, &SettlementReportWindow::printReport);
-    connect(cmd_[0], &QPushButton::clicked, this, &SettlementReportWindow::FILL_REPORT_GRID);
-    connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
+    hv::addViewPrintClose(top, this, cmd_, [this] { FILL_REPORT_GRID(); }, [this] { printReport(); });
     return top;
 }
 

@@ -84,11 +84,7 @@ QHBoxLayout* DailyMovementsWindow::makeFilterRow()
     top->addWidget(new QLabel(QStringLiteral("하치장"), this));
     top->addWidget(depot_);
     top->addStretch();
-    const char* caps[] = {"보기", "닫기", "인쇄"};
-    hv::addButtons(top, this, cmd_, caps, {0, 2, 1});
-    connect(cmd_[0], &QPushButton::clicked, this, &DailyMovementsWindow::showList);
-    connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
-    connect(cmd_[2], &QPushButton::clicked, this, &DailyMovementsWindow::printList);
+    hv::addViewPrintClose(top, this, cmd_, [this] { showList(); }, [this] { printList(); });
     return top;
 }
 

@@ -45,11 +45,7 @@ OpenOrdersWindow::OpenOrdersWindow(QWidget* parent) : QWidget(parent)
     box_ = customer.box;
     customer_ = customer.filter;
     top->addStretch();
-    const char* caps[] = {"보기", "닫기", "인쇄"};
-    hv::addButtons(top, this, cmd_, caps, {0, 2, 1});
-    connect(cmd_[0], &QPushButton::clicked, this, &OpenOrdersWindow::SHOW_ORDER_SHORTAGE);
-    connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
-    connect(cmd_[2], &QPushButton::clicked, this, &OpenOrdersWindow::printReport);
+    hv::addViewPrintClose(top, this, cmd_, [this] { SHOW_ORDER_SHORTAGE(); }, [this] { printReport(); });
     root->addLayout(top);
 
     flex_ = new hv::GridView(this);

@@ -67,11 +67,7 @@ QHBoxLayout* StockByDepotWindow::makeFilterRow()
         top->addWidget(combos_[i]);
     }
     top->addStretch();
-    const char* caps[] = {"보기", "닫기", "인쇄"};
-    hv::addButtons(top, this, cmd_, caps, {0, 2, 1});
-    connect(cmd_[0], &QPushButton::clicked, this, [this] { showList(); });
-    connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
-    connect(cmd_[2], &QPushButton::clicked, this, &StockByDepotWindow::printList);
+    hv::addViewPrintClose(top, this, cmd_, [this] { showList(); }, [this] { printList(); });
     return top;
 }
 

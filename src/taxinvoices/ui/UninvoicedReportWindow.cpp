@@ -65,11 +65,7 @@ QHBoxLayout* UninvoicedReportWindow::makeFilterRow()
                focusNextChild();
            }).box;
     top->addStretch();
-    const char* caps[] = {"보기 &V", "닫기", "인쇄"};
-    hv::addButtons(top, this, cmd_, caps, {0, 2, 1});
-    connect(cmd_[0], &QPushButton::clicked, this, &UninvoicedReportWindow::listLines);
-    connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
-    connect(cmd_[2], &QPushButton::clicked, this, &UninvoicedReportWindow::printReport);
+    hv::addViewPrintClose(top, this, cmd_, [this] { listLines(); }, [this] { printReport(); }, "보기 &V");
     return top;
 }
 
