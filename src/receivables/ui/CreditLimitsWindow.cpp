@@ -10,14 +10,9 @@
 #include "preview/ui/ReportHandOver.h"
 #include "widgets/ReportRows.h"
 #include "widgets/BusyCursor.h"
-#include "widgets/ButtonRow.h"
 #include "widgets/FormInit.h"
-#include "widgets/GridColumns.h"
 
 #include <QDateEdit>
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace receivables {
 
@@ -30,41 +25,18 @@ const std::vector<GridColumn> kColumns = {{"거래처", 3240, A::Left},   {"채�
 
 }  // namespace
 
-CreditLimitsWindow::CreditLimitsWindow(QWidget* parent) : QWidget(parent)
+CreditLimitsWindow::CreditLimitsWindow(QWidget* parent)
+    : MonthStaffReportWindow(QStringLiteral("REP_PE_55"), QStringLiteral("채권대비 여신한도"), kColumns,
+                             {[this] { LIST_CREDIT_LIMITS(); }, [this] { PREVIEW_CREDIT_LIMITS(); },
+                              [this] { setCurrentMonth(); }},
+                             parent)
 {
-    setObjectName(QStringLiteral("REP_PE_55"));
-    setWindowTitle(QStringLiteral("채권대비 여신한도"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    auto* root = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    const lookup::MonthStaffStrip strip = lookup::addMonthStaffStrip(this, top);
-    connect(strip.dateLabel, &QPushButton::clicked, this, &CreditLimitsWindow::setCurrentMonth);
-    date_ = strip.date;
-    staff_ = strip.staff;
-    hv::addViewPrintClose(top, this, cmd_, [this] { LIST_CREDIT_LIMITS(); }, [this] { PREVIEW_CREDIT_LIMITS(); });
-    connect(staff_, &lookup::StaffFilterBox::finished, this, [this] { cmd_[0]->setFocus(); });
-    root->addLayout(top);
-
-    flex_ = new hv::GridView(this);
-    flex_->setObjectName(QStringLiteral("FLEX"));
-    hv::setUpReportGrid(flex_, kColumns, false);
     // The balance shows as the rules write it; the limits with digit groups.
     grid().setColFormat(CreditLimit, QStringLiteral("#,###"));
     grid().setColFormat(CreditRemaining, QStringLiteral("#,###"));
-    root->addWidget(flex_, 1);
 
     FORM_INIT(this, 2);
     setCurrentMonth();
-}
-
-hv::Grid& CreditLimitsWindow::grid() const
-{
-    return *flex_->grid();
-}
-
-QString CreditLimitsWindow::dateText() const
-{
-    return date_->date().toString(QStringLiteral("yyyy-MM-dd"));
 }
 
 void CreditLimitsWindow::setCurrentMonth()

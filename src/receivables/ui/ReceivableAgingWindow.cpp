@@ -10,14 +10,9 @@
 #include "preview/ui/ReportHandOver.h"
 #include "widgets/ReportRows.h"
 #include "widgets/BusyCursor.h"
-#include "widgets/ButtonRow.h"
 #include "widgets/FormInit.h"
-#include "widgets/GridColumns.h"
 
 #include <QDateEdit>
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace receivables {
 
@@ -35,41 +30,17 @@ const QColor kOpenBucket(0, 255, 0);
 
 }  // namespace
 
-ReceivableAgingWindow::ReceivableAgingWindow(QWidget* parent) : QWidget(parent)
+ReceivableAgingWindow::ReceivableAgingWindow(QWidget* parent)
+    : MonthStaffReportWindow(QStringLiteral("REP_PE_54"), QStringLiteral("거래처별 채권연령분석"), kColumns,
+                             {[this] { FILL_AGING(); }, [this] { PREVIEW_AGING(); }, [this] { setFirstOfMonth(); }},
+                             parent)
 {
-    setObjectName(QStringLiteral("REP_PE_54"));
-    setWindowTitle(QStringLiteral("거래처별 채권연령분석"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    auto* root = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    const lookup::MonthStaffStrip strip = lookup::addMonthStaffStrip(this, top);
-    connect(strip.dateLabel, &QPushButton::clicked, this, &ReceivableAgingWindow::setFirstOfMonth);
-    date_ = strip.date;
-    staff_ = strip.staff;
-    hv::addViewPrintClose(top, this, cmd_, [this] { FILL_AGING(); }, [this] { PREVIEW_AGING(); });
-    connect(staff_, &lookup::StaffFilterBox::finished, this, [this] { cmd_[0]->setFocus(); });
-    root->addLayout(top);
-
-    flex_ = new hv::GridView(this);
-    flex_->setObjectName(QStringLiteral("FLEX"));
-    hv::setUpReportGrid(flex_, kColumns, false);
     for (int c = AgingLimit; c < AgingCode; ++c)
         grid().setColFormat(c, QStringLiteral("#,###"));
-    hv::onDrillDown(flex_, [this](int row, int) { openLedger(row); });
-    root->addWidget(flex_, 1);
+    hv::onDrillDown(FLEX(), [this](int row, int) { openLedger(row); });
 
     FORM_INIT(this, 2);
     INIT_AGING();
-}
-
-hv::Grid& ReceivableAgingWindow::grid() const
-{
-    return *flex_->grid();
-}
-
-QString ReceivableAgingWindow::dateText() const
-{
-    return date_->date().toString(QStringLiteral("yyyy-MM-dd"));
 }
 
 void ReceivableAgingWindow::INIT_AGING()

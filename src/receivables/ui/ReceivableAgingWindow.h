@@ -5,19 +5,13 @@
 // double-click on a customer opens its sales ledger (receivables/ui/ReceivableOpeners.h). One
 // shared window, opened by the main window.
 #include "receivables/ReceivableAging.h"
-#include "widgets/WidgetForwards.h"
+#include "receivables/ui/MonthStaffReportWindow.h"
 
-#include <QString>
-#include <QWidget>
 #include <vector>
-
-namespace lookup {
-class StaffFilterBox;
-}
 
 namespace receivables {
 
-class ReceivableAgingWindow : public QWidget {
+class ReceivableAgingWindow : public MonthStaffReportWindow {
     Q_OBJECT
 public:
     explicit ReceivableAgingWindow(QWidget* parent = nullptr);
@@ -28,19 +22,7 @@ public:
     void setFirstOfMonth();
     void openLedger(int row);
 
-    QDateEdit* RDATE() const { return date_; }
-    lookup::StaffFilterBox* staff() const { return staff_; }
-    QPushButton* Command1(int i) const { return cmd_[i]; }
-    hv::GridView* FLEX() const { return flex_; }
-    hv::Grid& grid() const;
-
 private:
-    QString dateText() const;
-
-    QDateEdit* date_ = nullptr;
-    lookup::StaffFilterBox* staff_ = nullptr;
-    QPushButton* cmd_[3] = {};
-    hv::GridView* flex_ = nullptr;
     std::vector<AgingRow> rows_;  // the customer rows of the last "보기"
 };
 

@@ -1,0 +1,48 @@
+#include "receivables/ui/MonthStaffReportWindow.h"
+
+#include "lookup/ui/StaffFilterBox.h"
+#include "platform/ui/GridView.h"
+#include "widgets/ButtonRow.h"
+#include "widgets/ReportRows.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace receivables {
+
+MonthStaffReportWindow::MonthStaffReportWindow(const QString& name, const QString& caption,
+                                               const std::vector<GridColumn>& columns, Actions actions,
+                                               QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* root = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    const lookup::MonthStaffStrip strip = lookup::addMonthStaffStrip(this, top);
+    connect(strip.dateLabel, &QPushButton::clicked, this, actions.setDate);
+    date_ = strip.date;
+    staff_ = strip.staff;
+    hv::addViewPrintClose(top, this, cmd_, actions.view, actions.print);
+    connect(staff_, &lookup::StaffFilterBox::finished, this, [this] { cmd_[0]->setFocus(); });
+    root->addLayout(top);
+
+    flex_ = new hv::GridView(this);
+    flex_->setObjectName(QStringLiteral("FLEX"));
+    hv::setUpReportGrid(flex_, columns, false);
+    root->addWidget(flex_, 1);
+}
+
+hv::Grid& MonthStaffReportWindow::grid() const
+{
+    return *flex_->grid();
+}
+
+QString MonthStaffReportWindow::dateText() const
+{
+    return hv::periodText(date_);
+}
+
+}  // namespace receivables
