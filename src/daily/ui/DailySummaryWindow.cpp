@@ -49,7 +49,7 @@ QString cell(const hv::Decimal& d)
 
 }  // namespace
 
-DailySummaryWindow::DailySummaryWindow(QWidget* parent) : QWidget(parent)
+DailySummaryWindow::DailySummaryWindow(QWidget* parent) : PeriodCustomerWindow(parent)
 {
     setObjectName(QStringLiteral("REP_DAY_02"));
     setWindowTitle(kCaption);
@@ -65,17 +65,7 @@ DailySummaryWindow::DailySummaryWindow(QWidget* parent) : QWidget(parent)
 QHBoxLayout* DailySummaryWindow::buildFilters()
 {
     auto* top = new QHBoxLayout;
-    const hv::PeriodStrip period = hv::addPeriodStrip(top, this, hv::PeriodKind::Range);
-    period.dateButton->setText(QStringLiteral("일  자"));
-    from_ = period.from;
-    to_ = period.to;
-    top->addSpacing(24);
-    const lookup::CustomerFilterRow customer = lookup::addCustomerFilter(top, this, [this] {
-        showSummary();
-        focusNextChild();
-    });
-    box_ = customer.box;
-    customer_ = customer.filter;
+    addPeriodAndCustomer(top, [this] { showSummary(); }).dateButton->setText(QStringLiteral("일  자"));
     top->addStretch();
     hv::addViewPrintClose(top, this, cmd_, [this] { showSummary(); }, [this] { printSummary(); }, "보기 &V");
     return top;
@@ -222,11 +212,6 @@ void DailySummaryWindow::printSummary()
     for (int i = 0; i < 16; ++i)
         head.panelTexts[static_cast<size_t>(i)] = panelText(i);
     preview::ReportViewer::showPrint(DailySummaryPrint(grid(), head), this);
-}
-
-void DailySummaryWindow::setCurrentMonth()
-{
-    hv::setCurrentMonth(from_, to_, hv::clock::today());
 }
 
 }  // namespace daily

@@ -3,34 +3,26 @@
 // the receipts and the customer's balance, "[일계]" after each day and "[누계]" at the end, with
 // the summary panel under the grid; "인쇄" prints the grid through the print table. A failed read
 // is said to the user and leaves the grid and the panel empty.
+#include "lookup/ui/PeriodCustomerWindow.h"
 #include "widgets/WidgetForwards.h"
 
 #include <QString>
-#include <QWidget>
 #include <array>
 #include <vector>
-
-namespace lookup {
-class CustomerFilter;
-}
 
 namespace daily {
 
 struct DailySummaryPanel;
 struct DailySummaryRow;
 
-class DailySummaryWindow : public QWidget {
+class DailySummaryWindow : public lookup::PeriodCustomerWindow {
     Q_OBJECT
 public:
     explicit DailySummaryWindow(QWidget* parent = nullptr);
 
     void showSummary();     // "보기 &V"
     void printSummary();    // "인쇄"
-    void setCurrentMonth(); // a click on "일  자"
 
-    QDateEdit* RDATE(int i) const { return i == 0 ? from_ : to_; }
-    QLineEdit* txBox() const { return box_; }
-    QPushButton* Command1(int i) const { return cmd_[i]; }
     hv::Grid& grid() const;
     // The panel's figures in the order of the print's lbl1..lbl16.
     QString panelText(int i) const;
@@ -45,11 +37,6 @@ private:
     void showPanel(const DailySummaryPanel& panel);
     void clearPanel();
 
-    QDateEdit* from_ = nullptr;
-    QDateEdit* to_ = nullptr;
-    QLineEdit* box_ = nullptr;
-    lookup::CustomerFilter* customer_ = nullptr;
-    QPushButton* cmd_[3] = {};
     hv::GridView* flex_ = nullptr;
     std::array<QLabel*, 16> panel_{};
 };

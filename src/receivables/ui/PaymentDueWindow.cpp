@@ -42,7 +42,7 @@ const std::vector<GridColumn> kByCustomer = {{"거래처", 2500, A::Left},      
 
 }  // namespace
 
-PaymentDueWindow::PaymentDueWindow(QWidget* parent) : QWidget(parent)
+PaymentDueWindow::PaymentDueWindow(QWidget* parent) : PeriodCustomerWindow(parent)
 {
     setObjectName(QStringLiteral("REP_PE_21"));
     setWindowTitle(kCaption);
@@ -57,18 +57,9 @@ PaymentDueWindow::PaymentDueWindow(QWidget* parent) : QWidget(parent)
 QHBoxLayout* PaymentDueWindow::buildFilters()
 {
     auto* top = new QHBoxLayout;
-    const hv::PeriodStrip period = hv::addPeriodStrip(top, this, hv::PeriodKind::Range);
-    from_ = period.from;
-    to_ = period.to;
+    addPeriodAndCustomer(top, [this] { SHOW_DUE_LIST(); });
     for (QDateEdit* d : {from_, to_})
         d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    top->addSpacing(24);
-    const lookup::CustomerFilterRow customer = lookup::addCustomerFilter(top, this, [this] {
-        SHOW_DUE_LIST();
-        focusNextChild();
-    });
-    box_ = customer.box;
-    customer_ = customer.filter;
     top->addStretch();
     hv::addViewPrintClose(top, this, cmd_, [this] { SHOW_DUE_LIST(); }, [this] { PRINT_DUE_LIST(); }, "보기 &V");
     return top;
@@ -152,11 +143,6 @@ void PaymentDueWindow::PRINT_DUE_LIST()
     BusyCursor busy;
     preview::ReportViewer::showPrint(
         DuePrint(filter(), tab == 0 ? DueBy::Date : DueBy::Customer, windowTitle(), box_->text()), this);
-}
-
-void PaymentDueWindow::setCurrentMonth()
-{
-    hv::setCurrentMonth(from_, to_, hv::clock::today());
 }
 
 }  // namespace receivables

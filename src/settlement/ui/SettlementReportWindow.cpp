@@ -55,7 +55,7 @@ void SettlementReportWindow::setTradeVoucherOpener(TradeVoucherOpener opener)
     tradeOpener() = std::move(opener);
 }
 
-SettlementReportWindow::SettlementReportWindow(Report report, QWidget* parent) : QWidget(parent), report_(report)
+SettlementReportWindow::SettlementReportWindow(Report report, QWidget* parent) : PeriodCustomerWindow(parent), report_(report)
 {
     setObjectName(report == Report::ByVoucher   ? QStringLiteral("REP_AC_01")
                   : report == Report::ByAccount ? QStringLiteral("REP_AC_02")
@@ -72,23 +72,18 @@ SettlementReportWindow::SettlementReportWindow(Report report, QWidget* parent) :
 QHBoxLayout* SettlementReportWindow::buildFilters()
 {
     auto* top = new QHBoxLayout;
-    const hv::PeriodStrip period = hv::addPeriodStrip(top, this, hv::PeriodKind::Range);
-    from_ = period.from;
-    to_ = period.to;
-    top->addSpacing(24);
-    if (report_ == Report::BillRegister) {
+    if (report_ != Report::BillRegister) {
+        addPeriodAndCustomer(top, [this] { FILL_REPORT_GRID(); });
+    } else {
+        const hv::PeriodStrip period = hv::addPeriodStrip(top, this, hv::PeriodKind::Range);
+        from_ = period.from;
+        to_ = period.to;
+        top->addSpacing(24);
         box_ = new QLineEdit(this);
         box_->setMaxLength(32);
         box_->setMinimumWidth(160);
         top->addWidget(new QLabel(QStringLiteral("어음번호"), this));
         top->addWidget(box_);
-    } else {
-        const lookup::CustomerFilterRow row = lookup::addCustomerFilter(top, this, [this] {
-            FILL_REPORT_GRID();
-            focusNextChild();
-        });
-        box_ = row.box;
-        customer_ = row.filter;
     }
     top->addStretch();
     hv::addViewPrintClose(top, this, cmd_, [this] { FILL_REPORT_GRID(); }, [this] { printReport(); });
@@ -123,11 +118,6 @@ void SettlementReportWindow::INIT_REPORT_FILTERS()
         customer_->set(QString(), QString());
     else
         box_->clear();
-}
-
-void SettlementReportWindow::setCurrentMonth()
-{
-    hv::setCurrentMonth(from_, to_, hv::clock::today());
 }
 
 settlement::ReportFilter SettlementReportWindow::filter() const

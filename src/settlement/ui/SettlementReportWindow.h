@@ -7,19 +7,16 @@
 // In the statement by account a double-click on the automatic
 // entry of a trade voucher opens that voucher through the registered opener.
 #include "settlement/SettlementReports.h"
+#include "lookup/ui/PeriodCustomerWindow.h"
 #include "widgets/WidgetForwards.h"
 
 #include <QString>
-#include <QWidget>
 #include <functional>
-
-namespace lookup {
-class CustomerFilter;
-}
 
 namespace settlement {
 
-class SettlementReportWindow : public QWidget {
+// txBox is the customer, or the bill number of the register (which has no customer filter).
+class SettlementReportWindow : public lookup::PeriodCustomerWindow {
     Q_OBJECT
 public:
     enum class Report { ByVoucher, ByAccount, BillRegister };
@@ -35,13 +32,9 @@ public:
     Report report() const { return report_; }
     void INIT_REPORT_FILTERS();
     void FILL_REPORT_GRID();
-    void setCurrentMonth();
     void openTradeVoucher(int row);
     void printReport();  // "인쇄"
 
-    QDateEdit* RDATE(int i) const { return i == 0 ? from_ : to_; }
-    QLineEdit* txBox() const { return box_; }
-    QPushButton* Command1(int i) const { return cmd_[i]; }
     hv::GridView* FLEX() const { return flex_; }
     hv::Grid& grid() const;
 
@@ -51,11 +44,6 @@ private:
     settlement::ReportFilter filter() const;
 
     Report report_;
-    QDateEdit* from_ = nullptr;
-    QDateEdit* to_ = nullptr;
-    QLineEdit* box_ = nullptr;               // the customer, or the bill number of the register
-    lookup::CustomerFilter* customer_ = nullptr;  // null in the register
-    QPushButton* cmd_[3] = {};
     hv::GridView* flex_ = nullptr;
 };
 

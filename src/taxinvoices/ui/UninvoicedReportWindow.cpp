@@ -32,7 +32,7 @@ const std::vector<GridColumn> kColumns = {
 
 }  // namespace
 
-UninvoicedReportWindow::UninvoicedReportWindow(QWidget* parent) : QWidget(parent)
+UninvoicedReportWindow::UninvoicedReportWindow(QWidget* parent) : PeriodCustomerWindow(parent)
 {
     setObjectName(QStringLiteral("FRM_TM_03"));
     auto* root = new QVBoxLayout(this);
@@ -55,15 +55,8 @@ UninvoicedReportWindow::UninvoicedReportWindow(QWidget* parent) : QWidget(parent
 QHBoxLayout* UninvoicedReportWindow::makeFilterRow()
 {
     auto* top = new QHBoxLayout;
-    const hv::PeriodStrip period = hv::addPeriodStrip(top, this, hv::PeriodKind::Range);
-    from_ = period.from;
-    to_ = period.to;
-    top->addSpacing(24);
     // A customer found lists at once and moves on; otherwise the box keeps the focus.
-    box_ = lookup::addCustomerFilter(top, this, [this] {
-               listLines();
-               focusNextChild();
-           }).box;
+    addPeriodAndCustomer(top, [this] { listLines(); });
     top->addStretch();
     hv::addViewPrintClose(top, this, cmd_, [this] { listLines(); }, [this] { printReport(); }, "보기 &V");
     return top;
@@ -96,11 +89,6 @@ void UninvoicedReportWindow::printReport()
 {
     preview::ReportViewer::showPrint(taxinvoices::uninvoicedReportPrint(filterOf(rPEGU, from_, to_, box_), box_->text()),
                                 this);
-}
-
-void UninvoicedReportWindow::setCurrentMonth()
-{
-    hv::setCurrentMonth(from_, to_, hv::clock::today());
 }
 
 }  // namespace taxinvoices

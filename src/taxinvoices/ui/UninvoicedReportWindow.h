@@ -5,14 +5,14 @@
 // one voucher's lines shown once; "인쇄" prints the same selection through "DR_TM2"; F12 copies
 // the grid to a spreadsheet; a click on "일자" sets the current month. Enter in the customer box
 // searches; a customer found lists at once.
+#include "lookup/ui/PeriodCustomerWindow.h"
 #include "widgets/WidgetForwards.h"
 
 #include <QString>
-#include <QWidget>
 
 namespace taxinvoices {
 
-class UninvoicedReportWindow : public QWidget {
+class UninvoicedReportWindow : public lookup::PeriodCustomerWindow {
     Q_OBJECT
 public:
     explicit UninvoicedReportWindow(QWidget* parent = nullptr);
@@ -21,21 +21,13 @@ public:
 
     void listLines();    // "보기 &V"
     void printReport();  // "인쇄"
-    void setCurrentMonth();
 
-    QDateEdit* RDATE(int i) const { return i == 0 ? from_ : to_; }
-    QLineEdit* txBox() const { return box_; }
-    QPushButton* Command1(int i) const { return cmd_[i]; }
     hv::GridView* FLEX() const { return flex_; }
     hv::Grid& grid() const;
 
 private:
     QHBoxLayout* makeFilterRow();
 
-    QDateEdit* from_ = nullptr;
-    QDateEdit* to_ = nullptr;
-    QLineEdit* box_ = nullptr;
-    QPushButton* cmd_[3] = {};
     hv::GridView* flex_ = nullptr;
 };
 

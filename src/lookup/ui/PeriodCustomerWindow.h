@@ -1,0 +1,39 @@
+#pragma once
+// The frame of the report windows on a period and one customer or all: the period RDATE(0) ..
+// RDATE(1) (a click on "일자" sets this month up to today), the customer box txBox with the
+// filter that keeps its code, and the buttons Command1 "보기", "닫기", "인쇄".
+#include "widgets/ReportPeriod.h"
+#include "widgets/WidgetForwards.h"
+
+#include <QWidget>
+#include <functional>
+
+namespace lookup {
+
+class CustomerFilter;
+
+class PeriodCustomerWindow : public QWidget {
+    Q_OBJECT
+public:
+    QDateEdit* RDATE(int i) const { return i == 0 ? from_ : to_; }
+    QLineEdit* txBox() const { return box_; }
+    QPushButton* Command1(int i) const { return cmd_[i]; }
+
+    // This month up to today.
+    void setCurrentMonth();
+
+protected:
+    using QWidget::QWidget;
+
+    // Adds to `row` the period (a range) and the customer filter after it; a customer found by
+    // Enter runs `view` and moves the focus on. Returns the period strip.
+    hv::PeriodStrip addPeriodAndCustomer(QBoxLayout* row, const std::function<void()>& view);
+
+    QDateEdit* from_ = nullptr;
+    QDateEdit* to_ = nullptr;
+    QLineEdit* box_ = nullptr;
+    CustomerFilter* customer_ = nullptr;
+    QPushButton* cmd_[3] = {};
+};
+
+}  // namespace lookup
