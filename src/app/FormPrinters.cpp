@@ -22,40 +22,38 @@ void showFailure(const QString& what, const QString& error, QWidget* parent)
 
 const QString kReadFailed = QStringLiteral("인쇄할 자료를 읽지 못했습니다.");
 
+// The print of what `read` read for it (`items`), through the print dialog; a failed read is
+// said, nothing read prints nothing.
+template <class Read, class Items, class Print>
+void printRead(const Read& read, const Items& items, const Print& print, QWidget* parent)
+{
+    if (!read.ok) {
+        showFailure(kReadFailed, read.error, parent);
+        return;
+    }
+    if (items.empty())
+        return;
+    printing::printWithDialog([&](hv::PrinterDevice& printer, printing::CopyJobs) { return print(printer); }, parent);
+}
+
 }  // namespace
 
 void PrintTaxInvoices(const QStringList& ids, QWidget* parent)
 {
     const taxinvoices::InvoicePrintRead read = taxinvoices::ReadInvoicesForPrint(ids);
-    if (!read.ok) {
-        showFailure(kReadFailed, read.error, parent);
-        return;
-    }
-    if (read.sheets.empty())
-        return;
     const printing::TaxInvoiceSettings settings = printing::TaxInvoiceSettings::current();
-    printing::printWithDialog(
-        [&](hv::PrinterDevice& printer, printing::CopyJobs) {
-            return printing::Print_TM_Form(printer, read.sheets, settings);
-        },
-        parent);
+    printRead(
+        read, read.sheets,
+        [&](hv::PrinterDevice& printer) { return printing::Print_TM_Form(printer, read.sheets, settings); }, parent);
 }
 
 void PrintAccountingVouchers(const QStringList& ids, QWidget* parent)
 {
     const settlement::VoucherPrintRead read = settlement::ReadVouchersForPrint(ids);
-    if (!read.ok) {
-        showFailure(kReadFailed, read.error, parent);
-        return;
-    }
-    if (read.lines.empty())
-        return;
     const printing::AccountingVoucherSettings settings = printing::AccountingVoucherSettings::current();
-    printing::printWithDialog(
-        [&](hv::PrinterDevice& printer, printing::CopyJobs) {
-            return printing::Print_AC_Form(printer, read.lines, settings);
-        },
-        parent);
+    printRead(
+        read, read.lines,
+        [&](hv::PrinterDevice& printer) { return printing::Print_AC_Form(printer, read.lines, settings); }, parent);
 }
 
 void PrintLedgerCard(vouchers::LedgerCardWindow& window, const vouchers::LedgerCardWindow::CardPrintJob& job)

@@ -405,24 +405,16 @@ void MainWindow::refreshCommands()
 
 bool MainWindow::passesGuard(const QString& objectName) const
 {
-    switch (guardOf(objectName)) {
-    case MenuGuard::None:
+    // Both guards let level "0" in; they differ in what they say to the others.
+    const MenuGuard guard = guardOf(objectName);
+    if (guard == MenuGuard::None || hv::session().gWorkLevel == QLatin1String("0"))
         return true;
-    case MenuGuard::BasicsAdmin:
-        if (hv::session().gWorkLevel == QLatin1String("0"))
-            return true;
-        hv::MessageService::show(QStringLiteral("시스템권한이 부족합니다.   관리자에게문의하세요.") + QString(11, QLatin1Char(' ')),
-                                 QStringLiteral("권한오류"), hv::MsgIcon::Critical, hv::MsgButtons::Ok,
-                                 const_cast<MainWindow*>(this));
-        return false;
-    case MenuGuard::DataAdmin:
-        if (hv::session().gWorkLevel == QLatin1String("0"))
-            return true;
-        hv::MessageService::show(QStringLiteral("현작업을 수행할 권한이 없습니다.") + QString(14, QLatin1Char(' ')),
-                                 QStringLiteral("권한확인"), hv::MsgIcon::Critical, hv::MsgButtons::Ok,
-                                 const_cast<MainWindow*>(this));
-        return false;
-    }
+    const bool basics = guard == MenuGuard::BasicsAdmin;
+    const QString text = basics
+                             ? QStringLiteral("시스템권한이 부족합니다.   관리자에게문의하세요.") + QString(11, QLatin1Char(' '))
+                             : QStringLiteral("현작업을 수행할 권한이 없습니다.") + QString(14, QLatin1Char(' '));
+    hv::MessageService::show(text, basics ? QStringLiteral("권한오류") : QStringLiteral("권한확인"), hv::MsgIcon::Critical,
+                             hv::MsgButtons::Ok, const_cast<MainWindow*>(this));
     return false;
 }
 

@@ -2,7 +2,6 @@
 
 #include "lookup/ui/CustomerFilter.h"
 #include "analysis/ui/OrderHistoryHook.h"
-#include "data/Clock.h"
 #include "data/Session.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
@@ -84,8 +83,6 @@ OpenOrderQuantitiesWindow::OpenOrderQuantitiesWindow(QWidget* parent) : QWidget(
     root->addWidget(new QLabel(this));
 
     FORM_INIT(this, 2);
-    from_->setDate(hv::clock::today());
-    to_->setDate(hv::clock::today());
 }
 
 hv::Grid& OpenOrderQuantitiesWindow::grid() const

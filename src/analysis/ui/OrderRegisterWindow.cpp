@@ -2,7 +2,6 @@
 
 #include "lookup/ui/CustomerFilter.h"
 #include "analysis/ui/OrderHistoryHook.h"
-#include "data/Clock.h"
 #include "data/Session.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
@@ -77,8 +76,6 @@ OrderRegisterWindow::OrderRegisterWindow(QWidget* parent) : QWidget(parent)
     timer_ = hv::clearingTimer(msg_, this);
 
     FORM_INIT(this, 2);
-    from_->setDate(hv::clock::today());
-    to_->setDate(hv::clock::today());
 }
 
 hv::Grid& OrderRegisterWindow::grid() const

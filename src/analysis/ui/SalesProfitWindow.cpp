@@ -1,6 +1,5 @@
 #include "analysis/ui/SalesProfitWindow.h"
 
-#include "data/Clock.h"
 #include "data/Session.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
@@ -82,8 +81,6 @@ SalesProfitWindow::SalesProfitWindow(ProfitBy by, QWidget* parent) : QWidget(par
     timer_ = hv::clearingTimer(msg_, this);
 
     FORM_INIT(this, 2);
-    from_->setDate(hv::clock::today());
-    to_->setDate(hv::clock::today());
 }
 
 hv::Grid& SalesProfitWindow::grid() const

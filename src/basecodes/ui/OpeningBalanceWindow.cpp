@@ -509,17 +509,23 @@ void OpeningBalanceWindow::bulkEdited(int tab, int row, int col)
     case WriteResult::Outcome::Nothing:
         return;
     case WriteResult::Outcome::Refused:
-        hv::MessageService::show(r.notice, this);
-        break;
     case WriteResult::Outcome::Duplicate:
-        hv::MessageService::show(duplicateNotice(), this);
-        break;
     case WriteResult::Outcome::Failed:
-        status(failedText() + QStringLiteral("\n MSG: ") + r.description);
+        sayNotWritten(r);
         break;
     }
     // Nothing was written: the cell shows what the table holds.
     g.setText(row, 2, before == QLatin1String("0") ? QString() : before);
+}
+
+void OpeningBalanceWindow::sayNotWritten(const WriteResult& r)
+{
+    if (r.outcome == WriteResult::Outcome::Refused)
+        hv::MessageService::show(r.notice, this);
+    else if (r.outcome == WriteResult::Outcome::Duplicate)
+        hv::MessageService::show(duplicateNotice(), this);
+    else if (r.outcome == WriteResult::Outcome::Failed)
+        status(failedText() + QStringLiteral("\n MSG: ") + r.description);
 }
 
 void OpeningBalanceWindow::applyBulk(int tab)
@@ -547,13 +553,11 @@ void OpeningBalanceWindow::applyBulk(int tab)
     const WriteResult res = bulkApply(bulkAccount(tab), year, lines);
     switch (res.outcome) {
     case WriteResult::Outcome::Refused:
-        hv::MessageService::show(res.notice, this);
+        sayNotWritten(res);
         return;
     case WriteResult::Outcome::Duplicate:
-        hv::MessageService::show(duplicateNotice(), this);
-        break;
     case WriteResult::Outcome::Failed:
-        status(failedText() + QStringLiteral("\n MSG: ") + res.description);
+        sayNotWritten(res);
         break;
     case WriteResult::Outcome::Written: {
         status(savedText());

@@ -12,6 +12,8 @@
 
 namespace basecodes {
 
+struct WriteResult;
+
 class OpeningBalanceWindow : public QWidget {
     Q_OBJECT
 public:
@@ -66,6 +68,8 @@ private:
     void loadBulk(int tab, const QString& year);
     bool levelOk();
     void status(const QString& text);
+    // What a write that wrote nothing says: the refusal, the duplicate key or the failure.
+    void sayNotWritten(const WriteResult& r);
     QString bulkAccount(int tab) const;
 
     QComboBox* combo1_ = nullptr;

@@ -38,6 +38,25 @@ namespace {
 
 constexpr int kBlankRows = 100;
 
+// A sunken panel that shows a name or a figure.
+QLabel* sunkenLabel(QWidget* page, int minimumWidth)
+{
+    auto* l = new QLabel(page);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(minimumWidth);
+    return l;
+}
+
+// The year combo "기준년(年)": the years held, or one typed.
+QComboBox* yearCombo(QWidget* page)
+{
+    auto* c = new QComboBox(page);
+    c->setEditable(true);
+    c->setMinimumWidth(100);
+    return c;
+}
+
 void setStockColumns(hv::Grid& g)
 {
     using A = hv::GridAlign;
@@ -124,24 +143,16 @@ QWidget* OpeningStockWindow::makeRowsPage()
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
     auto* bar = new QHBoxLayout;
-    depotName_ = new QLabel(page);
-    depotName_->setFrameShape(QFrame::Panel);
-    depotName_->setFrameShadow(QFrame::Sunken);
-    depotName_->setMinimumWidth(180);
+    depotName_ = sunkenLabel(page, 180);
     bar->addWidget(depotName_);
     bar->addSpacing(12);
     bar->addWidget(new QLabel(QStringLiteral("기준년(年)"), page));
-    combo1_ = new QComboBox(page);
-    combo1_->setEditable(true);
-    combo1_->setMinimumWidth(100);
+    combo1_ = yearCombo(page);
     connect(combo1_, &QComboBox::activated, this, [this](int) { loadRows(); });
     bar->addWidget(combo1_);
     bar->addStretch();
     bar->addWidget(new QLabel(QStringLiteral("재고금액"), page));
-    amount_ = new QLabel(page);
-    amount_->setFrameShape(QFrame::Panel);
-    amount_->setFrameShadow(QFrame::Sunken);
-    amount_->setMinimumWidth(120);
+    amount_ = sunkenLabel(page, 120);
     amount_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     bar->addWidget(amount_);
     v->addLayout(bar);
@@ -159,15 +170,10 @@ QWidget* OpeningStockWindow::makeClassPage()
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
     auto* bar = new QHBoxLayout;
-    listDepotName_ = new QLabel(page);
-    listDepotName_->setFrameShape(QFrame::Panel);
-    listDepotName_->setFrameShadow(QFrame::Sunken);
-    listDepotName_->setMinimumWidth(160);
+    listDepotName_ = sunkenLabel(page, 160);
     bar->addWidget(listDepotName_);
     bar->addWidget(new QLabel(QStringLiteral("기준년(年)"), page));
-    combo2_ = new QComboBox(page);
-    combo2_->setEditable(true);
-    combo2_->setMinimumWidth(100);
+    combo2_ = yearCombo(page);
     bar->addWidget(combo2_);
     bar->addWidget(new QLabel(QStringLiteral("품목분류"), page));
     combo3_ = new QComboBox(page);

@@ -65,27 +65,24 @@ PriceHistoryWindow::PriceHistoryWindow(QWidget* parent)
 
 void PriceHistoryWindow::makeBoxes()
 {
-    makeLabel(this, QStringLiteral("품목"), 150, 150, 700);
-    productBox_ = new QLineEdit(this);
-    productBox_->setObjectName(QStringLiteral("txBox1"));
-    productBox_->setMaxLength(32);
-    productBox_->setGeometry(px(900), px(130), px(3500), px(330));
-    productBox_->installEventFilter(this);
-    productPick_ = new QPushButton(QStringLiteral("..."), this);
-    productPick_->setObjectName(QStringLiteral("Command2"));
-    productPick_->setGeometry(px(4420), px(130), px(330), px(330));
-    connect(productPick_, &QPushButton::clicked, this, &PriceHistoryWindow::pickProduct);
-
-    makeLabel(this, QStringLiteral("거래처"), 150, 550, 700);
-    customerBox_ = new QLineEdit(this);
-    customerBox_->setObjectName(QStringLiteral("txBox2"));
-    customerBox_->setMaxLength(32);
-    customerBox_->setGeometry(px(900), px(530), px(3500), px(330));
-    customerBox_->installEventFilter(this);
-    customerPick_ = new QPushButton(QStringLiteral("..."), this);
-    customerPick_->setObjectName(QStringLiteral("Command3"));
-    customerPick_->setGeometry(px(4420), px(530), px(330), px(330));
-    connect(customerPick_, &QPushButton::clicked, this, &PriceHistoryWindow::pickCustomer);
+    // A labelled box at `top` (twips) with its look-up button "..." beside it.
+    const auto addPickBox = [this](const QString& label, int top, const QString& boxName, QLineEdit** box,
+                                   const QString& pickName, QPushButton** pick, void (PriceHistoryWindow::*onPick)()) {
+        makeLabel(this, label, 150, top + 20, 700);
+        *box = new QLineEdit(this);
+        (*box)->setObjectName(boxName);
+        (*box)->setMaxLength(32);
+        (*box)->setGeometry(px(900), px(top), px(3500), px(330));
+        (*box)->installEventFilter(this);
+        *pick = new QPushButton(QStringLiteral("..."), this);
+        (*pick)->setObjectName(pickName);
+        (*pick)->setGeometry(px(4420), px(top), px(330), px(330));
+        connect(*pick, &QPushButton::clicked, this, onPick);
+    };
+    addPickBox(QStringLiteral("품목"), 130, QStringLiteral("txBox1"), &productBox_, QStringLiteral("Command2"),
+               &productPick_, &PriceHistoryWindow::pickProduct);
+    addPickBox(QStringLiteral("거래처"), 530, QStringLiteral("txBox2"), &customerBox_, QStringLiteral("Command3"),
+               &customerPick_, &PriceHistoryWindow::pickCustomer);
 }
 
 void PriceHistoryWindow::makeButtons()

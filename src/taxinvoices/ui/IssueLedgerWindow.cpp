@@ -58,8 +58,6 @@ IssueLedgerWindow::IssueLedgerWindow(QWidget* parent) : QWidget(parent)
 
     FORM_INIT(this, 2);
     box_->clear();
-    from_->setDate(hv::clock::today());
-    to_->setDate(hv::clock::today());
     grid().clearData();
 }
 

@@ -1,6 +1,5 @@
 #include "taxinvoices/ui/UninvoicedReportWindow.h"
 
-#include "data/Clock.h"
 #include "lookup/ui/CustomerFilter.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
@@ -47,8 +46,6 @@ UninvoicedReportWindow::UninvoicedReportWindow(QWidget* parent) : PeriodCustomer
 
     FORM_INIT(this, 2);
     box_->clear();
-    from_->setDate(hv::clock::today());
-    to_->setDate(hv::clock::today());
     grid().clearData();
 }
 
