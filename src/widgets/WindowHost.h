@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <map>
 
 namespace hv {
@@ -56,6 +57,22 @@ MenuOpener sideOpener(const QString& gu, const QString& caption)
         window->rPEGU = gu;
         host.showChild(window);
     };
+}
+
+// A menu item and the side and caption of the window it opens.
+struct SideItem {
+    const char* item;
+    const char* gu;
+    const char* caption;
+};
+
+// Adds to `openers` a sideOpener of `Window` for each of `items`.
+template <class Window>
+void addSideOpeners(MenuOpeners& openers, std::initializer_list<SideItem> items)
+{
+    for (const SideItem& i : items)
+        openers[QString::fromLatin1(i.item)] =
+            sideOpener<Window>(QString::fromLatin1(i.gu), QString::fromUtf8(i.caption));
 }
 
 }  // namespace hv

@@ -48,22 +48,12 @@ void addTotals(hv::MenuOpeners& openers)
 // The order-document registers and open order quantities: a new window for every command.
 void addOrderReports(hv::MenuOpeners& openers)
 {
-    const struct {
-        const char* item;
-        bool open;
-        const char* caption;
-        const char* kind;
-    } kOrderReports[] = {
-        {"mnuPE_REP_11_0", false, "매출견적대장 ", "11"}, {"mnuPE_REP_11_1", false, "매출수주대장", "12"},
-        {"mnuPE_REP_21_0", false, "매입의뢰대장 ", "21"}, {"mnuPE_REP_21_1", false, "매입발주대장", "22"},
-        {"mnuPE_REP_B", true, "미출고 현황", "12"},       {"mnuPE_REP_A", true, "미입고 현황", "22"},
-    };
-    for (const auto& r : kOrderReports) {
-        const QString caption = QString::fromUtf8(r.caption);
-        const QString kind = QString::fromLatin1(r.kind);
-        openers[QString::fromLatin1(r.item)] = r.open ? hv::sideOpener<OpenOrderQuantitiesWindow>(kind, caption)
-                                                      : hv::sideOpener<OrderRegisterWindow>(kind, caption);
-    }
+    hv::addSideOpeners<OrderRegisterWindow>(openers, {{"mnuPE_REP_11_0", "11", "매출견적대장 "},
+                                                      {"mnuPE_REP_11_1", "12", "매출수주대장"},
+                                                      {"mnuPE_REP_21_0", "21", "매입의뢰대장 "},
+                                                      {"mnuPE_REP_21_1", "22", "매입발주대장"}});
+    hv::addSideOpeners<OpenOrderQuantitiesWindow>(
+        openers, {{"mnuPE_REP_B", "12", "미출고 현황"}, {"mnuPE_REP_A", "22", "미입고 현황"}});
 }
 
 // 매출 이익 조회: sales profit by product and by customer on the products' cost prices; the

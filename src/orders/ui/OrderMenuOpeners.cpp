@@ -44,15 +44,8 @@ void addOrderLists(hv::MenuOpeners& openers)
 // are hidden; their openers serve them should they be shown.
 void addOrderHistories(hv::MenuOpeners& openers)
 {
-    const struct {
-        const char* item;
-        const char* gu;
-        const char* caption;
-    } kHistories[] = {{"mnuPE14_HIS", "12", "수주 대 매출현황(이력관리)"},
-                      {"mnuPE24_HIS", "22", "발주 대 매입현황(이력관리)"}};
-    for (const auto& h : kHistories)
-        openers[QString::fromLatin1(h.item)] =
-            hv::sideOpener<OrderHistoryWindow>(QString::fromLatin1(h.gu), QString::fromUtf8(h.caption));
+    hv::addSideOpeners<OrderHistoryWindow>(openers, {{"mnuPE14_HIS", "12", "수주 대 매출현황(이력관리)"},
+                                                     {"mnuPE24_HIS", "22", "발주 대 매입현황(이력관리)"}});
 }
 
 }  // namespace

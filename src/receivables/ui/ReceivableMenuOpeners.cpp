@@ -16,14 +16,8 @@ namespace {
 // 영업관리 > 매출 채권현황 / 매입 채무현황: a new status window for every use.
 void addStatus(hv::MenuOpeners& openers)
 {
-    const struct {
-        const char* item;
-        const char* gu;
-        const char* caption;
-    } kStatus[] = {{"mnuINFO_AR13", "13", "매출채권현황"}, {"mnuINFO_AP23", "23", "매입채무현황"}};
-    for (const auto& st : kStatus)
-        openers[QString::fromLatin1(st.item)] =
-            hv::sideOpener<ReceivableStatusWindow>(QString::fromLatin1(st.gu), QString::fromUtf8(st.caption));
+    hv::addSideOpeners<ReceivableStatusWindow>(
+        openers, {{"mnuINFO_AR13", "13", "매출채권현황"}, {"mnuINFO_AP23", "23", "매입채무현황"}});
 }
 
 void addLedgers(hv::MenuOpeners& openers)

@@ -11,21 +11,12 @@ hv::MenuOpeners menuOpeners()
     hv::MenuOpeners openers;
     // The invoicing ledgers and the uninvoiced-line report of 세금계산서(매출) / (매입): a new
     // window for every command; the tool button 계산서 brings the one sales ledger to the front.
-    const struct {
-        const char* item;
-        hv::MenuOpener (*opener)(const QString& gu, const QString& caption);
-        const char* gu;
-        const char* caption;
-    } kInvoicing[] = {
-        {"mnuTM13_0", hv::sideOpener<UninvoicedLedgerWindow>, "13", "매출 미검수 대장"},
-        {"mnuTM23_0", hv::sideOpener<UninvoicedLedgerWindow>, "23", "매입 미검수 대장"},
-        {"mnuTM13_1", hv::sideOpener<UninvoicedReportWindow>, "13", "매출 세금계산서 미처리계산서"},
-        {"mnuTM23_1", hv::sideOpener<UninvoicedReportWindow>, "23", "매입 세금계산서 미처리계산서"},
-        {"mnuTM13_2", hv::sideOpener<IssueLedgerWindow>, "13", "매출 계산서발행 대장"},
-        {"mnuTM23_2", hv::sideOpener<IssueLedgerWindow>, "23", "매입 계산서발행 대장"},
-    };
-    for (const auto& t : kInvoicing)
-        openers[QString::fromLatin1(t.item)] = t.opener(QString::fromLatin1(t.gu), QString::fromUtf8(t.caption));
+    hv::addSideOpeners<UninvoicedLedgerWindow>(
+        openers, {{"mnuTM13_0", "13", "매출 미검수 대장"}, {"mnuTM23_0", "23", "매입 미검수 대장"}});
+    hv::addSideOpeners<UninvoicedReportWindow>(openers, {{"mnuTM13_1", "13", "매출 세금계산서 미처리계산서"},
+                                                         {"mnuTM23_1", "23", "매입 세금계산서 미처리계산서"}});
+    hv::addSideOpeners<IssueLedgerWindow>(
+        openers, {{"mnuTM13_2", "13", "매출 계산서발행 대장"}, {"mnuTM23_2", "23", "매입 계산서발행 대장"}});
     // Its own name, so that a purchase ledger opened from the menu is never taken for it.
     openers[QStringLiteral("tbTM")] = [](hv::WindowHost& host) {
         auto* ledger = qobject_cast<UninvoicedLedgerWindow*>(
