@@ -3,11 +3,11 @@
 #include "data/Clock.h"
 #include "data/Session.h"
 #include "lookup/ui/CodeCombos.h"
-#include "lookup/ui/ProductPictureViewer.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "preview/ui/ReportViewer.h"
 #include "stock/ComboCodes.h"
+#include "stock/ui/StockListWindow.h"
 #include "stock/ui/StockOpeners.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ButtonRow.h"
@@ -58,11 +58,8 @@ DailyMovementsWindow::DailyMovementsWindow(QWidget* parent) : QWidget(parent)
     setWindowTitle(DailyCaption(false));
     auto* root = new QVBoxLayout(this);
     root->addLayout(makeFilterRow());
-    flex_ = new hv::GridView(this);
-    hv::setUpReportGrid(flex_, kColumns, false);
+    flex_ = productGrid(this, kColumns, [this](int row) { openLedger(row); });
     setTwoCaptionRows(grid());
-    lookup::showPictureOnF3(flex_, CCode);
-    hv::onDrillDown(flex_, [this](int row, int) { openLedger(row); });
     root->addWidget(flex_, 1);
 
     FORM_INIT(this, 2);

@@ -1,7 +1,6 @@
 #include "stock/ui/StockAtDateWindow.h"
 
 #include "data/Clock.h"
-#include "lookup/ui/ProductPictureViewer.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "preview/ui/ReportViewer.h"
@@ -45,10 +44,7 @@ StockAtDateWindow::StockAtDateWindow(QWidget* parent) : QWidget(parent)
     auto* root = new QVBoxLayout(this);
     root->addLayout(makeFilterRow());
 
-    flex_ = new hv::GridView(this);
-    hv::setUpReportGrid(flex_, kColumns, false);
-    lookup::showPictureOnF3(flex_, CCode);
-    hv::onDrillDown(flex_, [this](int row, int) { openLedger(row); });
+    flex_ = productGrid(this, kColumns, [this](int row) { openLedger(row); });
     root->addWidget(flex_, 1);
 
     status_ = new QLabel(this);

@@ -4,7 +4,6 @@
 #include "platform/Twips.h"
 #include "platform/ui/GridView.h"
 #include "preview/ui/ReportViewer.h"
-#include "lookup/ui/ProductPictureViewer.h"
 #include "stock/ComboCodes.h"
 #include "stock/ui/StockListWindow.h"
 #include "stock/ui/StockOpeners.h"
@@ -73,10 +72,7 @@ QHBoxLayout* StockByDepotWindow::makeFilterRow()
 
 void StockByDepotWindow::makeGrid()
 {
-    flex_ = new hv::GridView(this);
-    hv::setUpReportGrid(flex_, kColumns, false);
-    lookup::showPictureOnF3(flex_, CCode);
-    hv::onDrillDown(flex_, [this](int row, int) { openLedger(row); });
+    flex_ = productGrid(this, kColumns, [this](int row) { openLedger(row); });
     flex_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(flex_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         const QModelIndex idx = flex_->indexAt(pos);

@@ -1,6 +1,7 @@
 #include "stock/ui/StockListWindow.h"
 
 #include "lookup/ui/CodeCombos.h"
+#include "lookup/ui/ProductPictureViewer.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
@@ -75,6 +76,16 @@ StockListWindow::StockListWindow(const QString& name, const QString& caption, co
         top_->addWidget(combo_[i]);
     }
     root->addLayout(top_);
+}
+
+hv::GridView* productGrid(QWidget* window, const std::vector<GridColumn>& columns,
+                          std::function<void(int row)> openLedger)
+{
+    auto* view = new hv::GridView(window);
+    hv::setUpReportGrid(view, columns, false);
+    lookup::showPictureOnF3(view, 0);
+    hv::onDrillDown(view, [open = std::move(openLedger)](int row, int) { open(row); });
+    return view;
 }
 
 void StockListWindow::finishFrame(const std::vector<const char*>& captions, const std::vector<GridColumn>& columns)

@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -25,6 +26,11 @@ QComboBox* addRemarkLine(QBoxLayout* root, QLabel* status, std::initializer_list
 
 // The product classes and the depots, each combo starting with "전체보기".
 void fillClassAndDepot(QComboBox* classes, QComboBox* depots);
+
+// The grid of a stock report, its caption row from `columns`: F3 shows the picture of the row's
+// product (its code in the first column), a double-click on a data row runs `openLedger(row)`.
+hv::GridView* productGrid(QWidget* window, const std::vector<GridColumn>& columns,
+                          std::function<void(int row)> openLedger);
 
 class StockListWindow : public QWidget {
     Q_OBJECT
