@@ -37,7 +37,7 @@ const std::vector<GridColumn> kColumns = {
 
 }  // namespace
 
-OpenOrderQuantitiesWindow::OpenOrderQuantitiesWindow(QWidget* parent) : QWidget(parent)
+OpenOrderQuantitiesWindow::OpenOrderQuantitiesWindow(QWidget* parent) : PeriodCustomerWindow(parent)
 {
     setObjectName(QStringLiteral("REP_PE_12"));
     auto* root = new QVBoxLayout(this);

@@ -5,18 +5,14 @@
 // rows of the view on screen through "DR_REP_PE_12_01" or "DR_REP_PE_12_02", with that view's
 // options. A double-click on an order's row opens its order history.
 #include "analysis/OpenOrderQuantities.h"
+#include "lookup/ui/PeriodCustomerWindow.h"
 #include "widgets/WidgetForwards.h"
 
-#include <QWidget>
 #include <optional>
-
-namespace lookup {
-class CustomerFilter;
-}
 
 namespace analysis {
 
-class OpenOrderQuantitiesWindow : public QWidget {
+class OpenOrderQuantitiesWindow : public lookup::PeriodCustomerWindow {
     Q_OBJECT
 public:
     explicit OpenOrderQuantitiesWindow(QWidget* parent = nullptr);
@@ -28,12 +24,8 @@ public:
     void openHistory(int row);
 
     QRadioButton* Option1(int i) const { return options_[i]; }  // 0 "부분(납기일)", 1 "전체(납기일)"
-    QDateEdit* RDATE(int i) const { return i == 0 ? from_ : to_; }
-    QLineEdit* txBox() const { return box_; }
     QCheckBox* Check1() const { return byOrder_; }
     QCheckBox* Check2() const { return openOnly_; }
-    QPushButton* Command1(int i) const { return cmd_[i]; }
-    lookup::CustomerFilter* customer() const { return customer_; }
     hv::GridView* FLEX() const { return flex_; }
     hv::Grid& grid() const;
 
@@ -42,14 +34,9 @@ protected:
 
 private:
     QRadioButton* options_[2] = {};
-    QDateEdit* from_ = nullptr;
-    QDateEdit* to_ = nullptr;
-    QLineEdit* box_ = nullptr;
     QCheckBox* byOrder_ = nullptr;
     QCheckBox* openOnly_ = nullptr;
-    QPushButton* cmd_[3] = {};
     hv::GridView* flex_ = nullptr;
-    lookup::CustomerFilter* customer_ = nullptr;
     std::optional<OpenOrderFilter> shown_;
     QString shownCustomer_;
 };

@@ -36,23 +36,14 @@ const std::vector<GridColumn> kColumns = {
 
 }  // namespace
 
-OrderRegisterWindow::OrderRegisterWindow(QWidget* parent) : QWidget(parent)
+OrderRegisterWindow::OrderRegisterWindow(QWidget* parent) : PeriodCustomerWindow(parent)
 {
     setObjectName(QStringLiteral("REP_PE_11"));
     auto* root = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    const hv::PeriodStrip period = hv::addPeriodStrip(top, this, hv::PeriodKind::Range);
-    from_ = period.from;
-    to_ = period.to;
-    top->addSpacing(24);
-    const lookup::CustomerFilterRow customer = lookup::addCustomerFilter(top, this, [this] {
-        FILL_REGISTER();
-        focusNextChild();
-    });
-    box_ = customer.box;
+    addPeriodAndCustomer(top, [this] { FILL_REGISTER(); });
     box_->setMinimumWidth(0);
     top->setStretchFactor(box_, 1);
-    customer_ = customer.filter;
     root->addLayout(top);
 
     auto* second = new QHBoxLayout;

@@ -5,18 +5,14 @@
 // the documents and lines of the view on screen through "DR_REP_PE_11", with the period and
 // filters of that view. A double-click on an order's row opens its order history.
 #include "analysis/OrderRegister.h"
+#include "lookup/ui/PeriodCustomerWindow.h"
 #include "widgets/WidgetForwards.h"
 
-#include <QWidget>
 #include <optional>
-
-namespace lookup {
-class CustomerFilter;
-}
 
 namespace analysis {
 
-class OrderRegisterWindow : public QWidget {
+class OrderRegisterWindow : public lookup::PeriodCustomerWindow {
     Q_OBJECT
 public:
     explicit OrderRegisterWindow(QWidget* parent = nullptr);
@@ -27,25 +23,16 @@ public:
     void printRegister();  // "인쇄"
     void openHistory(int row);
 
-    QDateEdit* RDATE(int i) const { return i == 0 ? from_ : to_; }
-    QLineEdit* txBox() const { return box_; }
     QLineEdit* Text1(int i) const { return texts_[i]; }
-    QPushButton* Command1(int i) const { return cmd_[i]; }
     QLabel* LBL_MSG() const { return msg_; }
-    lookup::CustomerFilter* customer() const { return customer_; }
     hv::GridView* FLEX() const { return flex_; }
     hv::Grid& grid() const;
 
 private:
-    QDateEdit* from_ = nullptr;
-    QDateEdit* to_ = nullptr;
-    QLineEdit* box_ = nullptr;
     QLineEdit* texts_[3] = {};
-    QPushButton* cmd_[3] = {};
     QLabel* msg_ = nullptr;
     QTimer* timer_ = nullptr;
     hv::GridView* flex_ = nullptr;
-    lookup::CustomerFilter* customer_ = nullptr;
     // The filter and customer text of the rows on screen; none when the grid shows no view.
     std::optional<OrderRegisterFilter> shown_;
     QString shownCustomer_;

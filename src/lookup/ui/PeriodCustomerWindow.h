@@ -1,7 +1,7 @@
 #pragma once
 // The frame of the report windows on a period and one customer or all: the period RDATE(0) ..
-// RDATE(1) (a click on "일자" sets this month up to today), the customer box txBox with the
-// filter that keeps its code, and the buttons Command1 "보기", "닫기", "인쇄".
+// RDATE(1), the customer box txBox with the filter that keeps its code, and the buttons
+// Command1 "보기", "닫기", "인쇄".
 #include "widgets/ReportPeriod.h"
 #include "widgets/WidgetForwards.h"
 
@@ -18,8 +18,9 @@ public:
     QDateEdit* RDATE(int i) const { return i == 0 ? from_ : to_; }
     QLineEdit* txBox() const { return box_; }
     QPushButton* Command1(int i) const { return cmd_[i]; }
+    CustomerFilter* customer() const { return customer_; }
 
-    // This month up to today.
+    // This month up to today (what a click on the label "일자" does where it is a button).
     void setCurrentMonth();
 
 protected:

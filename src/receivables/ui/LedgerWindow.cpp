@@ -38,7 +38,7 @@ QLabel* valueLabel(QWidget* parent)
 }  // namespace
 
 LedgerWindow::LedgerWindow(const QString& objectName, const std::vector<LedgerColumn>& columns, QWidget* parent)
-    : QWidget(parent)
+    : PeriodCustomerWindow(parent)
     , key_(objectName)
 {
     setObjectName(objectName);

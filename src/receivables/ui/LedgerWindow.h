@@ -5,21 +5,17 @@
 // the window is first shown; a hand-over to a window already shown takes the new values at once
 // and, when the ledger was built before, builds it again for them.
 #include "receivables/LedgerSheet.h"
+#include "lookup/ui/PeriodCustomerWindow.h"
 #include "widgets/WidgetForwards.h"
 
 #include <QString>
-#include <QWidget>
-
-namespace lookup {
-class CustomerFilter;
-}
 
 namespace receivables {
 
 struct LedgerColumn;
 struct LedgerCustomer;
 
-class LedgerWindow : public QWidget {
+class LedgerWindow : public lookup::PeriodCustomerWindow {
     Q_OBJECT
 public:
     // Set by the opener before the window is shown.
@@ -39,9 +35,6 @@ public:
     // object name may differ (the shared instance of the drill-downs has a name of its own).
     QString reportKey() const { return key_; }
 
-    QDateEdit* RDATE(int i) const { return i == 0 ? from_ : to_; }
-    QLineEdit* txBox() const { return box_; }
-    QPushButton* Command1(int i) const { return cmd_[i]; }
     QLabel* LaCTNAME() const { return name_; }
     QLabel* LaCTMISU() const { return balance_; }
     QLabel* balanceCaption() const { return balanceCaption_; }
@@ -67,11 +60,6 @@ private:
     void load();  // the values handed over to the controls
     void showCustomer(const QString& code);
 
-    QDateEdit* from_ = nullptr;
-    QDateEdit* to_ = nullptr;
-    QLineEdit* box_ = nullptr;
-    lookup::CustomerFilter* customer_ = nullptr;
-    QPushButton* cmd_[3] = {};
     QLabel* name_ = nullptr;
     QLabel* ceo_ = nullptr;
     QLabel* phone_ = nullptr;
