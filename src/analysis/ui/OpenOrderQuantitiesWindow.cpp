@@ -115,7 +115,7 @@ void OpenOrderQuantitiesWindow::FILL_OPEN_ORDERS()
     hv::Grid& g = grid();
     g.setRedraw(false);
     g.clearData();
-    shown_.reset();
+    shown_.filter.reset();
     const int widths[] = {2055, 1155, 1995};
     for (int c = 0; c < 3; ++c)
         g.setColWidth(c, f.byOrder ? widths[c] : 0);
@@ -134,18 +134,14 @@ void OpenOrderQuantitiesWindow::FILL_OPEN_ORDERS()
         hv::addTotalRow(g, openOrderTotalRow(r));
     }
     g.setRedraw(true);
-    shown_ = f;
-    shownCustomer_ = box_->text();
+    shown_ = {f, box_->text()};
 }
 
 void OpenOrderQuantitiesWindow::printOpenOrders()
 {
-    if (!shown_) {
-        hv::MessageService::show(preview::kNothingToPrint, preview::kPrintInfoTitle, hv::MsgIcon::Information);
-        return;
-    }
-    BusyCursor busy;
-    preview::ReportViewer::showPrint(openOrderPrint(*shown_, windowTitle(), shownCustomer_), this);
+    shown_.print(this, [this](const OpenOrderFilter& f, const QString& customer) {
+        return openOrderPrint(f, windowTitle(), customer);
+    });
 }
 
 void OpenOrderQuantitiesWindow::openHistory(int row)

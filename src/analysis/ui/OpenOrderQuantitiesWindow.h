@@ -5,10 +5,10 @@
 // rows of the view on screen through "DR_REP_PE_12_01" or "DR_REP_PE_12_02", with that view's
 // options. A double-click on an order's row opens its order history.
 #include "analysis/OpenOrderQuantities.h"
+#include "analysis/ui/ShownView.h"
 #include "lookup/ui/PeriodCustomerWindow.h"
 #include "widgets/WidgetForwards.h"
 
-#include <optional>
 
 namespace analysis {
 
@@ -37,8 +37,7 @@ private:
     QCheckBox* byOrder_ = nullptr;
     QCheckBox* openOnly_ = nullptr;
     hv::GridView* flex_ = nullptr;
-    std::optional<OpenOrderFilter> shown_;
-    QString shownCustomer_;
+    ShownView<OpenOrderFilter> shown_;
 };
 
 }  // namespace analysis

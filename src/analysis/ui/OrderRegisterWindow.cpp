@@ -90,7 +90,7 @@ void OrderRegisterWindow::FILL_REGISTER()
     hv::Grid& g = grid();
     g.setRedraw(false);
     g.clearData();
-    shown_.reset();
+    shown_.filter.reset();
     msg_->clear();
     const OrderRegister r = readOrderRegister(f);
     if (!r.ok) {
@@ -109,20 +109,16 @@ void OrderRegisterWindow::FILL_REGISTER()
     for (int c = 7; c <= 9; ++c)
         g.setColFormat(c, QStringLiteral("#,###"));
     g.setRedraw(true);
-    shown_ = f;
-    shownCustomer_ = box_->text();
+    shown_ = {f, box_->text()};
     msg_->setText(hv::foundRowsText(static_cast<int>(r.documents)));
     timer_->start(5000);
 }
 
 void OrderRegisterWindow::printRegister()
 {
-    if (!shown_) {
-        hv::MessageService::show(preview::kNothingToPrint, preview::kPrintInfoTitle, hv::MsgIcon::Information);
-        return;
-    }
-    BusyCursor busy;
-    preview::ReportViewer::showPrint(orderRegisterPrint(*shown_, windowTitle(), shownCustomer_), this);
+    shown_.print(this, [this](const OrderRegisterFilter& f, const QString& customer) {
+        return orderRegisterPrint(f, windowTitle(), customer);
+    });
 }
 
 void OrderRegisterWindow::openHistory(int row)

@@ -5,10 +5,10 @@
 // the documents and lines of the view on screen through "DR_REP_PE_11", with the period and
 // filters of that view. A double-click on an order's row opens its order history.
 #include "analysis/OrderRegister.h"
+#include "analysis/ui/ShownView.h"
 #include "lookup/ui/PeriodCustomerWindow.h"
 #include "widgets/WidgetForwards.h"
 
-#include <optional>
 
 namespace analysis {
 
@@ -33,9 +33,7 @@ private:
     QLabel* msg_ = nullptr;
     QTimer* timer_ = nullptr;
     hv::GridView* flex_ = nullptr;
-    // The filter and customer text of the rows on screen; none when the grid shows no view.
-    std::optional<OrderRegisterFilter> shown_;
-    QString shownCustomer_;
+    ShownView<OrderRegisterFilter> shown_;
 };
 
 }  // namespace analysis
