@@ -48,13 +48,24 @@ QLabel* sunkenLabel(QWidget* page, int minimumWidth)
     return l;
 }
 
-// The year combo "기준년(年)": the years held, or one typed.
-QComboBox* yearCombo(QWidget* page)
+// The head of a page over its grid: the depot's name in a sunken panel, `gap` pixels, then
+// "기준년(年)" and its combo (the years held, or one typed).
+struct DepotYearBar {
+    QHBoxLayout* bar;
+    QLabel* depotName;
+    QComboBox* year;
+};
+DepotYearBar depotYearBar(QWidget* page, int nameWidth, int gap)
 {
-    auto* c = new QComboBox(page);
-    c->setEditable(true);
-    c->setMinimumWidth(100);
-    return c;
+    DepotYearBar b{new QHBoxLayout, sunkenLabel(page, nameWidth), new QComboBox(page)};
+    b.year->setEditable(true);
+    b.year->setMinimumWidth(100);
+    b.bar->addWidget(b.depotName);
+    if (gap > 0)
+        b.bar->addSpacing(gap);
+    b.bar->addWidget(new QLabel(QStringLiteral("기준년(年)"), page));
+    b.bar->addWidget(b.year);
+    return b;
 }
 
 void setStockColumns(hv::Grid& g)
@@ -142,14 +153,11 @@ QWidget* OpeningStockWindow::makeRowsPage()
 {
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
-    auto* bar = new QHBoxLayout;
-    depotName_ = sunkenLabel(page, 180);
-    bar->addWidget(depotName_);
-    bar->addSpacing(12);
-    bar->addWidget(new QLabel(QStringLiteral("기준년(年)"), page));
-    combo1_ = yearCombo(page);
+    const DepotYearBar head = depotYearBar(page, 180, 12);
+    QHBoxLayout* bar = head.bar;
+    depotName_ = head.depotName;
+    combo1_ = head.year;
     connect(combo1_, &QComboBox::activated, this, [this](int) { loadRows(); });
-    bar->addWidget(combo1_);
     bar->addStretch();
     bar->addWidget(new QLabel(QStringLiteral("재고금액"), page));
     amount_ = sunkenLabel(page, 120);
@@ -169,12 +177,10 @@ QWidget* OpeningStockWindow::makeClassPage()
 {
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
-    auto* bar = new QHBoxLayout;
-    listDepotName_ = sunkenLabel(page, 160);
-    bar->addWidget(listDepotName_);
-    bar->addWidget(new QLabel(QStringLiteral("기준년(年)"), page));
-    combo2_ = yearCombo(page);
-    bar->addWidget(combo2_);
+    const DepotYearBar head = depotYearBar(page, 160, 0);
+    QHBoxLayout* bar = head.bar;
+    listDepotName_ = head.depotName;
+    combo2_ = head.year;
     bar->addWidget(new QLabel(QStringLiteral("품목분류"), page));
     combo3_ = new QComboBox(page);
     combo3_->setMinimumWidth(160);
