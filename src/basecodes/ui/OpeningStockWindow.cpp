@@ -50,22 +50,19 @@ QLabel* sunkenLabel(QWidget* page, int minimumWidth)
 
 // The head of a page over its grid: the depot's name in a sunken panel, `gap` pixels, then
 // "기준년(年)" and its combo (the years held, or one typed).
-struct DepotYearBar {
-    QHBoxLayout* bar;
-    QLabel* depotName;
-    QComboBox* year;
-};
-DepotYearBar depotYearBar(QWidget* page, int nameWidth, int gap)
+QHBoxLayout* depotYearBar(QWidget* page, int nameWidth, int gap, QLabel** depotName, QComboBox** year)
 {
-    DepotYearBar b{new QHBoxLayout, sunkenLabel(page, nameWidth), new QComboBox(page)};
-    b.year->setEditable(true);
-    b.year->setMinimumWidth(100);
-    b.bar->addWidget(b.depotName);
+    auto* bar = new QHBoxLayout;
+    *depotName = sunkenLabel(page, nameWidth);
+    *year = new QComboBox(page);
+    (*year)->setEditable(true);
+    (*year)->setMinimumWidth(100);
+    bar->addWidget(*depotName);
     if (gap > 0)
-        b.bar->addSpacing(gap);
-    b.bar->addWidget(new QLabel(QStringLiteral("기준년(年)"), page));
-    b.bar->addWidget(b.year);
-    return b;
+        bar->addSpacing(gap);
+    bar->addWidget(new QLabel(QStringLiteral("기준년(年)"), page));
+    bar->addWidget(*year);
+    return bar;
 }
 
 void setStockColumns(hv::Grid& g)
@@ -153,10 +150,7 @@ QWidget* OpeningStockWindow::makeRowsPage()
 {
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
-    const DepotYearBar head = depotYearBar(page, 180, 12);
-    QHBoxLayout* bar = head.bar;
-    depotName_ = head.depotName;
-    combo1_ = head.year;
+    QHBoxLayout* bar = depotYearBar(page, 180, 12, &depotName_, &combo1_);
     connect(combo1_, &QComboBox::activated, this, [this](int) { loadRows(); });
     bar->addStretch();
     bar->addWidget(new QLabel(QStringLiteral("재고금액"), page));
@@ -177,10 +171,7 @@ QWidget* OpeningStockWindow::makeClassPage()
 {
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
-    const DepotYearBar head = depotYearBar(page, 160, 0);
-    QHBoxLayout* bar = head.bar;
-    listDepotName_ = head.depotName;
-    combo2_ = head.year;
+    QHBoxLayout* bar = depotYearBar(page, 160, 0, &listDepotName_, &combo2_);
     bar->addWidget(new QLabel(QStringLiteral("품목분류"), page));
     combo3_ = new QComboBox(page);
     combo3_->setMinimumWidth(160);

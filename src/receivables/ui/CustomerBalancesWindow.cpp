@@ -7,6 +7,7 @@
 #include "preview/ui/ReportViewer.h"
 #include "receivables/BalanceFigures.h"
 #include "receivables/ui/ReceivableOpeners.h"
+#include "receivables/ui/MonthStaffReportWindow.h"
 #include "lookup/ui/StaffFilterBox.h"
 #include "preview/ui/ReportHandOver.h"
 #include "widgets/ReportRows.h"
@@ -126,14 +127,10 @@ void CustomerBalancesWindow::SHOW_BALANCES()
 {
     BusyCursor busy;
     hv::Grid& g = grid();
-    g.setRedraw(false);
-    g.clearData();
-    QString error;
-    if (!customerBalances(dateText(), check_->isChecked(), &rows_, &error)) {
-        g.setRedraw(true);
-        hv::MessageService::show(ReadFailure(error), this);
+    if (!startView(g, this, [this](QString* error) {
+            return customerBalances(dateText(), check_->isChecked(), &rows_, error);
+        }))
         return;
-    }
     for (const CustomerBalance& row : rows_) {
         hv::addReportRow(g, balanceCells(row));
     }

@@ -1,6 +1,9 @@
 #include "receivables/ui/MonthStaffReportWindow.h"
 
 #include "lookup/ui/StaffFilterBox.h"
+#include "platform/Grid.h"
+#include "platform/ui/MessageService.h"
+#include "receivables/BalanceFigures.h"
 #include "platform/ui/GridView.h"
 #include "widgets/ButtonRow.h"
 #include "widgets/ReportRows.h"
@@ -10,6 +13,18 @@
 #include <QVBoxLayout>
 
 namespace receivables {
+
+bool startView(hv::Grid& grid, QWidget* window, const std::function<bool(QString* error)>& read)
+{
+    grid.setRedraw(false);
+    grid.clearData();
+    QString error;
+    if (read(&error))
+        return true;
+    grid.setRedraw(true);
+    hv::MessageService::show(ReadFailure(error), window);
+    return false;
+}
 
 MonthStaffReportWindow::MonthStaffReportWindow(const QString& name, const QString& caption,
                                                const std::vector<GridColumn>& columns, Actions actions,

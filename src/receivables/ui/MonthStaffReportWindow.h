@@ -17,6 +17,11 @@ class StaffFilterBox;
 
 namespace receivables {
 
+// A new view of a receivables report: the grid's data rows go and it stops drawing, then
+// `read(&error)` reads the rows. A failed read draws the grid again, says why and returns false;
+// otherwise the caller adds the rows and lets the grid draw.
+bool startView(hv::Grid& grid, QWidget* window, const std::function<bool(QString* error)>& read);
+
 class MonthStaffReportWindow : public QWidget {
     Q_OBJECT
 public:

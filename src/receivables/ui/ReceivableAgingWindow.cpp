@@ -3,7 +3,6 @@
 #include "data/Clock.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
-#include "platform/ui/MessageService.h"
 #include "receivables/BalanceFigures.h"
 #include "receivables/ui/ReceivableOpeners.h"
 #include "lookup/ui/StaffFilterBox.h"
@@ -58,14 +57,10 @@ void ReceivableAgingWindow::FILL_AGING()
 {
     BusyCursor busy;
     hv::Grid& g = grid();
-    g.setRedraw(false);
-    g.clearData();
-    QString error;
-    if (!receivableAging(dateText(), staff_->staffCode(), &rows_, &error)) {
-        g.setRedraw(true);
-        hv::MessageService::show(ReadFailure(error), this);
+    if (!startView(g, this, [this](QString* error) {
+            return receivableAging(dateText(), staff_->staffCode(), &rows_, error);
+        }))
         return;
-    }
     for (const AgingRow& row : rows_) {
         hv::addReportRow(g, agingCells(row));
         for (int b = 0; b <= row.turnover; ++b)
