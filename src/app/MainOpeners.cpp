@@ -44,7 +44,7 @@
 #include "vouchers/ui/DocumentFinderWindow.h"
 #include "vouchers/ui/LedgerCardWindow.h"
 #include "vouchers/ui/TradeVoucherWindow.h"
-#include "vouchers/ui/VoucherOpeners.h"
+#include "vouchers/ui/VoucherMenuOpeners.h"
 
 #include <QApplication>
 #include <QCheckBox>

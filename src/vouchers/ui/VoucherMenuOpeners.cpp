@@ -1,4 +1,4 @@
-#include "vouchers/ui/VoucherOpeners.h"
+#include "vouchers/ui/VoucherMenuOpeners.h"
 
 #include "platform/ui/MessageService.h"
 #include "vouchers/VoucherList.h"
