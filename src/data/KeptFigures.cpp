@@ -1,5 +1,6 @@
 #include "data/KeptFigures.h"
 
+#include "data/KeptTriggers.h"
 #include "data/Schema.h"
 #include "data/SchemaViews.h"
 
@@ -146,10 +147,7 @@ QStringList triggerStatements()
 
 QStringList dropTriggerStatements()
 {
-    QStringList list;
-    for (const QString& name : kTriggers)
-        list << s("DROP TRIGGER IF EXISTS ") + name;
-    return list;
+    return KeptTriggers::drop(kTriggers);
 }
 
 QStringList fillStatements()

@@ -10,6 +10,7 @@
 #include "data/Schema.h"
 #include "data/KeptBalances.h"
 #include "data/KeptFigures.h"
+#include "data/KeptStockMonths.h"
 
 namespace {
 
@@ -597,6 +598,35 @@ const char* const kStatements[] = {
     PRIMARY KEY (CBK_CTCODE, CBK_SIDE, CBK_YYYYMM)
 ) WITHOUT ROWID)sql",
 
+    // The stock movements kept by month (data/KeptStockMonths.h): per product, depot ("" for a
+    // movement without one) and month ("YYYY-MM") the quantities received and issued (all, and
+    // those of purchases and of sales), how many movements that is, and the running totals
+    // through the month of the stock, of the purchase receipts' quantity and of their amount;
+    // quantities in millionths, amounts in ten-thousandths. The product leads the key: a
+    // movement's month and the months after it lie together, and a posting writes a page a
+    // line, as it does for IVK.
+    R"sql(CREATE TABLE IF NOT EXISTS IMK (
+    IMK_PRCODE  TEXT NOT NULL,
+    IMK_HCTCODE TEXT NOT NULL,
+    IMK_YYYYMM  TEXT NOT NULL,
+    IMK_IN23    INTEGER NOT NULL,
+    IMK_IN      INTEGER NOT NULL,
+    IMK_OUT13   INTEGER NOT NULL,
+    IMK_OUT     INTEGER NOT NULL,
+    IMK_ROWS    INTEGER NOT NULL,
+    IMK_CUM     INTEGER NOT NULL,
+    IMK_CUMRQ   INTEGER NOT NULL,
+    IMK_CUMRA   INTEGER NOT NULL,
+    PRIMARY KEY (IMK_PRCODE, IMK_HCTCODE, IMK_YYYYMM)
+) WITHOUT ROWID)sql",
+    // The products and depots that have kept months: written when a product first comes into a
+    // depot, read by the stock figures over every product.
+    R"sql(CREATE TABLE IF NOT EXISTS IMP (
+    IMP_PRCODE  TEXT NOT NULL,
+    IMP_HCTCODE TEXT NOT NULL,
+    PRIMARY KEY (IMP_PRCODE, IMP_HCTCODE)
+) WITHOUT ROWID)sql",
+
     // The customers' months summed per side (data/KeptBalances.h): what all the receivables or
     // all the payables moved in the month, and how many rows that is.
     R"sql(CREATE TABLE IF NOT EXISTS SBK (
@@ -767,6 +797,7 @@ QStringList Schema::tableStatements()
         list << QString::fromUtf8(s);
     list << KeptFigures::triggerStatements();
     list << KeptBalances::triggerStatements();
+    list << KeptStockMonths::triggerStatements();
     return list;
 }
 

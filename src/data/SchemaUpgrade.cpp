@@ -3,6 +3,7 @@
 #include "data/DataArray.h"
 #include "data/KeptBalances.h"
 #include "data/KeptFigures.h"
+#include "data/KeptStockMonths.h"
 #include "data/Schema.h"
 #include "data/SchemaViews.h"
 #include "data/Transaction.h"
@@ -57,6 +58,8 @@ const QString SchemaUpgrade::kBookBusy = QStringLiteral(
     "다른 프로그램을 종료한 후 다시 실행하세요.");
 const QString SchemaUpgrade::kUpgradeNotSaved =
     QStringLiteral("데이터베이스 구조 갱신을 저장하지 못했습니다.");
+const QString SchemaUpgrade::kKeptStockMonthsFailed =
+    QStringLiteral("품목·하치장 월별재고 집계테이블(IMK, IMP) 추가              ");
 const QString SchemaUpgrade::kAllRights = QStringLiteral("1111111111");
 const QString SchemaUpgrade::kLotColumnsNotice =
     QStringLiteral("LOT관리를 위하여 명세서(PS)와 재고(IV) 테이블에 필드를 추가합니다.              ");
@@ -323,6 +326,7 @@ const std::vector<SchemaUpgrade::Step>& SchemaUpgrade::steps()
         {22, &SchemaUpgrade::stepReportIndexes},
         {23, &SchemaUpgrade::stepKeptAccounts},
         {24, &SchemaUpgrade::stepKeptBalanceDecimals},
+        {25, &SchemaUpgrade::stepKeptStockMonths},
     };
     return list;
 }
@@ -628,6 +632,12 @@ bool SchemaUpgrade::stepKeptAccounts()
 bool SchemaUpgrade::stepKeptBalanceDecimals()
 {
     return rebuildKeptBalances(kKeptBalanceDecimalsFailed);
+}
+
+// The stock movements by month, kept from now on and filled from the history.
+bool SchemaUpgrade::stepKeptStockMonths()
+{
+    return runStep(KeptStockMonths::rebuildStatements(), kKeptStockMonthsFailed);
 }
 
 bool SchemaUpgrade::stepAddColumns(const QString& table, const QStringList& columns, const QString& failureText)

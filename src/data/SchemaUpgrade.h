@@ -81,6 +81,7 @@ public:
     static const QString kBookBusy;
     // The steps were done but could not be committed.
     static const QString kUpgradeNotSaved;
+    static const QString kKeptStockMonthsFailed;
     // Shown before the lot columns are added to the voucher lines and stock rows.
     static const QString kLotColumnsNotice;
 
@@ -118,6 +119,7 @@ private:
     // The customers' kept months, running totals, sides' and accounts' months made in this
     // release's form (columns the table lacks added) and recomputed; once a run.
     bool rebuildKeptBalances(const QString& failureText);
+    bool stepKeptStockMonths();
     // Adds the missing ones of the columns; a failure is reported with the text.
     bool stepAddColumns(const QString& table, const QStringList& columns, const QString& failureText);
     bool stepCreateTable(const QString& table, const QString& failureText);

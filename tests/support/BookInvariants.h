@@ -65,6 +65,12 @@ QStringList keptBalancesMatchHistory(VornDBPro& db);
 // settlement rows grouped by account and month, and every such month is kept.
 QStringList keptAccountsMatchHistory(VornDBPro& db);
 
+// The stock months kept (IMK) are the movements grouped by product, depot and month: the
+// quantities in and out (all, purchases' in, sales' out) in millionths, the count, and the
+// running totals through the month of the stock and of the purchase receipts' quantity and
+// amount; every such month is kept, and IMP lists exactly the products and depots kept.
+QStringList keptStockMonthsMatchHistory(VornDBPro& db);
+
 // What must hold after any sequence of postings, also of documents whose headers the caller
 // wrote without their sums: the stock per product and depot, the delivered quantities, the
 // automatic entries, no stock row of a missing or unconfirmed document and the kept figures.
