@@ -5,6 +5,7 @@
 #include "common/Balances.h"
 #include "data/KeptBalances.h"
 #include "data/KeptFigures.h"
+#include "data/KeptStockMonths.h"
 #include "data/Schema.h"
 #include "data/SchemaUpgrade.h"
 #include "data/VornDBPro.h"
@@ -69,6 +70,8 @@ QString keptBroken()
         broken = invariants::keptBalancesMatchHistory(*session->gDBPro).join(QLatin1Char('\n'));
     if (broken.isEmpty())
         broken = invariants::keptAccountsMatchHistory(*session->gDBPro).join(QLatin1Char('\n'));
+    if (broken.isEmpty())
+        broken = invariants::keptStockMonthsMatchHistory(*session->gDBPro).join(QLatin1Char('\n'));
     return broken;
 }
 
@@ -350,6 +353,30 @@ TEST_F(KeptFiguresTest, TheUpgradeKeepsRunningTotalsAndAccountMonths)
     ASSERT_TRUE(co.exec("DELETE FROM AC"));
     EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
     EXPECT_EQ(co.scalar("SELECT COUNT(*) FROM FBK"), QStringLiteral("0"));
+}
+
+// A book of release 23 kept no stock by month: the upgrade makes the months from the history,
+// also of what was written after the triggers were gone, and the triggers keep them from then on.
+TEST_F(KeptFiguresTest, TheUpgradeKeepsStockByMonth)
+{
+    write({Form::Trade, head("S1", "13", "J", "2026-02-02", "C1"), lines("S1", {{"P1", "3", 100, "D1"}})}, false);
+    for (const QString& text : KeptStockMonths::dropTriggerStatements())
+        ASSERT_TRUE(co.exec(text));
+    for (const char* text : {"DROP TABLE IMK", "DROP TABLE IMP", "PRAGMA user_version = 23"})
+        ASSERT_TRUE(co.exec(QLatin1String(text))) << text;
+    write({Form::Trade, head("B1", "23", "J", "2026-01-20", "C2"), lines("B1", {{"P1", "10", 70, "D1"}})}, false);
+
+    SchemaUpgrade upgrade(*session->gDBPro);
+    EXPECT_EQ(upgrade.run(), 0);
+    EXPECT_EQ(upgrade.version(), Schema::kVersion);
+    EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
+    EXPECT_EQ(co.scalar("SELECT GROUP_CONCAT(IMK_YYYYMM || ':' || IMK_CUM, ' ') FROM (SELECT * FROM IMK "
+                        "WHERE IMK_PRCODE = 'P1' AND IMK_HCTCODE = 'D1' ORDER BY IMK_YYYYMM)"),
+              QStringLiteral("2026-01:10000000 2026-02:7000000"));
+    write({Form::Trade, head("S2", "13", "J", "2026-01-25", "C1"), lines("S2", {{"P1", "1", 120, "D1"}})}, false);
+    EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
+    EXPECT_EQ(co.scalar("SELECT IMK_CUM FROM IMK WHERE IMK_PRCODE = 'P1' AND IMK_HCTCODE = 'D1' AND IMK_YYYYMM = '2026-02'"),
+              QStringLiteral("6000000"));
 }
 
 // A book of release 20 counted every movement in its stock, whatever its date: the upgrade makes
