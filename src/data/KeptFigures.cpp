@@ -1,5 +1,6 @@
 #include "data/KeptFigures.h"
 
+#include "data/KeptStockMonths.h"
 #include "data/KeptTriggers.h"
 #include "data/Schema.h"
 #include "data/SchemaViews.h"
@@ -20,12 +21,14 @@ const QStringList kTriggers = {s("TR_IV_INS"), s("TR_IV_DEL"), s("TR_IV_UPD"), s
 // stock.
 QString addStock(const char* row, const char* sign)
 {
-    return QString(s("INSERT INTO IVK (IVK_PRCODE, IVK_HCTCODE, IVK_QTY, IVK_COUNT) "
-                     "SELECT %1.IV_PRCODE, %1.IV_HCTCODE, %2IFNULL(%1.IV_INQTY - %1.IV_OTQTY, 0), %2 1 "
-                     "WHERE %1.IV_PRCODE IS NOT NULL AND %3 "
+    return QString(s("INSERT INTO IVK (IVK_PRCODE, IVK_HCTCODE, IVK_QTY, IVK_COUNT, IVK_NET, IVK_RQ, IVK_RA) "
+                     "SELECT %1.IV_PRCODE, %1.IV_HCTCODE, %2IFNULL(%1.IV_INQTY - %1.IV_OTQTY, 0), %2 1, %2(%4), %2(%5), "
+                     "%2(%6) WHERE %1.IV_PRCODE IS NOT NULL AND %3 "
                      "ON CONFLICT (IVK_PRCODE, IVK_HCTCODE) DO UPDATE SET IVK_QTY = IVK_QTY + excluded.IVK_QTY, "
-                     "IVK_COUNT = IVK_COUNT + excluded.IVK_COUNT; "))
-        .arg(s(row), s(sign), SchemaViews::countedMovements(s(row) + s(".IV_DATE")));
+                     "IVK_COUNT = IVK_COUNT + excluded.IVK_COUNT, IVK_NET = IVK_NET + excluded.IVK_NET, "
+                     "IVK_RQ = IVK_RQ + excluded.IVK_RQ, IVK_RA = IVK_RA + excluded.IVK_RA; "))
+        .arg(s(row), s(sign), SchemaViews::countedMovements(s(row) + s(".IV_DATE")), KeptStockMonths::netUnits(s(row)),
+             KeptStockMonths::receiptQtyUnits(s(row)), KeptStockMonths::receiptAmtUnits(s(row)));
 }
 
 // A movement taken away: its product and depot goes from the kept stock with its last movement
@@ -82,13 +85,14 @@ QString lookUpAgain(const QString& products, const QString& line)
 
 // The kept stock recomputed from the movements that count.
 const char* const kFillStock =
-    "INSERT INTO IVK (IVK_PRCODE, IVK_HCTCODE, IVK_QTY, IVK_COUNT) "
-    "SELECT IV_PRCODE, IV_HCTCODE, TOTAL(IFNULL(IV_INQTY - IV_OTQTY, 0)), COUNT(*) FROM IV "
+    "INSERT INTO IVK (IVK_PRCODE, IVK_HCTCODE, IVK_QTY, IVK_COUNT, IVK_NET, IVK_RQ, IVK_RA) "
+    "SELECT IV_PRCODE, IV_HCTCODE, TOTAL(IFNULL(IV_INQTY - IV_OTQTY, 0)), COUNT(*), SUM(%2), SUM(%3), SUM(%4) FROM IV "
     "WHERE IV_PRCODE IS NOT NULL AND %1 GROUP BY IV_PRCODE, IV_HCTCODE";
 
 QString fillStock()
 {
-    return s(kFillStock).arg(SchemaViews::countedMovements(s("IV_DATE")));
+    return s(kFillStock).arg(SchemaViews::countedMovements(s("IV_DATE")), KeptStockMonths::netUnits(s("IV")),
+                             KeptStockMonths::receiptQtyUnits(s("IV")), KeptStockMonths::receiptAmtUnits(s("IV")));
 }
 
 QString trigger(const QString& name, const char* event, const char* when, const QString& body)

@@ -1,18 +1,17 @@
 #pragma once
-// The stock movements kept by month beside the history (tables IMK and IMP,
-// data/SchemaTables.cpp), so that a stock figure at a date reads the months before the date's
-// month in a few key seeks per product and depot, and only that month's own movements, however
-// long the book is. Per product, depot and month: the quantities received (all, and those of
-// purchases "23"), issued (all, and those of sales "13"), how many movements that is (a month
-// whose movements all went has no row), and the running totals through the month of the stock
-// (received less issued), of the purchase receipts' quantity and of their amount (IV_IO "1" of
-// kind "23", which the average purchase price reads). Quantities are kept in millionths and
-// amounts in ten-thousandths of their unit, each movement rounded as the stock reports round
-// it, so that sums are exact and the kept figures equal the movements summed. IMP lists the
-// products and depots that have months, so that a figure over every product walks them without
-// reading every month.
-// Triggers on IV keep both in the transaction of every write, whoever writes. The upgrade, the
-// view rebuild and the generated measuring books recompute them with fillStatements().
+// The stock movements kept by month beside the history (table IMK, data/SchemaTables.cpp), so
+// that a stock figure at a date reads whole months, and only the date's own month from the
+// movements, however long the book is. Per month, product and depot: the quantities received
+// (all, and those of purchases "23"), issued (all, and those of sales "13"), how many movements
+// that is (a month whose movements all went has no row), the stock they moved (received less
+// issued) and the purchase receipts' quantity and amount (IV_IO "1" of kind "23", which the
+// average purchase price reads). Quantities are kept in millionths and amounts in
+// ten-thousandths of their unit, each movement rounded as the stock reports round it, so that
+// sums are exact and equal the movements summed. The kept stock per product and depot (IVK,
+// data/KeptFigures.h) holds the same three sums since the latest opening-stock year, so that a
+// date near the end of the book reads the months after it instead of every month before it.
+// Triggers on IV keep the months in the transaction of every write, whoever writes. The upgrade,
+// the view rebuild and the generated measuring books recompute them with fillStatements().
 #include "data/Sql.h"
 
 #include <QStringList>
@@ -25,11 +24,17 @@ QStringList triggerStatements();
 // DROP TRIGGER IF EXISTS of the same triggers.
 QStringList dropTriggerStatements();
 
-// Empties both tables and fills them from the movements.
+// Empties the table and fills it from the movements.
 QStringList fillStatements();
 
-// The tables (when missing), the triggers made anew and the months recomputed, in that order,
-// to run in one transaction.
+// The table made anew in this release's form, the triggers made anew and the months
+// recomputed, in that order, to run in one transaction.
 StatementList rebuildStatements();
+
+// A movement's figures in whole kept units, of the movement `row` ("NEW", "OLD" or the table
+// IV): the stock it moves, the quantity and the amount of a purchase receipt (0 for any other).
+QString netUnits(const QString& row);
+QString receiptQtyUnits(const QString& row);
+QString receiptAmtUnits(const QString& row);
 
 }  // namespace KeptStockMonths

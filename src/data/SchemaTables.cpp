@@ -512,11 +512,17 @@ const char* const kStatements[] = {
     // The movements' stock per product and depot (IV_INQTY - IV_OTQTY summed, opening stock
     // not included: it is read from BIV by its latest year) and their number: a product and
     // depot has a row while it has movements.
+    // Beside them the same sums in whole kept units (data/KeptStockMonths.h): the stock, the
+    // purchase receipts' quantity and their amount, which the figures at a date take the kept
+    // months after the date from.
     R"sql(CREATE TABLE IF NOT EXISTS IVK (
     IVK_PRCODE  TEXT NOT NULL,
     IVK_HCTCODE TEXT NOT NULL,
     IVK_QTY     REAL NOT NULL,
     IVK_COUNT   INTEGER NOT NULL,
+    IVK_NET     INTEGER NOT NULL DEFAULT 0,
+    IVK_RQ      INTEGER NOT NULL DEFAULT 0,
+    IVK_RA      INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY (IVK_PRCODE, IVK_HCTCODE)
 ) WITHOUT ROWID)sql",
     // The products of a depot in code order. A posting changes only the quantities, which are
@@ -598,33 +604,25 @@ const char* const kStatements[] = {
     PRIMARY KEY (CBK_CTCODE, CBK_SIDE, CBK_YYYYMM)
 ) WITHOUT ROWID)sql",
 
-    // The stock movements kept by month (data/KeptStockMonths.h): per product, depot ("" for a
-    // movement without one) and month ("YYYY-MM") the quantities received and issued (all, and
-    // those of purchases and of sales), how many movements that is, and the running totals
-    // through the month of the stock, of the purchase receipts' quantity and of their amount;
-    // quantities in millionths, amounts in ten-thousandths. The product leads the key: a
-    // movement's month and the months after it lie together, and a posting writes a page a
-    // line, as it does for IVK.
+    // The stock movements kept by month (data/KeptStockMonths.h): per month ("YYYY-MM"), product
+    // and depot ("" for a movement without one) the quantities received and issued (all, and
+    // those of purchases and of sales), how many movements that is, the stock they moved and the
+    // purchase receipts' quantity and amount; quantities in millionths, amounts in
+    // ten-thousandths. The month leads the key: a figure at a date reads a run of whole months,
+    // and a posting writes into its own month's rows only.
     R"sql(CREATE TABLE IF NOT EXISTS IMK (
+    IMK_YYYYMM  TEXT NOT NULL,
     IMK_PRCODE  TEXT NOT NULL,
     IMK_HCTCODE TEXT NOT NULL,
-    IMK_YYYYMM  TEXT NOT NULL,
     IMK_IN23    INTEGER NOT NULL,
     IMK_IN      INTEGER NOT NULL,
     IMK_OUT13   INTEGER NOT NULL,
     IMK_OUT     INTEGER NOT NULL,
     IMK_ROWS    INTEGER NOT NULL,
-    IMK_CUM     INTEGER NOT NULL,
-    IMK_CUMRQ   INTEGER NOT NULL,
-    IMK_CUMRA   INTEGER NOT NULL,
-    PRIMARY KEY (IMK_PRCODE, IMK_HCTCODE, IMK_YYYYMM)
-) WITHOUT ROWID)sql",
-    // The products and depots that have kept months: written when a product first comes into a
-    // depot, read by the stock figures over every product.
-    R"sql(CREATE TABLE IF NOT EXISTS IMP (
-    IMP_PRCODE  TEXT NOT NULL,
-    IMP_HCTCODE TEXT NOT NULL,
-    PRIMARY KEY (IMP_PRCODE, IMP_HCTCODE)
+    IMK_NET     INTEGER NOT NULL,
+    IMK_RQ      INTEGER NOT NULL,
+    IMK_RA      INTEGER NOT NULL,
+    PRIMARY KEY (IMK_YYYYMM, IMK_PRCODE, IMK_HCTCODE)
 ) WITHOUT ROWID)sql",
 
     // The customers' months summed per side (data/KeptBalances.h): what all the receivables or

@@ -59,7 +59,7 @@ const QString SchemaUpgrade::kBookBusy = QStringLiteral(
 const QString SchemaUpgrade::kUpgradeNotSaved =
     QStringLiteral("데이터베이스 구조 갱신을 저장하지 못했습니다.");
 const QString SchemaUpgrade::kKeptStockMonthsFailed =
-    QStringLiteral("품목·하치장 월별재고 집계테이블(IMK, IMP) 추가              ");
+    QStringLiteral("품목·하치장 월별재고 집계테이블(IMK) 추가 및 재고 집계테이블(IVK) 재생성              ");
 const QString SchemaUpgrade::kAllRights = QStringLiteral("1111111111");
 const QString SchemaUpgrade::kLotColumnsNotice =
     QStringLiteral("LOT관리를 위하여 명세서(PS)와 재고(IV) 테이블에 필드를 추가합니다.              ");
@@ -634,10 +634,15 @@ bool SchemaUpgrade::stepKeptBalanceDecimals()
     return rebuildKeptBalances(kKeptBalanceDecimalsFailed);
 }
 
-// The stock movements by month, kept from now on and filled from the history.
+// The stock movements by month, and the kept stock's sums in whole units beside its quantity,
+// kept from now on and filled from the history.
 bool SchemaUpgrade::stepKeptStockMonths()
 {
-    return runStep(KeptStockMonths::rebuildStatements(), kKeptStockMonthsFailed);
+    StatementList list = KeptFigures::rebuildStatements();
+    const StatementList months = KeptStockMonths::rebuildStatements();
+    for (int i = 1; i <= months.upperBound(); ++i)
+        list.add(months[i]);
+    return runStep(list, kKeptStockMonthsFailed);
 }
 
 bool SchemaUpgrade::stepAddColumns(const QString& table, const QStringList& columns, const QString& failureText)

@@ -1,6 +1,7 @@
 #include "stock/YearMovements.h"
 
 #include "common/Balances.h"
+#include "common/DbRead.h"
 
 #include <QDate>
 
@@ -19,7 +20,6 @@ bool MovementsThrough(const QString& date, const QString& depot, YearMovements* 
     // The stored date text compared as it stands, so that the date index picks the rows; the
     // end is the day after, for dates stored with a time. The months before the date's month
     // come from the kept months, its own days from the movements.
-    const QString baseMonth = year.isEmpty() ? QString() : year.left(4) + QStringLiteral("-01");
     const QDate d = QDate::fromString(date, QStringLiteral("yyyy-MM-dd"));
     const QString end = d.isValid() ? d.addDays(1).toString(QStringLiteral("yyyy-MM-dd")) : date;
     const QString month = d.isValid() ? d.toString(QStringLiteral("yyyy-MM")) : QString();
@@ -43,7 +43,9 @@ bool MovementsThrough(const QString& date, const QString& depot, YearMovements* 
     QString text = movements + QStringLiteral(" UNION ALL ") + opening;
     QVariantList values = movementValues + openingValues;
     if (!month.isEmpty()) {
-        const Sql kept = KeptMonthsRows(baseMonth, month, depot, QString());
+        Sql kept;
+        if (!KeptMonthsRows(year, month, depot, QString(), &kept, error))
+            return false;
         text += QStringLiteral(" UNION ALL ") + kept.text;
         values += kept.params;
     }
@@ -51,35 +53,78 @@ bool MovementsThrough(const QString& date, const QString& depot, YearMovements* 
     return true;
 }
 
-Sql KeptMonthsRows(const QString& fromMonth, const QString& toMonth, const QString& depot, const QString& product)
+namespace {
+
+// Months since year 0, for counting the months between two "YYYY-MM"; -1 for another text.
+int monthNumber(const QString& month)
 {
-    // Each product and depot's running totals at the last kept month before toMonth, less
-    // those at the last one before fromMonth; only those with a kept month in between. The
-    // figures are whole kept units, which the sums' rounding gives back exactly.
-    const QString last = QStringLiteral(
-        "(SELECT IMK_YYYYMM FROM IMK WHERE IMK_PRCODE = IMP_PRCODE AND IMK_HCTCODE = IMP_HCTCODE AND IMK_YYYYMM < ? "
-        "ORDER BY IMK_YYYYMM DESC LIMIT 1)");
-    QString pairs = QStringLiteral("SELECT IMP_PRCODE, IMP_HCTCODE, %1 AS EM, %1 AS BM FROM IMP WHERE 1").arg(last);
-    QVariantList values = {toMonth, fromMonth};
-    if (!depot.isEmpty()) {
-        pairs += QStringLiteral(" AND IMP_HCTCODE = ?");
-        values << depot;
+    bool yearOk = false, monthOk = false;
+    const int y = month.left(4).toInt(&yearOk);
+    const int m = month.mid(5, 2).toInt(&monthOk);
+    return month.size() == 7 && yearOk && monthOk ? y * 12 + m - 1 : -1;
+}
+
+}  // namespace
+
+bool KeptMonthsRows(const QString& baseYear, const QString& toMonth, const QString& depot, const QString& product,
+                    Sql* out, QString* error)
+{
+    const hv::ReadRows ends = hv::readRows(Sql(QStringLiteral(
+        "SELECT (SELECT MAX(BIV_TYEAR) FROM BIV), (SELECT MIN(IMK_YYYYMM) FROM IMK), (SELECT MAX(IMK_YYYYMM) FROM IMK)")));
+    if (!ends.ok) {
+        if (error)
+            *error = ends.error;
+        return false;
     }
-    if (!product.isEmpty()) {
-        pairs += QStringLiteral(" AND IMP_PRCODE = ?");
-        values << product;
+    const QString fromMonth = baseYear.isEmpty() ? QString() : baseYear.left(4) + QStringLiteral("-01");
+    // The kept stock counts from the latest opening-stock year: when that is the date's base
+    // year, the months from the date's month on may be taken from it instead of adding up every
+    // month since the base year, whichever are fewer.
+    const bool keptFromBase = ends.at(1, 0).left(4) == baseYear.left(4);
+    const int first = monthNumber(fromMonth.isEmpty() ? ends.at(1, 1) : fromMonth), to = monthNumber(toMonth),
+              last = monthNumber(ends.at(1, 2));
+    const bool backward = keptFromBase && first >= 0 && to >= 0 && last >= 0 && last - to + 1 < to - first;
+    QString filter;
+    QVariantList filterValues;
+    const auto narrow = [&](const char* table) {
+        filter.clear();
+        filterValues.clear();
+        if (!depot.isEmpty()) {
+            filter += QStringLiteral(" AND %1_HCTCODE = ?").arg(QLatin1String(table));
+            filterValues << depot;
+        }
+        if (!product.isEmpty()) {
+            filter += QStringLiteral(" AND %1_PRCODE = ?").arg(QLatin1String(table));
+            filterValues << product;
+        }
+    };
+    QString sums;
+    QVariantList values;
+    if (backward) {
+        narrow("IVK");
+        sums = QStringLiteral("SELECT PR, D, SUM(NET) AS NET, SUM(RQ) AS RQ, SUM(RA) AS RA FROM ("
+                              "SELECT IVK_PRCODE AS PR, IVK_HCTCODE AS D, IVK_NET AS NET, IVK_RQ AS RQ, IVK_RA AS RA, "
+                              "IVK_COUNT AS N FROM IVK WHERE 1") +
+               filter;
+        values = filterValues;
+        narrow("IMK");
+        sums += QStringLiteral(" UNION ALL SELECT IMK_PRCODE, IMK_HCTCODE, -IMK_NET, -IMK_RQ, -IMK_RA, -IMK_ROWS FROM IMK "
+                               "WHERE IMK_YYYYMM >= ?") +
+                filter + QStringLiteral(") GROUP BY PR, D HAVING SUM(N) > 0");
+        values << toMonth;
+        values += filterValues;
+    } else {
+        narrow("IMK");
+        sums = QStringLiteral("SELECT IMK_PRCODE AS PR, IMK_HCTCODE AS D, SUM(IMK_NET) AS NET, SUM(IMK_RQ) AS RQ, "
+                              "SUM(IMK_RA) AS RA FROM IMK WHERE IMK_YYYYMM >= ? AND IMK_YYYYMM < ?") +
+               filter + QStringLiteral(" GROUP BY IMK_PRCODE, IMK_HCTCODE");
+        values = QVariantList{fromMonth, toMonth} + filterValues;
     }
-    values << fromMonth;
-    const QString text = QStringLiteral(
-        "SELECT K.IMP_PRCODE AS M_PR, K.IMP_HCTCODE AS M_DEPOT, '23' AS M_GU, '0000-00-00' AS M_DATE, "
-        "(E.IMK_CUMRQ - IFNULL(B.IMK_CUMRQ, 0)) / 1000000.0 AS M_IN, "
-        "((E.IMK_CUMRQ - IFNULL(B.IMK_CUMRQ, 0)) - (E.IMK_CUM - IFNULL(B.IMK_CUM, 0))) / 1000000.0 AS M_OUT, '1' AS M_IO, "
-        "(E.IMK_CUMRA - IFNULL(B.IMK_CUMRA, 0)) / 10000.0 AS M_INAMT FROM (%1) AS K "
-        "CROSS JOIN IMK AS E ON E.IMK_PRCODE = K.IMP_PRCODE AND E.IMK_HCTCODE = K.IMP_HCTCODE AND E.IMK_YYYYMM = K.EM "
-        "LEFT JOIN IMK AS B ON B.IMK_PRCODE = K.IMP_PRCODE AND B.IMK_HCTCODE = K.IMP_HCTCODE AND B.IMK_YYYYMM = K.BM "
-        "WHERE K.EM >= ?")
-                             .arg(pairs);
-    return Sql(text, values);
+    *out = Sql(QStringLiteral("SELECT PR AS M_PR, D AS M_DEPOT, '23' AS M_GU, '0000-00-00' AS M_DATE, RQ / 1000000.0 AS M_IN, "
+                              "(RQ - NET) / 1000000.0 AS M_OUT, '1' AS M_IO, RA / 10000.0 AS M_INAMT FROM (%1)")
+                   .arg(sums),
+               values);
+    return true;
 }
 
 namespace {

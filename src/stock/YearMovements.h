@@ -28,13 +28,17 @@ struct YearMovements {
 // False, with the reason, when the opening-stock year cannot be read.
 bool MovementsThrough(const QString& date, const QString& depot, YearMovements* out, QString* error);
 
-// The kept months (data/KeptStockMonths.h) from fromMonth ("YYYY-MM"; "" every month) up to
-// toMonth, not included, in the columns of YearMovements::rows: one row a product and depot
-// that moved in them, as though one purchase receipt of the purchase receipts' quantity and
-// amount that issued the rest (so M_IN - M_OUT is the stock they moved), dated "0000-00-00".
-// Only the depot's or the product's rows when one is given. Kept in whole units, which the
-// rounding of ExactSum gives back exactly (for sums below 10^9 of the unit).
-Sql KeptMonthsRows(const QString& fromMonth, const QString& toMonth, const QString& depot, const QString& product);
+// The movements of the months from baseYear's January ("" every month) up to toMonth
+// ("YYYY-MM"), not included, from the kept months (data/KeptStockMonths.h), in the columns of
+// YearMovements::rows: one row a product and depot that moved in them, as though one purchase
+// receipt of the purchase receipts' quantity and amount that issued the rest (so M_IN - M_OUT is
+// the stock they moved), dated "0000-00-00". Only the depot's or the product's rows when one is
+// given. Summed from the months before toMonth, or, when fewer and the kept stock counts from
+// baseYear, taken as the kept stock less the months from toMonth on. Kept in whole units, which
+// the rounding of ExactSum gives back exactly (for sums below 10^9 of the unit). False, with
+// the reason, when the ends of the months cannot be read.
+bool KeptMonthsRows(const QString& baseYear, const QString& toMonth, const QString& depot, const QString& product,
+                    Sql* out, QString* error);
 
 // SUM of a numeric SQL expression (of the program's own columns) as an integer count of
 // 10^-scale units; ExactSumValue reads it back.

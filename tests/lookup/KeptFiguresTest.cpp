@@ -355,14 +355,16 @@ TEST_F(KeptFiguresTest, TheUpgradeKeepsRunningTotalsAndAccountMonths)
     EXPECT_EQ(co.scalar("SELECT COUNT(*) FROM FBK"), QStringLiteral("0"));
 }
 
-// A book of release 23 kept no stock by month: the upgrade makes the months from the history,
+// A book of release 23 kept no stock by month nor the kept stock in whole units: the upgrade makes
+// them from the history,
 // also of what was written after the triggers were gone, and the triggers keep them from then on.
 TEST_F(KeptFiguresTest, TheUpgradeKeepsStockByMonth)
 {
     write({Form::Trade, head("S1", "13", "J", "2026-02-02", "C1"), lines("S1", {{"P1", "3", 100, "D1"}})}, false);
-    for (const QString& text : KeptStockMonths::dropTriggerStatements())
+    for (const QString& text : KeptStockMonths::dropTriggerStatements() + KeptFigures::dropTriggerStatements())
         ASSERT_TRUE(co.exec(text));
-    for (const char* text : {"DROP TABLE IMK", "DROP TABLE IMP", "PRAGMA user_version = 23"})
+    for (const char* text : {"DROP TABLE IMK", "ALTER TABLE IVK DROP COLUMN IVK_NET", "ALTER TABLE IVK DROP COLUMN IVK_RQ",
+                             "ALTER TABLE IVK DROP COLUMN IVK_RA", "PRAGMA user_version = 23"})
         ASSERT_TRUE(co.exec(QLatin1String(text))) << text;
     write({Form::Trade, head("B1", "23", "J", "2026-01-20", "C2"), lines("B1", {{"P1", "10", 70, "D1"}})}, false);
 
@@ -370,13 +372,15 @@ TEST_F(KeptFiguresTest, TheUpgradeKeepsStockByMonth)
     EXPECT_EQ(upgrade.run(), 0);
     EXPECT_EQ(upgrade.version(), Schema::kVersion);
     EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
-    EXPECT_EQ(co.scalar("SELECT GROUP_CONCAT(IMK_YYYYMM || ':' || IMK_CUM, ' ') FROM (SELECT * FROM IMK "
+    EXPECT_EQ(co.scalar("SELECT GROUP_CONCAT(IMK_YYYYMM || ':' || IMK_NET, ' ') FROM (SELECT * FROM IMK "
                         "WHERE IMK_PRCODE = 'P1' AND IMK_HCTCODE = 'D1' ORDER BY IMK_YYYYMM)"),
-              QStringLiteral("2026-01:10000000 2026-02:7000000"));
+              QStringLiteral("2026-01:10000000 2026-02:-3000000"));
+    EXPECT_EQ(co.scalar("SELECT IVK_NET || '/' || IVK_RQ || '/' || IVK_RA FROM IVK WHERE IVK_PRCODE = 'P1' AND IVK_HCTCODE = 'D1'"),
+              QStringLiteral("7000000/10000000/7000000"));
     write({Form::Trade, head("S2", "13", "J", "2026-01-25", "C1"), lines("S2", {{"P1", "1", 120, "D1"}})}, false);
     EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
-    EXPECT_EQ(co.scalar("SELECT IMK_CUM FROM IMK WHERE IMK_PRCODE = 'P1' AND IMK_HCTCODE = 'D1' AND IMK_YYYYMM = '2026-02'"),
-              QStringLiteral("6000000"));
+    EXPECT_EQ(co.scalar("SELECT IMK_NET FROM IMK WHERE IMK_PRCODE = 'P1' AND IMK_HCTCODE = 'D1' AND IMK_YYYYMM = '2026-01'"),
+              QStringLiteral("9000000"));
 }
 
 // A book of release 20 counted every movement in its stock, whatever its date: the upgrade makes

@@ -158,7 +158,7 @@ TEST_F(ViewRebuildTest, KeptStockMonthsAreRecomputed)
     };
     ASSERT_TRUE(insert("V1", "2026-01-05", "2"));
     // Figures gone astray: a month changed, a movement written while the trigger was missing.
-    ASSERT_TRUE(company.exec(QStringLiteral("UPDATE IMK SET IMK_CUM = 7")));
+    ASSERT_TRUE(company.exec(QStringLiteral("UPDATE IMK SET IMK_NET = 7")));
     ASSERT_TRUE(company.exec(QStringLiteral("DROP TRIGGER TR_IV_IMK_INS")));
     ASSERT_TRUE(insert("V2", "2026-02-05", "3"));
     EXPECT_FALSE(invariants::keptStockMonthsMatchHistory(*session->gDBPro).isEmpty());

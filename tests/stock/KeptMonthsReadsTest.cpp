@@ -78,26 +78,32 @@ protected:
         std::map<QString, int> rows;  // movements and opening rows counted, per product
     };
 
-    // What the opening stock of 2024 and every movement from 2024-01-01 up to `before` (not
-    // included) add up to, per product, in `depot` ("" all).
-    Expected summed(const QString& before, const QString& depot)
+    // What the opening stock of the base year of `date` (the latest opening-stock year not after
+    // it) and every movement from that year's first day up to `before` (not included) add up to,
+    // per product, in `depot` ("" all).
+    Expected summed(const QString& date, const QString& before, const QString& depot)
     {
+        DataArray a;
+        int n = 0, cols = 0;
+        session->gDBPro->GET_DATA(Sql(QStringLiteral("SELECT PR_CODE, BIV_HACT, BIV_QTY, BIV_UP, BIV_TYEAR FROM BIV "
+                                                     "WHERE BIV_TYEAR = (SELECT MAX(BIV_TYEAR) FROM BIV WHERE BIV_TYEAR <= ?)"),
+                                      {date.left(4)}),
+                                  a, n, cols);
         Expected e;
-        const struct {
-            const char *product, *depot;
-            int qty, up;
-        } opening[] = {{"P1", "H01", 10, 100}, {"P2", "H02", 4, 50}};
-        for (const auto& o : opening) {
-            if (!depot.isEmpty() && depot != QLatin1String(o.depot))
+        QString base;
+        for (int i = 1; i <= n; ++i) {
+            base = a.at(i, 4);
+            if (!depot.isEmpty() && depot != a.at(i, 1))
                 continue;
-            const QString p = QString::fromLatin1(o.product);
-            e.stock[p] += Decimal(o.qty);
-            e.receivedQty[p] += Decimal(o.qty);
-            e.receivedAmt[p] += Decimal(o.qty * o.up);
+            const QString p = a.at(i, 0);
+            const Decimal qty = Decimal::fromText(a.at(i, 2));
+            e.stock[p] += qty;
+            e.receivedQty[p] += qty;
+            e.receivedAmt[p] += qty * Decimal::fromText(a.at(i, 3));
             ++e.rows[p];
         }
         for (const Movement& m : movements()) {
-            if ((!depot.isEmpty() && m.depot != depot) || m.date >= before)
+            if ((!depot.isEmpty() && m.depot != depot) || m.date >= before || m.date < base + QStringLiteral("-01-01"))
                 continue;
             e.stock[m.product] += m.in - m.out;
             if (m.kind == QLatin1String("23") && m.io == QLatin1String("1")) {
@@ -118,14 +124,14 @@ protected:
                 const QString d = QString::fromLatin1(date), dep = QString::fromLatin1(depot);
                 const QString dayAfter = QDate::fromString(d, Qt::ISODate).addDays(1).toString(Qt::ISODate);
                 const std::string where = std::string(when) + " " + date + " depot '" + depot + "'";
-                const Expected through = summed(dayAfter, dep);
+                const Expected through = summed(d, dayAfter, dep);
 
                 // Stock at the date, with the average purchase price over every depot beside it.
                 DateStockFilter f{d, QString(), dep, 4};
                 DateStock atDate;
                 QString error;
                 ASSERT_TRUE(DateStockRows(f, &atDate, &error)) << where << error.toStdString();
-                Expected averages = summed(dayAfter, QString());
+                Expected averages = summed(d, dayAfter, QString());
                 std::map<QString, std::pair<Decimal, QString>> got, want;
                 for (const DateStockRow& r : atDate.rows)
                     got[r.code] = {r.qty, r.remark};
@@ -146,7 +152,7 @@ protected:
                     EXPECT_EQ(r.stock, through.stock.count(r.code) ? through.stock.at(r.code) : Decimal()) << where << " " << r.code.toStdString();
 
                 // The product ledger's quantity brought forward into the date.
-                const Expected before = summed(d, dep);
+                const Expected before = summed(d, d, dep);
                 for (const char* product : {"P1", "P2", "P3"}) {
                     const QString p = QString::fromLatin1(product);
                     const BroughtForward b = QuantityBroughtForward({QDate::fromString(d, Qt::ISODate), {}, p, dep});
@@ -168,6 +174,14 @@ TEST_F(KeptMonthsReadsTest, FiguresAtADateAreTheMovementsSummed)
     expectReadsAgree("after changes");
 }
 
+// With a later opening-stock year the kept stock counts from that year: the dates of the years
+// before it add up their own months.
+TEST_F(KeptMonthsReadsTest, DatesBeforeALaterOpeningYearAddUpTheirMonths)
+{
+    run({"INSERT INTO BIV (BIV_ID, BIV_TYEAR, BIV_HACT, PR_CODE, BIV_QTY, BIV_UP) VALUES ('B3', '2026', 'H01', 'P1', 30, 110)"});
+    expectReadsAgree("opening 2026");
+}
+
 TEST_F(KeptMonthsReadsTest, KeptMonthsHoldTheMonthsMovements)
 {
     // P2 in H02: 0.1 in January and 0.2 (dated with a time) in June 2024, 1 in from a transfer
@@ -175,7 +189,7 @@ TEST_F(KeptMonthsReadsTest, KeptMonthsHoldTheMonthsMovements)
     DataArray a;
     int n = 0, cols = 0;
     session->gDBPro->GET_DATA(Sql(QStringLiteral("SELECT IMK_YYYYMM, IMK_IN23, IMK_IN, IMK_OUT13, IMK_OUT, IMK_ROWS, "
-                                                 "IMK_CUM, IMK_CUMRQ, IMK_CUMRA FROM IMK WHERE IMK_PRCODE = 'P2' "
+                                                 "IMK_NET, IMK_RQ, IMK_RA FROM IMK WHERE IMK_PRCODE = 'P2' "
                                                  "AND IMK_HCTCODE = 'H02' ORDER BY IMK_YYYYMM")),
                               a, n, cols);
     QStringList got;
@@ -186,8 +200,8 @@ TEST_F(KeptMonthsReadsTest, KeptMonthsHoldTheMonthsMovements)
         got << cells.join(QLatin1Char(' '));
     }
     EXPECT_EQ(got, QStringList({"2024-01 100000 100000 0 0 1 100000 100000 55500",
-                                "2024-06 200000 200000 0 0 1 300000 300000 166500",
-                                "2025-03 0 1000000 0 0 1 1300000 300000 166500"}));
+                                "2024-06 200000 200000 0 0 1 200000 200000 111000",
+                                "2025-03 0 1000000 0 0 1 1000000 0 0"}));
 }
 
 }  // namespace

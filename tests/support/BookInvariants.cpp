@@ -279,30 +279,30 @@ QStringList keptStockMonthsMatchHistory(VornDBPro& db)
         return QStringLiteral("COALESCE(CAST(ROUND((%1) * %2) AS INTEGER), 0)").arg(QLatin1String(v)).arg(scale == 6 ? 1000000 : 10000);
     };
     const QString receipt = QStringLiteral("IV_GU = '23' AND IV_IO = '1'");
-    const QString months =
-        QStringLiteral("SELECT IV_PRCODE AS PR, COALESCE(IV_HCTCODE, '') AS D, SUBSTR(IV_DATE, 1, 7) AS MM, "
-                       "SUM(CASE WHEN IV_GU = '23' THEN %1 ELSE 0 END) AS IN23, SUM(%1) AS QIN, "
-                       "SUM(CASE WHEN IV_GU = '13' THEN %2 ELSE 0 END) AS OUT13, SUM(%2) AS QOUT, COUNT(*) AS N, "
-                       "SUM(%3) AS NET, SUM(CASE WHEN %4 THEN %1 ELSE 0 END) AS RQ, "
-                       "SUM(CASE WHEN %4 THEN %5 ELSE 0 END) AS RA FROM IV "
+    const QString sums = QStringLiteral("SUM(%1) AS NET, SUM(CASE WHEN %2 THEN %3 ELSE 0 END) AS RQ, "
+                                        "SUM(CASE WHEN %2 THEN %4 ELSE 0 END) AS RA")
+                             .arg(u("IV_INQTY - IV_OTQTY", 6), receipt, u("IV_INQTY", 6), u("IV_INAMT", 4));
+    const QString history =
+        QStringLiteral("SELECT SUBSTR(IV_DATE, 1, 7), IV_PRCODE, COALESCE(IV_HCTCODE, ''), "
+                       "SUM(CASE WHEN IV_GU = '23' THEN %1 ELSE 0 END), SUM(%1), "
+                       "SUM(CASE WHEN IV_GU = '13' THEN %2 ELSE 0 END), SUM(%2), COUNT(*), %3 FROM IV "
                        "WHERE IV_PRCODE IS NOT NULL AND IV_DATE IS NOT NULL GROUP BY 1, 2, 3")
-            .arg(u("IV_INQTY", 6), u("IV_OTQTY", 6), u("IV_INQTY - IV_OTQTY", 6), receipt, u("IV_INAMT", 4));
-    const QString history = QStringLiteral(
-        "SELECT PR, D, MM, IN23, QIN, OUT13, QOUT, N, "
-        "(SELECT SUM(H.NET) FROM (%1) AS H WHERE H.PR = M.PR AND H.D = M.D AND H.MM <= M.MM), "
-        "(SELECT SUM(H.RQ) FROM (%1) AS H WHERE H.PR = M.PR AND H.D = M.D AND H.MM <= M.MM), "
-        "(SELECT SUM(H.RA) FROM (%1) AS H WHERE H.PR = M.PR AND H.D = M.D AND H.MM <= M.MM) FROM (%1) AS M")
-                                .arg(months);
-    const QString kept = QStringLiteral("SELECT IMK_PRCODE, IMK_HCTCODE, IMK_YYYYMM, IMK_IN23, IMK_IN, IMK_OUT13, IMK_OUT, "
-                                        "IMK_ROWS, IMK_CUM, IMK_CUMRQ, IMK_CUMRA FROM IMK");
+            .arg(u("IV_INQTY", 6), u("IV_OTQTY", 6), sums);
+    const QString kept = QStringLiteral("SELECT IMK_YYYYMM, IMK_PRCODE, IMK_HCTCODE, IMK_IN23, IMK_IN, IMK_OUT13, IMK_OUT, "
+                                        "IMK_ROWS, IMK_NET, IMK_RQ, IMK_RA FROM IMK");
+    // The kept stock's sums in whole units, of the movements that count toward it.
+    const QString counted = QStringLiteral("SELECT IV_PRCODE, IV_HCTCODE, %1 FROM IV WHERE IV_PRCODE IS NOT NULL AND %2 "
+                                           "GROUP BY 1, 2")
+                                .arg(sums, SchemaViews::countedMovements(QStringLiteral("IV_DATE")));
+    const QString keptStock = QStringLiteral("SELECT IVK_PRCODE, IVK_HCTCODE, IVK_NET, IVK_RQ, IVK_RA FROM IVK");
     return violations(db, QStringLiteral("kept stock month not the movements'"),
                       Sql(QStringLiteral("SELECT * FROM (") + kept + QStringLiteral(" EXCEPT ") + history + QStringLiteral(")"))) +
            violations(db, QStringLiteral("stock month not kept"),
                       Sql(QStringLiteral("SELECT * FROM (") + history + QStringLiteral(" EXCEPT ") + kept + QStringLiteral(")"))) +
-           violations(db, QStringLiteral("kept stock products and depots not the months'"),
-                      Sql(QStringLiteral("SELECT * FROM (SELECT IMP_PRCODE, IMP_HCTCODE FROM IMP EXCEPT "
-                                         "SELECT IMK_PRCODE, IMK_HCTCODE FROM IMK) UNION ALL SELECT * FROM ("
-                                         "SELECT IMK_PRCODE, IMK_HCTCODE FROM IMK EXCEPT SELECT IMP_PRCODE, IMP_HCTCODE FROM IMP)")));
+           violations(db, QStringLiteral("kept stock units not the movements'"),
+                      Sql(QStringLiteral("SELECT * FROM (") + keptStock + QStringLiteral(" EXCEPT ") + counted +
+                          QStringLiteral(") UNION ALL SELECT * FROM (") + counted + QStringLiteral(" EXCEPT ") + keptStock +
+                          QStringLiteral(")")));
 }
 
 QString firstBroken(VornDBPro& db)

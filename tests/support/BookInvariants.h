@@ -65,10 +65,10 @@ QStringList keptBalancesMatchHistory(VornDBPro& db);
 // settlement rows grouped by account and month, and every such month is kept.
 QStringList keptAccountsMatchHistory(VornDBPro& db);
 
-// The stock months kept (IMK) are the movements grouped by product, depot and month: the
-// quantities in and out (all, purchases' in, sales' out) in millionths, the count, and the
-// running totals through the month of the stock and of the purchase receipts' quantity and
-// amount; every such month is kept, and IMP lists exactly the products and depots kept.
+// The stock months kept (IMK) are the movements grouped by month, product and depot: the
+// quantities in and out (all, purchases' in, sales' out) in millionths, the count, the stock and
+// the purchase receipts' quantity and amount; every such month is kept. The kept stock's sums in
+// whole units (IVK_NET, IVK_RQ, IVK_RA) are those of the movements that count toward it.
 QStringList keptStockMonthsMatchHistory(VornDBPro& db);
 
 // What must hold after any sequence of postings, also of documents whose headers the caller
