@@ -53,13 +53,13 @@ const QString SchemaUpgrade::kKeptAccountsFailed =
     QStringLiteral("거래처 누계잔액(CBK_CUM)·채권채무 월별합계(SBK)·계정 월별잔액(FBK) 집계테이블 추가              ");
 const QString SchemaUpgrade::kKeptBalanceDecimalsFailed =
     QStringLiteral("거래처 누계잔액 정수·소수부 분리(CBK_CUM, CBK_CUMDEC) 및 재집계              ");
+const QString SchemaUpgrade::kKeptStockMonthsFailed =
+    QStringLiteral("품목·하치장 월별재고 집계테이블(IMK) 추가 및 재고 집계테이블(IVK) 재생성              ");
 const QString SchemaUpgrade::kBookBusy = QStringLiteral(
     "다른 프로그램이 데이터베이스를 사용하고 있어 데이터베이스 구조를 갱신하지 못했습니다.\r\r"
     "다른 프로그램을 종료한 후 다시 실행하세요.");
 const QString SchemaUpgrade::kUpgradeNotSaved =
     QStringLiteral("데이터베이스 구조 갱신을 저장하지 못했습니다.");
-const QString SchemaUpgrade::kKeptStockMonthsFailed =
-    QStringLiteral("품목·하치장 월별재고 집계테이블(IMK) 추가 및 재고 집계테이블(IVK) 재생성              ");
 const QString SchemaUpgrade::kAllRights = QStringLiteral("1111111111");
 const QString SchemaUpgrade::kLotColumnsNotice =
     QStringLiteral("LOT관리를 위하여 명세서(PS)와 재고(IV) 테이블에 필드를 추가합니다.              ");

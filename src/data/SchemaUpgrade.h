@@ -77,11 +77,11 @@ public:
     static const QString kReportIndexesFailed;
     static const QString kKeptAccountsFailed;
     static const QString kKeptBalanceDecimalsFailed;
+    static const QString kKeptStockMonthsFailed;
     // Another program held the book's write lock for longer than the upgrade waits.
     static const QString kBookBusy;
     // The steps were done but could not be committed.
     static const QString kUpgradeNotSaved;
-    static const QString kKeptStockMonthsFailed;
     // Shown before the lot columns are added to the voucher lines and stock rows.
     static const QString kLotColumnsNotice;
 
