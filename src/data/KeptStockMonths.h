@@ -1,40 +1,46 @@
 #pragma once
-// The stock movements kept by month beside the history (table IMK, data/SchemaTables.cpp), so
-// that a stock figure at a date reads whole months, and only the date's own month from the
-// movements, however long the book is. Per month, product and depot: the quantities received
-// (all, and those of purchases "23"), issued (all, and those of sales "13"), how many movements
-// that is (a month whose movements all went has no row), the stock they moved (received less
-// issued) and the purchase receipts' quantity and amount (IV_IO "1" of kind "23", which the
-// average purchase price reads). Quantities are kept in millionths and amounts in
-// ten-thousandths of their unit, each movement rounded as the stock reports round it, so that
-// sums are exact and equal the movements summed. The kept stock per product and depot (IVK,
-// data/KeptFigures.h) holds the same three sums since the latest opening-stock year, so that a
-// date near the end of the book reads the months after it instead of every month before it.
-// Triggers on IV keep the months in the transaction of every write, whoever writes. The upgrade,
-// the view rebuild and the generated measuring books recompute them with fillStatements().
+// The stock movements kept beside the history (table IMK, data/SchemaTables.cpp), so that a
+// stock figure reads kept rows, and only the date's own month from the movements, however long
+// the book is. Per product, month and depot: how many movements, the stock they moved (received
+// less issued) and the purchase receipts' quantity and amount (IV_IO "1" of kind "23", which the
+// average purchase price reads), quantities in millionths and amounts in ten-thousandths of
+// their unit, each movement rounded as the stock reports round it, so that sums are exact and
+// equal the movements summed. Under the month kTotalMonth the same figures of the movements
+// that count in the stock (those since the latest opening-stock year), which the view IVK shows
+// as the kept stock per product and depot: a date near the end of the book takes it less the
+// months after the date instead of adding up every month before it.
+//
+// A product's months lie together in the key, and its kept stock right after its latest month:
+// a movement posted in the latest month writes its month's row and the kept stock's row on one
+// page, as the kept stock alone did. Triggers on IV keep the rows in the transaction of every
+// write, whoever writes; triggers on BIV recompute the kept stock when the latest opening-stock
+// year changes. The upgrade, the view rebuild and the generated measuring books recompute
+// everything with rebuildStatements().
 #include "data/Sql.h"
 
 #include <QStringList>
 
 namespace KeptStockMonths {
 
-// CREATE TRIGGER IF NOT EXISTS of every trigger that keeps the months.
+// The month of the kept stock's rows, after every real month.
+inline constexpr const char* kTotalMonth = "9999-99";
+
+// CREATE VIEW IF NOT EXISTS of the kept stock per product and depot, IVK (IVK_PRCODE,
+// IVK_HCTCODE, IVK_QTY, IVK_COUNT): the rows of kTotalMonth.
+QString viewStatement();
+
+// CREATE TRIGGER IF NOT EXISTS of every trigger that keeps the rows.
 QStringList triggerStatements();
 
 // DROP TRIGGER IF EXISTS of the same triggers.
 QStringList dropTriggerStatements();
 
-// Empties the table and fills it from the movements.
+// Empties the table and fills it from the movements, in key order.
 QStringList fillStatements();
 
-// The table made anew in this release's form, the triggers made anew and the months
-// recomputed, in that order, to run in one transaction.
+// The table, its index and the view made anew in this release's form, the triggers made anew
+// and the rows recomputed, in that order, to run in one transaction. (A book of a release
+// before, whose kept stock IVK is a table, drops that table first.)
 StatementList rebuildStatements();
-
-// A movement's figures in whole kept units, of the movement `row` ("NEW", "OLD" or the table
-// IV): the stock it moves, the quantity and the amount of a purchase receipt (0 for any other).
-QString netUnits(const QString& row);
-QString receiptQtyUnits(const QString& row);
-QString receiptAmtUnits(const QString& row);
 
 }  // namespace KeptStockMonths

@@ -399,7 +399,7 @@ const char* const kStatements[] = {
     "CREATE INDEX IF NOT EXISTS IX_IV_RECEIPT ON IV (IV_PRCODE, IV_DATE) "
     "WHERE IV_GU = '23' AND IV_JR = 'J' AND IV_IO = '1'",
     // No index by product or depot: the stock of a product or depot is read from the kept
-    // stock (IVK below), and each such index would cost a posting a page per line.
+    // stock (IMK below), and each such index would cost a posting a page per line.
 
     // Order-document headers (estimates, orders, purchase requests and orders) in the layout of
     // PE; PE_END "Y" closes an order.
@@ -507,27 +507,32 @@ const char* const kStatements[] = {
 
     // Figures kept beside the history so that a window's per-line look-up reads one row however
     // long the book is. Stored in their keys' order (WITHOUT ROWID): a posting writes each row
-    // in one tree, not in a table and its key. Triggers (data/KeptFigures.h) keep them inside the transaction of every
-    // write of the movements and the vouchers, whoever writes; the view rebuild recomputes them.
-    // The movements' stock per product and depot (IV_INQTY - IV_OTQTY summed, opening stock
-    // not included: it is read from BIV by its latest year) and their number: a product and
-    // depot has a row while it has movements.
-    // Beside them the same sums in whole kept units (data/KeptStockMonths.h): the stock, the
-    // purchase receipts' quantity and their amount, which the figures at a date take the kept
-    // months after the date from.
-    R"sql(CREATE TABLE IF NOT EXISTS IVK (
-    IVK_PRCODE  TEXT NOT NULL,
-    IVK_HCTCODE TEXT NOT NULL,
-    IVK_QTY     REAL NOT NULL,
-    IVK_COUNT   INTEGER NOT NULL,
-    IVK_NET     INTEGER NOT NULL DEFAULT 0,
-    IVK_RQ      INTEGER NOT NULL DEFAULT 0,
-    IVK_RA      INTEGER NOT NULL DEFAULT 0,
-    PRIMARY KEY (IVK_PRCODE, IVK_HCTCODE)
+    // in one tree, not in a table and its key. Triggers (data/KeptFigures.h,
+    // data/KeptStockMonths.h) keep them inside the transaction of every write of the movements
+    // and the vouchers, whoever writes; the view rebuild recomputes them.
+    // The stock movements kept per product, month ("YYYY-MM") and depot
+    // (data/KeptStockMonths.h): how many movements, the stock they moved (received less issued)
+    // and the purchase receipts' quantity and amount, quantities in millionths and amounts in
+    // ten-thousandths of their unit; under the month "9999-99", after every month, the same
+    // since the latest opening-stock year (opening stock not included: it is read from BIV by
+    // its latest year), which the view IVK shows as the kept stock. A product and depot has a
+    // month's row while it has movements in that month, and the kept stock's row while it has
+    // movements that count. A product's months lie together and its kept stock right after its
+    // latest month: a movement posted in that month writes the two rows on one page.
+    R"sql(CREATE TABLE IF NOT EXISTS IMK (
+    IMK_PRCODE  TEXT NOT NULL,
+    IMK_YYYYMM  TEXT NOT NULL,
+    IMK_HCTCODE TEXT NOT NULL,
+    IMK_ROWS    INTEGER NOT NULL,
+    IMK_NET     INTEGER NOT NULL,
+    IMK_RQ      INTEGER NOT NULL,
+    IMK_RA      INTEGER NOT NULL,
+    PRIMARY KEY (IMK_PRCODE, IMK_YYYYMM, IMK_HCTCODE)
 ) WITHOUT ROWID)sql",
-    // The products of a depot in code order. A posting changes only the quantities, which are
-    // not in it, so it is written only when a product first comes into a depot or leaves it.
-    "CREATE INDEX IF NOT EXISTS IX_IVK_DEPOT ON IVK (IVK_HCTCODE, IVK_PRCODE)",
+    // The products of a depot in code order, of the kept stock's rows. A posting changes only
+    // the figures, which are not in it, so it is written only when a product first comes into a
+    // depot or leaves it.
+    "CREATE INDEX IF NOT EXISTS IX_IMK_DEPOT ON IMK (IMK_HCTCODE, IMK_PRCODE) WHERE IMK_YYYYMM = '9999-99'",
     // The newest normal ("J") voucher line of a kind, customer and product (LPK_ANY 0), and of a
     // kind and product over every customer (LPK_ANY 1, LPK_CTCODE ''): newest by PE_PDATE, then
     // PE_ID, then PS_NO. The price is read from the line itself. The product leads the key: a
@@ -602,27 +607,6 @@ const char* const kStatements[] = {
     CBK_CUM    INTEGER NOT NULL DEFAULT 0,
     CBK_CUMDEC INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY (CBK_CTCODE, CBK_SIDE, CBK_YYYYMM)
-) WITHOUT ROWID)sql",
-
-    // The stock movements kept by month (data/KeptStockMonths.h): per month ("YYYY-MM"), product
-    // and depot ("" for a movement without one) the quantities received and issued (all, and
-    // those of purchases and of sales), how many movements that is, the stock they moved and the
-    // purchase receipts' quantity and amount; quantities in millionths, amounts in
-    // ten-thousandths. The month leads the key: a figure at a date reads a run of whole months,
-    // and a posting writes into its own month's rows only.
-    R"sql(CREATE TABLE IF NOT EXISTS IMK (
-    IMK_YYYYMM  TEXT NOT NULL,
-    IMK_PRCODE  TEXT NOT NULL,
-    IMK_HCTCODE TEXT NOT NULL,
-    IMK_IN23    INTEGER NOT NULL,
-    IMK_IN      INTEGER NOT NULL,
-    IMK_OUT13   INTEGER NOT NULL,
-    IMK_OUT     INTEGER NOT NULL,
-    IMK_ROWS    INTEGER NOT NULL,
-    IMK_NET     INTEGER NOT NULL,
-    IMK_RQ      INTEGER NOT NULL,
-    IMK_RA      INTEGER NOT NULL,
-    PRIMARY KEY (IMK_YYYYMM, IMK_PRCODE, IMK_HCTCODE)
 ) WITHOUT ROWID)sql",
 
     // The customers' months summed per side (data/KeptBalances.h): what all the receivables or
@@ -793,6 +777,7 @@ QStringList Schema::tableStatements()
     QStringList list;
     for (const char* s : kStatements)
         list << QString::fromUtf8(s);
+    list << KeptStockMonths::viewStatement();
     list << KeptFigures::triggerStatements();
     list << KeptBalances::triggerStatements();
     list << KeptStockMonths::triggerStatements();

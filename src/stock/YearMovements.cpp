@@ -2,6 +2,7 @@
 
 #include "common/Balances.h"
 #include "common/DbRead.h"
+#include "data/KeptStockMonths.h"
 
 #include <QDate>
 
@@ -69,8 +70,10 @@ int monthNumber(const QString& month)
 bool KeptMonthsRows(const QString& baseYear, const QString& toMonth, const QString& depot, const QString& product,
                     Sql* out, QString* error)
 {
+    // The ends of the history through the date index, and the latest opening-stock year.
     const hv::ReadRows ends = hv::readRows(Sql(QStringLiteral(
-        "SELECT (SELECT MAX(BIV_TYEAR) FROM BIV), (SELECT MIN(IMK_YYYYMM) FROM IMK), (SELECT MAX(IMK_YYYYMM) FROM IMK)")));
+        "SELECT (SELECT MAX(BIV_TYEAR) FROM BIV), (SELECT SUBSTR(MIN(IV_DATE), 1, 7) FROM IV), "
+        "(SELECT SUBSTR(MAX(IV_DATE), 1, 7) FROM IV)")));
     if (!ends.ok) {
         if (error)
             *error = ends.error;
@@ -80,46 +83,44 @@ bool KeptMonthsRows(const QString& baseYear, const QString& toMonth, const QStri
     // The kept stock counts from the latest opening-stock year: when that is the date's base
     // year, the months from the date's month on may be taken from it instead of adding up every
     // month since the base year, whichever are fewer.
-    const bool keptFromBase = ends.at(1, 0).left(4) == baseYear.left(4);
+    const QString latest = ends.at(1, 0).left(4);
+    const bool keptFromBase = !latest.isEmpty() && latest == baseYear.left(4);
     const int first = monthNumber(fromMonth.isEmpty() ? ends.at(1, 1) : fromMonth), to = monthNumber(toMonth),
               last = monthNumber(ends.at(1, 2));
     const bool backward = keptFromBase && first >= 0 && to >= 0 && last >= 0 && last - to + 1 < to - first;
-    QString filter;
-    QVariantList filterValues;
-    const auto narrow = [&](const char* table) {
-        filter.clear();
-        filterValues.clear();
-        if (!depot.isEmpty()) {
-            filter += QStringLiteral(" AND %1_HCTCODE = ?").arg(QLatin1String(table));
-            filterValues << depot;
-        }
-        if (!product.isEmpty()) {
-            filter += QStringLiteral(" AND %1_PRCODE = ?").arg(QLatin1String(table));
-            filterValues << product;
-        }
-    };
-    QString sums;
+    // Each product's rows are one run of the key from the first month read: the products are
+    // visited one key seek apart, so that no other month of theirs is read.
+    QString products = QStringLiteral(
+        "WITH RECURSIVE P(C) AS (SELECT MIN(IMK_PRCODE) FROM IMK UNION ALL "
+        "SELECT (SELECT MIN(IMK_PRCODE) FROM IMK WHERE IMK_PRCODE > P.C) FROM P WHERE P.C IS NOT NULL) ");
+    QString source = QStringLiteral("P CROSS JOIN IMK ON IMK_PRCODE = P.C");
     QVariantList values;
-    if (backward) {
-        narrow("IVK");
-        sums = QStringLiteral("SELECT PR, D, SUM(NET) AS NET, SUM(RQ) AS RQ, SUM(RA) AS RA FROM ("
-                              "SELECT IVK_PRCODE AS PR, IVK_HCTCODE AS D, IVK_NET AS NET, IVK_RQ AS RQ, IVK_RA AS RA, "
-                              "IVK_COUNT AS N FROM IVK WHERE 1") +
-               filter;
-        values = filterValues;
-        narrow("IMK");
-        sums += QStringLiteral(" UNION ALL SELECT IMK_PRCODE, IMK_HCTCODE, -IMK_NET, -IMK_RQ, -IMK_RA, -IMK_ROWS FROM IMK "
-                               "WHERE IMK_YYYYMM >= ?") +
-                filter + QStringLiteral(") GROUP BY PR, D HAVING SUM(N) > 0");
-        values << toMonth;
-        values += filterValues;
-    } else {
-        narrow("IMK");
-        sums = QStringLiteral("SELECT IMK_PRCODE AS PR, IMK_HCTCODE AS D, SUM(IMK_NET) AS NET, SUM(IMK_RQ) AS RQ, "
-                              "SUM(IMK_RA) AS RA FROM IMK WHERE IMK_YYYYMM >= ? AND IMK_YYYYMM < ?") +
-               filter + QStringLiteral(" GROUP BY IMK_PRCODE, IMK_HCTCODE");
-        values = QVariantList{fromMonth, toMonth} + filterValues;
+    if (!product.isEmpty()) {
+        products = QStringLiteral("WITH P(C) AS (SELECT ?) ");
+        values << product;
     }
+    QString where = QStringLiteral(" WHERE IMK_YYYYMM >= ?");
+    values << (backward ? toMonth : fromMonth);
+    if (!backward) {
+        where += QStringLiteral(" AND IMK_YYYYMM < ?");
+        values << toMonth;
+    }
+    if (!depot.isEmpty()) {
+        where += QStringLiteral(" AND IMK_HCTCODE = ?");
+        values << depot;
+    }
+    // Backward, the kept stock's row less the months from toMonth on; a product and depot
+    // counts when movements are left before toMonth.
+    const auto sum = [backward](const char* column) {
+        return backward ? QStringLiteral("SUM(CASE WHEN IMK_YYYYMM = '%1' THEN %2 ELSE -%2 END)")
+                              .arg(QLatin1String(KeptStockMonths::kTotalMonth), QLatin1String(column))
+                        : QStringLiteral("SUM(%1)").arg(QLatin1String(column));
+    };
+    QString sums = products + QStringLiteral("SELECT IMK_PRCODE AS PR, IMK_HCTCODE AS D, %1 AS NET, %2 AS RQ, %3 AS RA FROM ")
+                                  .arg(sum("IMK_NET"), sum("IMK_RQ"), sum("IMK_RA")) +
+                   source + where + QStringLiteral(" GROUP BY IMK_PRCODE, IMK_HCTCODE");
+    if (backward)
+        sums += QStringLiteral(" HAVING %1 > 0").arg(sum("IMK_ROWS"));
     *out = Sql(QStringLiteral("SELECT PR AS M_PR, D AS M_DEPOT, '23' AS M_GU, '0000-00-00' AS M_DATE, RQ / 1000000.0 AS M_IN, "
                               "(RQ - NET) / 1000000.0 AS M_OUT, '1' AS M_IO, RA / 10000.0 AS M_INAMT FROM (%1)")
                    .arg(sums),

@@ -33,10 +33,10 @@ bool MovementsThrough(const QString& date, const QString& depot, YearMovements* 
 // YearMovements::rows: one row a product and depot that moved in them, as though one purchase
 // receipt of the purchase receipts' quantity and amount that issued the rest (so M_IN - M_OUT is
 // the stock they moved), dated "0000-00-00". Only the depot's or the product's rows when one is
-// given. Summed from the months before toMonth, or, when fewer and the kept stock counts from
-// baseYear, taken as the kept stock less the months from toMonth on. Kept in whole units, which
-// the rounding of ExactSum gives back exactly (for sums below 10^9 of the unit). False, with
-// the reason, when the ends of the months cannot be read.
+// given. Per product a key seek, then its months before toMonth added up, or, when fewer and the
+// kept stock counts from baseYear, its kept stock less its months from toMonth on. Kept in whole
+// units, which the rounding of ExactSum gives back exactly (for sums below 10^9 of the unit).
+// False, with the reason, when the ends of the history cannot be read.
 bool KeptMonthsRows(const QString& baseYear, const QString& toMonth, const QString& depot, const QString& product,
                     Sql* out, QString* error);
 

@@ -91,6 +91,31 @@ protected:
                             "VALUES ('2026D1P1', '2026', '1000', 'D1', 'P1', 50)"));
     }
 
+    // The kept stock as a book of an older release holds it: a table of its own per product and
+    // depot with the index of a depot's products, filled from the history, and neither the
+    // stock months nor the triggers of this release. What is written after this is in no kept
+    // figure: the upgrade must find it in the history.
+    void keptStockOfAnOlderRelease()
+    {
+        withoutKeptStock();
+        for (const char* text : {"CREATE TABLE IVK (IVK_PRCODE TEXT NOT NULL, IVK_HCTCODE TEXT NOT NULL, "
+                                 "IVK_QTY REAL NOT NULL, IVK_COUNT INTEGER NOT NULL, PRIMARY KEY (IVK_PRCODE, IVK_HCTCODE)) "
+                                 "WITHOUT ROWID",
+                                 "CREATE INDEX IX_IVK_DEPOT ON IVK (IVK_HCTCODE, IVK_PRCODE)",
+                                 "INSERT INTO IVK SELECT IV_PRCODE, IV_HCTCODE, TOTAL(IV_INQTY - IV_OTQTY), COUNT(*) "
+                                 "FROM IV GROUP BY 1, 2"})
+            ASSERT_TRUE(co.exec(QLatin1String(text))) << text;
+    }
+
+    // No kept stock at all, as before the releases that kept it.
+    void withoutKeptStock()
+    {
+        for (const QString& text : KeptStockMonths::dropTriggerStatements())
+            ASSERT_TRUE(co.exec(text));
+        ASSERT_TRUE(co.exec("DROP VIEW IVK"));
+        ASSERT_TRUE(co.exec("DROP TABLE IMK"));
+    }
+
     TestCompany co;
 };
 
@@ -101,7 +126,8 @@ TEST_F(KeptFiguresTest, EveryKindOfDocumentKeepsThemThroughPostReplaceUnconfirmA
         {Form::Trade, head("S2", "13", "J", "2026-03-02 10:00:00", "C1"), lines("S2", {{"P1", "1", 110, "D1"}})},
         {Form::Trade, head("S3", "13", "R", "2026-03-03", "C1"), lines("S3", {{"P1", "1", 90, "D1"}})},
         {Form::Trade, head("B1", "23", "J", "2026-03-01", "C2"), lines("B1", {{"P1", "10", 70, "D1"}, {"P1", "2", 75, "D1", 2}})},
-        {Form::Trade, head("B2", "23", "J", "2026-03-01", "C3"), lines("B2", {{"P3", "4", 30, "D2"}})},
+        // Before the opening-stock year: kept by month, in no stock.
+        {Form::Trade, head("B2", "23", "J", "2025-12-30", "C3"), lines("B2", {{"P3", "4", 30, "D2"}})},
         {Form::Move, head("M1", "81", "O", "2026-03-04", "D2"), lines("M1", {{"P1", "2", 0, "D1"}})},
         {Form::Move, head("M2", "84", "I", "2026-03-04", "C1"), lines("M2", {{"P2", "0.1", 0, "D2"}})},
         {Form::ProductionA, head("A1", "33", "J", "2026-03-05", "C1"), lines("A1", {{"P3", "5", 0, "D1"}})},
@@ -185,6 +211,7 @@ TEST_F(KeptFiguresTest, EveryKindOfDocumentKeepsThemThroughPostReplaceUnconfirmA
         check("delete", d);
     }
     EXPECT_EQ(co.scalar("SELECT COUNT(*) FROM LPK"), QStringLiteral("0"));
+    EXPECT_EQ(co.scalar("SELECT COUNT(*) FROM IMK"), QStringLiteral("0"));
     ASSERT_TRUE(co.exec("DELETE FROM AC"));
     EXPECT_EQ(co.scalar("SELECT COUNT(*) FROM CBK"), QStringLiteral("0"));
     // A new year's opening stock is read beside the kept movements.
@@ -241,7 +268,7 @@ TEST_F(KeptFiguresTest, TheUpgradeMakesThemForABookOfAnOlderRelease)
     write({Form::Trade, head("B1", "23", "J", "2026-03-01", "C2"), lines("B1", {{"P1", "10", 70, "D1"}})}, false);
     ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
     // The shape of release 15: no kept figures, the stock index of before.
-    ASSERT_TRUE(co.exec("DROP TABLE IVK"));
+    withoutKeptStock();
     ASSERT_TRUE(co.exec("DROP TABLE LPK"));
     ASSERT_TRUE(co.exec("DROP TABLE CBK"));
     ASSERT_TRUE(co.exec("DROP TABLE FBK"));
@@ -355,32 +382,36 @@ TEST_F(KeptFiguresTest, TheUpgradeKeepsRunningTotalsAndAccountMonths)
     EXPECT_EQ(co.scalar("SELECT COUNT(*) FROM FBK"), QStringLiteral("0"));
 }
 
-// A book of release 23 kept no stock by month nor the kept stock in whole units: the upgrade makes
-// them from the history,
-// also of what was written after the triggers were gone, and the triggers keep them from then on.
+// A book of release 24 kept the stock per product and depot in a table of its own and no stock
+// by month: the upgrade makes the months and the kept stock's rows beside them from the history,
+// also of what was written after the triggers were gone, the kept stock becomes their view, and
+// the triggers keep them from then on.
 TEST_F(KeptFiguresTest, TheUpgradeKeepsStockByMonth)
 {
     write({Form::Trade, head("S1", "13", "J", "2026-02-02", "C1"), lines("S1", {{"P1", "3", 100, "D1"}})}, false);
-    for (const QString& text : KeptStockMonths::dropTriggerStatements() + KeptFigures::dropTriggerStatements())
-        ASSERT_TRUE(co.exec(text));
-    for (const char* text : {"DROP TABLE IMK", "ALTER TABLE IVK DROP COLUMN IVK_NET", "ALTER TABLE IVK DROP COLUMN IVK_RQ",
-                             "ALTER TABLE IVK DROP COLUMN IVK_RA", "PRAGMA user_version = 23"})
-        ASSERT_TRUE(co.exec(QLatin1String(text))) << text;
+    keptStockOfAnOlderRelease();
+    ASSERT_TRUE(co.exec("PRAGMA user_version = 24"));
     write({Form::Trade, head("B1", "23", "J", "2026-01-20", "C2"), lines("B1", {{"P1", "10", 70, "D1"}})}, false);
+    write({Form::Trade, head("B0", "23", "J", "2025-12-20", "C2"), lines("B0", {{"P1", "4", 60, "D1"}})}, false);
 
     SchemaUpgrade upgrade(*session->gDBPro);
     EXPECT_EQ(upgrade.run(), 0);
     EXPECT_EQ(upgrade.version(), Schema::kVersion);
     EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
-    EXPECT_EQ(co.scalar("SELECT GROUP_CONCAT(IMK_YYYYMM || ':' || IMK_NET, ' ') FROM (SELECT * FROM IMK "
-                        "WHERE IMK_PRCODE = 'P1' AND IMK_HCTCODE = 'D1' ORDER BY IMK_YYYYMM)"),
-              QStringLiteral("2026-01:10000000 2026-02:-3000000"));
-    EXPECT_EQ(co.scalar("SELECT IVK_NET || '/' || IVK_RQ || '/' || IVK_RA FROM IVK WHERE IVK_PRCODE = 'P1' AND IVK_HCTCODE = 'D1'"),
-              QStringLiteral("7000000/10000000/7000000"));
+    EXPECT_EQ(co.scalar("SELECT GROUP_CONCAT(type || ' ' || name, ', ') FROM (SELECT * FROM sqlite_master "
+                        "WHERE name IN ('IVK', 'IX_IVK_DEPOT', 'IMK', 'IX_IMK_DEPOT') ORDER BY name)"),
+                  QStringLiteral("table IMK, view IVK, index IX_IMK_DEPOT"));
+    // The months of every year; the kept stock of those since the opening year 2026.
+    const QString rows = QStringLiteral("SELECT GROUP_CONCAT(IMK_YYYYMM || ':' || IMK_ROWS || '/' || IMK_NET || '/' || IMK_RQ "
+                                        "|| '/' || IMK_RA, ' ') FROM (SELECT * FROM IMK WHERE IMK_PRCODE = 'P1' "
+                                        "AND IMK_HCTCODE = 'D1' ORDER BY IMK_YYYYMM)");
+    EXPECT_EQ(co.scalar(rows), QStringLiteral("2025-12:1/4000000/4000000/2400000 2026-01:1/10000000/10000000/7000000 "
+                                              "2026-02:1/-3000000/0/0 9999-99:2/7000000/10000000/7000000"));
+    EXPECT_EQ(lookup::GET_STOCK_QTY("D1", "P1", "IVA_PRCODE"), 50 + 10 - 3);
     write({Form::Trade, head("S2", "13", "J", "2026-01-25", "C1"), lines("S2", {{"P1", "1", 120, "D1"}})}, false);
     EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
-    EXPECT_EQ(co.scalar("SELECT IMK_NET FROM IMK WHERE IMK_PRCODE = 'P1' AND IMK_HCTCODE = 'D1' AND IMK_YYYYMM = '2026-01'"),
-              QStringLiteral("9000000"));
+    EXPECT_EQ(co.scalar(rows), QStringLiteral("2025-12:1/4000000/4000000/2400000 2026-01:2/9000000/10000000/7000000 "
+                                              "2026-02:1/-3000000/0/0 9999-99:3/6000000/10000000/7000000"));
 }
 
 // A book of release 20 counted every movement in its stock, whatever its date: the upgrade makes
@@ -392,6 +423,7 @@ TEST_F(KeptFiguresTest, TheUpgradeCountsStockFromTheOpeningYear)
     write({Form::Trade, head("B1", "23", "J", "2026-03-01", "C2"), lines("B1", {{"P1", "2.5", 70, "D1"}})}, false);
     ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
     // The shape of release 20: views and kept stock over every movement.
+    keptStockOfAnOlderRelease();
     for (const QString& text : KeptFigures::dropTriggerStatements())
         ASSERT_TRUE(co.exec(text));
     for (const char* text :
@@ -427,10 +459,11 @@ TEST_F(KeptFiguresTest, TheUpgradeGathersWhatAPostingWritesInABookOfRelease16)
     // number, the kept lines indexed by line, the movements by product, depot and line id, the
     // lines by voucher and product, the lines by product with their price, every line in the tax
     // invoices' index.
+    withoutKeptStock();
     for (const QString& text : KeptFigures::dropTriggerStatements())
         ASSERT_TRUE(co.exec(text));
     for (const char* text : {
-             "DROP TABLE IVK", "DROP TABLE LPK",
+             "DROP TABLE LPK",
              "CREATE TABLE IVK (IVK_PRCODE TEXT NOT NULL, IVK_HCTCODE TEXT NOT NULL, IVK_QTY REAL NOT NULL, "
              "PRIMARY KEY (IVK_PRCODE, IVK_HCTCODE)) WITHOUT ROWID",
              "INSERT INTO IVK SELECT IV_PRCODE, IV_HCTCODE, TOTAL(IV_INQTY - IV_OTQTY) FROM IV GROUP BY 1, 2",
@@ -452,8 +485,8 @@ TEST_F(KeptFiguresTest, TheUpgradeGathersWhatAPostingWritesInABookOfRelease16)
         EXPECT_EQ(co.scalar("SELECT pk FROM pragma_table_info('LPK') WHERE name = 'LPK_PRCODE'").toInt(), 1);
         EXPECT_EQ(co.scalar("SELECT GROUP_CONCAT(name) FROM (SELECT name FROM sqlite_master WHERE name IN "
                             "('IX_LPK_LINE', 'IX_IV_PRCODE', 'IX_IV_HCTCODE', 'IX_IV_IVID', 'IX_PS_VOUCHER_PRODUCT', "
-                            "'IX_IVK_DEPOT') ORDER BY name)"),
-                  QStringLiteral("IX_IVK_DEPOT"));
+                            "'IX_IVK_DEPOT', 'IX_IMK_DEPOT') ORDER BY name)"),
+                  QStringLiteral("IX_IMK_DEPOT"));
         EXPECT_EQ(co.scalar("SELECT sql FROM sqlite_master WHERE name = 'IX_PS_TMID'"),
                   QStringLiteral("CREATE INDEX IX_PS_TMID ON PS (PS_TMID) WHERE PS_TMID IS NOT NULL"));
         EXPECT_EQ(co.scalar("SELECT sql FROM sqlite_master WHERE name = 'IX_PS_PRCODE'"),

@@ -128,7 +128,7 @@ TEST_F(ViewRebuildTest, KeptStockLastLinesAndBalancesAreRecomputed)
     ASSERT_TRUE(invariants::keptStockMatchesView(*session->gDBPro).isEmpty());
     ASSERT_TRUE(invariants::keptLastLinesMatchHistory(*session->gDBPro).isEmpty());
     // Figures gone astray (written while the triggers were missing, say).
-    ASSERT_TRUE(company.exec(QStringLiteral("UPDATE IVK SET IVK_QTY = 7")));
+    ASSERT_TRUE(company.exec(QStringLiteral("UPDATE IMK SET IMK_NET = 7000000 WHERE IMK_YYYYMM = '9999-99'")));
     ASSERT_TRUE(company.exec(QStringLiteral("DELETE FROM LPK WHERE LPK_ANY = 0")));
     ASSERT_TRUE(company.exec(QStringLiteral("DROP TRIGGER TR_PS_INS")));
     ASSERT_TRUE(company.exec(QStringLiteral("DROP TRIGGER TR_PE_CBK_UPD")));
@@ -159,7 +159,7 @@ TEST_F(ViewRebuildTest, KeptStockMonthsAreRecomputed)
     ASSERT_TRUE(insert("V1", "2026-01-05", "2"));
     // Figures gone astray: a month changed, a movement written while the trigger was missing.
     ASSERT_TRUE(company.exec(QStringLiteral("UPDATE IMK SET IMK_NET = 7")));
-    ASSERT_TRUE(company.exec(QStringLiteral("DROP TRIGGER TR_IV_IMK_INS")));
+    ASSERT_TRUE(company.exec(QStringLiteral("DROP TRIGGER TR_IV_INS")));
     ASSERT_TRUE(insert("V2", "2026-02-05", "3"));
     EXPECT_FALSE(invariants::keptStockMonthsMatchHistory(*session->gDBPro).isEmpty());
 
@@ -170,7 +170,8 @@ TEST_F(ViewRebuildTest, KeptStockMonthsAreRecomputed)
     ASSERT_TRUE(insert("V3", "2025-12-05", "1"));
     EXPECT_TRUE(invariants::keptStockMonthsMatchHistory(*session->gDBPro).isEmpty())
         << invariants::keptStockMonthsMatchHistory(*session->gDBPro).join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(company.scalar(QStringLiteral("SELECT COUNT(*) FROM IMK")), QStringLiteral("3"));
+    // Three months and the kept stock.
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT COUNT(*) FROM IMK")), QStringLiteral("4"));
 }
 
 TEST_F(ViewRebuildTest, KeyIsCreatedWhenMissingAndRefusedOverDuplicates)

@@ -279,30 +279,21 @@ QStringList keptStockMonthsMatchHistory(VornDBPro& db)
         return QStringLiteral("COALESCE(CAST(ROUND((%1) * %2) AS INTEGER), 0)").arg(QLatin1String(v)).arg(scale == 6 ? 1000000 : 10000);
     };
     const QString receipt = QStringLiteral("IV_GU = '23' AND IV_IO = '1'");
-    const QString sums = QStringLiteral("SUM(%1) AS NET, SUM(CASE WHEN %2 THEN %3 ELSE 0 END) AS RQ, "
-                                        "SUM(CASE WHEN %2 THEN %4 ELSE 0 END) AS RA")
+    const QString sums = QStringLiteral("COUNT(*), SUM(%1), SUM(CASE WHEN %2 THEN %3 ELSE 0 END), "
+                                        "SUM(CASE WHEN %2 THEN %4 ELSE 0 END)")
                              .arg(u("IV_INQTY - IV_OTQTY", 6), receipt, u("IV_INQTY", 6), u("IV_INAMT", 4));
+    // Every month of the history, and under the kept stock's month the movements that count.
     const QString history =
-        QStringLiteral("SELECT SUBSTR(IV_DATE, 1, 7), IV_PRCODE, COALESCE(IV_HCTCODE, ''), "
-                       "SUM(CASE WHEN IV_GU = '23' THEN %1 ELSE 0 END), SUM(%1), "
-                       "SUM(CASE WHEN IV_GU = '13' THEN %2 ELSE 0 END), SUM(%2), COUNT(*), %3 FROM IV "
-                       "WHERE IV_PRCODE IS NOT NULL AND IV_DATE IS NOT NULL GROUP BY 1, 2, 3")
-            .arg(u("IV_INQTY", 6), u("IV_OTQTY", 6), sums);
-    const QString kept = QStringLiteral("SELECT IMK_YYYYMM, IMK_PRCODE, IMK_HCTCODE, IMK_IN23, IMK_IN, IMK_OUT13, IMK_OUT, "
-                                        "IMK_ROWS, IMK_NET, IMK_RQ, IMK_RA FROM IMK");
-    // The kept stock's sums in whole units, of the movements that count toward it.
-    const QString counted = QStringLiteral("SELECT IV_PRCODE, IV_HCTCODE, %1 FROM IV WHERE IV_PRCODE IS NOT NULL AND %2 "
-                                           "GROUP BY 1, 2")
-                                .arg(sums, SchemaViews::countedMovements(QStringLiteral("IV_DATE")));
-    const QString keptStock = QStringLiteral("SELECT IVK_PRCODE, IVK_HCTCODE, IVK_NET, IVK_RQ, IVK_RA FROM IVK");
+        QStringLiteral("SELECT * FROM (SELECT IV_PRCODE, SUBSTR(IV_DATE, 1, 7), IV_HCTCODE, %1 FROM IV "
+                       "WHERE IV_PRCODE IS NOT NULL AND IV_DATE IS NOT NULL GROUP BY 1, 2, 3 "
+                       "UNION ALL SELECT IV_PRCODE, '9999-99', IV_HCTCODE, %1 FROM IV WHERE IV_PRCODE IS NOT NULL AND %2 "
+                       "GROUP BY 1, 3)")
+            .arg(sums, SchemaViews::countedMovements(QStringLiteral("IV_DATE")));
+    const QString kept = QStringLiteral("SELECT IMK_PRCODE, IMK_YYYYMM, IMK_HCTCODE, IMK_ROWS, IMK_NET, IMK_RQ, IMK_RA FROM IMK");
     return violations(db, QStringLiteral("kept stock month not the movements'"),
                       Sql(QStringLiteral("SELECT * FROM (") + kept + QStringLiteral(" EXCEPT ") + history + QStringLiteral(")"))) +
            violations(db, QStringLiteral("stock month not kept"),
-                      Sql(QStringLiteral("SELECT * FROM (") + history + QStringLiteral(" EXCEPT ") + kept + QStringLiteral(")"))) +
-           violations(db, QStringLiteral("kept stock units not the movements'"),
-                      Sql(QStringLiteral("SELECT * FROM (") + keptStock + QStringLiteral(" EXCEPT ") + counted +
-                          QStringLiteral(") UNION ALL SELECT * FROM (") + counted + QStringLiteral(" EXCEPT ") + keptStock +
-                          QStringLiteral(")")));
+                      Sql(QStringLiteral("SELECT * FROM (") + history + QStringLiteral(" EXCEPT ") + kept + QStringLiteral(")")));
 }
 
 QString firstBroken(VornDBPro& db)

@@ -65,10 +65,10 @@ QStringList keptBalancesMatchHistory(VornDBPro& db);
 // settlement rows grouped by account and month, and every such month is kept.
 QStringList keptAccountsMatchHistory(VornDBPro& db);
 
-// The stock months kept (IMK) are the movements grouped by month, product and depot: the
-// quantities in and out (all, purchases' in, sales' out) in millionths, the count, the stock and
-// the purchase receipts' quantity and amount; every such month is kept. The kept stock's sums in
-// whole units (IVK_NET, IVK_RQ, IVK_RA) are those of the movements that count toward it.
+// The stock months kept (IMK) are the movements grouped by product, month and depot: their
+// count, the stock they moved and the purchase receipts' quantity and amount, in millionths and
+// ten-thousandths; the kept stock's rows (month "9999-99") are the same of the movements that
+// count toward it, grouped by product and depot; every such month and product and depot is kept.
 QStringList keptStockMonthsMatchHistory(VornDBPro& db);
 
 // What must hold after any sequence of postings, also of documents whose headers the caller
