@@ -510,15 +510,16 @@ const char* const kStatements[] = {
     // in one tree, not in a table and its key. Triggers (data/KeptFigures.h,
     // data/KeptStockMonths.h) keep them inside the transaction of every write of the movements
     // and the vouchers, whoever writes; the view rebuild recomputes them.
-    // The stock movements kept per product, month ("YYYY-MM") and depot
-    // (data/KeptStockMonths.h): how many movements, the stock they moved (received less issued)
-    // and the purchase receipts' quantity and amount, quantities in millionths and amounts in
-    // ten-thousandths of their unit; under the month "9999-99", after every month, the same
-    // since the latest opening-stock year (opening stock not included: it is read from BIV by
-    // its latest year), which the view IVK shows as the kept stock. A product and depot has a
-    // month's row while it has movements in that month, and the kept stock's row while it has
-    // movements that count. A product's months lie together and its kept stock right after its
-    // latest month: a movement posted in that month writes the two rows on one page.
+    // The stock movements kept per product, month ("YYYY-MM"; "0000-00" for a movement without a
+    // date) and depot (data/KeptStockMonths.h): how many movements, the stock they moved (received
+    // less issued) and the purchase receipts' quantity and amount, quantities in millionths and
+    // amounts in ten-thousandths of their unit; beside them the same summed over the product and
+    // depot's months up to this one (IMK_C...), so that the movements between any two months are
+    // two rows apart, and the kept stock (the view IVK) is the latest month's less the last
+    // month's before the latest opening-stock year. A product and depot has a month's row while
+    // it has movements in that month. A product's months lie together, a month's depots side by
+    // side: a movement posted in the latest month writes its one row where the product's other
+    // depots of that month are.
     R"sql(CREATE TABLE IF NOT EXISTS IMK (
     IMK_PRCODE  TEXT NOT NULL,
     IMK_YYYYMM  TEXT NOT NULL,
@@ -527,12 +528,20 @@ const char* const kStatements[] = {
     IMK_NET     INTEGER NOT NULL,
     IMK_RQ      INTEGER NOT NULL,
     IMK_RA      INTEGER NOT NULL,
+    IMK_CROWS   INTEGER NOT NULL,
+    IMK_CNET    INTEGER NOT NULL,
+    IMK_CRQ     INTEGER NOT NULL,
+    IMK_CRA     INTEGER NOT NULL,
     PRIMARY KEY (IMK_PRCODE, IMK_YYYYMM, IMK_HCTCODE)
 ) WITHOUT ROWID)sql",
-    // The products of a depot in code order, of the kept stock's rows. A posting changes only
-    // the figures, which are not in it, so it is written only when a product first comes into a
-    // depot or leaves it.
-    "CREATE INDEX IF NOT EXISTS IX_IMK_DEPOT ON IMK (IMK_HCTCODE, IMK_PRCODE) WHERE IMK_YYYYMM = '9999-99'",
+    // The products and depots with kept months, written only when a product first comes into a
+    // depot or its last month there goes; by depot, the products of a depot in code order.
+    R"sql(CREATE TABLE IF NOT EXISTS IMP (
+    IMP_PRCODE  TEXT NOT NULL,
+    IMP_HCTCODE TEXT NOT NULL,
+    PRIMARY KEY (IMP_PRCODE, IMP_HCTCODE)
+) WITHOUT ROWID)sql",
+    "CREATE INDEX IF NOT EXISTS IX_IMP_DEPOT ON IMP (IMP_HCTCODE, IMP_PRCODE)",
     // The newest normal ("J") voucher line of a kind, customer and product (LPK_ANY 0), and of a
     // kind and product over every customer (LPK_ANY 1, LPK_CTCODE ''): newest by PE_PDATE, then
     // PE_ID, then PS_NO. The price is read from the line itself. The product leads the key: a

@@ -574,7 +574,7 @@ bool SchemaUpgrade::stepPostingIndexes()
     const bool keptCurrent = rows == 1 && arr.at(1, 0) == QLatin1String("1") &&
                              ((columnExists(QStringLiteral("IVK"), QStringLiteral("IVK_COUNT")) &&
                                indexExists(QStringLiteral("IX_IVK_DEPOT"))) ||
-                              indexExists(QStringLiteral("IX_IMK_DEPOT"))) &&
+                              indexExists(QStringLiteral("IX_IMP_DEPOT"))) &&
                              !indexExists(QStringLiteral("IX_LPK_LINE"));
     StatementList list;
     if (!keptCurrent)

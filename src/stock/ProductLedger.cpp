@@ -153,9 +153,7 @@ BroughtForward QuantityBroughtForward(const LedgerFilter& filter)
                            "AND IV_DATE < ?");
     params << filter.product << month + QStringLiteral("-01") << dateText(filter.from);
     text += depotCondition(QStringLiteral("IV_HCTCODE"), filter.depot, params);
-    Sql kept;
-    if (!KeptMonthsRows(year, month, filter.depot, filter.product, &kept, &out.error))
-        return out;
+    const Sql kept = KeptMonthsRows(year, month, filter.depot, filter.product);
     text += QStringLiteral(" UNION ALL SELECT NULL, NULL, %1 FROM (%2) HAVING COUNT(*) > 0")
                 .arg(ExactSum(QStringLiteral("M_IN - M_OUT"), kQtyScale), kept.text);
     params += kept.params;

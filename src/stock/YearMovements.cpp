@@ -44,9 +44,7 @@ bool MovementsThrough(const QString& date, const QString& depot, YearMovements* 
     QString text = movements + QStringLiteral(" UNION ALL ") + opening;
     QVariantList values = movementValues + openingValues;
     if (!month.isEmpty()) {
-        Sql kept;
-        if (!KeptMonthsRows(year, month, depot, QString(), &kept, error))
-            return false;
+        const Sql kept = KeptMonthsRows(year, month, depot, QString());
         text += QStringLiteral(" UNION ALL ") + kept.text;
         values += kept.params;
     }
@@ -54,78 +52,39 @@ bool MovementsThrough(const QString& date, const QString& depot, YearMovements* 
     return true;
 }
 
-namespace {
-
-// Months since year 0, for counting the months between two "YYYY-MM"; -1 for another text.
-int monthNumber(const QString& month)
+Sql KeptMonthsRows(const QString& baseYear, const QString& toMonth, const QString& depot, const QString& product)
 {
-    bool yearOk = false, monthOk = false;
-    const int y = month.left(4).toInt(&yearOk);
-    const int m = month.mid(5, 2).toInt(&monthOk);
-    return month.size() == 7 && yearOk && monthOk ? y * 12 + m - 1 : -1;
-}
-
-}  // namespace
-
-bool KeptMonthsRows(const QString& baseYear, const QString& toMonth, const QString& depot, const QString& product,
-                    Sql* out, QString* error)
-{
-    // The ends of the history through the date index, and the latest opening-stock year.
-    const hv::ReadRows ends = hv::readRows(Sql(QStringLiteral(
-        "SELECT (SELECT MAX(BIV_TYEAR) FROM BIV), (SELECT SUBSTR(MIN(IV_DATE), 1, 7) FROM IV), "
-        "(SELECT SUBSTR(MAX(IV_DATE), 1, 7) FROM IV)")));
-    if (!ends.ok) {
-        if (error)
-            *error = ends.error;
-        return false;
-    }
-    const QString fromMonth = baseYear.isEmpty() ? QString() : baseYear.left(4) + QStringLiteral("-01");
-    // The kept stock counts from the latest opening-stock year: when that is the date's base
-    // year, the months from the date's month on may be taken from it instead of adding up every
-    // month since the base year, whichever are fewer.
-    const QString latest = ends.at(1, 0).left(4);
-    const bool keptFromBase = !latest.isEmpty() && latest == baseYear.left(4);
-    const int first = monthNumber(fromMonth.isEmpty() ? ends.at(1, 1) : fromMonth), to = monthNumber(toMonth),
-              last = monthNumber(ends.at(1, 2));
-    const bool backward = keptFromBase && first >= 0 && to >= 0 && last >= 0 && last - to + 1 < to - first;
-    // Each product's rows are one run of the key from the first month read: the products are
-    // visited one key seek apart, so that no other month of theirs is read.
-    QString products = QStringLiteral(
-        "WITH RECURSIVE P(C) AS (SELECT MIN(IMK_PRCODE) FROM IMK UNION ALL "
-        "SELECT (SELECT MIN(IMK_PRCODE) FROM IMK WHERE IMK_PRCODE > P.C) FROM P WHERE P.C IS NOT NULL) ");
-    QString source = QStringLiteral("P CROSS JOIN IMK ON IMK_PRCODE = P.C");
-    QVariantList values;
+    // From the base year's January, or from the first dated month: movements without a date are
+    // in no figure at a date.
+    const QString fromMonth = baseYear.isEmpty() ? QStringLiteral("0000-01") : baseYear.left(4) + QStringLiteral("-01");
+    // Per product and depot the running sums of the last month before toMonth less those of the
+    // last month before fromMonth; a product and depot counts when movements lie between.
+    const auto last = [](const char* bound) {
+        return KeptStockMonths::lastMonthBefore(QStringLiteral("IMP_PRCODE"), QStringLiteral("IMP_HCTCODE"),
+                                                QLatin1String(bound));
+    };
+    const auto difference = [](const char* figure) {
+        return QStringLiteral("A.IMK_C%1 - IFNULL(B.IMK_C%1, 0)").arg(QLatin1String(figure));
+    };
+    QString sums =
+        QStringLiteral("SELECT IMP_PRCODE AS PR, IMP_HCTCODE AS D, %1 AS NET, %2 AS RQ, %3 AS RA FROM IMP CROSS JOIN IMK AS A "
+                       "ON A.IMK_PRCODE = IMP_PRCODE AND A.IMK_HCTCODE = IMP_HCTCODE AND A.IMK_YYYYMM = %4 "
+                       "LEFT JOIN IMK AS B ON B.IMK_PRCODE = IMP_PRCODE AND B.IMK_HCTCODE = IMP_HCTCODE "
+                       "AND B.IMK_YYYYMM = %5 WHERE %6 > 0")
+            .arg(difference("NET"), difference("RQ"), difference("RA"), last("?"), last("?"), difference("ROWS"));
+    QVariantList values{toMonth, fromMonth};
     if (!product.isEmpty()) {
-        products = QStringLiteral("WITH P(C) AS (SELECT ?) ");
+        sums += QStringLiteral(" AND IMP_PRCODE = ?");
         values << product;
     }
-    QString where = QStringLiteral(" WHERE IMK_YYYYMM >= ?");
-    values << (backward ? toMonth : fromMonth);
-    if (!backward) {
-        where += QStringLiteral(" AND IMK_YYYYMM < ?");
-        values << toMonth;
-    }
     if (!depot.isEmpty()) {
-        where += QStringLiteral(" AND IMK_HCTCODE = ?");
+        sums += QStringLiteral(" AND IMP_HCTCODE = ?");
         values << depot;
     }
-    // Backward, the kept stock's row less the months from toMonth on; a product and depot
-    // counts when movements are left before toMonth.
-    const auto sum = [backward](const char* column) {
-        return backward ? QStringLiteral("SUM(CASE WHEN IMK_YYYYMM = '%1' THEN %2 ELSE -%2 END)")
-                              .arg(QLatin1String(KeptStockMonths::kTotalMonth), QLatin1String(column))
-                        : QStringLiteral("SUM(%1)").arg(QLatin1String(column));
-    };
-    QString sums = products + QStringLiteral("SELECT IMK_PRCODE AS PR, IMK_HCTCODE AS D, %1 AS NET, %2 AS RQ, %3 AS RA FROM ")
-                                  .arg(sum("IMK_NET"), sum("IMK_RQ"), sum("IMK_RA")) +
-                   source + where + QStringLiteral(" GROUP BY IMK_PRCODE, IMK_HCTCODE");
-    if (backward)
-        sums += QStringLiteral(" HAVING %1 > 0").arg(sum("IMK_ROWS"));
-    *out = Sql(QStringLiteral("SELECT PR AS M_PR, D AS M_DEPOT, '23' AS M_GU, '0000-00-00' AS M_DATE, RQ / 1000000.0 AS M_IN, "
+    return Sql(QStringLiteral("SELECT PR AS M_PR, D AS M_DEPOT, '23' AS M_GU, '0000-00-00' AS M_DATE, RQ / 1000000.0 AS M_IN, "
                               "(RQ - NET) / 1000000.0 AS M_OUT, '1' AS M_IO, RA / 10000.0 AS M_INAMT FROM (%1)")
                    .arg(sums),
                values);
-    return true;
 }
 
 namespace {

@@ -28,17 +28,15 @@ struct YearMovements {
 // False, with the reason, when the opening-stock year cannot be read.
 bool MovementsThrough(const QString& date, const QString& depot, YearMovements* out, QString* error);
 
-// The movements of the months from baseYear's January ("" every month) up to toMonth
+// The movements of the months from baseYear's January ("" every dated month) up to toMonth
 // ("YYYY-MM"), not included, from the kept months (data/KeptStockMonths.h), in the columns of
 // YearMovements::rows: one row a product and depot that moved in them, as though one purchase
 // receipt of the purchase receipts' quantity and amount that issued the rest (so M_IN - M_OUT is
 // the stock they moved), dated "0000-00-00". Only the depot's or the product's rows when one is
-// given. Per product a key seek, then its months before toMonth added up, or, when fewer and the
-// kept stock counts from baseYear, its kept stock less its months from toMonth on. Kept in whole
-// units, which the rounding of ExactSum gives back exactly (for sums below 10^9 of the unit).
-// False, with the reason, when the ends of the history cannot be read.
-bool KeptMonthsRows(const QString& baseYear, const QString& toMonth, const QString& depot, const QString& product,
-                    Sql* out, QString* error);
+// given. Per product and depot the running sums of two kept months, each found by a key seek,
+// however many months lie between. Kept in whole units, which the rounding of ExactSum gives
+// back exactly (for sums below 10^9 of the unit).
+Sql KeptMonthsRows(const QString& baseYear, const QString& toMonth, const QString& depot, const QString& product);
 
 // SUM of a numeric SQL expression (of the program's own columns) as an integer count of
 // 10^-scale units; ExactSumValue reads it back.

@@ -114,6 +114,7 @@ protected:
             ASSERT_TRUE(co.exec(text));
         ASSERT_TRUE(co.exec("DROP VIEW IVK"));
         ASSERT_TRUE(co.exec("DROP TABLE IMK"));
+        ASSERT_TRUE(co.exec("DROP TABLE IMP"));
     }
 
     TestCompany co;
@@ -399,19 +400,24 @@ TEST_F(KeptFiguresTest, TheUpgradeKeepsStockByMonth)
     EXPECT_EQ(upgrade.version(), Schema::kVersion);
     EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
     EXPECT_EQ(co.scalar("SELECT GROUP_CONCAT(type || ' ' || name, ', ') FROM (SELECT * FROM sqlite_master "
-                        "WHERE name IN ('IVK', 'IX_IVK_DEPOT', 'IMK', 'IX_IMK_DEPOT') ORDER BY name)"),
-                  QStringLiteral("table IMK, view IVK, index IX_IMK_DEPOT"));
-    // The months of every year; the kept stock of those since the opening year 2026.
+                        "WHERE name IN ('IVK', 'IX_IVK_DEPOT', 'IMK', 'IMP', 'IX_IMP_DEPOT') ORDER BY name)"),
+              QStringLiteral("table IMK, table IMP, view IVK, index IX_IMP_DEPOT"));
+    // The months of every year with their running sums; the kept stock those since the opening
+    // year 2026.
     const QString rows = QStringLiteral("SELECT GROUP_CONCAT(IMK_YYYYMM || ':' || IMK_ROWS || '/' || IMK_NET || '/' || IMK_RQ "
-                                        "|| '/' || IMK_RA, ' ') FROM (SELECT * FROM IMK WHERE IMK_PRCODE = 'P1' "
-                                        "AND IMK_HCTCODE = 'D1' ORDER BY IMK_YYYYMM)");
-    EXPECT_EQ(co.scalar(rows), QStringLiteral("2025-12:1/4000000/4000000/2400000 2026-01:1/10000000/10000000/7000000 "
-                                              "2026-02:1/-3000000/0/0 9999-99:2/7000000/10000000/7000000"));
+                                        "|| '/' || IMK_RA || '/' || IMK_CNET, ' ') FROM (SELECT * FROM IMK "
+                                        "WHERE IMK_PRCODE = 'P1' AND IMK_HCTCODE = 'D1' ORDER BY IMK_YYYYMM)");
+    EXPECT_EQ(co.scalar(rows), QStringLiteral("2025-12:1/4000000/4000000/2400000/4000000 "
+                                              "2026-01:1/10000000/10000000/7000000/14000000 2026-02:1/-3000000/0/0/11000000"));
+    EXPECT_EQ(co.scalar("SELECT IVK_QTY || '/' || IVK_COUNT FROM IVK WHERE IVK_PRCODE = 'P1' AND IVK_HCTCODE = 'D1'"),
+              QStringLiteral("7.0/2"));
     EXPECT_EQ(lookup::GET_STOCK_QTY("D1", "P1", "IVA_PRCODE"), 50 + 10 - 3);
+    // Written into a month before the latest: the months after it move with it.
     write({Form::Trade, head("S2", "13", "J", "2026-01-25", "C1"), lines("S2", {{"P1", "1", 120, "D1"}})}, false);
     EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
-    EXPECT_EQ(co.scalar(rows), QStringLiteral("2025-12:1/4000000/4000000/2400000 2026-01:2/9000000/10000000/7000000 "
-                                              "2026-02:1/-3000000/0/0 9999-99:3/6000000/10000000/7000000"));
+    EXPECT_EQ(co.scalar(rows), QStringLiteral("2025-12:1/4000000/4000000/2400000/4000000 "
+                                              "2026-01:2/9000000/10000000/7000000/13000000 2026-02:1/-3000000/0/0/10000000"));
+    EXPECT_EQ(lookup::GET_STOCK_QTY("D1", "P1", "IVA_PRCODE"), 50 + 10 - 3 - 1);
 }
 
 // A book of release 20 counted every movement in its stock, whatever its date: the upgrade makes
@@ -485,8 +491,8 @@ TEST_F(KeptFiguresTest, TheUpgradeGathersWhatAPostingWritesInABookOfRelease16)
         EXPECT_EQ(co.scalar("SELECT pk FROM pragma_table_info('LPK') WHERE name = 'LPK_PRCODE'").toInt(), 1);
         EXPECT_EQ(co.scalar("SELECT GROUP_CONCAT(name) FROM (SELECT name FROM sqlite_master WHERE name IN "
                             "('IX_LPK_LINE', 'IX_IV_PRCODE', 'IX_IV_HCTCODE', 'IX_IV_IVID', 'IX_PS_VOUCHER_PRODUCT', "
-                            "'IX_IVK_DEPOT', 'IX_IMK_DEPOT') ORDER BY name)"),
-                  QStringLiteral("IX_IMK_DEPOT"));
+                            "'IX_IVK_DEPOT', 'IX_IMP_DEPOT') ORDER BY name)"),
+                  QStringLiteral("IX_IMP_DEPOT"));
         EXPECT_EQ(co.scalar("SELECT sql FROM sqlite_master WHERE name = 'IX_PS_TMID'"),
                   QStringLiteral("CREATE INDEX IX_PS_TMID ON PS (PS_TMID) WHERE PS_TMID IS NOT NULL"));
         EXPECT_EQ(co.scalar("SELECT sql FROM sqlite_master WHERE name = 'IX_PS_PRCODE'"),

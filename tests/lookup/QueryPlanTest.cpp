@@ -29,7 +29,7 @@ namespace {
 // A plan line that reads a large table from end to end (in index order or not).
 bool isFullScan(const QString& line)
 {
-    static const QStringList kLarge{"PE", "PS", "IV", "BIV", "CTP", "PR", "UP", "CT", "AC", "CBK", "BF", "IMK"};
+    static const QStringList kLarge{"PE", "PS", "IV", "BIV", "CTP", "PR", "UP", "CT", "AC", "CBK", "BF", "IMK", "IMP"};
     if (!line.startsWith(QLatin1String("SCAN ")))
         return false;
     return kLarge.contains(line.mid(5).section(QLatin1Char(' '), 0, 0));
@@ -119,15 +119,18 @@ TEST(QueryPlan, EachPerLineReadUsesTheIndexThatBoundsIt)
          "SEARCH PS USING INDEX IX_PS_PRCODE (PR_CODE=? AND PE_ID=? AND PS_NO=?) LEFT-JOIN"},
         {"last price of any customer", [] { lookup::GET_LAST_PRICE_ANY("P1", "23"); },
          "SEARCH LPK USING PRIMARY KEY (LPK_PRCODE=? AND LPK_ANY=? AND LPK_GU=? AND LPK_CTCODE=?)"},
-        // The kept stock of the product, each depot's row with one step down the movements' index.
+        // The kept stock of the product: its depots, and each depot's latest month and its last
+        // month before the opening-stock year with one step down the product's months.
         {"stock of a product", [] { lookup::GET_STOCK_QTY("", "P1", "IVA_PRCODE"); },
-         "SEARCH IMK USING PRIMARY KEY (IMK_PRCODE=? AND IMK_YYYYMM=?)"},
+         "SEARCH IMP USING PRIMARY KEY (IMP_PRCODE=?)"},
+        {"stock of a product, its depots' months", [] { lookup::GET_STOCK_QTY("", "P1", "IVA_PRCODE"); },
+         "SEARCH IMK USING PRIMARY KEY (IMK_PRCODE=? AND IMK_YYYYMM<?)"},
         {"stock of a product in a depot", [] { lookup::GET_STOCK_QTY("1000", "P1", "IVA_PRCODE"); },
-         "SEARCH IMK USING PRIMARY KEY (IMK_PRCODE=? AND IMK_YYYYMM=? AND IMK_HCTCODE=?)"},
+         "SEARCH IMP USING PRIMARY KEY (IMP_PRCODE=? AND IMP_HCTCODE=?)"},
         {"opening stock of a product", [] { lookup::GET_STOCK_QTY("1000", "P1", "IVA_PRCODE"); },
          "SEARCH BIV USING COVERING INDEX IX_BIV_PRCODE (PR_CODE=? AND BIV_HACT=?)"},
         {"the next product of a depot", [] { lookup::GET_STOCK_QTY("", "1000", "IVA_HCTCODE"); },
-         "SEARCH IMK USING COVERING INDEX IX_IMK_DEPOT (IMK_HCTCODE=? AND IMK_PRCODE>?)"},
+         "SEARCH IMP USING COVERING INDEX IX_IMP_DEPOT (IMP_HCTCODE=? AND IMP_PRCODE>?)"},
         {"the next opening product of a depot", [] { lookup::GET_STOCK_QTY("", "1000", "IVA_HCTCODE"); },
          "SEARCH BIV USING COVERING INDEX IX_BIV_YEAR (BIV_TYEAR=? AND BIV_HACT=? AND PR_CODE>?)"},
         // The kept months from the base year on as two running totals, then only the days of

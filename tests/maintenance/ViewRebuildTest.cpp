@@ -128,7 +128,7 @@ TEST_F(ViewRebuildTest, KeptStockLastLinesAndBalancesAreRecomputed)
     ASSERT_TRUE(invariants::keptStockMatchesView(*session->gDBPro).isEmpty());
     ASSERT_TRUE(invariants::keptLastLinesMatchHistory(*session->gDBPro).isEmpty());
     // Figures gone astray (written while the triggers were missing, say).
-    ASSERT_TRUE(company.exec(QStringLiteral("UPDATE IMK SET IMK_NET = 7000000 WHERE IMK_YYYYMM = '9999-99'")));
+    ASSERT_TRUE(company.exec(QStringLiteral("UPDATE IMK SET IMK_CNET = 7000000")));
     ASSERT_TRUE(company.exec(QStringLiteral("DELETE FROM LPK WHERE LPK_ANY = 0")));
     ASSERT_TRUE(company.exec(QStringLiteral("DROP TRIGGER TR_PS_INS")));
     ASSERT_TRUE(company.exec(QStringLiteral("DROP TRIGGER TR_PE_CBK_UPD")));
@@ -170,8 +170,7 @@ TEST_F(ViewRebuildTest, KeptStockMonthsAreRecomputed)
     ASSERT_TRUE(insert("V3", "2025-12-05", "1"));
     EXPECT_TRUE(invariants::keptStockMonthsMatchHistory(*session->gDBPro).isEmpty())
         << invariants::keptStockMonthsMatchHistory(*session->gDBPro).join(QLatin1Char('\n')).toStdString();
-    // Three months and the kept stock.
-    EXPECT_EQ(company.scalar(QStringLiteral("SELECT COUNT(*) FROM IMK")), QStringLiteral("4"));
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT COUNT(*) FROM IMK")), QStringLiteral("3"));
 }
 
 TEST_F(ViewRebuildTest, KeyIsCreatedWhenMissingAndRefusedOverDuplicates)

@@ -186,12 +186,13 @@ TEST_F(KeptMonthsReadsTest, DatesBeforeALaterOpeningYearAddUpTheirMonths)
 TEST_F(KeptMonthsReadsTest, KeptMonthsHoldTheMonthsMovements)
 {
     // P2 in H02: 0.1 in January and 0.2 (dated with a time) in June 2024, 1 in from a transfer
-    // in March 2025; purchases' receipts kept with their amounts; the kept stock after the
-    // months, all three counting from the opening year 2024.
+    // in March 2025; purchases' receipts kept with their amounts, and each month with the sums
+    // of the months through it.
     DataArray a;
     int n = 0, cols = 0;
-    session->gDBPro->GET_DATA(Sql(QStringLiteral("SELECT IMK_YYYYMM, IMK_ROWS, IMK_NET, IMK_RQ, IMK_RA FROM IMK "
-                                                 "WHERE IMK_PRCODE = 'P2' AND IMK_HCTCODE = 'H02' ORDER BY IMK_YYYYMM")),
+    session->gDBPro->GET_DATA(Sql(QStringLiteral("SELECT IMK_YYYYMM, IMK_ROWS, IMK_NET, IMK_RQ, IMK_RA, IMK_CROWS, IMK_CNET, "
+                                                 "IMK_CRQ, IMK_CRA FROM IMK WHERE IMK_PRCODE = 'P2' AND IMK_HCTCODE = 'H02' "
+                                                 "ORDER BY IMK_YYYYMM")),
                               a, n, cols);
     QStringList got;
     for (int i = 1; i <= n; ++i) {
@@ -200,33 +201,24 @@ TEST_F(KeptMonthsReadsTest, KeptMonthsHoldTheMonthsMovements)
             cells << a.at(i, c);
         got << cells.join(QLatin1Char(' '));
     }
-    EXPECT_EQ(got, QStringList({"2024-01 1 100000 100000 55500", "2024-06 1 200000 200000 111000",
-                                "2025-03 1 1000000 0 0", "9999-99 3 1300000 300000 166500"}));
+    EXPECT_EQ(got, QStringList({"2024-01 1 100000 100000 55500 1 100000 100000 55500",
+                                "2024-06 1 200000 200000 111000 2 300000 300000 166500",
+                                "2025-03 1 1000000 0 0 3 1300000 300000 166500"}));
 }
 
-// Whichever way the months are summed, each product's are one run of the key found by a seek:
-// no read walks the kept months of every product and year.
-TEST_F(KeptMonthsReadsTest, EachProductsMonthsAreOneRunOfTheKey)
+// Each product and depot's movements over any months are two running sums apart, each found by a
+// seek down the product's months: no read walks the kept months of every product and year.
+TEST_F(KeptMonthsReadsTest, EachProductsMonthsAreTwoSeeks)
 {
-    const struct {
-        const char* toMonth;
-        const char* product;
-        const char* seek;
-    } cases[] = {
-        {"2024-06", "", "SEARCH IMK USING PRIMARY KEY (IMK_PRCODE=? AND IMK_YYYYMM>? AND IMK_YYYYMM<?)"},
-        {"2025-12", "", "SEARCH IMK USING PRIMARY KEY (IMK_PRCODE=? AND IMK_YYYYMM>?)"},  // the kept stock less the months after
-        {"2024-06", "P1", "SEARCH IMK USING PRIMARY KEY (IMK_PRCODE=? AND IMK_YYYYMM>? AND IMK_YYYYMM<?)"},
-    };
-    for (const auto& c : cases) {
-        Sql kept;
-        QString error;
-        ASSERT_TRUE(KeptMonthsRows(QStringLiteral("2024"), QLatin1String(c.toMonth), QString(), QLatin1String(c.product),
-                                   &kept, &error))
-            << error.toStdString();
-        const QStringList plan = QueryPlanOf(kept);
-        EXPECT_TRUE(plan.contains(QLatin1String(c.seek))) << c.toMonth << " " << plan.join(QLatin1Char('\n')).toStdString();
+    for (const char* product : {"", "P1"}) {
+        const QStringList plan = QueryPlanOf(KeptMonthsRows(QStringLiteral("2024"), QStringLiteral("2025-06"), QString(),
+                                                            QLatin1String(product)));
+        EXPECT_EQ(plan.count(QStringLiteral("SEARCH IMK USING PRIMARY KEY (IMK_PRCODE=? AND IMK_YYYYMM<?)")), 2)
+            << product << " " << plan.join(QLatin1Char('\n')).toStdString();
         for (const QString& line : plan)
-            EXPECT_FALSE(line.startsWith(QLatin1String("SCAN IMK"))) << c.toMonth << " " << line.toStdString();
+            EXPECT_FALSE(line.startsWith(QLatin1String("SCAN IMK")) || line.startsWith(QLatin1String("SCAN A")) ||
+                         line.startsWith(QLatin1String("SCAN B")))
+                << product << " " << line.toStdString();
     }
 }
 

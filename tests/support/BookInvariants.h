@@ -65,10 +65,11 @@ QStringList keptBalancesMatchHistory(VornDBPro& db);
 // settlement rows grouped by account and month, and every such month is kept.
 QStringList keptAccountsMatchHistory(VornDBPro& db);
 
-// The stock months kept (IMK) are the movements grouped by product, month and depot: their
-// count, the stock they moved and the purchase receipts' quantity and amount, in millionths and
-// ten-thousandths; the kept stock's rows (month "9999-99") are the same of the movements that
-// count toward it, grouped by product and depot; every such month and product and depot is kept.
+// The stock months kept (IMK) are the movements grouped by product, month and depot (undated
+// ones under "0000-00"): their count, the stock they moved and the purchase receipts' quantity
+// and amount, in millionths and ten-thousandths, with the same summed over the product and
+// depot's months through each; every such month is kept, and the products and depots kept (IMP)
+// are those with movements.
 QStringList keptStockMonthsMatchHistory(VornDBPro& db);
 
 // What must hold after any sequence of postings, also of documents whose headers the caller
