@@ -6,6 +6,7 @@
 #include "data/Session.h"
 #include "data/KeptBalances.h"
 #include "data/KeptFigures.h"
+#include "data/KeptStockMonths.h"
 #include "data/PostingRows.h"
 #include "data/Schema.h"
 #include "data/VornDBPro.h"
@@ -725,7 +726,8 @@ bool GenerateCompany(const QString& folder, const GeneratorSizes& sizes, QString
     QSqlDatabase c = db.database();
     // The history is loaded in bulk, as an older release's book has it; the kept figures are
     // then made the way the upgrade makes them for such a book.
-    for (const QString& text : KeptFigures::dropTriggerStatements() + KeptBalances::dropTriggerStatements())
+    for (const QString& text : KeptFigures::dropTriggerStatements() + KeptBalances::dropTriggerStatements() +
+                              KeptStockMonths::dropTriggerStatements())
         QSqlQuery(c).exec(text);
     c.transaction();
     bool ok = History(db, sizes).generate(error);
@@ -745,6 +747,9 @@ bool GenerateCompany(const QString& folder, const GeneratorSizes& sizes, QString
     const StatementList balances = KeptBalances::rebuildStatements();
     for (int i = 1; i <= balances.upperBound(); ++i)
         kept.add(balances[i]);
+    const StatementList months = KeptStockMonths::rebuildStatements();
+    for (int i = 1; i <= months.upperBound(); ++i)
+        kept.add(months[i]);
     db.PUT_DATA(kept);
     if (db.Status() != 1) {
         if (error)

@@ -79,13 +79,24 @@ MEMORY_ROWS = [
      128),
 ]
 
+# The other counters of the benchmarks that report them, by benchmark name.
+counters = {}
+
+# The stock questions of a date (bench_stock): (key, what it is). Each must cost the same in 2025 as in
+# 2016 on the book that holds 2016 to 2025, and the same on that book as on the book of 2025 alone.
+STOCK_QUESTIONS = [
+    ("at_date", "Stock at a date, every product (all depots)"),
+    ("ledger", "Product ledger, one product, one month (June; its brought-forward quantity and the month's movements)"),
+    ("daily", "Daily receipts and issues of a day (June 16), every product"),
+]
+
 # Posting beside its lean reference (bench/lean_posting.c): the same 42 rows of a 20-line voucher
 # in four plain tables with three indexes, the least one file on this disk allows.
 POSTING = "PostVoucher_PE_INS100k"
 LEAN = "PostVoucher_Lean"
 LEAN_WHAT = "the lean reference (bench/lean_posting.c): the same 42 rows in 4 plain tables with 3 indexes"
 PAGES_GOAL = 110
-LEAN_GOAL = 0.3
+LEAN_GOAL = 0.5
 # The valuation against a plain read of the rows it values.
 FIFO_GOAL = 0.3
 
@@ -94,6 +105,7 @@ def load(src):
     times, errors = {}, {}
     pages.clear()
     memory.clear()
+    counters.clear()
     for f in sorted(glob.glob(os.path.join(src, "*.json"))):
         with open(f) as fh:
             data = json.load(fh)
@@ -116,6 +128,7 @@ def load(src):
                     pages[name] = b["pages"]
                 if "peak_mb" in b:
                     memory[name] = (b["peak_mb"], b["growth_mb"])
+                counters[name] = {k: v for k, v in b.items() if k.startswith("bytes_")}
     return times, errors
 
 
@@ -226,6 +239,13 @@ def main():
         "book is 2025 alone, the large one 2016 to 2025, both with the same 2025 documents and each with opening "
         "balances and opening stock in its first year only. Neither carries statistics (no `ANALYZE`), as no book "
         "the program makes does.",
+    ]
+    sizes = counters.get("Books_Size", {})
+    if sizes:
+        lines.append("- **Book sizes** (the main database file): " + ", ".join(
+            f"{sizes[k] / 1e6:,.0f} MB the {label}" for k, label in
+            (("bytes_10k", "10,000-voucher book"), ("bytes_100k", "100,000-voucher book")) if k in sizes) + ".")
+    lines += [
         "",
         "## Look-ups a window makes per line or keystroke",
         "",
@@ -326,13 +346,22 @@ def main():
         "",
         "| Figure | Ours | Compared with | Compared with is | Value | Goal | Met |",
         "|---|---|---|---|---|---|---|",
+    ]
+    for key, what in STOCK_QUESTIONS:
+        base = f"Stock/{key}/"
+        lines.append(row(f"{what}: 2025 vs 2016 on the 100,000-voucher book (2016 to 2025)", base + "y2025_100k",
+                         base + "y2016_100k", "growth", "the same question of the same day in 2016"))
+        lines.append(row(f"{what}, 2025: 100,000 vs 10,000 vouchers", base + "y2025_100k", base + "y2025_10k",
+                         "growth", "the same question on the 10,000-voucher book (2025 alone)"))
+    lines += [
         row("First-in-first-out valuation of every product, repeated (the last month's issue costs cleared before "
             "each run and written again), 100,000-voucher book", "Stock_FifoRun100k", "Stock_FifoRead100k", "ratio",
             "raw SQLite reading the movements the run reads, in its order, every cell kept as the run's recordset keeps it",
             FIFO_GOAL).replace(f">= {FIFO_GOAL} of raw", f">= {FIFO_GOAL} of the read"),
         "",
-        f"Recorded: the first valuation of the copy, every issue's cost written, "
-        f"{fmt(times.get('Stock_FifoFirstRun100k'))}; stock on hand of every product and depot with its value "
+        f"Recorded: the first valuation of a copy that no run has valued, every issue's cost written, "
+        f"{fmt(times.get('Stock_FifoFirstRun10k'))} on the 10,000-voucher book and "
+        f"{fmt(times.get('Stock_FifoFirstRun100k'))} on the 100,000-voucher book; stock on hand of every product and depot with its value "
         f"(`IVA` joined with `PR`, `IVA_QTY` x `PR_OP0`) {fmt(times.get('Stock_OnHand10k'))} on the 10,000-voucher "
         f"book and {fmt(times.get('Stock_OnHand100k'))} on the 100,000-voucher book.",
     ]

@@ -1,5 +1,6 @@
 #include "data/KeptBalances.h"
 
+#include "data/KeptTriggers.h"
 #include "data/Schema.h"
 #include "data/SchemaViews.h"
 
@@ -86,19 +87,12 @@ QString addRow(bool voucher, const char* row, const char* sign)
 
 QString trigger(const QString& name, const QString& event, const QString& when, const QString& body)
 {
-    QString text = s("CREATE TRIGGER IF NOT EXISTS ") + name + s(" AFTER ") + event;
-    if (!when.isEmpty())
-        text += s(" WHEN ") + when;
-    return text + s(" BEGIN ") + body + s("END");
+    return KeptTriggers::create(name, event, when, body);
 }
 
-// An update trigger that runs its body when one of the columns changed.
 QString updateTrigger(const QString& name, const QString& table, const QStringList& columns, const QString& body)
 {
-    QStringList changed;
-    for (const QString& c : columns)
-        changed << s("OLD.") + c + s(" IS NOT NEW.") + c;
-    return trigger(name, s("UPDATE OF ") + columns.join(s(", ")) + s(" ON ") + table, changed.join(s(" OR ")), body);
+    return KeptTriggers::onChangeOf(name, table, columns, body);
 }
 
 // The update trigger of a table: the old row taken out and the new one added when a column the
@@ -146,10 +140,7 @@ QStringList triggerStatements()
 
 QStringList dropTriggerStatements()
 {
-    QStringList list;
-    for (const QString& name : kTriggers)
-        list << s("DROP TRIGGER IF EXISTS ") + name;
-    return list;
+    return KeptTriggers::drop(kTriggers);
 }
 
 QStringList fillStatements()

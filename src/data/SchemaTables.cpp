@@ -10,6 +10,7 @@
 #include "data/Schema.h"
 #include "data/KeptBalances.h"
 #include "data/KeptFigures.h"
+#include "data/KeptStockMonths.h"
 
 namespace {
 
@@ -398,7 +399,7 @@ const char* const kStatements[] = {
     "CREATE INDEX IF NOT EXISTS IX_IV_RECEIPT ON IV (IV_PRCODE, IV_DATE) "
     "WHERE IV_GU = '23' AND IV_JR = 'J' AND IV_IO = '1'",
     // No index by product or depot: the stock of a product or depot is read from the kept
-    // stock (IVK below), and each such index would cost a posting a page per line.
+    // stock (IMK below), and each such index would cost a posting a page per line.
 
     // Order-document headers (estimates, orders, purchase requests and orders) in the layout of
     // PE; PE_END "Y" closes an order.
@@ -506,21 +507,41 @@ const char* const kStatements[] = {
 
     // Figures kept beside the history so that a window's per-line look-up reads one row however
     // long the book is. Stored in their keys' order (WITHOUT ROWID): a posting writes each row
-    // in one tree, not in a table and its key. Triggers (data/KeptFigures.h) keep them inside the transaction of every
-    // write of the movements and the vouchers, whoever writes; the view rebuild recomputes them.
-    // The movements' stock per product and depot (IV_INQTY - IV_OTQTY summed, opening stock
-    // not included: it is read from BIV by its latest year) and their number: a product and
-    // depot has a row while it has movements.
-    R"sql(CREATE TABLE IF NOT EXISTS IVK (
-    IVK_PRCODE  TEXT NOT NULL,
-    IVK_HCTCODE TEXT NOT NULL,
-    IVK_QTY     REAL NOT NULL,
-    IVK_COUNT   INTEGER NOT NULL,
-    PRIMARY KEY (IVK_PRCODE, IVK_HCTCODE)
+    // in one tree, not in a table and its key. Triggers (data/KeptFigures.h,
+    // data/KeptStockMonths.h) keep them inside the transaction of every write of the movements
+    // and the vouchers, whoever writes; the view rebuild recomputes them.
+    // The stock movements kept per product, month ("YYYY-MM"; "0000-00" for a movement without a
+    // date) and depot (data/KeptStockMonths.h): how many movements, the stock they moved (received
+    // less issued) and the purchase receipts' quantity and amount, quantities in millionths and
+    // amounts in ten-thousandths of their unit; beside them the same summed over the product and
+    // depot's months up to this one (IMK_C...), so that the movements between any two months are
+    // two rows apart, and the kept stock (the view IVK) is the latest month's less the last
+    // month's before the latest opening-stock year. A product and depot has a month's row while
+    // it has movements in that month. A product's months lie together, a month's depots side by
+    // side: a movement posted in the latest month writes its one row where the product's other
+    // depots of that month are.
+    R"sql(CREATE TABLE IF NOT EXISTS IMK (
+    IMK_PRCODE  TEXT NOT NULL,
+    IMK_YYYYMM  TEXT NOT NULL,
+    IMK_HCTCODE TEXT NOT NULL,
+    IMK_ROWS    INTEGER NOT NULL,
+    IMK_NET     INTEGER NOT NULL,
+    IMK_RQ      INTEGER NOT NULL,
+    IMK_RA      INTEGER NOT NULL,
+    IMK_CROWS   INTEGER NOT NULL,
+    IMK_CNET    INTEGER NOT NULL,
+    IMK_CRQ     INTEGER NOT NULL,
+    IMK_CRA     INTEGER NOT NULL,
+    PRIMARY KEY (IMK_PRCODE, IMK_YYYYMM, IMK_HCTCODE)
 ) WITHOUT ROWID)sql",
-    // The products of a depot in code order. A posting changes only the quantities, which are
-    // not in it, so it is written only when a product first comes into a depot or leaves it.
-    "CREATE INDEX IF NOT EXISTS IX_IVK_DEPOT ON IVK (IVK_HCTCODE, IVK_PRCODE)",
+    // The products and depots with kept months, written only when a product first comes into a
+    // depot or its last month there goes; by depot, the products of a depot in code order.
+    R"sql(CREATE TABLE IF NOT EXISTS IMP (
+    IMP_PRCODE  TEXT NOT NULL,
+    IMP_HCTCODE TEXT NOT NULL,
+    PRIMARY KEY (IMP_PRCODE, IMP_HCTCODE)
+) WITHOUT ROWID)sql",
+    "CREATE INDEX IF NOT EXISTS IX_IMP_DEPOT ON IMP (IMP_HCTCODE, IMP_PRCODE)",
     // The newest normal ("J") voucher line of a kind, customer and product (LPK_ANY 0), and of a
     // kind and product over every customer (LPK_ANY 1, LPK_CTCODE ''): newest by PE_PDATE, then
     // PE_ID, then PS_NO. The price is read from the line itself. The product leads the key: a
@@ -765,8 +786,10 @@ QStringList Schema::tableStatements()
     QStringList list;
     for (const char* s : kStatements)
         list << QString::fromUtf8(s);
+    list << KeptStockMonths::viewStatement();
     list << KeptFigures::triggerStatements();
     list << KeptBalances::triggerStatements();
+    list << KeptStockMonths::triggerStatements();
     return list;
 }
 

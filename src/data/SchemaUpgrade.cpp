@@ -3,6 +3,7 @@
 #include "data/DataArray.h"
 #include "data/KeptBalances.h"
 #include "data/KeptFigures.h"
+#include "data/KeptStockMonths.h"
 #include "data/Schema.h"
 #include "data/SchemaViews.h"
 #include "data/Transaction.h"
@@ -52,6 +53,8 @@ const QString SchemaUpgrade::kKeptAccountsFailed =
     QStringLiteral("거래처 누계잔액(CBK_CUM)·채권채무 월별합계(SBK)·계정 월별잔액(FBK) 집계테이블 추가              ");
 const QString SchemaUpgrade::kKeptBalanceDecimalsFailed =
     QStringLiteral("거래처 누계잔액 정수·소수부 분리(CBK_CUM, CBK_CUMDEC) 및 재집계              ");
+const QString SchemaUpgrade::kKeptStockMonthsFailed =
+    QStringLiteral("품목·하치장 월별재고 집계테이블(IMK) 추가 및 재고 집계테이블(IVK) 재생성              ");
 const QString SchemaUpgrade::kBookBusy = QStringLiteral(
     "다른 프로그램이 데이터베이스를 사용하고 있어 데이터베이스 구조를 갱신하지 못했습니다.\r\r"
     "다른 프로그램을 종료한 후 다시 실행하세요.");
@@ -323,6 +326,7 @@ const std::vector<SchemaUpgrade::Step>& SchemaUpgrade::steps()
         {22, &SchemaUpgrade::stepReportIndexes},
         {23, &SchemaUpgrade::stepKeptAccounts},
         {24, &SchemaUpgrade::stepKeptBalanceDecimals},
+        {25, &SchemaUpgrade::stepKeptStockMonths},
     };
     return list;
 }
@@ -341,6 +345,7 @@ int SchemaUpgrade::run()
 {
     failures_ = 0;
     keptBalancesMade_ = false;
+    keptStockMade_ = false;
     if (!db_.isOpen())
         return 0;
     Q_ASSERT(steps().back().number == Schema::kVersion);
@@ -516,7 +521,7 @@ bool SchemaUpgrade::stepKeptFigures()
                                QStringLiteral("IX_BIV_YEAR"), QStringLiteral("IX_BIV_PRCODE")};
     if (!remakeChangedIndexes(list, names, kKeptFiguresFailed))
         return false;
-    return runStep(list, kKeptFiguresFailed);
+    return runStep(list, kKeptFiguresFailed) && rebuildKeptStock(kKeptFiguresFailed);
 }
 
 bool SchemaUpgrade::remakeChangedIndexes(StatementList& list, const QStringList& names, const QString& failureText)
@@ -567,8 +572,10 @@ bool SchemaUpgrade::stepPostingIndexes()
         return false;
     }
     const bool keptCurrent = rows == 1 && arr.at(1, 0) == QLatin1String("1") &&
-                             columnExists(QStringLiteral("IVK"), QStringLiteral("IVK_COUNT")) &&
-                             indexExists(QStringLiteral("IX_IVK_DEPOT")) && !indexExists(QStringLiteral("IX_LPK_LINE"));
+                             ((columnExists(QStringLiteral("IVK"), QStringLiteral("IVK_COUNT")) &&
+                               indexExists(QStringLiteral("IX_IVK_DEPOT"))) ||
+                              indexExists(QStringLiteral("IX_IMP_DEPOT"))) &&
+                             !indexExists(QStringLiteral("IX_LPK_LINE"));
     StatementList list;
     if (!keptCurrent)
         list = KeptFigures::rebuildStatements();
@@ -578,7 +585,7 @@ bool SchemaUpgrade::stepPostingIndexes()
             list.add(Sql(QStringLiteral("DROP INDEX ") + name));
     if (!remakeChangedIndexes(list, {QStringLiteral("IX_PS_TMID"), QStringLiteral("IX_PS_PRCODE")}, kPostingIndexesFailed))
         return false;
-    return runStep(list, kPostingIndexesFailed);
+    return runStep(list, kPostingIndexesFailed) && (keptCurrent || rebuildKeptStock(kPostingIndexesFailed));
 }
 
 // The customers' balances by month, kept from now on and filled from the history.
@@ -597,11 +604,7 @@ bool SchemaUpgrade::rebuildKeptBalances(const QString& failureText)
         for (const QString& column : {QStringLiteral("CBK_CUM"), QStringLiteral("CBK_CUMDEC")})
             if (!columnExists(QStringLiteral("CBK"), column))
                 list.add(Sql(QStringLiteral("ALTER TABLE CBK ADD COLUMN %1 INTEGER NOT NULL DEFAULT 0").arg(column)));
-    const StatementList rebuild = KeptBalances::rebuildStatements();
-    for (const Sql& sql : rebuild.items())
-        if (!sql.isEmpty())
-            list.add(sql);
-    keptBalancesMade_ = runStep(list, failureText);
+    keptBalancesMade_ = runRebuild(list, KeptBalances::rebuildStatements(), failureText);
     return keptBalancesMade_;
 }
 
@@ -628,6 +631,34 @@ bool SchemaUpgrade::stepKeptAccounts()
 bool SchemaUpgrade::stepKeptBalanceDecimals()
 {
     return rebuildKeptBalances(kKeptBalanceDecimalsFailed);
+}
+
+// The stock movements by month beside the kept stock, which becomes their rows of the kept
+// stock's month, kept from now on and filled from the history.
+bool SchemaUpgrade::stepKeptStockMonths()
+{
+    return rebuildKeptStock(kKeptStockMonthsFailed);
+}
+
+bool SchemaUpgrade::rebuildKeptStock(const QString& failureText)
+{
+    // Every later step of the kind finds it in this release's form.
+    if (keptStockMade_)
+        return true;
+    StatementList list;
+    // A release before kept the stock in a table of that name, which the view takes the place of.
+    if (tableExists(QStringLiteral("IVK")))
+        list.add(Sql(QStringLiteral("DROP TABLE IVK")));
+    keptStockMade_ = runRebuild(list, KeptStockMonths::rebuildStatements(), failureText);
+    return keptStockMade_;
+}
+
+bool SchemaUpgrade::runRebuild(StatementList list, const StatementList& rebuild, const QString& failureText)
+{
+    for (const Sql& sql : rebuild.items())
+        if (!sql.isEmpty())
+            list.add(sql);
+    return runStep(list, failureText);
 }
 
 bool SchemaUpgrade::stepAddColumns(const QString& table, const QStringList& columns, const QString& failureText)
@@ -769,9 +800,5 @@ bool SchemaUpgrade::stepStockFromOpeningYear()
             list.add(Sql(SchemaViews::createStatement(view)));
         }
     }
-    const StatementList kept = KeptFigures::rebuildStatements();
-    for (const Sql& sql : kept.items())
-        if (!sql.isEmpty())
-            list.add(sql);
-    return runStep(list, kStockFromOpeningYearFailed);
+    return runStep(list, kStockFromOpeningYearFailed) && rebuildKeptStock(kStockFromOpeningYearFailed);
 }

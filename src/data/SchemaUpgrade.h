@@ -77,6 +77,7 @@ public:
     static const QString kReportIndexesFailed;
     static const QString kKeptAccountsFailed;
     static const QString kKeptBalanceDecimalsFailed;
+    static const QString kKeptStockMonthsFailed;
     // Another program held the book's write lock for longer than the upgrade waits.
     static const QString kBookBusy;
     // The steps were done but could not be committed.
@@ -118,6 +119,11 @@ private:
     // The customers' kept months, running totals, sides' and accounts' months made in this
     // release's form (columns the table lacks added) and recomputed; once a run.
     bool rebuildKeptBalances(const QString& failureText);
+    bool stepKeptStockMonths();
+    // The kept stock and the stock months made in this release's form and recomputed; once a run.
+    bool rebuildKeptStock(const QString& failureText);
+    // The statements of a list, then those of a rebuild, run as one step.
+    bool runRebuild(StatementList list, const StatementList& rebuild, const QString& failureText);
     // Adds the missing ones of the columns; a failure is reported with the text.
     bool stepAddColumns(const QString& table, const QStringList& columns, const QString& failureText);
     bool stepCreateTable(const QString& table, const QString& failureText);
@@ -137,6 +143,7 @@ private:
     VornDBPro& db_;
     int failures_ = 0;
     bool keptBalancesMade_ = false;
+    bool keptStockMade_ = false;
     std::vector<hv::Notice> notices_;
 };
 

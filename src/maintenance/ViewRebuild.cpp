@@ -4,6 +4,7 @@
 #include "data/Session.h"
 #include "data/KeptBalances.h"
 #include "data/KeptFigures.h"
+#include "data/KeptStockMonths.h"
 #include "data/Recordset.h"
 #include "data/Schema.h"
 #include "data/SchemaViews.h"
@@ -196,6 +197,9 @@ ViewRebuildResult REBUILD_VIEWS(bool listZeroStock)
     const StatementList balances = KeptBalances::rebuildStatements();
     for (int i = 1; i <= balances.upperBound(); ++i)
         kept.add(balances[i]);
+    const StatementList months = KeptStockMonths::rebuildStatements();
+    for (int i = 1; i <= months.upperBound(); ++i)
+        kept.add(months[i]);
     hv::session().gDBPro->PUT_DATA(kept);
     if (hv::session().gDBPro->Status() != 1)
         problems << QStringLiteral("재고·최근단가·거래처잔액 집계 재계산 실패: ") + hv::session().gDBPro->Description();

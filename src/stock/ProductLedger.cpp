@@ -2,6 +2,7 @@
 
 #include "common/Balances.h"
 #include "common/DbRead.h"
+#include "stock/YearMovements.h"
 
 namespace stock {
 
@@ -142,14 +143,20 @@ BroughtForward QuantityBroughtForward(const LedgerFilter& filter)
         return out;
     }
     // From the base year's first day (every day when there is no base year) up to the day before
-    // the start: a start on that first day counts nothing of the year before.
+    // the start: a start on that first day counts nothing of the year before. The months before
+    // the start's month are the kept months' (in whole kept units), its days the movements'.
+    const QString month = dateText(filter.from).left(7);
     QVariantList params{year, filter.product};
-    QString text = QStringLiteral("SELECT BIV_QTY, 0 FROM BIV WHERE BIV_TYEAR = ? AND PR_CODE = ?") +
+    QString text = QStringLiteral("SELECT BIV_QTY, 0, NULL FROM BIV WHERE BIV_TYEAR = ? AND PR_CODE = ?") +
                    depotCondition(QStringLiteral("BIV_HACT"), filter.depot, params);
-    text += QStringLiteral(" UNION ALL SELECT IV_INQTY, IV_OTQTY FROM IV WHERE IV_PRCODE = ? AND IV_DATE >= ? "
+    text += QStringLiteral(" UNION ALL SELECT IV_INQTY, IV_OTQTY, NULL FROM IV WHERE IV_PRCODE = ? AND IV_DATE >= ? "
                            "AND IV_DATE < ?");
-    params << filter.product << (year.isEmpty() ? QString() : year + QStringLiteral("-01-01")) << dateText(filter.from);
+    params << filter.product << month + QStringLiteral("-01") << dateText(filter.from);
     text += depotCondition(QStringLiteral("IV_HCTCODE"), filter.depot, params);
+    const Sql kept = KeptMonthsRows(year, month, filter.depot, filter.product);
+    text += QStringLiteral(" UNION ALL SELECT NULL, NULL, %1 FROM (%2) HAVING COUNT(*) > 0")
+                .arg(ExactSum(QStringLiteral("M_IN - M_OUT"), kQtyScale), kept.text);
+    params += kept.params;
     const hv::ReadRows r = hv::readRows(Sql(text, params));
     if (!r.ok) {
         out.error = r.error;
@@ -159,8 +166,12 @@ BroughtForward QuantityBroughtForward(const LedgerFilter& filter)
     if (r.rows == 0)
         return out;
     Decimal sum;
-    for (int i = 1; i <= r.rows; ++i)
-        sum += Decimal::fromText(r.at(i, 0)) - Decimal::fromText(r.at(i, 1));
+    for (int i = 1; i <= r.rows; ++i) {
+        if (!r.at(i, 2).isEmpty())
+            sum += ExactSumValue(r.at(i, 2), kQtyScale);
+        else
+            sum += Decimal::fromText(r.at(i, 0)) - Decimal::fromText(r.at(i, 1));
+    }
     out.qty = sum;
     return out;
 }

@@ -1,6 +1,8 @@
 #include "stock/YearMovements.h"
 
 #include "common/Balances.h"
+#include "common/DbRead.h"
+#include "data/KeptStockMonths.h"
 
 #include <QDate>
 
@@ -17,10 +19,14 @@ bool MovementsThrough(const QString& date, const QString& depot, YearMovements* 
     }
     out->baseYear = year;
     // The stored date text compared as it stands, so that the date index picks the rows; the
-    // end is the day after, for dates stored with a time.
-    const QString from = year.isEmpty() ? QString() : year + QStringLiteral("-01-01");
+    // end is the day after, for dates stored with a time. The months before the date's month
+    // come from the kept months, its own days from the movements.
     const QDate d = QDate::fromString(date, QStringLiteral("yyyy-MM-dd"));
     const QString end = d.isValid() ? d.addDays(1).toString(QStringLiteral("yyyy-MM-dd")) : date;
+    const QString month = d.isValid() ? d.toString(QStringLiteral("yyyy-MM")) : QString();
+    const QString from = !month.isEmpty() ? month + QStringLiteral("-01")
+                         : year.isEmpty() ? QString()
+                                          : year + QStringLiteral("-01-01");
     QString movements = QStringLiteral(
         "SELECT IV_PRCODE AS M_PR, IV_HCTCODE AS M_DEPOT, IV_GU AS M_GU, SUBSTR(IV_DATE, 1, 10) AS M_DATE, "
         "IV_INQTY AS M_IN, IV_OTQTY AS M_OUT, IV_IO AS M_IO, IV_INAMT AS M_INAMT "
@@ -35,8 +41,50 @@ bool MovementsThrough(const QString& date, const QString& depot, YearMovements* 
         movementValues << depot;
         openingValues << depot;
     }
-    out->rows = Sql(movements + QStringLiteral(" UNION ALL ") + opening, movementValues + openingValues);
+    QString text = movements + QStringLiteral(" UNION ALL ") + opening;
+    QVariantList values = movementValues + openingValues;
+    if (!month.isEmpty()) {
+        const Sql kept = KeptMonthsRows(year, month, depot, QString());
+        text += QStringLiteral(" UNION ALL ") + kept.text;
+        values += kept.params;
+    }
+    out->rows = Sql(text, values);
     return true;
+}
+
+Sql KeptMonthsRows(const QString& baseYear, const QString& toMonth, const QString& depot, const QString& product)
+{
+    // From the base year's January, or from the first dated month: movements without a date are
+    // in no figure at a date.
+    const QString fromMonth = baseYear.isEmpty() ? QStringLiteral("0000-01") : baseYear.left(4) + QStringLiteral("-01");
+    // Per product and depot the running sums of the last month before toMonth less those of the
+    // last month before fromMonth; a product and depot counts when movements lie between.
+    const auto last = [](const char* bound) {
+        return KeptStockMonths::lastMonthBefore(QStringLiteral("IMP_PRCODE"), QStringLiteral("IMP_HCTCODE"),
+                                                QLatin1String(bound));
+    };
+    const auto difference = [](const char* figure) {
+        return QStringLiteral("A.IMK_C%1 - IFNULL(B.IMK_C%1, 0)").arg(QLatin1String(figure));
+    };
+    QString sums =
+        QStringLiteral("SELECT IMP_PRCODE AS PR, IMP_HCTCODE AS D, %1 AS NET, %2 AS RQ, %3 AS RA FROM IMP CROSS JOIN IMK AS A "
+                       "ON A.IMK_PRCODE = IMP_PRCODE AND A.IMK_HCTCODE = IMP_HCTCODE AND A.IMK_YYYYMM = %4 "
+                       "LEFT JOIN IMK AS B ON B.IMK_PRCODE = IMP_PRCODE AND B.IMK_HCTCODE = IMP_HCTCODE "
+                       "AND B.IMK_YYYYMM = %5 WHERE %6 > 0")
+            .arg(difference("NET"), difference("RQ"), difference("RA"), last("?"), last("?"), difference("ROWS"));
+    QVariantList values{toMonth, fromMonth};
+    if (!product.isEmpty()) {
+        sums += QStringLiteral(" AND IMP_PRCODE = ?");
+        values << product;
+    }
+    if (!depot.isEmpty()) {
+        sums += QStringLiteral(" AND IMP_HCTCODE = ?");
+        values << depot;
+    }
+    return Sql(QStringLiteral("SELECT PR AS M_PR, D AS M_DEPOT, '23' AS M_GU, '0000-00-00' AS M_DATE, RQ / 1000000.0 AS M_IN, "
+                              "(RQ - NET) / 1000000.0 AS M_OUT, '1' AS M_IO, RA / 10000.0 AS M_INAMT FROM (%1)")
+                   .arg(sums),
+               values);
 }
 
 namespace {

@@ -1,7 +1,8 @@
 #pragma once
 // The stock movements that make up the stock at the end of a date, for the reports that look
 // back to a date: the opening stock of the date's own year (the latest opening-stock year not
-// after the date) and every movement of IV from that year's first day through the date. For a
+// after the date) and every movement of IV from that year's first day through the date, the
+// months before the date's month summed from the kept months (one row a product and depot). For a
 // date of the latest opening year these are the rows of the view IVD up to the date; for an
 // earlier date they are that year's own, which IVD no longer holds.
 //
@@ -26,6 +27,16 @@ struct YearMovements {
 // The rows that count toward the stock at the end of `date` ("YYYY-MM-DD"), in `depot` ("" all).
 // False, with the reason, when the opening-stock year cannot be read.
 bool MovementsThrough(const QString& date, const QString& depot, YearMovements* out, QString* error);
+
+// The movements of the months from baseYear's January ("" every dated month) up to toMonth
+// ("YYYY-MM"), not included, from the kept months (data/KeptStockMonths.h), in the columns of
+// YearMovements::rows: one row a product and depot that moved in them, as though one purchase
+// receipt of the purchase receipts' quantity and amount that issued the rest (so M_IN - M_OUT is
+// the stock they moved), dated "0000-00-00". Only the depot's or the product's rows when one is
+// given. Per product and depot the running sums of two kept months, each found by a key seek,
+// however many months lie between. Kept in whole units, which the rounding of ExactSum gives
+// back exactly (for sums below 10^9 of the unit).
+Sql KeptMonthsRows(const QString& baseYear, const QString& toMonth, const QString& depot, const QString& product);
 
 // SUM of a numeric SQL expression (of the program's own columns) as an integer count of
 // 10^-scale units; ExactSumValue reads it back.

@@ -58,7 +58,13 @@ private:
         h[PeHead::PE_GU] = gu;
         h[PeHead::PE_JR] = jr;
         h[PeHead::PE_CK] = ck;
-        h[PeHead::PE_PDATE] = QStringLiteral("2026-12-%1").arg(1 + pick(28), 2, 10, QLatin1Char('0'));
+        // Over the months of the opening-stock year 2026 and the two before it, which the stock
+        // keeps by month but counts in no stock.
+        const int month = pick(14);
+        h[PeHead::PE_PDATE] = QStringLiteral("%1-%2-%3")
+                                  .arg(month < 2 ? 2025 : 2026)
+                                  .arg(month < 2 ? 11 + month : month - 1, 2, 10, QLatin1Char('0'))
+                                  .arg(1 + pick(28), 2, 10, QLatin1Char('0'));
         h[PeHead::PE_SDATE] = hv::clock::today().toString(QStringLiteral("yyyy-MM-dd"));
         h[PeHead::PE_NO] = QStringLiteral("1");
         h[PeHead::PE_RCTCODE] = QStringLiteral("1000");

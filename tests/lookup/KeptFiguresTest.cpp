@@ -5,6 +5,7 @@
 #include "common/Balances.h"
 #include "data/KeptBalances.h"
 #include "data/KeptFigures.h"
+#include "data/KeptStockMonths.h"
 #include "data/Schema.h"
 #include "data/SchemaUpgrade.h"
 #include "data/VornDBPro.h"
@@ -69,6 +70,8 @@ QString keptBroken()
         broken = invariants::keptBalancesMatchHistory(*session->gDBPro).join(QLatin1Char('\n'));
     if (broken.isEmpty())
         broken = invariants::keptAccountsMatchHistory(*session->gDBPro).join(QLatin1Char('\n'));
+    if (broken.isEmpty())
+        broken = invariants::keptStockMonthsMatchHistory(*session->gDBPro).join(QLatin1Char('\n'));
     return broken;
 }
 
@@ -88,6 +91,32 @@ protected:
                             "VALUES ('2026D1P1', '2026', '1000', 'D1', 'P1', 50)"));
     }
 
+    // The kept stock as a book of an older release holds it: a table of its own per product and
+    // depot with the index of a depot's products, filled from the history, and neither the
+    // stock months nor the triggers of this release. What is written after this is in no kept
+    // figure: the upgrade must find it in the history.
+    void keptStockOfAnOlderRelease()
+    {
+        withoutKeptStock();
+        for (const char* text : {"CREATE TABLE IVK (IVK_PRCODE TEXT NOT NULL, IVK_HCTCODE TEXT NOT NULL, "
+                                 "IVK_QTY REAL NOT NULL, IVK_COUNT INTEGER NOT NULL, PRIMARY KEY (IVK_PRCODE, IVK_HCTCODE)) "
+                                 "WITHOUT ROWID",
+                                 "CREATE INDEX IX_IVK_DEPOT ON IVK (IVK_HCTCODE, IVK_PRCODE)",
+                                 "INSERT INTO IVK SELECT IV_PRCODE, IV_HCTCODE, TOTAL(IV_INQTY - IV_OTQTY), COUNT(*) "
+                                 "FROM IV GROUP BY 1, 2"})
+            ASSERT_TRUE(co.exec(QLatin1String(text))) << text;
+    }
+
+    // No kept stock at all, as before the releases that kept it.
+    void withoutKeptStock()
+    {
+        for (const QString& text : KeptStockMonths::dropTriggerStatements())
+            ASSERT_TRUE(co.exec(text));
+        ASSERT_TRUE(co.exec("DROP VIEW IVK"));
+        ASSERT_TRUE(co.exec("DROP TABLE IMK"));
+        ASSERT_TRUE(co.exec("DROP TABLE IMP"));
+    }
+
     TestCompany co;
 };
 
@@ -98,7 +127,8 @@ TEST_F(KeptFiguresTest, EveryKindOfDocumentKeepsThemThroughPostReplaceUnconfirmA
         {Form::Trade, head("S2", "13", "J", "2026-03-02 10:00:00", "C1"), lines("S2", {{"P1", "1", 110, "D1"}})},
         {Form::Trade, head("S3", "13", "R", "2026-03-03", "C1"), lines("S3", {{"P1", "1", 90, "D1"}})},
         {Form::Trade, head("B1", "23", "J", "2026-03-01", "C2"), lines("B1", {{"P1", "10", 70, "D1"}, {"P1", "2", 75, "D1", 2}})},
-        {Form::Trade, head("B2", "23", "J", "2026-03-01", "C3"), lines("B2", {{"P3", "4", 30, "D2"}})},
+        // Before the opening-stock year: kept by month, in no stock.
+        {Form::Trade, head("B2", "23", "J", "2025-12-30", "C3"), lines("B2", {{"P3", "4", 30, "D2"}})},
         {Form::Move, head("M1", "81", "O", "2026-03-04", "D2"), lines("M1", {{"P1", "2", 0, "D1"}})},
         {Form::Move, head("M2", "84", "I", "2026-03-04", "C1"), lines("M2", {{"P2", "0.1", 0, "D2"}})},
         {Form::ProductionA, head("A1", "33", "J", "2026-03-05", "C1"), lines("A1", {{"P3", "5", 0, "D1"}})},
@@ -182,6 +212,7 @@ TEST_F(KeptFiguresTest, EveryKindOfDocumentKeepsThemThroughPostReplaceUnconfirmA
         check("delete", d);
     }
     EXPECT_EQ(co.scalar("SELECT COUNT(*) FROM LPK"), QStringLiteral("0"));
+    EXPECT_EQ(co.scalar("SELECT COUNT(*) FROM IMK"), QStringLiteral("0"));
     ASSERT_TRUE(co.exec("DELETE FROM AC"));
     EXPECT_EQ(co.scalar("SELECT COUNT(*) FROM CBK"), QStringLiteral("0"));
     // A new year's opening stock is read beside the kept movements.
@@ -238,7 +269,7 @@ TEST_F(KeptFiguresTest, TheUpgradeMakesThemForABookOfAnOlderRelease)
     write({Form::Trade, head("B1", "23", "J", "2026-03-01", "C2"), lines("B1", {{"P1", "10", 70, "D1"}})}, false);
     ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
     // The shape of release 15: no kept figures, the stock index of before.
-    ASSERT_TRUE(co.exec("DROP TABLE IVK"));
+    withoutKeptStock();
     ASSERT_TRUE(co.exec("DROP TABLE LPK"));
     ASSERT_TRUE(co.exec("DROP TABLE CBK"));
     ASSERT_TRUE(co.exec("DROP TABLE FBK"));
@@ -352,6 +383,43 @@ TEST_F(KeptFiguresTest, TheUpgradeKeepsRunningTotalsAndAccountMonths)
     EXPECT_EQ(co.scalar("SELECT COUNT(*) FROM FBK"), QStringLiteral("0"));
 }
 
+// A book of release 24 kept the stock per product and depot in a table of its own and no stock
+// by month: the upgrade makes the months and the kept stock's rows beside them from the history,
+// also of what was written after the triggers were gone, the kept stock becomes their view, and
+// the triggers keep them from then on.
+TEST_F(KeptFiguresTest, TheUpgradeKeepsStockByMonth)
+{
+    write({Form::Trade, head("S1", "13", "J", "2026-02-02", "C1"), lines("S1", {{"P1", "3", 100, "D1"}})}, false);
+    keptStockOfAnOlderRelease();
+    ASSERT_TRUE(co.exec("PRAGMA user_version = 24"));
+    write({Form::Trade, head("B1", "23", "J", "2026-01-20", "C2"), lines("B1", {{"P1", "10", 70, "D1"}})}, false);
+    write({Form::Trade, head("B0", "23", "J", "2025-12-20", "C2"), lines("B0", {{"P1", "4", 60, "D1"}})}, false);
+
+    SchemaUpgrade upgrade(*session->gDBPro);
+    EXPECT_EQ(upgrade.run(), 0);
+    EXPECT_EQ(upgrade.version(), Schema::kVersion);
+    EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
+    EXPECT_EQ(co.scalar("SELECT GROUP_CONCAT(type || ' ' || name, ', ') FROM (SELECT * FROM sqlite_master "
+                        "WHERE name IN ('IVK', 'IX_IVK_DEPOT', 'IMK', 'IMP', 'IX_IMP_DEPOT') ORDER BY name)"),
+              QStringLiteral("table IMK, table IMP, view IVK, index IX_IMP_DEPOT"));
+    // The months of every year with their running sums; the kept stock those since the opening
+    // year 2026.
+    const QString rows = QStringLiteral("SELECT GROUP_CONCAT(IMK_YYYYMM || ':' || IMK_ROWS || '/' || IMK_NET || '/' || IMK_RQ "
+                                        "|| '/' || IMK_RA || '/' || IMK_CNET, ' ') FROM (SELECT * FROM IMK "
+                                        "WHERE IMK_PRCODE = 'P1' AND IMK_HCTCODE = 'D1' ORDER BY IMK_YYYYMM)");
+    EXPECT_EQ(co.scalar(rows), QStringLiteral("2025-12:1/4000000/4000000/2400000/4000000 "
+                                              "2026-01:1/10000000/10000000/7000000/14000000 2026-02:1/-3000000/0/0/11000000"));
+    EXPECT_EQ(co.scalar("SELECT IVK_QTY || '/' || IVK_COUNT FROM IVK WHERE IVK_PRCODE = 'P1' AND IVK_HCTCODE = 'D1'"),
+              QStringLiteral("7.0/2"));
+    EXPECT_EQ(lookup::GET_STOCK_QTY("D1", "P1", "IVA_PRCODE"), 50 + 10 - 3);
+    // Written into a month before the latest: the months after it move with it.
+    write({Form::Trade, head("S2", "13", "J", "2026-01-25", "C1"), lines("S2", {{"P1", "1", 120, "D1"}})}, false);
+    EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
+    EXPECT_EQ(co.scalar(rows), QStringLiteral("2025-12:1/4000000/4000000/2400000/4000000 "
+                                              "2026-01:2/9000000/10000000/7000000/13000000 2026-02:1/-3000000/0/0/10000000"));
+    EXPECT_EQ(lookup::GET_STOCK_QTY("D1", "P1", "IVA_PRCODE"), 50 + 10 - 3 - 1);
+}
+
 // A book of release 20 counted every movement in its stock, whatever its date: the upgrade makes
 // the stock views and the kept stock count from the latest opening-stock year, and the stock
 // view keeps the decimals it was made with.
@@ -361,6 +429,7 @@ TEST_F(KeptFiguresTest, TheUpgradeCountsStockFromTheOpeningYear)
     write({Form::Trade, head("B1", "23", "J", "2026-03-01", "C2"), lines("B1", {{"P1", "2.5", 70, "D1"}})}, false);
     ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
     // The shape of release 20: views and kept stock over every movement.
+    keptStockOfAnOlderRelease();
     for (const QString& text : KeptFigures::dropTriggerStatements())
         ASSERT_TRUE(co.exec(text));
     for (const char* text :
@@ -396,10 +465,11 @@ TEST_F(KeptFiguresTest, TheUpgradeGathersWhatAPostingWritesInABookOfRelease16)
     // number, the kept lines indexed by line, the movements by product, depot and line id, the
     // lines by voucher and product, the lines by product with their price, every line in the tax
     // invoices' index.
+    withoutKeptStock();
     for (const QString& text : KeptFigures::dropTriggerStatements())
         ASSERT_TRUE(co.exec(text));
     for (const char* text : {
-             "DROP TABLE IVK", "DROP TABLE LPK",
+             "DROP TABLE LPK",
              "CREATE TABLE IVK (IVK_PRCODE TEXT NOT NULL, IVK_HCTCODE TEXT NOT NULL, IVK_QTY REAL NOT NULL, "
              "PRIMARY KEY (IVK_PRCODE, IVK_HCTCODE)) WITHOUT ROWID",
              "INSERT INTO IVK SELECT IV_PRCODE, IV_HCTCODE, TOTAL(IV_INQTY - IV_OTQTY) FROM IV GROUP BY 1, 2",
@@ -421,8 +491,8 @@ TEST_F(KeptFiguresTest, TheUpgradeGathersWhatAPostingWritesInABookOfRelease16)
         EXPECT_EQ(co.scalar("SELECT pk FROM pragma_table_info('LPK') WHERE name = 'LPK_PRCODE'").toInt(), 1);
         EXPECT_EQ(co.scalar("SELECT GROUP_CONCAT(name) FROM (SELECT name FROM sqlite_master WHERE name IN "
                             "('IX_LPK_LINE', 'IX_IV_PRCODE', 'IX_IV_HCTCODE', 'IX_IV_IVID', 'IX_PS_VOUCHER_PRODUCT', "
-                            "'IX_IVK_DEPOT') ORDER BY name)"),
-                  QStringLiteral("IX_IVK_DEPOT"));
+                            "'IX_IVK_DEPOT', 'IX_IMP_DEPOT') ORDER BY name)"),
+                  QStringLiteral("IX_IMP_DEPOT"));
         EXPECT_EQ(co.scalar("SELECT sql FROM sqlite_master WHERE name = 'IX_PS_TMID'"),
                   QStringLiteral("CREATE INDEX IX_PS_TMID ON PS (PS_TMID) WHERE PS_TMID IS NOT NULL"));
         EXPECT_EQ(co.scalar("SELECT sql FROM sqlite_master WHERE name = 'IX_PS_PRCODE'"),

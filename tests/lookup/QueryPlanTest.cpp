@@ -13,6 +13,7 @@
 #include "lookup/Prices.h"
 #include "lookup/CodeNames.h"
 #include "lookup/StockQty.h"
+#include "support/QueryPlan.h"
 #include "support/TestCompany.h"
 #include "support/TestSession.h"
 
@@ -25,22 +26,10 @@
 
 namespace {
 
-// The plan lines of a statement a getter ran.
-QStringList planOf(const Sql& sql)
-{
-    DataArray arr;
-    int rows = 0, cols = 0;
-    session->gDBPro->GET_DATA(Sql(QStringLiteral("EXPLAIN QUERY PLAN ") + sql.text, sql.params), arr, rows, cols);
-    QStringList lines;
-    for (int r = 1; r <= rows; ++r)
-        lines << arr.at(r, cols - 1);
-    return lines;
-}
-
 // A plan line that reads a large table from end to end (in index order or not).
 bool isFullScan(const QString& line)
 {
-    static const QStringList kLarge{"PE", "PS", "IV", "BIV", "CTP", "PR", "UP", "CT", "AC", "CBK", "BF"};
+    static const QStringList kLarge{"PE", "PS", "IV", "BIV", "CTP", "PR", "UP", "CT", "AC", "CBK", "BF", "IMK", "IMP"};
     if (!line.startsWith(QLatin1String("SCAN ")))
         return false;
     return kLarge.contains(line.mid(5).section(QLatin1Char(' '), 0, 0));
@@ -74,7 +63,7 @@ TEST(QueryPlan, PriceAndStockGettersUseIndexes)
     for (const auto& g : getters) {
         hv::ReadLog log;
         g.call();
-        const QStringList plan = planOf(log.last());
+        const QStringList plan = QueryPlanOf(log.last());
         ASSERT_FALSE(plan.isEmpty()) << g.label << ": " << session->gDBPro->Description().toStdString();
         for (const QString& line : plan)
             EXPECT_FALSE(isFullScan(line)) << g.label << ": " << line.toStdString() << "\n"
@@ -130,15 +119,18 @@ TEST(QueryPlan, EachPerLineReadUsesTheIndexThatBoundsIt)
          "SEARCH PS USING INDEX IX_PS_PRCODE (PR_CODE=? AND PE_ID=? AND PS_NO=?) LEFT-JOIN"},
         {"last price of any customer", [] { lookup::GET_LAST_PRICE_ANY("P1", "23"); },
          "SEARCH LPK USING PRIMARY KEY (LPK_PRCODE=? AND LPK_ANY=? AND LPK_GU=? AND LPK_CTCODE=?)"},
-        // The kept stock of the product, each depot's row with one step down the movements' index.
+        // The kept stock of the product: its depots, and each depot's latest month and its last
+        // month before the opening-stock year with one step down the product's months.
         {"stock of a product", [] { lookup::GET_STOCK_QTY("", "P1", "IVA_PRCODE"); },
-         "SEARCH IVK USING PRIMARY KEY (IVK_PRCODE=?)"},
+         "SEARCH IMP USING PRIMARY KEY (IMP_PRCODE=?)"},
+        {"stock of a product, its depots' months", [] { lookup::GET_STOCK_QTY("", "P1", "IVA_PRCODE"); },
+         "SEARCH IMK USING PRIMARY KEY (IMK_PRCODE=? AND IMK_YYYYMM<?)"},
         {"stock of a product in a depot", [] { lookup::GET_STOCK_QTY("1000", "P1", "IVA_PRCODE"); },
-         "SEARCH IVK USING PRIMARY KEY (IVK_PRCODE=? AND IVK_HCTCODE=?)"},
+         "SEARCH IMP USING PRIMARY KEY (IMP_PRCODE=? AND IMP_HCTCODE=?)"},
         {"opening stock of a product", [] { lookup::GET_STOCK_QTY("1000", "P1", "IVA_PRCODE"); },
          "SEARCH BIV USING COVERING INDEX IX_BIV_PRCODE (PR_CODE=? AND BIV_HACT=?)"},
         {"the next product of a depot", [] { lookup::GET_STOCK_QTY("", "1000", "IVA_HCTCODE"); },
-         "SEARCH IVK USING COVERING INDEX IX_IVK_DEPOT (IVK_HCTCODE=? AND IVK_PRCODE>?)"},
+         "SEARCH IMP USING COVERING INDEX IX_IMP_DEPOT (IMP_HCTCODE=? AND IMP_PRCODE>?)"},
         {"the next opening product of a depot", [] { lookup::GET_STOCK_QTY("", "1000", "IVA_HCTCODE"); },
          "SEARCH BIV USING COVERING INDEX IX_BIV_YEAR (BIV_TYEAR=? AND BIV_HACT=? AND PR_CODE>?)"},
         // The kept months from the base year on as two running totals, then only the days of
@@ -179,7 +171,7 @@ TEST(QueryPlan, EachPerLineReadUsesTheIndexThatBoundsIt)
     for (const auto& c : calls) {
         QStringList lines;
         for (const QString& statement : statementsOf(c.call))
-            lines += planOf(Sql(statement));
+            lines += QueryPlanOf(Sql(statement));
         EXPECT_TRUE(lines.contains(QString::fromUtf8(c.mustRead)))
             << c.label << ": no line " << c.mustRead << " in\n" << lines.join('\n').toStdString();
         for (const QString& line : lines)

@@ -200,7 +200,7 @@ TEST_F(StockQtyTest, AFailedReadIsNotNoStock)
 {
     stock("P", "1000", 4);
     stock("BX", "1000", 1);
-    ASSERT_TRUE(db.exec("ALTER TABLE IVK RENAME TO IVK_GONE")) << db.lastError().toStdString();
+    ASSERT_TRUE(db.exec("DROP VIEW IVK")) << db.lastError().toStdString();
     bool ok = true;
     EXPECT_EQ(lookup::GET_STOCK_QTY("1000", "P", "IVA_PRCODE", &ok), 0);
     EXPECT_FALSE(ok);

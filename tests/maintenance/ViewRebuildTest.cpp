@@ -128,7 +128,7 @@ TEST_F(ViewRebuildTest, KeptStockLastLinesAndBalancesAreRecomputed)
     ASSERT_TRUE(invariants::keptStockMatchesView(*session->gDBPro).isEmpty());
     ASSERT_TRUE(invariants::keptLastLinesMatchHistory(*session->gDBPro).isEmpty());
     // Figures gone astray (written while the triggers were missing, say).
-    ASSERT_TRUE(company.exec(QStringLiteral("UPDATE IVK SET IVK_QTY = 7")));
+    ASSERT_TRUE(company.exec(QStringLiteral("UPDATE IMK SET IMK_CNET = 7000000")));
     ASSERT_TRUE(company.exec(QStringLiteral("DELETE FROM LPK WHERE LPK_ANY = 0")));
     ASSERT_TRUE(company.exec(QStringLiteral("DROP TRIGGER TR_PS_INS")));
     ASSERT_TRUE(company.exec(QStringLiteral("DROP TRIGGER TR_PE_CBK_UPD")));
@@ -147,6 +147,30 @@ TEST_F(ViewRebuildTest, KeptStockLastLinesAndBalancesAreRecomputed)
     EXPECT_TRUE(invariants::keptBalancesMatchHistory(*session->gDBPro).isEmpty());
     ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO PS (PE_ID, PS_NO, PR_CODE, PS_UP) VALUES ('V1', 2, 'P1', 12)")));
     EXPECT_TRUE(invariants::keptLastLinesMatchHistory(*session->gDBPro).isEmpty()) << invariants::keptLastLinesMatchHistory(*session->gDBPro).join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ViewRebuildTest, KeptStockMonthsAreRecomputed)
+{
+    const auto insert = [&](const char* id, const char* date, const char* in) {
+        return company.exec(QStringLiteral("INSERT INTO IV (PE_ID, PS_NO, IV_HCTCODE, IV_PRCODE, IV_GU, IV_IO, IV_DATE, "
+                                           "IV_INQTY, IV_OTQTY, IV_INAMT) VALUES (?, 1, 'H1', 'P1', '23', '1', ?, ?, 0, 100)"),
+                            {QLatin1String(id), QLatin1String(date), QLatin1String(in)});
+    };
+    ASSERT_TRUE(insert("V1", "2026-01-05", "2"));
+    // Figures gone astray: a month changed, a movement written while the trigger was missing.
+    ASSERT_TRUE(company.exec(QStringLiteral("UPDATE IMK SET IMK_NET = 7")));
+    ASSERT_TRUE(company.exec(QStringLiteral("DROP TRIGGER TR_IV_INS")));
+    ASSERT_TRUE(insert("V2", "2026-02-05", "3"));
+    EXPECT_FALSE(invariants::keptStockMonthsMatchHistory(*session->gDBPro).isEmpty());
+
+    const maintenance::ViewRebuildResult r = maintenance::REBUILD_VIEWS(false);
+    EXPECT_EQ(r.status, 1) << r.description.toStdString();
+    EXPECT_TRUE(invariants::keptStockMonthsMatchHistory(*session->gDBPro).isEmpty());
+    // The trigger is there again.
+    ASSERT_TRUE(insert("V3", "2025-12-05", "1"));
+    EXPECT_TRUE(invariants::keptStockMonthsMatchHistory(*session->gDBPro).isEmpty())
+        << invariants::keptStockMonthsMatchHistory(*session->gDBPro).join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT COUNT(*) FROM IMK")), QStringLiteral("3"));
 }
 
 TEST_F(ViewRebuildTest, KeyIsCreatedWhenMissingAndRefusedOverDuplicates)

@@ -69,7 +69,7 @@ protected:
 
 TEST_F(FifoValuationTest, IssuesOfTheOpeningYearGetTheirCostsAndEarlierOnesStay)
 {
-    const QStringList keptBefore = TableRows({QStringLiteral("IVK")});
+    const QStringList keptBefore = TableRows({QStringLiteral("IMK")});
     const stock::FifoOutcome out = stock::RunFifoValuation({});
     EXPECT_TRUE(out.succeeded()) << out.notice(QStringLiteral("재고평가하기")).text.toStdString();
     EXPECT_EQ(out.products, 2);  // the discontinued product is not valued
@@ -85,7 +85,7 @@ TEST_F(FifoValuationTest, IssuesOfTheOpeningYearGetTheirCostsAndEarlierOnesStay)
     EXPECT_EQ(cost("V02"), "2.0/9.0/18.0");
     EXPECT_EQ(cost("V10"), "1.0/5.0/5.0");
     // The cost columns are outside the kept stock.
-    EXPECT_EQ(TableRows({QStringLiteral("IVK")}), keptBefore);
+    EXPECT_EQ(TableRows({QStringLiteral("IMK")}), keptBefore);
 
     const hv::Notice notice = out.notice(QStringLiteral("재고평가하기   (선입선출)"));
     EXPECT_EQ(notice.text, "재고평가하기   (선입선출) 성공       ");

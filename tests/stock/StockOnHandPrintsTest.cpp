@@ -145,7 +145,7 @@ namespace {
 TEST_F(StockOnHandPrintsTest, AFailedReadIsSaidAndNothingIsPrinted)
 {
     ASSERT_TRUE(upkeep::CreateWorkDatabase(company.folder()).empty());
-    ASSERT_TRUE(company.exec(QStringLiteral("DROP TABLE IVK")));
+    ASSERT_TRUE(company.exec(QStringLiteral("DROP VIEW IVK")));
     const preview::ReportPrint detail = StockDetailPrint({kAllItems, kAllItems, QString()}, QString());
     const SummaryPrint summary = StockSummaryPrint({kAllItems, kAllItems, QString()}, company.folder());
     for (const preview::ReportPrint* p : {&detail, &summary.print}) {

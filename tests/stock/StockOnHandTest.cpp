@@ -167,7 +167,7 @@ TEST(LengthFigureTest, QuantityOverTheSectionOfTheSpecification)
 
 TEST_F(StockOnHandTest, AFailedReadComesBackWithItsReasonAndNoRows)
 {
-    ASSERT_TRUE(company.exec(QStringLiteral("DROP TABLE IVK")));
+    ASSERT_TRUE(company.exec(QStringLiteral("DROP VIEW IVK")));
     const StockList l = ReadStockOnHand({kAllItems, kAllItems, QString()}, -1);
     EXPECT_FALSE(l.ok);
     EXPECT_FALSE(l.error.isEmpty());

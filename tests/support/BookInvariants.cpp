@@ -273,12 +273,41 @@ QStringList keptAccountsMatchHistory(VornDBPro& db)
                                          "AND FBK_YYYYMM = MM)")));
 }
 
+QStringList keptStockMonthsMatchHistory(VornDBPro& db)
+{
+    const auto u = [](const char* v, int scale) {
+        return QStringLiteral("COALESCE(CAST(ROUND((%1) * %2) AS INTEGER), 0)").arg(QLatin1String(v)).arg(scale == 6 ? 1000000 : 10000);
+    };
+    const QString receipt = QStringLiteral("IV_GU = '23' AND IV_IO = '1'");
+    // Every month of the history (undated movements under "0000-00") with its running sums.
+    const QString history =
+        QStringLiteral("SELECT P, M, D, N, NET, RQ, RA, SUM(N) OVER W, SUM(NET) OVER W, SUM(RQ) OVER W, SUM(RA) OVER W "
+                       "FROM (SELECT IV_PRCODE AS P, COALESCE(SUBSTR(IV_DATE, 1, 7), '0000-00') AS M, IV_HCTCODE AS D, "
+                       "COUNT(*) AS N, SUM(%1) AS NET, SUM(CASE WHEN %2 THEN %3 ELSE 0 END) AS RQ, "
+                       "SUM(CASE WHEN %2 THEN %4 ELSE 0 END) AS RA FROM IV WHERE IV_PRCODE IS NOT NULL GROUP BY 1, 2, 3) "
+                       "WINDOW W AS (PARTITION BY P, D ORDER BY M)")
+            .arg(u("IV_INQTY - IV_OTQTY", 6), receipt, u("IV_INQTY", 6), u("IV_INAMT", 4));
+    const QString kept = QStringLiteral("SELECT IMK_PRCODE, IMK_YYYYMM, IMK_HCTCODE, IMK_ROWS, IMK_NET, IMK_RQ, IMK_RA, "
+                                        "IMK_CROWS, IMK_CNET, IMK_CRQ, IMK_CRA FROM IMK");
+    const QString pairs = QStringLiteral("SELECT DISTINCT IV_PRCODE, IV_HCTCODE FROM IV WHERE IV_PRCODE IS NOT NULL");
+    const QString keptPairs = QStringLiteral("SELECT IMP_PRCODE, IMP_HCTCODE FROM IMP");
+    const auto differ = [](const QString& a, const QString& b) {
+        return Sql(QStringLiteral("SELECT * FROM (") + a + QStringLiteral(") EXCEPT SELECT * FROM (") + b +
+                   QStringLiteral(")"));
+    };
+    return violations(db, QStringLiteral("kept stock month not the movements'"), differ(kept, history)) +
+           violations(db, QStringLiteral("stock month not kept"), differ(history, kept)) +
+           violations(db, QStringLiteral("kept product and depot without movements"), differ(keptPairs, pairs)) +
+           violations(db, QStringLiteral("product and depot with movements not kept"), differ(pairs, keptPairs));
+}
+
 QString firstBroken(VornDBPro& db)
 {
     const QStringList broken = stockMatchesDocuments(db) + deliveredAgreesWithVouchers(db) +
                                cashEntriesAgreeWithVouchers(db) + stockRowsOfConfirmedDocumentsOnly(db) +
                                keptStockMatchesView(db) + keptLastLinesMatchHistory(db) +
-                               keptBalancesMatchHistory(db) + keptAccountsMatchHistory(db);
+                               keptBalancesMatchHistory(db) + keptAccountsMatchHistory(db) +
+                               keptStockMonthsMatchHistory(db);
     return broken.isEmpty() ? QString() : broken.front();
 }
 

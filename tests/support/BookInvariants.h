@@ -65,6 +65,13 @@ QStringList keptBalancesMatchHistory(VornDBPro& db);
 // settlement rows grouped by account and month, and every such month is kept.
 QStringList keptAccountsMatchHistory(VornDBPro& db);
 
+// The stock months kept (IMK) are the movements grouped by product, month and depot (undated
+// ones under "0000-00"): their count, the stock they moved and the purchase receipts' quantity
+// and amount, in millionths and ten-thousandths, with the same summed over the product and
+// depot's months through each; every such month is kept, and the products and depots kept (IMP)
+// are those with movements.
+QStringList keptStockMonthsMatchHistory(VornDBPro& db);
+
 // What must hold after any sequence of postings, also of documents whose headers the caller
 // wrote without their sums: the stock per product and depot, the delivered quantities, the
 // automatic entries, no stock row of a missing or unconfirmed document and the kept figures.

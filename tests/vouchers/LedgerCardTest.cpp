@@ -8,6 +8,7 @@
 #include "data/DataArray.h"
 #include "data/VornDBPro.h"
 #include "platform/Grid.h"
+#include "support/QueryPlan.h"
 #include "support/StoredVouchers.h"
 
 #include <gtest/gtest.h>
@@ -111,12 +112,7 @@ TEST_F(LedgerCardTest, ASettlementOnAnAccountWithoutARowIsListed)
 TEST_F(LedgerCardTest, ThePeriodsVouchersAreReadThroughTheCustomersDateIndex)
 {
     const Sql q = vouchers::CardRowsQuery("C001", QDate(2026, 12, 1), QDate(2026, 12, 31));
-    DataArray arr;
-    int n = 0, cols = 0;
-    session->gDBPro->GET_DATA(Sql(QStringLiteral("EXPLAIN QUERY PLAN ") + q.text, q.params), arr, n, cols);
-    QStringList plan;
-    for (int r = 1; r <= n; ++r)
-        plan << arr.at(r, cols - 1);
+    const QStringList plan = QueryPlanOf(q);
     EXPECT_TRUE(plan.contains(
         QStringLiteral("SEARCH PE USING INDEX IX_PE_CUSTOMER (PE_CTCODE=? AND PE_GU=? AND PE_PDATE>? AND PE_PDATE<?)")))
         << plan.join('\n').toStdString();

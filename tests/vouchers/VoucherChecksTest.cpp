@@ -69,7 +69,7 @@ TEST_F(VoucherChecks, StockShortageOfASaleLine)
 
 TEST_F(VoucherChecks, AStockThatCouldNotBeReadIsNoShortage)
 {
-    ASSERT_TRUE(company.exec(QStringLiteral("ALTER TABLE IVK RENAME TO IVK_GONE")));
+    ASSERT_TRUE(company.exec(QStringLiteral("DROP VIEW IVK")));
     const std::optional<hv::Notice> n = vouchers::StockShortageNotice(kSale, QStringLiteral("P001"), Decimal::whole(1));
     ASSERT_TRUE(n);
     EXPECT_EQ(n->title, QStringLiteral("오류"));

@@ -97,7 +97,7 @@ TEST_F(StockListWindowsTest, AFailedListSaysWhyAndKeepsOnlyTheHeadings)
     BelowProperStockWindow shortWindow;
     stockWindow.Command1(0)->click();
     ASSERT_GT(stockWindow.grid().rows(), 1);
-    ASSERT_TRUE(company.exec(QStringLiteral("DROP TABLE IVK")));
+    ASSERT_TRUE(company.exec(QStringLiteral("DROP VIEW IVK")));
     for (StockListWindow* w : std::initializer_list<StockListWindow*>{&stockWindow, &shortWindow}) {
         hv::MessageService::clearShown();
         w->Command1(0)->click();
