@@ -68,6 +68,8 @@ STARTUP_PAIRS = [
 pages = {}
 # The most memory a step held (the counters "peak_mb" and "growth_mb"), by benchmark name.
 memory = {}
+# The memory a list holds per listed line (the counters "kb_per_line" and "lines"), by benchmark name.
+per_line = {}
 
 # The uploads' memory: (figure, benchmark, most MB the step may add to what the process held).
 MEMORY_ROWS = [
@@ -90,6 +92,12 @@ STOCK_QUESTIONS = [
     ("daily", "Daily receipts and issues of a day (June 16), every product"),
 ]
 
+# The lists' memory: (figure, benchmark, most KB a listed line may take).
+LIST_MEMORY_ROWS = [
+    ("Sales listing by product in its window, one year (2025) of the 100,000-voucher book, listed and drawn",
+     "Listings_ProductWindowMemory100k", 0.4),
+]
+
 # Posting beside its lean reference (bench/lean_posting.c): the same 42 rows of a 20-line voucher
 # in four plain tables with three indexes, the least one file on this disk allows.
 POSTING = "PostVoucher_PE_INS100k"
@@ -106,6 +114,7 @@ def load(src):
     pages.clear()
     memory.clear()
     counters.clear()
+    per_line.clear()
     for f in sorted(glob.glob(os.path.join(src, "*.json"))):
         with open(f) as fh:
             data = json.load(fh)
@@ -122,6 +131,8 @@ def load(src):
                         pages[name] = b["pages"]
                     if "peak_mb" in b:
                         memory[name] = (b["peak_mb"], b["growth_mb"])
+                    if "kb_per_line" in b:
+                        per_line[name] = (b["kb_per_line"], b["lines"])
             elif name not in times:
                 times[name] = b["real_time"] * unit  # a run without repetitions
                 if "pages" in b:
@@ -129,6 +140,8 @@ def load(src):
                 if "peak_mb" in b:
                     memory[name] = (b["peak_mb"], b["growth_mb"])
                 counters[name] = {k: v for k, v in b.items() if k.startswith("bytes_")}
+                if "kb_per_line" in b:
+                    per_line[name] = (b["kb_per_line"], b["lines"])
     return times, errors
 
 
@@ -167,6 +180,9 @@ WINDOW_PAIRS = [
      "raw prepared inserts of the same rows in one transaction", 0.3),
     ("Voucher list window opening a year (about twelve times a month's rows) and drawn, 100,000-voucher book",
      "Vouchers_OpenYear100k", "Vouchers_OpenMonth100k", "growth", "the same window opening one month", 3.0),
+    ("Sales listing by product in its window (lines, day rows, grid, the rows in view drawn), ten years (2016 to "
+     "2025) vs one year (2025), 100,000-voucher book", "Listings_ProductWindowTenYears100k",
+     "Listings_ProductWindowYear100k", "growth", "the same listing of one year (a tenth of the lines)", 10.0),
     ("Balances by customer at a date, all 2,000 customers in one grouped read, 100,000-voucher book",
      "Receivables_BalancesByCustomer100k", "Receivables_BalanceAtEachCustomer100k", "ratio",
      "CT_BALANCE_AT called for each of the 2,000 customers", 5),
@@ -326,19 +342,43 @@ def main():
         "| Figure | Peak resident memory | Over the memory at the start | Goal | Met |",
         "|---|---|---|---|---|",
     ]
-    for figure, name, most in MEMORY_ROWS:
-        peak, growth = memory.get(name, (None, None))
+    def at_most(figure, name, value, most):
+        """Whether a memory figure is within its goal; a missed goal is listed."""
         if name in errors:
             met = f"NO (error: {errors[name]})"
-        elif peak is None or peak < 0:
+        elif value is None or value < 0:
             met = f"NO (no figure {name})"
         else:
-            met = "yes" if growth <= most else "NO"
+            met = "yes" if value <= most else "NO"
         if met != "yes":
             missed.append(figure)
+        return met
+
+    for figure, name, most in MEMORY_ROWS:
+        peak, growth = memory.get(name, (None, None))
+        met = at_most(figure, name, None if peak is None or peak < 0 else growth, most)
         shown = "-" if peak is None or peak < 0 else f"{peak:.0f} MB"
         grown = "-" if growth is None or growth < 0 else f"{growth:.0f} MB"
         lines.append(f"| {figure} | {shown} | {grown} | <= {most} MB over the start | {met} |")
+    lines += [
+        "",
+        "### Memory of a long list",
+        "",
+        "The highest resident memory while the window lists and draws, over the memory of the same window shown "
+        "empty, per voucher line listed (its day and grand total rows included in the memory, not in the count). "
+        "The connection's page cache (64 MB at most, whatever the period) is warmed by a listing before.",
+        "",
+        "| Figure | Per listed line | Lines | Over the empty window | Goal | Met |",
+        "|---|---|---|---|---|---|",
+    ]
+    for figure, name, most in LIST_MEMORY_ROWS:
+        kb, count = per_line.get(name, (None, None))
+        growth = memory.get(name, (None, None))[1]
+        met = at_most(figure, name, kb, most)
+        shown = "-" if kb is None or kb < 0 else f"{kb:.2f} KB"
+        counted = "-" if count is None else f"{count:,.0f}"
+        grown = "-" if growth is None or growth < 0 else f"{growth:.0f} MB"
+        lines.append(f"| {figure} | {shown} | {counted} | {grown} | <= {most} KB a line | {met} |")
     # The first-in-first-out valuation beside a plain read of what it reads; stock on hand recorded.
     lines += [
         "",

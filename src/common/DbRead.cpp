@@ -9,6 +9,11 @@ namespace {
 
 ReadLog* gReadLog = nullptr;
 
+QString notOpenText()
+{
+    return QStringLiteral("데이터베이스가 열려 있지 않습니다.");
+}
+
 }  // namespace
 
 ReadLog::ReadLog()
@@ -28,7 +33,7 @@ ReadRows readRows(const Sql& sql)
     if (gReadLog)
         gReadLog->statements_.push_back(sql);
     if (!hv::session().gDBPro) {
-        out.error = QStringLiteral("데이터베이스가 열려 있지 않습니다.");
+        out.error = notOpenText();
         return out;
     }
     hv::session().gDBPro->GET_DATA(sql, out.arr, out.rows, out.cols);
@@ -38,6 +43,21 @@ ReadRows readRows(const Sql& sql)
         out.cols = 0;
         out.error = hv::session().gDBPro->Description();
     }
+    return out;
+}
+
+ReadOutcome readCells(const Sql& sql, CellTable& into, const std::function<void(int row)>& eachRow)
+{
+    ReadOutcome out;
+    if (gReadLog)
+        gReadLog->statements_.push_back(sql);
+    if (!hv::session().gDBPro) {
+        out.error = notOpenText();
+        return out;
+    }
+    out.ok = hv::session().gDBPro->GET_CELLS(sql, into, eachRow);
+    if (!out.ok)
+        out.error = hv::session().gDBPro->Description();
     return out;
 }
 

@@ -6,9 +6,12 @@
 #include "data/Sql.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace hv {
+
+class CellTable;
 
 struct ReadRows {
     bool ok = false;  // false when the read failed (or there is no open database)
@@ -22,6 +25,15 @@ struct ReadRows {
 
 ReadRows readRows(const Sql& sql);
 
+// The rows of a query appended to a table of typed cells as they are read (VornDBPro::GET_CELLS):
+// a long list is held once, in its cells, with no text array beside it. eachRow hears of each row
+// appended and may add rows of its own. Logged as readRows is.
+struct ReadOutcome {
+    bool ok = false;  // false when the read failed (the table then as it was)
+    QString error;
+};
+ReadOutcome readCells(const Sql& sql, CellTable& into, const std::function<void(int row)>& eachRow = {});
+
 // The first column of the first row of a query, `none` when it gives no row or fails; `ok`
 // (when given) false after a failed read, true otherwise.
 QString firstValue(const Sql& sql, bool* ok = nullptr, const QString& none = QString());
@@ -33,7 +45,7 @@ inline void setFlag(bool* flag, bool value)
         *flag = value;
 }
 
-// Keeps the statements that readRows runs while it lives, so that a test can look at the
+// Keeps the statements that readRows and readCells run while it lives, so that a test can look at the
 // queries a routine ran (their plans, or that it ran none). Logs nest; the innermost records.
 class ReadLog {
 public:
@@ -48,6 +60,7 @@ public:
 
 private:
     friend ReadRows readRows(const Sql& sql);
+    friend ReadOutcome readCells(const Sql& sql, CellTable& into, const std::function<void(int row)>& eachRow);
     std::vector<Sql> statements_;
     ReadLog* outer_ = nullptr;
 };

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <sqlite3.h>
 #include <unordered_map>
+#include <vector>
 
 namespace dbconn {
 
@@ -87,6 +88,41 @@ inline int bindAll(sqlite3_stmt* st, const QVariantList& params)
     }
     return SQLITE_OK;
 }
+
+// Which fields of a statement hold numbers, as a recordset tells: a field whose every value read
+// is a number, or of which no value was read and whose declared type is numeric.
+class NumericFields {
+public:
+    explicit NumericFields(sqlite3_stmt* st)
+        : declared_(static_cast<size_t>(sqlite3_column_count(st)))
+        , numbers_(declared_.size())
+        , texts_(declared_.size())
+    {
+        for (size_t c = 0; c < declared_.size(); ++c)
+            declared_[c] = isNumericDecltype(sqlite3_column_decltype(st, static_cast<int>(c)));
+    }
+
+    // A value of the field of the given SQLite type was read.
+    void see(int c, int type)
+    {
+        if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
+            ++numbers_[static_cast<size_t>(c)];
+        else if (type != SQLITE_NULL)
+            ++texts_[static_cast<size_t>(c)];
+    }
+
+    std::vector<bool> result() const
+    {
+        std::vector<bool> numeric(declared_.size());
+        for (size_t c = 0; c < numeric.size(); ++c)
+            numeric[c] = (numbers_[c] > 0 && texts_[c] == 0) || (numbers_[c] == 0 && texts_[c] == 0 && declared_[c]);
+        return numeric;
+    }
+
+private:
+    std::vector<bool> declared_;
+    std::vector<int> numbers_, texts_;
+};
 
 // A value as the text array holds it: NULL "", numbers as plain decimal text.
 inline QString columnText(sqlite3_stmt* st, int c)

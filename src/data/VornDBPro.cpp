@@ -2,6 +2,7 @@
 
 #include "data/SqliteStatements.h"
 #include "data/Transaction.h"
+#include "platform/CellTable.h"
 #include "platform/NumberText.h"
 
 #include <QAtomicInt>
@@ -110,33 +111,41 @@ void VornDBPro::appendError(int number, const QString& text)
     description_ += text + QLatin1Char('[') + QString::number(number) + QLatin1Char(']');
 }
 
-void VornDBPro::GET_DATA(const Sql& sql, DataArray& arr, int& rowCount, int& colCount)
+bool VornDBPro::startRead(const Sql& sql, std::optional<Run>& run)
 {
     if (!isOpen()) {
         status_ = 0;
         appendError(-1, kNotOpen);
-        return;
+        return false;
     }
-    Run run(*cache_, sql);
-    if (!run.prepared()) {
+    run.emplace(*cache_, sql);
+    if (!run->prepared()) {
         status_ = 0;
-        appendError(run.error().number, run.error().text);
-        return;
+        appendError(run->error().number, run->error().text);
+        return false;
     }
-    sqlite3_stmt* st = run.statement();
+    return true;
+}
+
+void VornDBPro::GET_DATA(const Sql& sql, DataArray& arr, int& rowCount, int& colCount)
+{
+    std::optional<Run> run;
+    if (!startRead(sql, run))
+        return;
+    sqlite3_stmt* st = run->statement();
     const int cols = sqlite3_column_count(st);
     // Row 0 (the field names) first, so that the cells become the array as they are.
     std::vector<QString> cells(static_cast<size_t>(cols));
     int rows = 0;
     int rc;
-    while ((rc = run.step()) == SQLITE_ROW) {
+    while ((rc = run->step()) == SQLITE_ROW) {
         ++rows;
         for (int c = 0; c < cols; ++c)
             cells.push_back(columnText(st, c));
     }
     if (rc != SQLITE_DONE) {
         status_ = 0;
-        appendError(run.error().number, run.error().text);
+        appendError(run->error().number, run->error().text);
         return;
     }
     status_ = 1;
@@ -154,52 +163,88 @@ void VornDBPro::GET_DATA(const Sql& sql, DataArray& arr, int& rowCount, int& col
     colCount = cols;
 }
 
+bool VornDBPro::GET_CELLS(const Sql& sql, hv::CellTable& into, const std::function<void(int row)>& eachRow,
+                          std::vector<bool>* numericFields)
+{
+    std::optional<Run> run;
+    if (!startRead(sql, run))
+        return false;
+    sqlite3_stmt* st = run->statement();
+    const int fields = sqlite3_column_count(st);
+    if (into.cols() == 0)
+        into.setCols(fields);
+    const int kept = std::min(fields, into.cols());
+    const int before = into.rows();
+    NumericFields numeric(st);
+    int rc;
+    while ((rc = run->step()) == SQLITE_ROW) {
+        // Each value straight into its cell, as the text array would read it: no text is made
+        // for a number, and a repeated text is kept once.
+        const int row = into.appendRow();
+        for (int c = 0; c < fields; ++c) {
+            const int type = sqlite3_column_type(st, c);
+            numeric.see(c, type);
+            if (c >= kept)
+                continue;
+            switch (type) {
+            case SQLITE_NULL: break;
+            case SQLITE_INTEGER: into.setInteger(row, c, sqlite3_column_int64(st, c)); break;
+            case SQLITE_FLOAT: {
+                const double v = sqlite3_column_double(st, c);
+                if (const std::optional<qlonglong> whole = hv::plainWhole(v))
+                    into.setInteger(row, c, *whole);
+                else
+                    into.setText(row, c, hv::plainNumber(v));
+                break;
+            }
+            default:
+                into.setUtf8(row, c, reinterpret_cast<const char*>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c));
+            }
+        }
+        if (eachRow)
+            eachRow(row);
+    }
+    if (rc != SQLITE_DONE) {
+        into.setRows(before);
+        status_ = 0;
+        appendError(run->error().number, run->error().text);
+        return false;
+    }
+    if (numericFields)
+        *numericFields = numeric.result();
+    status_ = 1;
+    description_.clear();
+    return true;
+}
+
 Recordset VornDBPro::openRecordset(const Sql& sql, bool updatable)
 {
     Recordset rs;
-    if (!isOpen()) {
-        status_ = 0;
-        appendError(-1, kNotOpen);
+    std::optional<Run> run;
+    if (!startRead(sql, run))
         return rs;
-    }
-    Run run(*cache_, sql);
-    if (!run.prepared()) {
-        status_ = 0;
-        appendError(run.error().number, run.error().text);
-        return rs;
-    }
-    sqlite3_stmt* st = run.statement();
+    sqlite3_stmt* st = run->statement();
     const int cols = sqlite3_column_count(st);
     QStringList names;
-    std::vector<bool> declaredNumeric(static_cast<size_t>(cols));
-    std::vector<int> numericSeen(static_cast<size_t>(cols), 0), textSeen(static_cast<size_t>(cols), 0);
-    for (int c = 0; c < cols; ++c) {
+    for (int c = 0; c < cols; ++c)
         names << QString::fromUtf8(sqlite3_column_name(st, c));
-        declaredNumeric[static_cast<size_t>(c)] = isNumericDecltype(sqlite3_column_decltype(st, c));
-    }
+    NumericFields numeric(st);
     std::vector<std::vector<QVariant>> rows;
     int rc;
-    while ((rc = run.step()) == SQLITE_ROW) {
+    while ((rc = run->step()) == SQLITE_ROW) {
         std::vector<QVariant> row(static_cast<size_t>(cols));
         for (int c = 0; c < cols; ++c) {
-            const int type = sqlite3_column_type(st, c);
-            if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
-                ++numericSeen[static_cast<size_t>(c)];
-            else if (type != SQLITE_NULL)
-                ++textSeen[static_cast<size_t>(c)];
+            numeric.see(c, sqlite3_column_type(st, c));
             row[static_cast<size_t>(c)] = columnValue(st, c);
         }
         rows.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE) {
         status_ = 0;
-        appendError(run.error().number, run.error().text);
+        appendError(run->error().number, run->error().text);
         return rs;
     }
-    std::vector<bool> numeric(static_cast<size_t>(cols));
-    for (size_t c = 0; c < numeric.size(); ++c)
-        numeric[c] = (numericSeen[c] > 0 && textSeen[c] == 0) || (numericSeen[c] == 0 && textSeen[c] == 0 && declaredNumeric[c]);
-    rs.setup(names, std::move(numeric), std::move(rows), updatable);
+    rs.setup(names, numeric.result(), std::move(rows), updatable);
     status_ = 1;
     return rs;
 }

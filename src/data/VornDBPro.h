@@ -16,10 +16,19 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class StatementCache;
 class Transaction;
+namespace hv {
+class CellTable;
+}
+namespace dbconn {
+class Run;
+}
 
 class VornDBPro {
 public:
@@ -41,6 +50,16 @@ public:
     // names; rowCount = n, colCount = cols. Without rows: both 0, arr one empty cell.
     // On failure Status 0, the error appended to Description, arr and counts untouched.
     void GET_DATA(const Sql& sql, DataArray& arr, int& rowCount, int& colCount);
+
+    // The rows of a SELECT appended to a table of typed cells, read a row at a time so that no
+    // text array stands beside the table: the fields in order from column 0, each cell holding the
+    // text GET_DATA would give (NULL empty), a field beyond the table's last column dropped (a
+    // table without columns takes the statement's). eachRow, when set, hears of each row as it
+    // is appended and may add rows of its own. numericFields, when given, tells for each field
+    // whether it holds numbers, as Recordset::FieldIsNumeric does. On failure Status 0, the error
+    // appended to Description, false, and the table as it was.
+    bool GET_CELLS(const Sql& sql, hv::CellTable& into, const std::function<void(int row)>& eachRow = {},
+                   std::vector<bool>* numericFields = nullptr);
 
     // A read-only client-side recordset; not open on failure (Status 0).
     Recordset GET_RS(const Sql& sql);
@@ -130,6 +149,9 @@ private:
     // Commits (when nothing failed) and sets Status and Description.
     void finishPosting(Transaction& tx, FailureText form);
     Recordset openRecordset(const Sql& sql, bool updatable);
+    // Prepares a read: the connection open and the statement prepared with its values; else Status
+    // 0, the reason appended to Description, and false.
+    bool startRead(const Sql& sql, std::optional<dbconn::Run>& run);
     void appendError(int number, const QString& text);
 
     QString connName_;

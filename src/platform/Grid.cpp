@@ -1,5 +1,6 @@
 #include "platform/Grid.h"
 
+#include "platform/CellTable.h"
 #include "platform/Twips.h"
 
 #include <QFont>
@@ -24,6 +25,7 @@ struct ColInfo {
     bool merge = false;
 };
 
+// What a row holds beside its cells; most rows of a list hold none of it, and keep no room for it.
 struct RowInfo {
     int height = -1;  // -1: default height
     QVariant data;
@@ -73,9 +75,8 @@ struct Grid::Impl {
     Grid* q;
     int fixedRows = 1;
     int fixedCols = 0;
-    int cols = 1;
-    std::vector<std::vector<QString>> cells;  // one vector of `cols` texts per row
-    std::vector<RowInfo> rowInfo;
+    CellTable cells;  // the texts, typed (numbers, dates, texts kept once)
+    std::vector<std::unique_ptr<RowInfo>> rowInfo;  // one a row; null while the row holds nothing else
     std::vector<ColInfo> colInfo;
     int curRow = 0;
     int curCol = 0;
@@ -90,14 +91,25 @@ struct Grid::Impl {
 
     explicit Impl(Grid* owner)
         : q(owner)
+        , cells(1)
     {
-        cells.assign(1, std::vector<QString>(1));
+        cells.setRows(1);
         rowInfo.resize(1);
         colInfo.resize(1);
     }
 
-    int rows() const { return static_cast<int>(cells.size()); }
-    bool inside(int r, int c) const { return r >= 0 && r < rows() && c >= 0 && c < cols; }
+    int rows() const { return cells.rows(); }
+    int cols() const { return cells.cols(); }
+    bool inside(int r, int c) const { return r >= 0 && r < rows() && c >= 0 && c < cols(); }
+
+    const RowInfo* info(int r) const { return r >= 0 && r < rows() ? rowInfo[static_cast<size_t>(r)].get() : nullptr; }
+    RowInfo& infoToWrite(int r)
+    {
+        std::unique_ptr<RowInfo>& info = rowInfo[static_cast<size_t>(r)];
+        if (!info)
+            info = std::make_unique<RowInfo>();
+        return *info;
+    }
 
     // While redrawing is off the view hears nothing; switching it on again tells it once.
     void notifyChanged()
@@ -122,7 +134,7 @@ struct Grid::Impl {
     void keepCurrentInside()
     {
         const int r = std::clamp(curRow, 0, std::max(0, rows() - 1));
-        const int c = std::clamp(curCol, 0, std::max(0, cols - 1));
+        const int c = std::clamp(curCol, 0, std::max(0, cols() - 1));
         if (r != curRow || c != curCol) {
             curRow = r;
             curCol = c;
@@ -132,22 +144,42 @@ struct Grid::Impl {
 
     void resizeRows(int n)
     {
-        cells.resize(n, std::vector<QString>(cols));
-        rowInfo.resize(n);
+        const int before = rows();
+        cells.setRows(n);
+        rowInfo.resize(static_cast<size_t>(n));
         fixedRows = std::min(fixedRows, n);
+        // A list listed again leaves the texts of its last listing behind.
+        if (n <= before / 2)
+            cells.dropUnusedTexts();
     }
 
     void resizeCols(int n)
     {
-        cols = n;
-        for (auto& row : cells)
-            row.resize(n);
+        cells.setCols(n);
         for (auto& info : rowInfo) {
-            if (static_cast<int>(info.back.size()) > n)
-                info.back.resize(n);
+            if (info && static_cast<int>(info->back.size()) > n)
+                info->back.resize(static_cast<size_t>(n));
         }
-        colInfo.resize(n);
+        colInfo.resize(static_cast<size_t>(n));
         fixedCols = std::min(fixedCols, n);
+    }
+
+    // Whether row r merges with row r - 1 in the k-th of the marked columns (left to right): an
+    // equal, non-empty cell of the same part of the grid, and in the restrict mode a row that
+    // merges in the marked column to the left too.
+    bool joins(const std::vector<int>& marked, size_t k, int r) const
+    {
+        const int c = marked[k];
+        if (r <= 0 || r >= rows() || r == fixedRows || cells.isEmpty(r, c) || !cells.sameText(r, c, r - 1, c))
+            return false;
+        return k == 0 || mergeMode != GridMergeMode::RestrictRows || joins(marked, k - 1, r);
+    }
+
+    // Dropping the typed value of a cell whose text is set.
+    void dropValue(int row, int col)
+    {
+        if (RowInfo* info = rowInfo[static_cast<size_t>(row)].get(); info && static_cast<size_t>(col) < info->values.size())
+            info->values[static_cast<size_t>(col)] = QVariant();
     }
 };
 
@@ -174,13 +206,13 @@ void Grid::setRows(int n)
 
 int Grid::cols() const
 {
-    return d->cols;
+    return d->cols();
 }
 
 void Grid::setCols(int n)
 {
     n = std::max(0, n);
-    if (n == d->cols)
+    if (n == d->cols())
         return;
     d->resizeCols(n);
     d->keepCurrentInside();
@@ -209,7 +241,7 @@ int Grid::fixedCols() const
 void Grid::setFixedCols(int n)
 {
     n = std::max(0, n);
-    if (n > d->cols)
+    if (n > d->cols())
         d->resizeCols(n);
     d->fixedCols = n;
     d->notifyChanged();
@@ -217,28 +249,24 @@ void Grid::setFixedCols(int n)
 
 QString Grid::text(int row, int col) const
 {
-    return d->inside(row, col) ? d->cells[row][col] : QString();
+    return d->cells.text(row, col);
 }
 
 void Grid::setText(int row, int col, const QString& text)
 {
     if (!d->inside(row, col))
         return;
-    std::vector<QVariant>& values = d->rowInfo[static_cast<size_t>(row)].values;
-    if (static_cast<size_t>(col) < values.size())
-        values[static_cast<size_t>(col)] = QVariant();
-    if (d->cells[row][col] == text)
-        return;
-    d->cells[row][col] = text;
-    d->notifyCell(row, col);
+    d->dropValue(row, col);
+    if (d->cells.setText(row, col, text))
+        d->notifyCell(row, col);
 }
 
 QVariant Grid::value(int row, int col) const
 {
     if (!d->inside(row, col))
         return QVariant();
-    const std::vector<QVariant>& values = d->rowInfo[static_cast<size_t>(row)].values;
-    return static_cast<size_t>(col) < values.size() ? values[static_cast<size_t>(col)] : QVariant();
+    const RowInfo* info = d->info(row);
+    return info && static_cast<size_t>(col) < info->values.size() ? info->values[static_cast<size_t>(col)] : QVariant();
 }
 
 void Grid::setValue(int row, int col, const QVariant& value, const QString& text)
@@ -246,9 +274,9 @@ void Grid::setValue(int row, int col, const QVariant& value, const QString& text
     if (!d->inside(row, col))
         return;
     setText(row, col, text);
-    std::vector<QVariant>& values = d->rowInfo[static_cast<size_t>(row)].values;
+    std::vector<QVariant>& values = d->infoToWrite(row).values;
     if (static_cast<size_t>(col) >= values.size())
-        values.resize(static_cast<size_t>(d->cols));
+        values.resize(static_cast<size_t>(d->cols()));
     values[static_cast<size_t>(col)] = value;
 }
 
@@ -260,10 +288,20 @@ void Grid::addItem(const QString& tabSeparated)
 
 void Grid::addRow(const std::vector<QString>& cells)
 {
-    std::vector<QString> row(d->cols);
-    std::copy_n(cells.begin(), std::min<size_t>(cells.size(), row.size()), row.begin());
-    d->cells.push_back(std::move(row));
+    const int row = d->cells.appendRow();
     d->rowInfo.emplace_back();
+    const int n = std::min(static_cast<int>(cells.size()), d->cols());
+    for (int c = 0; c < n; ++c)
+        d->cells.setText(row, c, cells[static_cast<size_t>(c)]);
+    d->notifyChanged();
+}
+
+void Grid::appendRows(CellTable&& rows)
+{
+    if (rows.empty())
+        return;
+    d->cells.appendRows(std::move(rows));
+    d->rowInfo.resize(static_cast<size_t>(d->rows()));
     d->notifyChanged();
 }
 
@@ -278,7 +316,7 @@ void Grid::clearData()
 
 int Grid::colWidth(int col) const
 {
-    if (col < 0 || col >= d->cols)
+    if (col < 0 || col >= d->cols())
         return 0;
     const int w = d->colInfo[col].width;
     return w < 0 ? kDefaultColTwips : w;
@@ -286,7 +324,7 @@ int Grid::colWidth(int col) const
 
 void Grid::setColWidth(int col, int twips)
 {
-    if (col < 0 || col >= d->cols)
+    if (col < 0 || col >= d->cols())
         return;
     d->colInfo[col].width = std::max(0, twips);
     d->notifyChanged();
@@ -294,17 +332,17 @@ void Grid::setColWidth(int col, int twips)
 
 bool Grid::colHidden(int col) const
 {
-    return col >= 0 && col < d->cols && d->colInfo[col].width == 0;
+    return col >= 0 && col < d->cols() && d->colInfo[col].width == 0;
 }
 
 QString Grid::colFormat(int col) const
 {
-    return (col >= 0 && col < d->cols) ? d->colInfo[col].format : QString();
+    return (col >= 0 && col < d->cols()) ? d->colInfo[col].format : QString();
 }
 
 void Grid::setColFormat(int col, const QString& fmt)
 {
-    if (col < 0 || col >= d->cols)
+    if (col < 0 || col >= d->cols())
         return;
     d->colInfo[col].format = fmt;
     d->notifyChanged();
@@ -312,12 +350,12 @@ void Grid::setColFormat(int col, const QString& fmt)
 
 GridAlign Grid::colAlignment(int col) const
 {
-    return (col >= 0 && col < d->cols) ? d->colInfo[col].align : GridAlign::General;
+    return (col >= 0 && col < d->cols()) ? d->colInfo[col].align : GridAlign::General;
 }
 
 void Grid::setColAlignment(int col, GridAlign a)
 {
-    if (col < 0 || col >= d->cols)
+    if (col < 0 || col >= d->cols())
         return;
     d->colInfo[col].align = a;
     d->notifyChanged();
@@ -326,7 +364,7 @@ void Grid::setColAlignment(int col, GridAlign a)
 // A hidden column (width 0) stays hidden: it holds keys the user is not meant to see.
 void Grid::autoSizeCol(int col, int spareTwips)
 {
-    if (col < 0 || col >= d->cols || colHidden(col))
+    if (col < 0 || col >= d->cols() || colHidden(col))
         return;
     const TextWidths widths(d->fontSize);
     int widest = 0;
@@ -354,12 +392,12 @@ void Grid::autoSizeCol(int col, int spareTwips)
 
 bool Grid::colMerge(int col) const
 {
-    return col >= 0 && col < d->cols && d->colInfo[col].merge;
+    return col >= 0 && col < d->cols() && d->colInfo[col].merge;
 }
 
 void Grid::setColMerge(int col, bool on)
 {
-    if (col < 0 || col >= d->cols || d->colInfo[col].merge == on)
+    if (col < 0 || col >= d->cols() || d->colInfo[col].merge == on)
         return;
     d->colInfo[col].merge = on;
     d->notifyChanged();
@@ -380,31 +418,38 @@ void Grid::setMergeMode(GridMergeMode mode)
 
 std::vector<GridMergedRun> Grid::mergedRuns() const
 {
+    return mergedRuns(0, d->rows() - 1);
+}
+
+std::vector<GridMergedRun> Grid::mergedRuns(int firstRow, int lastRow) const
+{
     std::vector<GridMergedRun> runs;
     const int rows = d->rows();
-    // joins[r]: row r merges with row r - 1 in the marked column last looked at, which
-    // the restrict mode reads as the column to the left.
-    std::vector<bool> joins(static_cast<size_t>(rows), false);
-    bool markedToTheLeft = false;
-    for (int c = 0; c < d->cols; ++c) {
-        if (!d->colInfo[c].merge)
-            continue;
-        const bool restricted = d->mergeMode == GridMergeMode::RestrictRows && markedToTheLeft;
-        markedToTheLeft = true;
-        int start = 0;
-        for (int r = 0; r < rows; ++r) {
-            const QString& t = d->cells[r][c];
-            const bool join = r > 0 && r != d->fixedRows && !t.isEmpty() && t == d->cells[r - 1][c]
-                              && (!restricted || joins[r]);
-            if (!join) {
-                if (r - start > 1)
-                    runs.push_back({start, c, r - start});
-                start = r;
-            }
-            joins[r] = join;
+    firstRow = std::max(0, firstRow);
+    lastRow = std::min(rows - 1, lastRow);
+    if (firstRow > lastRow)
+        return runs;
+    std::vector<int> marked;
+    for (int c = 0; c < d->cols(); ++c)
+        if (d->colInfo[static_cast<size_t>(c)].merge)
+            marked.push_back(c);
+    for (size_t k = 0; k < marked.size(); ++k) {
+        // The runs the rows asked for stand in, whole: from the start of the first one to the end
+        // of the last one.
+        int from = firstRow;
+        while (d->joins(marked, k, from))
+            --from;
+        int to = lastRow;
+        while (to + 1 < rows && d->joins(marked, k, to + 1))
+            ++to;
+        int start = from;
+        for (int r = from + 1; r <= to + 1; ++r) {
+            if (r <= to && d->joins(marked, k, r))
+                continue;
+            if (r - start > 1)
+                runs.push_back({start, marked[k], r - start});
+            start = r;
         }
-        if (rows - start > 1)
-            runs.push_back({start, c, rows - start});
     }
     return runs;
 }
@@ -442,16 +487,17 @@ int Grid::rowHeight(int row) const
 {
     const int byFont = d->fontSize * 32;  // 9 pt gives 288 twips, about 19 pixels
     const int deflt = std::max(d->minRowHeight, byFont);
-    if (row < 0 || row >= d->rows() || d->rowInfo[row].height < 0)
+    const RowInfo* info = d->info(row);
+    if (!info || info->height < 0)
         return deflt;
-    return std::max(d->minRowHeight, d->rowInfo[row].height);
+    return std::max(d->minRowHeight, info->height);
 }
 
 void Grid::setRowHeight(int row, int twips)
 {
     if (row < 0 || row >= d->rows())
         return;
-    d->rowInfo[row].height = std::max(0, twips);
+    d->infoToWrite(row).height = std::max(0, twips);
     d->notifyChanged();
 }
 
@@ -459,18 +505,18 @@ QColor Grid::cellBackColor(int row, int col) const
 {
     if (!d->inside(row, col))
         return {};
-    const auto& back = d->rowInfo[row].back;
-    return col < static_cast<int>(back.size()) ? back[col] : QColor();
+    const RowInfo* info = d->info(row);
+    return info && col < static_cast<int>(info->back.size()) ? info->back[static_cast<size_t>(col)] : QColor();
 }
 
 void Grid::setCellBackColor(int row, int col, const QColor& c)
 {
     if (!d->inside(row, col))
         return;
-    auto& back = d->rowInfo[row].back;
+    auto& back = d->infoToWrite(row).back;
     if (static_cast<int>(back.size()) <= col)
-        back.resize(d->cols);
-    back[col] = c;
+        back.resize(static_cast<size_t>(d->cols()));
+    back[static_cast<size_t>(col)] = c;
     d->notifyCell(row, col);
 }
 
@@ -478,19 +524,20 @@ void Grid::setRowBackColor(int row, const QColor& c)
 {
     if (row < 0 || row >= d->rows())
         return;
-    d->rowInfo[row].back.assign(d->cols, c);
+    d->infoToWrite(row).back.assign(static_cast<size_t>(d->cols()), c);
     d->notifyChanged();
 }
 
 QVariant Grid::rowData(int row) const
 {
-    return (row >= 0 && row < d->rows()) ? d->rowInfo[row].data : QVariant();
+    const RowInfo* info = d->info(row);
+    return info ? info->data : QVariant();
 }
 
 void Grid::setRowData(int row, const QVariant& v)
 {
     if (row >= 0 && row < d->rows())
-        d->rowInfo[row].data = v;
+        d->infoToWrite(row).data = v;
 }
 
 QString Grid::tag() const

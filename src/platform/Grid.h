@@ -3,6 +3,10 @@
 // a text matrix with fixed (caption) rows and columns, per-column width, display
 // format and alignment, a current cell, a tag, per-cell colours. The model works
 // without a window; GridView shows it in a QTableView.
+//
+// The cells are kept typed (platform/CellTable.h): a number, a date or a text kept once however
+// many rows repeat it, so a list of a year holds its rows without a string per cell. A cell gives
+// back exactly the text it was set to; the display format is applied when a cell is drawn.
 #include <QColor>
 #include <QObject>
 #include <QString>
@@ -11,6 +15,8 @@
 #include <vector>
 
 namespace hv {
+
+class CellTable;
 
 enum class GridAlign { Left, Center, Right, General };
 
@@ -53,6 +59,9 @@ public:
     // Appends a row whose cells are the tab-separated fields (a field beyond the last column is dropped).
     void addItem(const QString& tabSeparated);
     void addRow(const std::vector<QString>& cells);
+    // Appends the rows of a table, taking them over (the table is left empty): a listing's typed
+    // rows become the grid's without a text made per cell. Cells beyond the last column are dropped.
+    void appendRows(CellTable&& rows);
     void clearData();  // cuts the grid back to its fixed rows, their texts kept
 
     // Columns.
@@ -78,6 +87,9 @@ public:
     // The runs of two or more cells, column by column, each column top to bottom; read
     // from the cells as they are now.
     std::vector<GridMergedRun> mergedRuns() const;
+    // The same for the runs that cover any of the rows firstRow..lastRow, each whole: a view
+    // asks for the rows it shows, however long the list.
+    std::vector<GridMergedRun> mergedRuns(int firstRow, int lastRow) const;
 
     // Display text of a cell: the cell text formatted with the column's format when it is a number.
     QString displayText(int row, int col) const;

@@ -187,10 +187,17 @@ int wholeValue(const QString& text)
     return roundHalfEven(numberValue(text));
 }
 
-QString plainNumber(double v)
+std::optional<qlonglong> plainWhole(double v)
 {
     if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 1e15)
-        return QString::number(static_cast<qlonglong>(v));
+        return static_cast<qlonglong>(v);
+    return std::nullopt;
+}
+
+QString plainNumber(double v)
+{
+    if (const std::optional<qlonglong> whole = plainWhole(v))
+        return QString::number(*whole);
     QString s = QString::number(v, 'g', QLocale::FloatingPointShortest);
     if (!s.contains(QLatin1Char('e')))
         return s;

@@ -49,6 +49,8 @@ int roundHalfEven(double v);
 // others with the digits they need ("1234", "0.3", "-12.5"). The text arrays of the database
 // reads hold their numbers in this form.
 QString plainNumber(double v);
+// The whole number plainNumber writes a real as, when it is one (below 10^15 in magnitude).
+std::optional<qlonglong> plainWhole(double v);
 
 // The plain decimal text of an exact figure held as a whole count of 10^-scale units: a minus
 // for a negative figure, no digit grouping, no trailing zeros after the point ("1500", "-12.5").

@@ -5,6 +5,7 @@
 #include "platform/Grid.h"
 
 #include <array>
+#include <functional>
 
 namespace vouchers {
 
@@ -57,15 +58,15 @@ const QString kSignedQty = QStringLiteral("CASE WHEN PE.PE_JR = 'R' THEN -PS.PS_
 class Sums {
 public:
     explicit Sums(std::vector<int> cols) : cols_(std::move(cols)), sums_(cols_.size()) {}
-    void add(const std::vector<QString>& row)
+    void add(const hv::CellTable& t, int row)
     {
         for (size_t i = 0; i < cols_.size(); ++i)
-            sums_[i] += hv::Decimal::fromText(row[static_cast<size_t>(cols_[i])]);
+            sums_[i] += t.decimal(row, cols_[i]);
     }
-    void writeInto(std::vector<QString>& row) const
+    void writeInto(hv::CellTable& t, int row) const
     {
         for (size_t i = 0; i < cols_.size(); ++i)
-            row[static_cast<size_t>(cols_[i])] = sums_[i].toText();
+            t.setDecimal(row, cols_[i], sums_[i]);
     }
     void clear() { sums_.assign(cols_.size(), hv::Decimal()); }
 
@@ -74,33 +75,38 @@ private:
     std::vector<hv::Decimal> sums_;
 };
 
-std::vector<QString> subtotalRow(int cols, int first, int second, int label, const QString& a, const QString& b,
-                                 const QString& text, int zeroCol)
+// A subtotal row placed at `at` for the line at `line`: its first two cells copied from the line,
+// a label, and 0 as its unit price.
+void putSubtotalRow(hv::CellTable& t, int at, int line, int first, int second, int labelCol, const QString& label,
+                    int zeroCol)
 {
-    std::vector<QString> row(static_cast<size_t>(cols));
-    row[static_cast<size_t>(first)] = a;
-    row[static_cast<size_t>(second)] = b;
-    row[static_cast<size_t>(label)] = text;
-    row[static_cast<size_t>(zeroCol)] = QStringLiteral("0");
-    return row;
+    t.insertRows(at, 1);
+    t.copyCell(at, first, line, first);
+    t.copyCell(at, second, line, second);
+    t.setText(at, labelCol, label);
+    t.setInteger(at, zeroCol, 0);
 }
 
-ListingResult readLines(const Sql& sql, int cols)
+// The lines of a listing in its order, handed one by one to `placeLine` as they join the
+// listing's rows (the subtotal rows of the groups a line closes go before it, so the rows are
+// made in their order at once). The database gives the lines as its date index finds them, each
+// with its line number after the listing's columns; they are sorted here by the listing's keys,
+// as an ORDER BY of the same keys would sort them: the database's sorter would hold a second copy
+// of every line of a long period beside the rows, and spill years of them to disk.
+bool readListing(const Sql& sql, const std::vector<hv::CellTable::SortKey>& order, ListingRows& rows,
+                 const std::function<void(int row)>& placeLine)
 {
-    ListingResult out;
-    const hv::ReadRows read = hv::readRows(sql);
-    if (!read.ok)
-        return out;
-    out.ok = true;
-    out.rows.reserve(static_cast<size_t>(read.rows));
-    for (int r = 1; r <= read.rows; ++r) {
-        std::vector<QString> row(static_cast<size_t>(cols));
-        for (int c = 0; c < cols && c < read.cols; ++c)
-            row[static_cast<size_t>(c)] = read.at(r, c);
-        out.rows.push_back(std::move(row));
-    }
-    return out;
+    hv::CellTable lines(rows.cols() + 1);
+    if (!hv::readCells(sql, lines).ok)
+        return false;
+    lines.sortRows(order);
+    rows.appendRows(std::move(lines), placeLine);
+    return true;
 }
+
+// Where the line number stands in the lines read, after the listing's columns.
+constexpr int kLineNoCol = CustomerListingCol::Count;
+static_assert(kLineNoCol == ProductListingCol::Count);
 
 }  // namespace
 
@@ -140,9 +146,7 @@ Sql CustomerLinesQuery(const LineListingFilter& f)
                    kSignedQty +
                    QStringLiteral(", PS.PR_UNT, PS.PS_UP, PS.PS_AMT, PS.PS_TAX, PS.PS_AMT + PS.PS_TAX, PE.PE_ID, ") +
                    memoExpression(f.peGu, QStringLiteral("PS.PS_MEMO")) +
-                   QStringLiteral(" FROM PE INNER JOIN PS ON PE.PE_ID = PS.PE_ID") + where +
-                   QStringLiteral(" ORDER BY 1, 2, ") +
-                   (f.voucherTotals ? QStringLiteral("PE.PE_ID, 3, PS.PS_NO") : QStringLiteral("3, PE.PE_ID, PS.PS_NO"));
+                   QStringLiteral(", PS.PS_NO FROM PE INNER JOIN PS ON PE.PE_ID = PS.PE_ID") + where;
     return Sql(text, params);
 }
 
@@ -154,105 +158,114 @@ Sql ProductLinesQuery(const LineListingFilter& f)
         QStringLiteral("SELECT COALESCE(PS.PR_NAME, ''), SUBSTR(PS.PS_DATE, 1, 10), ' ' || COALESCE(PS.PR_STD, ''), ") +
         kSignedQty +
         QStringLiteral(", PS.PR_UNT, PS.PS_UP, PS.PS_AMT, PS.PS_TAX, PS.PS_AMT + PS.PS_TAX, PE.PE_CTNAME, PE.PE_ID, ") +
-        memoExpression(f.peGu, QStringLiteral("PE.PE_MEMO")) + QStringLiteral(" FROM PE INNER JOIN PS ON PE.PE_ID = PS.PE_ID") +
-        where + QStringLiteral(" ORDER BY 1, 2, 3, PE.PE_ID, PS.PS_NO");
+        memoExpression(f.peGu, QStringLiteral("PE.PE_MEMO")) +
+        QStringLiteral(", PS.PS_NO FROM PE INNER JOIN PS ON PE.PE_ID = PS.PE_ID") + where;
     return Sql(text, params);
 }
 
 ListingResult CustomerLineListing(const LineListingFilter& f)
 {
     using namespace CustomerListingCol;
-    const ListingResult lines = readLines(CustomerLinesQuery(f), Count);
     ListingResult out;
-    out.ok = lines.ok;
-    if (lines.rows.empty())
-        return out;
-
+    ListingRows& t = out.rows;
+    t = ListingRows(Count);
     const std::vector<int> summed{QTY, AMT, TAX, TOT};
     Sums customerSums(summed), daySums(summed), voucherSums(summed), grand(summed);
-    size_t customerStart = 0;  // where the customer's block (and its subtotal row) begins
+    int last = -1;         // the row of the line read before
+    int customerRow = -1;  // the customer's subtotal row (with voucher totals), filled when the customer ends
 
-    const ListingRows& rows = lines.rows;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const std::vector<QString>& row = rows[i];
-        const bool newCustomer = i == 0 || rows[i - 1][CUSTOMER] != row[CUSTOMER];
-        if (newCustomer && f.voucherTotals) {
-            customerStart = out.rows.size();
-            customerSums.clear();
-        }
-        out.rows.push_back(row);
-        customerSums.add(row);
-        daySums.add(row);
-        voucherSums.add(row);
-        grand.add(row);
-
-        const bool last = i + 1 == rows.size();
-        const bool customerEnds = last || rows[i + 1][CUSTOMER] != row[CUSTOMER];
-        const bool dayEnds = customerEnds || rows[i + 1][DATE] != row[DATE];
-        const bool voucherEnds = dayEnds || rows[i + 1][PE_ID] != row[PE_ID];
+    // The rows that close the groups of the line at `line` that end, placed from row `at` on;
+    // the row after them.
+    const auto closeGroups = [&](int line, int at, bool customerEnds, bool dayEnds, bool voucherEnds) {
         if (f.voucherTotals && voucherEnds) {
-            std::vector<QString> v = subtotalRow(Count, CUSTOMER, DATE, PRODUCT, row[CUSTOMER], row[DATE],
-                                                 VoucherTotalLabel(row[PE_ID]), UP);
-            v[PE_ID] = row[PE_ID];
-            voucherSums.writeInto(v);
-            out.rows.push_back(std::move(v));
+            putSubtotalRow(t, at, line, CUSTOMER, DATE, PRODUCT, VoucherTotalLabel(t.text(line, PE_ID)), UP);
+            t.copyCell(at, PE_ID, line, PE_ID);
+            voucherSums.writeInto(t, at++);
         }
         if (voucherEnds)
             voucherSums.clear();
         if (dayEnds) {
-            std::vector<QString> d =
-                subtotalRow(Count, CUSTOMER, DATE, PRODUCT, row[CUSTOMER], row[DATE], DayTotalLabel(), UP);
+            putSubtotalRow(t, at, line, CUSTOMER, DATE, PRODUCT, DayTotalLabel(), UP);
             if (f.voucherTotals)
-                d[PE_ID] = DayKey();
-            daySums.writeInto(d);
-            out.rows.push_back(std::move(d));
+                t.setText(at, PE_ID, DayKey());
+            daySums.writeInto(t, at++);
             daySums.clear();
         }
         if (customerEnds && f.voucherTotals) {
-            std::vector<QString> c =
-                subtotalRow(Count, CUSTOMER, DATE, PRODUCT, row[CUSTOMER], CustomerTotalLabel(), QString(), UP);
-            c[PE_ID] = CustomerKey();
-            customerSums.writeInto(c);
-            out.rows.insert(out.rows.begin() + static_cast<std::ptrdiff_t>(customerStart), std::move(c));
+            t.copyCell(customerRow, CUSTOMER, line, CUSTOMER);
+            t.setText(customerRow, DATE, CustomerTotalLabel());
+            t.setInteger(customerRow, UP, 0);
+            t.setText(customerRow, PE_ID, CustomerKey());
+            customerSums.writeInto(t, customerRow);
         }
-    }
-    std::vector<QString> total(Count);
-    total[PRODUCT] = GrandTotalLabel();
-    grand.writeInto(total);
-    out.rows.push_back(std::move(total));
+        return at;
+    };
+    const auto placeLine = [&](int row) {
+        bool newCustomer = last < 0;
+        if (last >= 0) {
+            const bool customerEnds = !t.sameText(row, CUSTOMER, last, CUSTOMER);
+            const bool dayEnds = customerEnds || !t.sameText(row, DATE, last, DATE);
+            const bool voucherEnds = dayEnds || !t.sameText(row, PE_ID, last, PE_ID);
+            row = closeGroups(last, row, customerEnds, dayEnds, voucherEnds);
+            newCustomer = customerEnds;
+        }
+        // With voucher totals every customer's block opens with its subtotal row.
+        if (newCustomer && f.voucherTotals) {
+            t.insertRows(row, 1);
+            customerRow = row++;
+            customerSums.clear();
+        }
+        customerSums.add(t, row);
+        daySums.add(t, row);
+        voucherSums.add(t, row);
+        grand.add(t, row);
+        last = row;
+    };
+    using Key = hv::CellTable::SortKey;
+    const std::vector<Key> order = f.voucherTotals
+        ? std::vector<Key>{{CUSTOMER}, {DATE}, {PE_ID}, {PRODUCT}, {kLineNoCol, false}}
+        : std::vector<Key>{{CUSTOMER}, {DATE}, {PRODUCT}, {PE_ID}, {kLineNoCol, false}};
+    out.ok = readListing(CustomerLinesQuery(f), order, t, placeLine);
+    if (t.empty())
+        return out;
+    closeGroups(last, t.rows(), true, true, true);
+    const int total = t.appendRow();
+    t.setText(total, PRODUCT, GrandTotalLabel());
+    grand.writeInto(t, total);
     return out;
 }
 
 ListingResult ProductLineListing(const LineListingFilter& f)
 {
     using namespace ProductListingCol;
-    const ListingResult lines = readLines(ProductLinesQuery(f), Count);
     ListingResult out;
-    out.ok = lines.ok;
-    if (lines.rows.empty())
-        return out;
-
+    ListingRows& t = out.rows;
+    t = ListingRows(Count);
     const std::vector<int> summed{QTY, AMT, TAX, TOT};
     Sums daySums(summed), grand(summed);
-    const ListingRows& rows = lines.rows;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const std::vector<QString>& row = rows[i];
-        out.rows.push_back(row);
-        daySums.add(row);
-        grand.add(row);
-        const bool dayEnds =
-            i + 1 == rows.size() || rows[i + 1][PRODUCT] != row[PRODUCT] || rows[i + 1][DATE] != row[DATE];
-        if (dayEnds) {
-            std::vector<QString> d = subtotalRow(Count, PRODUCT, DATE, STD, row[PRODUCT], row[DATE], DayTotalLabel(), UP);
-            daySums.writeInto(d);
-            out.rows.push_back(std::move(d));
-            daySums.clear();
-        }
-    }
-    std::vector<QString> total(Count);
-    total[STD] = GrandTotalLabel();
-    grand.writeInto(total);
-    out.rows.push_back(std::move(total));
+    int last = -1;  // the row of the line read before
+
+    // The day row of the line at `line`, placed at row `at`; the row after it.
+    const auto closeDay = [&](int line, int at) {
+        putSubtotalRow(t, at, line, PRODUCT, DATE, STD, DayTotalLabel(), UP);
+        daySums.writeInto(t, at);
+        daySums.clear();
+        return at + 1;
+    };
+    const auto placeLine = [&](int row) {
+        if (last >= 0 && (!t.sameText(row, PRODUCT, last, PRODUCT) || !t.sameText(row, DATE, last, DATE)))
+            row = closeDay(last, row);
+        daySums.add(t, row);
+        grand.add(t, row);
+        last = row;
+    };
+    out.ok = readListing(ProductLinesQuery(f), {{PRODUCT}, {DATE}, {STD}, {PE_ID}, {kLineNoCol, false}}, t, placeLine);
+    if (t.empty())
+        return out;
+    closeDay(last, t.rows());
+    const int total = t.appendRow();
+    t.setText(total, STD, GrandTotalLabel());
+    grand.writeInto(t, total);
     return out;
 }
 

@@ -3,10 +3,13 @@
 // a period, customer by customer ("FRM_PE_01") or product by product ("FRM_PE_02"), day by day,
 // with their subtotal rows and a closing grand total.
 //
-// The database hands back the lines alone, in the order of the listing; the subtotal rows are
-// placed here, after the lines they close, so the order never rests on how an engine sorts the
-// labels of a union. Sums are exact. The period runs over the line-date index with bound values.
+// The database hands back the lines alone; they are put in the order of the listing here (as the
+// database would order them) and the subtotal rows placed after the lines they close, so the order
+// never rests on how an engine sorts the labels of a union. Sums are exact. The period runs over
+// the line-date index with bound values. The lines are read into typed cells and sorted where
+// they stand, so a listing of years holds its rows once, without a text per cell or a sorted copy.
 #include "data/Sql.h"
+#include "platform/CellTable.h"
 #include "vouchers/VoucherList.h"
 
 #include <QDate>
@@ -39,7 +42,9 @@ struct LineListingFilter {
     bool voucherTotals = false;  // "전표계" (by customer only): voucher and customer subtotals
 };
 
-using ListingRows = std::vector<std::vector<QString>>;
+// The rows of a listing as typed cells (a number, a date, a name kept once): a listing of a year
+// is handed to its grid as it is, without a text per cell. rows[r][col] reads a cell's text.
+using ListingRows = hv::CellTable;
 
 struct ListingResult {
     bool ok = false;   // false when the lines could not be read: no row then
@@ -54,10 +59,12 @@ QString VoucherTotalLabel(const QString& peId);  // "[전표계:" + id + "]"
 QString DayKey();              // eighteen eights
 QString CustomerKey();         // eighteen nines
 
-// The lines of the listing by customer, in its order (customer name, date, then voucher id when
-// voucher totals are asked, then product name).
+// The lines of the listing by customer, each with its line number (PS_NO) after the listing's
+// columns, as the date index finds them; the listing orders them by customer name, date, then
+// voucher id when voucher totals are asked, then product name, voucher id and line number.
 Sql CustomerLinesQuery(const LineListingFilter& filter);
-// The lines of the listing by product (product name, date, specification).
+// The lines of the listing by product, likewise; ordered by product name, date, specification,
+// voucher id and line number.
 Sql ProductLinesQuery(const LineListingFilter& filter);
 
 // The listing by customer: per customer and day the lines and a "[일계]" row; with voucher totals

@@ -2,6 +2,7 @@
 
 #include "data/Session.h"
 #include "data/VornDBPro.h"
+#include "platform/CellTable.h"
 #include "platform/Grid.h"
 #include "widgets/BusyCursor.h"
 
@@ -44,23 +45,16 @@ void fill(const Sql& sql, hv::Grid& grid, bool autoSize, bool format, Captions c
     grid.clearData();
     if (!hv::session().gDBPro)
         return;
-    gGridRS = hv::session().gDBPro->GET_RS(sql);
-    if (hv::session().gDBPro->Status() == 0 || !gGridRS.isOpen())
+    // The records are read straight into typed cells, which the grid then takes over.
+    hv::CellTable rows(grid.cols());
+    std::vector<bool> numericField;
+    if (!hv::session().gDBPro->GET_CELLS(sql, rows, {}, &numericField))
         return;
+    const int fields = static_cast<int>(numericField.size());
 
     if (redrawOffWhileFilling)
         grid.setRedraw(false);
-    const int fields = gGridRS.FieldCount();
-    std::vector<bool> numericField(static_cast<size_t>(fields));
-    for (int f = 0; f < fields; ++f)
-        numericField[static_cast<size_t>(f)] = gGridRS.FieldIsNumeric(f);
-    std::vector<QString> cells(static_cast<size_t>(fields));
-    for (gGridRS.MoveFirst(); !gGridRS.eof(); gGridRS.MoveNext()) {
-        for (int f = 0; f < fields; ++f)
-            cells[static_cast<size_t>(f)] = gGridRS.text(f);
-        grid.addRow(cells);
-    }
-    gGridRS.Close();
+    grid.appendRows(std::move(rows));
 
     for (int c = 0; c < grid.cols(); ++c) {
         if (format) {

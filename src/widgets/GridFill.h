@@ -7,13 +7,15 @@
 namespace hv {
 }
 
-// The scratch recordset the grid fill reads into; whoever else assigns it closes it after use.
+// A scratch recordset for the windows' own reads; whoever assigns it closes it after use. The grid
+// fill reads straight into the grid's cells and leaves it closed.
 inline Recordset gGridRS;
 
 // Cuts the grid back to its fixed rows (their texts kept) and appends one row per record of
 // the SELECT, the fields in field order from column 0 (NULL as "", a field beyond the last
 // column dropped), under the hourglass pointer and with the grid's redrawing off. A failed
-// query leaves only the fixed rows and shows nothing.
+// query leaves only the fixed rows and shows nothing. The records are read straight into the
+// grid's typed cells, without a recordset or a text per cell between.
 // With `format`, every number column gets a display format by its caption in row 0 (the cell
 // texts stay as read): the quantity captions "수량", "재고량", "적정재고", "부족재고", "수주량",
 // "현재고량", "부족재고량", "투입량", "소요량" gQtyFormat; "단가", "원가", "도매1" .. "도매9"

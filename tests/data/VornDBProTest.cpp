@@ -1,5 +1,6 @@
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
+#include "platform/CellTable.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
@@ -260,6 +261,61 @@ TEST_F(VornDBProTest, GetDataWritesRealNumbersAsPlainDecimalText)
         ASSERT_FALSE(rs.eof());
         EXPECT_EQ(rs.text(0), QString::fromLatin1(c.text));
     }
+}
+
+// The lists read straight into typed cells: each cell holds the text the text array gives.
+TEST_F(VornDBProTest, GetCellsHoldsTheTextsOfTheTextArray)
+{
+    StatementList l;
+    l.add(Sql("INSERT INTO T VALUES ('가', 1500, NULL)"));
+    l.add(Sql("INSERT INTO T VALUES ('나', 0.1, '007')"));
+    l.add(Sql("INSERT INTO T VALUES ('다', 300000.0, '2025-06-01')"));
+    l.add(Sql("INSERT INTO T VALUES ('라', -12.5, '-12.50')"));
+    l.add(Sql("INSERT INTO T VALUES ('마', 123456789012.5, '가')"));
+    db.PUT_DATA(l);
+    ASSERT_EQ(db.Status(), 1);
+    const Sql sql("SELECT K, N, M, 9223372036854775807, X'4142', '' FROM T ORDER BY K");
+    DataArray a;
+    int rows = 0, cols = 0;
+    db.GET_DATA(sql, a, rows, cols);
+    ASSERT_EQ(rows, 5);
+
+    hv::CellTable t;
+    std::vector<bool> numeric;
+    ASSERT_TRUE(db.GET_CELLS(sql, t, {}, &numeric));
+    EXPECT_EQ(db.Status(), 1);
+    ASSERT_EQ(t.rows(), rows);
+    ASSERT_EQ(t.cols(), cols);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            EXPECT_EQ(t.text(r, c), a(r + 1, c)) << r << "," << c;
+    // The five keys, "007", the large integer and "AB"; "가" of K and of M kept once.
+    EXPECT_EQ(t.keptTexts(), 8);
+    EXPECT_EQ(numeric, (std::vector<bool>{false, true, false, true, false, false}));
+
+    // A narrower table drops the fields beyond its last column; each row is heard of as it is
+    // appended, and rows placed before it stay in order.
+    hv::CellTable two(2);
+    ASSERT_TRUE(db.GET_CELLS(sql, two, [&two](int row) {
+        two.insertRows(row, 1);
+        two.setText(row, 0, QStringLiteral("앞"));
+    }));
+    ASSERT_EQ(two.rows(), 10);
+    EXPECT_EQ(two.text(0, 0), "앞");
+    EXPECT_EQ(two.text(1, 0), "가");
+    EXPECT_EQ(two.text(9, 1), "123456789012.5");
+}
+
+TEST_F(VornDBProTest, GetCellsThatFailsLeavesTheTableAsItWas)
+{
+    hv::CellTable t(1);
+    t.setRows(1);
+    t.setText(0, 0, QStringLiteral("그대로"));
+    EXPECT_FALSE(db.GET_CELLS(Sql("SELECT NOPE FROM T"), t));
+    EXPECT_EQ(db.Status(), 0);
+    EXPECT_FALSE(db.Description().isEmpty());
+    ASSERT_EQ(t.rows(), 1);
+    EXPECT_EQ(t.text(0, 0), "그대로");
 }
 
 }  // namespace

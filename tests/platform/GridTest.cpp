@@ -1,5 +1,7 @@
 #include "platform/Grid.h"
 
+#include "platform/CellTable.h"
+
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -162,6 +164,80 @@ TEST_F(GridTest, DisplayTextUsesTheColumnFormatOnDataCellsOnly)
     EXPECT_EQ(grid.displayText(2, 2), QString());
     EXPECT_EQ(grid.displayText(3, 2), QStringLiteral("미정"));
     EXPECT_EQ(grid.displayText(1, 1), QStringLiteral("한빛상사"));
+}
+
+// The cells are kept typed; what a caller reads is what it wrote, and a cell is formatted only
+// when it is shown.
+TEST_F(GridTest, EveryKindOfCellReadsAsItsTextAndShowsInTheColumnFormat)
+{
+    grid.setColFormat(2, QStringLiteral("###,##0.00"));
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"1234567", "1,234,567.00"}, {"-12.5", "-12.50"},   {"0.050", "0.05"},   {"", ""},
+        {"2025-06-01", "2025-06-01"}, {"1,250", "1,250.00"}, {"007", "7.00"},    {"미정", "미정"},
+        {"123456789012345678", "123,456,789,012,345,678.00"},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        SCOPED_TRACE(text.toStdString());
+        grid.setText(0, 2, text);  // a caption is never formatted
+        grid.addRow({QStringLiteral("A01"), QString(), text});
+        const int r = grid.rows() - 1;
+        EXPECT_EQ(grid.text(r, 2), text);
+        EXPECT_EQ(grid.displayText(r, 2), QString::fromUtf8(c.shown));
+        EXPECT_EQ(grid.text(0, 2), text);
+        EXPECT_EQ(grid.displayText(0, 2), text);
+        grid.setValue(r, 1, 3.0, QStringLiteral("3"));
+        EXPECT_EQ(grid.value(r, 1).toDouble(), 3.0);
+        EXPECT_EQ(grid.text(r, 1), "3");
+    }
+}
+
+// A listing hands its typed rows to the grid, which shows them as rows added one by one would.
+TEST_F(GridTest, AppendedRowsShowAsTheSameRowsAddedOneByOne)
+{
+    const std::vector<std::vector<QString>> rows{
+        {"A01", "한빛상사", "1500"}, {"A01", "한빛상사", "-2500.50"}, {"A02", "대성유통", ""}, {"", "[합계]", "0"}};
+    hv::Grid added;
+    added.setCols(3);
+    hv::CellTable table(4);  // a field beyond the last column is dropped
+    for (const auto& row : rows) {
+        added.addRow(row);
+        const int r = table.appendRow();
+        for (int c = 0; c < 3; ++c)
+            table.setText(r, c, row[static_cast<size_t>(c)]);
+        table.setText(r, 3, QStringLiteral("버림"));
+    }
+    grid.setColFormat(2, QStringLiteral("#,##0"));
+    added.setColFormat(2, QStringLiteral("#,##0"));
+    GridSignals sig(grid);
+    grid.appendRows(std::move(table));
+    EXPECT_TRUE(table.empty());
+    EXPECT_EQ(sig.changed, 1);
+    ASSERT_EQ(grid.rows(), added.rows());
+    for (int r = 1; r < grid.rows(); ++r)
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_EQ(grid.text(r, c), added.text(r, c)) << r << "," << c;
+            EXPECT_EQ(grid.displayText(r, c), added.displayText(r, c)) << r << "," << c;
+        }
+    EXPECT_EQ(rowTexts(0), (QStringList{"코드", "거래처명", "금액"}));
+    EXPECT_EQ(grid.displayText(2, 2), "-2,501");
+
+    // Cut back and listed again: the captions stay, the rows are the new ones.
+    grid.setRowBackColor(4, Qt::yellow);
+    grid.clearData();
+    EXPECT_EQ(rowTexts(0), (QStringList{"코드", "거래처명", "금액"}));
+    hv::CellTable again(3);
+    again.setRows(1);
+    again.setText(0, 1, QStringLiteral("새거래처"));
+    grid.appendRows(std::move(again));
+    EXPECT_EQ(rowTexts(1), (QStringList{"", "새거래처", ""}));
+    EXPECT_FALSE(grid.cellBackColor(1, 0).isValid());
+    grid.setRows(3);
+    EXPECT_EQ(rowTexts(1), (QStringList{"", "새거래처", ""}));
+    EXPECT_EQ(rowTexts(2), (QStringList{"", "", ""}));
 }
 
 TEST_F(GridTest, WidthZeroHidesAColumnAndAutoSizeLeavesItHidden)
@@ -366,6 +442,28 @@ TEST(GridMergeTest, RunsFollowTheCellsAsTheyChange)
     EXPECT_EQ(g.mergedRuns(), (Runs{{0, 0, 2}}));
     g.setColMerge(0, false);
     EXPECT_TRUE(g.mergedRuns().empty());
+}
+
+// A view asks for the runs of the rows it shows: each run that covers one of them comes whole.
+TEST(GridMergeTest, RunsOfSomeRowsComeWhole)
+{
+    hv::Grid g;
+    g.setCols(2);
+    for (int r = 0; r < 1000; ++r)
+        g.addRow({QStringLiteral("품목%1").arg(r / 10), QStringLiteral("2025-06-%1").arg(r % 2 + 1)});
+    g.setColMerge(0, true);
+    g.setColMerge(1, true);
+    g.setMergeMode(hv::GridMergeMode::RestrictRows);
+    const std::vector<hv::GridMergedRun> all = g.mergedRuns();
+    for (const auto& [first, last] : {std::pair{0, 0}, {1, 1}, {495, 505}, {999, 1200}, {-5, 3}}) {
+        SCOPED_TRACE(std::to_string(first) + ".." + std::to_string(last));
+        std::vector<hv::GridMergedRun> expected;
+        for (const hv::GridMergedRun& run : all)
+            if (run.row <= last && run.row + run.rows - 1 >= first)
+                expected.push_back(run);
+        EXPECT_EQ(g.mergedRuns(first, last), expected);
+    }
+    EXPECT_EQ(g.mergedRuns(495, 505).front(), (hv::GridMergedRun{491, 0, 10}));
 }
 
 TEST(GridMergeTest, SwitchingMergingTellsTheView)

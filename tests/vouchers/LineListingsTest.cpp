@@ -188,6 +188,30 @@ TEST_F(LineListingsTest, ByProductClosesEveryDayOfEveryProduct)
     EXPECT_EQ(pens.rows.back()[TOT], "3300");
 }
 
+// The lines come in the listing's order whatever order they were stored in: names by their text
+// ("10" before "9"), a day's vouchers by number, a voucher's lines by line number.
+TEST_F(LineListingsTest, LinesStandInTheListingsOrderWhateverOrderTheyWereStoredIn)
+{
+    using namespace vouchers::ProductListingCol;
+    ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO PR (PR_CODE, PR_NAME) VALUES ('P009', '9'), ('P010', '10')")));
+    const StoredLine nine{"P009", "9", "", "1", "10", "10", "1"};
+    const StoredLine ten{"P010", "10", "", "1", "20", "20", "2"};
+    const StoredLine tenAgain{"P010", "10", "", "2", "20", "40", "4"};
+    store("20261203130009ADM", "2026-12-03", "1", "J", "C002", "다라상회", {nine, ten});
+    store("20261203130008ADM", "2026-12-03 11:00:00", "1", "J", "C001", "가나상사", {tenAgain, ten});
+    vouchers::LineListingFilter f = filter();
+    f.from = QDate(2026, 12, 3);
+    f.to = QDate(2026, 12, 3);
+    const vouchers::ListingResult r = vouchers::ProductLineListing(f);
+    ASSERT_TRUE(r.ok);
+    QStringList rows;
+    for (const auto& row : r.rows)
+        rows << QStringList{row[PRODUCT], row[QTY], row[PE_ID]}.join(QLatin1Char('|'));
+    EXPECT_EQ(rows, (QStringList{"10|2|20261203130008ADM", "10|1|20261203130008ADM", "10|1|20261203130009ADM",
+                                 "10|4|", "9|1|20261203130009ADM", "9|1|", "볼펜|1|20261203130001ADM", "볼펜|1|",
+                                 "|6|"}));
+}
+
 TEST_F(LineListingsTest, GrandTotalEqualsTheSumOfTheLinesWithVoucherTotalsToo)
 {
     // The subtotal rows do not count twice: the grand total is the lines' sum in either mode.

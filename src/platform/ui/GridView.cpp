@@ -15,6 +15,9 @@
 namespace hv {
 namespace {
 
+// The least number of rows above and below the rows in view whose merged runs are shown.
+constexpr int kSpanRowsUnseen = 100;
+
 void setUpLook(QTableView* v)
 {
     v->horizontalHeader()->hide();
@@ -54,6 +57,7 @@ GridView::GridView(QWidget* parent)
     viewport()->stackUnder(frozen_);
 
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, frozen_->horizontalScrollBar(), &QScrollBar::setValue);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &GridView::followSpans);
     connect(frozen_->verticalScrollBar(), &QScrollBar::valueChanged, frozen_->verticalScrollBar(),
             [this](int value) {
                 if (value != 0)
@@ -182,13 +186,29 @@ void GridView::applyGrid()
     showGridCurrent(g->row(), g->col());
 }
 
+// The rows whose merged runs the view shows: the rows in view and a page above and below, so
+// that scrolling by a page or less needs no new runs. A view not laid out yet takes the first rows.
+std::pair<int, int> GridView::rowsForSpans() const
+{
+    const int rowPixels = std::max(1, verticalHeader()->defaultSectionSize());
+    const int page = std::max(kSpanRowsUnseen, viewport()->height() / rowPixels + 1);
+    const int top = std::max(0, rowAt(0));
+    return {std::max(0, top - page), top + 2 * page};
+}
+
 void GridView::applySpans()
 {
     spansDue_ = false;
     const Grid* g = grid();
     if (!g)
         return;
-    const std::vector<GridMergedRun> runs = g->mergedRuns();
+    // The caption rows stand in the frozen view whatever the scrolling.
+    const auto [first, last] = rowsForSpans();
+    std::vector<GridMergedRun> runs = g->mergedRuns(first, last);
+    for (const GridMergedRun& run : g->mergedRuns(0, std::min(first, g->fixedRows()) - 1))
+        if (run.row + run.rows <= first)
+            runs.push_back(run);
+    spanRows_ = {first, last};
     if (runs.empty() && !hasSpans_)
         return;
     clearSpans();
@@ -206,6 +226,15 @@ void GridView::applySpans()
             frozen_->setSpan(run.row, run.col, n, 1);
         hasSpans_ = true;
     }
+}
+
+// Scrolled (or grown) past the rows whose runs are shown: the runs of the rows now in view.
+void GridView::followSpans()
+{
+    const int top = std::max(0, rowAt(0));
+    const int bottom = top + viewport()->height() / std::max(1, verticalHeader()->defaultSectionSize());
+    if (top < spanRows_.first || bottom > spanRows_.second)
+        applySpans();
 }
 
 // Cells change one by one while a window fills its grid: the runs are worked out once
@@ -325,6 +354,7 @@ void GridView::resizeEvent(QResizeEvent* event)
 {
     QTableView::resizeEvent(event);
     updateFrozenGeometry();
+    followSpans();
 }
 
 void GridView::updateGeometries()

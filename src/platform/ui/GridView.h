@@ -4,9 +4,11 @@
 // cell colours, the grid's font size and selection colours, and the current cell kept
 // the same in the grid and in the view. The grid's merged runs show as one cell each,
 // recomputed whenever its cells change; a click in a merged cell still means the row
-// under the pointer. While the grid's redrawing is off the view
-// stays as it was.
+// under the pointer. Only the runs of the rows in view (and a page around them) are worked
+// out, again as the view scrolls, so a list of a year costs no more to show than its first
+// page. While the grid's redrawing is off the view stays as it was.
 #include <QTableView>
+#include <utility>
 
 namespace hv {
 
@@ -60,6 +62,8 @@ private:
     void updateFrozenGeometry();
     void applySpans();
     void applySpansSoon();
+    std::pair<int, int> rowsForSpans() const;
+    void followSpans();
 
     Grid* ownGrid_;
     GridModel* model_;
@@ -69,6 +73,7 @@ private:
     bool keyConsumed_ = false;
     bool hasSpans_ = false;
     bool spansDue_ = false;
+    std::pair<int, int> spanRows_{0, -1};  // the rows whose runs are shown
 };
 
 }  // namespace hv

@@ -110,15 +110,15 @@ void LineListingWindow::listLines()
     f.codeLength = byCustomer ? hv::session().gCTCodeLen : hv::session().gPRCodeLen;
     f.returnsOnly = returns_->isChecked();
     f.voucherTotals = voucherTotals_ && voucherTotals_->isChecked();
-    const ListingResult listed = byCustomer ? CustomerLineListing(f) : ProductLineListing(f);
+    ListingResult listed = byCustomer ? CustomerLineListing(f) : ProductLineListing(f);
+    const bool anyRow = !listed.rows.empty();
 
     hv::Grid& g = grid();
     g.setRedraw(false);
     g.clearData();
-    for (const std::vector<QString>& row : listed.rows)
-        g.addRow(row);
+    g.appendRows(std::move(listed.rows));  // the typed rows, taken over as they are
     // The grand total of the listing by customer stands out in the total-row colour.
-    if (byCustomer && !listed.rows.empty()) {
+    if (byCustomer && anyRow) {
         const QColor color = colorFromNumber(hv::session().gTotalRowColor);
         if (color.isValid())
             g.setRowBackColor(g.rows() - 1, color);

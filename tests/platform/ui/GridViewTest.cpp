@@ -212,6 +212,25 @@ TEST_F(GridViewTest, ShowsAnotherGridAndFallsBackToItsOwn)
 
 }  // namespace
 
+// A long list shows the runs of the rows in view, and those of the rows it scrolls to.
+TEST_F(GridViewTest, MergedRunsOfALongListFollowTheScrolling)
+{
+    grid().setRedraw(false);
+    for (int i = 0; i < 20000; ++i)
+        grid().addItem(QStringLiteral("K\t품목 %1\t1\t1000").arg(i / 4));
+    grid().setColMerge(1, true);
+    grid().setRedraw(true);
+    QApplication::processEvents();
+    EXPECT_EQ(view.rowSpan(1, 1), 4);
+    EXPECT_EQ(view.rowSpan(19997, 1), 1);  // out of sight: not worked out
+
+    view.scrollToBottom();
+    QApplication::processEvents();
+    EXPECT_EQ(view.rowSpan(19997, 1), 4);
+    const QPoint inLastRow(view.columnViewportPosition(1) + 4, view.rowViewportPosition(20000) + 4);
+    EXPECT_EQ(view.indexAt(inLastRow), model().index(20000, 1));
+}
+
 TEST_F(GridViewTest, MergedRunsShowAsOneCellAndFollowTheCells)
 {
     for (const char* name : {"사과", "사과", "사과", "배"})

@@ -6,6 +6,8 @@
 #include "vouchers/ui/LineListingWindow.h"
 #include "vouchers/ui/OrderListWindow.h"
 
+#include "vouchers/LineListings.h"
+
 #include "platform/Grid.h"
 #include "platform/Settings.h"
 #include "platform/ui/GridView.h"
@@ -157,6 +159,67 @@ TEST_F(ListingWindowsTest, LineListingListsPrintsAndShowsTheVoucherColumnWithVou
     EXPECT_EQ(printedRows, 10);
     delete w.data();
     vouchers::LineListingWindow::setPreviewShower(nullptr);
+}
+
+// The window takes the listing's typed rows as they are: every cell reads and shows what the rows
+// added as texts showed, formatted by its column when drawn.
+TEST_F(ListingWindowsTest, LineListingShowsTheListingsTextsCellForCell)
+{
+    using By = vouchers::LineListingWindow::By;
+    session->clockFixedAt = QDateTime(QDate(2026, 12, 15), QTime(9, 0));
+    session->gQtyFormat = QStringLiteral("#,##0.00");
+    store("20261202130002ADM", "2026-12-02 10:00:00", "1", "C001", "가나상사");
+    const struct {
+        By by;
+        bool voucherTotals;
+        int rows;
+    } cases[] = {{By::Product, false, 7}, {By::Customer, false, 8}, {By::Customer, true, 13}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.by == By::Customer ? "by customer" : "by product") + (c.voucherTotals ? ", voucher totals" : ""));
+        QPointer<vouchers::LineListingWindow> w = new vouchers::LineListingWindow(c.by);
+        w->rPEGU = QStringLiteral("13");
+        w->rPEJR = QStringLiteral("J");
+        place(w.data());
+        w->setCurrentMonth();
+        if (c.voucherTotals)
+            w->Check2()->setChecked(true);
+        w->Command1(0)->click();
+        const hv::Grid& g = w->grid();
+        ASSERT_EQ(g.rows(), c.rows);
+
+        vouchers::LineListingFilter f;
+        f.from = QDate(2026, 12, 1);
+        f.to = QDate(2026, 12, 15);
+        f.peGu = QStringLiteral("13");
+        f.codeLength = 4;
+        f.voucherTotals = c.voucherTotals;
+        const vouchers::ListingResult listed =
+            c.by == By::Customer ? vouchers::CustomerLineListing(f) : vouchers::ProductLineListing(f);
+        hv::Grid byText;
+        byText.setCols(g.cols());
+        for (int col = 0; col < g.cols(); ++col)
+            byText.setColFormat(col, g.colFormat(col));
+        for (const auto& row : listed.rows) {
+            std::vector<QString> texts;
+            for (int col = 0; col < row.size(); ++col)
+                texts.push_back(row[col]);
+            byText.addRow(texts);
+        }
+        ASSERT_EQ(byText.rows(), g.rows());
+        for (int r = 1; r < g.rows(); ++r)
+            for (int col = 0; col < g.cols(); ++col) {
+                EXPECT_EQ(g.text(r, col), byText.text(r, col)) << r << "," << col;
+                EXPECT_EQ(g.displayText(r, col), byText.displayText(r, col)) << r << "," << col;
+            }
+        const int qty = c.by == By::Customer ? int(vouchers::CustomerListingCol::QTY) : int(vouchers::ProductListingCol::QTY);
+        const int date = c.by == By::Customer ? int(vouchers::CustomerListingCol::DATE) : int(vouchers::ProductListingCol::DATE);
+        const int firstLine = c.voucherTotals ? 2 : 1;
+        EXPECT_EQ(g.text(firstLine, date), "2026-12-01");
+        EXPECT_EQ(g.text(firstLine, qty), "2");
+        EXPECT_EQ(g.displayText(firstLine, qty), "2.00");
+        EXPECT_EQ(g.displayText(g.rows() - 1, qty), "6.00");
+        delete w.data();
+    }
 }
 
 // The menus show a listing and then give it its kind, as the main window's single-instance opening
