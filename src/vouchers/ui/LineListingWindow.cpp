@@ -14,7 +14,6 @@
 #include "vouchers/ui/ListControls.h"
 #include "widgets/ButtonRow.h"
 #include "widgets/BusyCursor.h"
-#include "widgets/ColorNumber.h"
 #include "widgets/FormInit.h"
 #include "widgets/ReportRows.h"
 
@@ -118,11 +117,8 @@ void LineListingWindow::listLines()
     g.clearData();
     g.appendRows(std::move(listed.rows));  // the typed rows, taken over as they are
     // The grand total of the listing by customer stands out in the total-row colour.
-    if (byCustomer && anyRow) {
-        const QColor color = colorFromNumber(hv::session().gTotalRowColor);
-        if (color.isValid())
-            g.setRowBackColor(g.rows() - 1, color);
-    }
+    if (byCustomer && anyRow)
+        hv::paintTotalRow(g, g.rows() - 1);
     // The dates and voucher numbers keep at least their design widths and widen to show their
     // whole text in the grid's font.
     const std::vector<VoucherListColumn>& cols = byCustomer ? CustomerListingColumns() : ProductListingColumns();
