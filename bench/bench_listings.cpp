@@ -9,7 +9,8 @@
 // The sales listing by product in its window on screen, 100,000-voucher book (query, subtotal rows,
 // grid fill, column sizing, the rows in view drawn):
 //   Listings_ProductWindowYear100k / Listings_ProductWindowTenYears100k   2025 alone, and 2016 to
-//       2025 (about ten times the lines): the ten years should take at most ten times the year
+//       2025 (about ten times the lines), each the first listing on the book just opened: the ten
+//       years should take at most ten times the year
 //   Listings_ProductWindowMemory100k   the memory the window takes for the year's listing: the
 //       highest resident memory while it lists and draws, over the memory of the window shown
 //       empty, per listed line (counter kb_per_line). The connection's page cache (64 MB at most,
@@ -27,6 +28,7 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 namespace {
 
@@ -119,8 +121,18 @@ void listProductsShown(benchmark::State& state, const QDate& from, const QDate& 
     openLarge();
     {
         ProductWindow w(from, to);
-        for (auto _ : state)
+        for (auto _ : state) {
+            // Each listing is the first on the book just opened, as a user lists a period that the
+            // day's work has not read: the connection's page cache empty, the system's file cache
+            // warm, and the memory of the listing before given back. A listing repeated as it is
+            // would find a year in the page cache and in memory already mapped and ten years not,
+            // and compare the caches rather than the listings.
+            state.PauseTiming();
+            openLarge();
+            malloc_trim(0);
+            state.ResumeTiming();
             w.list();
+        }
         const int lines = w.lines();
         if (lines == 0)
             state.SkipWithError("nothing listed");

@@ -180,9 +180,10 @@ WINDOW_PAIRS = [
      "raw prepared inserts of the same rows in one transaction", 0.3),
     ("Voucher list window opening a year (about twelve times a month's rows) and drawn, 100,000-voucher book",
      "Vouchers_OpenYear100k", "Vouchers_OpenMonth100k", "growth", "the same window opening one month", 3.0),
-    ("Sales listing by product in its window (lines, day rows, grid, the rows in view drawn), ten years (2016 to "
-     "2025) vs one year (2025), 100,000-voucher book", "Listings_ProductWindowTenYears100k",
-     "Listings_ProductWindowYear100k", "growth", "the same listing of one year (a tenth of the lines)", 10.0),
+    ("Sales listing by product in its window (lines, day rows, grid, the rows in view drawn), the first listing on "
+     "the book just opened: ten years (2016 to 2025) vs one year (2025), 100,000-voucher book",
+     "Listings_ProductWindowTenYears100k", "Listings_ProductWindowYear100k", "growth",
+     "the same listing of one year (a tenth of the lines)", 10.0),
     ("Balances by customer at a date, all 2,000 customers in one grouped read, 100,000-voucher book",
      "Receivables_BalancesByCustomer100k", "Receivables_BalanceAtEachCustomer100k", "ratio",
      "CT_BALANCE_AT called for each of the 2,000 customers", 5),

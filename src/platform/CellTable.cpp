@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <limits>
 #include <numeric>
 #include <unordered_map>
@@ -285,12 +286,19 @@ void CellTable::insertRows(int before, int count)
         return;
     const int old = rows_;
     setRows(rows_ + count);
-    for (int r = old - 1; r >= before; --r)
-        for (int c = 0; c < cols_; ++c)
-            at(r + count, c) = at(r, c);
+    if (cols_ == 0)
+        return;
+    // Moved a run of rows at a time: the longest run that stays inside one block at both ends.
+    const size_t stride = static_cast<size_t>(cols_);
+    for (int end = old; end > before;) {
+        const int from = std::max({before, end - 1 - ((end - 1) & (kBlockRows - 1)),
+                                   end + count - 1 - ((end + count - 1) & (kBlockRows - 1)) - count});
+        const size_t n = static_cast<size_t>(end - from) * stride;
+        std::memmove(&at(from + count, 0), &at(from, 0), n * sizeof(Cell));
+        end = from;
+    }
     for (int r = before; r < before + count; ++r)
-        for (int c = 0; c < cols_; ++c)
-            at(r, c) = Empty;
+        std::fill_n(&at(r, 0), stride, Empty);
 }
 
 void CellTable::setCols(int n)

@@ -300,7 +300,19 @@ void Grid::appendRows(CellTable&& rows)
 {
     if (rows.empty())
         return;
-    d->cells.appendRows(std::move(rows));
+    if (d->rows() == d->fixedRows && rows.cols() == d->cols()) {
+        // A listing after the captions alone: the table becomes the grid's cells as it is, the
+        // captions moved in front of its rows, rather than copied cell by cell.
+        const CellTable captions = std::move(d->cells);
+        rows.insertRows(0, captions.rows());
+        for (int r = 0; r < captions.rows(); ++r)
+            for (int c = 0; c < captions.cols(); ++c)
+                rows.setText(r, c, captions.text(r, c));
+        d->cells = std::move(rows);
+        rows = CellTable(d->cols());
+    } else {
+        d->cells.appendRows(std::move(rows));
+    }
     d->rowInfo.resize(static_cast<size_t>(d->rows()));
     d->notifyChanged();
 }

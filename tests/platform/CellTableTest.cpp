@@ -175,6 +175,13 @@ TEST(CellTableTest, InsertedRowsMoveTheRowsAfterThem)
     t.insertRows(t.rows(), 1);  // at the end: appended
     EXPECT_EQ(t.rows(), 303);
     EXPECT_TRUE(t.isEmpty(302, 0));
+
+    CellTable many = numbered(700);
+    many.insertRows(0, 3);  // every row moves, across blocks
+    ASSERT_EQ(many.rows(), 703);
+    EXPECT_TRUE(many.isEmpty(2, 1));
+    for (int r : {0, 252, 253, 255, 256, 511, 699})
+        EXPECT_EQ(many.text(r + 3, 1), QStringLiteral("행%1").arg(r)) << r;
 }
 
 TEST(CellTableTest, AppendedRowsKeepTheirTextsAndLeaveTheirTableEmpty)
