@@ -46,7 +46,7 @@ ReadRows readRows(const Sql& sql)
     return out;
 }
 
-ReadOutcome readCells(const Sql& sql, CellTable& into, const std::function<void(int row)>& eachRow)
+ReadOutcome readCells(const Sql& sql, CellTable& into)
 {
     ReadOutcome out;
     if (gReadLog)
@@ -55,7 +55,7 @@ ReadOutcome readCells(const Sql& sql, CellTable& into, const std::function<void(
         out.error = notOpenText();
         return out;
     }
-    out.ok = hv::session().gDBPro->GET_CELLS(sql, into, eachRow);
+    out.ok = hv::session().gDBPro->GET_CELLS(sql, into);
     if (!out.ok)
         out.error = hv::session().gDBPro->Description();
     return out;

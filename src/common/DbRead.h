@@ -6,7 +6,6 @@
 #include "data/Sql.h"
 
 #include <QString>
-#include <functional>
 #include <vector>
 
 namespace hv {
@@ -26,13 +25,12 @@ struct ReadRows {
 ReadRows readRows(const Sql& sql);
 
 // The rows of a query appended to a table of typed cells as they are read (VornDBPro::GET_CELLS):
-// a long list is held once, in its cells, with no text array beside it. eachRow hears of each row
-// appended and may add rows of its own. Logged as readRows is.
+// a long list is held once, in its cells, with no text array beside it. Logged as readRows is.
 struct ReadOutcome {
     bool ok = false;  // false when the read failed (the table then as it was)
     QString error;
 };
-ReadOutcome readCells(const Sql& sql, CellTable& into, const std::function<void(int row)>& eachRow = {});
+ReadOutcome readCells(const Sql& sql, CellTable& into);
 
 // The first column of the first row of a query, `none` when it gives no row or fails; `ok`
 // (when given) false after a failed read, true otherwise.
@@ -60,7 +58,7 @@ public:
 
 private:
     friend ReadRows readRows(const Sql& sql);
-    friend ReadOutcome readCells(const Sql& sql, CellTable& into, const std::function<void(int row)>& eachRow);
+    friend ReadOutcome readCells(const Sql& sql, CellTable& into);
     std::vector<Sql> statements_;
     ReadLog* outer_ = nullptr;
 };

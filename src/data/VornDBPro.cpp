@@ -163,8 +163,7 @@ void VornDBPro::GET_DATA(const Sql& sql, DataArray& arr, int& rowCount, int& col
     colCount = cols;
 }
 
-bool VornDBPro::GET_CELLS(const Sql& sql, hv::CellTable& into, const std::function<void(int row)>& eachRow,
-                          std::vector<bool>* numericFields)
+bool VornDBPro::GET_CELLS(const Sql& sql, hv::CellTable& into, std::vector<bool>* numericFields)
 {
     std::optional<Run> run;
     if (!startRead(sql, run))
@@ -201,8 +200,6 @@ bool VornDBPro::GET_CELLS(const Sql& sql, hv::CellTable& into, const std::functi
                 into.setUtf8(row, c, reinterpret_cast<const char*>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c));
             }
         }
-        if (eachRow)
-            eachRow(row);
     }
     if (rc != SQLITE_DONE) {
         into.setRows(before);

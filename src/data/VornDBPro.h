@@ -16,7 +16,6 @@
 
 #include <QSqlDatabase>
 #include <QString>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -54,12 +53,10 @@ public:
     // The rows of a SELECT appended to a table of typed cells, read a row at a time so that no
     // text array stands beside the table: the fields in order from column 0, each cell holding the
     // text GET_DATA would give (NULL empty), a field beyond the table's last column dropped (a
-    // table without columns takes the statement's). eachRow, when set, hears of each row as it
-    // is appended and may add rows of its own. numericFields, when given, tells for each field
-    // whether it holds numbers, as Recordset::FieldIsNumeric does. On failure Status 0, the error
-    // appended to Description, false, and the table as it was.
-    bool GET_CELLS(const Sql& sql, hv::CellTable& into, const std::function<void(int row)>& eachRow = {},
-                   std::vector<bool>* numericFields = nullptr);
+    // table without columns takes the statement's). numericFields, when given, tells for each
+    // field whether it holds numbers, as Recordset::FieldIsNumeric does. On failure Status 0, the
+    // error appended to Description, false, and the table as it was.
+    bool GET_CELLS(const Sql& sql, hv::CellTable& into, std::vector<bool>* numericFields = nullptr);
 
     // A read-only client-side recordset; not open on failure (Status 0).
     Recordset GET_RS(const Sql& sql);

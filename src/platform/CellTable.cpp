@@ -306,6 +306,20 @@ void CellTable::setCols(int n)
     n = std::max(0, n);
     if (n == cols_)
         return;
+    if (n < cols_ && n > 0) {
+        // Narrower: each block's rows close up where they stand, nothing copied elsewhere.
+        for (size_t b = 0; b < blocks_.size(); ++b) {
+            std::vector<Cell>& block = blocks_[b];
+            const size_t rowsIn = block.size() / static_cast<size_t>(cols_);
+            for (size_t r = 1; r < rowsIn; ++r)
+                std::memmove(&block[r * static_cast<size_t>(n)], &block[r * static_cast<size_t>(cols_)],
+                             static_cast<size_t>(n) * sizeof(Cell));
+            block.resize(rowsIn * static_cast<size_t>(n));
+        }
+        cols_ = n;
+        lastUtf8_.clear();
+        return;
+    }
     CellTable reshaped(n);
     reshaped.strings_ = std::move(strings_);
     reshaped.stringHashes_ = std::move(stringHashes_);
@@ -318,7 +332,7 @@ void CellTable::setCols(int n)
     *this = std::move(reshaped);
 }
 
-void CellTable::appendRows(CellTable&& other, const std::function<void(int row)>& eachRow)
+void CellTable::appendRows(CellTable&& other)
 {
     if (&other == this)
         return;
@@ -340,8 +354,6 @@ void CellTable::appendRows(CellTable&& other, const std::function<void(int row)>
         // A block copied is given back at once.
         if (((r + 1) & (kBlockRows - 1)) == 0)
             std::vector<Cell>().swap(other.blocks_[static_cast<size_t>(r >> kBlockShift)]);
-        if (eachRow)
-            eachRow(row);
     }
     other.clear();
 }
@@ -425,10 +437,12 @@ int CellTable::compareByNumber(Cell a, Cell b) const
     return 0;
 }
 
-void CellTable::sortRows(const std::vector<SortKey>& keys)
+std::vector<int> CellTable::sortedOrder(const std::vector<SortKey>& keys) const
 {
+    std::vector<int> order(static_cast<size_t>(rows_));
+    std::iota(order.begin(), order.end(), 0);
     if (rows_ < 2 || keys.empty())
-        return;
+        return order;
     // Each key's cells are ranked once; the rows then sort as records of ranks, the row number
     // last so that equal rows keep their order.
     const size_t width = std::min(keys.size(), kMaxSortKeys);
@@ -441,17 +455,18 @@ void CellTable::sortRows(const std::vector<SortKey>& keys)
     for (size_t r = 0; r < records.size(); ++r)
         records[r][kMaxSortKeys] = static_cast<quint32>(r);
     std::sort(records.begin(), records.end());
-    std::vector<int> order(records.size());
     for (size_t r = 0; r < records.size(); ++r)
         order[r] = static_cast<int>(records[r][kMaxSortKeys]);
-    records.clear();
-    records.shrink_to_fit();
-    permuteRows(order);
+    return order;
 }
 
-// Row i becomes the row that was at order[i]: each cycle of the order is walked once, one row
-// held aside.
-void CellTable::permuteRows(const std::vector<int>& order)
+void CellTable::sortRows(const std::vector<SortKey>& keys)
+{
+    reorderRows(sortedOrder(keys));
+}
+
+// Each cycle of the order is walked once, one row held aside.
+void CellTable::reorderRows(const std::vector<int>& order)
 {
     std::vector<bool> placed(static_cast<size_t>(rows_), false);
     std::vector<Cell> held(static_cast<size_t>(cols_));

@@ -18,7 +18,6 @@
 #include <QDate>
 #include <QString>
 #include <cstddef>
-#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -43,9 +42,8 @@ public:
     void insertRows(int before, int count);
     // Appends the rows of another table (its cells beyond this table's last column dropped) and
     // leaves it empty; its blocks are given back while they are copied, so the two never stand
-    // whole side by side. eachRow, when set, hears of each row as it is appended and may add rows
-    // of its own.
-    void appendRows(CellTable&& other, const std::function<void(int row)>& eachRow = {});
+    // whole side by side.
+    void appendRows(CellTable&& other);
 
     // How a column orders rows: by its texts, character by character in code point order (as the
     // database orders texts), or by its numbers, by value and before any text. Empty cells come
@@ -54,10 +52,14 @@ public:
         int col = 0;
         bool byText = true;
     };
-    // Sorts the rows by the keys in turn (the first kMaxSortKeys), in place; rows equal in every
-    // key keep their order.
+    // The rows in the order of the keys in turn (the first kMaxSortKeys); rows equal in every key
+    // keep their order.
     static constexpr size_t kMaxSortKeys = 5;
-    void sortRows(const std::vector<SortKey>& keys);
+    std::vector<int> sortedOrder(const std::vector<SortKey>& keys) const;
+    void sortRows(const std::vector<SortKey>& keys);  // in place
+    // Puts the rows in a new order, in place: row i becomes the row that was at order[i] (which
+    // names every row once).
+    void reorderRows(const std::vector<int>& order);
     void clear();  // no rows, no texts
 
     // The text of a cell; "" for an empty cell or outside the table.
@@ -139,7 +141,6 @@ private:
     Decimal decimalOf(Cell cell) const;
     std::vector<quint32> ranks(int col, bool byText) const;
     int compareByNumber(Cell a, Cell b) const;
-    void permuteRows(const std::vector<int>& order);
 
     int cols_ = 0;
     int rows_ = 0;

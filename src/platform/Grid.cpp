@@ -76,7 +76,8 @@ struct Grid::Impl {
     int fixedRows = 1;
     int fixedCols = 0;
     CellTable cells;  // the texts, typed (numbers, dates, texts kept once)
-    std::vector<std::unique_ptr<RowInfo>> rowInfo;  // one a row; null while the row holds nothing else
+    // Up to the last row that holds anything beside its cells; null for a row that holds nothing.
+    std::vector<std::unique_ptr<RowInfo>> rowInfo;
     std::vector<ColInfo> colInfo;
     int curRow = 0;
     int curCol = 0;
@@ -94,7 +95,6 @@ struct Grid::Impl {
         , cells(1)
     {
         cells.setRows(1);
-        rowInfo.resize(1);
         colInfo.resize(1);
     }
 
@@ -102,9 +102,14 @@ struct Grid::Impl {
     int cols() const { return cells.cols(); }
     bool inside(int r, int c) const { return r >= 0 && r < rows() && c >= 0 && c < cols(); }
 
-    const RowInfo* info(int r) const { return r >= 0 && r < rows() ? rowInfo[static_cast<size_t>(r)].get() : nullptr; }
+    const RowInfo* info(int r) const
+    {
+        return r >= 0 && static_cast<size_t>(r) < rowInfo.size() ? rowInfo[static_cast<size_t>(r)].get() : nullptr;
+    }
     RowInfo& infoToWrite(int r)
     {
+        if (static_cast<size_t>(r) >= rowInfo.size())
+            rowInfo.resize(static_cast<size_t>(r) + 1);
         std::unique_ptr<RowInfo>& info = rowInfo[static_cast<size_t>(r)];
         if (!info)
             info = std::make_unique<RowInfo>();
@@ -146,7 +151,8 @@ struct Grid::Impl {
     {
         const int before = rows();
         cells.setRows(n);
-        rowInfo.resize(static_cast<size_t>(n));
+        if (rowInfo.size() > static_cast<size_t>(n))
+            rowInfo.resize(static_cast<size_t>(n));
         fixedRows = std::min(fixedRows, n);
         // A list listed again leaves the texts of its last listing behind.
         if (n <= before / 2)
@@ -178,7 +184,8 @@ struct Grid::Impl {
     // Dropping the typed value of a cell whose text is set.
     void dropValue(int row, int col)
     {
-        if (RowInfo* info = rowInfo[static_cast<size_t>(row)].get(); info && static_cast<size_t>(col) < info->values.size())
+        RowInfo* info = static_cast<size_t>(row) < rowInfo.size() ? rowInfo[static_cast<size_t>(row)].get() : nullptr;
+        if (info && static_cast<size_t>(col) < info->values.size())
             info->values[static_cast<size_t>(col)] = QVariant();
     }
 };
@@ -289,7 +296,6 @@ void Grid::addItem(const QString& tabSeparated)
 void Grid::addRow(const std::vector<QString>& cells)
 {
     const int row = d->cells.appendRow();
-    d->rowInfo.emplace_back();
     const int n = std::min(static_cast<int>(cells.size()), d->cols());
     for (int c = 0; c < n; ++c)
         d->cells.setText(row, c, cells[static_cast<size_t>(c)]);
@@ -313,7 +319,6 @@ void Grid::appendRows(CellTable&& rows)
     } else {
         d->cells.appendRows(std::move(rows));
     }
-    d->rowInfo.resize(static_cast<size_t>(d->rows()));
     d->notifyChanged();
 }
 

@@ -5,7 +5,6 @@
 #include "platform/Grid.h"
 
 #include <array>
-#include <functional>
 
 namespace vouchers {
 
@@ -75,38 +74,67 @@ private:
     std::vector<hv::Decimal> sums_;
 };
 
-// A subtotal row placed at `at` for the line at `line`: its first two cells copied from the line,
-// a label, and 0 as its unit price.
-void putSubtotalRow(hv::CellTable& t, int at, int line, int first, int second, int labelCol, const QString& label,
-                    int zeroCol)
-{
-    t.insertRows(at, 1);
-    t.copyCell(at, first, line, first);
-    t.copyCell(at, second, line, second);
-    t.setText(at, labelCol, label);
-    t.setInteger(at, zeroCol, 0);
-}
-
-// The lines of a listing in its order, handed one by one to `placeLine` as they join the
-// listing's rows (the subtotal rows of the groups a line closes go before it, so the rows are
-// made in their order at once). The database gives the lines as its date index finds them, each
-// with its line number after the listing's columns; they are sorted here by the listing's keys,
-// as an ORDER BY of the same keys would sort them: the database's sorter would hold a second copy
-// of every line of a long period beside the rows, and spill years of them to disk.
-bool readListing(const Sql& sql, const std::vector<hv::CellTable::SortKey>& order, ListingRows& rows,
-                 const std::function<void(int row)>& placeLine)
-{
-    hv::CellTable lines(rows.cols() + 1);
-    if (!hv::readCells(sql, lines).ok)
-        return false;
-    lines.sortRows(order);
-    rows.appendRows(std::move(lines), placeLine);
-    return true;
-}
-
 // Where the line number stands in the lines read, after the listing's columns.
 constexpr int kLineNoCol = CustomerListingCol::Count;
 static_assert(kLineNoCol == ProductListingCol::Count);
+
+// The rows of a listing made where its lines were read. The database gives the lines as its date
+// index finds them, each with its line number after the listing's columns; their order (as an
+// ORDER BY of the listing's keys would give it) is worked out here, the subtotal rows are added
+// after the lines and the rows put in the order they are shown at the end, so that a listing of
+// years stands in memory once: no sorted copy in the database's sorter (nor its spill to disk),
+// no second table for the subtotal rows.
+class ListingRowsMaker {
+public:
+    explicit ListingRowsMaker(ListingRows& rows) : rows_(rows) {}
+
+    // Reads the lines; false when they could not be read (the rows then empty).
+    bool read(const Sql& sql, const std::vector<hv::CellTable::SortKey>& keys)
+    {
+        rows_ = ListingRows(kLineNoCol + 1);
+        if (!hv::readCells(sql, rows_).ok) {
+            rows_ = ListingRows(kLineNoCol);
+            return false;
+        }
+        lines_ = rows_.sortedOrder(keys);
+        shown_.reserve(lines_.size() * 2);
+        return true;
+    }
+    // The rows of the lines in the listing's order.
+    const std::vector<int>& lines() const { return lines_; }
+
+    // The line comes next in the listing.
+    void showLine(int row) { shown_.push_back(row); }
+    // A new row comes next, empty.
+    int addRow()
+    {
+        const int row = rows_.appendRow();
+        shown_.push_back(row);
+        return row;
+    }
+    // A subtotal row comes next: its first two cells copied from the line at `line`, a label and
+    // 0 as its unit price.
+    int addSubtotal(int line, int first, int second, int labelCol, const QString& label, int zeroCol)
+    {
+        const int row = addRow();
+        rows_.copyCell(row, first, line, first);
+        rows_.copyCell(row, second, line, second);
+        rows_.setText(row, labelCol, label);
+        rows_.setInteger(row, zeroCol, 0);
+        return row;
+    }
+    // The rows in the order shown, without the line numbers.
+    void finish()
+    {
+        rows_.reorderRows(shown_);
+        rows_.setCols(kLineNoCol);
+    }
+
+private:
+    ListingRows& rows_;
+    std::vector<int> lines_;
+    std::vector<int> shown_;
+};
 
 }  // namespace
 
@@ -166,29 +194,35 @@ Sql ProductLinesQuery(const LineListingFilter& f)
 ListingResult CustomerLineListing(const LineListingFilter& f)
 {
     using namespace CustomerListingCol;
+    using Key = hv::CellTable::SortKey;
     ListingResult out;
     ListingRows& t = out.rows;
-    t = ListingRows(Count);
+    ListingRowsMaker make(t);
+    out.ok = make.read(CustomerLinesQuery(f), f.voucherTotals
+                                                  ? std::vector<Key>{{CUSTOMER}, {DATE}, {PE_ID}, {PRODUCT}, {kLineNoCol, false}}
+                                                  : std::vector<Key>{{CUSTOMER}, {DATE}, {PRODUCT}, {PE_ID}, {kLineNoCol, false}});
+    if (make.lines().empty()) {
+        t = ListingRows(Count);
+        return out;
+    }
     const std::vector<int> summed{QTY, AMT, TAX, TOT};
     Sums customerSums(summed), daySums(summed), voucherSums(summed), grand(summed);
-    int last = -1;         // the row of the line read before
     int customerRow = -1;  // the customer's subtotal row (with voucher totals), filled when the customer ends
 
-    // The rows that close the groups of the line at `line` that end, placed from row `at` on;
-    // the row after them.
-    const auto closeGroups = [&](int line, int at, bool customerEnds, bool dayEnds, bool voucherEnds) {
+    // The rows that close the groups of the line at `line` that end.
+    const auto closeGroups = [&](int line, bool customerEnds, bool dayEnds, bool voucherEnds) {
         if (f.voucherTotals && voucherEnds) {
-            putSubtotalRow(t, at, line, CUSTOMER, DATE, PRODUCT, VoucherTotalLabel(t.text(line, PE_ID)), UP);
-            t.copyCell(at, PE_ID, line, PE_ID);
-            voucherSums.writeInto(t, at++);
+            const int v = make.addSubtotal(line, CUSTOMER, DATE, PRODUCT, VoucherTotalLabel(t.text(line, PE_ID)), UP);
+            t.copyCell(v, PE_ID, line, PE_ID);
+            voucherSums.writeInto(t, v);
         }
         if (voucherEnds)
             voucherSums.clear();
         if (dayEnds) {
-            putSubtotalRow(t, at, line, CUSTOMER, DATE, PRODUCT, DayTotalLabel(), UP);
+            const int d = make.addSubtotal(line, CUSTOMER, DATE, PRODUCT, DayTotalLabel(), UP);
             if (f.voucherTotals)
-                t.setText(at, PE_ID, DayKey());
-            daySums.writeInto(t, at++);
+                t.setText(d, PE_ID, DayKey());
+            daySums.writeInto(t, d);
             daySums.clear();
         }
         if (customerEnds && f.voucherTotals) {
@@ -198,40 +232,34 @@ ListingResult CustomerLineListing(const LineListingFilter& f)
             t.setText(customerRow, PE_ID, CustomerKey());
             customerSums.writeInto(t, customerRow);
         }
-        return at;
     };
-    const auto placeLine = [&](int row) {
+    int last = -1;  // the line before
+    for (const int row : make.lines()) {
         bool newCustomer = last < 0;
         if (last >= 0) {
             const bool customerEnds = !t.sameText(row, CUSTOMER, last, CUSTOMER);
             const bool dayEnds = customerEnds || !t.sameText(row, DATE, last, DATE);
             const bool voucherEnds = dayEnds || !t.sameText(row, PE_ID, last, PE_ID);
-            row = closeGroups(last, row, customerEnds, dayEnds, voucherEnds);
+            closeGroups(last, customerEnds, dayEnds, voucherEnds);
             newCustomer = customerEnds;
         }
         // With voucher totals every customer's block opens with its subtotal row.
         if (newCustomer && f.voucherTotals) {
-            t.insertRows(row, 1);
-            customerRow = row++;
+            customerRow = make.addRow();
             customerSums.clear();
         }
+        make.showLine(row);
         customerSums.add(t, row);
         daySums.add(t, row);
         voucherSums.add(t, row);
         grand.add(t, row);
         last = row;
-    };
-    using Key = hv::CellTable::SortKey;
-    const std::vector<Key> order = f.voucherTotals
-        ? std::vector<Key>{{CUSTOMER}, {DATE}, {PE_ID}, {PRODUCT}, {kLineNoCol, false}}
-        : std::vector<Key>{{CUSTOMER}, {DATE}, {PRODUCT}, {PE_ID}, {kLineNoCol, false}};
-    out.ok = readListing(CustomerLinesQuery(f), order, t, placeLine);
-    if (t.empty())
-        return out;
-    closeGroups(last, t.rows(), true, true, true);
-    const int total = t.appendRow();
+    }
+    closeGroups(last, true, true, true);
+    const int total = make.addRow();
     t.setText(total, PRODUCT, GrandTotalLabel());
     grand.writeInto(t, total);
+    make.finish();
     return out;
 }
 
@@ -240,32 +268,32 @@ ListingResult ProductLineListing(const LineListingFilter& f)
     using namespace ProductListingCol;
     ListingResult out;
     ListingRows& t = out.rows;
-    t = ListingRows(Count);
+    ListingRowsMaker make(t);
+    out.ok = make.read(ProductLinesQuery(f), {{PRODUCT}, {DATE}, {STD}, {PE_ID}, {kLineNoCol, false}});
+    if (make.lines().empty()) {
+        t = ListingRows(Count);
+        return out;
+    }
     const std::vector<int> summed{QTY, AMT, TAX, TOT};
     Sums daySums(summed), grand(summed);
-    int last = -1;  // the row of the line read before
-
-    // The day row of the line at `line`, placed at row `at`; the row after it.
-    const auto closeDay = [&](int line, int at) {
-        putSubtotalRow(t, at, line, PRODUCT, DATE, STD, DayTotalLabel(), UP);
-        daySums.writeInto(t, at);
+    const auto closeDay = [&](int line) {
+        daySums.writeInto(t, make.addSubtotal(line, PRODUCT, DATE, STD, DayTotalLabel(), UP));
         daySums.clear();
-        return at + 1;
     };
-    const auto placeLine = [&](int row) {
+    int last = -1;  // the line before
+    for (const int row : make.lines()) {
         if (last >= 0 && (!t.sameText(row, PRODUCT, last, PRODUCT) || !t.sameText(row, DATE, last, DATE)))
-            row = closeDay(last, row);
+            closeDay(last);
+        make.showLine(row);
         daySums.add(t, row);
         grand.add(t, row);
         last = row;
-    };
-    out.ok = readListing(ProductLinesQuery(f), {{PRODUCT}, {DATE}, {STD}, {PE_ID}, {kLineNoCol, false}}, t, placeLine);
-    if (t.empty())
-        return out;
-    closeDay(last, t.rows());
-    const int total = t.appendRow();
+    }
+    closeDay(last);
+    const int total = make.addRow();
     t.setText(total, STD, GrandTotalLabel());
     grand.writeInto(t, total);
+    make.finish();
     return out;
 }
 

@@ -48,7 +48,7 @@ void fill(const Sql& sql, hv::Grid& grid, bool autoSize, bool format, Captions c
     // The records are read straight into typed cells, which the grid then takes over.
     hv::CellTable rows(grid.cols());
     std::vector<bool> numericField;
-    if (!hv::session().gDBPro->GET_CELLS(sql, rows, {}, &numericField))
+    if (!hv::session().gDBPro->GET_CELLS(sql, rows, &numericField))
         return;
     const int fields = static_cast<int>(numericField.size());
 

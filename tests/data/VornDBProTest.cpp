@@ -282,7 +282,7 @@ TEST_F(VornDBProTest, GetCellsHoldsTheTextsOfTheTextArray)
 
     hv::CellTable t;
     std::vector<bool> numeric;
-    ASSERT_TRUE(db.GET_CELLS(sql, t, {}, &numeric));
+    ASSERT_TRUE(db.GET_CELLS(sql, t, &numeric));
     EXPECT_EQ(db.Status(), 1);
     ASSERT_EQ(t.rows(), rows);
     ASSERT_EQ(t.cols(), cols);
@@ -293,17 +293,15 @@ TEST_F(VornDBProTest, GetCellsHoldsTheTextsOfTheTextArray)
     EXPECT_EQ(t.keptTexts(), 8);
     EXPECT_EQ(numeric, (std::vector<bool>{false, true, false, true, false, false}));
 
-    // A narrower table drops the fields beyond its last column; each row is heard of as it is
-    // appended, and rows placed before it stay in order.
+    // A narrower table drops the fields beyond its last column, after the rows it holds.
     hv::CellTable two(2);
-    ASSERT_TRUE(db.GET_CELLS(sql, two, [&two](int row) {
-        two.insertRows(row, 1);
-        two.setText(row, 0, QStringLiteral("앞"));
-    }));
-    ASSERT_EQ(two.rows(), 10);
+    two.setRows(1);
+    two.setText(0, 0, QStringLiteral("앞"));
+    ASSERT_TRUE(db.GET_CELLS(sql, two));
+    ASSERT_EQ(two.rows(), 6);
     EXPECT_EQ(two.text(0, 0), "앞");
     EXPECT_EQ(two.text(1, 0), "가");
-    EXPECT_EQ(two.text(9, 1), "123456789012.5");
+    EXPECT_EQ(two.text(5, 1), "123456789012.5");
 }
 
 TEST_F(VornDBProTest, GetCellsThatFailsLeavesTheTableAsItWas)

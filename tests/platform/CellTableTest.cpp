@@ -229,19 +229,21 @@ TEST(CellTableTest, SortedRowsFollowTheDatabasesOrder)
     EXPECT_EQ(t.text(2, 0), "2025-06-01");
 }
 
-TEST(CellTableTest, AppendedRowsAreHeardOfOneByOne)
+TEST(CellTableTest, ANarrowerTableKeepsItsFirstColumns)
 {
-    CellTable t(1);
-    t.appendRows(numbered(3), [&t](int row) {
-        if (t.text(row, 0) != "0") {
-            t.insertRows(row, 1);
-            t.setText(row, 0, QStringLiteral("사이"));
-        }
-    });
-    QStringList seen;
-    for (const auto& row : t)
-        seen << row[0];
-    EXPECT_EQ(seen, (QStringList{"0", "사이", "1", "사이", "2"}));
+    CellTable t = numbered(600);
+    t.setCols(3);
+    t.setText(599, 2, QStringLiteral("셋째"));
+    t.setCols(1);
+    ASSERT_EQ(t.rows(), 600);
+    EXPECT_EQ(t.cols(), 1);
+    EXPECT_EQ(t.text(0, 0), "0");
+    EXPECT_EQ(t.text(300, 0), "300");
+    EXPECT_EQ(t.text(599, 0), "599");
+    EXPECT_EQ(t.text(599, 1), "");
+    t.appendRow();
+    t.setText(600, 0, QStringLiteral("행0"));  // the texts of the dropped column are still known
+    EXPECT_EQ(t.text(600, 0), "행0");
 }
 
 TEST(CellTableTest, RowsReadAsTextsRowByRow)
