@@ -39,10 +39,9 @@
 #include "stock/ProductLedger.h"
 #include "stock/StockAtDate.h"
 
-#include <QFileInfo>
-
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

@@ -58,6 +58,14 @@ QString monthOf(const QString& row)
     return s("IFNULL(SUBSTR(") + row + s(".IV_DATE, 1, 7), '") + s(KeptStockMonths::kUndatedMonth) + s("')");
 }
 
+// The month of the product and depot's last kept month (of those that `bound` leaves, an
+// " AND ..." condition on IMK_YYYYMM or nothing): a seek down the product's months.
+QString lastMonth(const QString& product, const QString& depot, const QString& bound)
+{
+    return s("(SELECT IMK_YYYYMM FROM IMK WHERE IMK_PRCODE = ") + product + s(" AND IMK_HCTCODE = ") + depot + bound +
+           s(" ORDER BY IMK_YYYYMM DESC LIMIT 1)");
+}
+
 // The movement `row` added to its month with the sign given ("" or "-"): the month's figures,
 // its running sums (a month new to the product and depot starts from the last month before it)
 // and the running sums of the months after it. A month left without movements goes, and so does
@@ -85,7 +93,7 @@ QString addRow(const char* row, const char* sign)
                 s(" WHERE ") + product + s(" IS NOT NULL; ");
     body += kInsert + s("SELECT ") + product + s(", ") + month + s(", ") + depot + own + running +
             s(" FROM (SELECT 1) LEFT JOIN IMK AS B ON B.IMK_PRCODE = ") + product + s(" AND B.IMK_HCTCODE = ") + depot +
-            s(" AND B.IMK_YYYYMM = ") + KeptStockMonths::lastMonthBefore(product, depot, month) + s(" WHERE ") + product +
+            s(" AND B.IMK_YYYYMM = ") + lastMonth(product, depot, s(" AND IMK_YYYYMM < ") + month) + s(" WHERE ") + product +
             s(" IS NOT NULL ON CONFLICT (IMK_PRCODE, IMK_YYYYMM, IMK_HCTCODE) DO UPDATE SET ") + onConflict + s("; ");
     body += s("UPDATE IMK SET ") + later + s(" WHERE IMK_PRCODE = ") + product + s(" AND IMK_YYYYMM > ") + month +
             s(" AND IMK_HCTCODE = ") + depot + s("; ");
@@ -105,8 +113,11 @@ namespace KeptStockMonths {
 
 QString lastMonthBefore(const QString& product, const QString& depot, const QString& bound)
 {
-    return s("(SELECT IMK_YYYYMM FROM IMK WHERE IMK_PRCODE = ") + product + s(" AND IMK_HCTCODE = ") + depot +
-           s(" AND IMK_YYYYMM < ") + bound + s(" ORDER BY IMK_YYYYMM DESC LIMIT 1)");
+    // Looked for only when the history holds a movement before the bound (an undated one is
+    // before every month): a book whose history starts with its opening year asks for none.
+    return s("CASE WHEN (SELECT EXISTS (SELECT 1 FROM IV WHERE IV_DATE < ") + bound +
+           s(") OR EXISTS (SELECT 1 FROM IV WHERE IV_DATE IS NULL)) THEN ") + lastMonth(product, depot, s(" AND IMK_YYYYMM < ") + bound) +
+           s(" END");
 }
 
 QString viewStatement()
@@ -118,7 +129,7 @@ QString viewStatement()
     return s("CREATE VIEW IF NOT EXISTS IVK AS SELECT IMP_PRCODE AS IVK_PRCODE, IMP_HCTCODE AS IVK_HCTCODE, "
              "(L.IMK_CNET - IFNULL(B.IMK_CNET, 0)) / 1000000.0 AS IVK_QTY, L.IMK_CROWS - IFNULL(B.IMK_CROWS, 0) AS IVK_COUNT "
              "FROM IMP CROSS JOIN IMK AS L ON L.IMK_PRCODE = IMP_PRCODE AND L.IMK_HCTCODE = IMP_HCTCODE") +
-           month.arg(s("L")) + lastMonthBefore(s("IMP_PRCODE"), s("IMP_HCTCODE"), s("'9999-99'")) +
+           month.arg(s("L")) + lastMonth(s("IMP_PRCODE"), s("IMP_HCTCODE"), QString()) +
            s(" LEFT JOIN IMK AS B ON B.IMK_PRCODE = IMP_PRCODE AND B.IMK_HCTCODE = IMP_HCTCODE") + month.arg(s("B")) +
            lastMonthBefore(s("IMP_PRCODE"), s("IMP_HCTCODE"), firstCounted) +
            s(" WHERE L.IMK_CROWS - IFNULL(B.IMK_CROWS, 0) > 0");

@@ -33,7 +33,8 @@ inline constexpr const char* kUndatedMonth = "0000-00";
 QString viewStatement();
 
 // The month of the product and depot's last kept month before `bound` (SQL expressions of the
-// caller's; NULL when there is none), as an SQL expression: a seek down the product's months.
+// caller's, `bound` twice in the text; NULL when there is none), as an SQL expression: a seek
+// down the product's months.
 QString lastMonthBefore(const QString& product, const QString& depot, const QString& bound);
 
 // CREATE TRIGGER IF NOT EXISTS of every trigger that keeps the rows.

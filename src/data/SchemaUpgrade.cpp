@@ -54,7 +54,7 @@ const QString SchemaUpgrade::kKeptAccountsFailed =
 const QString SchemaUpgrade::kKeptBalanceDecimalsFailed =
     QStringLiteral("거래처 누계잔액 정수·소수부 분리(CBK_CUM, CBK_CUMDEC) 및 재집계              ");
 const QString SchemaUpgrade::kKeptStockMonthsFailed =
-    QStringLiteral("품목·하치장 월별재고 집계테이블(IMK) 추가 및 재고 집계테이블(IVK) 재생성              ");
+    QStringLiteral("품목·하치장 월별재고 집계테이블(IMK, IMP) 추가 및 재고 집계(IVK) 재생성              ");
 const QString SchemaUpgrade::kBookBusy = QStringLiteral(
     "다른 프로그램이 데이터베이스를 사용하고 있어 데이터베이스 구조를 갱신하지 못했습니다.\r\r"
     "다른 프로그램을 종료한 후 다시 실행하세요.");
@@ -633,8 +633,8 @@ bool SchemaUpgrade::stepKeptBalanceDecimals()
     return rebuildKeptBalances(kKeptBalanceDecimalsFailed);
 }
 
-// The stock movements by month beside the kept stock, which becomes their rows of the kept
-// stock's month, kept from now on and filled from the history.
+// The stock movements by month with their running sums, kept from now on and filled from the
+// history; the kept stock becomes their view.
 bool SchemaUpgrade::stepKeptStockMonths()
 {
     return rebuildKeptStock(kKeptStockMonthsFailed);

@@ -1,7 +1,6 @@
 #include "stock/YearMovements.h"
 
 #include "common/Balances.h"
-#include "common/DbRead.h"
 #include "data/KeptStockMonths.h"
 
 #include <QDate>
@@ -72,7 +71,7 @@ Sql KeptMonthsRows(const QString& baseYear, const QString& toMonth, const QStrin
                        "LEFT JOIN IMK AS B ON B.IMK_PRCODE = IMP_PRCODE AND B.IMK_HCTCODE = IMP_HCTCODE "
                        "AND B.IMK_YYYYMM = %5 WHERE %6 > 0")
             .arg(difference("NET"), difference("RQ"), difference("RA"), last("?"), last("?"), difference("ROWS"));
-    QVariantList values{toMonth, fromMonth};
+    QVariantList values{toMonth, toMonth, fromMonth, fromMonth};
     if (!product.isEmpty()) {
         sums += QStringLiteral(" AND IMP_PRCODE = ?");
         values << product;
