@@ -1,15 +1,7 @@
 #pragma once
 // Filling a grid from a SELECT.
-#include "data/Recordset.h"
 #include "data/Sql.h"
 #include "widgets/WidgetForwards.h"
-
-namespace hv {
-}
-
-// A scratch recordset for the windows' own reads; whoever assigns it closes it after use. The grid
-// fill reads straight into the grid's cells and leaves it closed.
-inline Recordset gGridRS;
 
 // Cuts the grid back to its fixed rows (their texts kept) and appends one row per record of
 // the SELECT, the fields in field order from column 0 (NULL as "", a field beyond the last

@@ -137,7 +137,6 @@ TEST_F(GridFillTest, FillsRowsFieldsInOrderNullAsEmpty)
     EXPECT_EQ(row1, (QStringList{"가", "12.5", "", "1234567"}));
     EXPECT_EQ(row2, (QStringList{"나", "3", "c", ""}));
     EXPECT_TRUE(grid.redraw());
-    EXPECT_FALSE(gGridRS.isOpen());
 }
 
 TEST_F(GridFillTest, FailedQueryLeavesFixedRowsAndShowsNothing)
