@@ -11,6 +11,9 @@
 //   Listings_ProductWindowYear100k / Listings_ProductWindowTenYears100k   2025 alone, and 2016 to
 //       2025 (about ten times the lines), each the first listing on the book just opened: the ten
 //       years should take at most ten times the year
+//   Listings_ProductWindowYearAgain100k / Listings_ProductWindowTenYearsAgain100k   the same listed
+//       again and again on the one open book: shown beside, as the year's pages stay in the
+//       connection's page cache between listings and ten years' cannot
 //   Listings_ProductWindowMemory100k   the memory the window takes for the year's listing: the
 //       highest resident memory while it lists and draws, over the memory of the window shown
 //       empty, per listed line (counter kb_per_line). The connection's page cache (64 MB at most,
@@ -145,6 +148,24 @@ void listProductsShown(benchmark::State& state, const QDate& from, const QDate& 
 void Listings_ProductWindowYear100k(benchmark::State& s) { listProductsShown(s, kYearStart, kYearEnd); }
 void Listings_ProductWindowTenYears100k(benchmark::State& s) { listProductsShown(s, QDate(2016, 1, 1), kYearEnd); }
 
+// The same listing repeated on the one open book, as a user lists the same period again: the
+// connection's page cache holds what the listing before left of it.
+void listProductsAgain(benchmark::State& state, const QDate& from, const QDate& to)
+{
+    openLarge();
+    {
+        ProductWindow w(from, to);
+        w.list();
+        for (auto _ : state)
+            w.list();
+        state.counters["lines"] = w.lines();
+    }
+    hv::session().gDBPro.reset();
+}
+
+void Listings_ProductWindowYearAgain100k(benchmark::State& s) { listProductsAgain(s, kYearStart, kYearEnd); }
+void Listings_ProductWindowTenYearsAgain100k(benchmark::State& s) { listProductsAgain(s, QDate(2016, 1, 1), kYearEnd); }
+
 void Listings_ProductWindowMemory100k(benchmark::State& state)
 {
     openLarge();
@@ -177,6 +198,8 @@ void Listings_ProductWindowMemory100k(benchmark::State& state)
 
 BENCHMARK(Listings_ProductWindowYear100k)->Unit(benchmark::kMillisecond);
 BENCHMARK(Listings_ProductWindowTenYears100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(Listings_ProductWindowYearAgain100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(Listings_ProductWindowTenYearsAgain100k)->Unit(benchmark::kMillisecond);
 BENCHMARK(Listings_ProductWindowMemory100k)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(Listings_Month100k)->Unit(benchmark::kMillisecond);
 BENCHMARK(Listings_Month10k)->Unit(benchmark::kMillisecond);

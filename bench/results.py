@@ -107,6 +107,8 @@ PAGES_GOAL = 110
 LEAN_GOAL = 0.5
 # The valuation against a plain read of the rows it values.
 FIFO_GOAL = 0.3
+# A pair shown for what it tells beside a goal row, judged by nothing.
+RECORDED = "recorded"
 
 
 def load(src):
@@ -184,6 +186,10 @@ WINDOW_PAIRS = [
      "the book just opened: ten years (2016 to 2025) vs one year (2025), 100,000-voucher book",
      "Listings_ProductWindowTenYears100k", "Listings_ProductWindowYear100k", "growth",
      "the same listing of one year (a tenth of the lines)", 10.0),
+    ("The same listing repeated on the open book (the listing before was of the same period): ten years vs one "
+     "year. The year's pages stay in the connection's 64 MB page cache from one listing to the next, ten years' do "
+     "not, so this compares the cache more than the listing", "Listings_ProductWindowTenYearsAgain100k",
+     "Listings_ProductWindowYearAgain100k", "growth", "the same of one year", RECORDED),
     ("Balances by customer at a date, all 2,000 customers in one grouped read, 100,000-voucher book",
      "Receivables_BalancesByCustomer100k", "Receivables_BalanceAtEachCustomer100k", "ratio",
      "CT_BALANCE_AT called for each of the 2,000 customers", 5),
@@ -224,15 +230,20 @@ def main():
 
     def row(figure, ours_name, other_name, kind, what, goal_value=None):
         ours, other = times.get(ours_name), times.get(other_name)
-        value, met = judge(kind, ours, other, goal_value)
+        recorded = goal_value == RECORDED
+        value, met = judge(kind, ours, other, None if recorded else goal_value)
+        if recorded and value is not None:
+            met = "recorded, no goal"
         for n in (ours_name, other_name):
             if n in errors:
                 met = f"NO (error: {errors[n]})"
             elif n not in times:
                 met = f"NO (no figure {n})"
-        if met != "yes":
+        if met not in ("yes", "recorded, no goal"):
             missed.append(figure)
-        if kind == "ratio":
+        if recorded:
+            goal = "-"
+        elif kind == "ratio":
             goal = f">= {RATIO_GOAL if goal_value is None else goal_value} of raw"
         else:
             goal = f"<= {GROWTH_GOAL if goal_value is None else goal_value}x"
