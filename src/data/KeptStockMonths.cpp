@@ -24,33 +24,51 @@ const QStringList kColumns = {s("IV_PRCODE"), s("IV_HCTCODE"), s("IV_DATE"),  s(
 // The figures of a month and their running sums, in the order of the table's columns.
 const QStringList kFigures = {s("ROWS"), s("NET"), s("RQ"), s("RA")};
 
+// The columns each figure is kept in: the count as it is, the others as their whole units and
+// the fraction beyond them (DEC). Integers add up exactly however many rows a sum has seen, and
+// the whole units of any quantity or amount the program takes fit where the same in millionths
+// or ten-thousandths would not (a 15-digit amount is some 10^19 ten-thousandths).
+const QStringList kParts = [] {
+    QStringList list;
+    for (const QString& figure : kFigures)
+        list << (figure == s("ROWS") ? QStringList{figure} : QStringList{figure, figure + s("DEC")});
+    return list;
+}();
+
 QString columns(const char* prefix)
 {
     QStringList list;
-    for (const QString& f : kFigures)
-        list << s("IMK_") + s(prefix) + f;
+    for (const QString& part : kParts)
+        list << s("IMK_") + s(prefix) + part;
     return list.join(s(", "));
 }
 
 const QString kInsert = s("INSERT INTO IMK (IMK_PRCODE, IMK_YYYYMM, IMK_HCTCODE, ") + columns("") + s(", ") +
                         columns("C") + s(") ");
 
-// A figure of the movement `row` ("NEW", "OLD" or the table IV) in whole kept units: rounded per
-// movement as the stock reports round each row before they sum ("@" stands for the row), none
-// when it has no value. Quantities in millionths, amounts in ten-thousandths.
-QString units(const QString& row, const char* expression, const char* scale)
+// A figure of the movement `row` ("NEW", "OLD" or the table IV) as its whole units and the
+// fraction beyond them in kept units: rounded per movement as the stock reports round each row
+// before they sum ("@" stands for the row), none when it has no value. Quantities in millionths,
+// amounts in ten-thousandths.
+QStringList units(const QString& row, const char* expression, int scale)
 {
-    return QString(s("IFNULL(CAST(ROUND((%1) * %2) AS INTEGER), 0)"))
-        .arg(QString::fromUtf8(expression).replace(s("@"), row + s(".")), s(scale));
+    QStringList list;
+    for (const QString& part :
+         KeptStockMonths::wholeAndFraction(QString::fromUtf8(expression).replace(s("@"), row + s(".")), scale))
+        list << s("IFNULL(") + part + s(", 0)");
+    return list;
 }
 
-// The figures of a movement in the order of kFigures: itself, the stock it moved, and as a
+// The figures of a movement in the order of kParts: itself, the stock it moved, and as a
 // purchase receipt its quantity and amount (0 for any other movement).
 QStringList figures(const QString& row)
 {
     const QString receipt = QString(s("CASE WHEN %1.IV_GU = '23' AND %1.IV_IO = '1' THEN %2 ELSE 0 END")).arg(row);
-    return {s("1"), units(row, "@IV_INQTY - @IV_OTQTY", "1000000"), receipt.arg(units(row, "@IV_INQTY", "1000000")),
-            receipt.arg(units(row, "@IV_INAMT", "10000"))};
+    QStringList list = {s("1")};
+    list << units(row, "@IV_INQTY - @IV_OTQTY", 6);
+    for (const QString& part : units(row, "@IV_INQTY", 6) + units(row, "@IV_INAMT", 4))
+        list << receipt.arg(part);
+    return list;
 }
 
 QString monthOf(const QString& row)
@@ -79,11 +97,11 @@ QString addRow(const char* row, const char* sign)
     for (int i = 0; i < f.size(); ++i) {
         const QString value = sg + s("(") + f[i] + s(")");
         own += s(", ") + value;
-        running += s(", IFNULL(B.IMK_C") + kFigures[i] + s(", 0) + ") + value;
-        later += (i ? s(", ") : QString()) + s("IMK_C") + kFigures[i] + s(" = IMK_C") + kFigures[i] + s(" + ") + value;
+        running += s(", IFNULL(B.IMK_C") + kParts[i] + s(", 0) + ") + value;
+        later += (i ? s(", ") : QString()) + s("IMK_C") + kParts[i] + s(" = IMK_C") + kParts[i] + s(" + ") + value;
     }
     QString onConflict;
-    for (const QString& figure : kFigures)
+    for (const QString& figure : kParts)
         onConflict += (onConflict.isEmpty() ? QString() : s(", ")) + s("IMK_") + figure + s(" = IMK_") + figure +
                       s(" + excluded.IMK_") + figure + s(", IMK_C") + figure + s(" = IMK_C") + figure +
                       s(" + excluded.IMK_") + figure;
@@ -111,6 +129,13 @@ QString addRow(const char* row, const char* sign)
 
 namespace KeptStockMonths {
 
+QStringList wholeAndFraction(const QString& value, int scale)
+{
+    const QString v = s("(") + value + s(")");
+    const QString whole = s("CAST(") + v + s(" AS INTEGER)");
+    return {whole, QString(s("CAST(ROUND((%1 - %2) * 1e%3) AS INTEGER)")).arg(v, whole).arg(scale)};
+}
+
 QString lastMonthBefore(const QString& product, const QString& depot, const QString& bound)
 {
     // Looked for only when the history holds a movement before the bound (an undated one is
@@ -127,7 +152,8 @@ QString viewStatement()
     const QString firstCounted = s("(SELECT IFNULL(SUBSTR(MAX(BIV_TYEAR), 1, 4) || '-01', '') FROM BIV)");
     const QString month = s(" AND %1.IMK_YYYYMM = ");
     return s("CREATE VIEW IF NOT EXISTS IVK AS SELECT IMP_PRCODE AS IVK_PRCODE, IMP_HCTCODE AS IVK_HCTCODE, "
-             "(L.IMK_CNET - IFNULL(B.IMK_CNET, 0)) / 1000000.0 AS IVK_QTY, L.IMK_CROWS - IFNULL(B.IMK_CROWS, 0) AS IVK_COUNT "
+             "L.IMK_CNET - IFNULL(B.IMK_CNET, 0) + (L.IMK_CNETDEC - IFNULL(B.IMK_CNETDEC, 0)) / 1000000.0 AS IVK_QTY, "
+             "L.IMK_CROWS - IFNULL(B.IMK_CROWS, 0) AS IVK_COUNT "
              "FROM IMP CROSS JOIN IMK AS L ON L.IMK_PRCODE = IMP_PRCODE AND L.IMK_HCTCODE = IMP_HCTCODE") +
            month.arg(s("L")) + lastMonth(s("IMP_PRCODE"), s("IMP_HCTCODE"), QString()) +
            s(" LEFT JOIN IMK AS B ON B.IMK_PRCODE = IMP_PRCODE AND B.IMK_HCTCODE = IMP_HCTCODE") + month.arg(s("B")) +
@@ -154,8 +180,8 @@ QStringList fillStatements()
     QString sums, running;
     const QStringList f = figures(s("IV"));
     for (int i = 0; i < f.size(); ++i) {
-        sums += s(", SUM(") + f[i] + s(") AS ") + kFigures[i];
-        running += s(", SUM(") + kFigures[i] + s(") OVER W");
+        sums += s(", SUM(") + f[i] + s(") AS ") + kParts[i];
+        running += s(", SUM(") + kParts[i] + s(") OVER W");
     }
     // In key order, so that the pages are filled as far as they go.
     return {
@@ -163,7 +189,7 @@ QStringList fillStatements()
         s("DELETE FROM IMP"),
         s("INSERT INTO IMP (IMP_PRCODE, IMP_HCTCODE) SELECT DISTINCT IV_PRCODE, IV_HCTCODE FROM IV "
           "WHERE IV_PRCODE IS NOT NULL ORDER BY 1, 2"),
-        kInsert + s("SELECT P, M, D, ") + kFigures.join(s(", ")) + running + s(" FROM (SELECT IV_PRCODE AS P, ") +
+        kInsert + s("SELECT P, M, D, ") + kParts.join(s(", ")) + running + s(" FROM (SELECT IV_PRCODE AS P, ") +
             monthOf(s("IV")) + s(" AS M, IV_HCTCODE AS D") + sums +
             s(" FROM IV WHERE IV_PRCODE IS NOT NULL GROUP BY 1, 2, 3) WINDOW W AS (PARTITION BY P, D ORDER BY M) "
               "ORDER BY 1, 2, 3"),

@@ -3,9 +3,10 @@
 // that a stock figure reads kept rows, and only the date's own month from the movements, however
 // long the book is. Per product, month and depot: how many movements, the stock they moved
 // (received less issued) and the purchase receipts' quantity and amount (IV_IO "1" of kind "23",
-// which the average purchase price reads), quantities in millionths and amounts in
-// ten-thousandths of their unit, each movement rounded as the stock reports round it, so that
-// sums are exact and equal the movements summed; and beside them the same figures summed over the
+// which the average purchase price reads), each as whole units and the fraction beyond them
+// (millionths of a quantity, ten-thousandths of an amount), each movement rounded as the stock
+// reports round it, so that sums are exact and equal the movements summed, for the largest
+// quantities and amounts the program takes too; and beside them the same figures summed over the
 // product and depot's months up to that one. The movements of any run of months are then the
 // running sums of the last month before its end less those of the last month before its start:
 // two key seeks per product and depot. The kept stock per product and depot (the view IVK) is
@@ -36,6 +37,11 @@ QString viewStatement();
 // caller's, `bound` twice in the text; NULL when there is none), as an SQL expression: a seek
 // down the product's months.
 QString lastMonthBefore(const QString& product, const QString& depot, const QString& bound);
+
+// A numeric SQL expression as its whole units (truncated toward 0) and the fraction beyond them
+// in 10^-scale units, rounded, of its sign: two INTEGER expressions, NULL for NULL. `value`
+// stands in each text twice and must hold no parameter.
+QStringList wholeAndFraction(const QString& value, int scale);
 
 // CREATE TRIGGER IF NOT EXISTS of every trigger that keeps the rows.
 QStringList triggerStatements();

@@ -512,8 +512,9 @@ const char* const kStatements[] = {
     // and the vouchers, whoever writes; the view rebuild recomputes them.
     // The stock movements kept per product, month ("YYYY-MM"; "0000-00" for a movement without a
     // date) and depot (data/KeptStockMonths.h): how many movements, the stock they moved (received
-    // less issued) and the purchase receipts' quantity and amount, quantities in millionths and
-    // amounts in ten-thousandths of their unit; beside them the same summed over the product and
+    // less issued) and the purchase receipts' quantity and amount, each as whole units and the
+    // fraction beyond them (..DEC: millionths of a quantity, ten-thousandths of an amount, of the
+    // figure's sign); beside them the same summed over the product and
     // depot's months up to this one (IMK_C...), so that the movements between any two months are
     // two rows apart, and the kept stock (the view IVK) is the latest month's less the last
     // month's before the latest opening-stock year. A product and depot has a month's row while
@@ -521,17 +522,23 @@ const char* const kStatements[] = {
     // side: a movement posted in the latest month writes its one row where the product's other
     // depots of that month are.
     R"sql(CREATE TABLE IF NOT EXISTS IMK (
-    IMK_PRCODE  TEXT NOT NULL,
-    IMK_YYYYMM  TEXT NOT NULL,
-    IMK_HCTCODE TEXT NOT NULL,
-    IMK_ROWS    INTEGER NOT NULL,
-    IMK_NET     INTEGER NOT NULL,
-    IMK_RQ      INTEGER NOT NULL,
-    IMK_RA      INTEGER NOT NULL,
-    IMK_CROWS   INTEGER NOT NULL,
-    IMK_CNET    INTEGER NOT NULL,
-    IMK_CRQ     INTEGER NOT NULL,
-    IMK_CRA     INTEGER NOT NULL,
+    IMK_PRCODE   TEXT NOT NULL,
+    IMK_YYYYMM   TEXT NOT NULL,
+    IMK_HCTCODE  TEXT NOT NULL,
+    IMK_ROWS     INTEGER NOT NULL,
+    IMK_NET      INTEGER NOT NULL,
+    IMK_NETDEC   INTEGER NOT NULL,
+    IMK_RQ       INTEGER NOT NULL,
+    IMK_RQDEC    INTEGER NOT NULL,
+    IMK_RA       INTEGER NOT NULL,
+    IMK_RADEC    INTEGER NOT NULL,
+    IMK_CROWS    INTEGER NOT NULL,
+    IMK_CNET     INTEGER NOT NULL,
+    IMK_CNETDEC  INTEGER NOT NULL,
+    IMK_CRQ      INTEGER NOT NULL,
+    IMK_CRQDEC   INTEGER NOT NULL,
+    IMK_CRA      INTEGER NOT NULL,
+    IMK_CRADEC   INTEGER NOT NULL,
     PRIMARY KEY (IMK_PRCODE, IMK_YYYYMM, IMK_HCTCODE)
 ) WITHOUT ROWID)sql",
     // The products and depots with kept months, written only when a product first comes into a

@@ -55,6 +55,8 @@ const QString SchemaUpgrade::kKeptBalanceDecimalsFailed =
     QStringLiteral("거래처 누계잔액 정수·소수부 분리(CBK_CUM, CBK_CUMDEC) 및 재집계              ");
 const QString SchemaUpgrade::kKeptStockMonthsFailed =
     QStringLiteral("품목·하치장 월별재고 집계테이블(IMK, IMP) 추가 및 재고 집계(IVK) 재생성              ");
+const QString SchemaUpgrade::kKeptStockDecimalsFailed =
+    QStringLiteral("품목·하치장 월별재고 정수·소수부 분리(IMK_NET, IMK_NETDEC) 및 재집계              ");
 const QString SchemaUpgrade::kBookBusy = QStringLiteral(
     "다른 프로그램이 데이터베이스를 사용하고 있어 데이터베이스 구조를 갱신하지 못했습니다.\r\r"
     "다른 프로그램을 종료한 후 다시 실행하세요.");
@@ -327,6 +329,7 @@ const std::vector<SchemaUpgrade::Step>& SchemaUpgrade::steps()
         {23, &SchemaUpgrade::stepKeptAccounts},
         {24, &SchemaUpgrade::stepKeptBalanceDecimals},
         {25, &SchemaUpgrade::stepKeptStockMonths},
+        {26, &SchemaUpgrade::stepKeptStockDecimals},
     };
     return list;
 }
@@ -638,6 +641,14 @@ bool SchemaUpgrade::stepKeptBalanceDecimals()
 bool SchemaUpgrade::stepKeptStockMonths()
 {
     return rebuildKeptStock(kKeptStockMonthsFailed);
+}
+
+// The stock months' figures as whole units and fractions, recomputed: kept in millionths and
+// ten-thousandths alone, a 15-digit amount or the sum of a few 12-digit quantities overflowed
+// them.
+bool SchemaUpgrade::stepKeptStockDecimals()
+{
+    return rebuildKeptStock(kKeptStockDecimalsFailed);
 }
 
 bool SchemaUpgrade::rebuildKeptStock(const QString& failureText)

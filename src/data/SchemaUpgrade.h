@@ -78,6 +78,7 @@ public:
     static const QString kKeptAccountsFailed;
     static const QString kKeptBalanceDecimalsFailed;
     static const QString kKeptStockMonthsFailed;
+    static const QString kKeptStockDecimalsFailed;
     // Another program held the book's write lock for longer than the upgrade waits.
     static const QString kBookBusy;
     // The steps were done but could not be committed.
@@ -120,6 +121,7 @@ private:
     // release's form (columns the table lacks added) and recomputed; once a run.
     bool rebuildKeptBalances(const QString& failureText);
     bool stepKeptStockMonths();
+    bool stepKeptStockDecimals();
     // The kept stock and the stock months made in this release's form and recomputed; once a run.
     bool rebuildKeptStock(const QString& failureText);
     // The statements of a list, then those of a rebuild, run as one step.

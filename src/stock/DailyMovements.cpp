@@ -18,21 +18,21 @@ bool DailyRows(const DailyFilter& f, std::vector<DailyRow>* rows, QString* error
     if (!MovementsThrough(f.date, f.depot, &year, error))
         return false;
     const QString from = f.monthToDate ? f.date.left(7) + QStringLiteral("-01") : f.date;
-    // Each period figure: the quantity of the rows of the period that match the kind test.
+    // Each period figure: the quantity of the rows of the period that match the kind test. The
+    // period's start is bound once, beside the rows: ExactSum repeats its expression.
     const auto period = [](const char* kindTest, const char* qty) {
-        return ExactSum(QStringLiteral("CASE WHEN M_DATE >= ? AND %1 THEN %2 ELSE 0 END")
+        return ExactSum(QStringLiteral("CASE WHEN M_PERIOD AND %1 THEN %2 ELSE 0 END")
                             .arg(QString::fromLatin1(kindTest), QString::fromLatin1(qty)),
                         kQtyScale);
     };
     const QString text =
-        QStringLiteral("SELECT * FROM (SELECT PR.PR_CODE, PR.PR_NAME, PR.PR_STD, PR.PR_UNT, %1 AS S1, %2 AS S2, "
-                       "%3 AS S3, %4 AS S4, %5 AS S5 FROM (%6) AS M INNER JOIN PR ON PR.PR_CODE = M.M_PR WHERE %7 "
-                       "GROUP BY PR.PR_CODE) AS D WHERE S1 <> 0 OR S2 <> 0 OR S3 <> 0 OR S4 <> 0 "
-                       "ORDER BY PR_NAME, PR_CODE")
+        QStringLiteral("SELECT PR.PR_CODE, PR.PR_NAME, PR.PR_STD, PR.PR_UNT, %1 AS S1, %2 AS S2, %3 AS S3, %4 AS S4, "
+                       "%5 AS S5 FROM (SELECT *, M_DATE >= ? AS M_PERIOD FROM (%6)) AS M INNER JOIN PR "
+                       "ON PR.PR_CODE = M.M_PR WHERE %7 GROUP BY PR.PR_CODE ORDER BY PR_NAME, PR_CODE")
             .arg(period("M_GU = '23'", "M_IN"), period("M_GU <> '23'", "M_IN"), period("M_GU = '13'", "M_OUT"),
                  period("M_GU <> '13'", "M_OUT"), ExactSum(QStringLiteral("M_IN - M_OUT"), kQtyScale),
                  year.rows.text, ListedProduct(QStringLiteral("PR")));
-    const hv::ReadRows r = hv::readRows(Sql(text, QVariantList{from, from, from, from} + year.rows.params));
+    const hv::ReadRows r = hv::readRows(Sql(text, QVariantList{from} + year.rows.params));
     if (!r.ok) {
         if (error)
             *error = r.error;
@@ -40,6 +40,9 @@ bool DailyRows(const DailyFilter& f, std::vector<DailyRow>* rows, QString* error
     }
     for (int i = 1; i <= r.rows; ++i) {
         const auto qty = [&](int col) { return ExactSumValue(r.at(i, col), kQtyScale); };
+        // A product that neither came in nor went out in the period is not listed.
+        if (qty(4).isZero() && qty(5).isZero() && qty(6).isZero() && qty(7).isZero())
+            continue;
         rows->push_back({r.at(i, 0), r.at(i, 1), r.at(i, 2), r.at(i, 3), qty(4), qty(5), qty(6), qty(7), qty(8)});
     }
     return true;

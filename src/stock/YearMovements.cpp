@@ -4,6 +4,7 @@
 #include "data/KeptStockMonths.h"
 
 #include <QDate>
+#include <QRegularExpression>
 
 namespace stock {
 
@@ -26,12 +27,16 @@ bool MovementsThrough(const QString& date, const QString& depot, YearMovements* 
     const QString from = !month.isEmpty() ? month + QStringLiteral("-01")
                          : year.isEmpty() ? QString()
                                           : year + QStringLiteral("-01-01");
+    const auto value = [](const char* column, const char* name) {
+        return QStringLiteral("CAST(%1 AS INTEGER) AS %2, %1 - CAST(%1 AS INTEGER) AS %2DEC")
+            .arg(QLatin1String(column), QLatin1String(name));
+    };
     QString movements = QStringLiteral(
-        "SELECT IV_PRCODE AS M_PR, IV_HCTCODE AS M_DEPOT, IV_GU AS M_GU, SUBSTR(IV_DATE, 1, 10) AS M_DATE, "
-        "IV_INQTY AS M_IN, IV_OTQTY AS M_OUT, IV_IO AS M_IO, IV_INAMT AS M_INAMT "
-        "FROM IV WHERE IV_DATE >= ? AND IV_DATE < ?");
-    QString opening = QStringLiteral(
-        "SELECT PR_CODE, BIV_HACT, '00', '0000-00-00', BIV_QTY, 0, '0', BIV_QTY * BIV_UP FROM BIV WHERE BIV_TYEAR = ?");
+                            "SELECT IV_PRCODE AS M_PR, IV_HCTCODE AS M_DEPOT, IV_GU AS M_GU, SUBSTR(IV_DATE, 1, 10) AS M_DATE, "
+                            "IV_IO AS M_IO, %1, %2, %3 FROM IV WHERE IV_DATE >= ? AND IV_DATE < ?")
+                            .arg(value("IV_INQTY", "M_IN"), value("IV_OTQTY", "M_OUT"), value("IV_INAMT", "M_INAMT"));
+    QString opening = QStringLiteral("SELECT PR_CODE, BIV_HACT, '00', '0000-00-00', '0', %1, 0, 0, %2 FROM BIV WHERE BIV_TYEAR = ?")
+                          .arg(value("BIV_QTY", "M_IN"), value("(BIV_QTY * BIV_UP)", "M_INAMT"));
     QVariantList movementValues = {from, end};
     QVariantList openingValues = {year};
     if (!depot.isEmpty()) {
@@ -62,15 +67,17 @@ Sql KeptMonthsRows(const QString& baseYear, const QString& toMonth, const QStrin
         return KeptStockMonths::lastMonthBefore(QStringLiteral("IMP_PRCODE"), QStringLiteral("IMP_HCTCODE"),
                                                 QLatin1String(bound));
     };
-    const auto difference = [](const char* figure) {
-        return QStringLiteral("A.IMK_C%1 - IFNULL(B.IMK_C%1, 0)").arg(QLatin1String(figure));
-    };
-    QString sums =
-        QStringLiteral("SELECT IMP_PRCODE AS PR, IMP_HCTCODE AS D, %1 AS NET, %2 AS RQ, %3 AS RA FROM IMP CROSS JOIN IMK AS A "
-                       "ON A.IMK_PRCODE = IMP_PRCODE AND A.IMK_HCTCODE = IMP_HCTCODE AND A.IMK_YYYYMM = %4 "
-                       "LEFT JOIN IMK AS B ON B.IMK_PRCODE = IMP_PRCODE AND B.IMK_HCTCODE = IMP_HCTCODE "
-                       "AND B.IMK_YYYYMM = %5 WHERE %6 > 0")
-            .arg(difference("NET"), difference("RQ"), difference("RA"), last("?"), last("?"), difference("ROWS"));
+    // Each figure's whole units and fraction apart: integers, exact however large the sums.
+    QStringList figures;
+    for (const char* figure : {"NET", "RQ", "RA"})
+        for (const char* part : {"", "DEC"})
+            figures << QStringLiteral("A.IMK_C%1%2 - IFNULL(B.IMK_C%1%2, 0) AS %1%2")
+                           .arg(QLatin1String(figure), QLatin1String(part));
+    QString sums = QStringLiteral("SELECT IMP_PRCODE AS PR, IMP_HCTCODE AS D, %1 FROM IMP CROSS JOIN IMK AS A "
+                                  "ON A.IMK_PRCODE = IMP_PRCODE AND A.IMK_HCTCODE = IMP_HCTCODE AND A.IMK_YYYYMM = %2 "
+                                  "LEFT JOIN IMK AS B ON B.IMK_PRCODE = IMP_PRCODE AND B.IMK_HCTCODE = IMP_HCTCODE "
+                                  "AND B.IMK_YYYYMM = %3 WHERE A.IMK_CROWS - IFNULL(B.IMK_CROWS, 0) > 0")
+                       .arg(figures.join(QStringLiteral(", ")), last("?"), last("?"));
     QVariantList values{toMonth, toMonth, fromMonth, fromMonth};
     if (!product.isEmpty()) {
         sums += QStringLiteral(" AND IMP_PRCODE = ?");
@@ -80,8 +87,10 @@ Sql KeptMonthsRows(const QString& baseYear, const QString& toMonth, const QStrin
         sums += QStringLiteral(" AND IMP_HCTCODE = ?");
         values << depot;
     }
-    return Sql(QStringLiteral("SELECT PR AS M_PR, D AS M_DEPOT, '23' AS M_GU, '0000-00-00' AS M_DATE, RQ / 1000000.0 AS M_IN, "
-                              "(RQ - NET) / 1000000.0 AS M_OUT, '1' AS M_IO, RA / 10000.0 AS M_INAMT FROM (%1)")
+    return Sql(QStringLiteral("SELECT PR AS M_PR, D AS M_DEPOT, '23' AS M_GU, '0000-00-00' AS M_DATE, '1' AS M_IO, "
+                              "RQ AS M_IN, RQDEC / 1000000.0 AS M_INDEC, RQ - NET AS M_OUT, "
+                              "(RQDEC - NETDEC) / 1000000.0 AS M_OUTDEC, RA AS M_INAMT, RADEC / 10000.0 AS M_INAMTDEC "
+                              "FROM (%1)")
                    .arg(sums),
                values);
 }
@@ -100,16 +109,24 @@ long long unitsPerOne(int scale)
 
 QString ExactSum(const QString& expression, int scale)
 {
-    return QStringLiteral("SUM(CAST(ROUND((%1) * %2) AS INTEGER))").arg(expression).arg(unitsPerOne(scale));
+    static const QRegularExpression kValue(QStringLiteral("\\b(M_INAMT|M_IN|M_OUT)\\b"));
+    QString fractions = expression;
+    fractions.replace(kValue, QStringLiteral("\\1DEC"));
+    return QStringLiteral("SUM(%1) || ' ' || SUM(CAST(ROUND((%2) * %3) AS INTEGER))")
+        .arg(expression, fractions)
+        .arg(unitsPerOne(scale));
 }
 
 hv::Decimal ExactSumValue(const QString& text, int scale)
 {
-    bool ok = false;
-    const long long units = text.trimmed().toLongLong(&ok);
-    if (!ok)
+    const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    bool wholeOk = false, fractionOk = false;
+    const long long whole = parts.value(0).toLongLong(&wholeOk);
+    const long long fraction = parts.value(1).toLongLong(&fractionOk);
+    if (parts.size() != 2 || !wholeOk || !fractionOk)
         return hv::Decimal();
-    return hv::Decimal::fromUnits(static_cast<__int128>(units) * unitsPerOne(hv::Decimal::kScale - scale));
+    return hv::Decimal::fromUnits(static_cast<__int128>(whole) * hv::Decimal::kUnitsPerOne +
+                                  static_cast<__int128>(fraction) * unitsPerOne(hv::Decimal::kScale - scale));
 }
 
 QString ListedProduct(const QString& pr)

@@ -402,21 +402,19 @@ TEST_F(KeptFiguresTest, TheUpgradeKeepsStockByMonth)
     EXPECT_EQ(co.scalar("SELECT GROUP_CONCAT(type || ' ' || name, ', ') FROM (SELECT * FROM sqlite_master "
                         "WHERE name IN ('IVK', 'IX_IVK_DEPOT', 'IMK', 'IMP', 'IX_IMP_DEPOT') ORDER BY name)"),
               QStringLiteral("table IMK, table IMP, view IVK, index IX_IMP_DEPOT"));
-    // The months of every year with their running sums; the kept stock those since the opening
-    // year 2026.
+    // The months of every year with their running sums (whole units: no fraction here); the kept
+    // stock those since the opening year 2026.
     const QString rows = QStringLiteral("SELECT GROUP_CONCAT(IMK_YYYYMM || ':' || IMK_ROWS || '/' || IMK_NET || '/' || IMK_RQ "
                                         "|| '/' || IMK_RA || '/' || IMK_CNET, ' ') FROM (SELECT * FROM IMK "
                                         "WHERE IMK_PRCODE = 'P1' AND IMK_HCTCODE = 'D1' ORDER BY IMK_YYYYMM)");
-    EXPECT_EQ(co.scalar(rows), QStringLiteral("2025-12:1/4000000/4000000/2400000/4000000 "
-                                              "2026-01:1/10000000/10000000/7000000/14000000 2026-02:1/-3000000/0/0/11000000"));
+    EXPECT_EQ(co.scalar(rows), QStringLiteral("2025-12:1/4/4/240/4 2026-01:1/10/10/700/14 2026-02:1/-3/0/0/11"));
     EXPECT_EQ(co.scalar("SELECT IVK_QTY || '/' || IVK_COUNT FROM IVK WHERE IVK_PRCODE = 'P1' AND IVK_HCTCODE = 'D1'"),
               QStringLiteral("7.0/2"));
     EXPECT_EQ(lookup::GET_STOCK_QTY("D1", "P1", "IVA_PRCODE"), 50 + 10 - 3);
     // Written into a month before the latest: the months after it move with it.
     write({Form::Trade, head("S2", "13", "J", "2026-01-25", "C1"), lines("S2", {{"P1", "1", 120, "D1"}})}, false);
     EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
-    EXPECT_EQ(co.scalar(rows), QStringLiteral("2025-12:1/4000000/4000000/2400000/4000000 "
-                                              "2026-01:2/9000000/10000000/7000000/13000000 2026-02:1/-3000000/0/0/10000000"));
+    EXPECT_EQ(co.scalar(rows), QStringLiteral("2025-12:1/4/4/240/4 2026-01:2/9/10/700/13 2026-02:1/-3/0/0/10"));
     EXPECT_EQ(lookup::GET_STOCK_QTY("D1", "P1", "IVA_PRCODE"), 50 + 10 - 3 - 1);
 }
 

@@ -4,10 +4,15 @@
 // a book with movements over three years, two depots, returns, transfers, a fraction sum
 // (0.1 + 0.2), a date with a time of day, and movements that are posted, changed and deleted
 // after the months were kept.
+#include "data/KeptStockMonths.h"
+#include "data/Schema.h"
+#include "data/SchemaUpgrade.h"
+#include "maintenance/ViewRebuild.h"
 #include "stock/DailyMovements.h"
 #include "stock/ProductLedger.h"
 #include "stock/StockAtDate.h"
 #include "stock/YearMovements.h"
+#include "support/BookInvariants.h"
 #include "support/CompanyTest.h"
 #include "support/QueryPlan.h"
 #include "support/TestSession.h"
@@ -187,12 +192,14 @@ TEST_F(KeptMonthsReadsTest, KeptMonthsHoldTheMonthsMovements)
 {
     // P2 in H02: 0.1 in January and 0.2 (dated with a time) in June 2024, 1 in from a transfer
     // in March 2025; purchases' receipts kept with their amounts, and each month with the sums
-    // of the months through it.
+    // of the months through it; each figure as whole units and millionths or ten-thousandths.
     DataArray a;
     int n = 0, cols = 0;
-    session->gDBPro->GET_DATA(Sql(QStringLiteral("SELECT IMK_YYYYMM, IMK_ROWS, IMK_NET, IMK_RQ, IMK_RA, IMK_CROWS, IMK_CNET, "
-                                                 "IMK_CRQ, IMK_CRA FROM IMK WHERE IMK_PRCODE = 'P2' AND IMK_HCTCODE = 'H02' "
-                                                 "ORDER BY IMK_YYYYMM")),
+    session->gDBPro->GET_DATA(Sql(QStringLiteral("SELECT IMK_YYYYMM, IMK_ROWS, IMK_NET || '/' || IMK_NETDEC, "
+                                                 "IMK_RQ || '/' || IMK_RQDEC, IMK_RA || '/' || IMK_RADEC, IMK_CROWS, "
+                                                 "IMK_CNET || '/' || IMK_CNETDEC, IMK_CRQ || '/' || IMK_CRQDEC, "
+                                                 "IMK_CRA || '/' || IMK_CRADEC FROM IMK WHERE IMK_PRCODE = 'P2' "
+                                                 "AND IMK_HCTCODE = 'H02' ORDER BY IMK_YYYYMM")),
                               a, n, cols);
     QStringList got;
     for (int i = 1; i <= n; ++i) {
@@ -201,9 +208,9 @@ TEST_F(KeptMonthsReadsTest, KeptMonthsHoldTheMonthsMovements)
             cells << a.at(i, c);
         got << cells.join(QLatin1Char(' '));
     }
-    EXPECT_EQ(got, QStringList({"2024-01 1 100000 100000 55500 1 100000 100000 55500",
-                                "2024-06 1 200000 200000 111000 2 300000 300000 166500",
-                                "2025-03 1 1000000 0 0 3 1300000 300000 166500"}));
+    EXPECT_EQ(got, QStringList({"2024-01 1 0/100000 0/100000 5/5500 1 0/100000 0/100000 5/5500",
+                                "2024-06 1 0/200000 0/200000 11/1000 2 0/300000 0/300000 16/6500",
+                                "2025-03 1 1/0 0/0 0/0 3 1/300000 0/300000 16/6500"}));
 }
 
 // Each product and depot's movements over any months are two running sums apart, each found by a
@@ -220,6 +227,118 @@ TEST_F(KeptMonthsReadsTest, EachProductsMonthsAreTwoSeeks)
                          line.startsWith(QLatin1String("SCAN B")))
                 << product << " " << line.toStdString();
     }
+}
+
+// The largest amount the amount boxes take (999,999,999,999,999) either way, received in
+// February and followed by 0.0001 in April, and ten receipts of the largest quantity
+// (999,999,999,999) over February and March followed by a millionth in April: the kept months
+// hold integers equal to the movements, and the stock at a date with its average purchase price
+// and value, the month's stock and the quantity brought forward read the exact figures, as
+// posted, rebuilt, upgraded from a book that kept the months in millionths and ten-thousandths
+// alone (which overflowed), and kept by the triggers from then on.
+TEST_F(KeptMonthsReadsTest, TheLargestAmountsAndQuantitiesStayExact)
+{
+    run({"INSERT INTO PR (PR_CODE, PR_NAME, PR_UNT) VALUES ('L1', 'L1', 'EA'), ('L2', 'L2', 'EA'), ('L3', 'L3', 'EA')",
+         "INSERT INTO IV (PE_ID, PS_NO, IV_HCTCODE, IV_PRCODE, IV_GU, IV_IO, IV_DATE, IV_INQTY, IV_OTQTY, IV_INAMT) VALUES "
+         "('L1A', 1, 'H01', 'L1', '23', '1', '2026-02-10', 1, 0, 999999999999999), "
+         "('L1B', 1, 'H01', 'L1', '23', '1', '2026-04-03', 1, 0, 0.0001), "
+         "('L2A', 1, 'H01', 'L2', '23', '1', '2026-02-10', 1, 0, -999999999999999), "
+         "('L2B', 1, 'H01', 'L2', '23', '1', '2026-04-03', 1, 0, 0.0001), "
+         "('L3C', 1, 'H01', 'L3', '23', '1', '2026-04-03', 0.000001, 0, 0)"});
+    for (int i = 1; i <= 10; ++i)
+        ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO IV (PE_ID, PS_NO, IV_HCTCODE, IV_PRCODE, IV_GU, IV_IO, IV_DATE, "
+                                                "IV_INQTY, IV_OTQTY, IV_INAMT) VALUES (?, ?, 'H01', 'L3', '23', '1', ?, "
+                                                "999999999999, 0, 0)"),
+                                 {i <= 5 ? QStringLiteral("L3A") : QStringLiteral("L3B"), i,
+                                  i <= 5 ? QStringLiteral("2026-02-20") : QStringLiteral("2026-03-20")}));
+    // Per product "quantity|shown figure" with the average, then with the value at the average
+    // (L3's receipts carry no amount: nothing shown).
+    const struct {
+        const char* date;
+        const char* average;
+        const char* value;
+    } dates[] = {
+        {"2026-02-28", "L1|1|999,999,999,999,999 L2|1|-999,999,999,999,999 L3|4999999999995|",
+         "L1|1|999,999,999,999,999 L2|1|-999,999,999,999,999 L3|4999999999995|"},
+        // February and March kept, April read by day; then every month kept. -999,999,999,999,998.9999
+        // halved rounds to -499,999,999,999,999, which it would not without its 0.0001.
+        {"2026-04-15", "L1|2|500,000,000,000,000 L2|2|-499,999,999,999,999 L3|9999999999990.000001|",
+         "L1|2|999,999,999,999,999 L2|2|-999,999,999,999,999 L3|9999999999990.000001|"},
+        {"2026-05-15", "L1|2|500,000,000,000,000 L2|2|-499,999,999,999,999 L3|9999999999990.000001|",
+         "L1|2|999,999,999,999,999 L2|2|-999,999,999,999,999 L3|9999999999990.000001|"},
+    };
+    QStringList columns;
+    for (const char* figure : {"ROWS", "NET", "NETDEC", "RQ", "RQDEC", "RA", "RADEC"})
+        for (const char* running : {"", "C"})
+            columns << QStringLiteral("typeof(IMK_%1%2) <> 'integer'").arg(QLatin1String(running), QLatin1String(figure));
+    const auto expectExact = [&](const char* step) {
+        EXPECT_EQ(company.scalar(QStringLiteral("SELECT COUNT(*) FROM IMK WHERE ") + columns.join(QStringLiteral(" OR "))),
+                  QStringLiteral("0"))
+            << step;
+        const QStringList broken = invariants::keptStockMonthsMatchHistory(*session->gDBPro);
+        EXPECT_TRUE(broken.isEmpty()) << step << " " << broken.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(company.scalar(QStringLiteral("SELECT GROUP_CONCAT(IMK_PRCODE || ':' || IMK_CNET || '/' || IMK_CNETDEC || "
+                                                "'/' || IMK_CRA || '/' || IMK_CRADEC, ' ') FROM IMK WHERE IMK_PRCODE "
+                                                "LIKE 'L%' AND IMK_YYYYMM = '2026-04'")),
+                  QStringLiteral("L1:2/0/999999999999999/1 L2:2/0/-999999999999999/1 "
+                                 "L3:9999999999990/1/0/0"))
+            << step;
+        for (const auto& d : dates) {
+            const QString date = QLatin1String(d.date);
+            for (const auto& [caption, expected] : {std::pair{4, d.average}, std::pair{5, d.value}}) {
+                DateStock stock;
+                QString error;
+                ASSERT_TRUE(DateStockRows({date, QString(), QString(), caption}, &stock, &error)) << error.toStdString();
+                QStringList got;
+                for (const DateStockRow& r : stock.rows)
+                    if (r.code.startsWith(QLatin1Char('L')))
+                        got << r.code + QLatin1Char('|') + r.qty.toText() + QLatin1Char('|') + r.remark;
+                EXPECT_EQ(got.join(QLatin1Char(' ')), QLatin1String(expected)) << step << " " << d.date;
+            }
+        }
+        // The month to date: April's receipts, and the stock.
+        std::vector<DailyRow> daily;
+        QString error;
+        ASSERT_TRUE(DailyRows({QStringLiteral("2026-04-15"), true, QString()}, &daily, &error)) << error.toStdString();
+        QStringList got;
+        for (const DailyRow& r : daily)
+            if (r.code.startsWith(QLatin1Char('L')))
+                got << r.code + QLatin1Char('|') + r.purchases.toText() + QLatin1Char('|') + r.stock.toText();
+        EXPECT_EQ(got.join(QLatin1Char(' ')), QStringLiteral("L1|1|2 L2|1|2 L3|0.000001|9999999999990.000001")) << step;
+        const BroughtForward b =
+            QuantityBroughtForward({QDate(2026, 5, 15), QDate(2026, 5, 31), QStringLiteral("L3"), QString()});
+        EXPECT_EQ(b.qty, std::optional<Decimal>(Decimal::fromText(QStringLiteral("9999999999990.000001")))) << step;
+    };
+    expectExact("posted");
+
+    const maintenance::ViewRebuildResult rebuilt = maintenance::REBUILD_VIEWS(false);
+    EXPECT_EQ(rebuilt.status, 1) << rebuilt.description.toStdString();
+    expectExact("rebuilt");
+
+    // A book that kept the months in millionths and ten-thousandths alone (overflowed here).
+    for (const QString& text : KeptStockMonths::dropTriggerStatements())
+        ASSERT_TRUE(company.exec(text));
+    run({"DROP VIEW IVK", "DROP TABLE IMK",
+         "CREATE TABLE IMK (IMK_PRCODE TEXT NOT NULL, IMK_YYYYMM TEXT NOT NULL, IMK_HCTCODE TEXT NOT NULL, "
+         "IMK_ROWS INTEGER NOT NULL, IMK_NET INTEGER NOT NULL, IMK_RQ INTEGER NOT NULL, IMK_RA INTEGER NOT NULL, "
+         "IMK_CROWS INTEGER NOT NULL, IMK_CNET INTEGER NOT NULL, IMK_CRQ INTEGER NOT NULL, IMK_CRA INTEGER NOT NULL, "
+         "PRIMARY KEY (IMK_PRCODE, IMK_YYYYMM, IMK_HCTCODE)) WITHOUT ROWID",
+         "INSERT INTO IMK VALUES ('L1', '2026-02', 'H01', 1, 1000000, 1000000, 9223372036854775807, 1, 1000000, 1000000, "
+         "9223372036854775807)",
+         "PRAGMA user_version = 25"});
+    SchemaUpgrade upgrade(*session->gDBPro);
+    EXPECT_EQ(upgrade.run(), 0);
+    EXPECT_TRUE(upgrade.notices().empty());
+    EXPECT_EQ(upgrade.version(), Schema::kVersion);
+    expectExact("upgraded");
+
+    // The triggers keep them exact from now on: 0.0001 more in March moves April's sums too.
+    run({"INSERT INTO IV (PE_ID, PS_NO, IV_HCTCODE, IV_PRCODE, IV_GU, IV_IO, IV_DATE, IV_INQTY, IV_OTQTY, IV_INAMT) "
+         "VALUES ('L1C', 1, 'H01', 'L1', '23', '1', '2026-03-05', 0, 0, 0.0001)"});
+    EXPECT_TRUE(invariants::keptStockMonthsMatchHistory(*session->gDBPro).isEmpty());
+    EXPECT_EQ(company.scalar(QStringLiteral("SELECT IMK_CRA || '/' || IMK_CRADEC FROM IMK WHERE IMK_PRCODE = 'L1' "
+                                            "AND IMK_YYYYMM = '2026-04'")),
+              QStringLiteral("999999999999999/2"));
 }
 
 }  // namespace

@@ -275,20 +275,34 @@ QStringList keptAccountsMatchHistory(VornDBPro& db)
 
 QStringList keptStockMonthsMatchHistory(VornDBPro& db)
 {
+    // A movement's figure as its whole units and the fraction beyond them in kept units.
     const auto u = [](const char* v, int scale) {
-        return QStringLiteral("COALESCE(CAST(ROUND((%1) * %2) AS INTEGER), 0)").arg(QLatin1String(v)).arg(scale == 6 ? 1000000 : 10000);
+        const QString whole = QStringLiteral("CAST((%1) AS INTEGER)").arg(QLatin1String(v));
+        return QStringList{QStringLiteral("COALESCE(%1, 0)").arg(whole),
+                           QStringLiteral("COALESCE(CAST(ROUND(((%1) - %2) * %3) AS INTEGER), 0)")
+                               .arg(QLatin1String(v), whole)
+                               .arg(scale == 6 ? 1000000 : 10000)};
     };
-    const QString receipt = QStringLiteral("IV_GU = '23' AND IV_IO = '1'");
+    const auto receipt = [](const QString& v) {
+        return QStringLiteral("CASE WHEN IV_GU = '23' AND IV_IO = '1' THEN %1 ELSE 0 END").arg(v);
+    };
+    const QStringList net = u("IV_INQTY - IV_OTQTY", 6), rq = u("IV_INQTY", 6), ra = u("IV_INAMT", 4);
+    const QStringList figures = {net[0], net[1], receipt(rq[0]), receipt(rq[1]), receipt(ra[0]), receipt(ra[1])};
+    QString sums, own, running = QStringLiteral("SUM(N) OVER W");
+    for (int i = 0; i < figures.size(); ++i) {
+        sums += QStringLiteral(", SUM(%1) AS F%2").arg(figures[i]).arg(i);
+        own += QStringLiteral(", F%1").arg(i);
+        running += QStringLiteral(", SUM(F%1) OVER W").arg(i);
+    }
     // Every month of the history (undated movements under "0000-00") with its running sums.
     const QString history =
-        QStringLiteral("SELECT P, M, D, N, NET, RQ, RA, SUM(N) OVER W, SUM(NET) OVER W, SUM(RQ) OVER W, SUM(RA) OVER W "
-                       "FROM (SELECT IV_PRCODE AS P, COALESCE(SUBSTR(IV_DATE, 1, 7), '0000-00') AS M, IV_HCTCODE AS D, "
-                       "COUNT(*) AS N, SUM(%1) AS NET, SUM(CASE WHEN %2 THEN %3 ELSE 0 END) AS RQ, "
-                       "SUM(CASE WHEN %2 THEN %4 ELSE 0 END) AS RA FROM IV WHERE IV_PRCODE IS NOT NULL GROUP BY 1, 2, 3) "
+        QStringLiteral("SELECT P, M, D, N%1, %2 FROM (SELECT IV_PRCODE AS P, COALESCE(SUBSTR(IV_DATE, 1, 7), '0000-00') AS M, "
+                       "IV_HCTCODE AS D, COUNT(*) AS N%3 FROM IV WHERE IV_PRCODE IS NOT NULL GROUP BY 1, 2, 3) "
                        "WINDOW W AS (PARTITION BY P, D ORDER BY M)")
-            .arg(u("IV_INQTY - IV_OTQTY", 6), receipt, u("IV_INQTY", 6), u("IV_INAMT", 4));
-    const QString kept = QStringLiteral("SELECT IMK_PRCODE, IMK_YYYYMM, IMK_HCTCODE, IMK_ROWS, IMK_NET, IMK_RQ, IMK_RA, "
-                                        "IMK_CROWS, IMK_CNET, IMK_CRQ, IMK_CRA FROM IMK");
+            .arg(own, running, sums);
+    const QString kept = QStringLiteral("SELECT IMK_PRCODE, IMK_YYYYMM, IMK_HCTCODE, IMK_ROWS, IMK_NET, IMK_NETDEC, IMK_RQ, "
+                                        "IMK_RQDEC, IMK_RA, IMK_RADEC, IMK_CROWS, IMK_CNET, IMK_CNETDEC, IMK_CRQ, IMK_CRQDEC, "
+                                        "IMK_CRA, IMK_CRADEC FROM IMK");
     const QString pairs = QStringLiteral("SELECT DISTINCT IV_PRCODE, IV_HCTCODE FROM IV WHERE IV_PRCODE IS NOT NULL");
     const QString keptPairs = QStringLiteral("SELECT IMP_PRCODE, IMP_HCTCODE FROM IMP");
     const auto differ = [](const QString& a, const QString& b) {

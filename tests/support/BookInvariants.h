@@ -67,9 +67,9 @@ QStringList keptAccountsMatchHistory(VornDBPro& db);
 
 // The stock months kept (IMK) are the movements grouped by product, month and depot (undated
 // ones under "0000-00"): their count, the stock they moved and the purchase receipts' quantity
-// and amount, in millionths and ten-thousandths, with the same summed over the product and
-// depot's months through each; every such month is kept, and the products and depots kept (IMP)
-// are those with movements.
+// and amount, each as whole units and the fraction beyond them in millionths and
+// ten-thousandths, with the same summed over the product and depot's months through each; every
+// such month is kept, and the products and depots kept (IMP) are those with movements.
 QStringList keptStockMonthsMatchHistory(VornDBPro& db);
 
 // What must hold after any sequence of postings, also of documents whose headers the caller
