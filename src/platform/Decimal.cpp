@@ -35,6 +35,46 @@ i128 roundQuotient(i128 m, i128 den, int mode)
     return q;
 }
 
+using u128 = unsigned __int128;
+
+// A product of two magnitudes that may pass 128 bits: high and low halves.
+struct Wide {
+    u128 high, low;
+};
+
+Wide multiplyWide(u128 a, u128 b)
+{
+    const u128 mask = ~static_cast<unsigned long long>(0);
+    const u128 a0 = a & mask, a1 = a >> 64, b0 = b & mask, b1 = b >> 64;
+    const u128 p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+    const u128 middle = (p00 >> 64) + (p01 & mask) + (p10 & mask);
+    return {p11 + (p01 >> 64) + (p10 >> 64) + (middle >> 64), (middle << 64) | (p00 & mask)};
+}
+
+// Rounds the magnitude m / den as roundQuotient does, m being 256 bits wide; den must stay under
+// 2^127. Bit by bit: taken only when a product passes 128 bits.
+i128 roundWideQuotient(Wide m, i128 den, int mode)
+{
+    const u128 d = static_cast<u128>(den);
+    u128 q = 0, rem = 0;
+    for (int bit = 255; bit >= 0; --bit) {
+        const u128 next = bit >= 128 ? (m.high >> (bit - 128)) & 1 : (m.low >> bit) & 1;
+        rem = (rem << 1) | next;
+        q <<= 1;
+        if (rem >= d) {
+            rem -= d;
+            q |= 1;
+        }
+    }
+    const i128 quotient = static_cast<i128>(q);
+    if (rem == 0)
+        return quotient;
+    const u128 firstDropped = rem * 10 / d;
+    if ((mode == RoundUp && firstDropped != 0) || (mode == RoundHalfUp && firstDropped >= 5))
+        return quotient + 1;
+    return quotient;
+}
+
 int clampDecimals(int d)
 {
     return d < 0 ? 0 : (d > Decimal::kScale ? Decimal::kScale : d);
@@ -167,10 +207,16 @@ Decimal RoundRatio(Decimal v, Decimal num, Decimal den, int decimals, int mode)
         return Decimal();
     // |v| * |num| / |den| in units of 10^-decimals: v and num carry kScale decimals each, den
     // kScale too, so the quotient of |v| * |num| * 10^decimals and |den| * 10^kScale is it.
+    // A stock's quantity times its purchases' amount passes 128 bits near the largest figures
+    // the program takes (a 12-digit quantity and a 15-digit amount): then the wide product.
     const bool negative = (v.isNegative() != num.isNegative()) != den.isNegative();
-    const i128 numer = v.abs().units() * num.abs().units() * pow10(clampDecimals(decimals));
+    const i128 scaled = num.abs().units() * pow10(clampDecimals(decimals));
     const i128 denom = den.abs().units() * kOne;
-    const i128 q = roundQuotient(numer, denom, mode);
+    i128 numer = 0;
+    const i128 q = __builtin_mul_overflow(v.abs().units(), scaled, &numer)
+                       ? roundWideQuotient(multiplyWide(static_cast<u128>(v.abs().units()), static_cast<u128>(scaled)),
+                                           denom, mode)
+                       : roundQuotient(numer, denom, mode);
     const i128 u = q * pow10(Decimal::kScale - clampDecimals(decimals));
     return Decimal::fromUnits(negative && u != 0 ? -u : u);
 }

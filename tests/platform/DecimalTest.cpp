@@ -187,6 +187,32 @@ TEST(DecimalTest, DividesByAQuantity)
     EXPECT_TRUE(hv::RoundRatio(typed("1000"), typed("10"), Decimal(), 0, hv::RoundHalfUp).isZero());
 }
 
+TEST(DecimalTest, RatioOfTheLargestFigures)
+{
+    // A stock times its purchases' amount over their quantity: the product passes 128 bits near
+    // the largest quantity and amount, the quotient is still an amount.
+    const struct {
+        const char* v;
+        const char* num;
+        const char* den;
+        int decimals;
+        int mode;
+        const char* ratio;
+    } cases[] = {
+        {"3", "10", "4", 0, hv::RoundHalfUp, "8"},
+        {"999999999999", "999999999999999", "999999999999", 0, hv::RoundHalfUp, "999999999999999"},
+        {"500000000000", "999999999999999.9999", "1000000000000", 0, hv::RoundHalfUp, "500000000000000"},
+        {"500000000000", "999999999999999.9999", "1000000000000", 0, hv::RoundCut, "499999999999999"},
+        {"500000000000", "999999999999999.9999", "1000000000000", 4, hv::RoundCut, "499999999999999.9999"},
+        {"-999999999999", "999999999999998.9999", "999999999999", 0, hv::RoundHalfUp, "-999999999999999"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(hv::RoundRatio(typed(c.v), typed(c.num), typed(c.den), c.decimals, c.mode).toText(),
+                  QString::fromLatin1(c.ratio))
+            << c.v << " * " << c.num << " / " << c.den;
+    }
+}
+
 TEST(DecimalTest, SqliteValues)
 {
     EXPECT_TRUE(Decimal::fromSql(QVariant()).isZero());
