@@ -145,20 +145,29 @@ QString lastMonthBefore(const QString& product, const QString& depot, const QStr
            s(" END");
 }
 
+QString runningSumsBetween(const QString& through, const QString& before)
+{
+    return s("FROM IMP CROSS JOIN IMK AS A ON A.IMK_PRCODE = IMP_PRCODE AND A.IMK_HCTCODE = IMP_HCTCODE AND A.IMK_YYYYMM = ") +
+           through +
+           s(" LEFT JOIN IMK AS B ON B.IMK_PRCODE = IMP_PRCODE AND B.IMK_HCTCODE = IMP_HCTCODE AND B.IMK_YYYYMM = ") +
+           before + s(" WHERE ") + runningDifference(s("ROWS")) + s(" > 0");
+}
+
+QString runningDifference(const QString& figure)
+{
+    return QString(s("A.IMK_C%1 - IFNULL(B.IMK_C%1, 0)")).arg(figure);
+}
+
 QString viewStatement()
 {
     // The latest month's running sums less those of the last month before the latest opening
     // year's January ("" while there is no opening stock: none before it).
     const QString firstCounted = s("(SELECT IFNULL(SUBSTR(MAX(BIV_TYEAR), 1, 4) || '-01', '') FROM BIV)");
-    const QString month = s(" AND %1.IMK_YYYYMM = ");
-    return s("CREATE VIEW IF NOT EXISTS IVK AS SELECT IMP_PRCODE AS IVK_PRCODE, IMP_HCTCODE AS IVK_HCTCODE, "
-             "L.IMK_CNET - IFNULL(B.IMK_CNET, 0) + (L.IMK_CNETDEC - IFNULL(B.IMK_CNETDEC, 0)) / 1000000.0 AS IVK_QTY, "
-             "L.IMK_CROWS - IFNULL(B.IMK_CROWS, 0) AS IVK_COUNT "
-             "FROM IMP CROSS JOIN IMK AS L ON L.IMK_PRCODE = IMP_PRCODE AND L.IMK_HCTCODE = IMP_HCTCODE") +
-           month.arg(s("L")) + lastMonth(s("IMP_PRCODE"), s("IMP_HCTCODE"), QString()) +
-           s(" LEFT JOIN IMK AS B ON B.IMK_PRCODE = IMP_PRCODE AND B.IMK_HCTCODE = IMP_HCTCODE") + month.arg(s("B")) +
-           lastMonthBefore(s("IMP_PRCODE"), s("IMP_HCTCODE"), firstCounted) +
-           s(" WHERE L.IMK_CROWS - IFNULL(B.IMK_CROWS, 0) > 0");
+    return s("CREATE VIEW IF NOT EXISTS IVK AS SELECT IMP_PRCODE AS IVK_PRCODE, IMP_HCTCODE AS IVK_HCTCODE, ") +
+           runningDifference(s("NET")) + s(" + (") + runningDifference(s("NETDEC")) + s(") / 1000000.0 AS IVK_QTY, ") +
+           runningDifference(s("ROWS")) + s(" AS IVK_COUNT ") +
+           runningSumsBetween(lastMonth(s("IMP_PRCODE"), s("IMP_HCTCODE"), QString()),
+                              lastMonthBefore(s("IMP_PRCODE"), s("IMP_HCTCODE"), firstCounted));
 }
 
 QStringList triggerStatements()

@@ -38,6 +38,15 @@ QString viewStatement();
 // down the product's months.
 QString lastMonthBefore(const QString& product, const QString& depot, const QString& bound);
 
+// FROM ... WHERE of a SELECT over the products and depots (IMP) with movements between two kept
+// months: A their month `through` (an SQL expression of IMP_PRCODE and IMP_HCTCODE, e.g. from
+// lastMonthBefore()), B their month `before` (the same; none when NULL), a row where movements
+// lie between. runningDifference() gives a figure over those months.
+QString runningSumsBetween(const QString& through, const QString& before);
+
+// The running sum IMK_C<figure> of A less that of B (0 without B), in a runningSumsBetween() SELECT.
+QString runningDifference(const QString& figure);
+
 // A numeric SQL expression as its whole units (truncated toward 0) and the fraction beyond them
 // in 10^-scale units, rounded, of its sign: two INTEGER expressions, NULL for NULL. `value`
 // stands in each text twice and must hold no parameter.

@@ -70,14 +70,12 @@ Sql KeptMonthsRows(const QString& baseYear, const QString& toMonth, const QStrin
     // Each figure's whole units and fraction apart: integers, exact however large the sums.
     QStringList figures;
     for (const char* figure : {"NET", "RQ", "RA"})
-        for (const char* part : {"", "DEC"})
-            figures << QStringLiteral("A.IMK_C%1%2 - IFNULL(B.IMK_C%1%2, 0) AS %1%2")
-                           .arg(QLatin1String(figure), QLatin1String(part));
-    QString sums = QStringLiteral("SELECT IMP_PRCODE AS PR, IMP_HCTCODE AS D, %1 FROM IMP CROSS JOIN IMK AS A "
-                                  "ON A.IMK_PRCODE = IMP_PRCODE AND A.IMK_HCTCODE = IMP_HCTCODE AND A.IMK_YYYYMM = %2 "
-                                  "LEFT JOIN IMK AS B ON B.IMK_PRCODE = IMP_PRCODE AND B.IMK_HCTCODE = IMP_HCTCODE "
-                                  "AND B.IMK_YYYYMM = %3 WHERE A.IMK_CROWS - IFNULL(B.IMK_CROWS, 0) > 0")
-                       .arg(figures.join(QStringLiteral(", ")), last("?"), last("?"));
+        for (const char* part : {"", "DEC"}) {
+            const QString column = QLatin1String(figure) + QLatin1String(part);
+            figures << KeptStockMonths::runningDifference(column) + QStringLiteral(" AS ") + column;
+        }
+    QString sums = QStringLiteral("SELECT IMP_PRCODE AS PR, IMP_HCTCODE AS D, ") + figures.join(QStringLiteral(", ")) +
+                   QLatin1Char(' ') + KeptStockMonths::runningSumsBetween(last("?"), last("?"));
     QVariantList values{toMonth, toMonth, fromMonth, fromMonth};
     if (!product.isEmpty()) {
         sums += QStringLiteral(" AND IMP_PRCODE = ?");
