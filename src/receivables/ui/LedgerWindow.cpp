@@ -185,6 +185,8 @@ void LedgerWindow::showCustomer(const QString& code)
 void LedgerWindow::build()
 {
     hv::Grid& g = grid();
+    // A year's ledger is thousands of rows: the view is told once, not per row and column.
+    g.setRedraw(false);
     g.clearData();
     const LedgerView view = read(LedgerCustomer::codeOf(box_->text()), hv::periodText(from_), hv::periodText(to_));
     for (const LedgerRow& r : view.rows) {
@@ -194,6 +196,7 @@ void LedgerWindow::build()
             hv::addReportRow(g, r.cells);
     }
     hv::fitColumns(g);
+    g.setRedraw(true);
     built_ = true;
     if (!view.ok) {
         hv::showReadFailed(view.error, this, QStringLiteral("오류확인"));

@@ -158,11 +158,14 @@ void ReceivableStatusWindow::showStatus()
         hv::showReadFailed(view.error, this, QStringLiteral("오류확인"));
         return;
     }
+    // The view is told once, not per row and column.
+    g.setRedraw(false);
     for (const QStringList& r : view.rows)
         hv::addReportRow(g, r);
     if (view.hasTotal())
         hv::paintTotalRow(g, g.rows() - 1);
     hv::fitColumns(g);
+    g.setRedraw(true);
 }
 
 void ReceivableStatusWindow::openLedger(int row)

@@ -68,6 +68,30 @@ TEST_F(LedgerWindowTest, ABuildFillsTheGridAndTheClosingBalance)
     EXPECT_EQ(head[8], "채권잔액 : " + w.LaCTMISU()->text());
 }
 
+// A fill tells the view once, not once per row or column: each telling rebuilds the whole view.
+TEST_F(LedgerWindowTest, AFillTellsTheViewOnceWhateverItsRows)
+{
+    CustomerLedgerWindow ledger;
+    ledger.rDATEMM = "2026-12-01";
+    ledger.rCTCODE = "C001 가나상사";
+    ledger.show();
+    int told = 0;
+    QObject::connect(&ledger.grid(), &hv::Grid::changed, [&told] { ++told; });
+    ledger.build();
+    ASSERT_GE(ledger.grid().rows(), 10);
+    EXPECT_LE(told, 2);
+
+    ReceivableStatusWindow status;
+    status.rPEGU = "13";
+    status.show();
+    status.RDATE()->setDate(QDate(2026, 12, 1));
+    told = 0;
+    QObject::connect(&status.grid(), &hv::Grid::changed, [&told] { ++told; });
+    status.showStatus();
+    ASSERT_EQ(status.grid().rows(), 6);
+    EXPECT_LE(told, 2);
+}
+
 TEST_F(LedgerWindowTest, AFailedReadIsShownAndLeavesNoTotalRow)
 {
     CombinedLedgerWindow w;
