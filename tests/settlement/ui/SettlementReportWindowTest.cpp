@@ -5,9 +5,11 @@
 #include "data/Clock.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
+#include "platform/ui/MessageService.h"
 #include "preview/ui/ReportViewer.h"
 #include "support/CompanyTest.h"
 #include "support/TestSession.h"
+#include "widgets/ReportRows.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -36,9 +38,12 @@ protected:
         session->gCTCodeLen = 4;
         session->gAmtFormat = QStringLiteral("###,##0");
         session->gTotalRowColor = QStringLiteral("12648447");
+        hv::MessageService::setResponder(hv::answerDefault);
+        hv::MessageService::clearShown();
     }
     void TearDown() override
     {
+        hv::MessageService::clearResponder();
         session->gCTCodeLen = 0;
         settlement::SettlementReportWindow::setTradeVoucherOpener(nullptr);
     }
@@ -99,6 +104,29 @@ TEST_F(SettlementReportWindowTest, TheBillRegisterAlwaysEndsWithItsTotalRow)
     ASSERT_EQ(w.grid().rows(), 3);
     EXPECT_EQ(w.grid().text(1, 3), QStringLiteral("약속어음"));
     EXPECT_EQ(w.grid().displayText(2, 4), QStringLiteral("5,000"));
+}
+
+// A read that fails is said so, for each of the three reports, not shown as an empty list (nor
+// as a register with a lone total row).
+TEST_F(SettlementReportWindowTest, AFailedReadIsShownAndLeavesNoRows)
+{
+    using Report = settlement::SettlementReportWindow::Report;
+    for (Report report : {Report::ByVoucher, Report::ByAccount, Report::BillRegister}) {
+        settlement::SettlementReportWindow w(report);
+        w.rACGU = QStringLiteral("15");
+        w.rACFN = QStringLiteral("111060");
+        w.setCurrentMonth();
+        w.Command1(0)->click();
+        ASSERT_GT(w.grid().rows(), 1);
+        ASSERT_TRUE(hv::MessageService::shown().empty());
+        ASSERT_TRUE(company.exec("ALTER TABLE AC RENAME TO AC_AWAY"));
+        w.Command1(0)->click();
+        ASSERT_TRUE(company.exec("ALTER TABLE AC_AWAY RENAME TO AC"));
+        ASSERT_EQ(hv::MessageService::shown().size(), 1u);
+        EXPECT_TRUE(hv::MessageService::shown()[0].text.startsWith(hv::readFailedText(QString())));
+        EXPECT_EQ(w.grid().rows(), 1);  // the caption row alone
+        hv::MessageService::clearShown();
+    }
 }
 
 }  // namespace
