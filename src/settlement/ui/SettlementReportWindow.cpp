@@ -136,22 +136,12 @@ settlement::ReportFilter SettlementReportWindow::filter() const
 
 void SettlementReportWindow::FILL_REPORT_GRID()
 {
-    settlement::ReportRows rows;
-    QString error;
     const settlement::ReportFilter f = filter();
-    const bool ok = report_ == Report::ByVoucher   ? settlement::statementByVoucher(f, &rows, &error)
-                    : report_ == Report::ByAccount ? settlement::statementByAccount(f, &rows, &error)
-                                                   : settlement::billRegister(f, &rows, &error);
-    if (!ok) {
-        grid().clearData();
-        hv::showReadFailed(error, this, QStringLiteral("조회"));
-        return;
-    }
-    const int markCol = report_ == Report::BillRegister ? 1 : 2;
-    hv::fillRows(grid(), rows, [markCol](const QStringList& row) {
-        const QString mark = row.value(markCol);
-        return mark == QStringLiteral("[소계]") || mark == QStringLiteral("총합계") || mark == QStringLiteral("[합계]");
-    });
+    hv::fillReportRows(grid(),
+                       report_ == Report::ByVoucher   ? settlement::statementByVoucher(f)
+                       : report_ == Report::ByAccount ? settlement::statementByAccount(f)
+                                                      : settlement::billRegister(f),
+                       this);
 }
 
 void SettlementReportWindow::printReport()
