@@ -5,7 +5,7 @@
 #include "lookup/ui/CustomerFilter.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
-#include "preview/ui/FrmPreview.h"
+#include "preview/ui/ReportHandOver.h"
 #include "receivables/CustomerLedger.h"
 #include "receivables/LedgerCustomer.h"
 #include "widgets/BusyCursor.h"
@@ -224,12 +224,7 @@ QStringList LedgerWindow::previewHead() const
 
 void LedgerWindow::print()
 {
-    auto* preview = new preview::FrmPreview;
-    preview->setAttribute(Qt::WA_DeleteOnClose);
-    preview->P_ORIENT = 2;
-    preview->P_OPT = 0;
-    preview->previewPrint(previewHead(), grid());
-    preview->show();
+    preview::showReportPreview(previewHead(), grid());
 }
 
 void LedgerWindow::pickCustomer()

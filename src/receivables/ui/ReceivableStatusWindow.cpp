@@ -5,7 +5,7 @@
 #include "lookup/ui/CodeCombos.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
-#include "preview/ui/FrmPreview.h"
+#include "preview/ui/ReportHandOver.h"
 #include "receivables/ReceivableStatus.h"
 #include "receivables/ui/ReceivableOpeners.h"
 #include "widgets/BusyCursor.h"
@@ -188,11 +188,7 @@ QStringList ReceivableStatusWindow::previewHead() const
 
 void ReceivableStatusWindow::print()
 {
-    auto* preview = new preview::FrmPreview;
-    preview->P_ORIENT = 2;
-    preview->P_OPT = 0;
-    preview->previewPrint(previewHead(), grid());
-    preview->show();
+    preview::showReportPreview(previewHead(), grid());
 }
 
 }  // namespace receivables

@@ -8,6 +8,7 @@
 
 #include "platform/Grid.h"
 #include "platform/ui/MessageService.h"
+#include "preview/ui/ReportHandOver.h"
 #include "receivables/LedgerBook.h"
 #include "receivables/LedgerSheet.h"
 
@@ -35,6 +36,7 @@ protected:
     void TearDown() override
     {
         receivableOpeners() = {};
+        preview::setPreviewShower({});
         hv::MessageService::clearResponder();
     }
 };
@@ -149,6 +151,32 @@ TEST_F(LedgerWindowTest, AFailedStatusReadIsShownWithNoRows)
     status.showStatus();
     EXPECT_EQ(hv::MessageService::shown().size(), 1u);
     EXPECT_EQ(status.grid().rows(), 2);
+}
+
+// "인쇄" hands the header and the grid over to the print preview the one way every report does.
+TEST_F(LedgerWindowTest, PrintHandsTheHeadAndTheGridToThePreview)
+{
+    std::vector<std::pair<QStringList, int>> handed;
+    preview::setPreviewShower([&handed](const QStringList& head, const hv::Grid& grid) {
+        handed.emplace_back(head, grid.rows());
+    });
+    CustomerLedgerWindow ledger;
+    ledger.rDATEMM = "2026-12-01";
+    ledger.rCTCODE = "C001 가나상사";
+    ledger.show();
+    ledger.build();
+    ledger.print();
+    ReceivableStatusWindow status;
+    status.rPEGU = "13";
+    status.show();
+    status.RDATE()->setDate(QDate(2026, 12, 1));
+    status.showStatus();
+    status.print();
+    ASSERT_EQ(handed.size(), 2u);
+    EXPECT_EQ(handed[0].first, ledger.previewHead());
+    EXPECT_EQ(handed[0].second, ledger.grid().rows());
+    EXPECT_EQ(handed[1].first, status.previewHead());
+    EXPECT_EQ(handed[1].second, 6);
 }
 
 }  // namespace
