@@ -118,9 +118,9 @@ void SettlementListWindow::setCurrentMonth()
 void SettlementListWindow::AC_LIST_VIEW(int index)
 {
     const QString f = QStringLiteral("yyyy-MM-dd");
-    const QString code = ct_->text().trimmed().isEmpty() ? QString()
-                         : customer_->code().isEmpty()  ? settlement::filterCode(ct_->text())
-                                                        : customer_->code();
+    QString code;
+    if (!customer_->resolve(&code))
+        return;
     if (index != 0) {
         settlement::ReportFilter filter;
         filter.kind = rACGU;

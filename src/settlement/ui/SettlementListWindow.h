@@ -29,6 +29,7 @@ public:
 
     QDateEdit* RDATE(int i) const { return i == 0 ? from_ : to_; }
     QLineEdit* txBox() const { return ct_; }
+    lookup::CustomerFilter* customer() const { return customer_; }
     QPushButton* Command1(int i) const { return cmd_[i]; }
     hv::GridView* FLEX() const { return flex_; }
     hv::Grid& grid() const;
