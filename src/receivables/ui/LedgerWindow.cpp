@@ -147,9 +147,10 @@ void LedgerWindow::load()
         start = QDate::fromString(rDATEMM.left(7), QStringLiteral("yyyy-MM"));
     from_->setDate(start.isValid() ? start : QDate(today.year(), today.month(), 1));
     to_->setDate(today);
-    box_->setText(rCTCODE);
-    if (!box_->text().trimmed().isEmpty())
-        showCustomer(LedgerCustomer::codeOf(box_->text()));
+    // The hand-over is "code name"; the filter keeps the code behind the box from here on.
+    customer_->set(LedgerCustomer::codeOf(rCTCODE), rCTCODE.trimmed().section(QLatin1Char(' '), 1).trimmed());
+    if (!customer_->code().isEmpty())
+        showCustomer(customer_->code());
     balance_->clear();
     balanceCaption_->setText(balanceText());
     setWindowTitle(caption());
@@ -184,11 +185,18 @@ void LedgerWindow::showCustomer(const QString& code)
 
 void LedgerWindow::build()
 {
+    // A typed text is searched first; the customer it finds fills the block.
+    const QString shown = customer_->code();
+    QString code;
+    if (!customer_->resolve(&code))
+        return;
+    if (!code.isEmpty() && code != shown)
+        showCustomer(code);
     hv::Grid& g = grid();
     // A year's ledger is thousands of rows: the view is told once, not per row and column.
     g.setRedraw(false);
     g.clearData();
-    const LedgerView view = read(LedgerCustomer::codeOf(box_->text()), hv::periodText(from_), hv::periodText(to_));
+    const LedgerView view = read(code, hv::periodText(from_), hv::periodText(to_));
     for (const LedgerRow& r : view.rows) {
         if (r.isTotal())
             hv::addTotalRow(g, r.cells);
@@ -230,8 +238,8 @@ void LedgerWindow::print()
 void LedgerWindow::pickCustomer()
 {
     customer_->pick();
-    if (!box_->text().trimmed().isEmpty())
-        showCustomer(LedgerCustomer::codeOf(box_->text()));
+    if (!customer_->code().isEmpty())
+        showCustomer(customer_->code());
 }
 
 void LedgerWindow::searchCustomer()
@@ -243,7 +251,7 @@ void LedgerWindow::searchCustomer()
         focusNextChild();
         return;
     }
-    showCustomer(LedgerCustomer::codeOf(box_->text()));
+    showCustomer(customer_->code());
     cmd_[0]->setFocus();
 }
 

@@ -70,6 +70,21 @@ TEST_F(LedgerWindowTest, ABuildFillsTheGridAndTheClosingBalance)
     EXPECT_EQ(head[8], "채권잔액 : " + w.LaCTMISU()->text());
 }
 
+// A part of the name typed in the box is searched before the ledger is read: the one customer it
+// finds is the ledger's, not a "code" cut out of the typed text.
+TEST_F(LedgerWindowTest, ATypedNameBuildsTheLedgerOfTheCustomerItFinds)
+{
+    CustomerLedgerWindow ledger;
+    ledger.rDATEMM = "2026-12-01";
+    ledger.show();
+    ledger.txBox()->setText("가나");
+    ledger.build();
+    EXPECT_EQ(ledger.txBox()->text(), "C001 가나상사");
+    EXPECT_EQ(ledger.LaCTNAME()->text(), "가나상사");
+    ASSERT_EQ(ledger.grid().rows(), 16);
+    EXPECT_EQ(ledger.grid().text(15, LedgerCol::BALANCE), "128599.5");
+}
+
 // A fill tells the view once, not once per row or column: each telling rebuilds the whole view.
 TEST_F(LedgerWindowTest, AFillTellsTheViewOnceWhateverItsRows)
 {
