@@ -110,11 +110,6 @@ void SettlementListWindow::RESET_AC_LIST()
     grid().clearData();
 }
 
-void SettlementListWindow::setCurrentMonth()
-{
-    hv::setCurrentMonth(from_, to_, hv::clock::today());
-}
-
 void SettlementListWindow::AC_LIST_VIEW(int index)
 {
     const QString f = QStringLiteral("yyyy-MM-dd");
