@@ -39,17 +39,16 @@ void byAccount(benchmark::State& state, const QString& file, const char* from, c
     f.kind = QStringLiteral("15");
     f.from = QString::fromLatin1(from);
     f.to = QString::fromLatin1(to);
-    settlement::ReportRows rows;
-    settlement::statementByAccount(f, &rows);  // warms the cache
+    hv::ReportGrid rows = settlement::statementByAccount(f);  // warms the cache
     for (auto _ : state) {
-        QString error;
-        if (!settlement::statementByAccount(f, &rows, &error)) {
-            state.SkipWithError(qPrintable(error));
+        rows = settlement::statementByAccount(f);
+        if (!rows.ok) {
+            state.SkipWithError(qPrintable(rows.error));
             break;
         }
-        benchmark::DoNotOptimize(rows.data());
+        benchmark::DoNotOptimize(rows.rows.data());
     }
-    state.counters["rows"] = static_cast<double>(rows.size());
+    state.counters["rows"] = static_cast<double>(rows.rows.size());
     hv::session().gDBPro.reset();
 }
 

@@ -1,7 +1,5 @@
 #include "receivables/BalanceFigures.h"
 
-#include "lookup/LookupQueries.h"
-
 #include <QDate>
 
 namespace receivables {
@@ -23,12 +21,6 @@ QStringList StaffPreviewHead(const QString& caption, const QString& key, const Q
     return {caption, key, QStringLiteral("( 기준년월 : ") + date.left(7) + QStringLiteral(" )"),
             QStringLiteral("담당자 : ") + (staffBox.isEmpty() ? QStringLiteral("전체") : staffBox),
             QStringLiteral("PGID : ") + programId};
-}
-
-hv::Notice ReadFailure(const QString& error)
-{
-    return {lookup::LookupQueries::kFailureText + QStringLiteral("\r\r") + error, lookup::LookupQueries::kFailureTitle,
-            hv::MsgIcon::Critical};
 }
 
 }  // namespace receivables

@@ -1,9 +1,8 @@
 #pragma once
 // What the balance reports (balances by customer, aging, credit limits) share: a sum read from
 // the database as an exact amount, the cell text of an amount, the month keys counted back from
-// a month, the preview header of a report narrowed by staff and the message of a failed read.
+// a month and the preview header of a report narrowed by staff.
 #include "platform/Decimal.h"
-#include "platform/Notice.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,8 +29,5 @@ QString MonthsBefore(const QString& date, int k);
 // and the program id line of `programId`.
 QStringList StaffPreviewHead(const QString& caption, const QString& key, const QString& date, const QString& staffBox,
                              const QString& programId);
-
-// What a report window says when its read failed: the reason under "자료 조회가 실패하였습니다.".
-hv::Notice ReadFailure(const QString& error);
 
 }  // namespace receivables

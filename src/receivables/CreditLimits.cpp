@@ -44,6 +44,16 @@ bool creditLimits(const QString& date, const QString& staffCode, std::vector<Cre
     return true;
 }
 
+hv::ReportGrid creditLimitsGrid(const QString& date, const QString& staffCode)
+{
+    hv::ReportGrid grid;
+    std::vector<CreditLimitRow> rows;
+    grid.ok = creditLimits(date, staffCode, &rows, &grid.error);
+    for (const CreditLimitRow& row : rows)
+        grid.addData(creditLimitCells(row));
+    return grid;
+}
+
 QStringList creditLimitCells(const CreditLimitRow& row)
 {
     return {row.name, FigureText(row.balance), FigureText(row.limit), FigureText(row.remaining()), row.phone, row.code};

@@ -4,6 +4,7 @@
 // the limit and what is left of it; optionally only the customers of one member of staff. The
 // balance is the opening receivable of the base year plus the daily movements through the
 // month's last day, the same sum as the customer's CT_BALANCE_AT on side "13".
+#include "common/ReportGrid.h"
 #include "platform/Decimal.h"
 
 #include <QString>
@@ -32,6 +33,9 @@ bool creditLimits(const QString& date, const QString& staffCode, std::vector<Cre
 
 // The cells of a row, amounts as plain decimal text.
 QStringList creditLimitCells(const CreditLimitRow& row);
+
+// The rows of the list as the grid shows them (no total row); a failed read gives its reason.
+hv::ReportGrid creditLimitsGrid(const QString& date, const QString& staffCode);
 
 // The five header lines of the print preview: title, the report key "REP_PE_55", the month, the
 // staff filter (the box as typed, "전체" when empty) and the program id.

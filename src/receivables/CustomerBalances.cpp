@@ -237,6 +237,17 @@ QStringList balanceCells(const CustomerBalance& row)
             cellOf(row.balance),     row.code};
 }
 
+hv::ReportGrid balancesGrid(const QString& date, bool leaveOutZero, std::vector<CustomerBalance>* rows)
+{
+    hv::ReportGrid grid;
+    grid.ok = customerBalances(date, leaveOutZero, rows, &grid.error);
+    for (const CustomerBalance& row : *rows)
+        grid.addData(balanceCells(row));
+    if (!rows->empty())
+        grid.addTotal(balancesTotalCells(balancesTotal(*rows)));
+    return grid;
+}
+
 QStringList balancesTotalCells(const CustomerBalance& total)
 {
     const MonthMoves& p = total.previous;

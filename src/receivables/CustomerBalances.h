@@ -10,6 +10,7 @@
 // previous month's first day through the date. They are the same parts the single customer's
 // balance (CT_BALANCE_AT, side "") adds up, so each row's balance is that customer's CT_BALANCE_AT.
 #include "data/Sql.h"
+#include "common/ReportGrid.h"
 #include "platform/Decimal.h"
 #include "platform/Notice.h"
 #include "preview/ReportPrint.h"
@@ -57,6 +58,10 @@ bool customerBalances(const QString& date, bool leaveOutZero, std::vector<Custom
 
 // The sum of every column over the rows (name, phone and code empty).
 CustomerBalance balancesTotal(const std::vector<CustomerBalance>& rows);
+
+// customerBalances into *rows, and as the grid shows them: the customers, then the total row
+// when there is a customer. A failed read gives its reason and no row.
+hv::ReportGrid balancesGrid(const QString& date, bool leaveOutZero, std::vector<CustomerBalance>* rows);
 
 // The cells of a customer row: amounts as plain decimal text, a 0 as an empty cell.
 QStringList balanceCells(const CustomerBalance& row);

@@ -124,6 +124,17 @@ QStringList agingCells(const AgingRow& row)
     return cells;
 }
 
+hv::ReportGrid agingGrid(const QString& date, const QString& staffCode, std::vector<AgingRow>* rows)
+{
+    hv::ReportGrid grid;
+    grid.ok = receivableAging(date, staffCode, rows, &grid.error);
+    for (const AgingRow& row : *rows)
+        grid.addData(agingCells(row));
+    if (!rows->empty())
+        grid.addTotal(agingTotalCells(*rows));
+    return grid;
+}
+
 QStringList agingTotalCells(const std::vector<AgingRow>& rows)
 {
     AgingRow total;

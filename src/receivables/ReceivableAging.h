@@ -7,6 +7,7 @@
 // the oldest bucket still open) and the open buckets marked. The base year is that of M, as the
 // balance at M's end takes it; when an opening year begins within the seven months, its opening
 // balance (which carries everything before it) is the oldest bucket.
+#include "common/ReportGrid.h"
 #include "platform/Decimal.h"
 
 #include <QString>
@@ -51,6 +52,10 @@ bool receivableAging(const QString& date, const QString& staffCode, std::vector<
 // "[연령별합계]" (the sums of the receivable and of each bucket).
 QStringList agingCells(const AgingRow& row);
 QStringList agingTotalCells(const std::vector<AgingRow>& rows);
+
+// receivableAging into *rows, and as the grid shows them: the customers, then the total row when
+// there is a customer. A failed read gives its reason and no row.
+hv::ReportGrid agingGrid(const QString& date, const QString& staffCode, std::vector<AgingRow>* rows);
 
 // The five header lines of the print preview: title, the report key "REP_PE_54", the base month,
 // the staff filter (the box as typed, "전체" when empty) and the program id.

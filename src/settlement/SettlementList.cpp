@@ -1,7 +1,6 @@
 #include "settlement/SettlementList.h"
 
 #include "common/DbRead.h"
-#include "data/Session.h"
 #include "settlement/SettlementEntry.h"
 
 #include <QDate>
@@ -12,14 +11,6 @@ QString dayAfter(const QString& date)
 {
     const QDate d = QDate::fromString(date.left(10), QStringLiteral("yyyy-MM-dd"));
     return d.isValid() ? d.addDays(1).toString(QStringLiteral("yyyy-MM-dd")) : date;
-}
-
-QString filterCode(const QString& boxText)
-{
-    const QString t = boxText.trimmed();
-    if (hv::session().gCTCodeLen > 0)
-        return t.left(hv::session().gCTCodeLen).trimmed();
-    return t.section(QLatin1Char(' '), 0, 0);
 }
 
 Sql listQuery(const QString& kind, const QString& from, const QString& to, const QString& customerCode)

@@ -14,10 +14,6 @@ namespace settlement {
 // stored ISO text, so the date index serves it.
 Sql listQuery(const QString& kind, const QString& from, const QString& to, const QString& customerCode);
 
-// The customer code of a filter box holding "code name": its first gCTCodeLen characters (the
-// text before the first blank when no length is set).
-QString filterCode(const QString& boxText);
-
 // The day after a "YYYY-MM-DD" date, the open end of a range that ends on that date.
 QString dayAfter(const QString& date);
 

@@ -45,41 +45,43 @@ bool read(const Sql& sql, hv::ReadRows* r, QString* error)
 
 }  // namespace
 
-bool statementByVoucher(const ReportFilter& f, ReportRows* rows, QString* error)
+hv::ReportGrid statementByVoucher(const ReportFilter& f)
 {
-    rows->clear();
+    hv::ReportGrid rows;
     hv::ReadRows r;
-    if (!read(statementLines(f, QStringLiteral("SUBSTR(AC.AC_PDATE,1,10), AC.AC_ID, AC.AC_NO")), &r, error))
-        return false;
+    if (!read(statementLines(f, QStringLiteral("SUBSTR(AC.AC_PDATE,1,10), AC.AC_ID, AC.AC_NO")), &r, &rows.error))
+        return rows;
+    rows.ok = true;
     const QString normal = normalSide(f.kind);
     Amount total = 0;
     for (int i = 1; i <= r.rows;) {
         const QString date = r.at(i, LDate), id = r.at(i, LId);
         Amount settled = 0;
         for (; i <= r.rows && r.at(i, LDate) == date && r.at(i, LId) == id; ++i) {
-            rows->push_back({date, id, QLatin1Char(' ') + r.at(i, LName), r.at(i, LMan), r.at(i, LAccountName),
+            rows.addData({date, id, QLatin1Char(' ') + r.at(i, LName), r.at(i, LMan), r.at(i, LAccountName),
                              r.at(i, LRem1), r.at(i, LLink), amountText(readAmount(r.at(i, LAmt))), r.at(i, LRem4),
                              r.at(i, LRem3)});
             settled += signedAmount(r, i, normal);
         }
-        rows->push_back({date, id, QStringLiteral("[소계]"), QString(), QString(), QString(), QString(),
+        rows.addTotal({date, id, QStringLiteral("[소계]"), QString(), QString(), QString(), QString(),
                          amountText(settled), QString(), QString()});
         total += settled;
     }
-    if (!rows->empty())
-        rows->push_back({QString(), QString(), QStringLiteral("총합계"), QString(), QString(), QString(), QString(),
-                         amountText(total), QString(), QString()});
-    return true;
+    if (!rows.rows.empty())
+        rows.addTotal({QString(), QString(), QStringLiteral("총합계"), QString(), QString(), QString(), QString(),
+                       amountText(total), QString(), QString()});
+    return rows;
 }
 
-bool statementByAccount(const ReportFilter& f, ReportRows* rows, QString* error)
+hv::ReportGrid statementByAccount(const ReportFilter& f)
 {
-    rows->clear();
+    hv::ReportGrid rows;
     hv::ReadRows r;
     if (!read(statementLines(f, QStringLiteral("+AC.AC_FNCD1, +AC.AC_FNCD2, SUBSTR(AC.AC_PDATE,1,10), AC.AC_CTNAME, "
                                                "AC.AC_ID, AC.AC_NO")),
-              &r, error))
-        return false;
+              &r, &rows.error))
+        return rows;
+    rows.ok = true;
     const QString normal = normalSide(f.kind);
     Amount total = 0;
     int count = 0;
@@ -89,25 +91,25 @@ bool statementByAccount(const ReportFilter& f, ReportRows* rows, QString* error)
         Amount settled = 0;
         int n = 0;
         for (; i <= r.rows && r.at(i, LFn1) == fn1 && r.at(i, LFn2) == fn2 && r.at(i, LDate) == date; ++i, ++n) {
-            rows->push_back({name, date, QLatin1Char(' ') + r.at(i, LName), r.at(i, LMan), r.at(i, LRem1),
+            rows.addData({name, date, QLatin1Char(' ') + r.at(i, LName), r.at(i, LMan), r.at(i, LRem1),
                              r.at(i, LLink), amountText(readAmount(r.at(i, LAmt))), r.at(i, LRem4), r.at(i, LRem3)});
             settled += signedAmount(r, i, normal);
         }
-        rows->push_back({name, date, QStringLiteral("[소계]"), QString(), QString::number(n) + QStringLiteral("건"),
+        rows.addTotal({name, date, QStringLiteral("[소계]"), QString(), QString::number(n) + QStringLiteral("건"),
                          QString(), amountText(settled), QString(), QString()});
         total += settled;
         count += n;
     }
-    if (!rows->empty())
-        rows->push_back({QString(), QString(), QStringLiteral("총합계"), QString(),
-                         QString::number(count) + QStringLiteral(" 건"), QString(), amountText(total), QString(),
-                         QString()});
-    return true;
+    if (!rows.rows.empty())
+        rows.addTotal({QString(), QString(), QStringLiteral("총합계"), QString(),
+                       QString::number(count) + QStringLiteral(" 건"), QString(), amountText(total), QString(),
+                       QString()});
+    return rows;
 }
 
-bool billRegister(const ReportFilter& f, ReportRows* rows, QString* error)
+hv::ReportGrid billRegister(const ReportFilter& f)
 {
-    rows->clear();
+    hv::ReportGrid rows;
     // The kind's serial is stored whole, so the whole code joins; a line of no known kind stays.
     // The period, not the account, picks the lines: a fixed period costs the same in any book.
     QString text = QStringLiteral(
@@ -122,13 +124,15 @@ bool billRegister(const ReportFilter& f, ReportRows* rows, QString* error)
     }
     text += QStringLiteral("ORDER BY AC.AC_PDATE, AC.AC_ID, AC.AC_NO");
     hv::ReadRows r;
-    const bool ok = read(Sql(text, params), &r, error);
+    if (!read(Sql(text, params), &r, &rows.error))
+        return rows;
+    rows.ok = true;
     Amount debit = 0, credit = 0;
-    for (int i = 1; ok && i <= r.rows; ++i) {
+    for (int i = 1; i <= r.rows; ++i) {
         const Amount a = readAmount(r.at(i, 5));
         const bool d = r.at(i, 4).trimmed() == QLatin1String("D");
         const bool c = r.at(i, 4).trimmed() == QLatin1String("C");
-        rows->push_back({r.at(i, 0), r.at(i, 1), r.at(i, 2), r.at(i, 3), amountText(d ? a : 0), amountText(c ? a : 0),
+        rows.addData({r.at(i, 0), r.at(i, 1), r.at(i, 2), r.at(i, 3), amountText(d ? a : 0), amountText(c ? a : 0),
                          r.at(i, 6), r.at(i, 7), r.at(i, 8), r.at(i, 9), r.at(i, 10), r.at(i, 11)});
         debit += d ? a : 0;
         credit += c ? a : 0;
@@ -137,8 +141,8 @@ bool billRegister(const ReportFilter& f, ReportRows* rows, QString* error)
     totalRow[1] = QStringLiteral("[합계]");
     totalRow[4] = amountText(debit);
     totalRow[5] = amountText(credit);
-    rows->push_back(totalRow);
-    return ok;
+    rows.addTotal(totalRow);
+    return rows;
 }
 
 QString tradeVoucherOfRow(const QString& kind, const QStringList& row)
@@ -264,12 +268,18 @@ preview::ReportPrint accountStatementPrint(const ReportFilter& f, const QString&
 preview::ReportPrint billRegisterPrint(const ReportFilter& f, const QString& caption, const QString& filterText)
 {
     preview::ReportPrint p = preview::StartReportPrint(QStringLiteral("DR_REP_AC_10"), caption, caption);
-    ReportRows rows;
-    if (!p.missingLayout.isEmpty() || !billRegister(f, &rows, &p.error))
+    if (!p.missingLayout.isEmpty())
         return p;
-    rows.pop_back();  // the grid's total row; the layout sums for itself
+    const hv::ReportGrid rows = billRegister(f);
+    if (!rows.ok) {
+        p.error = rows.error;
+        return p;
+    }
     std::vector<preview::ReportRecord> recs;
-    for (const QStringList& row : rows) {
+    for (size_t i = 0; i < rows.rows.size(); ++i) {
+        if (rows.totalRow[i])
+            continue;  // the grid's total row; the layout sums for itself
+        const QStringList& row = rows.rows[i];
         preview::ReportRecord rec;
         for (int c = 0; c < row.size(); ++c)
             rec.set(QStringLiteral("COL") + QString::number(c), row[c]);

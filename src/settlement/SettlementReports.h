@@ -6,6 +6,7 @@
 // settled amount signs its lines by their side AC_DC. A line whose account has no row in the
 // accounts table still shows (with an empty account name) and counts in its subtotal, and a bill
 // line whose kind is not in the code book still shows in the register (with an empty kind).
+#include "common/ReportGrid.h"
 #include "preview/ReportPrint.h"
 
 #include <QString>
@@ -22,14 +23,13 @@ struct ReportFilter {
     QString billNumber;    // "" all bills; else the whole number, blanks around it dropped
 };
 
-using ReportRows = std::vector<QStringList>;
-
+// The "[소계]", "총합계" and "[합계]" rows are marked as total rows.
 // Columns: 일자, 전표번호, 거래처, 담당자, 정산구분, 비고, 관리번호, 금액, 만기일자, 지급장소.
-bool statementByVoucher(const ReportFilter& f, ReportRows* rows, QString* error = nullptr);
+hv::ReportGrid statementByVoucher(const ReportFilter& f);
 // Columns: 정산구분, 일자, 거래처, 담당자, 적요, 관리번호, 금액, 만기일자, 지급장소.
-bool statementByAccount(const ReportFilter& f, ReportRows* rows, QString* error = nullptr);
+hv::ReportGrid statementByAccount(const ReportFilter& f);
 // Columns: 일자, 전표번호, 어음번호, 어음종류, 차변, 대변, 만기일자, 발행일자, 발행인, 지급은행, 거래처, 적요.
-bool billRegister(const ReportFilter& f, ReportRows* rows, QString* error = nullptr);
+hv::ReportGrid billRegister(const ReportFilter& f);
 
 // The trade voucher that a statement row by account opens: the row's management number when it
 // names a stored voucher of the statement's side (sales for receipts, purchases for payments),

@@ -72,6 +72,10 @@ TEST_F(CreditLimitsTest, AFailedReadGivesItsReasonAndNoRow)
     EXPECT_FALSE(creditLimits(QStringLiteral("2026-03-31"), QString(), &rows, &error));
     EXPECT_TRUE(rows.empty());
     EXPECT_FALSE(error.isEmpty());
+    const hv::ReportGrid grid = creditLimitsGrid(QStringLiteral("2026-03-31"), QString());
+    EXPECT_FALSE(grid.ok);
+    EXPECT_TRUE(grid.error.contains(QStringLiteral("toPEAC13"))) << grid.error.toStdString();
+    EXPECT_TRUE(grid.rows.empty());
 }
 
 }  // namespace

@@ -127,6 +127,31 @@ TEST_F(CustomerBalancesTest, AFailedReadGivesItsReasonAndNoRow)
     EXPECT_TRUE(error.contains(QStringLiteral("CBK"))) << error.toStdString();
 }
 
+// The grid the window shows: one row per customer in order, then the total row, marked as such;
+// a failed read gives its reason and no row at all.
+TEST_F(CustomerBalancesTest, TheGridIsTheCustomersThenTheMarkedTotal)
+{
+    std::vector<CustomerBalance> rows;
+    const hv::ReportGrid grid = balancesGrid(QStringLiteral("2026-03-20"), false, &rows);
+    ASSERT_TRUE(grid.ok) << grid.error.toStdString();
+    ASSERT_FALSE(rows.empty());
+    ASSERT_EQ(grid.rows.size(), rows.size() + 1);
+    EXPECT_EQ(grid.dataRows, static_cast<qint64>(rows.size()));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(grid.rows[i], balanceCells(rows[i]));
+        EXPECT_FALSE(grid.totalRow[i]);
+    }
+    EXPECT_EQ(grid.rows.back(), balancesTotalCells(balancesTotal(rows)));
+    EXPECT_TRUE(grid.totalRow.back());
+
+    ASSERT_TRUE(company.exec(QStringLiteral("DROP TABLE CBK")));
+    const hv::ReportGrid failed = balancesGrid(QStringLiteral("2026-03-20"), false, &rows);
+    EXPECT_FALSE(failed.ok);
+    EXPECT_TRUE(failed.error.contains(QStringLiteral("CBK"))) << failed.error.toStdString();
+    EXPECT_TRUE(failed.rows.empty());
+    EXPECT_TRUE(rows.empty());
+}
+
 TEST_F(CustomerBalancesTest, MonthPrintWritesEveryCustomerRowIntoTheWorkTable)
 {
     ASSERT_TRUE(upkeep::CreateWorkDatabase(company.folder()).empty());

@@ -109,6 +109,29 @@ TEST_F(ReceivableAgingTest, CurrentReceivableIsTheBalanceAtTheMonthsEnd)
     }
 }
 
+// The grid the window shows: one row per customer in order, then "[연령별합계]" marked as the
+// total row; a failed read gives no row.
+TEST_F(ReceivableAgingTest, TheGridIsTheCustomersThenTheMarkedTotal)
+{
+    std::vector<AgingRow> rows;
+    const hv::ReportGrid grid = agingGrid(QStringLiteral("2026-03-10"), QString(), &rows);
+    ASSERT_TRUE(grid.ok) << grid.error.toStdString();
+    ASSERT_EQ(rows.size(), 4u);
+    ASSERT_EQ(grid.rows.size(), 5u);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(grid.rows[i], agingCells(rows[i]));
+        EXPECT_FALSE(grid.totalRow[i]);
+    }
+    EXPECT_EQ(grid.rows.back(), agingTotalCells(rows));
+    EXPECT_TRUE(grid.totalRow.back());
+
+    ASSERT_TRUE(company.exec(QStringLiteral("DROP VIEW sumAC15")));
+    const hv::ReportGrid failed = agingGrid(QStringLiteral("2026-03-10"), QString(), &rows);
+    EXPECT_FALSE(failed.ok);
+    EXPECT_FALSE(failed.error.isEmpty());
+    EXPECT_TRUE(failed.rows.empty());
+}
+
 TEST_F(ReceivableAgingTest, AFailedReadGivesItsReasonAndNoRow)
 {
     ASSERT_TRUE(company.exec(QStringLiteral("DROP VIEW sumAC15")));

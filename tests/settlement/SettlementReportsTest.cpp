@@ -41,10 +41,12 @@ protected:
     }
     void TearDown() override { session->gCTCodeLen = 0; }
 
-    static QString text(const ReportRows& rows)
+    // The rows as text; a read that failed fails the test.
+    static QString text(const hv::ReportGrid& rows)
     {
+        EXPECT_TRUE(rows.ok) << rows.error.toStdString();
         QString out;
-        for (const QStringList& r : rows)
+        for (const QStringList& r : rows.rows)
             out += r.join(QStringLiteral(" | ")) + QLatin1Char('\n');
         return out;
     }
@@ -62,58 +64,76 @@ protected:
 TEST_F(SettlementReportsTest, StatementsByVoucherAndByAccount)
 {
     QString out;
-    ReportRows rows;
     for (const QString& kind : {kReceipt, kPayment}) {
-        ASSERT_TRUE(statementByVoucher(period(kind), &rows));
-        out += QStringLiteral("== by voucher ") + kind + QLatin1Char('\n') + text(rows);
-        ASSERT_TRUE(statementByAccount(period(kind), &rows));
-        out += QStringLiteral("== by account ") + kind + QLatin1Char('\n') + text(rows);
+        out += QStringLiteral("== by voucher ") + kind + QLatin1Char('\n') + text(statementByVoucher(period(kind)));
+        out += QStringLiteral("== by account ") + kind + QLatin1Char('\n') + text(statementByAccount(period(kind)));
     }
     ReportFilter one = period(kReceipt);
     one.customerCode = QStringLiteral("C002");
-    ASSERT_TRUE(statementByVoucher(one, &rows));
-    out += QStringLiteral("== by voucher 15 C002\n") + text(rows);
+    out += QStringLiteral("== by voucher 15 C002\n") + text(statementByVoucher(one));
     expectMatchesReference(QStringLiteral("statements.txt"), out);
 
     ReportFilter none = period(kReceipt);
     none.from = QStringLiteral("2026-04-01");
     none.to = QStringLiteral("2026-04-30");
-    ASSERT_TRUE(statementByVoucher(none, &rows));
-    EXPECT_TRUE(rows.empty());
+    const hv::ReportGrid empty = statementByVoucher(none);
+    ASSERT_TRUE(empty.ok);
+    EXPECT_TRUE(empty.rows.empty());
 }
 
 TEST_F(SettlementReportsTest, BillRegisters)
 {
     QString out;
-    ReportRows rows;
     for (const char* account : {"111060", "211020"}) {
         ReportFilter f = period(QString());
         f.account = QString::fromLatin1(account);
-        ASSERT_TRUE(billRegister(f, &rows));
-        out += QStringLiteral("== ") + f.account + QLatin1Char('\n') + text(rows);
+        out += QStringLiteral("== ") + f.account + QLatin1Char('\n') + text(billRegister(f));
     }
     ReportFilter one = period(QString());
     one.account = QStringLiteral("111060");
     one.billNumber = QStringLiteral(" B-1 ");
-    ASSERT_TRUE(billRegister(one, &rows));
-    out += QStringLiteral("== 111060 B-1\n") + text(rows);
+    out += QStringLiteral("== 111060 B-1\n") + text(billRegister(one));
     one.billNumber = QStringLiteral("B-");
-    ASSERT_TRUE(billRegister(one, &rows));
-    out += QStringLiteral("== 111060 B-\n") + text(rows);
+    out += QStringLiteral("== 111060 B-\n") + text(billRegister(one));
     expectMatchesReference(QStringLiteral("bill_register.txt"), out);
+}
+
+// The rules mark the subtotal and total rows; a window does not tell them by their labels.
+TEST_F(SettlementReportsTest, TheTotalRowsAreMarked)
+{
+    ReportFilter bills = period(QString());
+    bills.account = QStringLiteral("111060");
+    const struct {
+        hv::ReportGrid rows;
+        int labelCol;
+    } cases[] = {{statementByVoucher(period(kReceipt)), 2},
+                 {statementByAccount(period(kPayment)), 2},
+                 {billRegister(bills), 1}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.rows.ok);
+        ASSERT_EQ(c.rows.totalRow.size(), c.rows.rows.size());
+        ASSERT_TRUE(c.rows.totalRow.back());
+        for (size_t i = 0; i < c.rows.rows.size(); ++i) {
+            const QString label = c.rows.rows[i].value(c.labelCol);
+            const bool total = label == "[소계]" || label == "총합계" || label == "[합계]";
+            EXPECT_EQ(c.rows.totalRow[i], total) << i << ": " << label.toStdString();
+        }
+        EXPECT_EQ(c.rows.dataRows, std::count(c.rows.totalRow.begin(), c.rows.totalRow.end(), false));
+    }
 }
 
 TEST_F(SettlementReportsTest, OnlyTheAutomaticEntryOpensItsTradeVoucher)
 {
-    ReportRows rows;
-    ASSERT_TRUE(statementByAccount(period(kReceipt), &rows));
+    hv::ReportGrid rows = statementByAccount(period(kReceipt));
+    ASSERT_TRUE(rows.ok);
     QStringList opened;
-    for (const QStringList& r : rows)
+    for (const QStringList& r : rows.rows)
         if (!tradeVoucherOfRow(kReceipt, r).isEmpty())
             opened << tradeVoucherOfRow(kReceipt, r);
     EXPECT_EQ(opened, QStringList({"20260302130001ADM"}));
-    ASSERT_TRUE(statementByAccount(period(kPayment), &rows));
-    for (const QStringList& r : rows)
+    rows = statementByAccount(period(kPayment));
+    ASSERT_TRUE(rows.ok);
+    for (const QStringList& r : rows.rows)
         EXPECT_TRUE(tradeVoucherOfRow(kPayment, r).isEmpty());
 }
 

@@ -3,7 +3,6 @@
 #include "data/Clock.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
-#include "platform/ui/MessageService.h"
 #include "receivables/BalanceFigures.h"
 #include "receivables/CreditLimits.h"
 #include "lookup/ui/StaffFilterBox.h"
@@ -47,18 +46,7 @@ void CreditLimitsWindow::setCurrentMonth()
 void CreditLimitsWindow::LIST_CREDIT_LIMITS()
 {
     BusyCursor busy;
-    hv::Grid& g = grid();
-    g.setRedraw(false);
-    g.clearData();
-    std::vector<CreditLimitRow> rows;
-    QString error;
-    const bool read = creditLimits(dateText(), staff_->staffCode(), &rows, &error);
-    for (const CreditLimitRow& row : rows)
-        hv::addReportRow(g, creditLimitCells(row));
-    hv::fitColumns(g);
-    g.setRedraw(true);
-    if (!read)
-        hv::MessageService::show(ReadFailure(error), this);
+    showReport(grid(), creditLimitsGrid(dateText(), staff_->staffCode()), this);
 }
 
 void CreditLimitsWindow::PREVIEW_CREDIT_LIMITS()

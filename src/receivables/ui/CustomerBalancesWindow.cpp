@@ -126,18 +126,7 @@ void CustomerBalancesWindow::setFirstOfMonth()
 void CustomerBalancesWindow::SHOW_BALANCES()
 {
     BusyCursor busy;
-    hv::Grid& g = grid();
-    if (!startView(g, this, [this](QString* error) {
-            return customerBalances(dateText(), check_->isChecked(), &rows_, error);
-        }))
-        return;
-    for (const CustomerBalance& row : rows_) {
-        hv::addReportRow(g, balanceCells(row));
-    }
-    if (!rows_.empty())
-        hv::addTotalRow(g, balancesTotalCells(balancesTotal(rows_)));
-    hv::fitColumns(g);
-    g.setRedraw(true);
+    showReport(grid(), balancesGrid(dateText(), check_->isChecked(), &rows_), this);
 }
 
 void CustomerBalancesWindow::PREVIEW_BALANCES()

@@ -5,7 +5,7 @@
 #include "lookup/ui/CustomerFilter.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
-#include "preview/ui/FrmPreview.h"
+#include "preview/ui/ReportHandOver.h"
 #include "receivables/CustomerLedger.h"
 #include "receivables/LedgerCustomer.h"
 #include "widgets/BusyCursor.h"
@@ -147,9 +147,10 @@ void LedgerWindow::load()
         start = QDate::fromString(rDATEMM.left(7), QStringLiteral("yyyy-MM"));
     from_->setDate(start.isValid() ? start : QDate(today.year(), today.month(), 1));
     to_->setDate(today);
-    box_->setText(rCTCODE);
-    if (!box_->text().trimmed().isEmpty())
-        showCustomer(LedgerCustomer::codeOf(box_->text()));
+    // The hand-over is "code name"; the filter keeps the code behind the box from here on.
+    customer_->set(LedgerCustomer::codeOf(rCTCODE), rCTCODE.trimmed().section(QLatin1Char(' '), 1).trimmed());
+    if (!customer_->code().isEmpty())
+        showCustomer(customer_->code());
     balance_->clear();
     balanceCaption_->setText(balanceText());
     setWindowTitle(caption());
@@ -184,9 +185,18 @@ void LedgerWindow::showCustomer(const QString& code)
 
 void LedgerWindow::build()
 {
+    // A typed text is searched first; the customer it finds fills the block.
+    const QString shown = customer_->code();
+    QString code;
+    if (!customer_->resolve(&code))
+        return;
+    if (!code.isEmpty() && code != shown)
+        showCustomer(code);
     hv::Grid& g = grid();
+    // A year's ledger is thousands of rows: the view is told once, not per row and column.
+    g.setRedraw(false);
     g.clearData();
-    const LedgerView view = read(LedgerCustomer::codeOf(box_->text()), hv::periodText(from_), hv::periodText(to_));
+    const LedgerView view = read(code, hv::periodText(from_), hv::periodText(to_));
     for (const LedgerRow& r : view.rows) {
         if (r.isTotal())
             hv::addTotalRow(g, r.cells);
@@ -194,6 +204,7 @@ void LedgerWindow::build()
             hv::addReportRow(g, r.cells);
     }
     hv::fitColumns(g);
+    g.setRedraw(true);
     built_ = true;
     if (!view.ok) {
         hv::showReadFailed(view.error, this, QStringLiteral("오류확인"));
@@ -221,19 +232,14 @@ QStringList LedgerWindow::previewHead() const
 
 void LedgerWindow::print()
 {
-    auto* preview = new preview::FrmPreview;
-    preview->setAttribute(Qt::WA_DeleteOnClose);
-    preview->P_ORIENT = 2;
-    preview->P_OPT = 0;
-    preview->previewPrint(previewHead(), grid());
-    preview->show();
+    preview::showReportPreview(previewHead(), grid());
 }
 
 void LedgerWindow::pickCustomer()
 {
     customer_->pick();
-    if (!box_->text().trimmed().isEmpty())
-        showCustomer(LedgerCustomer::codeOf(box_->text()));
+    if (!customer_->code().isEmpty())
+        showCustomer(customer_->code());
 }
 
 void LedgerWindow::searchCustomer()
@@ -245,7 +251,7 @@ void LedgerWindow::searchCustomer()
         focusNextChild();
         return;
     }
-    showCustomer(LedgerCustomer::codeOf(box_->text()));
+    showCustomer(customer_->code());
     cmd_[0]->setFocus();
 }
 

@@ -2,8 +2,6 @@
 
 #include "lookup/ui/StaffFilterBox.h"
 #include "platform/Grid.h"
-#include "platform/ui/MessageService.h"
-#include "receivables/BalanceFigures.h"
 #include "platform/ui/GridView.h"
 #include "widgets/ButtonRow.h"
 #include "widgets/ReportRows.h"
@@ -14,16 +12,14 @@
 
 namespace receivables {
 
-bool startView(hv::Grid& grid, QWidget* window, const std::function<bool(QString* error)>& read)
+bool showReport(hv::Grid& grid, const hv::ReportGrid& rows, QWidget* window)
 {
+    if (!hv::fillReportRows(grid, rows, window, QStringLiteral("조회오류")))
+        return false;
     grid.setRedraw(false);
-    grid.clearData();
-    QString error;
-    if (read(&error))
-        return true;
+    hv::fitColumns(grid);
     grid.setRedraw(true);
-    hv::MessageService::show(ReadFailure(error), window);
-    return false;
+    return true;
 }
 
 MonthStaffReportWindow::MonthStaffReportWindow(const QString& name, const QString& caption,

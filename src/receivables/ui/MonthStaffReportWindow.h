@@ -3,6 +3,7 @@
 // (a flat button that sets the window's own day in the month), the month picker RDATE and the
 // staff box, then "보기" "인쇄" "닫기", and under them the grid FLEX with its caption row. One
 // shared window each; closing it deletes it.
+#include "common/ReportGrid.h"
 #include "widgets/GridColumns.h"
 #include "widgets/WidgetForwards.h"
 
@@ -17,10 +18,10 @@ class StaffFilterBox;
 
 namespace receivables {
 
-// A new view of a receivables report: the grid's data rows go and it stops drawing, then
-// `read(&error)` reads the rows. A failed read draws the grid again, says why and returns false;
-// otherwise the caller adds the rows and lets the grid draw.
-bool startView(hv::Grid& grid, QWidget* window, const std::function<bool(QString* error)>& read);
+// Shows a receivables report's rows as the report kit does (a failed read said under "조회오류",
+// no total row; false then), every column widened to its texts. The view is told once per step,
+// not once per row or column.
+bool showReport(hv::Grid& grid, const hv::ReportGrid& rows, QWidget* window);
 
 class MonthStaffReportWindow : public QWidget {
     Q_OBJECT

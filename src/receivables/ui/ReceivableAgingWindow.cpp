@@ -57,18 +57,12 @@ void ReceivableAgingWindow::FILL_AGING()
 {
     BusyCursor busy;
     hv::Grid& g = grid();
-    if (!startView(g, this, [this](QString* error) {
-            return receivableAging(dateText(), staff_->staffCode(), &rows_, error);
-        }))
+    if (!showReport(g, agingGrid(dateText(), staff_->staffCode(), &rows_), this))
         return;
-    for (const AgingRow& row : rows_) {
-        hv::addReportRow(g, agingCells(row));
-        for (int b = 0; b <= row.turnover; ++b)
-            g.setCellBackColor(g.rows() - 1, AgingFirstBucket + b, kOpenBucket);
-    }
-    if (!rows_.empty())
-        hv::addTotalRow(g, agingTotalCells(rows_));
-    hv::fitColumns(g);
+    g.setRedraw(false);
+    for (size_t i = 0; i < rows_.size(); ++i)
+        for (int b = 0; b <= rows_[i].turnover; ++b)
+            g.setCellBackColor(g.fixedRows() + static_cast<int>(i), AgingFirstBucket + b, kOpenBucket);
     g.setRedraw(true);
 }
 

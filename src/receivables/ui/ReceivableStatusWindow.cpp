@@ -5,7 +5,7 @@
 #include "lookup/ui/CodeCombos.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
-#include "preview/ui/FrmPreview.h"
+#include "preview/ui/ReportHandOver.h"
 #include "receivables/ReceivableStatus.h"
 #include "receivables/ui/ReceivableOpeners.h"
 #include "widgets/BusyCursor.h"
@@ -158,11 +158,14 @@ void ReceivableStatusWindow::showStatus()
         hv::showReadFailed(view.error, this, QStringLiteral("오류확인"));
         return;
     }
+    // The view is told once, not per row and column.
+    g.setRedraw(false);
     for (const QStringList& r : view.rows)
         hv::addReportRow(g, r);
     if (view.hasTotal())
         hv::paintTotalRow(g, g.rows() - 1);
     hv::fitColumns(g);
+    g.setRedraw(true);
 }
 
 void ReceivableStatusWindow::openLedger(int row)
@@ -185,11 +188,7 @@ QStringList ReceivableStatusWindow::previewHead() const
 
 void ReceivableStatusWindow::print()
 {
-    auto* preview = new preview::FrmPreview;
-    preview->P_ORIENT = 2;
-    preview->P_OPT = 0;
-    preview->previewPrint(previewHead(), grid());
-    preview->show();
+    preview::showReportPreview(previewHead(), grid());
 }
 
 }  // namespace receivables

@@ -110,17 +110,12 @@ void SettlementListWindow::RESET_AC_LIST()
     grid().clearData();
 }
 
-void SettlementListWindow::setCurrentMonth()
-{
-    hv::setCurrentMonth(from_, to_, hv::clock::today());
-}
-
 void SettlementListWindow::AC_LIST_VIEW(int index)
 {
     const QString f = QStringLiteral("yyyy-MM-dd");
-    const QString code = ct_->text().trimmed().isEmpty() ? QString()
-                         : customer_->code().isEmpty()  ? settlement::filterCode(ct_->text())
-                                                        : customer_->code();
+    QString code;
+    if (!customer_->resolve(&code))
+        return;
     if (index != 0) {
         settlement::ReportFilter filter;
         filter.kind = rACGU;

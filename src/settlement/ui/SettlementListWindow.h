@@ -25,10 +25,10 @@ public:
     void RESET_AC_LIST();
     void AC_LIST_VIEW(int index);  // 0 fills the grid, 5 prints
     void openVoucher(const QString& id);  // "신규" (blank) and "변경"
-    void setCurrentMonth();              // a click on "일자"
 
     QDateEdit* RDATE(int i) const { return i == 0 ? from_ : to_; }
     QLineEdit* txBox() const { return ct_; }
+    lookup::CustomerFilter* customer() const { return customer_; }
     QPushButton* Command1(int i) const { return cmd_[i]; }
     hv::GridView* FLEX() const { return flex_; }
     hv::Grid& grid() const;

@@ -7,7 +7,6 @@
 #include "platform/ui/GridView.h"
 #include "preview/ui/ReportViewer.h"
 #include "settlement/SettlementEntry.h"
-#include "settlement/SettlementList.h"
 #include "widgets/ButtonRow.h"
 #include "widgets/FormInit.h"
 #include "widgets/ReportPeriod.h"
@@ -120,40 +119,37 @@ void SettlementReportWindow::INIT_REPORT_FILTERS()
         box_->clear();
 }
 
-settlement::ReportFilter SettlementReportWindow::filter() const
+bool SettlementReportWindow::filter(settlement::ReportFilter* out)
 {
-    settlement::ReportFilter f;
+    settlement::ReportFilter& f = *out;
     f.kind = rACGU;
     f.account = rACFN;
     f.from = from_->date().toString(QStringLiteral("yyyy-MM-dd"));
     f.to = to_->date().toString(QStringLiteral("yyyy-MM-dd"));
     if (report_ == Report::BillRegister)
         f.billNumber = box_->text();
-    else if (!box_->text().trimmed().isEmpty())
-        f.customerCode = customer_->code().isEmpty() ? settlement::filterCode(box_->text()) : customer_->code();
-    return f;
+    else if (!customer_->resolve(&f.customerCode))
+        return false;
+    return true;
 }
 
 void SettlementReportWindow::FILL_REPORT_GRID()
 {
-    settlement::ReportRows rows;
-    const settlement::ReportFilter f = filter();
-    if (report_ == Report::ByVoucher)
-        settlement::statementByVoucher(f, &rows);
-    else if (report_ == Report::ByAccount)
-        settlement::statementByAccount(f, &rows);
-    else
-        settlement::billRegister(f, &rows);
-    const int markCol = report_ == Report::BillRegister ? 1 : 2;
-    hv::fillRows(grid(), rows, [markCol](const QStringList& row) {
-        const QString mark = row.value(markCol);
-        return mark == QStringLiteral("[소계]") || mark == QStringLiteral("총합계") || mark == QStringLiteral("[합계]");
-    });
+    settlement::ReportFilter f;
+    if (!filter(&f))
+        return;
+    hv::fillReportRows(grid(),
+                       report_ == Report::ByVoucher   ? settlement::statementByVoucher(f)
+                       : report_ == Report::ByAccount ? settlement::statementByAccount(f)
+                                                      : settlement::billRegister(f),
+                       this);
 }
 
 void SettlementReportWindow::printReport()
 {
-    const settlement::ReportFilter f = filter();
+    settlement::ReportFilter f;
+    if (!filter(&f))
+        return;
     const QString caption = windowTitle();
     if (report_ == Report::ByVoucher)
         preview::ReportViewer::showPrint(settlement::voucherStatementPrint(f, caption, box_->text()), this);

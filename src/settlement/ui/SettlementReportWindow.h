@@ -41,7 +41,8 @@ public:
 private:
     QHBoxLayout* buildFilters();
     void buildGrid();
-    settlement::ReportFilter filter() const;
+    // The filter of the controls; false when a typed customer found none (the box keeps the focus).
+    bool filter(settlement::ReportFilter* f);
 
     Report report_;
     hv::GridView* flex_ = nullptr;

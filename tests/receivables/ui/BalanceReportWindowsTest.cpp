@@ -109,6 +109,8 @@ TEST_F(BalanceReportWindowsTest, AFailedReadIsSaidAndLeavesNoTotalRow)
         views[i]();
         EXPECT_EQ(lastMessage().title, QStringLiteral("조회오류")) << i;
         EXPECT_TRUE(lastMessage().text.contains(QStringLiteral("CT"))) << i;
+        // The one read-failure text every report window gives.
+        EXPECT_TRUE(lastMessage().text.startsWith(hv::readFailedText(QString()))) << i;
         EXPECT_EQ(grids[i]->rows(), grids[i]->fixedRows()) << i;
     }
     // Nothing of the failed list goes to the month print either: REP1 would only be emptied.

@@ -8,6 +8,7 @@
 
 #include "platform/Grid.h"
 #include "platform/ui/MessageService.h"
+#include "preview/ui/ReportHandOver.h"
 #include "receivables/LedgerBook.h"
 #include "receivables/LedgerSheet.h"
 
@@ -35,6 +36,7 @@ protected:
     void TearDown() override
     {
         receivableOpeners() = {};
+        preview::setPreviewShower({});
         hv::MessageService::clearResponder();
     }
 };
@@ -66,6 +68,45 @@ TEST_F(LedgerWindowTest, ABuildFillsTheGridAndTheClosingBalance)
     EXPECT_EQ(head[2], "( 기간 : 2026-12-01 ~ 2027-01-31 ) ");
     EXPECT_EQ(head[3], "거래처 : 가나상사");
     EXPECT_EQ(head[8], "채권잔액 : " + w.LaCTMISU()->text());
+}
+
+// A part of the name typed in the box is searched before the ledger is read: the one customer it
+// finds is the ledger's, not a "code" cut out of the typed text.
+TEST_F(LedgerWindowTest, ATypedNameBuildsTheLedgerOfTheCustomerItFinds)
+{
+    CustomerLedgerWindow ledger;
+    ledger.rDATEMM = "2026-12-01";
+    ledger.show();
+    ledger.txBox()->setText("가나");
+    ledger.build();
+    EXPECT_EQ(ledger.txBox()->text(), "C001 가나상사");
+    EXPECT_EQ(ledger.LaCTNAME()->text(), "가나상사");
+    ASSERT_EQ(ledger.grid().rows(), 16);
+    EXPECT_EQ(ledger.grid().text(15, LedgerCol::BALANCE), "128599.5");
+}
+
+// A fill tells the view once, not once per row or column: each telling rebuilds the whole view.
+TEST_F(LedgerWindowTest, AFillTellsTheViewOnceWhateverItsRows)
+{
+    CustomerLedgerWindow ledger;
+    ledger.rDATEMM = "2026-12-01";
+    ledger.rCTCODE = "C001 가나상사";
+    ledger.show();
+    int told = 0;
+    QObject::connect(&ledger.grid(), &hv::Grid::changed, [&told] { ++told; });
+    ledger.build();
+    ASSERT_GE(ledger.grid().rows(), 10);
+    EXPECT_LE(told, 2);
+
+    ReceivableStatusWindow status;
+    status.rPEGU = "13";
+    status.show();
+    status.RDATE()->setDate(QDate(2026, 12, 1));
+    told = 0;
+    QObject::connect(&status.grid(), &hv::Grid::changed, [&told] { ++told; });
+    status.showStatus();
+    ASSERT_EQ(status.grid().rows(), 6);
+    EXPECT_LE(told, 2);
 }
 
 TEST_F(LedgerWindowTest, AFailedReadIsShownAndLeavesNoTotalRow)
@@ -125,6 +166,32 @@ TEST_F(LedgerWindowTest, AFailedStatusReadIsShownWithNoRows)
     status.showStatus();
     EXPECT_EQ(hv::MessageService::shown().size(), 1u);
     EXPECT_EQ(status.grid().rows(), 2);
+}
+
+// "인쇄" hands the header and the grid over to the print preview the one way every report does.
+TEST_F(LedgerWindowTest, PrintHandsTheHeadAndTheGridToThePreview)
+{
+    std::vector<std::pair<QStringList, int>> handed;
+    preview::setPreviewShower([&handed](const QStringList& head, const hv::Grid& grid) {
+        handed.emplace_back(head, grid.rows());
+    });
+    CustomerLedgerWindow ledger;
+    ledger.rDATEMM = "2026-12-01";
+    ledger.rCTCODE = "C001 가나상사";
+    ledger.show();
+    ledger.build();
+    ledger.print();
+    ReceivableStatusWindow status;
+    status.rPEGU = "13";
+    status.show();
+    status.RDATE()->setDate(QDate(2026, 12, 1));
+    status.showStatus();
+    status.print();
+    ASSERT_EQ(handed.size(), 2u);
+    EXPECT_EQ(handed[0].first, ledger.previewHead());
+    EXPECT_EQ(handed[0].second, ledger.grid().rows());
+    EXPECT_EQ(handed[1].first, status.previewHead());
+    EXPECT_EQ(handed[1].second, 6);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "settlement/ui/SettlementListWindow.h"
 
 #include "data/Clock.h"
+#include "lookup/ui/CustomerFilter.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
@@ -70,10 +71,10 @@ TEST_F(SettlementListWindowTest, ListsOneRowPerVoucherSignedBySideWithATotal)
     w.Command1(0)->click();
     EXPECT_EQ(rows(w), QStringList({"2026-03-02|20260305250001ADM|김|95", "[합계]||*1 건*|95"}));
 
-    // The customer filter takes the code before the name; a range ending before it starts lists nothing.
+    // The customer filter takes the code behind the box; a range ending before it starts lists nothing.
     w.rACGU = QStringLiteral("15");
     w.RDATE(1)->setDate(QDate(2026, 3, 4));
-    w.txBox()->setText(QStringLiteral("C002 오'닐 상회"));
+    w.customer()->set(QStringLiteral("C002"), QStringLiteral("오'닐 상회"));
     w.Command1(0)->click();
     EXPECT_EQ(rows(w), QStringList({"2026-03-02|20260305150001ADM||95", "[합계]||*1 건*|95"}));
     w.RDATE(0)->setDate(QDate(2026, 3, 5));
@@ -93,6 +94,21 @@ TEST_F(SettlementListWindowTest, ListsOneRowPerVoucherSignedBySideWithATotal)
     EXPECT_EQ(viewer->report().captionOf(QStringLiteral("Section2"), QStringLiteral("lblDate")),
               QStringLiteral("(기간:2026-03-01~2026-03-04)"));
     viewer->close();
+}
+
+// A part of the name typed in the box is searched before the list is read: the one customer it
+// finds is listed, not a "code" cut out of the typed text.
+TEST_F(SettlementListWindowTest, ATypedNameListsTheCustomerItFinds)
+{
+    SettlementListWindow w;
+    w.rACGU = QStringLiteral("15");
+    w.RDATE(0)->setDate(QDate(2026, 3, 1));
+    w.RDATE(1)->setDate(QDate(2026, 3, 4));
+    w.txBox()->setText(QStringLiteral("닐 상"));
+    w.Command1(0)->click();
+    EXPECT_EQ(rows(w), QStringList({"2026-03-02|20260305150001ADM||95", "[합계]||*1 건*|95"}));
+    EXPECT_EQ(w.txBox()->text(), QStringLiteral("C002 오'닐 상회"));
+    EXPECT_EQ(w.customer()->code(), QStringLiteral("C002"));
 }
 
 TEST_F(SettlementListWindowTest, ARowOpensItsVoucherInTheEntryWindowOfTheKind)

@@ -3,11 +3,14 @@
 #include "settlement/ui/SettlementReportWindow.h"
 
 #include "data/Clock.h"
+#include "lookup/ui/CustomerFilter.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
+#include "platform/ui/MessageService.h"
 #include "preview/ui/ReportViewer.h"
 #include "support/CompanyTest.h"
 #include "support/TestSession.h"
+#include "widgets/ReportRows.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -36,9 +39,12 @@ protected:
         session->gCTCodeLen = 4;
         session->gAmtFormat = QStringLiteral("###,##0");
         session->gTotalRowColor = QStringLiteral("12648447");
+        hv::MessageService::setResponder(hv::answerDefault);
+        hv::MessageService::clearShown();
     }
     void TearDown() override
     {
+        hv::MessageService::clearResponder();
         session->gCTCodeLen = 0;
         settlement::SettlementReportWindow::setTradeVoucherOpener(nullptr);
     }
@@ -53,7 +59,7 @@ TEST_F(SettlementReportWindowTest, ViewFillsTheStatementAndTheAutomaticEntryOpen
     w.show();
     w.setCurrentMonth();
     EXPECT_EQ(w.RDATE(0)->date(), QDate(2026, 3, 1));
-    w.txBox()->setText(QStringLiteral("C001 가나상사"));
+    w.customer()->set(QStringLiteral("C001"), QStringLiteral("가나상사"));
     w.Command1(0)->click();
     ASSERT_EQ(w.grid().rows(), 6);
     EXPECT_EQ(w.grid().text(5, 2), QStringLiteral("총합계"));
@@ -99,6 +105,43 @@ TEST_F(SettlementReportWindowTest, TheBillRegisterAlwaysEndsWithItsTotalRow)
     ASSERT_EQ(w.grid().rows(), 3);
     EXPECT_EQ(w.grid().text(1, 3), QStringLiteral("약속어음"));
     EXPECT_EQ(w.grid().displayText(2, 4), QStringLiteral("5,000"));
+}
+
+// A part of the name typed in the box is searched before the report is read: the one customer it
+// finds is reported, not a "code" cut out of the typed text.
+TEST_F(SettlementReportWindowTest, ATypedNameReportsTheCustomerItFinds)
+{
+    settlement::SettlementReportWindow w(settlement::SettlementReportWindow::Report::ByVoucher);
+    w.rACGU = QStringLiteral("15");
+    w.setCurrentMonth();
+    w.txBox()->setText(QStringLiteral("가나"));
+    w.Command1(0)->click();
+    ASSERT_EQ(w.grid().rows(), 6);  // two vouchers with their "[소계]", then "총합계"
+    EXPECT_EQ(w.grid().text(1, 2), QStringLiteral(" 가나상사"));
+    EXPECT_EQ(w.txBox()->text(), QStringLiteral("C001 가나상사"));
+}
+
+// A read that fails is said so, for each of the three reports, not shown as an empty list (nor
+// as a register with a lone total row).
+TEST_F(SettlementReportWindowTest, AFailedReadIsShownAndLeavesNoRows)
+{
+    using Report = settlement::SettlementReportWindow::Report;
+    for (Report report : {Report::ByVoucher, Report::ByAccount, Report::BillRegister}) {
+        settlement::SettlementReportWindow w(report);
+        w.rACGU = QStringLiteral("15");
+        w.rACFN = QStringLiteral("111060");
+        w.setCurrentMonth();
+        w.Command1(0)->click();
+        ASSERT_GT(w.grid().rows(), 1);
+        ASSERT_TRUE(hv::MessageService::shown().empty());
+        ASSERT_TRUE(company.exec("ALTER TABLE AC RENAME TO AC_AWAY"));
+        w.Command1(0)->click();
+        ASSERT_TRUE(company.exec("ALTER TABLE AC_AWAY RENAME TO AC"));
+        ASSERT_EQ(hv::MessageService::shown().size(), 1u);
+        EXPECT_TRUE(hv::MessageService::shown()[0].text.startsWith(hv::readFailedText(QString())));
+        EXPECT_EQ(w.grid().rows(), 1);  // the caption row alone
+        hv::MessageService::clearShown();
+    }
 }
 
 }  // namespace
