@@ -4,7 +4,7 @@
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
-#include "preview/ui/FrmPreview.h"
+#include "preview/ui/ReportHandOver.h"
 #include "preview/ui/ReportViewer.h"
 #include "stock/ui/ValuationWindow.h"
 #include "widgets/BusyCursor.h"
@@ -138,12 +138,7 @@ void SalesProfitWindow::printProfit()
     }
     BusyCursor busy;
     if (printsThroughPreview(*shown_)) {
-        auto* preview = new preview::FrmPreview;
-        preview->setAttribute(Qt::WA_DeleteOnClose);
-        preview->P_ORIENT = 2;
-        preview->P_OPT = 0;
-        preview->previewPrint(profitPreviewHead(*shown_, windowTitle()), grid());
-        preview->show();
+        preview::showReportPreview(profitPreviewHead(*shown_, windowTitle()), grid());
         return;
     }
     preview::ReportViewer::showPrint(salesProfitPrint(*shown_, windowTitle()), this);
