@@ -100,7 +100,7 @@ void SalesProfitWindow::FILL_PROFIT()
     hv::Grid& g = grid();
     g.setRedraw(false);
     g.clearData();
-    shown_.reset();
+    shown_ = {};
     msg_->clear();
     const ProfitList l = readSalesProfit(f);
     if (!l.ok) {
@@ -123,25 +123,26 @@ void SalesProfitWindow::FILL_PROFIT()
             g.autoSizeCol(c, 100);
     }
     g.setRedraw(true);
-    shown_ = f;
+    shown_.record(f, true, {});
     msg_->setText(QString::number(l.lines) + QStringLiteral(" 개의 자료를 찾았습니다."));
     timer_->start(5000);
 }
 
 void SalesProfitWindow::printProfit()
 {
-    if (shown_ && !printsAtAll(*shown_))
+    const std::optional<ProfitFilter>& shown = shown_.filter;  // none after a failed view
+    if (shown && !printsAtAll(*shown))
         return;
-    if (!shown_ || grid().rows() <= 1) {
+    if (!shown || grid().rows() <= 1) {
         hv::MessageService::show(preview::kNothingToPrint, preview::kPrintInfoTitle, hv::MsgIcon::Information);
         return;
     }
     BusyCursor busy;
-    if (printsThroughPreview(*shown_)) {
-        preview::showReportPreview(profitPreviewHead(*shown_, windowTitle()), grid());
+    if (printsThroughPreview(*shown)) {
+        preview::showReportPreview(profitPreviewHead(*shown, windowTitle()), grid());
         return;
     }
-    preview::ReportViewer::showPrint(salesProfitPrint(*shown_, windowTitle()), this);
+    preview::ReportViewer::showPrint(salesProfitPrint(*shown, windowTitle()), this);
 }
 
 void SalesProfitWindow::runValuation()

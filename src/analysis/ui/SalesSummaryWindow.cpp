@@ -6,7 +6,6 @@
 #include "lookup/ui/CodeCombos.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
-#include "platform/ui/MessageService.h"
 #include "preview/ui/ReportViewer.h"
 #include "widgets/ButtonRow.h"
 #include "widgets/FormInit.h"
@@ -172,14 +171,11 @@ void SalesSummaryWindow::view()
 void SalesSummaryWindow::viewWith(const SummaryFilter& f)
 {
     const SummaryTab tab = currentTab();
-    Shown& shown = shown_[static_cast<size_t>(tab)];
     const ReportGrid rows = summaryGrid(tab, f);
-    shown.viewed = true;
-    shown.filter = f;
-    shown.error = rows.error;
-    shown.failed = !hv::fillReportRows(grid(static_cast<int>(tab)), rows, this);
+    const bool ok = shown_[static_cast<size_t>(tab)].record(f, hv::fillReportRows(grid(static_cast<int>(tab)), rows, this),
+                                                            rows.error);
     timer_->stop();
-    if (shown.failed) {
+    if (!ok) {
         msg_->clear();
         return;
     }
@@ -191,13 +187,10 @@ void SalesSummaryWindow::viewWith(const SummaryFilter& f)
 void SalesSummaryWindow::print()
 {
     const SummaryTab tab = currentTab();
-    const Shown& shown = shown_[static_cast<size_t>(tab)];
-    if (shown.viewed && shown.failed) {
-        hv::MessageService::show(hv::readFailedText(shown.error), preview::kPrintInfoTitle, hv::MsgIcon::Critical,
-                                 hv::MsgButtons::Ok, this);
+    const ShownView<SummaryFilter>& shown = shown_[static_cast<size_t>(tab)];
+    if (shown.refusedAfterFailure(this))
         return;
-    }
-    preview::ReportViewer::showPrint(summaryPrint(tab, shown.viewed ? shown.filter : filter(), windowTitle()), this);
+    preview::ReportViewer::showPrint(summaryPrint(tab, shown.printed(filter()), windowTitle()), this);
 }
 
 int SalesSummaryWindow::customerColumn(SummaryTab tab) const

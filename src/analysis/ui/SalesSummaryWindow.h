@@ -7,6 +7,7 @@
 // VAT switch and customer text kept with the grid), the pickers as they stand for a tab never
 // viewed, and nothing for a tab whose view failed.
 #include "analysis/SalesSummary.h"
+#include "analysis/ui/ShownView.h"
 #include "widgets/WidgetForwards.h"
 
 #include <QString>
@@ -61,14 +62,7 @@ private:
     QLabel* msg_ = nullptr;
     QTimer* timer_ = nullptr;
     QPushButton* cmd_[3] = {};
-    // What each tab's grid shows: the filter of its last view and whether that view failed.
-    struct Shown {
-        bool viewed = false;
-        bool failed = false;
-        QString error;
-        SummaryFilter filter;
-    };
-    std::array<Shown, 6> shown_{};
+    std::array<ShownView<SummaryFilter>, 6> shown_{};  // what each tab's grid shows
 };
 
 }  // namespace analysis
