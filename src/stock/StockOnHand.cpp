@@ -209,8 +209,6 @@ QString LengthFigure(const QString& standard, hv::Decimal qty)
     return figure ? figure->format(s("#,###.00")) : QString();
 }
 
-QString FoundText(int rows) { return QString::number(rows) + s(" 개의 자료를 찾았습니다."); }
-
 hv::Notice ReadFailureNotice(const QString& error)
 {
     return {lookup::LookupQueries::kFailureText + s("\r\r") + error, lookup::LookupQueries::kFailureTitle,

@@ -105,9 +105,6 @@ std::vector<StockRow> WithTotals(const std::vector<StockRow>& dataRows);
 // (a × b × 6.18 × 0.000001), formatted "#,###.00"; "" when a or b is no number or the divisor 0.
 QString LengthFigure(const QString& standard, hv::Decimal qty);
 
-// The status line after a list.
-QString FoundText(int rows);
-
 // What a window says when a list cannot be read.
 hv::Notice ReadFailureNotice(const QString& error);
 

@@ -2,6 +2,7 @@
 // and the length figure.
 #include "stock/StockOnHand.h"
 
+#include "common/Formats.h"
 #include "stock/ComboCodes.h"
 #include "stock/StockBook.h"
 

@@ -1,5 +1,6 @@
 #include "analysis/ui/SalesProfitWindow.h"
 
+#include "common/Formats.h"
 #include "data/Session.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
@@ -124,7 +125,7 @@ void SalesProfitWindow::FILL_PROFIT()
     }
     g.setRedraw(true);
     shown_.record(f, true, {});
-    msg_->setText(QString::number(l.lines) + QStringLiteral(" 개의 자료를 찾았습니다."));
+    msg_->setText(FoundText(static_cast<int>(l.lines)));
     timer_->start(5000);
 }
 

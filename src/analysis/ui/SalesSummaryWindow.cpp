@@ -1,6 +1,7 @@
 #include "analysis/ui/SalesSummaryWindow.h"
 
 #include "widgets/ReportRows.h"
+#include "common/Formats.h"
 #include "data/Clock.h"
 #include "data/Session.h"
 #include "lookup/ui/CodeCombos.h"
@@ -179,7 +180,7 @@ void SalesSummaryWindow::viewWith(const SummaryFilter& f)
         msg_->clear();
         return;
     }
-    msg_->setText(QString::number(rows.dataRows) + QStringLiteral(" 개의 자료를 찾았습니다."));
+    msg_->setText(FoundText(static_cast<int>(rows.dataRows)));
     if (tab == SummaryTab::ByStaff || tab == SummaryTab::ByDay)
         timer_->start(5000);
 }

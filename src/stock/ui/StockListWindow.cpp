@@ -1,5 +1,6 @@
 #include "stock/ui/StockListWindow.h"
 
+#include "common/Formats.h"
 #include "lookup/ui/CodeCombos.h"
 #include "lookup/ui/ProductPictureViewer.h"
 #include "platform/Grid.h"
