@@ -209,10 +209,4 @@ QString LengthFigure(const QString& standard, hv::Decimal qty)
     return figure ? figure->format(s("#,###.00")) : QString();
 }
 
-hv::Notice ReadFailureNotice(const QString& error)
-{
-    return {lookup::LookupQueries::kFailureText + s("\r\r") + error, lookup::LookupQueries::kFailureTitle,
-            hv::MsgIcon::Critical};
-}
-
 }  // namespace stock

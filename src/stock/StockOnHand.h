@@ -8,7 +8,6 @@
 #include "common/DbRead.h"
 #include "data/Sql.h"
 #include "platform/Decimal.h"
-#include "platform/Notice.h"
 #include "stock/RemarkItems.h"
 
 #include <QString>
@@ -104,8 +103,5 @@ std::vector<StockRow> WithTotals(const std::vector<StockRow>& dataRows);
 // The length figure of a quantity for a specification "a*b" (or "a" alone: b = a): quantity /
 // (a × b × 6.18 × 0.000001), formatted "#,###.00"; "" when a or b is no number or the divisor 0.
 QString LengthFigure(const QString& standard, hv::Decimal qty);
-
-// What a window says when a list cannot be read.
-hv::Notice ReadFailureNotice(const QString& error);
 
 }  // namespace stock

@@ -5,7 +5,6 @@
 #include "data/Clock.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
-#include "platform/ui/MessageService.h"
 #include "widgets/GridExport.h"
 #include "widgets/ReportPeriod.h"
 #include "widgets/ReportRows.h"
@@ -81,8 +80,7 @@ void StoredReportsWindow::fill()
     QString error;
     if (!storedReports(from_->date().toString(QStringLiteral("yyyy-MM-dd")),
                        to_->date().toString(QStringLiteral("yyyy-MM-dd")), &rows, &error)) {
-        hv::MessageService::show(QStringLiteral("일일보고서 현황을 읽지 못했습니다.\n") + error, QStringLiteral("오류"),
-                                 hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
+        hv::showReadFailed(error, this, QStringLiteral("오류"));
         return;
     }
     g.setRedraw(false);

@@ -1,11 +1,11 @@
 #include "stock/ui/StockListWindow.h"
 
 #include "common/Formats.h"
+#include "lookup/LookupQueries.h"
 #include "lookup/ui/CodeCombos.h"
 #include "lookup/ui/ProductPictureViewer.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
-#include "platform/ui/MessageService.h"
 #include "stock/ComboCodes.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/FormInit.h"
@@ -204,7 +204,7 @@ void StockListWindow::showFailure(const QString& error)
     grid().clearData();
     msg_->setText(FoundText(0));
     timer_->start(kStatusMs);
-    hv::MessageService::show(ReadFailureNotice(error), this);
+    hv::showReadFailed(error, this, lookup::LookupQueries::kFailureTitle);
 }
 
 void StockListWindow::setRemarkHeading(const QString& heading)
