@@ -6,6 +6,7 @@
 // consecutive rows of one product its subtotal "품목계 <name> ". Quantities and values are
 // exact numbers, summed as numbers; a failed read comes back with its reason and no rows.
 #include "common/DbRead.h"
+#include "common/ReportGrid.h"
 #include "data/Sql.h"
 #include "platform/Decimal.h"
 #include "stock/RemarkItems.h"
@@ -95,6 +96,11 @@ StockList ReadStockRows(const StockFilter& filter, int remarkItem, const HeaderF
 // The list as the window shows it: the data rows, in length-figure mode each with its length
 // figure in the remark and its value at the latest normal purchase price, then the total rows.
 StockList ReadStockOnHand(const StockFilter& filter, int remarkItem, const HeaderFilter& header = {});
+
+// The rows of a list as the window's grid shows them: an empty first column, code, name,
+// specification, quantity, unit, proper stock, shortage, depot, value and remark; a total row
+// its label under the name. A failed read carries its reason.
+hv::ReportGrid StockOnHandGrid(const StockList& list);
 
 // Puts the grand total first and a subtotal above each run of rows of one product (code and
 // name), each summing the quantity and the value of its rows.
