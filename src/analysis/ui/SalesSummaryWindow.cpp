@@ -2,7 +2,6 @@
 
 #include "widgets/ReportRows.h"
 #include "common/Formats.h"
-#include "data/Clock.h"
 #include "data/Session.h"
 #include "lookup/ui/CodeCombos.h"
 #include "platform/Grid.h"
@@ -142,13 +141,6 @@ hv::Grid& SalesSummaryWindow::grid(int tab) const
 SummaryTab SalesSummaryWindow::currentTab() const
 {
     return static_cast<SummaryTab>(tabs_->currentIndex());
-}
-
-void SalesSummaryWindow::setCurrentMonth()
-{
-    const QDate today = hv::clock::today();
-    date_[0]->setDate(QDate(today.year(), today.month(), 1));
-    date_[1]->setDate(today);
 }
 
 SummaryFilter SalesSummaryWindow::filter() const

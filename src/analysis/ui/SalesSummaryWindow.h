@@ -30,7 +30,6 @@ public:
     bool openCustomerBox(int row, int col);
     // Enter in the customer box: the current tab narrowed to names containing the text.
     void applyCustomerText(const QString& text);
-    void setCurrentMonth();
 
     QDateEdit* RDATE(int i) const { return date_[i]; }
     QComboBox* Combo1() const { return combo_; }
