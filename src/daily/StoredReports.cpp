@@ -4,12 +4,17 @@
 
 namespace daily {
 
-QStringList storedReportHeaders()
+const std::vector<StoredReportColumn>& storedReportColumns()
 {
-    return {QStringLiteral("일자"),     QStringLiteral("저장시점"), QStringLiteral("처리자"),   QStringLiteral("일매출"),
-            QStringLiteral("일매입"),   QStringLiteral("일수금"),   QStringLiteral("일지불"),   QStringLiteral("일경비"),
-            QStringLiteral("현금"),     QStringLiteral("예금"),     QStringLiteral("받을어음"), QStringLiteral("지급어음"),
-            QStringLiteral("신용매출"), QStringLiteral("외상매출"), QStringLiteral("외상매입"), QStringLiteral("기타")};
+    using A = hv::GridAlign;
+    static const std::vector<StoredReportColumn> columns = {
+        {"일자", 1500, A::Center},     {"저장시점", 2295, A::Center}, {"처리자", 2055, A::Left},
+        {"일매출", 1500, A::Right},    {"일매입", 1500, A::Right},    {"일수금", 1500, A::Right},
+        {"일지불", 1500, A::Right},    {"일경비", 1500, A::Right},    {"현금", 1500, A::Right},
+        {"예금", 1500, A::Right},      {"받을어음", 1500, A::Right},  {"지급어음", 1500, A::Right},
+        {"신용매출", 1500, A::Right},  {"외상매출", 1500, A::Right},  {"외상매입", 1500, A::Right},
+        {"기타", 1500, A::Right}};
+    return columns;
 }
 
 bool storedReports(const QString& from, const QString& to, std::vector<StoredReportRow>* rows, QString* error)

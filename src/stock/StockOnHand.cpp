@@ -209,12 +209,21 @@ QString LengthFigure(const QString& standard, hv::Decimal qty)
     return figure ? figure->format(s("#,###.00")) : QString();
 }
 
-QString FoundText(int rows) { return QString::number(rows) + s(" 개의 자료를 찾았습니다."); }
-
-hv::Notice ReadFailureNotice(const QString& error)
+hv::ReportGrid StockOnHandGrid(const StockList& list)
 {
-    return {lookup::LookupQueries::kFailureText + s("\r\r") + error, lookup::LookupQueries::kFailureTitle,
-            hv::MsgIcon::Critical};
+    hv::ReportGrid g;
+    g.ok = list.ok;
+    g.error = list.error;
+    const auto optional = [](const std::optional<hv::Decimal>& v) { return v ? v->toText() : QString(); };
+    for (const StockRow& r : list.rows) {
+        if (r.isTotal())
+            g.addTotal({QString(), QString(), r.label, QString(), r.qty.toText(), QString(), QString(), QString(),
+                        QString(), r.value.toText(), QString()});
+        else
+            g.addData({QString(), r.code, r.name, r.standard, r.qty.toText(), r.unit, optional(r.proper),
+                       optional(r.shortage), r.depotText(), r.value.toText(), r.remark});
+    }
+    return g;
 }
 
 }  // namespace stock

@@ -6,9 +6,9 @@
 // consecutive rows of one product its subtotal "품목계 <name> ". Quantities and values are
 // exact numbers, summed as numbers; a failed read comes back with its reason and no rows.
 #include "common/DbRead.h"
+#include "common/ReportGrid.h"
 #include "data/Sql.h"
 #include "platform/Decimal.h"
-#include "platform/Notice.h"
 #include "stock/RemarkItems.h"
 
 #include <QString>
@@ -97,6 +97,11 @@ StockList ReadStockRows(const StockFilter& filter, int remarkItem, const HeaderF
 // figure in the remark and its value at the latest normal purchase price, then the total rows.
 StockList ReadStockOnHand(const StockFilter& filter, int remarkItem, const HeaderFilter& header = {});
 
+// The rows of a list as the window's grid shows them: an empty first column, code, name,
+// specification, quantity, unit, proper stock, shortage, depot, value and remark; a total row
+// its label under the name. A failed read carries its reason.
+hv::ReportGrid StockOnHandGrid(const StockList& list);
+
 // Puts the grand total first and a subtotal above each run of rows of one product (code and
 // name), each summing the quantity and the value of its rows.
 std::vector<StockRow> WithTotals(const std::vector<StockRow>& dataRows);
@@ -104,11 +109,5 @@ std::vector<StockRow> WithTotals(const std::vector<StockRow>& dataRows);
 // The length figure of a quantity for a specification "a*b" (or "a" alone: b = a): quantity /
 // (a × b × 6.18 × 0.000001), formatted "#,###.00"; "" when a or b is no number or the divisor 0.
 QString LengthFigure(const QString& standard, hv::Decimal qty);
-
-// The status line after a list.
-QString FoundText(int rows);
-
-// What a window says when a list cannot be read.
-hv::Notice ReadFailureNotice(const QString& error);
 
 }  // namespace stock

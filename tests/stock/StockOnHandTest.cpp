@@ -2,6 +2,7 @@
 // and the length figure.
 #include "stock/StockOnHand.h"
 
+#include "common/Formats.h"
 #include "stock/ComboCodes.h"
 #include "stock/StockBook.h"
 
@@ -172,9 +173,6 @@ TEST_F(StockOnHandTest, AFailedReadComesBackWithItsReasonAndNoRows)
     EXPECT_FALSE(l.ok);
     EXPECT_FALSE(l.error.isEmpty());
     EXPECT_TRUE(l.rows.empty());
-    const hv::Notice n = ReadFailureNotice(l.error);
-    EXPECT_TRUE(n.text.endsWith(l.error));
-    EXPECT_EQ(n.icon, hv::MsgIcon::Critical);
 }
 
 }  // namespace

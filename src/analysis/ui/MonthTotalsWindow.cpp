@@ -7,7 +7,6 @@
 #include "lookup/ui/CodeCombos.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
-#include "platform/ui/MessageService.h"
 #include "preview/ui/ReportViewer.h"
 #include "widgets/ButtonRow.h"
 #include "widgets/FormInit.h"
@@ -121,21 +120,16 @@ MonthTotalsFilter MonthTotalsWindow::filter() const
 
 void MonthTotalsWindow::view()
 {
-    shown_ = filter();
-    viewed_ = true;
-    const ReportGrid rows = readMonthTotals(report(), shown_).grid();
-    viewFailed_ = !hv::fillReportRows(grid(), rows, this);
-    viewError_ = rows.error;
+    const MonthTotalsFilter f = filter();
+    const ReportGrid rows = readMonthTotals(report(), f).grid();
+    shown_.record(f, hv::fillReportRows(grid(), rows, this), rows.error);
 }
 
 void MonthTotalsWindow::print()
 {
-    if (viewed_ && viewFailed_) {
-        hv::MessageService::show(hv::readFailedText(viewError_), preview::kPrintInfoTitle, hv::MsgIcon::Critical,
-                                 hv::MsgButtons::Ok, this);
+    if (shown_.refusedAfterFailure(this))
         return;
-    }
-    preview::ReportViewer::showPrint(monthTotalsPrint(report(), viewed_ ? shown_ : filter(), windowTitle()), this);
+    preview::ReportViewer::showPrint(monthTotalsPrint(report(), shown_.printed(filter()), windowTitle()), this);
 }
 
 }  // namespace analysis

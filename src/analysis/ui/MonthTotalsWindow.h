@@ -6,6 +6,7 @@
 // banded layout. A print before any view takes the pickers as they stand; a view that failed
 // is not printed.
 #include "analysis/MonthTotals.h"
+#include "analysis/ui/ShownView.h"
 #include "widgets/WidgetForwards.h"
 
 #include <QString>
@@ -42,11 +43,7 @@ private:
     QRadioButton* option_[2] = {};
     QPushButton* cmd_[3] = {};
     hv::GridView* flex_ = nullptr;
-    // What the grid shows: the filter of its last view and whether that view failed.
-    bool viewed_ = false;
-    bool viewFailed_ = false;
-    QString viewError_;
-    MonthTotalsFilter shown_;
+    ShownView<MonthTotalsFilter> shown_;
 };
 
 }  // namespace analysis

@@ -134,7 +134,7 @@ void OpenOrderQuantitiesWindow::FILL_OPEN_ORDERS()
         hv::addTotalRow(g, openOrderTotalRow(r));
     }
     g.setRedraw(true);
-    shown_ = {f, box_->text()};
+    shown_.record(f, true, {}, box_->text());
 }
 
 void OpenOrderQuantitiesWindow::printOpenOrders()

@@ -109,7 +109,7 @@ void OrderRegisterWindow::FILL_REGISTER()
     for (int c = 7; c <= 9; ++c)
         g.setColFormat(c, QStringLiteral("#,###"));
     g.setRedraw(true);
-    shown_ = {f, box_->text()};
+    shown_.record(f, true, {}, box_->text());
     msg_->setText(hv::foundRowsText(static_cast<int>(r.documents)));
     timer_->start(5000);
 }

@@ -1,10 +1,11 @@
 #include "analysis/ui/SalesProfitWindow.h"
 
+#include "common/Formats.h"
 #include "data/Session.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
-#include "preview/ui/FrmPreview.h"
+#include "preview/ui/ReportHandOver.h"
 #include "preview/ui/ReportViewer.h"
 #include "stock/ui/ValuationWindow.h"
 #include "widgets/BusyCursor.h"
@@ -100,7 +101,7 @@ void SalesProfitWindow::FILL_PROFIT()
     hv::Grid& g = grid();
     g.setRedraw(false);
     g.clearData();
-    shown_.reset();
+    shown_ = {};
     msg_->clear();
     const ProfitList l = readSalesProfit(f);
     if (!l.ok) {
@@ -123,30 +124,26 @@ void SalesProfitWindow::FILL_PROFIT()
             g.autoSizeCol(c, 100);
     }
     g.setRedraw(true);
-    shown_ = f;
-    msg_->setText(QString::number(l.lines) + QStringLiteral(" 개의 자료를 찾았습니다."));
+    shown_.record(f, true, {});
+    msg_->setText(FoundText(static_cast<int>(l.lines)));
     timer_->start(5000);
 }
 
 void SalesProfitWindow::printProfit()
 {
-    if (shown_ && !printsAtAll(*shown_))
+    const std::optional<ProfitFilter>& shown = shown_.filter;  // none after a failed view
+    if (shown && !printsAtAll(*shown))
         return;
-    if (!shown_ || grid().rows() <= 1) {
+    if (!shown || grid().rows() <= 1) {
         hv::MessageService::show(preview::kNothingToPrint, preview::kPrintInfoTitle, hv::MsgIcon::Information);
         return;
     }
     BusyCursor busy;
-    if (printsThroughPreview(*shown_)) {
-        auto* preview = new preview::FrmPreview;
-        preview->setAttribute(Qt::WA_DeleteOnClose);
-        preview->P_ORIENT = 2;
-        preview->P_OPT = 0;
-        preview->previewPrint(profitPreviewHead(*shown_, windowTitle()), grid());
-        preview->show();
+    if (printsThroughPreview(*shown)) {
+        preview::showReportPreview(profitPreviewHead(*shown, windowTitle()), grid());
         return;
     }
-    preview::ReportViewer::showPrint(salesProfitPrint(*shown_, windowTitle()), this);
+    preview::ReportViewer::showPrint(salesProfitPrint(*shown, windowTitle()), this);
 }
 
 void SalesProfitWindow::runValuation()

@@ -1,12 +1,11 @@
 #include "analysis/ui/SalesSummaryWindow.h"
 
 #include "widgets/ReportRows.h"
-#include "data/Clock.h"
+#include "common/Formats.h"
 #include "data/Session.h"
 #include "lookup/ui/CodeCombos.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
-#include "platform/ui/MessageService.h"
 #include "preview/ui/ReportViewer.h"
 #include "widgets/ButtonRow.h"
 #include "widgets/FormInit.h"
@@ -144,13 +143,6 @@ SummaryTab SalesSummaryWindow::currentTab() const
     return static_cast<SummaryTab>(tabs_->currentIndex());
 }
 
-void SalesSummaryWindow::setCurrentMonth()
-{
-    const QDate today = hv::clock::today();
-    date_[0]->setDate(QDate(today.year(), today.month(), 1));
-    date_[1]->setDate(today);
-}
-
 SummaryFilter SalesSummaryWindow::filter() const
 {
     SummaryFilter f;
@@ -172,18 +164,15 @@ void SalesSummaryWindow::view()
 void SalesSummaryWindow::viewWith(const SummaryFilter& f)
 {
     const SummaryTab tab = currentTab();
-    Shown& shown = shown_[static_cast<size_t>(tab)];
     const ReportGrid rows = summaryGrid(tab, f);
-    shown.viewed = true;
-    shown.filter = f;
-    shown.error = rows.error;
-    shown.failed = !hv::fillReportRows(grid(static_cast<int>(tab)), rows, this);
+    const bool ok = shown_[static_cast<size_t>(tab)].record(f, hv::fillReportRows(grid(static_cast<int>(tab)), rows, this),
+                                                            rows.error);
     timer_->stop();
-    if (shown.failed) {
+    if (!ok) {
         msg_->clear();
         return;
     }
-    msg_->setText(QString::number(rows.dataRows) + QStringLiteral(" 개의 자료를 찾았습니다."));
+    msg_->setText(FoundText(static_cast<int>(rows.dataRows)));
     if (tab == SummaryTab::ByStaff || tab == SummaryTab::ByDay)
         timer_->start(5000);
 }
@@ -191,13 +180,10 @@ void SalesSummaryWindow::viewWith(const SummaryFilter& f)
 void SalesSummaryWindow::print()
 {
     const SummaryTab tab = currentTab();
-    const Shown& shown = shown_[static_cast<size_t>(tab)];
-    if (shown.viewed && shown.failed) {
-        hv::MessageService::show(hv::readFailedText(shown.error), preview::kPrintInfoTitle, hv::MsgIcon::Critical,
-                                 hv::MsgButtons::Ok, this);
+    const ShownView<SummaryFilter>& shown = shown_[static_cast<size_t>(tab)];
+    if (shown.refusedAfterFailure(this))
         return;
-    }
-    preview::ReportViewer::showPrint(summaryPrint(tab, shown.viewed ? shown.filter : filter(), windowTitle()), this);
+    preview::ReportViewer::showPrint(summaryPrint(tab, shown.printed(filter()), windowTitle()), this);
 }
 
 int SalesSummaryWindow::customerColumn(SummaryTab tab) const

@@ -7,6 +7,7 @@
 // VAT switch and customer text kept with the grid), the pickers as they stand for a tab never
 // viewed, and nothing for a tab whose view failed.
 #include "analysis/SalesSummary.h"
+#include "analysis/ui/ShownView.h"
 #include "widgets/WidgetForwards.h"
 
 #include <QString>
@@ -29,7 +30,6 @@ public:
     bool openCustomerBox(int row, int col);
     // Enter in the customer box: the current tab narrowed to names containing the text.
     void applyCustomerText(const QString& text);
-    void setCurrentMonth();
 
     QDateEdit* RDATE(int i) const { return date_[i]; }
     QComboBox* Combo1() const { return combo_; }
@@ -61,14 +61,7 @@ private:
     QLabel* msg_ = nullptr;
     QTimer* timer_ = nullptr;
     QPushButton* cmd_[3] = {};
-    // What each tab's grid shows: the filter of its last view and whether that view failed.
-    struct Shown {
-        bool viewed = false;
-        bool failed = false;
-        QString error;
-        SummaryFilter filter;
-    };
-    std::array<Shown, 6> shown_{};
+    std::array<ShownView<SummaryFilter>, 6> shown_{};  // what each tab's grid shows
 };
 
 }  // namespace analysis

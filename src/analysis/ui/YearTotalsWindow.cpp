@@ -213,42 +213,28 @@ void YearTotalsWindow::view()
         return;
     }
     const int page = tabs_->currentIndex();
-    Shown& shown = shown_[static_cast<size_t>(page)];
-    shown.viewed = true;
-    ReportGrid rows;
-    if (report_ == Report::ByCustomer) {
-        shown.customer = customerFilter();
-        shown.title = combo_->currentText();
-        rows = customerYearTotals(shown.customer);
-    } else {
-        shown.product = productFilter();
-        rows = productYearTotals(shown.product);
-    }
-    shown.error = rows.error;
-    shown.failed = !hv::fillReportRows(grid(page), rows, this);
+    const YearFilters f{customerFilter(), productFilter()};
+    const ReportGrid rows = report_ == Report::ByCustomer ? customerYearTotals(f.customer) : productYearTotals(f.product);
+    const bool ok = shown_[static_cast<size_t>(page)].record(f, hv::fillReportRows(grid(page), rows, this), rows.error,
+                                                             combo_->currentText());
     // The year column stands out like the total row; "비고" after it does not.
     hv::Grid& g = grid(page);
     const int yearCol = g.text(0, g.cols() - 1) == QStringLiteral("합계") ? g.cols() - 1 : g.cols() - 2;
-    for (int r = g.fixedRows(); !shown.failed && r < g.rows(); ++r)
+    for (int r = g.fixedRows(); ok && r < g.rows(); ++r)
         hv::paintTotalCell(g, r, yearCol);
 }
 
 void YearTotalsWindow::print()
 {
-    const Shown& shown = shown_[static_cast<size_t>(tabs_->currentIndex())];
-    if (shown.viewed && shown.failed) {
-        hv::MessageService::show(hv::readFailedText(shown.error), preview::kPrintInfoTitle, hv::MsgIcon::Critical,
-                                 hv::MsgButtons::Ok, this);
+    const ShownView<YearFilters>& shown = shown_[static_cast<size_t>(tabs_->currentIndex())];
+    if (shown.refusedAfterFailure(this))
         return;
-    }
+    const YearFilters f = shown.printed({customerFilter(), productFilter()});
     if (report_ == Report::ByCustomer)
         preview::ReportViewer::showPrint(
-            customerYearTotalsPrint(shown.viewed ? shown.customer : customerFilter(),
-                                    shown.viewed ? shown.title : combo_->currentText(), windowTitle()),
-            this);
+            customerYearTotalsPrint(f.customer, shown.printedText(combo_->currentText()), windowTitle()), this);
     else
-        preview::ReportViewer::showPrint(
-            productYearTotalsPrint(shown.viewed ? shown.product : productFilter(), windowTitle()), this);
+        preview::ReportViewer::showPrint(productYearTotalsPrint(f.product, windowTitle()), this);
 }
 
 bool YearTotalsWindow::searchBox()

@@ -8,6 +8,7 @@
 // search or look-up returned, kept with the window until the box is typed into again.
 #include "analysis/CustomerYearTotals.h"
 #include "analysis/ProductYearTotals.h"
+#include "analysis/ui/ShownView.h"
 #include "widgets/WidgetForwards.h"
 
 #include <QString>
@@ -64,16 +65,13 @@ private:
     QTabWidget* tabs_ = nullptr;
     std::array<hv::GridView*, 2> flex_{};
     QString code_;
-    // What each page's grid shows: the filter of its last view and whether that view failed.
-    struct Shown {
-        bool viewed = false;
-        bool failed = false;
-        QString error;
+    // The filters of a view; the text kept with it is the customer report's sales or purchase
+    // choice.
+    struct YearFilters {
         CustomerYearFilter customer;
         ProductYearFilter product;
-        QString title;  // the sales or purchase choice of the customer report
     };
-    std::array<Shown, 2> shown_{};
+    std::array<ShownView<YearFilters>, 2> shown_{};  // what each page's grid shows
 };
 
 }  // namespace analysis

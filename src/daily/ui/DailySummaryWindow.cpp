@@ -142,13 +142,14 @@ void DailySummaryWindow::clearPanel()
 
 void DailySummaryWindow::showSummary()
 {
+    DailySummaryFilter f;
+    if (!customer_->resolve(&f.customerCode))
+        return;
     BusyCursor busy;
     grid().clearData();
     clearPanel();
-    DailySummaryFilter f;
     f.from = hv::periodText(from_);
     f.to = hv::periodText(to_);
-    f.customerCode = customerCode();
     const DailySummary s = ComputeDailySummary(f);
     if (!s.ok) {
         hv::showReadFailed(s.error, this, kCaption);
@@ -156,14 +157,6 @@ void DailySummaryWindow::showSummary()
     }
     showRows(s.rows);
     showPanel(s.panel);
-}
-
-QString DailySummaryWindow::customerCode() const
-{
-    if (!customer_->code().isEmpty() && !box_->text().trimmed().isEmpty())
-        return customer_->code();
-    // The code is read up to the first blank, so a code of any length reads whole.
-    return box_->text().trimmed().section(QLatin1Char(' '), 0, 0);
 }
 
 void DailySummaryWindow::showRows(const std::vector<DailySummaryRow>& rows)

@@ -32,7 +32,6 @@ private:
     void buildGrid();
     QHBoxLayout* buildPanel();
     QLabel* figureLabel(int i);
-    QString customerCode() const;
     void showRows(const std::vector<DailySummaryRow>& rows);
     void showPanel(const DailySummaryPanel& panel);
     void clearPanel();

@@ -1,5 +1,6 @@
 #include "daily/ui/DueCreditSalesDialog.h"
 
+#include "common/Formats.h"
 #include "daily/DueCreditSales.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
@@ -78,7 +79,7 @@ void DueCreditSalesDialog::fill()
     }
     for (const DueCreditSalesRow& r : list.rows)
         g.addRow({r.customer, r.contact, r.amount.toText()});
-    status_->setText(QString::number(list.rows.size()) + QStringLiteral(" 개의 자료를 찾았습니다."));
+    status_->setText(FoundText(static_cast<int>(list.rows.size())));
     hv::clearingTimer(status_, this)->start(5000);
     // The total row stands also under an empty list, showing 0.
     g.addRow({QStringLiteral("[합계]"), QString(), list.total.toText()});

@@ -6,9 +6,6 @@
 #include <QDialog>
 #include <QString>
 
-namespace hv {
-}
-
 namespace daily {
 
 class DueCreditSalesDialog : public QDialog {

@@ -2,11 +2,9 @@
 
 #include "daily/StoredReports.h"
 #include "daily/ui/DailyReportWindow.h"
-#include "data/Clock.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
-#include "platform/ui/MessageService.h"
-#include "widgets/GridExport.h"
+#include "widgets/GridColumns.h"
 #include "widgets/ReportPeriod.h"
 #include "widgets/ReportRows.h"
 
@@ -32,12 +30,14 @@ StoredReportsWindow::StoredReportsWindow(QWidget* parent) : QWidget(parent)
 QHBoxLayout* StoredReportsWindow::buildFilters()
 {
     auto* top = new QHBoxLayout;
-    const hv::PeriodStrip period = hv::addPeriodStrip(top, this, hv::PeriodKind::Range, false);
+    const hv::PeriodStrip period = hv::addPeriodStrip(top, this, hv::PeriodKind::Range);
     from_ = period.from;
     to_ = period.to;
-    // A click on "일자" or on the "-" between the pickers sets this month.
-    period.dateLabel->installEventFilter(this);
-    top->itemAt(top->indexOf(to_) - 1)->widget()->installEventFilter(this);
+    dateButton_ = period.dateButton;
+    // The "-" between the pickers sets this month as "일자" does.
+    dash_ = qobject_cast<QLabel*>(top->itemAt(top->indexOf(to_) - 1)->widget());
+    if (dash_)
+        dash_->installEventFilter(this);
     top->addStretch();
     show_ = new QPushButton(QStringLiteral("보기"), this);
     close_ = new QPushButton(QStringLiteral("닫기"), this);
@@ -50,21 +50,10 @@ QHBoxLayout* StoredReportsWindow::buildFilters()
 
 void StoredReportsWindow::buildGrid()
 {
-    const QStringList headers = storedReportHeaders();
     grid_ = new hv::GridView(this);
     grid_->setObjectName(QStringLiteral("FLEX"));
-    hv::Grid& g = grid();
-    g.setTag(QStringLiteral("I"));
-    g.setCols(static_cast<int>(headers.size()));
-    g.setRows(1);
-    g.setFixedRows(1);
-    g.setFixedCols(0);
-    for (int c = 0; c < headers.size(); ++c) {
-        g.setText(0, c, headers[c]);
-        g.setColWidth(c, c == 1 ? 2295 : c == 2 ? 2055 : 1500);
-        g.setColAlignment(c, c < 2 ? hv::GridAlign::Center : c == 2 ? hv::GridAlign::Left : hv::GridAlign::Right);
-    }
-    ExportOnF12(grid_);
+    hv::setUpReportGrid(grid_, GridColumnsOf(storedReportColumns()), false);
+    grid().setTag(QStringLiteral("I"));
     hv::onDrillDown(grid_, [this](int row, int) { openRow(row); });
 }
 
@@ -81,8 +70,7 @@ void StoredReportsWindow::fill()
     QString error;
     if (!storedReports(from_->date().toString(QStringLiteral("yyyy-MM-dd")),
                        to_->date().toString(QStringLiteral("yyyy-MM-dd")), &rows, &error)) {
-        hv::MessageService::show(QStringLiteral("일일보고서 현황을 읽지 못했습니다.\n") + error, QStringLiteral("오류"),
-                                 hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
+        hv::showReadFailed(error, this, QStringLiteral("오류"));
         return;
     }
     g.setRedraw(false);
@@ -93,13 +81,6 @@ void StoredReportsWindow::fill()
     for (int c = 0; c < g.cols(); ++c)
         g.autoSizeCol(c);
     g.setRedraw(true);
-}
-
-void StoredReportsWindow::setCurrentMonth()
-{
-    const QDate today = hv::clock::today();
-    from_->setDate(QDate(today.year(), today.month(), 1));
-    to_->setDate(today);
 }
 
 DailyReportWindow* StoredReportsWindow::openRow(int row)
@@ -122,8 +103,8 @@ DailyReportWindow* StoredReportsWindow::openRow(int row)
 
 bool StoredReportsWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress && qobject_cast<QLabel*>(watched)) {
-        setCurrentMonth();
+    if (watched == dash_ && event->type() == QEvent::MouseButtonPress) {
+        dateButton_->click();
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -18,14 +18,15 @@ class StoredReportsWindow : public QWidget {
 public:
     explicit StoredReportsWindow(QWidget* parent = nullptr);
 
-    void fill();              // "보기"
-    void setCurrentMonth();   // a click on "일자": the first of this month to today
+    void fill();  // "보기"
     // Opens the stored sheet of a grid row (row 0 the headers); the window, or null for the
     // header row.
     DailyReportWindow* openRow(int row);
 
     QDateEdit* RDATE(int i) const { return i == 0 ? from_ : to_; }
     QPushButton* Command1(int i) const { return i == 0 ? show_ : close_; }
+    // "일자": the first of this month to today; a click on the "-" between the pickers does the same.
+    QPushButton* Label2() const { return dateButton_; }
     hv::GridView* FLEX() const { return grid_; }
     hv::Grid& grid() const;
 
@@ -37,6 +38,8 @@ private:
     void buildGrid();
     QDateEdit* from_ = nullptr;
     QDateEdit* to_ = nullptr;
+    QPushButton* dateButton_ = nullptr;
+    QLabel* dash_ = nullptr;
     QPushButton* show_ = nullptr;
     QPushButton* close_ = nullptr;
     hv::GridView* grid_ = nullptr;

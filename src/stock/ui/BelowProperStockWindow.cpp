@@ -27,9 +27,11 @@ const std::vector<GridColumn> kColumns = {
 BelowProperStockWindow::BelowProperStockWindow(QWidget* parent)
     : StockListWindow(QStringLiteral("FRM_IV_02"), QStringLiteral("부족 재고 관리"), ShortageRemarkItems(), parent)
 {
-    finishFrame({"보기", "닫기", "인쇄"}, kColumns);
+    auto* view = new hv::GridView(this);
+    hv::setUpReportGrid(view, kColumns);
+    hv::onDrillDown(view, [this](int row, int) { openLedger(row); });
+    finishFrame({"보기", "닫기", "인쇄"}, view);
     connect(Command1(2), &QPushButton::clicked, this, &BelowProperStockWindow::print);
-    hv::onDrillDown(FLEX(), [this](int row, int) { openLedger(row); });
 }
 
 void BelowProperStockWindow::list(const HeaderFilter& header)
@@ -38,15 +40,13 @@ void BelowProperStockWindow::list(const HeaderFilter& header)
     const ShortageList l =
         ReadBelowProperStock(Combo1(0)->currentText(), Combo1(1)->currentText(), remarkItem(), header);
     setRemarkHeading(l.remarkHeading);
-    if (!l.ok) {
-        showFailure(l.error);
-        return;
-    }
-    std::vector<std::vector<QString>> cells;
+    hv::ReportGrid rows;
+    rows.ok = l.ok;
+    rows.error = l.error;
     for (const ShortageRow& r : l.rows)
-        cells.push_back({r.code, r.name, r.standard, r.qty.toText(), r.unit, r.proper.toText(), r.shortage.toText(),
-                         r.supplierText(), r.remark});
-    showRows(cells, {}, static_cast<int>(l.rows.size()));
+        rows.addData({r.code, r.name, r.standard, r.qty.toText(), r.unit, r.proper.toText(), r.shortage.toText(),
+                      r.supplierText(), r.remark});
+    showList(rows);
 }
 
 void BelowProperStockWindow::print()

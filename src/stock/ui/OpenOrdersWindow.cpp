@@ -6,7 +6,6 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
 #include "preview/ui/ReportViewer.h"
-#include "stock/ComboCodes.h"
 #include "stock/OpenOrdersAgainstStock.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ButtonRow.h"
@@ -64,6 +63,9 @@ hv::Grid& OpenOrdersWindow::grid() const
 
 void OpenOrdersWindow::SHOW_ORDER_SHORTAGE()
 {
+    QString customer;
+    if (!customer_->resolve(&customer))
+        return;
     const BusyCursor busy;
     std::vector<OpenOrderRow> rows;
     QString error;
@@ -71,7 +73,7 @@ void OpenOrdersWindow::SHOW_ORDER_SHORTAGE()
     g.setRedraw(false);
     g.clearData();
     message_->clear();
-    const bool ok = OpenOrdersAgainstStock(rPEGU, CodeOfText(box_->text()), &rows, &error);
+    const bool ok = OpenOrdersAgainstStock(rPEGU, customer, &rows, &error);
     for (const OpenOrderRow& r : rows)
         g.addRow({r.code, r.name, r.spec, r.unit, r.ordered.toText(), r.stock.toText(), r.shortage.toText(), QString()});
     g.setRedraw(true);
@@ -81,6 +83,10 @@ void OpenOrdersWindow::SHOW_ORDER_SHORTAGE()
 
 void OpenOrdersWindow::printReport()
 {
+    // A typed text is searched first, as for the view: the box then reads "code name".
+    QString customer;
+    if (!customer_->resolve(&customer))
+        return;
     preview::ReportViewer::showPrint(OpenOrdersPrint(rPEGU, box_->text(), windowTitle()), this);
 }
 

@@ -26,6 +26,7 @@ public:
     void printReport();          // "인쇄"
 
     QLineEdit* txBox() const { return box_; }
+    lookup::CustomerFilter* customer() const { return customer_; }
     QLabel* LBL_MSG() const { return message_; }
     QPushButton* Command1(int i) const { return cmd_[i]; }
     hv::GridView* FLEX() const { return flex_; }

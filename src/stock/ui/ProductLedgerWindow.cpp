@@ -217,11 +217,6 @@ void ProductLedgerWindow::pickProduct()
                                                            : (code + QLatin1Char(' ') + help.PRNAME).trimmed());
 }
 
-void ProductLedgerWindow::setCurrentMonth()
-{
-    hv::setCurrentMonth(dates_[0], dates_[1], hv::clock::today());
-}
-
 void ProductLedgerWindow::selectDepot(const QString& handedOver)
 {
     // A depot the combo does not hold leaves "전체보기": what the combo shows is what the

@@ -45,7 +45,6 @@ public:
     void printLedger();
     void drillDown(int row);
     void searchProduct();
-    void setCurrentMonth();
     // Applies the hand-over and lists, the first time only.
     void firstActivation();
 

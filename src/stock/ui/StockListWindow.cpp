@@ -1,10 +1,12 @@
 #include "stock/ui/StockListWindow.h"
 
+#include "common/Formats.h"
+#include "lookup/LookupQueries.h"
 #include "lookup/ui/CodeCombos.h"
 #include "lookup/ui/ProductPictureViewer.h"
 #include "platform/Grid.h"
+#include "platform/Twips.h"
 #include "platform/ui/GridView.h"
-#include "platform/ui/MessageService.h"
 #include "stock/ComboCodes.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/FormInit.h"
@@ -25,8 +27,6 @@ namespace stock {
 namespace {
 
 constexpr int kStatusMs = 5000;
-
-int px(int twips) { return twips / 15; }
 
 }  // namespace
 
@@ -71,7 +71,7 @@ StockListWindow::StockListWindow(const QString& name, const QString& caption, co
     for (int i = 0; i < 2; ++i) {
         combo_[i] = new QComboBox(this);
         combo_[i]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
-        combo_[i]->setMinimumWidth(px(2500));
+        combo_[i]->setMinimumWidth(hv::px(2500));
         top_->addWidget(new QLabel(QString::fromUtf8(labels[i]), this));
         top_->addWidget(combo_[i]);
     }
@@ -79,19 +79,19 @@ StockListWindow::StockListWindow(const QString& name, const QString& caption, co
 }
 
 hv::GridView* productGrid(QWidget* window, const std::vector<GridColumn>& columns,
-                          std::function<void(int row)> openLedger)
+                          std::function<void(int row)> openLedger, int codeCol, bool formatByCaptions)
 {
     auto* view = new hv::GridView(window);
-    hv::setUpReportGrid(view, columns, false);
-    lookup::showPictureOnF3(view, 0);
+    hv::setUpReportGrid(view, columns, formatByCaptions);
+    lookup::showPictureOnF3(view, codeCol);
     hv::onDrillDown(view, [open = std::move(openLedger)](int row, int) { open(row); });
     return view;
 }
 
-void StockListWindow::finishFrame(const std::vector<const char*>& captions, const std::vector<GridColumn>& columns)
+void StockListWindow::finishFrame(const std::vector<const char*>& captions, hv::GridView* view)
 {
     addButtons(captions);
-    addGrid(columns);
+    addGrid(view);
     addHeaderFilterBox();
     msg_ = new QLabel(this);
     msg_->setObjectName(QStringLiteral("LBL_MSG"));
@@ -118,11 +118,10 @@ void StockListWindow::addButtons(const std::vector<const char*>& captions)
     connect(cmd_[1], &QPushButton::clicked, this, &QWidget::close);
 }
 
-void StockListWindow::addGrid(const std::vector<GridColumn>& columns)
+void StockListWindow::addGrid(hv::GridView* view)
 {
-    flex_ = new hv::GridView(this);
+    flex_ = view;
     flex_->setObjectName(QStringLiteral("FLEX"));
-    hv::setUpReportGrid(flex_, columns);
     flex_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(flex_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         const QModelIndex idx = flex_->indexAt(pos);
@@ -160,7 +159,7 @@ bool StockListWindow::openHeaderFilter(int col)
         return false;
     const int row = grid().row() > 0 ? grid().row() : 0;
     const QRect cell = flex_->visualRect(flex_->model()->index(row, col));
-    serchWhere_->setGeometry(cell.left(), cell.top(), cell.width(), px(300));
+    serchWhere_->setGeometry(cell.left(), cell.top(), cell.width(), hv::px(300));
     serchWhere_->clear();
     serchWhere_->setProperty("tag", heading);
     serchWhere_->show();
@@ -180,30 +179,12 @@ void StockListWindow::runHeaderFilter()
     flex_->setFocus();
 }
 
-void StockListWindow::showRows(const std::vector<std::vector<QString>>& cells, const std::vector<bool>& totals,
-                               int found)
+bool StockListWindow::showList(const hv::ReportGrid& rows)
 {
-    hv::Grid& g = grid();
-    g.setRedraw(false);
-    g.clearData();
-    for (size_t i = 0; i < cells.size(); ++i) {
-        const QStringList row(cells[i].begin(), cells[i].end());
-        if (i < totals.size() && totals[i])
-            hv::addTotalRow(g, row);
-        else
-            hv::addReportRow(g, row);
-    }
-    g.setRedraw(true);
-    msg_->setText(FoundText(found));
+    const bool ok = hv::fillReportRows(grid(), rows, this, lookup::LookupQueries::kFailureTitle);
+    msg_->setText(FoundText(ok ? static_cast<int>(rows.dataRows) : 0));
     timer_->start(kStatusMs);
-}
-
-void StockListWindow::showFailure(const QString& error)
-{
-    grid().clearData();
-    msg_->setText(FoundText(0));
-    timer_->start(kStatusMs);
-    hv::MessageService::show(ReadFailureNotice(error), this);
+    return ok;
 }
 
 void StockListWindow::setRemarkHeading(const QString& heading)

@@ -27,10 +27,11 @@ QComboBox* addRemarkLine(QBoxLayout* root, QLabel* status, std::initializer_list
 // The product classes and the depots, each combo starting with "전체보기".
 void fillClassAndDepot(QComboBox* classes, QComboBox* depots);
 
-// The grid of a stock report, its caption row from `columns`: F3 shows the picture of the row's
-// product (its code in the first column), a double-click on a data row runs `openLedger(row)`.
+// The grid of a stock report, its caption row from `columns` (with `formatByCaptions` the
+// right-aligned columns take the formats of their captions): F3 shows the picture of the row's
+// product (its code in column `codeCol`), a double-click on a data row runs `openLedger(row)`.
 hv::GridView* productGrid(QWidget* window, const std::vector<GridColumn>& columns,
-                          std::function<void(int row)> openLedger);
+                          std::function<void(int row)> openLedger, int codeCol = 0, bool formatByCaptions = false);
 
 class StockListWindow : public QWidget {
     Q_OBJECT
@@ -57,17 +58,15 @@ protected:
     StockListWindow(const QString& name, const QString& caption, const RemarkItems& remarks, QWidget* parent);
     // The filter row, to which a window adds its own controls before finishFrame().
     QHBoxLayout* filterRow() const { return top_; }
-    // Adds the buttons (captions by index, shown in that order), the grid with its columns and
-    // the bottom line; fills the combos. "닫기" (index 1) closes the window.
-    void finishFrame(const std::vector<const char*>& captions, const std::vector<GridColumn>& columns);
+    // Adds the buttons (captions by index, shown in that order), the window's grid (its caption
+    // row set up) and the bottom line; fills the combos. "닫기" (index 1) closes the window.
+    void finishFrame(const std::vector<const char*>& captions, hv::GridView* view);
 
     // The remark item chosen, -1 none.
     int remarkItem() const;
-    // Fills the grid's data rows from `cells` (the caption rows kept), the rows marked in `totals`
-    // in the colour of total rows, and says how many rows it found.
-    void showRows(const std::vector<std::vector<QString>>& cells, const std::vector<bool>& totals, int found);
-    // A failed read: the grid keeps its caption rows, the reason is shown.
-    void showFailure(const QString& error);
+    // Fills the grid's data rows (the caption rows kept) and says how many data rows it found; a
+    // failed read keeps only the caption rows, finds none and shows its reason. False then.
+    bool showList(const hv::ReportGrid& rows);
     // The heading of the last column after a list ("" keeps the one it has).
     void setRemarkHeading(const QString& heading);
 
@@ -75,7 +74,7 @@ protected:
 
 private:
     void addButtons(const std::vector<const char*>& captions);
-    void addGrid(const std::vector<GridColumn>& columns);
+    void addGrid(hv::GridView* view);
     void addHeaderFilterBox();
 
     RemarkItems remarks_;

@@ -30,19 +30,6 @@ const std::vector<GridColumn> kColumns = {
     {"적정재고", 1515, A::Right},  {"부족재고", 1515, A::Right},          {"하치장", 1515, A::Left},
     {"재고금액(입고가)", 1515, A::Right}, {"비고", 1515, A::General}};
 
-QString optionalText(const std::optional<hv::Decimal>& v) { return v ? v->toText() : QString(); }
-
-std::vector<QString> cellsOf(const StockRow& r)
-{
-    if (r.isTotal())
-        return {QString(), QString(), r.label, QString(), r.qty.toText(), QString(), QString(), QString(), QString(),
-                r.value.toText(), QString()};
-    return {QString(),      r.code,          r.name,
-            r.standard,     r.qty.toText(),  r.unit,
-            optionalText(r.proper), optionalText(r.shortage), r.depotText(),
-            r.value.toText(), r.remark};
-}
-
 }  // namespace
 
 StockOnHandWindow::StockOnHandWindow(QWidget* parent)
@@ -57,7 +44,8 @@ StockOnHandWindow::StockOnHandWindow(QWidget* parent)
     filterRow()->addWidget(txBox_);
     filterRow()->addWidget(command2_);
     connect(command2_, &QPushButton::clicked, this, &StockOnHandWindow::pickManagementClass);
-    finishFrame({"보기", "닫기", "인쇄", "요약인쇄"}, kColumns);
+    finishFrame({"보기", "닫기", "인쇄", "요약인쇄"},
+                productGrid(this, kColumns, [this](int row) { openLedger(row); }, CCode, true));
     connect(Command1(2), &QPushButton::clicked, this, &StockOnHandWindow::printDetail);
     connect(Command1(3), &QPushButton::clicked, this, &StockOnHandWindow::printSummary);
 
@@ -65,8 +53,6 @@ StockOnHandWindow::StockOnHandWindow(QWidget* parent)
     g.setMergeMode(hv::GridMergeMode::RestrictRows);
     g.setColMerge(CCode, true);
     g.setColMerge(CName, true);
-    hv::onDrillDown(FLEX(), [this](int row, int) { openLedger(row); });
-    lookup::showPictureOnF3(FLEX(), CCode);
 }
 
 StockFilter StockOnHandWindow::filter() const
@@ -79,17 +65,8 @@ void StockOnHandWindow::list(const HeaderFilter& header)
     LBL_MSG()->clear();
     const StockList l = ReadStockOnHand(filter(), remarkItem(), header);
     setRemarkHeading(l.remarkHeading);
-    if (!l.ok) {
-        showFailure(l.error);
+    if (!showList(StockOnHandGrid(l)))
         return;
-    }
-    std::vector<std::vector<QString>> cells;
-    std::vector<bool> totals;
-    for (const StockRow& r : l.rows) {
-        cells.push_back(cellsOf(r));
-        totals.push_back(r.isTotal());
-    }
-    showRows(cells, totals, l.dataRows);
     for (int c = CCode; c < grid().cols(); ++c)
         grid().autoSizeCol(c, 100);
 }

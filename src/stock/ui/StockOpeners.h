@@ -8,9 +8,6 @@
 #include <QString>
 #include <functional>
 
-namespace hv {
-}
-
 namespace stock {
 
 // The values a stock window hands the product ledger "REP_PR_01". A ledger already open only

@@ -11,6 +11,7 @@
 #include "platform/Grid.h"
 #include "preview/ReportPrint.h"
 #include "preview/ui/FrmPreview.h"
+#include "preview/ui/ReportHandOver.h"
 #include "preview/ui/ReportViewer.h"
 #include "stock/ui/ValuationWindow.h"
 #include "support/CompanyTest.h"
@@ -155,6 +156,28 @@ TEST_F(ProfitAndOrderWindowsTest, LatestReceiptBasisPrintsTheGridThroughThePrevi
     EXPECT_EQ(QApplication::topLevelWidgets().size(), before + 1);
     EXPECT_GE(shown->pageCount(), 1);
     shown->close();
+}
+
+TEST_F(ProfitAndOrderWindowsTest, LatestReceiptBasisHandsTheViewOverToThePreview)
+{
+    SalesProfitWindow w(ProfitBy::Product);
+    w.setWindowTitle(QStringLiteral("입고가"));
+    w.pGubun = QStringLiteral("2");
+    setPeriod(w.RDATE(0), w.RDATE(1), "2026-03-01", "2026-03-31");
+    w.FILL_PROFIT();
+    setPeriod(w.RDATE(0), w.RDATE(1), "2026-04-01", "2026-04-30");
+    QStringList head;
+    int rows = 0;
+    preview::setPreviewShower([&](const QStringList& h, const hv::Grid& g) {
+        head = h;
+        rows = g.rows();
+    });
+    w.printProfit();
+    preview::setPreviewShower({});
+    ASSERT_GE(head.size(), 3);
+    EXPECT_EQ(head[0], QStringLiteral("입고가"));
+    EXPECT_EQ(head[2], QStringLiteral("( 기준일자: 2026-03-01-2026-03-31 ) "));
+    EXPECT_EQ(rows, w.grid().rows());
 }
 
 TEST_F(ProfitAndOrderWindowsTest, ValuationOpensOnThePeriod)

@@ -10,7 +10,9 @@
 #include "support/CompanyTest.h"
 #include "support/TestSession.h"
 
+#include <QApplication>
 #include <QDateEdit>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -128,6 +130,31 @@ TEST_F(DailyReportWindowTest, ListOpensEachStoredSheetInItsOwnWindow)
     list.fill();
     EXPECT_EQ(list.grid().rows(), 1);
     EXPECT_EQ(list.openRow(1), nullptr);
+}
+
+TEST_F(DailyReportWindowTest, ListDateCaptionAndDashSetThisMonth)
+{
+    StoredReportsWindow list;
+    const auto reset = [&list] {
+        list.RDATE(0)->setDate(QDate(2025, 1, 5));
+        list.RDATE(1)->setDate(QDate(2025, 1, 6));
+    };
+    reset();
+    list.Label2()->click();
+    EXPECT_EQ(list.RDATE(0)->date(), QDate(2026, 3, 1));
+    EXPECT_EQ(list.RDATE(1)->date(), QDate(2026, 3, 10));
+
+    reset();
+    QLabel* dash = nullptr;
+    for (QLabel* l : list.findChildren<QLabel*>())
+        if (l->text() == QStringLiteral("-"))
+            dash = l;
+    ASSERT_NE(dash, nullptr);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), dash->mapToGlobal(QPointF(1, 1)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(dash, &press);
+    EXPECT_EQ(list.RDATE(0)->date(), QDate(2026, 3, 1));
+    EXPECT_EQ(list.RDATE(1)->date(), QDate(2026, 3, 10));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "daily/ui/DailySummaryWindow.h"
 
 #include "daily/DailyBook.h"
+#include "lookup/ui/CustomerFilter.h"
 #include "platform/Grid.h"
 #include "preview/ReportPrint.h"
 #include "preview/ui/ReportViewer.h"
@@ -54,7 +55,7 @@ TEST_F(DailySummaryWindowTest, TheViewFillsTheGridAndThePanelAndThePrintShowsThe
     EXPECT_EQ(w.panelText(14), QStringLiteral("4,790"));
     EXPECT_EQ(w.panelText(15), QStringLiteral("440"));
 
-    w.txBox()->setText(QStringLiteral("C2 나라상사"));
+    w.customer()->set(QStringLiteral("C2"), QStringLiteral("나라상사"));
     w.Command1(0)->click();
     EXPECT_EQ(rows(w).size(), 3);
     w.Command1(2)->click();
@@ -77,6 +78,18 @@ TEST_F(DailySummaryWindowTest, AFailedViewSaysWhyAndLeavesTheGridEmpty)
     EXPECT_EQ(w.grid().rows(), 1);
     EXPECT_TRUE(lastMessage().text.contains(QStringLiteral("PeAC_List13_SUM"), Qt::CaseInsensitive));
     EXPECT_EQ(w.panelText(0), QString());
+}
+
+TEST_F(DailySummaryWindowTest, ATypedNameIsSearchedForItsCustomerCode)
+{
+    daily::DailySummaryWindow w;
+    w.RDATE(0)->setDate(QDate(2024, 2, 1));
+    w.RDATE(1)->setDate(QDate(2024, 2, 1));
+    w.txBox()->setText(QStringLiteral("나라"));
+    w.Command1(0)->click();
+    EXPECT_EQ(w.txBox()->text(), QStringLiteral("C2 나라상사"));
+    EXPECT_EQ(rows(w).size(), 3);
+    EXPECT_TRUE(rows(w).value(0).startsWith(QStringLiteral("2024-02-01|나라상사|")));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // customer narrows the orders, and a failed read says its error instead of an empty list.
 #include "stock/ui/OpenOrdersWindow.h"
 
+#include "lookup/ui/CustomerFilter.h"
 #include "platform/Grid.h"
 #include "platform/ui/MessageService.h"
 #include "support/TestCompany.h"
@@ -31,13 +32,13 @@ TEST_F(OpenOrdersWindowTest, ViewListsTheShortageAndAFailedReadSaysWhy)
 {
     stock::OpenOrdersWindow w;
     w.rPEGU = QStringLiteral("12");
-    w.txBox()->setText(QStringLiteral("C100 가나상사"));
+    w.customer()->set(QStringLiteral("C100"), QStringLiteral("가나상사"));
     w.SHOW_ORDER_SHORTAGE();
     ASSERT_EQ(w.grid().rows(), 2);
     EXPECT_EQ(w.grid().text(1, 0), "A");
     EXPECT_EQ(w.grid().text(1, 4), "1250");
     EXPECT_EQ(w.grid().text(1, 6), "1250");
-    w.txBox()->setText(QStringLiteral("C200 다른상사"));
+    w.customer()->set(QStringLiteral("C200"), QStringLiteral("다른상사"));
     w.SHOW_ORDER_SHORTAGE();
     EXPECT_EQ(w.grid().rows(), 1);
     EXPECT_TRUE(hv::MessageService::shown().empty());
@@ -47,6 +48,19 @@ TEST_F(OpenOrdersWindowTest, ViewListsTheShortageAndAFailedReadSaysWhy)
     EXPECT_EQ(w.grid().rows(), 1);
     ASSERT_EQ(hv::MessageService::shown().size(), 1u);
     EXPECT_EQ(hv::MessageService::shown()[0].icon, hv::MsgIcon::Critical);
+}
+
+TEST_F(OpenOrdersWindowTest, ATypedNameIsSearchedForItsCustomerCode)
+{
+    ASSERT_TRUE(db.exec("INSERT INTO CT (CT_CODE, CT_NAME) VALUES ('C100', '가나상사'), ('C200', '다른상사')"));
+    stock::OpenOrdersWindow w;
+    w.rPEGU = QStringLiteral("12");
+    w.txBox()->setText(QStringLiteral("가나"));
+    w.SHOW_ORDER_SHORTAGE();
+    EXPECT_EQ(w.txBox()->text(), QStringLiteral("C100 가나상사"));
+    EXPECT_EQ(w.customer()->code(), QStringLiteral("C100"));
+    ASSERT_EQ(w.grid().rows(), 2);
+    EXPECT_EQ(w.grid().text(1, 0), "A");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "stock/ComboCodes.h"
 #include "stock/StockBook.h"
 #include "stock/ui/StockOpeners.h"
+#include "widgets/ReportRows.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -106,6 +107,8 @@ TEST_F(StockListWindowsTest, AFailedListSaysWhyAndKeepsOnlyTheHeadings)
         ASSERT_EQ(hv::MessageService::shown().size(), 1u);
         EXPECT_EQ(lastMessage().title, QStringLiteral("조회오류"));
         EXPECT_EQ(lastMessage().icon, hv::MsgIcon::Critical);
+        EXPECT_TRUE(lastMessage().text.startsWith(hv::readFailedText(QString())));
+        EXPECT_GT(lastMessage().text.size(), hv::readFailedText(QString()).size());  // the reason under it
     }
 }
 
