@@ -239,7 +239,7 @@ void UninvoicedLedgerWindow::loadLines()
 
 void UninvoicedLedgerWindow::showSums()
 {
-    const TickedSums s = tickedSums(hv::gridRows(lines()));
+    const TickedSums s = tickedSums(lines());
     sums_[0]->setText(supplyLabel(s));
     sums_[1]->setText(vatLabel(s));
     sums_[2]->setText(totalLabel(s));
