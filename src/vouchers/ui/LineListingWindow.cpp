@@ -113,6 +113,11 @@ void LineListingWindow::listLines()
     const bool anyRow = !listed.rows.empty();
 
     hv::Grid& g = grid();
+    if (!listed.ok) {
+        g.clearData();
+        hv::showReadFailed(listed.error, this);
+        return;
+    }
     g.setRedraw(false);
     g.clearData();
     g.appendRows(std::move(listed.rows));  // the typed rows, taken over as they are
