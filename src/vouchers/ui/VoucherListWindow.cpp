@@ -40,8 +40,10 @@ VoucherListWindow::VoucherListWindow(QWidget* parent)
 void VoucherListWindow::listVouchers()
 {
     hv::Grid& g = grid();
-    GET_GRID(VoucherListQuery(dates_[0]->date(), dates_[1]->date(), rPEGU, rPEJR, box_->text(), hv::session().gCTCodeLen), g,
-             false, true);
+    QString customer;
+    if (!customerCode(&customer))
+        return;
+    GET_GRID(VoucherListQuery(dates_[0]->date(), dates_[1]->date(), rPEGU, rPEJR, customer), g, false, true);
     // The number columns keep their design widths; the voucher number and the sequence
     // widen to show their whole text in the grid's font.
     for (int c : {VoucherListCol::SEQ, VoucherListCol::PE_ID}) {
