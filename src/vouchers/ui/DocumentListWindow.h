@@ -12,9 +12,6 @@
 #include <functional>
 #include <span>
 
-namespace hv {
-}
-
 namespace lookup {
 class CustomerFilter;
 }
