@@ -215,12 +215,8 @@ void installVoucherAndOrderDrillDowns()
 {
     // The statement by account opens the trade voucher of an automatic settlement entry.
     settlement::SettlementReportWindow::setTradeVoucherOpener([](QWidget* parent, const QString& kind, const QString& id) {
-        vouchers::TradeVoucherWindow voucher(parent);
-        voucher.setWindowTitle(vouchers::VoucherWindowCaption(kind, QStringLiteral("J")));
-        voucher.rPEGU = kind;
-        voucher.rPEJR = QStringLiteral("J");
-        voucher.kPEID = id;
-        hv::MessageService::execDialog(&voucher);
+        vouchers::openTradeVoucher(parent, vouchers::VoucherWindowCaption(kind, QStringLiteral("J")), kind,
+                                   QStringLiteral("J"), id);
     });
 
     // The order registers and open order quantities open the order history of an order.

@@ -682,7 +682,8 @@ bool CellTable::setDate(int row, int col, const QDate& date)
 
 bool CellTable::copyCell(int toRow, int toCol, int fromRow, int fromCol)
 {
-    return inside(toRow, toCol) && put(toRow, toCol, at(fromRow, fromCol));
+    // A source outside the table copies as an empty cell, as reading it would show.
+    return inside(toRow, toCol) && put(toRow, toCol, inside(fromRow, fromCol) ? at(fromRow, fromCol) : Empty);
 }
 
 void CellTable::dropUnusedTexts()

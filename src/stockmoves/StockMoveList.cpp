@@ -26,8 +26,7 @@ QString MoveDirectionCaption(const QString& kind)
     return IsTransfer(kind) ? QStringLiteral("기준 하치장") : QStringLiteral("구분");
 }
 
-Sql MoveListQuery(const QDate& from, const QDate& to, const QString& kind, const QString& counterpartBox,
-                  int codeLength)
+Sql MoveListQuery(const QDate& from, const QDate& to, const QString& kind, const QString& counterpartCode)
 {
     // A processing date carries its time of day: it sorts after the date and before the date
     // followed by "~".
@@ -39,9 +38,9 @@ Sql MoveListQuery(const QDate& from, const QDate& to, const QString& kind, const
         "CASE WHEN PE_JR = 'I' THEN '입고' ELSE '출고' END, PE_CTNAME, PE_CTMAN, PE_AMT, PE_MEMO "
         "FROM PE WHERE PE_PDATE >= ? AND PE_PDATE < ? AND PE_GU = ?");
     QVariantList params{first, last, kind};
-    if (!counterpartBox.isEmpty()) {
+    if (!counterpartCode.isEmpty()) {
         text += QStringLiteral(" AND PE_CTCODE = ?");
-        params << counterpartBox.left(codeLength);
+        params << counterpartCode;
     }
     text += QStringLiteral(" ORDER BY SUBSTR(PE_PDATE, 1, 10), PE_NO");
     return Sql(text, params);

@@ -23,11 +23,9 @@ QString MoveDirectionCaption(const QString& kind);
 
 // The vouchers of the kind whose processing date lies from `from` to `to` (both included), by
 // date and daily number: id, date, number, "편집" (PE_CK '0') or "완료", "입고" (PE_JR 'I') or
-// "출고", counterpart, person in charge, stock value, memo. counterpartBox: the list's box
-// ("code name"); when not empty only the counterpart whose code is its first codeLength
-// characters.
-Sql MoveListQuery(const QDate& from, const QDate& to, const QString& kind, const QString& counterpartBox,
-                  int codeLength);
+// "출고", counterpart, person in charge, stock value, memo; of one counterpart when
+// counterpartCode is not empty.
+Sql MoveListQuery(const QDate& from, const QDate& to, const QString& kind, const QString& counterpartCode);
 
 // Deletes the stock-move voucher `peId` of `kind` with its lines while it is being edited.
 vouchers::VoucherDeleteOutcome DELETE_EDITING_MOVE(const QString& peId, const QString& kind);

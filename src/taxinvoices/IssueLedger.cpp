@@ -62,21 +62,21 @@ QString maskResidentNumbers(const QString& text)
     return out;
 }
 
-bool issueLedgerRows(const IssueFilter& f, LedgerRows* rows, QString* error)
+hv::ReportGrid issueLedgerGrid(const IssueFilter& f)
 {
-    rows->clear();
+    hv::ReportGrid g;
     const hv::ReadRows r = hv::readRows(invoicesQuery(f, QStringLiteral("TM_ID")));
     if (!r.ok) {
-        if (error)
-            *error = r.error;
-        return false;
+        g.error = r.error;
+        return g;
     }
+    g.ok = true;
     hv::Decimal sums[3];
     for (int i = 1; i <= r.rows; ++i) {
-        rows->push_back({maskedInvoiceId(r.at(i, RId)), QStringLiteral("0"), r.at(i, RDate), guWord(r.at(i, RGu)),
-                         r.at(i, RKind) == QLatin1String("TMS") ? QStringLiteral("연계") : QStringLiteral("일반"),
-                         r.at(i, ROwn), maskResidentNumbers(r.at(i, RNo) + QLatin1Char(' ') + r.at(i, RName)),
-                         amount(r.at(i, RAmt)), amount(r.at(i, RTax)), amount(r.at(i, RTot)), QString()});
+        g.addData({maskedInvoiceId(r.at(i, RId)), QStringLiteral("0"), r.at(i, RDate), guWord(r.at(i, RGu)),
+                   r.at(i, RKind) == QLatin1String("TMS") ? QStringLiteral("연계") : QStringLiteral("일반"),
+                   r.at(i, ROwn), maskResidentNumbers(r.at(i, RNo) + QLatin1Char(' ') + r.at(i, RName)),
+                   amount(r.at(i, RAmt)), amount(r.at(i, RTax)), amount(r.at(i, RTot)), QString()});
         for (int c = 0; c < 3; ++c)
             sums[c] += hv::Decimal::fromText(r.at(i, RAmt + c));
     }
@@ -86,9 +86,14 @@ bool issueLedgerRows(const IssueFilter& f, LedgerRows* rows, QString* error)
         total[ISel] = QStringLiteral("0");
         for (int c = 0; c < 3; ++c)
             total[IAmt + c] = sums[c].toText();
-        rows->push_back(total);
+        g.addTotal(total);
     }
-    return true;
+    return g;
+}
+
+bool issueLedgerRows(const IssueFilter& f, LedgerRows* rows, QString* error)
+{
+    return takeRows(issueLedgerGrid(f), rows, error);
 }
 
 hv::Notice deleteQuestion(const QString& id)
@@ -156,11 +161,6 @@ QStringList tickedInvoiceIds(const LedgerRows& rows)
         if (row.value(ITmId) != QStringLiteral("[합계]") && tickIsOn(row.value(ISel)))
             ids << invoiceIdOfText(row.value(ITmId));
     return ids;
-}
-
-QString foundText(int rows)
-{
-    return FoundText(rows);
 }
 
 }  // namespace taxinvoices

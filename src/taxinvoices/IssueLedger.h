@@ -4,6 +4,7 @@
 // customer), a total row, the deletion that releases an invoice's voucher lines, and the ledger
 // print "DR_TM1". Resident registration numbers (an individual's 13 digits) never show whole,
 // neither in the grid nor on the print.
+#include "common/ReportGrid.h"
 #include "platform/Notice.h"
 #include "taxinvoices/LedgerPrint.h"
 
@@ -25,6 +26,8 @@ enum IssueCol { ITmId, ISel, IDate, IKind, IForm, IOwn, ICounterparty, IAmt, ITa
 // "매출"/"매입", "연계"/"일반", the own company's name, the counterparty's number and name, supply
 // value, VAT, total (exact plain texts) and an empty remark; then, when there is an invoice,
 // "[합계]", "0", five empty cells and the sums of the three amounts.
+// The grid marks the total row; the rows alone are what the invoice print's ticks are read from.
+hv::ReportGrid issueLedgerGrid(const IssueFilter& f);
 bool issueLedgerRows(const IssueFilter& f, LedgerRows* rows, QString* error = nullptr);
 
 // The id shown with the mask "00000000-00-0000-0000" (the id gives its characters in order; an
@@ -53,8 +56,5 @@ QStringList tickedInvoiceIds(const LedgerRows& rows);
 
 // A tick cell read as true: a number other than 0 ("1", "-1").
 bool tickIsOn(const QString& cell);
-
-// The status line after a list.
-QString foundText(int rows);
 
 }  // namespace taxinvoices

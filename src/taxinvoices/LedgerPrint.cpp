@@ -31,12 +31,12 @@ bool readLedgerRows(const Sql& sql, int cols, LedgerRows* rows, QString* error)
     return true;
 }
 
-QString customerCodeOfBox(const QString& boxText)
+bool takeRows(hv::ReportGrid grid, LedgerRows* rows, QString* error)
 {
-    const QString t = boxText.trimmed();
-    if (hv::session().gCTCodeLen > 0)
-        return t.left(hv::session().gCTCodeLen).trimmed();
-    return t.section(QLatin1Char(' '), 0, 0);
+    *rows = std::move(grid.rows);
+    if (!grid.ok && error)
+        *error = grid.error;
+    return grid.ok;
 }
 
 QString dayAfter(const QString& date)

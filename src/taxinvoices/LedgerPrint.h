@@ -1,7 +1,7 @@
 #pragma once
 // What the uninvoiced-line report and the two invoicing ledgers share: the rows they hand a
-// grid, the page labels of their banded prints, the customer code of a filter box and the day
-// after a period's last day.
+// grid, the page labels of their banded prints and the day after a period's last day.
+#include "common/ReportGrid.h"
 #include "data/Sql.h"
 #include "preview/ReportPrint.h"
 
@@ -18,10 +18,6 @@ using LedgerRows = std::vector<QStringList>;
 // company's name.
 void finishLedgerPrint(preview::ReportPrint& p, const QString& boxText, const QString& from, const QString& to);
 
-// The customer code of a box holding "code name": its first gCTCodeLen characters (the text
-// before the first blank when no length is set).
-QString customerCodeOfBox(const QString& boxText);
-
 // The day after a "YYYY-MM-DD" date: the open end of a period that ends on that date, so that a
 // stored date with a time still belongs to its day.
 QString dayAfter(const QString& date);
@@ -29,6 +25,10 @@ QString dayAfter(const QString& date);
 // The rows of a query, each its first `cols` fields; false (and the reason in `error`, when
 // given) after a failed read.
 bool readLedgerRows(const Sql& sql, int cols, LedgerRows* rows, QString* error);
+
+// The rows of a report grid as a read of rows hands them: false (and the reason) after a
+// failed read.
+bool takeRows(hv::ReportGrid grid, LedgerRows* rows, QString* error);
 
 // Row `r` of a read as a list of its first `cols` fields.
 template <typename Read>

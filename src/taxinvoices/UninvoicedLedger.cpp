@@ -85,16 +85,32 @@ bool uninvoicedLines(const QString& kind, const QString& customerCode, const QSt
     return readLedgerRows(Sql(text, {kindOf(kind), customerCode, from, dayAfter(to)}), LineCols, rows, error);
 }
 
-TickedSums tickedSums(const LedgerRows& lines)
+namespace {
+
+// The sums of rows first..end-1 whose tick cell reads as ticked; cell(row, col) reads a cell.
+template <typename Cell>
+TickedSums sumTicked(int first, int end, const Cell& cell)
 {
     hv::Decimal supply, vat;
-    for (const QStringList& l : lines) {
-        if (l.value(LSel) != kTicked)
+    for (int r = first; r < end; ++r) {
+        if (cell(r, LSel) != kTicked)
             continue;
-        supply += hv::Decimal::fromText(l.value(LAmt));
-        vat += hv::Decimal::fromText(l.value(LTax));
+        supply += hv::Decimal::fromText(cell(r, LAmt));
+        vat += hv::Decimal::fromText(cell(r, LTax));
     }
     return {supply.toText(), vat.toText(), (supply + vat).toText()};
+}
+
+}  // namespace
+
+TickedSums tickedSums(const LedgerRows& lines)
+{
+    return sumTicked(0, static_cast<int>(lines.size()), [&lines](int r, int c) { return lines[static_cast<size_t>(r)].value(c); });
+}
+
+TickedSums tickedSums(const hv::Grid& lines)
+{
+    return sumTicked(lines.fixedRows(), lines.rows(), [&lines](int r, int c) { return lines.text(r, c); });
 }
 
 SplitAmounts splitTotal(const QString& total, const QString& vatRatePercent)

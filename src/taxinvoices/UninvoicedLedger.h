@@ -9,6 +9,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace hv {
+class Grid;
+}
+
 namespace taxinvoices {
 
 // The customer list: 코드, 거래처, 금액 (the uninvoiced total), by customer name. A search on a
@@ -42,6 +46,8 @@ struct TickedSums {
     QString total = QStringLiteral("0");
 };
 TickedSums tickedSums(const LedgerRows& lines);
+// The same over the data rows of the lines grid, read where they stand.
+TickedSums tickedSums(const hv::Grid& lines);
 
 // A total split into supply value and VAT at the rate (percent) as every VAT-included amount is
 // (hv::SplitVatIncluded: supply = total / (1 + rate / 100) rounded to whole units, halves away

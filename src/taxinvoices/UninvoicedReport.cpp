@@ -51,24 +51,31 @@ QString paymentWord(const QString& payGu)
     return QStringLiteral("기타");
 }
 
-bool uninvoicedReportRows(const UninvoicedFilter& f, LedgerRows* rows, QString* error)
+hv::ReportGrid uninvoicedReportGrid(const UninvoicedFilter& f)
 {
-    if (!readLines(f, rows, error))
-        return false;
-    if (rows->empty())
-        return true;
+    hv::ReportGrid g;
+    LedgerRows rows;
+    g.ok = readLines(f, &rows, &g.error);
+    if (!g.ok || rows.empty())
+        return g;
     hv::Decimal sums[3];
-    for (const QStringList& row : *rows)
+    for (QStringList& row : rows) {
         for (int c = 0; c < 3; ++c)
             sums[c] += hv::Decimal::fromText(row[Amt + c]);
+        row << QString();  // 비고
+        g.addData(std::move(row));
+    }
     QStringList total(Count + 1);
     total[Customer] = QStringLiteral("[총합계]");
     for (int c = 0; c < 3; ++c)
         total[Amt + c] = sums[c].toText();
-    for (QStringList& row : *rows)
-        row << QString();  // 비고
-    rows->push_back(total);
-    return true;
+    g.addTotal(total);
+    return g;
+}
+
+bool uninvoicedReportRows(const UninvoicedFilter& f, LedgerRows* rows, QString* error)
+{
+    return takeRows(uninvoicedReportGrid(f), rows, error);
 }
 
 preview::ReportPrint uninvoicedReportPrint(const UninvoicedFilter& f, const QString& boxText)

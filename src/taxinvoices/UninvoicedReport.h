@@ -3,6 +3,7 @@
 // line of the confirmed (or closed) sales or purchase vouchers, returns included, that is on no
 // tax invoice yet (PS_TMID NULL or blank), one row per line, then the row "[총합계]". Lines that
 // look alike are still two lines and count twice. The print "DR_TM2" lists the same lines.
+#include "common/ReportGrid.h"
 #include "taxinvoices/LedgerPrint.h"
 
 #include <QString>
@@ -19,6 +20,8 @@ struct UninvoicedFilter {
 // 합계, 비고 (empty). Amounts are exact plain decimal texts. In line date, voucher and line
 // order, so that the lines of one voucher follow each other. With lines, the last row holds
 // "[총합계]" in column 2 and the sums of columns 6 to 8; without, there is no row at all.
+// The grid marks the total row.
+hv::ReportGrid uninvoicedReportGrid(const UninvoicedFilter& f);
 bool uninvoicedReportRows(const UninvoicedFilter& f, LedgerRows* rows, QString* error = nullptr);
 
 // The payment-type word of PE_PAYGU: "0" 현금, "1" 외상, anything else 기타.

@@ -89,10 +89,11 @@ public:
     explicit ListingRowsMaker(ListingRows& rows) : rows_(rows) {}
 
     // Reads the lines; false when they could not be read (the rows then empty).
-    bool read(const Sql& sql, const std::vector<hv::CellTable::SortKey>& keys)
+    bool read(const Sql& sql, const std::vector<hv::CellTable::SortKey>& keys, QString* error)
     {
         rows_ = ListingRows(kLineNoCol + 1);
-        if (!hv::readCells(sql, rows_).ok) {
+        if (const hv::ReadOutcome r = hv::readCells(sql, rows_); !r.ok) {
+            *error = r.error;
             rows_ = ListingRows(kLineNoCol);
             return false;
         }
@@ -200,7 +201,8 @@ ListingResult CustomerLineListing(const LineListingFilter& f)
     ListingRowsMaker make(t);
     out.ok = make.read(CustomerLinesQuery(f), f.voucherTotals
                                                   ? std::vector<Key>{{CUSTOMER}, {DATE}, {PE_ID}, {PRODUCT}, {kLineNoCol, false}}
-                                                  : std::vector<Key>{{CUSTOMER}, {DATE}, {PRODUCT}, {PE_ID}, {kLineNoCol, false}});
+                                                  : std::vector<Key>{{CUSTOMER}, {DATE}, {PRODUCT}, {PE_ID}, {kLineNoCol, false}},
+                       &out.error);
     if (make.lines().empty()) {
         t = ListingRows(Count);
         return out;
@@ -269,7 +271,7 @@ ListingResult ProductLineListing(const LineListingFilter& f)
     ListingResult out;
     ListingRows& t = out.rows;
     ListingRowsMaker make(t);
-    out.ok = make.read(ProductLinesQuery(f), {{PRODUCT}, {DATE}, {STD}, {PE_ID}, {kLineNoCol, false}});
+    out.ok = make.read(ProductLinesQuery(f), {{PRODUCT}, {DATE}, {STD}, {PE_ID}, {kLineNoCol, false}}, &out.error);
     if (make.lines().empty()) {
         t = ListingRows(Count);
         return out;

@@ -48,6 +48,7 @@ using ListingRows = hv::CellTable;
 
 struct ListingResult {
     bool ok = false;   // false when the lines could not be read: no row then
+    QString error;     // the reason of a failed read
     ListingRows rows;  // the rows under the caption row, the grand total last (none without lines)
 };
 

@@ -67,8 +67,8 @@ QString OrderWindowCaption(const QString& peGu, const QString& peJr)
     return QString();
 }
 
-Sql OrderListQuery(const QDate& from, const QDate& to, const QString& peGu, const QString& customerBox,
-                   int codeLength, const std::array<bool, 3>& states)
+Sql OrderListQuery(const QDate& from, const QDate& to, const QString& peGu, const QString& customerCode,
+                   const std::array<bool, 3>& states)
 {
     const std::array<QString, 3> words = OrderStateWords(peGu);
     const QString first = from.toString(QStringLiteral("yyyy-MM-dd"));
@@ -92,9 +92,9 @@ Sql OrderListQuery(const QDate& from, const QDate& to, const QString& peGu, cons
         "FROM mPE INNER JOIN mPM ON mPE.PE_ID = mPM.PE_ID "
         "WHERE mPE.PE_PDATE >= ? AND mPE.PE_PDATE < ? AND PE_GU = ?");
     QVariantList params{words[0], words[1], words[2], first, last, peGu};
-    if (!customerBox.isEmpty()) {
+    if (!customerCode.isEmpty()) {
         text += QStringLiteral(" AND PE_CTCODE = ?");
-        params << customerBox.left(codeLength);
+        params << customerCode;
     }
     text += QStringLiteral(" AND PE_CK IN (") + wanted.join(QLatin1Char(',')) + QLatin1Char(')');
     params << stateParams;

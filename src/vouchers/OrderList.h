@@ -40,9 +40,10 @@ QString OrderWindowCaption(const QString& peGu, const QString& peJr);
 
 // The documents of the kind whose document date lies from `from` to `to` (both included),
 // with their terms row, in the ticked states, by document date and daily number.
-// states[i]: state i ('0', '1', '2') is listed; none ticked lists nothing.
-Sql OrderListQuery(const QDate& from, const QDate& to, const QString& peGu, const QString& customerBox,
-                   int codeLength, const std::array<bool, 3>& states);
+// states[i]: state i ('0', '1', '2') is listed; none ticked lists nothing. Of one customer when
+// customerCode is not empty.
+Sql OrderListQuery(const QDate& from, const QDate& to, const QString& peGu, const QString& customerCode,
+                   const std::array<bool, 3>& states);
 
 // The total row of the document rows: "[합계]", "", "", "*" + count + " 건*", the sums of supply
 // value, VAT and total in gAmtFormat (exact), then empty texts. Empty when there is no row.

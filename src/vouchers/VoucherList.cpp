@@ -54,7 +54,7 @@ QString VoucherWindowCaption(const QString& peGu, const QString& peJr)
 }
 
 Sql VoucherListQuery(const QDate& from, const QDate& to, const QString& peGu, const QString& peJr,
-                     const QString& customerBox, int codeLength)
+                     const QString& customerCode)
 {
     // A voucher date may carry a time of day: it sorts after the date and before the date
     // followed by "~", so the range stays one the date index serves.
@@ -70,9 +70,9 @@ Sql VoucherListQuery(const QDate& from, const QDate& to, const QString& peGu, co
         "PE_MEMO "
         "FROM PE WHERE PE_PDATE >= ? AND PE_PDATE < ? AND PE_GU = ? AND PE_JR = ?");
     QVariantList params{first, last, peGu, peJr};
-    if (!customerBox.isEmpty()) {
+    if (!customerCode.isEmpty()) {
         text += QStringLiteral(" AND PE_CTCODE = ?");
-        params << customerBox.left(codeLength);
+        params << customerCode;
     }
     text += QStringLiteral(" ORDER BY SUBSTR(PE_PDATE, 1, 10), PE_NO");
     return Sql(text, params);

@@ -37,10 +37,9 @@ QString VoucherWindowCaption(const QString& peGu, const QString& peJr);
 
 // The vouchers of the kind and variant whose voucher date lies from `from` to `to` (both
 // included; a period given backwards finds none), by voucher date and daily number, in the
-// grid's columns. customerBox: the list's customer box ("code name"); when not empty only the
-// customer whose code is its first codeLength characters.
+// grid's columns; of one customer when customerCode is not empty.
 Sql VoucherListQuery(const QDate& from, const QDate& to, const QString& peGu, const QString& peJr,
-                     const QString& customerBox, int codeLength);
+                     const QString& customerCode);
 
 // The total row of the grid's voucher rows (the rows after the caption row), one text a
 // column: "[합계]", "", "", "*" + count + " 건*", the sums of supply value, VAT, total and

@@ -43,9 +43,14 @@ QString periodText(const QDateEdit* picker)
     return picker->date().toString(QStringLiteral("yyyy-MM-dd"));
 }
 
+QDate firstOfMonth(QDate day)
+{
+    return QDate(day.year(), day.month(), 1);
+}
+
 void setCurrentMonth(QDateEdit* from, QDateEdit* to, QDate today)
 {
-    from->setDate(QDate(today.year(), today.month(), 1));
+    from->setDate(firstOfMonth(today));
     to->setDate(today);
 }
 

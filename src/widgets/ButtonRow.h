@@ -23,6 +23,8 @@ void addViewPrintClose(QBoxLayout* row, QWidget* window, QPushButton* buttons[],
 // "YYYY-MM-DD".
 QDateEdit* periodPicker(QWidget* parent);
 QString periodText(const QDateEdit* picker);
+// The first day of the month of `day`.
+QDate firstOfMonth(QDate day);
 // The period from the first of the month of `today` up to `today`.
 void setCurrentMonth(QDateEdit* from, QDateEdit* to, QDate today);
 

@@ -7,9 +7,6 @@
 #include <QStyledItemDelegate>
 #include <functional>
 
-namespace hv {
-}
-
 class CellKeyDelegate : public QStyledItemDelegate {
 public:
     using KeyFn = std::function<bool(int row, int col, int key, const QString& text)>;

@@ -6,9 +6,6 @@
 #include <QUrl>
 #include <functional>
 
-namespace hv {
-}
-
 // Writes every cell of the grid, caption rows, hidden rows and hidden columns included, to
 // a new .xlsx workbook (grid cell (r, c) into sheet cell (r, c) counted from 0) and opens it
 // with the desktop's program for the file type. A cell that holds a figure is written as a

@@ -1,5 +1,6 @@
 #include "widgets/ReportRows.h"
 
+#include "common/Formats.h"
 #include "data/Session.h"
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
@@ -10,6 +11,7 @@
 #include "widgets/GridFill.h"
 
 #include <QApplication>
+#include <numeric>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -112,14 +114,21 @@ void paintTotalCell(Grid& grid, int row, int col)
         grid.setCellBackColor(row, col, total);
 }
 
+void fitColumns(Grid& grid, const std::vector<int>& cols, int spare, const std::function<int(int col)>& design)
+{
+    for (int c : cols) {
+        const int least = design ? design(c) : grid.colWidth(c);
+        grid.autoSizeCol(c, spare);
+        if (grid.colWidth(c) < least)
+            grid.setColWidth(c, least);
+    }
+}
+
 void fitColumns(Grid& grid)
 {
-    for (int c = 0; c < grid.cols(); ++c) {
-        const int design = grid.colWidth(c);
-        grid.autoSizeCol(c, 100);
-        if (grid.colWidth(c) < design)
-            grid.setColWidth(c, design);
-    }
+    std::vector<int> all(static_cast<size_t>(grid.cols()));
+    std::iota(all.begin(), all.end(), 0);
+    fitColumns(grid, all, 100);
 }
 
 std::vector<QStringList> gridRows(const Grid& grid)
@@ -146,7 +155,7 @@ void showReadFailed(const QString& reason, QWidget* window, const QString& title
 
 QString foundRowsText(int rows)
 {
-    return QString::number(rows) + QStringLiteral(" 개의 자료를 찾았습니다.");
+    return FoundText(rows);
 }
 
 void onDrillDown(GridView* view, std::function<void(int row, int col)> open)

@@ -39,6 +39,10 @@ void paintTotalCell(Grid& grid, int row, int col);
 // Widens every column to its widest text, so that no amount or name is cut; a column keeps its
 // design width when its texts are narrower.
 void fitColumns(Grid& grid);
+// Widens the columns `cols` to their widest text plus `spare` twips; a column keeps at least its
+// design width (`design(col)`, or its width as it stands when none is given).
+void fitColumns(Grid& grid, const std::vector<int>& cols, int spare,
+                const std::function<int(int col)>& design = {});
 
 // The data rows of the grid, every cell as it stands.
 std::vector<QStringList> gridRows(const Grid& grid);
@@ -47,7 +51,7 @@ std::vector<QStringList> gridRows(const Grid& grid);
 QString readFailedText(const QString& reason);
 void showReadFailed(const QString& reason, QWidget* window, const QString& title = QStringLiteral("확인"));
 
-// The status line's text for a list of `rows` data rows.
+// The status line's text for a list of `rows` data rows: FoundText, kept for its callers.
 QString foundRowsText(int rows);
 
 // A double-click on a data row (not a caption row, not past the last row) runs `open`.

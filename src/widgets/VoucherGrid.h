@@ -5,9 +5,6 @@
 #include <functional>
 #include <initializer_list>
 
-namespace hv {
-}
-
 // Lays the trade voucher grid out as TradeGrid names it (common/VoucherGridLayout.h): one
 // caption row, the columns with their captions, design widths and alignments. The window calls
 // it once when it loads; SET_VOUCHER_GRID then applies the width settings.

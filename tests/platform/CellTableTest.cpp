@@ -162,6 +162,21 @@ TEST(CellTableTest, RowsAndColumnsGrowAndShrinkKeepingTheirCells)
     EXPECT_EQ(t.text(257, 1), "");
 }
 
+TEST(CellTableTest, ACellCopiedFromOutsideTheTableComesOutEmpty)
+{
+    CellTable t = numbered(3);
+    EXPECT_TRUE(t.copyCell(2, 1, 0, 1));
+    EXPECT_EQ(t.text(2, 1), "행0");
+    // A column past the last one must not read the next row's first cell.
+    EXPECT_TRUE(t.copyCell(2, 1, 0, 2));
+    EXPECT_TRUE(t.isEmpty(2, 1));
+    t.copyCell(0, 0, 0, -1);
+    EXPECT_TRUE(t.isEmpty(0, 0));
+    t.copyCell(1, 0, 5000, 0);
+    EXPECT_TRUE(t.isEmpty(1, 0));
+    EXPECT_FALSE(t.copyCell(3, 0, 1, 1));  // a target outside changes nothing
+}
+
 TEST(CellTableTest, InsertedRowsMoveTheRowsAfterThem)
 {
     CellTable t = numbered(300);

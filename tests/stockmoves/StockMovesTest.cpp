@@ -377,7 +377,7 @@ TEST_F(StockMoveListRules, ListsOneKindOfAPeriod)
     store("E3", "82", "0", "2026-03-01 09:00:00", 1, "O");
     store("E4", "81", "0", "2026-03-03 00:00:00", 1, "O");
     const hv::ReadRows r = hv::readRows(stockmoves::MoveListQuery(QDate(2026, 3, 1), QDate(2026, 3, 2), QStringLiteral("81"),
-                                                      QString(), 4));
+                                                      QString()));
     ASSERT_TRUE(r.ok);
     ASSERT_EQ(r.rows, 2);
     QStringList row;
@@ -386,7 +386,7 @@ TEST_F(StockMoveListRules, ListsOneKindOfAPeriod)
     EXPECT_EQ(row.join('|'), QStringLiteral("E1|2026-03-01|2|편집|출고|제2창고|홍|1500|m"));
     EXPECT_EQ(r.at(2, stockmoves::MoveListCol::STATE) + r.at(2, stockmoves::MoveListCol::DIRECTION), QStringLiteral("완료입고"));
     EXPECT_EQ(hv::readRows(stockmoves::MoveListQuery(QDate(2026, 3, 1), QDate(2026, 3, 2), QStringLiteral("81"),
-                                         QStringLiteral("C001 가나"), 4))
+                                         QStringLiteral("C001")))
                   .rows,
               0);
     EXPECT_EQ(stockmoves::MoveDirectionCaption(QStringLiteral("81")), QStringLiteral("기준 하치장"));

@@ -2,6 +2,7 @@
 // period with their total row, resident numbers masked in the grid and on the print, and the
 // deletion that releases the invoice's lines.
 #include "taxinvoices/IssueLedger.h"
+#include "common/Formats.h"
 #include "taxinvoices/UninvoicedLedger.h"
 
 #include "LedgerBook.h"
@@ -54,7 +55,7 @@ TEST_F(IssueLedgerTest, AnEmptyPeriodHasNoTotalRowAndNothingToPrint)
     ASSERT_TRUE(issueLedgerRows(f, &rows));
     EXPECT_TRUE(rows.empty());
     EXPECT_TRUE(issueLedgerPrint(f, QString()).empty);
-    EXPECT_EQ(foundText(0), QStringLiteral("0 개의 자료를 찾았습니다."));
+    EXPECT_EQ(FoundText(0), QStringLiteral("0 개의 자료를 찾았습니다."));
 }
 
 TEST_F(IssueLedgerTest, DeletingALinkedInvoiceReleasesItsLines)

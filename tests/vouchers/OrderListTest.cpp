@@ -89,16 +89,16 @@ TEST_F(OrderListTest, PeriodListsOneKindInTheTickedStates)
     storeOrder("20261201110004ADM", "2026-12-01", "0", QString(), false);  // no terms row: never listed
 
     const QDate from(2026, 12, 1), to(2026, 12, 2);
-    EXPECT_EQ(listed(vouchers::OrderListQuery(from, to, "11", "", 4, {true, true, true})),
+    EXPECT_EQ(listed(vouchers::OrderListQuery(from, to, "11", "", {true, true, true})),
               (QStringList{"20261201110001ADM|견적", "20261201110002ADM|수주", "20261202110003ADM|매출"}));
-    EXPECT_EQ(listed(vouchers::OrderListQuery(from, to, "11", "", 4, {true, false, true})),
+    EXPECT_EQ(listed(vouchers::OrderListQuery(from, to, "11", "", {true, false, true})),
               (QStringList{"20261201110001ADM|견적", "20261202110003ADM|매출"}));
     // No box ticked lists nothing rather than everything.
-    EXPECT_TRUE(listed(vouchers::OrderListQuery(from, to, "11", "", 4, {false, false, false})).isEmpty());
+    EXPECT_TRUE(listed(vouchers::OrderListQuery(from, to, "11", "", {false, false, false})).isEmpty());
     // A period given backwards finds nothing; another customer's code neither.
-    EXPECT_TRUE(listed(vouchers::OrderListQuery(to, from, "11", "", 4, {true, true, true})).isEmpty());
-    EXPECT_TRUE(listed(vouchers::OrderListQuery(from, to, "11", "1000 우리회사", 4, {true, true, true})).isEmpty());
-    EXPECT_EQ(listed(vouchers::OrderListQuery(from, to, "11", "C001 가나상사", 4, {true, true, true})).size(), 3);
+    EXPECT_TRUE(listed(vouchers::OrderListQuery(to, from, "11", "", {true, true, true})).isEmpty());
+    EXPECT_TRUE(listed(vouchers::OrderListQuery(from, to, "11", "1000", {true, true, true})).isEmpty());
+    EXPECT_EQ(listed(vouchers::OrderListQuery(from, to, "11", "C001", {true, true, true})).size(), 3);
 }
 
 TEST_F(OrderListTest, TotalRowSumsThreeAmountColumns)

@@ -80,16 +80,16 @@ TEST_F(VoucherListTest, PeriodListsOneKindAndVariantByDateAndNumber)
     store("20261201130005ADM", "2026-12-01", "0", "J", "C002");
 
     const QDate from(2026, 12, 1), to(2026, 12, 2);
-    EXPECT_EQ(listed(vouchers::VoucherListQuery(from, to, "13", "J", QString(), 4)),
+    EXPECT_EQ(listed(vouchers::VoucherListQuery(from, to, "13", "J", QString())),
               QStringList({"2026-12-01|20261201130003ADM|회계", "2026-12-01|20261201130005ADM|편집",
                            "2026-12-02|20261202130001ADM|확정", "2026-12-02|20261202130002ADM|편집"}));
-    EXPECT_EQ(listed(vouchers::VoucherListQuery(from, to, "13", "J", QStringLiteral("C002 다라상회"), 4)),
+    EXPECT_EQ(listed(vouchers::VoucherListQuery(from, to, "13", "J", QStringLiteral("C002"))),
               QStringList({"2026-12-01|20261201130005ADM|편집"}));
-    EXPECT_EQ(listed(vouchers::VoucherListQuery(from, to, "13", "R", QString(), 4)),
+    EXPECT_EQ(listed(vouchers::VoucherListQuery(from, to, "13", "R", QString())),
               QStringList({"2026-12-01|20261201130004ADM|확정"}));
     // A name without its code finds nothing; a period given backwards neither.
-    EXPECT_TRUE(listed(vouchers::VoucherListQuery(from, to, "13", "J", QStringLiteral("다라상회"), 4)).isEmpty());
-    EXPECT_TRUE(listed(vouchers::VoucherListQuery(to, from, "13", "J", QString(), 4)).isEmpty());
+    EXPECT_TRUE(listed(vouchers::VoucherListQuery(from, to, "13", "J", QStringLiteral("다라상회"))).isEmpty());
+    EXPECT_TRUE(listed(vouchers::VoucherListQuery(to, from, "13", "J", QString())).isEmpty());
 }
 
 TEST_F(VoucherListTest, RowsCarryTheGridsColumns)
@@ -104,7 +104,7 @@ TEST_F(VoucherListTest, RowsCarryTheGridsColumns)
     ASSERT_TRUE(StoreVoucher(v, &error)) << error.toStdString();
     DataArray a;
     int rows = 0, cols = 0;
-    session->gDBPro->GET_DATA(vouchers::VoucherListQuery(QDate(2026, 12, 1), QDate(2026, 12, 1), "13", "J", QString(), 4), a, rows,
+    session->gDBPro->GET_DATA(vouchers::VoucherListQuery(QDate(2026, 12, 1), QDate(2026, 12, 1), "13", "J", QString()), a, rows,
                      cols);
     ASSERT_EQ(rows, 1);
     ASSERT_EQ(cols, vouchers::VoucherListCol::Count);
@@ -117,8 +117,8 @@ TEST_F(VoucherListTest, RowsCarryTheGridsColumns)
 
 TEST_F(VoucherListTest, ListReadsThroughAnIndex)
 {
-    for (const QString& customer : {QString(), QStringLiteral("C001 가나상사")}) {
-        const Sql sql = vouchers::VoucherListQuery(QDate(2026, 12, 1), QDate(2026, 12, 31), "13", "J", customer, 4);
+    for (const QString& customer : {QString(), QStringLiteral("C001")}) {
+        const Sql sql = vouchers::VoucherListQuery(QDate(2026, 12, 1), QDate(2026, 12, 31), "13", "J", customer);
         DataArray a;
         int rows = 0, cols = 0;
         session->gDBPro->GET_DATA(Sql(QStringLiteral("EXPLAIN QUERY PLAN ") + sql.text, sql.params), a, rows, cols);

@@ -1,5 +1,6 @@
 #include "widgets/ReportPeriod.h"
 #include "widgets/ReportRows.h"
+#include "widgets/ButtonRow.h"
 
 #include "data/Clock.h"
 #include "data/Session.h"
@@ -111,6 +112,13 @@ TEST(ReportPeriodTest, TheDateLabelOfARangeSetsThisMonthUpToToday)
     EXPECT_EQ(month.dateButton, nullptr);
     EXPECT_EQ(month.from->displayFormat(), QStringLiteral("  yyyy - MM"));
     EXPECT_EQ(month.from->date(), today);
+}
+
+TEST(ReportPeriodTest, TheFirstOfAMonth)
+{
+    EXPECT_EQ(hv::firstOfMonth(QDate(2026, 12, 15)), QDate(2026, 12, 1));
+    EXPECT_EQ(hv::firstOfMonth(QDate(2024, 2, 29)), QDate(2024, 2, 1));
+    EXPECT_EQ(hv::firstOfMonth(QDate(2026, 1, 1)), QDate(2026, 1, 1));
 }
 
 }  // namespace

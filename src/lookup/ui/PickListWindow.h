@@ -25,9 +25,6 @@
 #include "platform/Grid.h"
 #include "widgets/WidgetForwards.h"
 
-namespace hv {
-}
-
 namespace lookup {
 
 struct LookupRows;

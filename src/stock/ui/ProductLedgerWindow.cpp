@@ -37,12 +37,7 @@ using hv::px;
 void openVoucherWindow(const DrillTarget& target, QWidget* parent)
 {
     if (target.window == VoucherWindowKind::Trade) {
-        vouchers::TradeVoucherWindow voucher(parent);
-        voucher.setWindowTitle(target.caption);
-        voucher.rPEGU = target.peGu;
-        voucher.rPEJR = target.peJr;
-        voucher.kPEID = target.peId;
-        hv::MessageService::execDialog(&voucher);
+        vouchers::openTradeVoucher(parent, target.caption, target.peGu, target.peJr, target.peId);
     } else if (target.window == VoucherWindowKind::StockMove) {
         // The kind goes in before the caption: the window names its parts by the kind.
         stockmoves::StockMoveWindow move(parent);

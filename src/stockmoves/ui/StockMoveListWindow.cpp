@@ -52,8 +52,10 @@ void StockMoveListWindow::setKind(const QString& kind, const QString& caption)
 
 void StockMoveListWindow::LOAD_MV_LIST()
 {
-    GET_GRID(MoveListQuery(dates_[0]->date(), dates_[1]->date(), rPEGU, box_->text(), hv::session().gCTCodeLen), grid(), false,
-             true);
+    QString counterpart;
+    if (!customerCode(&counterpart))
+        return;
+    GET_GRID(MoveListQuery(dates_[0]->date(), dates_[1]->date(), rPEGU, counterpart), grid(), false, true);
     // The direction column names the listed kind.
     grid().setText(0, MoveListCol::DIRECTION, MoveDirectionCaption(rPEGU));
     status_->setText(vouchers::VoucherListCountText(grid().rows() - grid().fixedRows()));

@@ -1,5 +1,6 @@
 #include "taxinvoices/ui/IssueLedgerWindow.h"
 
+#include "common/Formats.h"
 #include "data/Clock.h"
 #include "lookup/ui/CustomerPicker.h"
 #include "lookup/ui/PopupMenus.h"
@@ -127,10 +128,9 @@ IssueFilter filterOf(const QString& kind, const QDateEdit* from, const QDateEdit
 void IssueLedgerWindow::listInvoices()
 {
     msg_->clear();
-    LedgerRows rows;
-    issueLedgerRows(filterOf(rPEGU, from_, to_, box_), &rows);
-    hv::fillRows(grid(), rows, [](const QStringList& row) { return row.value(ITmId) == kTotal; });
-    setMessage(foundText(rows.empty() ? 0 : static_cast<int>(rows.size()) - 1));
+    const hv::ReportGrid rows = issueLedgerGrid(filterOf(rPEGU, from_, to_, box_));
+    if (hv::fillReportRows(grid(), rows, this))
+        setMessage(FoundText(static_cast<int>(rows.dataRows)));
 }
 
 void IssueLedgerWindow::clickRow(int row, int col)

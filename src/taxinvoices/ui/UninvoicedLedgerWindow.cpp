@@ -1,5 +1,6 @@
 #include "taxinvoices/ui/UninvoicedLedgerWindow.h"
 
+#include "common/Formats.h"
 #include "data/Clock.h"
 #include "data/Session.h"
 #include "lookup/ui/CodeCombos.h"
@@ -199,9 +200,18 @@ void UninvoicedLedgerWindow::loadCustomers(const QString& searchHeading, const Q
     const QString groupCode =
         group_->currentIndex() <= 0 || groupText == QStringLiteral("전체보기") ? QString() : groupText.right(4);
     LedgerRows rows;
-    uninvoicedCustomers(rPEGU, searchHeading, searchText, groupCode, &rows);
-    hv::fillRows(customers(), rows);
-    setMessage(foundText(static_cast<int>(rows.size())));
+    QString error;
+    const bool read = uninvoicedCustomers(rPEGU, searchHeading, searchText, groupCode, &rows, &error);
+    showRead(customers(), read, rows, error);
+}
+
+void UninvoicedLedgerWindow::showRead(hv::Grid& grid, bool read, const LedgerRows& rows, const QString& error)
+{
+    hv::fillRows(grid, rows);
+    if (read)
+        setMessage(FoundText(static_cast<int>(rows.size())));
+    else
+        hv::showReadFailed(error, this);
 }
 
 void UninvoicedLedgerWindow::chooseCustomer(int row)
@@ -220,16 +230,16 @@ void UninvoicedLedgerWindow::loadLines()
     if (remark_->currentIndex() >= 0)
         lines().setText(0, LLast, remark_->currentText().section(QLatin1Char('/'), 0, 0));
     LedgerRows rows;
-    uninvoicedLines(rPEGU, chosenCode_, hv::periodText(from_), hv::periodText(to_),
-                    remark_->currentText(), &rows);
-    hv::fillRows(lines(), rows);
-    setMessage(foundText(static_cast<int>(rows.size())));
+    QString error;
+    const bool read = uninvoicedLines(rPEGU, chosenCode_, hv::periodText(from_), hv::periodText(to_),
+                                      remark_->currentText(), &rows, &error);
+    showRead(lines(), read, rows, error);
     busy_ = false;
 }
 
 void UninvoicedLedgerWindow::showSums()
 {
-    const TickedSums s = tickedSums(hv::gridRows(lines()));
+    const TickedSums s = tickedSums(lines());
     sums_[0]->setText(supplyLabel(s));
     sums_[1]->setText(vatLabel(s));
     sums_[2]->setText(totalLabel(s));

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace taxinvoices {
 
@@ -66,26 +67,29 @@ hv::Grid& UninvoicedReportWindow::grid() const
 
 namespace {
 
-taxinvoices::UninvoicedFilter filterOf(const QString& kind, const QDateEdit* from, const QDateEdit* to,
-                                       const QLineEdit* box)
+// The period and the customer the filter keeps behind the box; none when a typed text found no
+// customer (the box keeps the focus then).
+std::optional<UninvoicedFilter> filterOf(const QString& kind, const QDateEdit* from, const QDateEdit* to,
+                                         lookup::CustomerFilter* customer)
 {
-    return {kind, hv::periodText(from), hv::periodText(to),
-            box->text().trimmed().isEmpty() ? QString() : taxinvoices::customerCodeOfBox(box->text())};
+    UninvoicedFilter f{kind, hv::periodText(from), hv::periodText(to), QString()};
+    if (!customer->resolve(&f.customerCode))
+        return std::nullopt;
+    return f;
 }
 
 }  // namespace
 
 void UninvoicedReportWindow::listLines()
 {
-    taxinvoices::LedgerRows rows;
-    taxinvoices::uninvoicedReportRows(filterOf(rPEGU, from_, to_, box_), &rows);
-    hv::fillRows(grid(), rows, [](const QStringList& row) { return row.value(2) == QStringLiteral("[총합계]"); });
+    if (const auto f = filterOf(rPEGU, from_, to_, customer_))
+        hv::fillReportRows(grid(), uninvoicedReportGrid(*f), this);
 }
 
 void UninvoicedReportWindow::printReport()
 {
-    preview::ReportViewer::showPrint(taxinvoices::uninvoicedReportPrint(filterOf(rPEGU, from_, to_, box_), box_->text()),
-                                this);
+    if (const auto f = filterOf(rPEGU, from_, to_, customer_))
+        preview::ReportViewer::showPrint(uninvoicedReportPrint(*f, box_->text()), this);
 }
 
 }  // namespace taxinvoices

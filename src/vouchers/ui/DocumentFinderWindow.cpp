@@ -95,12 +95,8 @@ void DocumentFinderWindow::search()
     BusyCursor busy;
     hv::Grid& g = grid();
     GET_GRID(FinderQuery(iPEGU, iPEJR, carried_->isChecked(), box_->text().trimmed(), hv::session().gCTCodeLen), g, false, true);
-    for (int c : {FinderCol::PE_ID, FinderCol::PDATE}) {
-        const int design = FinderColumns()[static_cast<size_t>(c)].width;
-        g.autoSizeCol(c, 150);
-        if (g.colWidth(c) < design)
-            g.setColWidth(c, design);
-    }
+    hv::fitColumns(g, {FinderCol::PE_ID, FinderCol::PDATE}, 150,
+                   [](int c) { return FinderColumns()[static_cast<size_t>(c)].width; });
     if (g.rows() > g.fixedRows()) {
         g.setCurrent(1, 1);
         flex_->setFocus();

@@ -2,7 +2,6 @@
 
 #include "data/Clock.h"
 #include "lookup/ui/CustomerFilter.h"
-#include "lookup/ui/CustomerPicker.h"
 #include "platform/Grid.h"
 #include "platform/Twips.h"
 #include "platform/ui/GridView.h"
@@ -44,13 +43,13 @@ void DocumentListWindow::build(std::initializer_list<QString> labels, std::initi
     dates_ = listcontrols::makePeriod(this, hv::clock::today());
 
     box_ = listcontrols::makeCodeBox(this);
-    new lookup::CustomerFilter(box_, this, [this, list = actions.list] {
+    customer_ = new lookup::CustomerFilter(box_, this, [this, list = actions.list] {
         list();
         focusNextChild();
     });
     lookup_ = new QPushButton(QStringLiteral("..."), this);
     lookup_->setObjectName(QStringLiteral("Command2"));
-    connect(lookup_, &QPushButton::clicked, this, [this] { lookup::pickCustomerInto(box_, this); });
+    connect(lookup_, &QPushButton::clicked, customer_, &lookup::CustomerFilter::pick);
 
     buttonPanel_ = listcontrols::makeButtonPanel(
         this, {{0, "보기 &V"}, {2, "신규"}, {3, "변경"}, {4, "삭제"}, {1, "닫기"}}, buttons_);
@@ -66,6 +65,14 @@ void DocumentListWindow::build(std::initializer_list<QString> labels, std::initi
     grid().setTag(QStringLiteral("I"));
     connect(flex_, &hv::GridView::cellClicked, this, [this](int row, int) { selectRow(row); });
     connect(flex_, &hv::GridView::cellDoubleClicked, this, [openRow = actions.openRow](int row, int) { openRow(row); });
+}
+
+bool DocumentListWindow::customerCode(QString* code)
+{
+    if (customer_->resolve(code))
+        return true;
+    grid().clearData();
+    return false;
 }
 
 void DocumentListWindow::makeStatusLine(QFont font, const QString& color)

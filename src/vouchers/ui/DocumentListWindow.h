@@ -12,7 +12,8 @@
 #include <functional>
 #include <span>
 
-namespace hv {
+namespace lookup {
+class CustomerFilter;
 }
 
 namespace vouchers {
@@ -26,6 +27,7 @@ public:
     QLineEdit* txBox() const { return box_; }
     QPushButton* Command1(int i) const { return buttons_.at(static_cast<size_t>(i)); }
     QPushButton* Command2() const { return lookup_; }
+    lookup::CustomerFilter* customer() const { return customer_; }
     hv::GridView* FLEX() const { return flex_; }
     hv::Grid& grid() const;
     QLabel* LBL_MSG() const { return status_; }
@@ -58,6 +60,10 @@ protected:
     // the customer up and, found, lists and moves on; "..." picks one from the customer list.
     void build(std::initializer_list<QString> labels, std::initializer_list<int> clicked,
                std::span<const VoucherListColumn> columns, const Actions& actions);
+    // The code of the customer the box stands for, "" for every customer; a typed text is
+    // searched first. False when it found no customer: the data rows are emptied and the box
+    // keeps the focus.
+    bool customerCode(QString* code);
     // LBL_MSG in `font` made bold and in `color`, and Timer1 that empties it.
     void makeStatusLine(QFont font, const QString& color);
 
@@ -92,6 +98,7 @@ protected:
     std::array<QDateEdit*, 2> dates_{};
     QLineEdit* box_ = nullptr;
     QPushButton* lookup_ = nullptr;
+    lookup::CustomerFilter* customer_ = nullptr;
     QFrame* buttonPanel_ = nullptr;
     std::vector<QPushButton*> buttons_;
     hv::GridView* flex_ = nullptr;

@@ -7,9 +7,6 @@
 
 #include <QString>
 
-namespace hv {
-}
-
 namespace vouchers {
 
 // An amount as its panel shows it: the number in `format`, then a space.

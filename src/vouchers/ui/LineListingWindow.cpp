@@ -113,6 +113,11 @@ void LineListingWindow::listLines()
     const bool anyRow = !listed.rows.empty();
 
     hv::Grid& g = grid();
+    if (!listed.ok) {
+        g.clearData();
+        hv::showReadFailed(listed.error, this);
+        return;
+    }
     g.setRedraw(false);
     g.clearData();
     g.appendRows(std::move(listed.rows));  // the typed rows, taken over as they are
@@ -125,12 +130,7 @@ void LineListingWindow::listLines()
     std::vector<int> widened{CustomerListingCol::DATE};
     if (!byCustomer || f.voucherTotals)
         widened.push_back(CustomerListingCol::PE_ID);
-    for (int c : widened) {
-        const int design = cols[static_cast<size_t>(c)].width;
-        g.autoSizeCol(c, 150);
-        if (g.colWidth(c) < design)
-            g.setColWidth(c, design);
-    }
+    hv::fitColumns(g, widened, 150, [&cols](int c) { return cols[static_cast<size_t>(c)].width; });
     if (byCustomer && !f.voucherTotals)
         g.setColWidth(CustomerListingCol::PE_ID, 0);
     else if (byCustomer && g.colWidth(CustomerListingCol::PE_ID) < 2000)

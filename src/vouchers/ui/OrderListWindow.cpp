@@ -61,8 +61,10 @@ void OrderListWindow::listDocuments()
     BusyCursor busy;
     hv::Grid& g = grid();
     const std::array<bool, 3> ticked{states_[0]->isChecked(), states_[1]->isChecked(), states_[2]->isChecked()};
-    GET_GRID(OrderListQuery(dates_[0]->date(), dates_[1]->date(), rPEGU, box_->text(), hv::session().gCTCodeLen, ticked), g,
-             false, true);
+    QString customer;
+    if (!customerCode(&customer))
+        return;
+    GET_GRID(OrderListQuery(dates_[0]->date(), dates_[1]->date(), rPEGU, customer, ticked), g, false, true);
     g.setColWidth(OrderListCol::PE_ID, 0);
     const int count = g.rows() - g.fixedRows();
     showTotalRow(OrderListTotalRow(g), count);

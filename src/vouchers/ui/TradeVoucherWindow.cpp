@@ -927,4 +927,14 @@ void TradeVoucherWindow::pullOrder(const QString& orderId)
     PE_SHOW_HEAD();
 }
 
+void openTradeVoucher(QWidget* parent, const QString& caption, const QString& gu, const QString& jr, const QString& id)
+{
+    TradeVoucherWindow voucher(parent);
+    voucher.setWindowTitle(caption);
+    voucher.rPEGU = gu;
+    voucher.rPEJR = jr;
+    voucher.kPEID = id;
+    hv::MessageService::execDialog(&voucher);
+}
+
 }  // namespace vouchers

@@ -118,4 +118,8 @@ private:
 // Its form name, kept so that a search for it lands here.
 using FrmPE = TradeVoucherWindow;
 
+// Opens the voucher `id` (empty: a new one) of the kind and variant in a modal voucher window
+// titled `caption` over `parent`.
+void openTradeVoucher(QWidget* parent, const QString& caption, const QString& gu, const QString& jr, const QString& id);
+
 }  // namespace vouchers

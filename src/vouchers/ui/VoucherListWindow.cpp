@@ -7,6 +7,7 @@
 #include "platform/ui/MessageService.h"
 #include "vouchers/VoucherList.h"
 #include "widgets/GridFill.h"
+#include "widgets/ReportRows.h"
 
 #include <QDateEdit>
 #include <QFrame>
@@ -40,16 +41,14 @@ VoucherListWindow::VoucherListWindow(QWidget* parent)
 void VoucherListWindow::listVouchers()
 {
     hv::Grid& g = grid();
-    GET_GRID(VoucherListQuery(dates_[0]->date(), dates_[1]->date(), rPEGU, rPEJR, box_->text(), hv::session().gCTCodeLen), g,
-             false, true);
+    QString customer;
+    if (!customerCode(&customer))
+        return;
+    GET_GRID(VoucherListQuery(dates_[0]->date(), dates_[1]->date(), rPEGU, rPEJR, customer), g, false, true);
     // The number columns keep their design widths; the voucher number and the sequence
     // widen to show their whole text in the grid's font.
-    for (int c : {VoucherListCol::SEQ, VoucherListCol::PE_ID}) {
-        const int design = VoucherListColumns()[static_cast<size_t>(c)].width;
-        g.autoSizeCol(c, 150);
-        if (g.colWidth(c) < design)
-            g.setColWidth(c, design);
-    }
+    hv::fitColumns(g, {VoucherListCol::SEQ, VoucherListCol::PE_ID}, 150,
+                   [](int c) { return VoucherListColumns()[static_cast<size_t>(c)].width; });
     const int count = g.rows() - g.fixedRows();
     showTotalRow(VoucherListTotalRow(g), count);
     startStatusTimer();

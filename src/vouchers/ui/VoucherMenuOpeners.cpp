@@ -1,6 +1,5 @@
 #include "vouchers/ui/VoucherMenuOpeners.h"
 
-#include "platform/ui/MessageService.h"
 #include "vouchers/VoucherList.h"
 #include "vouchers/ui/LineListingWindow.h"
 #include "vouchers/ui/TradeVoucherWindow.h"
@@ -32,14 +31,7 @@ void addVoucherLists(hv::MenuOpeners& openers)
             // The voucher window is a modal dialog over the list; the list is listed again only
             // when the user asks for it.
             list->openVoucher = [list](const QString& caption, const QString& peGu, const QString& peJr,
-                                       const QString& peId) {
-                TradeVoucherWindow voucher(list);
-                voucher.setWindowTitle(caption);
-                voucher.rPEGU = peGu;
-                voucher.rPEJR = peJr;
-                voucher.kPEID = peId;
-                hv::MessageService::execDialog(&voucher);
-            };
+                                       const QString& peId) { openTradeVoucher(list, caption, peGu, peJr, peId); };
             host.showChild(list);
         };
     }

@@ -7,6 +7,7 @@
 #include "taxinvoices/ui/UninvoicedReportWindow.h"
 
 #include "data/Clock.h"
+#include "lookup/ui/CustomerFilter.h"
 #include "lookup/ui/WindowOpeners.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
@@ -105,6 +106,54 @@ TEST_F(LedgerWindowsTest, TheReportListsEachLineAndPrintsThem)
     EXPECT_EQ(viewer->report().records().size(), 7u);
     look(w, QStringLiteral("uninvoiced_report"), QStringLiteral("DR_TM2"));
     viewer->close();
+}
+
+TEST_F(LedgerWindowsTest, TheReportListsTheCustomerKeptBehindTheBoxWhateverTheCodeLength)
+{
+    taxinvoices::UninvoicedReportWindow w;
+    w.rPEGU = QStringLiteral("13");
+    w.show();
+    session->gCTCodeLen = 6;  // longer than the code: a cut of the box's text would take part of the name
+    setPeriod(w.RDATE(0), w.RDATE(1));
+    w.customer()->set(QStringLiteral("C002"), QStringLiteral("다라상회"));
+    w.Command1(0)->click();
+    ASSERT_EQ(w.grid().rows(), 3);
+    EXPECT_EQ(w.grid().text(1, 1), QStringLiteral("20261203130001ADM"));
+    EXPECT_EQ(w.grid().text(2, 2), QStringLiteral("[총합계]"));
+    EXPECT_TRUE(w.grid().cellBackColor(2, 0).isValid());
+}
+
+TEST_F(LedgerWindowsTest, AFailedReadSaysSoInsteadOfListingNothing)
+{
+    ASSERT_TRUE(company.exec(QStringLiteral("DROP TABLE PS")));
+    ASSERT_TRUE(company.exec(QStringLiteral("DROP TABLE TM")));
+    const QString failed = QStringLiteral("자료를 읽지 못했습니다.");
+
+    taxinvoices::UninvoicedReportWindow report;
+    report.rPEGU = QStringLiteral("13");
+    setPeriod(report.RDATE(0), report.RDATE(1));
+    report.Command1(0)->click();
+    EXPECT_EQ(report.grid().rows(), 1);
+    EXPECT_TRUE(lastText().startsWith(failed)) << lastText().toStdString();
+
+    hv::MessageService::clearShown();
+    taxinvoices::UninvoicedLedgerWindow ledger;
+    ledger.rPEGU = QStringLiteral("13");
+    ledger.loadCustomers();
+    EXPECT_EQ(ledger.customers().rows(), 1);
+    EXPECT_TRUE(lastText().startsWith(failed)) << lastText().toStdString();
+    hv::MessageService::clearShown();
+    ledger.loadLines();
+    EXPECT_TRUE(lastText().startsWith(failed)) << lastText().toStdString();
+
+    hv::MessageService::clearShown();
+    taxinvoices::IssueLedgerWindow issued;
+    issued.rPEGU = QStringLiteral("13");
+    setPeriod(issued.RDATE(0), issued.RDATE(1));
+    issued.Command1(2)->click();
+    EXPECT_EQ(issued.grid().rows(), 1);
+    EXPECT_TRUE(lastText().startsWith(failed)) << lastText().toStdString();
+    EXPECT_TRUE(issued.LBL_MSG()->text().isEmpty());
 }
 
 TEST_F(LedgerWindowsTest, TheLedgerHandsExactlyTheTickedLinesToTheInvoiceWindow)

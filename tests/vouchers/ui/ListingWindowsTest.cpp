@@ -225,6 +225,27 @@ TEST_F(ListingWindowsTest, LineListingShowsTheListingsTextsCellForCell)
 // The menus show a listing and then give it its kind, as the main window's single-instance opening
 // does: a sales or purchase listing keeps its kind and no stock-move kind box; only a listing
 // opened without a kind becomes the stock-move variant.
+TEST_F(ListingWindowsTest, LineListingSaysSoWhenTheLinesCannotBeRead)
+{
+    using By = vouchers::LineListingWindow::By;
+    session->clockFixedAt = QDateTime(QDate(2026, 12, 15), QTime(9, 0));
+    ASSERT_TRUE(company.exec(QStringLiteral("DROP TABLE PS")));
+    for (By by : {By::Customer, By::Product}) {
+        SCOPED_TRACE(by == By::Customer ? "by customer" : "by product");
+        QPointer<vouchers::LineListingWindow> w = new vouchers::LineListingWindow(by);
+        w->rPEGU = QStringLiteral("13");
+        w->rPEJR = QStringLiteral("J");
+        place(w.data());
+        w->setCurrentMonth();
+        w->Command1(0)->click();
+        EXPECT_EQ(w->grid().rows(), w->grid().fixedRows());
+        ASSERT_EQ(MessageService::shown().size(), 1u);
+        EXPECT_TRUE(MessageService::shown()[0].text.startsWith("자료를 읽지 못했습니다."));
+        EXPECT_EQ(MessageService::shown()[0].icon, hv::MsgIcon::Critical);
+        delete w.data();
+    }
+}
+
 TEST_F(ListingWindowsTest, LineListingShowsTheKindBoxOnlyWithoutAKind)
 {
     using By = vouchers::LineListingWindow::By;

@@ -2,6 +2,8 @@
 #include "support/TestSession.h"
 #include "vouchers/ui/VoucherListWindow.h"
 
+#include "lookup/ui/CustomerFilter.h"
+#include "lookup/ui/CustomerPicker.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
@@ -123,10 +125,15 @@ TEST_F(FrmPeListTest, OpensEmptyOnTodayAndListsTheChosenPeriod)
     EXPECT_EQ(window->LBL_MSG()->text(), "2 개의 자료를 찾았습니다.");
     EXPECT_TRUE(window->Timer1()->isActive());
 
-    // A customer that has no voucher empties the list but for the caption row.
+    // A customer that has no voucher empties the list but for the caption row. The typed text
+    // is searched first; the look-up it offers is closed without a pick.
+    int offered = 0;
+    MessageService::setDialogHandler([&offered](QWidget*) { return ++offered, 0; });
     window->txBox()->setText(QStringLiteral("1000 우리회사"));
     window->Command1(0)->click();
+    MessageService::clearDialogHandler();
     EXPECT_EQ(window->grid().rows(), 1);
+    EXPECT_EQ(offered, 1);
 }
 
 TEST_F(FrmPeListTest, DeleteRefusesAConfirmedVoucherAndRemovesAnEditingOneAtOnce)
@@ -250,6 +257,39 @@ TEST_F(FrmPeListTest, EnterInTheCustomerBoxFindsTheCustomerAndListsAtOnce)
     QApplication::sendEvent(window->txBox(), &enter);
     EXPECT_EQ(window->txBox()->text(), QStringLiteral("C001 가나상사"));
     EXPECT_EQ(rows(), QStringList({kEditing + "|편집", kConfirmed + "|확정", "|"}));
+}
+
+TEST_F(FrmPeListTest, ListsTheCustomerKeptBehindTheBoxWhateverTheCodeLengthOrALeadingBlank)
+{
+    window->setCurrentMonth();
+    session->gCTCodeLen = 6;  // longer than the code: a cut of the box's text would take part of the name
+    window->customer()->set(QStringLiteral("C001"), QStringLiteral("가나상사"));
+    window->Command1(0)->click();
+    EXPECT_EQ(rows(), QStringList({kEditing + "|편집", kConfirmed + "|확정", "|"}));
+
+    session->gCTCodeLen = 4;
+    window->txBox()->setText(QStringLiteral(" C001 가나상사"));
+    window->Command1(0)->click();
+    EXPECT_EQ(rows(), QStringList({kEditing + "|편집", kConfirmed + "|확정", "|"}));
+}
+
+TEST_F(FrmPeListTest, TheLookUpButtonChangesTheCustomerTheListFiltersOn)
+{
+    window->setCurrentMonth();
+    window->customer()->set(QStringLiteral("C001"), QStringLiteral("가나상사"));
+    hv::MessageService::setDialogHandler([](QWidget* d) {
+        if (auto* picker = qobject_cast<lookup::CustomerPicker*>(d)) {
+            picker->CTCODE = QStringLiteral("C002");
+            picker->CTNAME = QStringLiteral("다라상회");
+        }
+        return 0;
+    });
+    window->Command2()->click();
+    hv::MessageService::clearDialogHandler();
+    EXPECT_EQ(window->txBox()->text(), QStringLiteral("C002 다라상회"));
+    EXPECT_EQ(window->customer()->code(), QStringLiteral("C002"));
+    window->Command1(0)->click();
+    EXPECT_EQ(window->grid().rows(), 1);  // C002 has no voucher
 }
 
 }  // namespace
