@@ -14,9 +14,6 @@
 
 #include <memory>
 
-namespace hv {
-}
-
 namespace preview {
 
 class PageView;

@@ -7,9 +7,6 @@
 #include <QStringList>
 #include <functional>
 
-namespace hv {
-}
-
 namespace preview {
 
 using PreviewShower = std::function<void(const QStringList& head, const hv::Grid& grid)>;

@@ -6,7 +6,6 @@
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "preview/ui/ReportViewer.h"
-#include "receivables/CustomerBox.h"
 #include "receivables/PaymentDueDates.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ButtonRow.h"
@@ -85,13 +84,13 @@ hv::Grid& PaymentDueWindow::grid(int i) const
     return *flex_[i]->grid();
 }
 
-DueFilter PaymentDueWindow::filter() const
+std::optional<DueFilter> PaymentDueWindow::filter()
 {
     DueFilter f;
+    if (!customer_->resolve(&f.customerCode))
+        return std::nullopt;
     f.from = from_->date().toString(QStringLiteral("yyyy-MM-dd"));
     f.to = to_->date().toString(QStringLiteral("yyyy-MM-dd"));
-    f.customerCode = customer_->code().isEmpty() || box_->text().trimmed().isEmpty() ? CodeOfBox(box_->text())
-                                                                                    : customer_->code();
     return f;
 }
 
@@ -100,9 +99,12 @@ void PaymentDueWindow::SHOW_DUE_LIST()
     const int tab = tabs_->currentIndex();
     if (tab != 0 && tab != 1)
         return;
+    const std::optional<DueFilter> f = filter();
+    if (!f)
+        return;
     BusyCursor busy;
     const DueBy by = tab == 0 ? DueBy::Date : DueBy::Customer;
-    const DueList list = ReadDueList(filter(), by);
+    const DueList list = ReadDueList(*f, by);
     hv::Grid& g = grid(tab);
     g.setRedraw(false);
     g.clearData();
@@ -140,9 +142,12 @@ void PaymentDueWindow::PRINT_DUE_LIST()
     const int tab = tabs_->currentIndex();
     if (tab != 0 && tab != 1)
         return;
+    const std::optional<DueFilter> f = filter();
+    if (!f)
+        return;
     BusyCursor busy;
     preview::ReportViewer::showPrint(
-        DuePrint(filter(), tab == 0 ? DueBy::Date : DueBy::Customer, windowTitle(), box_->text()), this);
+        DuePrint(*f, tab == 0 ? DueBy::Date : DueBy::Customer, windowTitle(), box_->text()), this);
 }
 
 }  // namespace receivables

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace receivables {
 
 struct DueFilter;
@@ -28,7 +30,8 @@ public:
 private:
     QHBoxLayout* buildFilters();
     void buildTabs();
-    DueFilter filter() const;
+    // The period and the customer, a typed text searched first; none when it found no customer.
+    std::optional<DueFilter> filter();
 
     QTabWidget* tabs_ = nullptr;
     hv::GridView* flex_[2] = {};

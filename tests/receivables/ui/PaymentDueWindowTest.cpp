@@ -2,6 +2,7 @@
 // a failed read is said and leaves only the header row, "인쇄" shows the current arrangement.
 #include "receivables/ui/PaymentDueWindow.h"
 
+#include "lookup/ui/CustomerFilter.h"
 #include "platform/Grid.h"
 #include "preview/ui/ReportViewer.h"
 #include "support/CompanyTest.h"
@@ -64,7 +65,7 @@ TEST_F(PaymentDueWindowTest, ViewFillsTheTabWithSubtotalsAndATotalRow)
     EXPECT_TRUE(g.cellBackColor(4, 0).isValid());
 
     w.TabOne1()->setCurrentIndex(1);
-    w.txBox()->setText(QStringLiteral("C001 가나상사"));
+    w.customer()->set(QStringLiteral("C001"), QStringLiteral("가나상사"));
     w.Command1(0)->click();
     const hv::Grid& byCustomer = w.grid(1);
     ASSERT_EQ(byCustomer.rows(), 4);
@@ -103,3 +104,17 @@ TEST_F(PaymentDueWindowTest, NothingDueSaysSoOnPrint)
 }
 
 }  // namespace
+
+// A typed name is searched for its customer, as Enter does, not read as a code that lists nothing.
+TEST_F(PaymentDueWindowTest, ATypedNameListsTheCustomerItFinds)
+{
+    receivables::PaymentDueWindow w;
+    w.setCurrentMonth();
+    w.txBox()->setText(QStringLiteral("가나"));
+    w.Command1(0)->click();
+    const hv::Grid& g = w.grid(0);
+    ASSERT_EQ(g.rows(), 4);  // the customer's two due dates, then "[합계]"
+    EXPECT_EQ(g.displayText(1, 1), QStringLiteral("가나상사"));
+    EXPECT_EQ(g.displayText(2, 1), QStringLiteral("가나상사"));
+    EXPECT_EQ(w.txBox()->text(), QStringLiteral("C001 가나상사"));
+}
