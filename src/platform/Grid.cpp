@@ -31,6 +31,7 @@ struct RowInfo {
     QVariant data;
     std::vector<QColor> back;  // empty while the row has no coloured cell
     std::vector<QVariant> values;  // the cells' typed values; empty while the row holds none
+    bool mergeAcross = false;
 };
 
 // A column is sized from its caption rows and a bounded sample of its data rows: the first ones
@@ -176,9 +177,39 @@ struct Grid::Impl {
     bool joins(const std::vector<int>& marked, size_t k, int r) const
     {
         const int c = marked[k];
-        if (r <= 0 || r >= rows() || r == fixedRows || cells.isEmpty(r, c) || !cells.sameText(r, c, r - 1, c))
+        if (r <= 0 || r >= rows() || r == fixedRows || (mergeMode == GridMergeMode::FixedOnly && r > fixedRows)
+            || cells.isEmpty(r, c) || !cells.sameText(r, c, r - 1, c))
             return false;
         return k == 0 || mergeMode != GridMergeMode::RestrictRows || joins(marked, k - 1, r);
+    }
+
+    std::vector<int> markedCols() const
+    {
+        std::vector<int> marked;
+        for (int c = 0; c < cols(); ++c)
+            if (colInfo[static_cast<size_t>(c)].merge)
+                marked.push_back(c);
+        return marked;
+    }
+
+    bool coveredDown(const std::vector<int>& marked, int r, int c) const
+    {
+        const auto it = std::find(marked.begin(), marked.end(), c);
+        if (it == marked.end())
+            return false;
+        const auto k = static_cast<size_t>(it - marked.begin());
+        return joins(marked, k, r) || joins(marked, k, r + 1);
+    }
+
+    // Whether cell c of row r merges with the cell to its left: a marked row, an equal non-empty
+    // cell of the same part of the grid, neither of the two in a run down its column.
+    bool joinsAcross(const std::vector<int>& marked, int r, int c) const
+    {
+        const RowInfo* row = info(r);
+        if (!row || !row->mergeAcross || (mergeMode == GridMergeMode::FixedOnly && r >= fixedRows) || c <= 0
+            || c >= cols() || c == fixedCols || cells.isEmpty(r, c) || !cells.sameText(r, c, r, c - 1))
+            return false;
+        return !coveredDown(marked, r, c) && !coveredDown(marked, r, c - 1);
     }
 
     // Dropping the typed value of a cell whose text is set.
@@ -420,6 +451,28 @@ void Grid::setColMerge(int col, bool on)
     d->notifyChanged();
 }
 
+bool Grid::rowMerge(int row) const
+{
+    const RowInfo* info = d->info(row);
+    return info && info->mergeAcross;
+}
+
+void Grid::setRowMerge(int row, bool on)
+{
+    if (row < 0 || row >= d->rows() || rowMerge(row) == on)
+        return;
+    d->infoToWrite(row).mergeAcross = on;
+    d->notifyChanged();
+}
+
+bool Grid::mergedAcross(int row, int col) const
+{
+    if (!rowMerge(row))
+        return false;
+    const std::vector<int> marked = d->markedCols();
+    return d->joinsAcross(marked, row, col) || d->joinsAcross(marked, row, col + 1);
+}
+
 GridMergeMode Grid::mergeMode() const
 {
     return d->mergeMode;
@@ -446,10 +499,7 @@ std::vector<GridMergedRun> Grid::mergedRuns(int firstRow, int lastRow) const
     lastRow = std::min(rows - 1, lastRow);
     if (firstRow > lastRow)
         return runs;
-    std::vector<int> marked;
-    for (int c = 0; c < d->cols(); ++c)
-        if (d->colInfo[static_cast<size_t>(c)].merge)
-            marked.push_back(c);
+    const std::vector<int> marked = d->markedCols();
     for (size_t k = 0; k < marked.size(); ++k) {
         // The runs the rows asked for stand in, whole: from the start of the first one to the end
         // of the last one.
@@ -466,6 +516,18 @@ std::vector<GridMergedRun> Grid::mergedRuns(int firstRow, int lastRow) const
             if (r - start > 1)
                 runs.push_back({start, marked[k], r - start});
             start = r;
+        }
+    }
+    for (int r = firstRow; r <= lastRow; ++r) {
+        if (!rowMerge(r))
+            continue;
+        int start = 0;
+        for (int c = 1; c <= d->cols(); ++c) {
+            if (c < d->cols() && d->joinsAcross(marked, r, c))
+                continue;
+            if (c - start > 1)
+                runs.push_back({r, start, 1, c - start});
+            start = c;
         }
     }
     return runs;

@@ -20,16 +20,19 @@ class CellTable;
 
 enum class GridAlign { Left, Center, Right, General };
 
-// How the columns marked for merging merge: freely, or restricted to the rows where the
+// How the columns and rows marked for merging merge: freely, restricted to the rows where the
 // nearest marked column to the left merges too (so a product's lines merge under its code,
-// and two products that happen to share a name stay apart).
-enum class GridMergeMode { Free, RestrictRows };
+// and two products that happen to share a name stay apart), or in the caption rows only (a
+// list whose captions span cells while equal figures or units of its data stay apart).
+enum class GridMergeMode { Free, RestrictRows, FixedOnly };
 
-// A run of neighbouring cells of one column drawn as one cell: `rows` rows from `row` down.
+// A run of neighbouring cells drawn as one cell: `rows` rows from `row` down (a run down a
+// column, cols 1) or `cols` columns from `col` to the right (a run across a row, rows 1).
 struct GridMergedRun {
     int row = 0;
     int col = 0;
     int rows = 0;
+    int cols = 1;
     bool operator==(const GridMergedRun&) const = default;
 };
 
@@ -82,10 +85,18 @@ public:
     // merge apart. A blank never merges: rows that merely lack a value are not one group.
     bool colMerge(int col) const;
     void setColMerge(int col, bool on);
+    // Merging across a row: runs of equal, non-empty text in neighbouring cells of a marked row
+    // show as one cell; fixed and other columns merge apart. A cell that a run down its column
+    // covers takes no part in a run across (the corner of two caption rows and a merged caption
+    // column spans down, and the row's run across starts after it).
+    bool rowMerge(int row) const;
+    void setRowMerge(int row, bool on);
+    // Whether the cell is part of a run across its row (such a run shows its text centred).
+    bool mergedAcross(int row, int col) const;
     GridMergeMode mergeMode() const;
     void setMergeMode(GridMergeMode mode);
-    // The runs of two or more cells, column by column, each column top to bottom; read
-    // from the cells as they are now.
+    // The runs of two or more cells: the runs down, column by column, each column top to
+    // bottom, then the runs across, row by row; read from the cells as they are now.
     std::vector<GridMergedRun> mergedRuns() const;
     // The same for the runs that cover any of the rows firstRow..lastRow, each whole: a view
     // asks for the rows it shows, however long the list.

@@ -113,7 +113,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole: return grid_->displayText(r, c);
     case Qt::EditRole: return grid_->text(r, c);
     case Qt::TextAlignmentRole:
-        if (fixedRow)
+        if (fixedRow || grid_->mergedAcross(r, c))
             return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
         return QVariant::fromValue(toQt(grid_->colAlignment(c), grid_->text(r, c)));
     case Qt::BackgroundRole: {

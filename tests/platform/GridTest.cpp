@@ -363,6 +363,14 @@ void PrintTo(const GridMergedRun& run, std::ostream* os)
 
 namespace {
 
+std::vector<hv::GridMergedRun> runsWith(hv::Grid& g, const std::vector<int>& marked, hv::GridMergeMode mode)
+{
+    for (int c : marked)
+        g.setColMerge(c, true);
+    g.setMergeMode(mode);
+    return g.mergedRuns();
+}
+
 std::vector<hv::GridMergedRun> runsOf(const std::vector<std::vector<QString>>& dataRows, std::vector<int> marked,
                                       hv::GridMergeMode mode)
 {
@@ -371,25 +379,23 @@ std::vector<hv::GridMergedRun> runsOf(const std::vector<std::vector<QString>>& d
     g.setText(0, 0, QStringLiteral("A"));  // a caption equal to the first data cell stays apart
     for (const auto& row : dataRows)
         g.addRow(row);
-    for (int c : marked)
-        g.setColMerge(c, true);
-    g.setMergeMode(mode);
-    return g.mergedRuns();
+    return runsWith(g, marked, mode);
 }
+
+using Runs = std::vector<hv::GridMergedRun>;
+using M = hv::GridMergeMode;
+struct Case {
+    const char* what;
+    std::vector<std::vector<QString>> rows;
+    std::vector<int> marked;
+    M mode;
+    Runs expected;
+};
 
 }  // namespace
 
 TEST(GridMergeTest, RunsOfEqualNeighbouringCells)
 {
-    using Runs = std::vector<hv::GridMergedRun>;
-    using M = hv::GridMergeMode;
-    struct Case {
-        const char* what;
-        std::vector<std::vector<QString>> rows;
-        std::vector<int> marked;
-        M mode;
-        Runs expected;
-    };
     const Case cases[] = {
         {"run at the start", {{"A"}, {"A"}, {"B"}, {"C"}}, {0}, M::Free, {{1, 0, 2}}},
         {"run in the middle", {{"A"}, {"B"}, {"B"}, {"C"}}, {0}, M::Free, {{2, 0, 2}}},
@@ -464,6 +470,50 @@ TEST(GridMergeTest, RunsOfSomeRowsComeWhole)
         EXPECT_EQ(g.mergedRuns(first, last), expected);
     }
     EXPECT_EQ(g.mergedRuns(495, 505).front(), (hv::GridMergedRun{491, 0, 10}));
+}
+
+namespace {
+
+// Every row marked to merge across, the first two of them caption rows; cols: the columns marked.
+std::vector<hv::GridMergedRun> acrossRunsOf(const std::vector<std::vector<QString>>& rows, std::vector<int> cols,
+                                            hv::GridMergeMode mode)
+{
+    hv::Grid g;
+    g.setCols(static_cast<int>(rows.front().size()));
+    g.setFixedRows(2);
+    g.setRows(2);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < g.cols(); ++c)
+            g.setText(r, c, rows[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+    for (size_t r = 2; r < rows.size(); ++r)
+        g.addRow(rows[r]);
+    for (int r = 0; r < g.rows(); ++r)
+        g.setRowMerge(r, true);
+    return runsWith(g, cols, mode);
+}
+
+}  // namespace
+
+// The first two rows of each case are the caption rows.
+TEST(GridMergeTest, RunsAcrossMarkedRows)
+{
+    const Case cases[] = {
+        {"equal neighbours run across", {{"a", "b", "b"}, {"c", "d", "e"}}, {}, M::Free, {{0, 1, 1, 2}}},
+        {"a different text breaks the run", {{"a", "a", "b", "a"}, {"1", "2", "3", "4"}}, {}, M::Free,
+         {{0, 0, 1, 2}}},
+        {"blanks never merge", {{"", "", "b"}, {"c", "", ""}}, {}, M::Free, {}},
+        {"data rows marked merge too",
+         {{"a", "b", "c"}, {"d", "e", "f"}, {"x", "x", "x"}}, {}, M::Free, {{2, 0, 1, 3}}},
+        {"fixed only: data rows and columns stay apart",
+         {{"a", "b", "b"}, {"a", "d", "e"}, {"x", "x", "y"}, {"x", "z", "y"}}, {0, 2}, M::FixedOnly,
+         {{0, 0, 2}, {0, 1, 1, 2}}},
+        {"a cell in a run down takes no part across",
+         {{"코드", "코드", "금액", "금액"}, {"코드", "x", "y", "z"}}, {0}, M::Free, {{0, 0, 2}, {0, 2, 1, 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(acrossRunsOf(c.rows, c.marked, c.mode), c.expected);
+    }
 }
 
 TEST(GridMergeTest, SwitchingMergingTellsTheView)

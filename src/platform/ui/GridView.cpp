@@ -219,11 +219,12 @@ void GridView::applySpans()
     hasSpans_ = false;
     for (const GridMergedRun& run : runs) {
         const int n = std::min(run.row + run.rows, rows) - run.row;
-        if (n < 2 || run.col >= cols)
+        const int across = std::min(run.col + run.cols, cols) - run.col;
+        if (n < 1 || across < 1 || n * across < 2)
             continue;
-        setSpan(run.row, run.col, n, 1);
+        setSpan(run.row, run.col, n, across);
         if (run.row < g->fixedRows())
-            frozen_->setSpan(run.row, run.col, n, 1);
+            frozen_->setSpan(run.row, run.col, n, across);
         hasSpans_ = true;
     }
 }

@@ -114,6 +114,12 @@ void CustomerBalancesWindow::INIT_BALANCE_GRID()
         g.setColAlignment(c, h.align);
         g.setColFormat(c, QString::fromLatin1(h.format));
     }
+    // "전월" and "당월" span their five columns; the name, phone and code captions span both rows.
+    g.setMergeMode(hv::GridMergeMode::Free);
+    for (int r = 0; r < kHeadRows; ++r)
+        g.setRowMerge(r, true);
+    for (int c : {0, 1, 8, 9, 10, 13})
+        g.setColMerge(c, true);
     rows_.clear();
 }
 

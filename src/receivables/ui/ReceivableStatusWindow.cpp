@@ -98,6 +98,9 @@ void ReceivableStatusWindow::buildGrid()
     }
     for (int c : {NAME, PHONE, STAFF, CODE})
         g.setColMerge(c, true);
+    // "전월" and "당월" each span their columns.
+    for (int r = 0; r < kHeadRows; ++r)
+        g.setRowMerge(r, true);
     hv::onDrillDown(flex_, [this](int row, int) { openLedger(row); });
     ExportOnF12(flex_);
 }

@@ -41,7 +41,12 @@ void setTwoCaptionRows(hv::Grid& g)
 {
     g.setFixedRows(2);
     g.setRows(2);
-    // No column merges: a merged column would merge equal data cells (two units alike) too.
+    // Only the captions merge: two products alike in unit or stock stay two cells.
+    g.setMergeMode(hv::GridMergeMode::FixedOnly);
+    for (int r : {0, 1})
+        g.setRowMerge(r, true);
+    for (int c : {0, 1, 2, 3, 8, 9})
+        g.setColMerge(c, true);
     for (int c = 0; c < g.cols(); ++c)
         g.setText(1, c, g.text(0, c));
     for (int c : {4, 5})

@@ -260,3 +260,26 @@ TEST_F(GridViewTest, MergedRunsShowAsOneCellAndFollowTheCells)
     grid().setColMerge(1, false);
     EXPECT_EQ(view.rowSpan(2, 1), 1);
 }
+
+// A row merging across shows its equal neighbours as one cell, text centred over them; a click in
+// it still means the column under the pointer.
+TEST_F(GridViewTest, RunsAcrossARowShowAsOneCentredCell)
+{
+    grid().setText(0, 2, QStringLiteral("금액"));
+    grid().addItem(QStringLiteral("K\t사과\t합계\t합계"));
+    grid().setRowMerge(0, true);
+    grid().setRowMerge(1, true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.columnSpan(0, 2), 2);
+    EXPECT_EQ(view.columnSpan(1, 2), 2);
+    EXPECT_EQ(view.columnSpan(1, 1), 1);
+    EXPECT_EQ(cell(1, 2, Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::Alignment(Qt::AlignCenter));
+    EXPECT_EQ(cell(1, 1, Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+
+    const QPoint inCol3(view.columnViewportPosition(3) + 4, view.rowViewportPosition(1) + 4);
+    EXPECT_EQ(view.indexAt(inCol3), model().index(1, 3));
+
+    grid().setText(1, 3, QStringLiteral("x"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.columnSpan(1, 2), 1);
+}

@@ -92,6 +92,15 @@ TEST_F(BalanceReportWindowsTest, BalancesListOpenTheCombinedLedgerAndPreview)
     EXPECT_TRUE(hv::MessageService::shown().front().text.startsWith(QStringLiteral("작업DB에 연결할 수 없습니다.")));
 }
 
+// "전월" and "당월" span their five columns; name, phone and code span both caption rows, and
+// "잔액" stands in each row.
+TEST_F(BalanceReportWindowsTest, BalancesCaptionsSpanTheirCells)
+{
+    CustomerBalancesWindow w;
+    using Runs = std::vector<hv::GridMergedRun>;
+    EXPECT_EQ(w.grid().mergedRuns(), (Runs{{0, 0, 2}, {0, 1, 2}, {0, 13, 2}, {0, 2, 1, 5}, {0, 7, 1, 5}}));
+}
+
 TEST_F(BalanceReportWindowsTest, AFailedReadIsSaidAndLeavesNoTotalRow)
 {
     CustomerBalancesWindow balances;

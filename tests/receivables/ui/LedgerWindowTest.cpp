@@ -109,6 +109,18 @@ TEST_F(LedgerWindowTest, AFillTellsTheViewOnceWhateverItsRows)
     EXPECT_LE(told, 2);
 }
 
+// The two caption rows merge across ("전월", "당월" over their three columns); name, phone, staff
+// and code merge down, the balance does not.
+TEST_F(LedgerWindowTest, StatusCaptionsSpanTheirCells)
+{
+    ReceivableStatusWindow status;
+    status.rPEGU = "13";
+    status.show();
+    using Runs = std::vector<hv::GridMergedRun>;
+    EXPECT_EQ(status.grid().mergedRuns(0, 1),
+              (Runs{{0, 0, 2}, {0, 1, 2}, {0, 9, 2}, {0, 10, 2}, {0, 2, 1, 3}, {0, 5, 1, 3}}));
+}
+
 TEST_F(LedgerWindowTest, AFailedReadIsShownAndLeavesNoTotalRow)
 {
     CombinedLedgerWindow w;

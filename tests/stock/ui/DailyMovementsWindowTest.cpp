@@ -58,4 +58,19 @@ TEST_F(DailyMovementsWindowTest, MonthToDateAndTheLedgerHandOver)
     EXPECT_EQ(w.windowTitle(), QStringLiteral("일일 입출 재고현황"));
 }
 
+// Only the captions merge: the plain captions span both rows, each movement caption its two
+// columns, and equal data cells of a mergeable column stay apart.
+TEST_F(DailyMovementsWindowTest, OnlyTheCaptionsMerge)
+{
+    stock::DailyMovementsWindow w;
+    w.Command1(0)->click();
+    hv::Grid& g = w.grid();
+    ASSERT_GE(g.rows(), 4);
+    for (int r : {2, 3})
+        g.setText(r, 3, QStringLiteral("EA"));
+    using Runs = std::vector<hv::GridMergedRun>;
+    EXPECT_EQ(g.mergedRuns(), (Runs{{0, 0, 2}, {0, 1, 2}, {0, 2, 2}, {0, 3, 2}, {0, 8, 2}, {0, 9, 2},
+                                    {0, 4, 1, 2}, {0, 6, 1, 2}}));
+}
+
 }  // namespace
