@@ -4,7 +4,7 @@
 #include "data/Clock.h"
 #include "data/Session.h"
 #include "lookup/ui/CodeCombos.h"
-#include "lookup/ui/CustomerPicker.h"
+#include "lookup/ui/CustomerFilter.h"
 #include "lookup/ui/ProductPicker.h"
 #include "lookup/ui/TextSearch.h"
 #include "platform/Grid.h"
@@ -92,8 +92,17 @@ QHBoxLayout* YearTotalsWindow::buildFilters()
     box_ = new QLineEdit(this);
     box_->setMaxLength(32);
     box_->setMinimumWidth(200);
-    box_->installEventFilter(this);
-    connect(box_, &QLineEdit::textEdited, this, [this] { code_.clear(); });
+    if (customers) {
+        // Enter that finds a customer views and moves on, as it does for a product.
+        customer_ = new lookup::CustomerFilter(box_, this, [this] {
+            view();
+            focusNextChild();
+        });
+        customer_->keepTextWhenNothingPicked();
+    } else {
+        box_->installEventFilter(this);
+        connect(box_, &QLineEdit::textEdited, this, [this] { code_.clear(); });
+    }
     top->addWidget(box_);
     auto* pick = new QPushButton(QStringLiteral("..."), this);
     pick->setFixedWidth(28);
@@ -161,6 +170,11 @@ hv::Grid& YearTotalsWindow::grid(int page) const
     return *flex_[static_cast<size_t>(page)]->grid();
 }
 
+QString YearTotalsWindow::boxCode() const
+{
+    return customer_ ? customer_->code() : code_;
+}
+
 void YearTotalsWindow::setThisYear()
 {
     year_->setDate(hv::clock::today());
@@ -176,7 +190,7 @@ CustomerYearFilter YearTotalsWindow::customerFilter() const
     CustomerYearFilter f;
     f.year = year_->date().toString(QStringLiteral("yyyy"));
     f.purchases = combo_->currentText() != kSalesChoice;
-    f.customerCode = box_->text().trimmed().isEmpty() ? QString() : code_;
+    f.customerCode = box_->text().trimmed().isEmpty() ? QString() : boxCode();
     f.customerText = box_->text();
     f.byAmount = option_[1]->isChecked();
     f.quarters = quarters();
@@ -208,7 +222,7 @@ void YearTotalsWindow::keepBoxCode()
 void YearTotalsWindow::view()
 {
     // A box typed into since its last search is searched first; nothing found, nothing viewed.
-    if (!box_->text().trimmed().isEmpty() && code_.isEmpty()) {
+    if (!box_->text().trimmed().isEmpty() && boxCode().isEmpty()) {
         searchBox();
         return;
     }
@@ -239,8 +253,16 @@ void YearTotalsWindow::print()
 
 bool YearTotalsWindow::searchBox()
 {
-    const bool found = report_ == Report::ByCustomer ? lookup::HELP_CT_SEARCH(box_) : lookup::HELP_PR_SEARCH(box_);
-    if (!found) {
+    if (customer_) {
+        if (!customer_->search()) {
+            box_->setFocus();
+            return false;
+        }
+        view();
+        focusNextChild();
+        return true;
+    }
+    if (!lookup::HELP_PR_SEARCH(box_)) {
         code_.clear();
         box_->setFocus();
         return false;
@@ -253,19 +275,15 @@ bool YearTotalsWindow::searchBox()
 
 void YearTotalsWindow::pickFromList()
 {
-    QString code, name;
-    if (report_ == Report::ByCustomer) {
-        lookup::CustomerPicker dialog(this);
-        hv::MessageService::execDialog(&dialog);
-        code = dialog.CTCODE.trimmed();
-        name = dialog.CTNAME;
-    } else {
-        lookup::ProductPicker dialog(this);
-        hv::MessageService::execDialog(&dialog);
-        code = lookup::StripTaxMark(dialog.PRCODE.trimmed()).trimmed();
-        name = dialog.PRNAME;
-    }
     // A cancelled look-up leaves the box and its code as they were.
+    if (customer_) {
+        customer_->pick();
+        return;
+    }
+    lookup::ProductPicker dialog(this);
+    hv::MessageService::execDialog(&dialog);
+    const QString code = lookup::StripTaxMark(dialog.PRCODE.trimmed()).trimmed();
+    const QString name = dialog.PRNAME;
     if (code.isEmpty())
         return;
     box_->setText((code + QLatin1Char(' ') + name).trimmed());

@@ -15,6 +15,10 @@
 #include <QWidget>
 #include <array>
 
+namespace lookup {
+class CustomerFilter;
+}
+
 namespace analysis {
 
 class YearTotalsWindow : public QWidget {
@@ -30,7 +34,7 @@ public:
     void setThisYear();  // the labels
 
     // The code the box's search or look-up returned; "" when the box holds none.
-    QString boxCode() const { return code_; }
+    QString boxCode() const;
 
     QDateEdit* RDATE() const { return year_; }
     QLineEdit* txBox() const { return box_; }
@@ -64,7 +68,8 @@ private:
     QPushButton* cmd_[4] = {};
     QTabWidget* tabs_ = nullptr;
     std::array<hv::GridView*, 2> flex_{};
-    QString code_;
+    QString code_;                                // the product's
+    lookup::CustomerFilter* customer_ = nullptr;  // the customer report's box
     // The filters of a view; the text kept with it is the customer report's sales or purchase
     // choice.
     struct YearFilters {

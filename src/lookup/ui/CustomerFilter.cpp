@@ -2,6 +2,7 @@
 
 #include "lookup/ui/CustomerPicker.h"
 #include "lookup/ui/TextSearch.h"
+#include "platform/ui/MessageService.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>
@@ -43,6 +44,14 @@ void CustomerFilter::takeBox()
 
 void CustomerFilter::pick()
 {
+    if (keepWhenNothingPicked_) {
+        CustomerPicker dialog(window_);
+        hv::MessageService::execDialog(&dialog);
+        const QString code = dialog.CTCODE.trimmed();
+        if (!code.isEmpty())
+            set(code, dialog.CTNAME);
+        return;
+    }
     PickCustomerCodeAndName(box_, window_);
     takeBox();
 }

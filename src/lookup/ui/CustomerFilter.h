@@ -18,8 +18,10 @@ class CustomerFilter : public QObject {
 public:
     CustomerFilter(QLineEdit* box, QWidget* window, std::function<void()> onFound);
 
-    // "..." : the look-up, modal; nothing picked empties the box and the code.
+    // "..." : the look-up, modal; nothing picked empties the box and the code, or leaves both as
+    // they were in a window that keeps its text then.
     void pick();
+    void keepTextWhenNothingPicked() { keepWhenNothingPicked_ = true; }
     // Enter: the search; true when it found a customer.
     bool search();
     // The code to filter on, searching a typed text first; false when a typed text found no
@@ -39,6 +41,7 @@ private:
     QWidget* window_;
     QString code_;
     std::function<void()> onFound_;
+    bool keepWhenNothingPicked_ = false;
 };
 
 // The customer part of a filter row, added to `row`: the label "거래처", the box (at most 32

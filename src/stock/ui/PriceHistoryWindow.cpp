@@ -1,7 +1,7 @@
 #include "stock/ui/PriceHistoryWindow.h"
 
 #include "data/Session.h"
-#include "lookup/ui/CustomerPicker.h"
+#include "lookup/ui/CustomerFilter.h"
 #include "lookup/ui/ProductPicker.h"
 #include "lookup/ui/TextSearch.h"
 #include "platform/Grid.h"
@@ -73,7 +73,6 @@ void PriceHistoryWindow::makeBoxes()
         (*box)->setObjectName(boxName);
         (*box)->setMaxLength(32);
         (*box)->setGeometry(px(900), px(top), px(3500), px(330));
-        (*box)->installEventFilter(this);
         *pick = new QPushButton(QStringLiteral("..."), this);
         (*pick)->setObjectName(pickName);
         (*pick)->setGeometry(px(4420), px(top), px(330), px(330));
@@ -83,6 +82,10 @@ void PriceHistoryWindow::makeBoxes()
                &productPick_, &PriceHistoryWindow::pickProduct);
     addPickBox(QStringLiteral("거래처"), 530, QStringLiteral("txBox2"), &customerBox_, QStringLiteral("Command3"),
                &customerPick_, &PriceHistoryWindow::pickCustomer);
+    productBox_->installEventFilter(this);
+    // Enter that finds a customer moves on to "보기"; a look-up closed without a pick keeps the box.
+    customer_ = new lookup::CustomerFilter(customerBox_, this, [this] { buttons_[0]->setFocus(); });
+    customer_->keepTextWhenNothingPicked();
 }
 
 void PriceHistoryWindow::makeButtons()
@@ -201,9 +204,12 @@ void PriceHistoryWindow::listHistory()
         clearLabels();
         return;
     }
+    // A customer typed since its last search is searched first; nothing found, nothing listed.
+    QString customer;
+    if (!customer_->resolve(&customer))
+        return;
     BusyCursor busy;
-    const PriceHistoryListing history =
-        ReadPriceHistory(CodeOfText(productBox_->text()), CodeOfText(customerBox_->text()));
+    const PriceHistoryListing history = ReadPriceHistory(CodeOfText(productBox_->text()), customer);
     if (!history.ok) {
         showError(history.error, this);
         return;
@@ -222,6 +228,9 @@ void PriceHistoryWindow::printHistory()
         grid().clearData();
         return;
     }
+    QString customer;
+    if (!customer_->resolve(&customer))
+        return;
     BusyCursor busy;
     PriceHistoryPrintLabels labels;
     labels.customerBox = customerBox_->text();
@@ -231,9 +240,8 @@ void PriceHistoryWindow::printHistory()
     labels.sales = amounts_[1]->text();
     labels.purchase = amounts_[2]->text();
     labels.lastPurchase = amounts_[3]->text();
-    preview::ReportViewer::showPrint(PriceHistoryPrint(CodeOfText(productBox_->text()),
-                                                       CodeOfText(customerBox_->text()), windowTitle(), labels),
-                                     this, true);
+    preview::ReportViewer::showPrint(
+        PriceHistoryPrint(CodeOfText(productBox_->text()), customer, windowTitle(), labels), this, true);
 }
 
 void PriceHistoryWindow::pick(int row)
@@ -263,7 +271,7 @@ void PriceHistoryWindow::customerEntered()
 {
     if (customerBox_->text().trimmed().isEmpty())
         return;
-    if (lookup::HELP_CT_SEARCH(customerBox_))
+    if (customer_->search())
         buttons_[0]->setFocus();
     else
         customerBox_->setFocus();
@@ -271,15 +279,13 @@ void PriceHistoryWindow::customerEntered()
 
 bool PriceHistoryWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    // Enter in a box runs its search and moves on, and nothing more: the dialog would also press
-    // the button the focus moved to (the look-up button beside the box).
-    if ((watched == productBox_ || watched == customerBox_) && event->type() == QEvent::KeyPress) {
+    // Enter in the product box runs its search and moves on, and nothing more: the dialog would
+    // also press the button the focus moved to (the look-up button beside the box). The customer
+    // filter takes Enter in its box the same way.
+    if (watched == productBox_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (watched == productBox_)
-                productEntered();
-            else
-                customerEntered();
+            productEntered();
             return true;
         }
     }
@@ -300,7 +306,7 @@ void PriceHistoryWindow::pickProduct()
 
 void PriceHistoryWindow::pickCustomer()
 {
-    lookup::pickCustomerInto(customerBox_, this);
+    customer_->pick();
 }
 
 void PriceHistoryWindow::firstActivation()

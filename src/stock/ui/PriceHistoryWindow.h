@@ -12,6 +12,10 @@
 #include <array>
 #include <vector>
 
+namespace lookup {
+class CustomerFilter;
+}
+
 namespace stock {
 
 class PriceHistoryWindow : public QDialog {
@@ -62,6 +66,7 @@ private:
 
     QLineEdit* productBox_ = nullptr;
     QLineEdit* customerBox_ = nullptr;
+    lookup::CustomerFilter* customer_ = nullptr;  // the code behind the customer box
     QPushButton* productPick_ = nullptr;
     QPushButton* customerPick_ = nullptr;
     QLabel* name_ = nullptr;

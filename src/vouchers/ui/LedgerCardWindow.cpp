@@ -1,9 +1,7 @@
 #include "vouchers/ui/LedgerCardWindow.h"
 
 #include "data/Clock.h"
-#include "data/Session.h"
-#include "lookup/ui/CustomerPicker.h"
-#include "lookup/ui/TextSearch.h"
+#include "lookup/ui/CustomerFilter.h"
 #include "platform/Grid.h"
 #include "platform/Settings.h"
 #include "platform/Twips.h"
@@ -86,7 +84,10 @@ void LedgerCardWindow::buildPeriodAndCustomer()
     box_->setMaxLength(32);
     box_->setGeometry(px(850), px(560), px(3000), h);
     box_->installEventFilter(this);
-    connect(box_, &QLineEdit::returnPressed, this, &LedgerCardWindow::searchCustomer);
+    // Enter that finds a customer shows its block and moves on to "보기"; a look-up closed
+    // without a pick keeps the box.
+    customer_ = new lookup::CustomerFilter(box_, this, [this] { searchCustomer(); });
+    customer_->keepTextWhenNothingPicked();
     lookup_ = new QPushButton(QStringLiteral("..."), this);
     lookup_->setObjectName(QStringLiteral("Command2"));
     lookup_->setAutoDefault(false);
@@ -217,7 +218,7 @@ hv::Grid& LedgerCardWindow::grid() const
 
 QString LedgerCardWindow::boxCode() const
 {
-    return box_->text().left(hv::session().gCTCodeLen);
+    return box_->text().trimmed().isEmpty() ? QString() : customer_->code();
 }
 
 void LedgerCardWindow::INIT_CARD_WINDOW()
@@ -226,7 +227,8 @@ void LedgerCardWindow::INIT_CARD_WINDOW()
     dates_[0]->setDate(now);
     dates_[1]->setDate(now);
     grid().clearData();
-    box_->setText(rCTCODE);
+    const QString handed = rCTCODE.trimmed();
+    customer_->set(handed.section(QLatin1Char(' '), 0, 0), handed.section(QLatin1Char(' '), 1).trimmed());
     margins_[0]->setText(hv::Settings::get(QStringLiteral("SPACE"), QStringLiteral("LEFT")));
     margins_[1]->setText(hv::Settings::get(QStringLiteral("SPACE"), QStringLiteral("TOP")));
     copies_->setText(hv::Settings::get(QStringLiteral("PRINT"), QStringLiteral("PCOUNT")));
@@ -259,7 +261,10 @@ void LedgerCardWindow::LOAD_CARD_LINE()
 void LedgerCardWindow::SHOW_CARD_ROWS()
 {
     rPEGU = QStringLiteral("13");
-    const QString code = boxCode();
+    // A customer typed since its last search is searched first; nothing found, nothing shown.
+    QString code;
+    if (!customer_->resolve(&code))
+        return;
     // The customer the grid shows is the one the print and the reset act on; its block is
     // read again so that the block and the card header name the same customer.
     CardCustomer c = vouchers::LOAD_CARD_CUSTOMER(code);
@@ -355,7 +360,8 @@ void LedgerCardWindow::storeMargin(int i)
 void LedgerCardWindow::pickCustomer()
 {
     // Closed without a pick: the box stays as it was.
-    if (lookup::pickCustomerInto(box_, this))
+    customer_->pick();
+    if (!boxCode().isEmpty())
         LOAD_CARD_CUSTOMER(boxCode());
     box_->setFocus();
     LOAD_CARD_LINE();
@@ -363,14 +369,9 @@ void LedgerCardWindow::pickCustomer()
 
 void LedgerCardWindow::searchCustomer()
 {
-    if (box_->text().trimmed().isEmpty())
-        return;
-    const bool found = lookup::HELP_CT_SEARCH(box_);
-    if (found) {
-        if (!box_->text().trimmed().isEmpty())
-            LOAD_CARD_CUSTOMER(boxCode());
-        buttons_[0]->setFocus();
-    }
+    if (!boxCode().isEmpty())
+        LOAD_CARD_CUSTOMER(boxCode());
+    buttons_[0]->setFocus();
     LOAD_CARD_LINE();
 }
 

@@ -21,6 +21,10 @@
 #include <functional>
 #include <vector>
 
+namespace lookup {
+class CustomerFilter;
+}
+
 namespace vouchers {
 
 class LedgerCardWindow : public QDialog {
@@ -45,6 +49,7 @@ public:
 
     QDateEdit* RDATE(int i) const { return dates_.at(static_cast<size_t>(i)); }
     QLineEdit* txBox() const { return box_; }
+    lookup::CustomerFilter* customer() const { return customer_; }
     QPushButton* Command1(int i) const { return buttons_.at(static_cast<size_t>(i)); }
     QPushButton* Command2() const { return lookup_; }
     QPushButton* Command3() const { return reset_; }
@@ -81,7 +86,7 @@ private:
     QString boxCode() const;
     void showCustomer(const CardCustomer& c);
     void pickCustomer();
-    void searchCustomer();
+    void searchCustomer();  // what a customer found by Enter runs
     void buildPeriodAndCustomer();
     void buildButtons();
     void buildBalance();
@@ -92,6 +97,7 @@ private:
     std::vector<QLabel*> periodLabels_;  // "-", "일  자", "거래처"
     std::array<QDateEdit*, 2> dates_{};
     QLineEdit* box_ = nullptr;
+    lookup::CustomerFilter* customer_ = nullptr;  // the code behind the box
     QPushButton* lookup_ = nullptr;
     QFrame* buttonPanel_ = nullptr;
     std::array<QPushButton*, 3> buttons_{};

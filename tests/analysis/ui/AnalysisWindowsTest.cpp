@@ -150,3 +150,24 @@ TEST_F(AnalysisWindowsTest, YearTotalsFilterOnTheCodeTheLookUpReturned)
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->records().size(), 1u);
 }
+
+// The customer box of the yearly totals: a typed name is searched before the view, and a
+// look-up closed without a pick leaves the box and its code as they were.
+TEST_F(AnalysisWindowsTest, YearTotalsSearchATypedCustomerAndKeepTheBoxOnACancelledLookUp)
+{
+    QStringList opened;
+    hv::MessageService::setDialogHandler([&opened](QWidget* d) {
+        opened << d->objectName();
+        return static_cast<int>(QDialog::Rejected);
+    });
+    YearTotalsWindow w(YearTotalsWindow::Report::ByCustomer);
+    w.txBox()->setText(QStringLiteral("다라"));
+    w.view();
+    EXPECT_EQ(w.txBox()->text(), QStringLiteral("C002 다라유통"));
+    EXPECT_EQ(w.boxCode(), QStringLiteral("C002"));
+
+    EXPECT_TRUE(opened.isEmpty()) << opened.join(QLatin1Char(' ')).toStdString();
+    w.pickFromList();
+    EXPECT_EQ(w.txBox()->text(), QStringLiteral("C002 다라유통"));
+    EXPECT_EQ(w.boxCode(), QStringLiteral("C002"));
+}

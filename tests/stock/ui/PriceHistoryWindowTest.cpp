@@ -147,4 +147,24 @@ TEST_F(PriceHistoryWindowTest, EnterInTheProductBoxFillsAndMovesOnOrKeepsTheText
     hv::MessageService::clearDialogHandler();
 }
 
+// A customer name typed into the box without Enter is searched when the history is listed,
+// not read as a customer code (which lists nothing).
+TEST_F(PriceHistoryWindowTest, ATypedCustomerNameIsSearchedBeforeTheHistoryIsListed)
+{
+    stock::PriceHistoryWindow w;
+    w.iPRCODE = QStringLiteral("*LONGCODE99");
+    activate(w);
+    QStringList opened;
+    hv::MessageService::setDialogHandler([&opened](QWidget* dialog) {
+        opened << dialog->objectName();
+        return static_cast<int>(QDialog::Rejected);
+    });
+    w.txBox2()->setText(QStringLiteral("가나상사"));
+    w.listHistory();
+    EXPECT_TRUE(opened.isEmpty()) << opened.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(w.txBox2()->text(), QStringLiteral("C001 가나상사"));
+    EXPECT_EQ(w.grid().rows(), 3);
+    hv::MessageService::clearDialogHandler();
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "vouchers/LineListings.h"
 
+#include "lookup/ui/CustomerFilter.h"
 #include "platform/Grid.h"
 #include "platform/Settings.h"
 #include "platform/ui/GridView.h"
@@ -323,7 +324,7 @@ protected:
         window->setCurrentMonth();
         window->Command1(0)->click();
         // The box now names another customer; the grid still shows C001.
-        window->txBox()->setText(QStringLiteral("C002 다라상회"));
+        window->customer()->set(QStringLiteral("C002"), QStringLiteral("다라상회"));
     }
     void TearDown() override
     {
@@ -379,6 +380,18 @@ TEST_F(LedgerCardWindowTest, PrintHandsTheShownCustomersCardToThePrinter)
     EXPECT_EQ(printed.position, (QStringList{"C001", "12", "2", "2026-12-01"}));
     EXPECT_EQ(printed.copies, 2);
     EXPECT_EQ(printed.left, 100);
+}
+
+// A name typed into the customer box without Enter is searched when the card is viewed, not
+// cut into a code by its length.
+TEST_F(LedgerCardWindowTest, ATypedCustomerNameIsSearchedBeforeTheView)
+{
+    window->customer()->set(QString(), QString());
+    window->txBox()->setText(QStringLiteral("다라"));
+    window->Command1(0)->click();
+    EXPECT_EQ(window->txBox()->text(), "C002 다라상회");
+    EXPECT_EQ(window->shownCode(), "C002");
+    EXPECT_EQ(window->LaCTNAME()->text(), "다라상회");
 }
 
 TEST_F(LedgerCardWindowTest, CopiesBelowOneAreStoredAsOne)
