@@ -2,7 +2,6 @@
 
 #include "lookup/ui/CustomerPicker.h"
 #include "lookup/ui/TextSearch.h"
-#include "platform/ui/MessageService.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>
@@ -45,11 +44,8 @@ void CustomerFilter::takeBox()
 void CustomerFilter::pick()
 {
     if (keepWhenNothingPicked_) {
-        CustomerPicker dialog(window_);
-        hv::MessageService::execDialog(&dialog);
-        const QString code = dialog.CTCODE.trimmed();
-        if (!code.isEmpty())
-            set(code, dialog.CTNAME);
+        if (pickCustomerInto(box_, window_))
+            takeBox();
         return;
     }
     PickCustomerCodeAndName(box_, window_);
