@@ -9,9 +9,13 @@ namespace {
 
 ReadLog* gReadLog = nullptr;
 
-QString notOpenText()
+// The engine a read goes to; none (and the error said) while no book is open.
+VornDBPro* readingEngine(QString* error)
 {
-    return QStringLiteral("데이터베이스가 열려 있지 않습니다.");
+    VornDBPro* db = hv::session().gDBPro.get();
+    if (!db)
+        *error = QStringLiteral("데이터베이스가 열려 있지 않습니다.");
+    return db;
 }
 
 }  // namespace
@@ -32,16 +36,15 @@ ReadRows readRows(const Sql& sql)
     ReadRows out;
     if (gReadLog)
         gReadLog->statements_.push_back(sql);
-    if (!hv::session().gDBPro) {
-        out.error = notOpenText();
+    VornDBPro* db = readingEngine(&out.error);
+    if (!db)
         return out;
-    }
-    hv::session().gDBPro->GET_DATA(sql, out.arr, out.rows, out.cols);
-    out.ok = hv::session().gDBPro->Status() == 1;
+    db->GET_DATA(sql, out.arr, out.rows, out.cols);
+    out.ok = db->Status() == 1;
     if (!out.ok) {
         out.rows = 0;
         out.cols = 0;
-        out.error = hv::session().gDBPro->Description();
+        out.error = db->Description();
     }
     return out;
 }
@@ -51,13 +54,12 @@ ReadOutcome readCells(const Sql& sql, CellTable& into)
     ReadOutcome out;
     if (gReadLog)
         gReadLog->statements_.push_back(sql);
-    if (!hv::session().gDBPro) {
-        out.error = notOpenText();
+    VornDBPro* db = readingEngine(&out.error);
+    if (!db)
         return out;
-    }
-    out.ok = hv::session().gDBPro->GET_CELLS(sql, into);
+    out.ok = db->GET_CELLS(sql, into);
     if (!out.ok)
-        out.error = hv::session().gDBPro->Description();
+        out.error = db->Description();
     return out;
 }
 

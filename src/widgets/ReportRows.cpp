@@ -153,11 +153,6 @@ void showReadFailed(const QString& reason, QWidget* window, const QString& title
     MessageService::show(Notice{readFailedText(reason), title, MsgIcon::Critical}, window);
 }
 
-QString foundRowsText(int rows)
-{
-    return FoundText(rows);
-}
-
 void onDrillDown(GridView* view, std::function<void(int row, int col)> open)
 {
     QObject::connect(view, &GridView::cellDoubleClicked, view, [view, open = std::move(open)](int row, int col) {

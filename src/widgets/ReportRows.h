@@ -51,9 +51,6 @@ std::vector<QStringList> gridRows(const Grid& grid);
 QString readFailedText(const QString& reason);
 void showReadFailed(const QString& reason, QWidget* window, const QString& title = QStringLiteral("확인"));
 
-// The status line's text for a list of `rows` data rows: FoundText, kept for its callers.
-QString foundRowsText(int rows);
-
 // A double-click on a data row (not a caption row, not past the last row) runs `open`.
 void onDrillDown(GridView* view, std::function<void(int row, int col)> open);
 

@@ -1,5 +1,6 @@
 #include "analysis/ui/OrderRegisterWindow.h"
 
+#include "common/Formats.h"
 #include "lookup/ui/CustomerFilter.h"
 #include "analysis/ui/OrderHistoryHook.h"
 #include "data/Session.h"
@@ -110,7 +111,7 @@ void OrderRegisterWindow::FILL_REGISTER()
         g.setColFormat(c, QStringLiteral("#,###"));
     g.setRedraw(true);
     shown_.record(f, true, {}, box_->text());
-    msg_->setText(hv::foundRowsText(static_cast<int>(r.documents)));
+    msg_->setText(FoundText(static_cast<int>(r.documents)));
     timer_->start(5000);
 }
 

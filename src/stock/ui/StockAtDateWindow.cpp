@@ -1,5 +1,6 @@
 #include "stock/ui/StockAtDateWindow.h"
 
+#include "common/Formats.h"
 #include "data/Clock.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
@@ -119,7 +120,7 @@ void StockAtDateWindow::showList()
         g.addRow({r.code, r.bcode, r.ptno, r.name, r.spec, r.unit, r.qty.toText(), r.remark});
     FORMAT_GRID_BY_CAPTIONS(g);
     g.setRedraw(true);
-    status_->setText(hv::foundRowsText(static_cast<int>(stock.rows.size())));
+    status_->setText(FoundText(static_cast<int>(stock.rows.size())));
     clearStatus_->start(5000);
     if (stock.total)
         value_->setText(stock.total->format(QStringLiteral("#,###")));

@@ -1,5 +1,6 @@
 #include "stock/ui/StockByDepotWindow.h"
 
+#include "common/Formats.h"
 #include "platform/Grid.h"
 #include "platform/Twips.h"
 #include "platform/ui/GridView.h"
@@ -127,7 +128,7 @@ void StockByDepotWindow::showList(HeaderColumn column, const QString& text)
     for (int c : {CCode, CName, CSpec})
         g.setColMerge(c, true);
     g.setRedraw(true);
-    status_->setText(hv::foundRowsText(static_cast<int>(rows.size())));
+    status_->setText(FoundText(static_cast<int>(rows.size())));
     clearStatus_->start(5000);
     if (!ok)
         hv::showReadFailed(error, this);
