@@ -27,9 +27,8 @@ const QStringList kAccountColumns = {s("AC_GU"), s("AC_FNCD1"), s("AC_FNCD2"), s
 // amount in ten-thousandths would not (a 15-digit amount is some 10^19 ten-thousandths).
 QString withUnits(const QString& movement)
 {
-    return s("(SELECT CT, MM, AMT, W, CAST(ROUND((AMT - W) * 10000) AS INTEGER) AS F FROM "
-             "(SELECT CT, MM, AMT, CAST(AMT AS INTEGER) AS W FROM (") +
-           movement + s(")))");
+    const QStringList parts = KeptTriggers::wholeAndFraction(s("AMT"), 4);
+    return s("(SELECT CT, MM, AMT, ") + parts[0] + s(" AS W, ") + parts[1] + s(" AS F FROM (") + movement + s("))");
 }
 
 // A settlement row's movement of its account and month: debits add, credits take away; CASH is

@@ -54,7 +54,7 @@ QStringList units(const QString& row, const char* expression, int scale)
 {
     QStringList list;
     for (const QString& part :
-         KeptStockMonths::wholeAndFraction(QString::fromUtf8(expression).replace(s("@"), row + s(".")), scale))
+         KeptTriggers::wholeAndFraction(QString::fromUtf8(expression).replace(s("@"), row + s(".")), scale))
         list << s("IFNULL(") + part + s(", 0)");
     return list;
 }
@@ -128,13 +128,6 @@ QString addRow(const char* row, const char* sign)
 }  // namespace
 
 namespace KeptStockMonths {
-
-QStringList wholeAndFraction(const QString& value, int scale)
-{
-    const QString v = s("(") + value + s(")");
-    const QString whole = s("CAST(") + v + s(" AS INTEGER)");
-    return {whole, QString(s("CAST(ROUND((%1 - %2) * 1e%3) AS INTEGER)")).arg(v, whole).arg(scale)};
-}
 
 QString lastMonthBefore(const QString& product, const QString& depot, const QString& bound)
 {

@@ -47,11 +47,6 @@ QString runningSumsBetween(const QString& through, const QString& before);
 // The running sum IMK_C<figure> of A less that of B (0 without B), in a runningSumsBetween() SELECT.
 QString runningDifference(const QString& figure);
 
-// A numeric SQL expression as its whole units (truncated toward 0) and the fraction beyond them
-// in 10^-scale units, rounded, of its sign: two INTEGER expressions, NULL for NULL. `value`
-// stands in each text twice and must hold no parameter.
-QStringList wholeAndFraction(const QString& value, int scale);
-
 // CREATE TRIGGER IF NOT EXISTS of every trigger that keeps the rows.
 QStringList triggerStatements();
 

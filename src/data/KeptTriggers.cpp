@@ -19,6 +19,13 @@ QString onChangeOf(const QString& name, const QString& table, const QStringList&
                   changed.join(QStringLiteral(" OR ")), body);
 }
 
+QStringList wholeAndFraction(const QString& value, int scale)
+{
+    const QString v = QStringLiteral("(") + value + QStringLiteral(")");
+    const QString whole = QStringLiteral("CAST(") + v + QStringLiteral(" AS INTEGER)");
+    return {whole, QStringLiteral("CAST(ROUND((%1 - %2) * 1e%3) AS INTEGER)").arg(v, whole).arg(scale)};
+}
+
 QStringList drop(const QStringList& names)
 {
     QStringList list;
