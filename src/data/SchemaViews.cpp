@@ -526,22 +526,43 @@ QStringList sideMovementSelects(const QString& side, const QString& pe, const QS
                 s(" WHERE ") + rows + s(" AND AC_CTCODE IS NOT NULL AND AC_PDATE IS NOT NULL")};
 }
 
+namespace {
+
+// The opening rows' accounts of each side and the signed amount of a row of the side: a
+// receivable row adds its debits, a payable row its credits (taken away from the receivables
+// where both sides count together).
+const char* const kReceivableOpeningAccounts = "'111050','211060'";
+const char* const kPayableOpeningAccounts = "'211010','113010'";
+const char* const kReceivableOpeningAmount = "CASE WHEN BF_GUBUN = 'D' THEN BF_AMT ELSE BF_AMT * -1 END";
+
+QString payableOpeningAmount(bool withReceivables)
+{
+    return s("CASE WHEN BF_GUBUN = 'C' THEN ") +
+           (withReceivables ? s("BF_AMT * -1 ELSE BF_AMT") : s("BF_AMT ELSE BF_AMT * -1")) + s(" END");
+}
+
+}  // namespace
+
 QString openingSelect(const QString& side)
 {
     const bool receivable = side != QLatin1String("23");
     const bool payable = side != QLatin1String("13");
     QStringList parts;
     if (receivable)
-        parts << s("SELECT BF_YYYY AS IW_YYYY, BF_CUSTCODE AS IW_CTCODE, "
-                   "CASE WHEN BF_GUBUN = 'D' THEN BF_AMT ELSE BF_AMT * -1 END AS IW_AMT "
-                   "FROM BF WHERE BF_FN1 IN ('111050','211060')");
-    if (payable) {
-        const QString credit = receivable ? s("BF_AMT * -1 ELSE BF_AMT") : s("BF_AMT ELSE BF_AMT * -1");
-        parts << s("SELECT BF_YYYY AS IW_YYYY, BF_CUSTCODE AS IW_CTCODE, "
-                   "CASE WHEN BF_GUBUN = 'C' THEN ") + credit + s(" END AS IW_AMT "
-                   "FROM BF WHERE BF_FN1 IN ('211010','113010')");
-    }
+        parts << s("SELECT BF_YYYY AS IW_YYYY, BF_CUSTCODE AS IW_CTCODE, ") + s(kReceivableOpeningAmount) +
+                     s(" AS IW_AMT FROM BF WHERE BF_FN1 IN (") + s(kReceivableOpeningAccounts) + s(")");
+    if (payable)
+        parts << s("SELECT BF_YYYY AS IW_YYYY, BF_CUSTCODE AS IW_CTCODE, ") + payableOpeningAmount(receivable) +
+                     s(" AS IW_AMT FROM BF WHERE BF_FN1 IN (") + s(kPayableOpeningAccounts) + s(")");
     return parts.join(s(" UNION ALL "));
+}
+
+QString bothSidesOpeningRows()
+{
+    return s("SELECT BF_YYYY AS IW_YYYY, BF_CUSTCODE AS IW_CTCODE, CASE WHEN BF_FN1 IN (") +
+           s(kReceivableOpeningAccounts) + s(") THEN ") + s(kReceivableOpeningAmount) + s(" ELSE ") +
+           payableOpeningAmount(true) + s(" END AS IW_AMT FROM BF WHERE BF_FN1 IN (") + s(kReceivableOpeningAccounts) +
+           s(",") + s(kPayableOpeningAccounts) + s(")");
 }
 
 }  // namespace SchemaViews

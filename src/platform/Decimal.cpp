@@ -137,6 +137,9 @@ Decimal Decimal::fromText(const QString& text)
 
 Decimal Decimal::fromReal(double v)
 {
+    // A whole amount, as most are, without writing and reading its text.
+    if (const std::optional<qlonglong> w = plainWhole(v))
+        return whole(*w);
     return fromText(plainNumber(v));
 }
 

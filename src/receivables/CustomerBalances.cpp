@@ -30,17 +30,17 @@ const Kind kKinds[] = {{"13", 0, ""}, {"13", 1, "-"}, {"23", 0, ""}, {"23", 1, "
 // month's four kinds and the current month's.
 enum Part { Opening = 0, PreviousMoves = 1, CurrentMoves = 5 };
 
-// One read over all customers, not grouped: per row the customer, the part and the amount. The
-// rows are added up by customer in a map: 2,000 customers give some 6,000 rows, which SQLite
-// would have to sort to group them.
+// One read over all customers: per row the customer, the part and the amount. The opening rows
+// come grouped by customer, which BF's year index gives in order; the months' rows are added up
+// by customer in a map, since SQLite would have to sort them to group them.
 Sql partsSelect(const QString& base, const QString& prevMonth, const QString& start, const QString& date)
 {
     QStringList parts;
     QVariantList values;
-    // The opening rows of both sides as the view IW holds them, read inline: the year then
+    // The opening balances of both sides as the view IW holds them, read inline: the year then
     // reaches BF's year index instead of grouping the whole table first.
-    parts << QStringLiteral("SELECT IW_CTCODE AS K, %1 AS P, IW_AMT AS A FROM (").arg(Opening) +
-                 SchemaViews::openingSelect(QString()) + QStringLiteral(") AS O WHERE IW_YYYY = ?");
+    parts << QStringLiteral("SELECT IW_CTCODE AS K, %1 AS P, SUM(IW_AMT) AS A FROM (").arg(Opening) +
+                 SchemaViews::bothSidesOpeningRows() + QStringLiteral(") AS O WHERE IW_YYYY = ? GROUP BY IW_CTCODE");
     values << base.left(4);
     // The rows of the two months through the date, on the stored dates that the indexes serve
     // (a date with a time of day sorts before the day followed by "~"); the four kinds in the
@@ -69,7 +69,10 @@ Sql partsSelect(const QString& base, const QString& prevMonth, const QString& st
 Sql customersSelect(const QString& base, const QString& start, bool monthsBeforeBase)
 {
     const QString head = QStringLiteral("SELECT CT_CODE, CT_NAME, CT_PHONE, ");
-    const QString order = QStringLiteral(" FROM CT ORDER BY CT_NAME, CT_CODE");
+    // Sorted rather than walked through the name index ("+", which keeps the column's collation,
+    // so the order is the same): the customers are then read in code order and each one's kept
+    // months lie beside the last one's, where in name order every seek lands somewhere else.
+    const QString order = QStringLiteral(" FROM CT ORDER BY +CT_NAME, CT_CODE");
     if (!monthsBeforeBase) {
         const QString latest = QStringLiteral("(SELECT %2 FROM CBK WHERE CBK_CTCODE = CT_CODE AND CBK_SIDE = '%1' "
                                               "AND CBK_YYYYMM < ? ORDER BY CBK_YYYYMM DESC LIMIT 1)");

@@ -221,6 +221,20 @@ TEST(DecimalTest, SqliteValues)
     EXPECT_EQ(Decimal::fromSql(QVariant(0.1)).toText(), QStringLiteral("0.1"));
     EXPECT_EQ(Decimal::fromSql(QVariant(QStringLiteral("12.50"))).toText(), QStringLiteral("12.5"));
     EXPECT_EQ(Decimal::fromReal(1234.5678).toText(), QStringLiteral("1234.5678"));
+    // Whole values, read without their text, and values either side of the largest whole figure.
+    const struct {
+        double v;
+        const char* text;
+    } reals[] = {{0.0, "0"},
+                 {-0.0, "0"},
+                 {-125000.0, "-125000"},
+                 {999999999999999.0, "999999999999999"},
+                 {-999999999999999.0, "-999999999999999"},
+                 {1e15, "1000000000000000"},
+                 {2.5, "2.5"},
+                 {-0.0001, "-0.0001"}};
+    for (const auto& r : reals)
+        EXPECT_EQ(Decimal::fromReal(r.v).toText(), QString::fromLatin1(r.text)) << r.v;
     EXPECT_EQ(typed("0.1").toDouble(), 0.1);
     EXPECT_EQ(typed("-1234.5678").toDouble(), -1234.5678);
 }

@@ -291,3 +291,44 @@ TEST_F(CustomerBalancesTest, TheLargestAmountsAndALaterTenThousandthStayExact)
         if (row.code == QLatin1String("C101"))
             EXPECT_EQ(row.balance.toText(), QStringLiteral("999999999999999.0002"));
 }
+
+// The opening rows of both sides, read in one pass and added up by customer: each account of a
+// side adds its own direction and takes away the other, payables count against receivables, and
+// rows of another account or year count nowhere.
+TEST_F(CustomerBalancesTest, OpeningRowsOfEveryAccountAndDirection)
+{
+    const struct {
+        const char* code;
+        const char* rows;  // BF rows: (key, year, account, direction, amount)
+        const char* opening;
+    } cases[] = {
+        {"C201", "('O1', '2025', '111050', 'D', 700), ('O2', '2025', '111050', 'C', 200.5)", "499.5"},
+        {"C202", "('O3', '2025', '211060', 'D', 300), ('O4', '2025', '211060', 'C', 0.0001)", "299.9999"},
+        {"C203", "('O5', '2025', '211010', 'C', 400), ('O6', '2025', '211010', 'D', 150)", "-250"},
+        {"C204", "('O7', '2025', '113010', 'C', 80), ('O8', '2025', '111050', 'D', 1000)", "920"},
+        {"C205", "('O9', '2025', '113010', 'D', 60), ('O10', '2025', '999999', 'D', 5000), "
+                 "('O11', '2024', '111050', 'D', 7000)", "60"},
+    };
+    QStringList codes;
+    for (const auto& c : cases) {
+        const QString code = QLatin1String(c.code);
+        codes << code;
+        ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO CT (CT_CODE, CT_NAME) VALUES (?, ?)"), {code, code}));
+        ASSERT_TRUE(company.exec(QStringLiteral("INSERT INTO BF (BF_KEY, BF_YYYY, BF_FN1, BF_GUBUN, BF_AMT) VALUES ") +
+                                 QLatin1String(c.rows)));
+        ASSERT_TRUE(company.exec(QStringLiteral("UPDATE BF SET BF_CUSTCODE = ? WHERE BF_CUSTCODE IS NULL"), {code}));
+    }
+    for (const char* date : {"2025-01-15", "2026-03-20"}) {
+        std::map<QString, CustomerBalance> listed;
+        for (const CustomerBalance& row : read(QString::fromLatin1(date)))
+            listed[row.code] = row;
+        for (const auto& c : cases) {
+            const QString code = QLatin1String(c.code);
+            ASSERT_EQ(listed.count(code), 1u) << date << " " << c.code;
+            EXPECT_EQ(listed[code].carriedPrevious.toText(), QLatin1String(c.opening)) << date << " " << c.code;
+            bool ok = false;
+            EXPECT_EQ(CT_BALANCE_AT(QString::fromLatin1(date), code, QString(), &ok), QLatin1String(c.opening))
+                << date << " " << c.code;
+        }
+    }
+}
