@@ -29,6 +29,7 @@
 #include <benchmark/benchmark.h>
 #include <random>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
 
@@ -57,6 +58,9 @@ struct Books {
         large = copy(100000, QStringLiteral("large"));
         replay = copy(100000, QStringLiteral("replay"));
         capture = copy(100000, QStringLiteral("capture"));
+        // The copies reach the disk before anything is timed: otherwise the write-back of their
+        // four gigabytes runs under the postings' syncs (the lean reference syncs its copy too).
+        ::sync();
     }
 };
 

@@ -19,6 +19,7 @@
 #include <string.h>
 #include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
 
 enum { LINES = 20, DEPOTS = 5, CUSTOMERS = 2000, PRODUCTS = 10000, BASKET = 40, BEFORE = 100000, BEFORE_LINES = 15 };
 
@@ -212,6 +213,7 @@ int main(int argc, char** argv)
     if (stat(kept, &st) != 0)
         make(kept);
     copy(kept, work);
+    sync(); /* the copy reaches the disk before anything is timed, as the program's books do */
     openFile(work);
     exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA cache_size=-65536");
     prepareAll();
