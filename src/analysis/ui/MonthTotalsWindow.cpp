@@ -80,6 +80,11 @@ MonthTotalsWindow::MonthTotalsWindow(Report report, const QString& kind, QWidget
         g.setColAlignment(c, hv::GridAlign::Right);
         g.setColFormat(c, QStringLiteral("#,###"));
     }
+    // "누계" and "당월" span their five columns and the first two captions span both rows; equal
+    // names (or staff codes) next to each other show as one cell.
+    g.setMergeMode(hv::GridMergeMode::Free);
+    for (int r = 0; r < 2; ++r)
+        g.setRowMerge(r, true);
     g.setColMerge(0, true);
     g.setColMerge(1, true);
     ExportOnF12(flex_);

@@ -66,6 +66,16 @@ TEST_F(AnalysisWindowsTest, MonthTotalsPrintTheMonthOfTheirView)
     EXPECT_EQ(r->records().size(), 2u);
 }
 
+// "누계" and "당월" span their five columns and the first two captions both rows, on either side.
+TEST_F(AnalysisWindowsTest, MonthTotalsCaptionsSpanTheirCells)
+{
+    using Runs = std::vector<hv::GridMergedRun>;
+    for (const auto report : {MonthTotalsWindow::Report::ByCustomer, MonthTotalsWindow::Report::ByProduct}) {
+        MonthTotalsWindow w(report, QStringLiteral("13"));
+        EXPECT_EQ(w.grid().mergedRuns(), (Runs{{0, 0, 2}, {0, 1, 2}, {0, 2, 1, 5}, {0, 7, 1, 5}}));
+    }
+}
+
 TEST_F(AnalysisWindowsTest, AFailedViewShowsWhyAndIsNotPrinted)
 {
     MonthTotalsWindow w(MonthTotalsWindow::Report::ByProduct, QStringLiteral("23"));
