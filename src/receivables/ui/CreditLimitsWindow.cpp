@@ -30,9 +30,10 @@ CreditLimitsWindow::CreditLimitsWindow(QWidget* parent)
                               [this] { setCurrentMonth(); }},
                              parent)
 {
-    // The balance shows as the rules write it; the limits with digit groups.
-    grid().setColFormat(CreditLimit, QStringLiteral("#,###"));
-    grid().setColFormat(CreditRemaining, QStringLiteral("#,###"));
+    // The balance, the limit and what is left show with digit groups: the limits as the form sets
+    // them, the balance as the fill formats a number column by its caption.
+    for (const int c : {CreditBalance, CreditLimit, CreditRemaining})
+        grid().setColFormat(c, QStringLiteral("#,###"));
 
     FORM_INIT(this, 2);
     setCurrentMonth();

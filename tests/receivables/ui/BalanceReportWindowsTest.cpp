@@ -157,6 +157,26 @@ TEST_F(BalanceReportWindowsTest, AgingMarksTheOpenBucketsAndOpensTheSalesLedger)
     EXPECT_EQ(previewHead.value(3), QStringLiteral("담당자 : 전체"));
 }
 
+// The balance shows with digit groups, as the limit and what is left of it do.
+TEST_F(BalanceReportWindowsTest, CreditLimitsShowEveryFigureWithDigitGroups)
+{
+    run({"INSERT INTO CT (CT_CODE, CT_NAME, CT_CL) VALUES ('C009', '큰상사', 5000000)",
+         "INSERT INTO PE (PE_ID, PE_GU, PE_JR, PE_CK, PE_PDATE, PE_CTCODE, PE_TOT, PE_DC) VALUES "
+         "('20260310130009ADM', '13', 'J', '1', '2026-03-10', 'C009', 1250000, 0)"});
+    CreditLimitsWindow w;
+    w.RDATE()->setDate(QDate(2026, 3, 31));
+    w.Command1(0)->click();
+    const hv::Grid& g = w.grid();
+    int row = -1;
+    for (int r = g.fixedRows(); r < g.rows(); ++r)
+        if (g.text(r, CreditName) == QStringLiteral("큰상사"))
+            row = r;
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(g.displayText(row, CreditBalance), QStringLiteral("1,250,000"));
+    EXPECT_EQ(g.displayText(row, CreditLimit), QStringLiteral("5,000,000"));
+    EXPECT_EQ(g.displayText(row, CreditRemaining), QStringLiteral("3,750,000"));
+}
+
 TEST_F(BalanceReportWindowsTest, CreditLimitsListTheMonth)
 {
     CreditLimitsWindow w;
