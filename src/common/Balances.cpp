@@ -109,7 +109,7 @@ Sql customerBalanceQuery(const QString& base, const QString& date, const QString
     // opening rows cannot be narrowed through.
     const QString opening = receivable ? QStringLiteral("IW13")
                             : payable  ? QStringLiteral("IW23")
-                                       : QStringLiteral("(") + SchemaViews::openingSelect(side) + QStringLiteral(") AS O");
+                                       : QStringLiteral("(") + SchemaViews::bothSidesOpeningRows() + QStringLiteral(") AS O");
     QStringList parts = {QStringLiteral("SELECT 0 AS K, NULL AS S, NULL AS MM, IW_AMT AS AMT, NULL AS W, NULL AS F "
                                         "FROM %1 WHERE IW_YYYY = ? AND IW_CTCODE = ?")
                              .arg(opening)};

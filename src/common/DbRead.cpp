@@ -9,16 +9,15 @@ namespace {
 
 ReadLog* gReadLog = nullptr;
 
-// The engine a read goes to; none (and the error said) while no book is open.
+}  // namespace
+
 VornDBPro* readingEngine(QString* error)
 {
     VornDBPro* db = hv::session().gDBPro.get();
-    if (!db)
+    if (!db && error)
         *error = QStringLiteral("데이터베이스가 열려 있지 않습니다.");
     return db;
 }
-
-}  // namespace
 
 ReadLog::ReadLog()
     : outer_(gReadLog)

@@ -8,9 +8,14 @@
 #include <QString>
 #include <vector>
 
+class VornDBPro;
+
 namespace hv {
 
 class CellTable;
+
+// The engine a read goes to; none (and the error said, when asked for) while no book is open.
+VornDBPro* readingEngine(QString* error);
 
 struct ReadRows {
     bool ok = false;  // false when the read failed (or there is no open database)

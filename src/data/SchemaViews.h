@@ -89,8 +89,8 @@ QStringList sideMovementSelects(const QString& side, const QString& pe, const QS
 // and IW group exactly these rows.
 QString openingSelect(const QString& side);
 
-// The rows of openingSelect(QString()) (both sides) in one select over BF, so that a year's rows
-// come in BF's year-and-customer order and group by customer without a sort.
+// The rows of openingSelect(QString()) (both sides) in one select over BF: a year's or a
+// customer's opening rows are read in one pass instead of once a side.
 QString bothSidesOpeningRows();
 
 }  // namespace SchemaViews

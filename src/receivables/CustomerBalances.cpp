@@ -30,17 +30,17 @@ const Kind kKinds[] = {{"13", 0, ""}, {"13", 1, "-"}, {"23", 0, ""}, {"23", 1, "
 // month's four kinds and the current month's.
 enum Part { Opening = 0, PreviousMoves = 1, CurrentMoves = 5 };
 
-// One read over all customers: per row the customer, the part and the amount. The opening rows
-// come grouped by customer, which BF's year index gives in order; the months' rows are added up
-// by customer in a map, since SQLite would have to sort them to group them.
+// One read over all customers, not grouped: per row the customer, the part and the amount. The
+// rows are added up by customer in a map, exactly: 2,000 customers give some 6,000 rows, which
+// SQLite would have to sort to group them, and would add up in floating point.
 Sql partsSelect(const QString& base, const QString& prevMonth, const QString& start, const QString& date)
 {
     QStringList parts;
     QVariantList values;
-    // The opening balances of both sides as the view IW holds them, read inline: the year then
-    // reaches BF's year index instead of grouping the whole table first.
-    parts << QStringLiteral("SELECT IW_CTCODE AS K, %1 AS P, SUM(IW_AMT) AS A FROM (").arg(Opening) +
-                 SchemaViews::bothSidesOpeningRows() + QStringLiteral(") AS O WHERE IW_YYYY = ? GROUP BY IW_CTCODE");
+    // The opening rows of both sides as the view IW holds them, read inline in one pass: the year
+    // then reaches BF's year index instead of grouping the whole table first.
+    parts << QStringLiteral("SELECT IW_CTCODE AS K, %1 AS P, IW_AMT AS A FROM (").arg(Opening) +
+                 SchemaViews::bothSidesOpeningRows() + QStringLiteral(") AS O WHERE IW_YYYY = ?");
     values << base.left(4);
     // The rows of the two months through the date, on the stored dates that the indexes serve
     // (a date with a time of day sorts before the day followed by "~"); the four kinds in the
@@ -117,7 +117,7 @@ struct Parts {
     std::array<hv::Decimal, 8> moves;  // the previous month's four kinds, then the current month's
 };
 
-// A sum the database added up in floating point, to the four decimals money is kept to.
+// An amount as the database keeps it (REAL), to the four decimals money is kept to.
 hv::Decimal sumOf(const Recordset& rs, int field)
 {
     return hv::RoundTo(hv::Decimal::fromSql(rs.value(field)), 4, hv::RoundHalfUp);
@@ -167,12 +167,9 @@ bool customerBalances(const QString& date, bool leaveOutZero, std::vector<Custom
     if (!rowsBefore(base, &before, error))
         return false;
     // Read as values, not as texts.
-    VornDBPro* db = hv::session().gDBPro.get();
-    if (!db) {
-        if (error)
-            *error = QStringLiteral("데이터베이스가 열려 있지 않습니다.");
+    VornDBPro* db = hv::readingEngine(error);
+    if (!db)
         return false;
-    }
     const auto failed = [&] {
         if (error)
             *error = db->Description();
