@@ -20,22 +20,22 @@ constexpr i128 kOne = pow10(Decimal::kScale);
 constexpr int kMaxWholeDigits = 21;  // 10^20 has 21 digits
 constexpr i128 kMaxWhole = pow10(20);
 
+using u128 = unsigned __int128;
+
+// Whether a quotient whose division left `rem` of `den` goes up by one: by its first dropped digit.
+bool roundsUp(u128 rem, u128 den, int mode)
+{
+    if (rem == 0)
+        return false;
+    const u128 firstDropped = rem * 10 / den;
+    return (mode == RoundUp && firstDropped != 0) || (mode == RoundHalfUp && firstDropped >= 5);
+}
+
 // Rounds the magnitude m / den (both not negative) to a whole number by the first dropped digit.
 i128 roundQuotient(i128 m, i128 den, int mode)
 {
-    const i128 q = m / den;
-    const i128 rem = m % den;
-    if (rem == 0)
-        return q;
-    const i128 firstDropped = rem * 10 / den;
-    if (mode == RoundUp && firstDropped != 0)
-        return q + 1;
-    if (mode == RoundHalfUp && firstDropped >= 5)
-        return q + 1;
-    return q;
+    return m / den + (roundsUp(static_cast<u128>(m % den), static_cast<u128>(den), mode) ? 1 : 0);
 }
-
-using u128 = unsigned __int128;
 
 // A product of two magnitudes that may pass 128 bits: high and low halves.
 struct Wide {
@@ -66,13 +66,7 @@ i128 roundWideQuotient(Wide m, i128 den, int mode)
             q |= 1;
         }
     }
-    const i128 quotient = static_cast<i128>(q);
-    if (rem == 0)
-        return quotient;
-    const u128 firstDropped = rem * 10 / d;
-    if ((mode == RoundUp && firstDropped != 0) || (mode == RoundHalfUp && firstDropped >= 5))
-        return quotient + 1;
-    return quotient;
+    return static_cast<i128>(q) + (roundsUp(rem, d, mode) ? 1 : 0);
 }
 
 int clampDecimals(int d)
