@@ -40,10 +40,11 @@ bool DailyRows(const DailyFilter& f, std::vector<DailyRow>* rows, QString* error
     }
     for (int i = 1; i <= r.rows; ++i) {
         const auto qty = [&](int col) { return ExactSumValue(r.at(i, col), kQtyScale); };
+        const hv::Decimal purchases = qty(4), otherReceipts = qty(5), sales = qty(6), otherIssues = qty(7);
         // A product that neither came in nor went out in the period is not listed.
-        if (qty(4).isZero() && qty(5).isZero() && qty(6).isZero() && qty(7).isZero())
+        if (purchases.isZero() && otherReceipts.isZero() && sales.isZero() && otherIssues.isZero())
             continue;
-        rows->push_back({r.at(i, 0), r.at(i, 1), r.at(i, 2), r.at(i, 3), qty(4), qty(5), qty(6), qty(7), qty(8)});
+        rows->push_back({r.at(i, 0), r.at(i, 1), r.at(i, 2), r.at(i, 3), purchases, otherReceipts, sales, otherIssues, qty(8)});
     }
     return true;
 }
