@@ -34,7 +34,7 @@ QString averageText(Decimal amount, Decimal quantity)
 {
     const hv::Session& s = hv::session();
     const std::optional<Decimal> a = amount.dividedBy(quantity, s.gPriceDecimals, s.gPriceRoundMode);
-    return a ? a->toText() : QString();
+    return hv::optionalText(a);
 }
 
 QString until(const QString& dayOrMonth)

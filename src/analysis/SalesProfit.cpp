@@ -22,11 +22,6 @@ struct Line {
     std::optional<Decimal> unitCost, unitPrice, profit;
 };
 
-QString text(const std::optional<Decimal>& v)
-{
-    return v ? v->toText() : QString();
-}
-
 Decimal amountOf(Decimal v)
 {
     return hv::RoundTo(v, hv::session().gAmtDecimals, hv::session().gAmtRoundMode);
@@ -207,9 +202,9 @@ QStringList lineCells(const ProfitFilter& f, const Line& l)
     }
     c[6] = l.spec;
     c[PcQty] = l.qty.toText();
-    c[PcUnitCost] = text(l.unitCost);
-    c[PcUnitPrice] = text(l.unitPrice);
-    c[PcProfit] = text(l.profit);
+    c[PcUnitCost] = hv::optionalText(l.unitCost);
+    c[PcUnitPrice] = hv::optionalText(l.unitPrice);
+    c[PcProfit] = hv::optionalText(l.profit);
     c[PcMemo] = l.memo;
     return c;
 }
@@ -354,8 +349,10 @@ preview::ReportRecord lineRecord(const Line& l, bool byProduct)
     preview::ReportRecord lr;
     lr.set(QStringLiteral("cCOL0"), l.date);
     const QStringList cols = byProduct
-        ? QStringList{l.ctName, l.spec, text(l.unitCost), l.qty.toText(), text(l.unitPrice), text(l.profit)}
-        : QStringList{l.prCode, l.prName, l.spec, text(l.unitCost), l.qty.toText(), text(l.unitPrice), text(l.profit)};
+        ? QStringList{l.ctName, l.spec, hv::optionalText(l.unitCost), l.qty.toText(), hv::optionalText(l.unitPrice),
+                      hv::optionalText(l.profit)}
+        : QStringList{l.prCode, l.prName, l.spec, hv::optionalText(l.unitCost), l.qty.toText(),
+                      hv::optionalText(l.unitPrice), hv::optionalText(l.profit)};
     for (int c = 0; c < cols.size(); ++c)
         lr.set(QStringLiteral("cCOL") + QString::number(c + 1), cols[c]);
     return lr;

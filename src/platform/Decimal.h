@@ -91,4 +91,10 @@ Decimal RoundTo(Decimal v, int decimals, int mode);
 // first dropped digit of the exact quotient decides. A zero den gives 0.
 Decimal RoundRatio(Decimal v, Decimal num, Decimal den, int decimals, int mode);
 
+// A figure that may be missing as its plain text; "" when it is.
+inline QString optionalText(const std::optional<Decimal>& v)
+{
+    return v ? v->toText() : QString();
+}
+
 }  // namespace hv

@@ -28,11 +28,6 @@ namespace {
 
 enum Col { CCode, CName, CSpec, CDepot, CDepotName, CQty, CUnit, CProper, CRemark };
 
-QString figure(const std::optional<hv::Decimal>& v)
-{
-    return v ? v->toText() : QString();
-}
-
 // The places of DepotStockRow::cells().
 enum Cell { KCode, KName, KSpec, KDepot, KQty, KUnit, KProper, KShortage, KRemark };
 
@@ -40,7 +35,7 @@ enum Cell { KCode, KName, KSpec, KDepot, KQty, KUnit, KProper, KShortage, KRemar
 
 std::vector<QString> DepotStockRow::cells() const
 {
-    return {code, name, spec, depotText, qty.toText(), unit, figure(proper), figure(shortage(true)), remark};
+    return {code, name, spec, depotText, qty.toText(), unit, hv::optionalText(proper), hv::optionalText(shortage(true)), remark};
 }
 
 namespace {

@@ -214,14 +214,13 @@ hv::ReportGrid StockOnHandGrid(const StockList& list)
     hv::ReportGrid g;
     g.ok = list.ok;
     g.error = list.error;
-    const auto optional = [](const std::optional<hv::Decimal>& v) { return v ? v->toText() : QString(); };
     for (const StockRow& r : list.rows) {
         if (r.isTotal())
             g.addTotal({QString(), QString(), r.label, QString(), r.qty.toText(), QString(), QString(), QString(),
                         QString(), r.value.toText(), QString()});
         else
-            g.addData({QString(), r.code, r.name, r.standard, r.qty.toText(), r.unit, optional(r.proper),
-                       optional(r.shortage), r.depotText(), r.value.toText(), r.remark});
+            g.addData({QString(), r.code, r.name, r.standard, r.qty.toText(), r.unit, hv::optionalText(r.proper),
+                       hv::optionalText(r.shortage), r.depotText(), r.value.toText(), r.remark});
     }
     return g;
 }

@@ -57,8 +57,8 @@ preview::ReportPrint StockDetailPrint(const StockFilter& filter, const QString& 
         child.set(s("COL10"), row.code);
         child.set(s("COL4"), row.qty.format(qtyFormat));
         child.set(s("COL5"), row.unit);
-        child.set(s("COL6"), row.proper ? row.proper->toText() : QString());
-        child.set(s("COL7"), row.shortage ? row.shortage->toText() : QString());
+        child.set(s("COL6"), hv::optionalText(row.proper));
+        child.set(s("COL7"), hv::optionalText(row.shortage));
         child.set(s("COL8"), row.depotText());
         child.set(s("COL9"), row.value.toText());
         parents[at].children.push_back(std::move(child));

@@ -93,8 +93,7 @@ QString statementElement(const StatementRow& row, int col)
         return QString();
     if (f->text)
         return row.*(f->text);
-    const StatementFigure& figure = row.*(f->figure);
-    return figure ? figure->toText() : QString();
+    return hv::optionalText(row.*(f->figure));
 }
 
 void setStatementElement(StatementRow& row, int col, const QString& stored)

@@ -168,7 +168,7 @@ void DailySummaryWindow::showRows(const std::vector<DailySummaryRow>& rows)
         const QStringList cells = {r.date, r.customer, r.product, detail ? cell(r.first) : r.first.toText(),
                                    detail ? cell(r.second) : r.second.toText(),
                                    detail ? cell(r.receipts) : r.receipts.toText(),
-                                   r.balance ? r.balance->toText() : QString(), r.customerCode, QString()};
+                                   hv::optionalText(r.balance), r.customerCode, QString()};
         if (detail)
             hv::addReportRow(g, cells);
         else
