@@ -69,6 +69,17 @@ QString PrintFilterLine(const QString& classItem, const QString& depotItem)
     return s("품목분류 : ") + name + s("   하치장 : ") + depotItem;
 }
 
+hv::ReportGrid BelowProperStockGrid(const ShortageList& list)
+{
+    hv::ReportGrid g;
+    g.ok = list.ok;
+    g.error = list.error;
+    for (const ShortageRow& r : list.rows)
+        g.addData({r.code, r.name, r.standard, r.qty.toText(), r.unit, r.proper.toText(), r.shortage.toText(),
+                   r.supplierText(), r.remark});
+    return g;
+}
+
 preview::ReportPrint BelowProperStockPrint(const QString& classItem, const QString& depotItem, int remarkItem)
 {
     const QString layout = s("DR_FRM_IV_02");

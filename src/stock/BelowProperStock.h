@@ -36,6 +36,10 @@ const std::vector<RemarkItem>& ShortageRemarkItems();
 ShortageList ReadBelowProperStock(const QString& classItem, const QString& depotItem, int remarkItem,
                                   const HeaderFilter& header = {});
 
+// The rows of a list as the window's grid shows them: code, name, specification, quantity,
+// unit, proper stock, shortage, main supplier and remark. A failed read carries its reason.
+hv::ReportGrid BelowProperStockGrid(const ShortageList& list);
+
 // The print of the same rows (never under a header filter), titled "적정재고 부족재고현황".
 preview::ReportPrint BelowProperStockPrint(const QString& classItem, const QString& depotItem, int remarkItem);
 

@@ -91,11 +91,6 @@ hv::ReportGrid issueLedgerGrid(const IssueFilter& f)
     return g;
 }
 
-bool issueLedgerRows(const IssueFilter& f, LedgerRows* rows, QString* error)
-{
-    return takeRows(issueLedgerGrid(f), rows, error);
-}
-
 hv::Notice deleteQuestion(const QString& id)
 {
     return {QStringLiteral("[") + id + QStringLiteral("] 을 삭제하시겠습니까?    "), QStringLiteral("삭제확인"),

@@ -28,7 +28,6 @@ enum IssueCol { ITmId, ISel, IDate, IKind, IForm, IOwn, ICounterparty, IAmt, ITa
 // "[합계]", "0", five empty cells and the sums of the three amounts.
 // The grid marks the total row; the rows alone are what the invoice print's ticks are read from.
 hv::ReportGrid issueLedgerGrid(const IssueFilter& f);
-bool issueLedgerRows(const IssueFilter& f, LedgerRows* rows, QString* error = nullptr);
 
 // The id shown with the mask "00000000-00-0000-0000" (the id gives its characters in order; an
 // id of other than 18 characters is shown as stored), and the id that a shown text stands for.

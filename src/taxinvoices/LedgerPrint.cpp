@@ -31,14 +31,6 @@ bool readLedgerRows(const Sql& sql, int cols, LedgerRows* rows, QString* error)
     return true;
 }
 
-bool takeRows(hv::ReportGrid grid, LedgerRows* rows, QString* error)
-{
-    *rows = std::move(grid.rows);
-    if (!grid.ok && error)
-        *error = grid.error;
-    return grid.ok;
-}
-
 QString dayAfter(const QString& date)
 {
     const QDate d = QDate::fromString(date.left(10), QStringLiteral("yyyy-MM-dd"));

@@ -1,7 +1,6 @@
 #pragma once
 // What the uninvoiced-line report and the two invoicing ledgers share: the rows they hand a
 // grid, the page labels of their banded prints and the day after a period's last day.
-#include "common/ReportGrid.h"
 #include "data/Sql.h"
 #include "preview/ReportPrint.h"
 
@@ -25,10 +24,6 @@ QString dayAfter(const QString& date);
 // The rows of a query, each its first `cols` fields; false (and the reason in `error`, when
 // given) after a failed read.
 bool readLedgerRows(const Sql& sql, int cols, LedgerRows* rows, QString* error);
-
-// The rows of a report grid as a read of rows hands them: false (and the reason) after a
-// failed read.
-bool takeRows(hv::ReportGrid grid, LedgerRows* rows, QString* error);
 
 // Row `r` of a read as a list of its first `cols` fields.
 template <typename Read>

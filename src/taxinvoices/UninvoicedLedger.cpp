@@ -31,6 +31,18 @@ const Remark kRemarks[] = {
     {"등 록 자                   /PR_UNAME ", "PS.PS_UNAME"},
 };
 
+// The rows of a read as a grid takes them; a failed read gives no row and its reason.
+hv::ReportGrid gridOf(bool read, LedgerRows rows, const QString& error)
+{
+    hv::ReportGrid g;
+    g.ok = read;
+    g.error = error;
+    if (read)
+        for (QStringList& r : rows)
+            g.addData(std::move(r));
+    return g;
+}
+
 }  // namespace
 
 bool uninvoicedCustomers(const QString& kind, const QString& searchHeading, const QString& searchText,
@@ -58,6 +70,15 @@ bool uninvoicedCustomers(const QString& kind, const QString& searchHeading, cons
     return readLedgerRows(Sql(text, params), 3, rows, error);
 }
 
+hv::ReportGrid uninvoicedCustomersGrid(const QString& kind, const QString& searchHeading, const QString& searchText,
+                                       const QString& groupCode)
+{
+    LedgerRows rows;
+    QString error;
+    const bool read = uninvoicedCustomers(kind, searchHeading, searchText, groupCode, &rows, &error);
+    return gridOf(read, std::move(rows), error);
+}
+
 QStringList remarkChoices()
 {
     QStringList out;
@@ -83,6 +104,15 @@ bool uninvoicedLines(const QString& kind, const QString& customerCode, const QSt
         SchemaViews::uninvoicedLine() +
         QStringLiteral(" AND PS.PS_DATE >= ? AND PS.PS_DATE < ? ORDER BY PE.PE_PDATE, PE.PE_ID, PS.PS_NO");
     return readLedgerRows(Sql(text, {kindOf(kind), customerCode, from, dayAfter(to)}), LineCols, rows, error);
+}
+
+hv::ReportGrid uninvoicedLinesGrid(const QString& kind, const QString& customerCode, const QString& from,
+                                   const QString& to, const QString& remarkItem)
+{
+    LedgerRows rows;
+    QString error;
+    const bool read = uninvoicedLines(kind, customerCode, from, to, remarkItem, &rows, &error);
+    return gridOf(read, std::move(rows), error);
 }
 
 namespace {

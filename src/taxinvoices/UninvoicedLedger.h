@@ -3,6 +3,7 @@
 // with voucher lines of one kind on no tax invoice (PS_TMID NULL or blank) and their uninvoiced
 // total; the uninvoiced lines of one customer in a period; the sums of the ticked lines; and
 // what the ledger hands the tax-invoice window for exactly the ticked lines.
+#include "common/ReportGrid.h"
 #include "platform/Notice.h"
 #include "taxinvoices/LedgerPrint.h"
 
@@ -21,6 +22,9 @@ namespace taxinvoices {
 // missing from the customer table shows with an empty name.
 bool uninvoicedCustomers(const QString& kind, const QString& searchHeading, const QString& searchText,
                          const QString& groupCode, LedgerRows* rows, QString* error = nullptr);
+// The same list as the ledger's grid takes it, every row a data row.
+hv::ReportGrid uninvoicedCustomersGrid(const QString& kind, const QString& searchHeading, const QString& searchText,
+                                       const QString& groupCode);
 
 // The lines grid's columns, as the ledger names them.
 enum LineCol { LPeId, LSel, LDate, LNo, LName, LSpec, LQty, LUnit, LAmt, LTax, LLast, LineCols };
@@ -34,6 +38,9 @@ QStringList remarkChoices();
 // chooser holds it; "" the line's supply value plus VAT).
 bool uninvoicedLines(const QString& kind, const QString& customerCode, const QString& from, const QString& to,
                      const QString& remarkItem, LedgerRows* rows, QString* error = nullptr);
+// The same lines as the ledger's grid takes them, every row a data row.
+hv::ReportGrid uninvoicedLinesGrid(const QString& kind, const QString& customerCode, const QString& from,
+                                   const QString& to, const QString& remarkItem);
 
 // A tick of the lines grid as the ledger writes it.
 inline const QString kTicked = QStringLiteral("-1");

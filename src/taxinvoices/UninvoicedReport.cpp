@@ -73,11 +73,6 @@ hv::ReportGrid uninvoicedReportGrid(const UninvoicedFilter& f)
     return g;
 }
 
-bool uninvoicedReportRows(const UninvoicedFilter& f, LedgerRows* rows, QString* error)
-{
-    return takeRows(uninvoicedReportGrid(f), rows, error);
-}
-
 preview::ReportPrint uninvoicedReportPrint(const UninvoicedFilter& f, const QString& boxText)
 {
     const QString title = QStringLiteral("계산서 미처리 보고서");

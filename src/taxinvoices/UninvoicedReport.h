@@ -22,7 +22,6 @@ struct UninvoicedFilter {
 // "[총합계]" in column 2 and the sums of columns 6 to 8; without, there is no row at all.
 // The grid marks the total row.
 hv::ReportGrid uninvoicedReportGrid(const UninvoicedFilter& f);
-bool uninvoicedReportRows(const UninvoicedFilter& f, LedgerRows* rows, QString* error = nullptr);
 
 // The payment-type word of PE_PAYGU: "0" 현금, "1" 외상, anything else 기타.
 QString paymentWord(const QString& payGu);

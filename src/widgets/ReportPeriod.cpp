@@ -40,7 +40,8 @@ PeriodStrip addPeriodStrip(QBoxLayout* row, QWidget* window, PeriodKind kind, bo
     if (kind == PeriodKind::Range) {
         s.to = periodPicker(window);
         s.to->setDate(today);
-        row->addWidget(new QLabel(QStringLiteral("-"), window));
+        s.dash = new QLabel(QStringLiteral("-"), window);
+        row->addWidget(s.dash);
         row->addWidget(s.to);
         if (s.dateButton) {
             QDateEdit* from = s.from;

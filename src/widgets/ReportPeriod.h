@@ -20,6 +20,7 @@ struct PeriodStrip {
     QPushButton* dateButton = nullptr;  // the same label where it is a flat button, else null
     QDateEdit* from = nullptr;     // the day, the month, or the first day of the range
     QDateEdit* to = nullptr;       // the last day of the range; null otherwise
+    QLabel* dash = nullptr;        // the "-" between the range's days; null otherwise
 };
 
 // Adds the strip to `row`. A range's label is a flat button that sets this month up to `today`

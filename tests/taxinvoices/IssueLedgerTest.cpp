@@ -23,13 +23,15 @@ protected:
 TEST_F(IssueLedgerTest, ListsTheOwnCompanysInvoicesWithResidentNumbersMasked)
 {
     QString out;
-    LedgerRows rows;
-    ASSERT_TRUE(issueLedgerRows(period(QStringLiteral("13")), &rows));
-    out += QStringLiteral("== sales\n") + text(rows);
-    ASSERT_TRUE(issueLedgerRows(period(QStringLiteral("13"), QStringLiteral("C003")), &rows));
-    out += QStringLiteral("== sales C003\n") + text(rows);
-    ASSERT_TRUE(issueLedgerRows(period(QStringLiteral("23")), &rows));
-    out += QStringLiteral("== purchases\n") + text(rows);
+    const std::pair<QString, IssueFilter> views[] = {
+        {QStringLiteral("sales"), period(QStringLiteral("13"))},
+        {QStringLiteral("sales C003"), period(QStringLiteral("13"), QStringLiteral("C003"))},
+        {QStringLiteral("purchases"), period(QStringLiteral("23"))}};
+    for (const auto& [heading, f] : views) {
+        const hv::ReportGrid g = issueLedgerGrid(f);
+        ASSERT_TRUE(g.ok);
+        out += QStringLiteral("== ") + heading + QLatin1Char('\n') + text(g.rows);
+    }
     const preview::ReportPrint p = issueLedgerPrint(period(QStringLiteral("13")), QString());
     ASSERT_TRUE(p.error.isEmpty()) << p.error.toStdString();
     out += QStringLiteral("== print\n");
@@ -51,9 +53,9 @@ TEST_F(IssueLedgerTest, AnEmptyPeriodHasNoTotalRowAndNothingToPrint)
 {
     IssueFilter f = period(QStringLiteral("13"));
     f.from = f.to = QStringLiteral("2027-01-01");
-    LedgerRows rows;
-    ASSERT_TRUE(issueLedgerRows(f, &rows));
-    EXPECT_TRUE(rows.empty());
+    const hv::ReportGrid g = issueLedgerGrid(f);
+    ASSERT_TRUE(g.ok);
+    EXPECT_TRUE(g.rows.empty());
     EXPECT_TRUE(issueLedgerPrint(f, QString()).empty);
     EXPECT_EQ(FoundText(0), QStringLiteral("0 개의 자료를 찾았습니다."));
 }
@@ -90,8 +92,9 @@ TEST_F(IssueLedgerTest, AFailedDeletionKeepsTheInvoiceAndItsLinesMarked)
 
 TEST_F(IssueLedgerTest, TickedRowsGiveTheirIdsAndTheTotalRowIsNoInvoice)
 {
-    LedgerRows rows;
-    ASSERT_TRUE(issueLedgerRows(period(QStringLiteral("13")), &rows));
+    const hv::ReportGrid g = issueLedgerGrid(period(QStringLiteral("13")));
+    ASSERT_TRUE(g.ok);
+    LedgerRows rows = g.rows;
     ASSERT_EQ(rows.size(), 4u);
     rows[1][ISel] = QStringLiteral("-1");
     rows[3][ISel] = QStringLiteral("1");

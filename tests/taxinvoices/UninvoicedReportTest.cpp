@@ -20,22 +20,24 @@ protected:
 TEST_F(UninvoicedReportTest, ListsEveryUninvoicedLineOnceWithTheGrandTotal)
 {
     QString out;
-    LedgerRows rows;
-    ASSERT_TRUE(uninvoicedReportRows(period(QStringLiteral("13")), &rows));
-    out += QStringLiteral("== sales\n") + text(rows);
-    ASSERT_TRUE(uninvoicedReportRows(period(QStringLiteral("13"), QStringLiteral("C002")), &rows));
-    out += QStringLiteral("== sales C002\n") + text(rows);
-    ASSERT_TRUE(uninvoicedReportRows(period(QStringLiteral("23"), QStringLiteral("C002")), &rows));
-    out += QStringLiteral("== purchases C002\n") + text(rows);
-    ASSERT_TRUE(uninvoicedReportRows(period(QStringLiteral("23")), &rows));
-    out += QStringLiteral("== purchases\n") + text(rows);
+    const std::pair<QString, UninvoicedFilter> views[] = {
+        {QStringLiteral("sales"), period(QStringLiteral("13"))},
+        {QStringLiteral("sales C002"), period(QStringLiteral("13"), QStringLiteral("C002"))},
+        {QStringLiteral("purchases C002"), period(QStringLiteral("23"), QStringLiteral("C002"))},
+        {QStringLiteral("purchases"), period(QStringLiteral("23"))}};
+    for (const auto& [heading, f] : views) {
+        const hv::ReportGrid g = uninvoicedReportGrid(f);
+        ASSERT_TRUE(g.ok);
+        out += QStringLiteral("== ") + heading + QLatin1Char('\n') + text(g.rows);
+    }
     expectMatchesReference(QStringLiteral("uninvoiced_report.txt"), out);
 }
 
 TEST_F(UninvoicedReportTest, TwoLookAlikeLinesAreTwoRowsAndCountTwice)
 {
-    LedgerRows rows;
-    ASSERT_TRUE(uninvoicedReportRows(period(QStringLiteral("13"), QStringLiteral("C001")), &rows));
+    const hv::ReportGrid g = uninvoicedReportGrid(period(QStringLiteral("13"), QStringLiteral("C001")));
+    ASSERT_TRUE(g.ok);
+    const LedgerRows& rows = g.rows;
     int alike = 0;
     for (const QStringList& r : rows)
         alike += r.value(1) == QLatin1String("20261201130001ADM") && r.value(6) == QLatin1String("1000") ? 1 : 0;
@@ -47,9 +49,9 @@ TEST_F(UninvoicedReportTest, AnEmptyPeriodHasNoRowsAndNothingToPrint)
 {
     UninvoicedFilter f = period(QStringLiteral("13"));
     f.from = f.to = QStringLiteral("2027-01-01");
-    LedgerRows rows;
-    ASSERT_TRUE(uninvoicedReportRows(f, &rows));
-    EXPECT_TRUE(rows.empty());
+    const hv::ReportGrid g = uninvoicedReportGrid(f);
+    ASSERT_TRUE(g.ok);
+    EXPECT_TRUE(g.rows.empty());
     const preview::ReportPrint p = uninvoicedReportPrint(f, QString());
     EXPECT_TRUE(p.error.isEmpty());
     EXPECT_TRUE(p.empty);

@@ -101,7 +101,7 @@ void SalesProfitWindow::FILL_PROFIT()
     hv::Grid& g = grid();
     g.setRedraw(false);
     g.clearData();
-    shown_ = {};
+    shown_.reset();
     msg_->clear();
     const ProfitList l = readSalesProfit(f);
     if (!l.ok) {
@@ -124,26 +124,25 @@ void SalesProfitWindow::FILL_PROFIT()
             g.autoSizeCol(c, 100);
     }
     g.setRedraw(true);
-    shown_.record(f, true, {});
+    shown_ = f;
     msg_->setText(FoundText(static_cast<int>(l.lines)));
     timer_->start(5000);
 }
 
 void SalesProfitWindow::printProfit()
 {
-    const std::optional<ProfitFilter>& shown = shown_.filter;  // none after a failed view
-    if (shown && !printsAtAll(*shown))
+    if (shown_ && !printsAtAll(*shown_))
         return;
-    if (!shown || grid().rows() <= 1) {
+    if (!shown_ || grid().rows() <= 1) {
         hv::MessageService::show(preview::kNothingToPrint, preview::kPrintInfoTitle, hv::MsgIcon::Information);
         return;
     }
     BusyCursor busy;
-    if (printsThroughPreview(*shown)) {
-        preview::showReportPreview(profitPreviewHead(*shown, windowTitle()), grid());
+    if (printsThroughPreview(*shown_)) {
+        preview::showReportPreview(profitPreviewHead(*shown_, windowTitle()), grid());
         return;
     }
-    preview::ReportViewer::showPrint(salesProfitPrint(*shown, windowTitle()), this);
+    preview::ReportViewer::showPrint(salesProfitPrint(*shown_, windowTitle()), this);
 }
 
 void SalesProfitWindow::runValuation()

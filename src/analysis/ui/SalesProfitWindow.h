@@ -6,11 +6,11 @@
 // others through the banded layout (by product, basis "3" prints nothing). "재고평가" (by product)
 // opens the stock valuation on the period.
 #include "analysis/SalesProfit.h"
-#include "analysis/ui/ShownView.h"
 #include "widgets/WidgetForwards.h"
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 namespace analysis {
 
@@ -44,7 +44,7 @@ private:
     QLabel* msg_ = nullptr;
     QTimer* timer_ = nullptr;
     hv::GridView* flex_ = nullptr;
-    ShownView<ProfitFilter> shown_;
+    std::optional<ProfitFilter> shown_;  // the filter of the rows on screen; none after a failed view
 };
 
 }  // namespace analysis

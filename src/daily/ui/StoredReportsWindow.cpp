@@ -35,9 +35,8 @@ QHBoxLayout* StoredReportsWindow::buildFilters()
     to_ = period.to;
     dateButton_ = period.dateButton;
     // The "-" between the pickers sets this month as "일자" does.
-    dash_ = qobject_cast<QLabel*>(top->itemAt(top->indexOf(to_) - 1)->widget());
-    if (dash_)
-        dash_->installEventFilter(this);
+    dash_ = period.dash;
+    dash_->installEventFilter(this);
     top->addStretch();
     show_ = new QPushButton(QStringLiteral("보기"), this);
     close_ = new QPushButton(QStringLiteral("닫기"), this);

@@ -40,13 +40,7 @@ void BelowProperStockWindow::list(const HeaderFilter& header)
     const ShortageList l =
         ReadBelowProperStock(Combo1(0)->currentText(), Combo1(1)->currentText(), remarkItem(), header);
     setRemarkHeading(l.remarkHeading);
-    hv::ReportGrid rows;
-    rows.ok = l.ok;
-    rows.error = l.error;
-    for (const ShortageRow& r : l.rows)
-        rows.addData({r.code, r.name, r.standard, r.qty.toText(), r.unit, r.proper.toText(), r.shortage.toText(),
-                      r.supplierText(), r.remark});
-    showList(rows);
+    showList(BelowProperStockGrid(l));
 }
 
 void BelowProperStockWindow::print()

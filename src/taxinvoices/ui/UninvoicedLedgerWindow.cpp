@@ -47,6 +47,8 @@ const std::vector<GridColumn> kLineColumns = {
     {"No.", 450, A::Center},      {"품목", 1950, A::Left},      {"규격(비고)", 1860, A::Left},
     {"수량", 705, A::Right},      {"단위", 510, A::Center},     {"공급가액", 1050, A::Right},
     {"부가세액", 1050, A::Right}, {"합계금액", 1050, A::Right}};
+// The title of the box that says why a read failed.
+const QString kReadFailedTitle = QStringLiteral("확인");
 
 }  // namespace
 
@@ -199,19 +201,9 @@ void UninvoicedLedgerWindow::loadCustomers(const QString& searchHeading, const Q
     const QString groupText = group_->currentText();
     const QString groupCode =
         group_->currentIndex() <= 0 || groupText == QStringLiteral("전체보기") ? QString() : groupText.right(4);
-    LedgerRows rows;
-    QString error;
-    const bool read = uninvoicedCustomers(rPEGU, searchHeading, searchText, groupCode, &rows, &error);
-    showRead(customers(), read, rows, error);
-}
-
-void UninvoicedLedgerWindow::showRead(hv::Grid& grid, bool read, const LedgerRows& rows, const QString& error)
-{
-    hv::fillRows(grid, rows);
-    if (read)
-        setMessage(FoundText(static_cast<int>(rows.size())));
-    else
-        hv::showReadFailed(error, this);
+    const hv::ReportGrid rows = uninvoicedCustomersGrid(rPEGU, searchHeading, searchText, groupCode);
+    if (hv::fillReportRows(customers(), rows, this, kReadFailedTitle))
+        setMessage(FoundText(static_cast<int>(rows.dataRows)));
 }
 
 void UninvoicedLedgerWindow::chooseCustomer(int row)
@@ -229,11 +221,10 @@ void UninvoicedLedgerWindow::loadLines()
     msg_->clear();
     if (remark_->currentIndex() >= 0)
         lines().setText(0, LLast, remark_->currentText().section(QLatin1Char('/'), 0, 0));
-    LedgerRows rows;
-    QString error;
-    const bool read = uninvoicedLines(rPEGU, chosenCode_, hv::periodText(from_), hv::periodText(to_),
-                                      remark_->currentText(), &rows, &error);
-    showRead(lines(), read, rows, error);
+    const hv::ReportGrid rows =
+        uninvoicedLinesGrid(rPEGU, chosenCode_, hv::periodText(from_), hv::periodText(to_), remark_->currentText());
+    if (hv::fillReportRows(lines(), rows, this, kReadFailedTitle))
+        setMessage(FoundText(static_cast<int>(rows.dataRows)));
     busy_ = false;
 }
 

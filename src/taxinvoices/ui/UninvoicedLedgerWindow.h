@@ -60,9 +60,6 @@ private:
     void connectParts();
     void showSums();
     void setMessage(const QString& text);
-    // The rows of a read in `grid` and their count on the status line; a failed read empties the
-    // grid and says why.
-    void showRead(hv::Grid& grid, bool read, const LedgerRows& rows, const QString& error);
 
     QComboBox* group_ = nullptr;
     QCheckBox* byTotal_ = nullptr;
