@@ -3,6 +3,8 @@
 #include "data/Session.h"
 #include "data/VornDBPro.h"
 
+#include <QDate>
+
 namespace hv {
 
 namespace {
@@ -17,6 +19,12 @@ VornDBPro* readingEngine(QString* error)
     if (!db && error)
         *error = QStringLiteral("데이터베이스가 열려 있지 않습니다.");
     return db;
+}
+
+QString dayAfter(const QString& date)
+{
+    const QDate d = QDate::fromString(date.left(10), QStringLiteral("yyyy-MM-dd"));
+    return d.isValid() ? d.addDays(1).toString(QStringLiteral("yyyy-MM-dd")) : date;
 }
 
 ReadLog::ReadLog()

@@ -41,6 +41,10 @@ ReadOutcome readCells(const Sql& sql, CellTable& into);
 // (when given) false after a failed read, true otherwise.
 QString firstValue(const Sql& sql, bool* ok = nullptr, const QString& none = QString());
 
+// The day after a "YYYY-MM-DD" date: the open end of a period that ends on that date, so that a
+// stored date with a time still belongs to its day. Any other text is given back as it is.
+QString dayAfter(const QString& date);
+
 // Writes the outcome into an optional flag.
 inline void setFlag(bool* flag, bool value)
 {

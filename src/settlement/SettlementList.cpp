@@ -3,15 +3,8 @@
 #include "common/DbRead.h"
 #include "settlement/SettlementEntry.h"
 
-#include <QDate>
 
 namespace settlement {
-
-QString dayAfter(const QString& date)
-{
-    const QDate d = QDate::fromString(date.left(10), QStringLiteral("yyyy-MM-dd"));
-    return d.isValid() ? d.addDays(1).toString(QStringLiteral("yyyy-MM-dd")) : date;
-}
 
 Sql listQuery(const QString& kind, const QString& from, const QString& to, const QString& customerCode)
 {
@@ -19,7 +12,7 @@ Sql listQuery(const QString& kind, const QString& from, const QString& to, const
         "SELECT SUBSTR(AC_PDATE,1,10) AS COL0, AC_ID AS COL1, AC_CTNAME AS COL2, AC_CTMAN AS COL3, "
         "SUM(CASE WHEN AC_DC = ? THEN AC_AMT ELSE -AC_AMT END) AS COL4, '' AS COL5 "
         "FROM AC WHERE AC_PDATE >= ? AND AC_PDATE < ? AND AC_GU = ? AND AC_CK > '0' ");
-    QVariantList params = {normalSide(kind), from, dayAfter(to), kind};
+    QVariantList params = {normalSide(kind), from, hv::dayAfter(to), kind};
     if (!customerCode.isEmpty()) {
         text += QStringLiteral("AND AC_CTCODE = ? ");
         params << customerCode;

@@ -14,9 +14,6 @@ namespace settlement {
 // stored ISO text, so the date index serves it.
 Sql listQuery(const QString& kind, const QString& from, const QString& to, const QString& customerCode);
 
-// The day after a "YYYY-MM-DD" date, the open end of a range that ends on that date.
-QString dayAfter(const QString& date);
-
 // The sales vouchers (kind "13", normal) of a customer that a receipt may be linked to, the
 // latest first: id, date, customer name, total.
 lookup::LookupRows linkableSalesVouchers(const QString& customerCode);

@@ -19,7 +19,7 @@ Sql statementLines(const ReportFilter& f, const QString& order)
         "AC.AC_LINK, AC.AC_AMT, AC.AC_REM4, AC.AC_REM3, AC.AC_DC, AC.AC_FNCD1, AC.AC_FNCD2 "
         "FROM AC LEFT JOIN FN ON FN.FN_KEY = AC.AC_FNCD1 || AC.AC_FNCD2 "
         "WHERE AC.AC_PDATE >= ? AND AC.AC_PDATE < ? AND AC.AC_GU = ? ");
-    QVariantList params = {f.from, dayAfter(f.to), f.kind};
+    QVariantList params = {f.from, hv::dayAfter(f.to), f.kind};
     if (!f.customerCode.isEmpty()) {
         text += QStringLiteral("AND AC.AC_CTCODE = ? ");
         params << f.customerCode;
@@ -117,7 +117,7 @@ hv::ReportGrid billRegister(const ReportFilter& f)
         "AC.AC_REM4, AC.AC_REM2, AC.AC_BILLBAL, AC.AC_REM3, AC.AC_CTNAME, AC.AC_REM1 "
         "FROM AC LEFT JOIN BAS ON BAS.BAS_CODE = 'F5' || TRIM(AC.AC_BILLSPC) "
         "WHERE AC.AC_PDATE >= ? AND AC.AC_PDATE < ? AND +AC.AC_FNCD1 = ? ");
-    QVariantList params = {f.from, dayAfter(f.to), f.account};
+    QVariantList params = {f.from, hv::dayAfter(f.to), f.account};
     if (!f.billNumber.trimmed().isEmpty()) {
         text += QStringLiteral("AND AC.AC_LINK = ? ");
         params << f.billNumber.trimmed();

@@ -20,7 +20,7 @@ Sql invoicesQuery(const IssueFilter& f, const QString& order)
     QString text = QStringLiteral(
         "SELECT TM_ID, SUBSTR(TM_PDATE,1,10), TM_GU, TM_KIND, TMA_NAME, TMB_NO, TMB_NAME, TM_AMT, TM_TAX, TM_TOT, "
         "TMA_M1 FROM TM WHERE TM_GU = ? AND TM_RCTCODE = ? AND TM_PDATE >= ? AND TM_PDATE < ?");
-    QVariantList params = {f.kind, hv::session().gComCode, f.from, dayAfter(f.to)};
+    QVariantList params = {f.kind, hv::session().gComCode, f.from, hv::dayAfter(f.to)};
     if (!f.customerCode.isEmpty()) {
         text += QStringLiteral(" AND TM_CTCODE = ?");
         params << f.customerCode;

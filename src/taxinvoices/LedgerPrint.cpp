@@ -3,7 +3,6 @@
 #include "common/DbRead.h"
 #include "data/Session.h"
 
-#include <QDate>
 
 namespace taxinvoices {
 
@@ -29,12 +28,6 @@ bool readLedgerRows(const Sql& sql, int cols, LedgerRows* rows, QString* error)
     for (int i = 1; i <= r.rows; ++i)
         rows->push_back(rowOf(r, i, cols));
     return true;
-}
-
-QString dayAfter(const QString& date)
-{
-    const QDate d = QDate::fromString(date.left(10), QStringLiteral("yyyy-MM-dd"));
-    return d.isValid() ? d.addDays(1).toString(QStringLiteral("yyyy-MM-dd")) : date;
 }
 
 }  // namespace taxinvoices

@@ -17,9 +17,6 @@ using LedgerRows = std::vector<QStringList>;
 // company's name.
 void finishLedgerPrint(preview::ReportPrint& p, const QString& boxText, const QString& from, const QString& to);
 
-// The day after a "YYYY-MM-DD" date: the open end of a period that ends on that date, so that a
-// stored date with a time still belongs to its day.
-QString dayAfter(const QString& date);
 
 // The rows of a query, each its first `cols` fields; false (and the reason in `error`, when
 // given) after a failed read.

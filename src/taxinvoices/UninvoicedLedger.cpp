@@ -1,5 +1,7 @@
 #include "taxinvoices/UninvoicedLedger.h"
 
+#include "common/DbRead.h"
+
 #include "data/Session.h"
 #include "data/SchemaViews.h"
 #include "lookup/LookupQueries.h"
@@ -103,7 +105,7 @@ bool uninvoicedLines(const QString& kind, const QString& customerCode, const QSt
                        "WHERE PE.PE_GU = ? AND PE.PE_CK > '0' AND PE.PE_CTCODE = ? AND ") +
         SchemaViews::uninvoicedLine() +
         QStringLiteral(" AND PS.PS_DATE >= ? AND PS.PS_DATE < ? ORDER BY PE.PE_PDATE, PE.PE_ID, PS.PS_NO");
-    return readLedgerRows(Sql(text, {kindOf(kind), customerCode, from, dayAfter(to)}), LineCols, rows, error);
+    return readLedgerRows(Sql(text, {kindOf(kind), customerCode, from, hv::dayAfter(to)}), LineCols, rows, error);
 }
 
 hv::ReportGrid uninvoicedLinesGrid(const QString& kind, const QString& customerCode, const QString& from,

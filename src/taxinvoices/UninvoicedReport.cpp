@@ -1,5 +1,6 @@
 #include "taxinvoices/UninvoicedReport.h"
 
+#include "common/DbRead.h"
 #include "data/SchemaViews.h"
 #include "platform/Decimal.h"
 
@@ -19,7 +20,7 @@ Sql linesQuery(const UninvoicedFilter& f)
         "FROM PE INNER JOIN PS ON PE.PE_ID = PS.PE_ID "
         "WHERE PS.PS_DATE >= ? AND PS.PS_DATE < ? AND PE.PE_GU = ? AND PE.PE_CK > '0' AND ");
     text += SchemaViews::uninvoicedLine();
-    QVariantList params = {f.from, dayAfter(f.to), f.kind};
+    QVariantList params = {f.from, hv::dayAfter(f.to), f.kind};
     if (!f.customerCode.isEmpty()) {
         text += QStringLiteral(" AND PE.PE_CTCODE = ?");
         params << f.customerCode;
