@@ -125,8 +125,7 @@ void CustomerBalancesWindow::INIT_BALANCE_GRID()
 
 void CustomerBalancesWindow::setFirstOfMonth()
 {
-    const QDate today = hv::clock::today();
-    date_->setDate(QDate(today.year(), today.month(), 1));
+    date_->setDate(hv::firstOfMonth(hv::clock::today()));
 }
 
 void CustomerBalancesWindow::SHOW_BALANCES()
