@@ -87,7 +87,7 @@ void OpenOrdersWindow::printReport()
     QString customer;
     if (!customer_->resolve(&customer))
         return;
-    preview::ReportViewer::showPrint(OpenOrdersPrint(rPEGU, box_->text(), windowTitle()), this);
+    preview::ReportViewer::showPrint(OpenOrdersPrint(rPEGU, customer, box_->text(), windowTitle()), this);
 }
 
 }  // namespace stock
