@@ -1,6 +1,5 @@
 #include "stock/ui/OpenOrdersWindow.h"
 
-#include "data/Session.h"
 #include "lookup/ui/CustomerFilter.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
