@@ -53,13 +53,14 @@ bool OpenOrdersAgainstStock(const QString& kind, const QString& customer, std::v
     return true;
 }
 
-preview::ReportPrint OpenOrdersPrint(const QString& kind, const QString& customerText, const QString& caption)
+preview::ReportPrint OpenOrdersPrint(const QString& kind, const QString& customer, const QString& customerText,
+                                     const QString& caption)
 {
     preview::ReportPrint p = preview::StartReportPrint(QStringLiteral("DR_REP_IV_01"), caption, caption);
     if (!p.missingLayout.isEmpty())
         return p;
     std::vector<OpenOrderRow> rows;
-    if (!OpenOrdersAgainstStock(kind, CodeOfText(customerText), &rows, &p.error))
+    if (!OpenOrdersAgainstStock(kind, customer, &rows, &p.error))
         return p;
     const QString& format = hv::session().gQtyFormat;
     std::vector<preview::ReportRecord> records;
@@ -77,9 +78,9 @@ preview::ReportPrint OpenOrdersPrint(const QString& kind, const QString& custome
     }
     p.empty = records.empty();
     p.report.setRecords(std::move(records));
-    const QString customer = customerText.trimmed();
+    const QString heading = customerText.trimmed();
     p.report.setCaption(QStringLiteral("Section2"), QStringLiteral("lblCtname"),
-                        QStringLiteral("거래처 : ") + (customer.isEmpty() ? QStringLiteral("전체") : customer));
+                        QStringLiteral("거래처 : ") + (heading.isEmpty() ? QStringLiteral("전체") : heading));
     p.report.setCaption(QStringLiteral("Section2"), QStringLiteral("lblPGID"), QStringLiteral("PGID : REP_IV_01"));
     p.report.setCaption(QStringLiteral("Section3"), QStringLiteral("lblRctname"), hv::session().gComName);
     return p;

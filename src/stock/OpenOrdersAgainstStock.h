@@ -27,7 +27,9 @@ bool OpenOrdersAgainstStock(const QString& kind, const QString& customer, std::v
                             QString* error = nullptr);
 
 // The print of the same rows in the layout DR_REP_IV_01, the quantities as text in the quantity
-// format; `customerText` is the customer box as typed ("" prints "전체").
-preview::ReportPrint OpenOrdersPrint(const QString& kind, const QString& customerText, const QString& caption);
+// format; `customer` is the code the rows are narrowed to, `customerText` the customer box as it
+// reads, printed in the heading ("" prints "전체").
+preview::ReportPrint OpenOrdersPrint(const QString& kind, const QString& customer, const QString& customerText,
+                                     const QString& caption);
 
 }  // namespace stock

@@ -1,6 +1,5 @@
 #include "widgets/ReportRows.h"
 
-#include "common/Formats.h"
 #include "data/Session.h"
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
@@ -11,9 +10,10 @@
 #include "widgets/GridFill.h"
 
 #include <QApplication>
-#include <numeric>
 #include <QPainter>
 #include <QStyledItemDelegate>
+
+#include <numeric>
 
 namespace hv {
 

@@ -74,7 +74,8 @@ TEST_F(OpenOrdersAgainstStockTest, RowsAreWhatIsStillToDeliverBeyondTheStock)
 TEST_F(OpenOrdersAgainstStockTest, PrintCarriesTheFormattedQuantitiesAndTheCustomerLine)
 {
     session->gComName = QStringLiteral("한빛상사");
-    preview::ReportPrint p = stock::OpenOrdersPrint("12", QStringLiteral("C200 둘째상사"), QStringLiteral("수주대 부족재고 현황"));
+    preview::ReportPrint p = stock::OpenOrdersPrint("12", QStringLiteral("C200"), QStringLiteral("C200 둘째상사"),
+                                                      QStringLiteral("수주대 부족재고 현황"));
     ASSERT_TRUE(p.ready()) << p.error.toStdString() << p.missingLayout.toStdString();
     ASSERT_EQ(p.report.records().size(), 1u);
     const preview::ReportRecord& r = p.report.records()[0];
@@ -85,7 +86,8 @@ TEST_F(OpenOrdersAgainstStockTest, PrintCarriesTheFormattedQuantitiesAndTheCusto
     EXPECT_EQ(p.report.captionOf("Section2", "lblCtname"), "거래처 : C200 둘째상사");
     EXPECT_EQ(p.report.title, "수주대 부족재고 현황");
 
-    const preview::ReportPrint none = stock::OpenOrdersPrint("12", QStringLiteral("C999 없는곳"), QStringLiteral("x"));
+    const preview::ReportPrint none = stock::OpenOrdersPrint("12", QStringLiteral("C999"), QStringLiteral("C999 없는곳"),
+                                                                   QStringLiteral("x"));
     EXPECT_TRUE(none.empty);
     EXPECT_EQ(none.notice().text, preview::kNothingToPrint);
 }

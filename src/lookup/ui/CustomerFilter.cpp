@@ -41,15 +41,17 @@ void CustomerFilter::takeBox()
     code_ = box_->text().trimmed().section(QLatin1Char(' '), 0, 0);
 }
 
-void CustomerFilter::pick()
+bool CustomerFilter::pick()
 {
     if (keepWhenNothingPicked_) {
-        if (pickCustomerInto(box_, window_))
+        const bool picked = pickCustomerInto(box_, window_);
+        if (picked)
             takeBox();
-        return;
+        return picked;
     }
     PickCustomerCodeAndName(box_, window_);
     takeBox();
+    return !code_.isEmpty();
 }
 
 bool CustomerFilter::search()

@@ -19,8 +19,8 @@ public:
     CustomerFilter(QLineEdit* box, QWidget* window, std::function<void()> onFound);
 
     // "..." : the look-up, modal; nothing picked empties the box and the code, or leaves both as
-    // they were in a window that keeps its text then.
-    void pick();
+    // they were in a window that keeps its text then. True when a customer was picked.
+    bool pick();
     void keepTextWhenNothingPicked() { keepWhenNothingPicked_ = true; }
     // Enter: the search; true when it found a customer.
     bool search();

@@ -114,7 +114,9 @@ void CustomerBalancesWindow::INIT_BALANCE_GRID()
         g.setColAlignment(c, h.align);
         g.setColFormat(c, QString::fromLatin1(h.format));
     }
-    // "전월" and "당월" span their five columns; the name, phone and code captions span both rows.
+    // "전월" and "당월" span their five columns. The columns of the name, the phone, this month's
+    // sales, receipts and purchases and the code merge down, as the window's form has it: their
+    // captions span both rows, and equal cells running down the data rows show as one as well.
     g.setMergeMode(hv::GridMergeMode::Free);
     for (int r = 0; r < kHeadRows; ++r)
         g.setRowMerge(r, true);
@@ -125,8 +127,7 @@ void CustomerBalancesWindow::INIT_BALANCE_GRID()
 
 void CustomerBalancesWindow::setFirstOfMonth()
 {
-    const QDate today = hv::clock::today();
-    date_->setDate(QDate(today.year(), today.month(), 1));
+    date_->setDate(hv::firstOfMonth(hv::clock::today()));
 }
 
 void CustomerBalancesWindow::SHOW_BALANCES()

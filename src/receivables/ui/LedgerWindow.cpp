@@ -145,7 +145,7 @@ void LedgerWindow::load()
     QDate start = QDate::fromString(rDATEMM.left(10), QStringLiteral("yyyy-MM-dd"));
     if (!start.isValid())
         start = QDate::fromString(rDATEMM.left(7), QStringLiteral("yyyy-MM"));
-    from_->setDate(start.isValid() ? start : QDate(today.year(), today.month(), 1));
+    from_->setDate(start.isValid() ? start : hv::firstOfMonth(today));
     to_->setDate(today);
     // The hand-over is "code name"; the filter keeps the code behind the box from here on.
     customer_->set(LedgerCustomer::codeOf(rCTCODE), rCTCODE.trimmed().section(QLatin1Char(' '), 1).trimmed());

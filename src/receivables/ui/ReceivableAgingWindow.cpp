@@ -9,6 +9,7 @@
 #include "preview/ui/ReportHandOver.h"
 #include "widgets/ReportRows.h"
 #include "widgets/BusyCursor.h"
+#include "widgets/ButtonRow.h"
 #include "widgets/FormInit.h"
 
 #include <QDateEdit>
@@ -50,7 +51,7 @@ void ReceivableAgingWindow::INIT_AGING()
 void ReceivableAgingWindow::setFirstOfMonth()
 {
     const QDate today = hv::clock::today();
-    date_->setDate(QDate(today.year(), today.month(), 1));
+    date_->setDate(hv::firstOfMonth(today));
 }
 
 void ReceivableAgingWindow::FILL_AGING()

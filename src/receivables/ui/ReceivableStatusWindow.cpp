@@ -31,11 +31,6 @@ using namespace StatusCol;
 
 constexpr int kHeadRows = 2;
 
-QDate firstOfMonth(QDate d)
-{
-    return QDate(d.year(), d.month(), 1);
-}
-
 }  // namespace
 
 ReceivableStatusWindow::ReceivableStatusWindow(QWidget* parent) : QWidget(parent)
@@ -49,7 +44,7 @@ ReceivableStatusWindow::ReceivableStatusWindow(QWidget* parent) : QWidget(parent
     root->addWidget(flex_, 1);
 
     FORM_INIT(this, 2);
-    month_->setDate(firstOfMonth(hv::clock::today()));
+    month_->setDate(hv::firstOfMonth(hv::clock::today()));
 }
 
 QHBoxLayout* ReceivableStatusWindow::buildFilters()
@@ -143,7 +138,7 @@ void ReceivableStatusWindow::writeHeadings()
 
 void ReceivableStatusWindow::resetMonth()
 {
-    month_->setDate(firstOfMonth(hv::clock::today()));
+    month_->setDate(hv::firstOfMonth(hv::clock::today()));
 }
 
 void ReceivableStatusWindow::showStatus()

@@ -1,6 +1,5 @@
 #include "stock/ui/OpenOrdersWindow.h"
 
-#include "data/Session.h"
 #include "lookup/ui/CustomerFilter.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
@@ -87,7 +86,7 @@ void OpenOrdersWindow::printReport()
     QString customer;
     if (!customer_->resolve(&customer))
         return;
-    preview::ReportViewer::showPrint(OpenOrdersPrint(rPEGU, box_->text(), windowTitle()), this);
+    preview::ReportViewer::showPrint(OpenOrdersPrint(rPEGU, customer, box_->text(), windowTitle()), this);
 }
 
 }  // namespace stock

@@ -267,16 +267,6 @@ void PriceHistoryWindow::productEntered()
     customerBox_->setFocus();
 }
 
-void PriceHistoryWindow::customerEntered()
-{
-    if (customerBox_->text().trimmed().isEmpty())
-        return;
-    if (customer_->search())
-        buttons_[0]->setFocus();
-    else
-        customerBox_->setFocus();
-}
-
 bool PriceHistoryWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // Enter in the product box runs its search and moves on, and nothing more: the dialog would
@@ -319,7 +309,12 @@ void PriceHistoryWindow::firstActivation()
     productBox_->setText(iPRCODE.mid(1).trimmed());
     customerBox_->setText(iCTCODE);
     productEntered();
-    customerEntered();
+    // The listing searches the handed-over customer, once; with no product there is no listing,
+    // and the box is searched on its own so it still shows the customer's name.
+    if (productBox_->text().isEmpty()) {
+        QString customer;
+        customer_->resolve(&customer);
+    }
     listHistory();
     flex_->setFocus();
 }

@@ -46,7 +46,6 @@ public:
     void printHistory();
     void pick(int row);
     void productEntered();
-    void customerEntered();
     // Applies the hand-over, looks up, lists; later activations put the focus in the product box.
     void firstActivation();
 

@@ -239,10 +239,10 @@ void ProductLedgerWindow::firstActivation()
         if (end.isValid()) {
             dates_[1]->setDate(end);
             const QDate start = isoDate(rEDCODE1);
-            dates_[0]->setDate(start.isValid() ? start : QDate(end.year(), end.month(), 1));
+            dates_[0]->setDate(start.isValid() ? start : hv::firstOfMonth(end));
         }
     } else {
-        dates_[0]->setDate(QDate(today.year(), today.month(), 1));
+        dates_[0]->setDate(hv::firstOfMonth(today));
     }
     box_->setText(rPRCODE);
     if (!rCTCODE.trimmed().isEmpty())

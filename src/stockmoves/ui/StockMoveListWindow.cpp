@@ -1,6 +1,5 @@
 #include "stockmoves/ui/StockMoveListWindow.h"
 
-#include "data/Session.h"
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
 #include "platform/Twips.h"

@@ -359,9 +359,8 @@ void LedgerCardWindow::storeMargin(int i)
 
 void LedgerCardWindow::pickCustomer()
 {
-    // Closed without a pick: the box stays as it was.
-    customer_->pick();
-    if (!boxCode().isEmpty())
+    // Closed without a pick: the box, and the customer shown with it, stay as they were.
+    if (customer_->pick() && !boxCode().isEmpty())
         LOAD_CARD_CUSTOMER(boxCode());
     box_->setFocus();
     LOAD_CARD_LINE();

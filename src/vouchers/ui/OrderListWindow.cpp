@@ -1,6 +1,5 @@
 #include "vouchers/ui/OrderListWindow.h"
 
-#include "data/Session.h"
 #include "platform/Grid.h"
 #include "platform/Twips.h"
 #include "platform/ui/MessageService.h"

@@ -1,6 +1,5 @@
 #include "vouchers/ui/VoucherListWindow.h"
 
-#include "data/Session.h"
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
 #include "platform/Twips.h"

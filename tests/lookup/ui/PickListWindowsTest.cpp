@@ -5,6 +5,7 @@
 #include "lookup/ui/CodePicker.h"
 #include "lookup/ui/ProductPicker.h"
 #include "lookup/ui/CustomerPicker.h"
+#include "lookup/ui/CustomerFilter.h"
 #include "lookup/ui/WindowOpeners.h"
 #include "lookup/ui/BankAccountPicker.h"
 #include "lookup/ui/AccountPicker.h"
@@ -121,6 +122,33 @@ TEST_F(HelpWindows, PickingIntoABoxKeepsItWithoutAPick)
     }));
     EXPECT_TRUE(lookup::pickCustomerInto(&box, nullptr));
     EXPECT_EQ(box.text(), QStringLiteral("C001 가나상사"));
+}
+
+// A filter's "..." tells whether it picked, so a window reloads its customer only then: closed
+// without a pick, a box that keeps its text keeps its code too, any other box is emptied.
+TEST_F(HelpWindows, AFilterPickTellsWhetherACustomerWasPicked)
+{
+    for (const bool keep : {true, false}) {
+        SCOPED_TRACE(keep ? "keeps its text" : "empties");
+        QWidget window;
+        QLineEdit box(&window);
+        lookup::CustomerFilter filter(&box, &window, {});
+        if (keep)
+            filter.keepTextWhenNothingPicked();
+        filter.set(QStringLiteral("C002"), QStringLiteral("다라상회"));
+        hv::MessageService::setDialogHandler(
+            driveWindow<lookup::CustomerPicker>([](lookup::CustomerPicker& h) { h.reject(); }));
+        EXPECT_FALSE(filter.pick());
+        EXPECT_EQ(filter.code(), keep ? QStringLiteral("C002") : QString());
+
+        hv::MessageService::setDialogHandler(driveWindow<lookup::CustomerPicker>([](lookup::CustomerPicker& h) {
+            h.text1()->setText(QStringLiteral("가나"));
+            pressKey(h.text1(), Qt::Key_Return);
+            pressKey(h.flex(), Qt::Key_Return);
+        }));
+        EXPECT_TRUE(filter.pick());
+        EXPECT_EQ(filter.code(), QStringLiteral("C001"));
+    }
 }
 
 // Once a look-up closed, the box that opened it has the focus again; a grid cell's editor that
