@@ -14,8 +14,8 @@ const QStringList kTriggers = {s("TR_PS_INS"), s("TR_PS_DEL"), s("TR_PS_UPD"),
                                s("TR_PE_INS"), s("TR_PE_DEL"), s("TR_PE_UPD")};
 
 // The normal voucher lines that `where` picks (over PE and PS) offered to the kept rows of their
-// customer and of every customer: a line newer than the kept one (by date, voucher, line; a date
-// beats none) takes its place.
+// customer (of no customer: LPK_ANY 2) and of every customer: a line newer than the kept one (by
+// date, voucher, line; a date beats none) takes its place.
 QString offerLines(const QString& where)
 {
     const QString newer = s(
@@ -31,28 +31,31 @@ QString offerLines(const QString& where)
     const QString from = s(", PS.PR_CODE, PE.PE_PDATE, PE.PE_ID, PS.PS_NO FROM PE CROSS JOIN PS "
                            "ON PS.PE_ID = PE.PE_ID WHERE ") +
                          where + s(" AND PE.PE_JR = 'J' AND PE.PE_GU IS NOT NULL AND PS.PR_CODE IS NOT NULL");
-    return head + s("0, PE.PE_GU, PE.PE_CTCODE") + from + s(" AND PE.PE_CTCODE IS NOT NULL") + upsert + head +
-           s("1, PE.PE_GU, ''") + from + upsert;
+    return head + s("CASE WHEN PE.PE_CTCODE IS NULL THEN 2 ELSE 0 END, PE.PE_GU, COALESCE(PE.PE_CTCODE, '')") + from +
+           upsert + head + s("1, PE.PE_GU, ''") + from + upsert;
 }
 
 // The kept rows of the products that `products` picks (over LPK_PRCODE) that stand for the line
-// or lines that `line` picks (over LPK_PEID and LPK_PSNO), looked up again from the history; a
-// row whose key has no line left goes. The product leads the kept rows' key, so only the rows of
-// those products are read.
+// or lines that `line` picks (over LPK_PEID and LPK_PSNO), looked up again: a customer's row (and
+// the row of the lines of no customer) from the history through the customer's vouchers, then a
+// row of every customer from the product's rows of each customer, which are the newest of their
+// kind by then; a row whose key has no line left goes. The product leads the kept rows' key, so
+// only the rows of those products are read, and no index of the lines by product is needed.
 QString lookUpAgain(const QString& products, const QString& line)
 {
     const QString which = products + s(" AND ") + line;
-    const QString byCustomer = s(
+    const QString history = s(
         "SELECT PE.PE_PDATE, PE.PE_ID, PS.PS_NO FROM PE CROSS JOIN PS ON PS.PE_ID = PE.PE_ID "
-        "WHERE PE.PE_CTCODE = LPK.LPK_CTCODE AND PE.PE_GU = LPK.LPK_GU AND PE.PE_JR = 'J' "
-        "AND PS.PR_CODE = LPK.LPK_PRCODE");
-    const QString anyCustomer = s(
-        "SELECT PE.PE_PDATE, PE.PE_ID, PS.PS_NO FROM PS CROSS JOIN PE ON PE.PE_ID = PS.PE_ID "
-        "WHERE PS.PR_CODE = LPK.LPK_PRCODE AND PE.PE_GU = LPK.LPK_GU AND PE.PE_JR = 'J'");
-    const QString order = s(" ORDER BY PE.PE_PDATE DESC, PE.PE_ID DESC, PS.PS_NO DESC LIMIT 1)");
+        "WHERE %1 AND PE.PE_GU = LPK.LPK_GU AND PE.PE_JR = 'J' AND PS.PR_CODE = LPK.LPK_PRCODE "
+        "ORDER BY PE.PE_PDATE DESC, PE.PE_ID DESC, PS.PS_NO DESC LIMIT 1)");
+    const QString everyCustomer = s(
+        "SELECT K.LPK_PDATE, K.LPK_PEID, K.LPK_PSNO FROM LPK AS K WHERE K.LPK_PRCODE = LPK.LPK_PRCODE "
+        "AND K.LPK_ANY IN (0, 2) AND K.LPK_GU = LPK.LPK_GU AND K.LPK_PEID IS NOT NULL "
+        "ORDER BY K.LPK_PDATE DESC, K.LPK_PEID DESC, K.LPK_PSNO DESC LIMIT 1)");
     const QString set = s("UPDATE LPK SET (LPK_PDATE, LPK_PEID, LPK_PSNO) = (");
-    return set + byCustomer + order + s(" WHERE LPK_ANY = 0 AND ") + which + s("; ") + set + anyCustomer + order +
-           s(" WHERE LPK_ANY = 1 AND ") + which + s("; DELETE FROM LPK WHERE ") + products +
+    return set + history.arg(s("PE.PE_CTCODE = LPK.LPK_CTCODE")) + s(" WHERE LPK_ANY = 0 AND ") + which + s("; ") +
+           set + history.arg(s("PE.PE_CTCODE IS NULL")) + s(" WHERE LPK_ANY = 2 AND ") + which + s("; ") + set +
+           everyCustomer + s(" WHERE LPK_ANY = 1 AND ") + which + s("; DELETE FROM LPK WHERE ") + products +
            s(" AND LPK_PEID IS NULL; ");
 }
 
@@ -102,13 +105,14 @@ QStringList fillStatements()
         "ROW_NUMBER() OVER (PARTITION BY PE.PE_GU, %2, PS.PR_CODE "
         "ORDER BY PE.PE_PDATE DESC, PE.PE_ID DESC, PS.PS_NO DESC) AS N "
         "FROM PE JOIN PS ON PS.PE_ID = PE.PE_ID "
-        "WHERE PE.PE_JR = 'J' AND PE.PE_GU IS NOT NULL AND PS.PR_CODE IS NOT NULL AND %2 IS NOT NULL");
+        "WHERE PE.PE_JR = 'J' AND PE.PE_GU IS NOT NULL AND PS.PR_CODE IS NOT NULL AND %3");
     const QString insert = s("INSERT INTO LPK (LPK_ANY, LPK_GU, LPK_CTCODE, LPK_PRCODE, LPK_PDATE, LPK_PEID, LPK_PSNO) "
                              "SELECT A, GU, CT, PR, PD, ID, NO FROM (%1) WHERE N = 1");
     return {
         s("DELETE FROM LPK"),
-        insert.arg(lines.arg(s("0 AS A"), s("PE.PE_CTCODE"))),
-        insert.arg(lines.arg(s("1 AS A"), s("''"))),
+        insert.arg(lines.arg(s("0 AS A"), s("PE.PE_CTCODE"), s("PE.PE_CTCODE IS NOT NULL"))),
+        insert.arg(lines.arg(s("2 AS A"), s("''"), s("PE.PE_CTCODE IS NULL"))),
+        insert.arg(lines.arg(s("1 AS A"), s("''"), s("1"))),
     };
 }
 

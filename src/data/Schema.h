@@ -32,7 +32,7 @@ QStringList headingAccounts();
 
 // Schema version recorded in PRAGMA user_version of a database this program created: the number
 // of the last step of the schema upgrade (data/SchemaUpgrade.h), whose steps it needs none of.
-constexpr int kVersion = 26;
+constexpr int kVersion = 27;
 
 }  // namespace Schema
 

@@ -346,10 +346,9 @@ const char* const kStatements[] = {
     PRIMARY KEY (PE_ID, PS_NO)
 ))sql",
     "CREATE INDEX IF NOT EXISTS IX_PS_IVID ON PS (IV_ID)",
-    // A product's lines with their voucher: the newest line of any customer looked up again, and
-    // the check that a product to be deleted is on no line. A voucher's own lines are read by the
-    // key, which starts with the voucher.
-    "CREATE INDEX IF NOT EXISTS IX_PS_PRCODE ON PS (PR_CODE, PE_ID, PS_NO)",
+    // No index of the lines by product: it cost a posting a page per line. A voucher's own lines
+    // are read by the key, which starts with the voucher; a product's newest lines are kept in
+    // LPK, which also answers most of the check that a product to be deleted is on no line.
     // The lines of a tax invoice; a line on none (NULL) is not in it, so posting writes nothing here.
     "CREATE INDEX IF NOT EXISTS IX_PS_TMID ON PS (PS_TMID) WHERE PS_TMID IS NOT NULL",
     "CREATE INDEX IF NOT EXISTS IX_PS_DATE ON PS (PS_DATE)",
@@ -549,9 +548,9 @@ const char* const kStatements[] = {
     PRIMARY KEY (IMP_PRCODE, IMP_HCTCODE)
 ) WITHOUT ROWID)sql",
     "CREATE INDEX IF NOT EXISTS IX_IMP_DEPOT ON IMP (IMP_HCTCODE, IMP_PRCODE)",
-    // The newest normal ("J") voucher line of a kind, customer and product (LPK_ANY 0), and of a
-    // kind and product over every customer (LPK_ANY 1, LPK_CTCODE ''): newest by PE_PDATE, then
-    // PE_ID, then PS_NO. The price is read from the line itself. The product leads the key: a
+    // The newest normal ("J") voucher line of a kind, customer and product (LPK_ANY 0), of a kind
+    // and product on vouchers of no customer (LPK_ANY 2, LPK_CTCODE '') and of a kind and product
+    // over every customer (LPK_ANY 1, LPK_CTCODE ''): newest by PE_PDATE, then PE_ID, then PS_NO. The price is read from the line itself. The product leads the key: a
     // line's rows of its customer and of every customer lie together, and a line that goes
     // finds the rows it stands in among its product's.
     R"sql(CREATE TABLE IF NOT EXISTS LPK (

@@ -57,6 +57,8 @@ const QString SchemaUpgrade::kKeptStockMonthsFailed =
     QStringLiteral("품목·하치장 월별재고 집계테이블(IMK, IMP) 추가 및 재고 집계(IVK) 재생성              ");
 const QString SchemaUpgrade::kKeptStockDecimalsFailed =
     QStringLiteral("품목·하치장 월별재고 정수·소수부 분리(IMK_NET, IMK_NETDEC) 및 재집계              ");
+const QString SchemaUpgrade::kLinesByProductFailed =
+    QStringLiteral("명세서 품목별 색인(IX_PS_PRCODE) 삭제 및 최근단가 집계(LPK) 재생성              ");
 const QString SchemaUpgrade::kBookBusy = QStringLiteral(
     "다른 프로그램이 데이터베이스를 사용하고 있어 데이터베이스 구조를 갱신하지 못했습니다.\r\r"
     "다른 프로그램을 종료한 후 다시 실행하세요.");
@@ -330,6 +332,7 @@ const std::vector<SchemaUpgrade::Step>& SchemaUpgrade::steps()
         {24, &SchemaUpgrade::stepKeptBalanceDecimals},
         {25, &SchemaUpgrade::stepKeptStockMonths},
         {26, &SchemaUpgrade::stepKeptStockDecimals},
+        {27, &SchemaUpgrade::stepLinesByProduct},
     };
     return list;
 }
@@ -520,11 +523,12 @@ bool SchemaUpgrade::stepInvoiceCount()
 bool SchemaUpgrade::stepKeptFigures()
 {
     StatementList list = KeptFigures::rebuildStatements();
-    const QStringList names = {QStringLiteral("IX_PS_PRCODE"), QStringLiteral("IX_AC_CTCODE"),
+    const QStringList names = {QStringLiteral("IX_AC_CTCODE"),
                                QStringLiteral("IX_BIV_YEAR"), QStringLiteral("IX_BIV_PRCODE")};
     if (!remakeChangedIndexes(list, names, kKeptFiguresFailed))
         return false;
-    return runStep(list, kKeptFiguresFailed) && rebuildKeptStock(kKeptFiguresFailed);
+    keptLinesMade_ = runStep(list, kKeptFiguresFailed);
+    return keptLinesMade_ && rebuildKeptStock(kKeptFiguresFailed);
 }
 
 bool SchemaUpgrade::remakeChangedIndexes(StatementList& list, const QStringList& names, const QString& failureText)
@@ -586,9 +590,12 @@ bool SchemaUpgrade::stepPostingIndexes()
                                 QStringLiteral("IX_PS_VOUCHER_PRODUCT")})
         if (indexExists(name))
             list.add(Sql(QStringLiteral("DROP INDEX ") + name));
-    if (!remakeChangedIndexes(list, {QStringLiteral("IX_PS_TMID"), QStringLiteral("IX_PS_PRCODE")}, kPostingIndexesFailed))
+    if (!remakeChangedIndexes(list, {QStringLiteral("IX_PS_TMID")}, kPostingIndexesFailed))
         return false;
-    return runStep(list, kPostingIndexesFailed) && (keptCurrent || rebuildKeptStock(kPostingIndexesFailed));
+    if (!runStep(list, kPostingIndexesFailed))
+        return false;
+    keptLinesMade_ = keptLinesMade_ || !keptCurrent;
+    return keptCurrent || rebuildKeptStock(kPostingIndexesFailed);
 }
 
 // The customers' balances by month, kept from now on and filled from the history.
@@ -649,6 +656,16 @@ bool SchemaUpgrade::stepKeptStockMonths()
 bool SchemaUpgrade::stepKeptStockDecimals()
 {
     return rebuildKeptStock(kKeptStockDecimalsFailed);
+}
+
+// The lines' index by product dropped: it cost a posting a page per line, and the kept newest
+// lines serve what it served once they keep the lines of no customer too, so they are made anew.
+bool SchemaUpgrade::stepLinesByProduct()
+{
+    // Made in this release's form by an earlier step of this run already, or made anew here.
+    StatementList list = keptLinesMade_ ? StatementList() : KeptFigures::rebuildStatements();
+    list.add(Sql(QStringLiteral("DROP INDEX IF EXISTS IX_PS_PRCODE")));
+    return runStep(list, kLinesByProductFailed);
 }
 
 bool SchemaUpgrade::rebuildKeptStock(const QString& failureText)

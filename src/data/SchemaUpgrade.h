@@ -79,6 +79,7 @@ public:
     static const QString kKeptBalanceDecimalsFailed;
     static const QString kKeptStockMonthsFailed;
     static const QString kKeptStockDecimalsFailed;
+    static const QString kLinesByProductFailed;
     // Another program held the book's write lock for longer than the upgrade waits.
     static const QString kBookBusy;
     // The steps were done but could not be committed.
@@ -122,6 +123,7 @@ private:
     bool rebuildKeptBalances(const QString& failureText);
     bool stepKeptStockMonths();
     bool stepKeptStockDecimals();
+    bool stepLinesByProduct();
     // The kept stock and the stock months made in this release's form and recomputed; once a run.
     bool rebuildKeptStock(const QString& failureText);
     // The statements of a list, then those of a rebuild, run as one step.
@@ -146,6 +148,7 @@ private:
     int failures_ = 0;
     bool keptBalancesMade_ = false;
     bool keptStockMade_ = false;
+    bool keptLinesMade_ = false;  // the kept newest lines made in this release's form this run
     std::vector<hv::Notice> notices_;
 };
 

@@ -57,8 +57,9 @@ bool isStoredDate(const QString& date)
 // history; 0 without a row. A book carries no statistics to choose a plan by, so each form fixes
 // its own. With a customer, the customer's vouchers of the kind are read newest first through
 // their index, each asked whether it has a line of the product, and the first that has gives its
-// last such line. Without one, the product's lines are read from their index, each with its
-// voucher (CROSS JOIN keeps that order).
+// last such line. Without one, the lines are read each with its voucher (CROSS JOIN keeps that
+// order): there is no index of the lines by product, but this is read only when the kept row of
+// every customer has lost its line, which the kept rows' triggers do not leave.
 Decimal lastPriceFromHistory(bool byCustomer, const QString& kind, const QString& prCode, const QString& conditions,
                              const QVariantList& conditionParams, bool* ok)
 {

@@ -18,12 +18,16 @@ const QString kNewLocked = QStringLiteral("신규품목 등록이 제한되어 �
 const QString kCodeTooLong = QStringLiteral("품목코드가 기본자릿수를 넘습니다.");
 const QString kNoDatabase = QStringLiteral("데이터베이스가 열려있지 않습니다.");
 
-// The tables whose rows keep a product from being deleted, with the column naming it.
+// The tables whose rows keep a product from being deleted, with the column naming it; and a
+// kept table whose row says the same without reading the table (the voucher lines have no index
+// by product, but a product on a normal line has a kept newest line).
 const struct {
     const char* table;
     const char* column;
+    const char* kept = nullptr;
+    const char* keptColumn = nullptr;
 } kUses[] = {
-    {"PS", "PR_CODE"},       // voucher lines
+    {"PS", "PR_CODE", "LPK", "LPK_PRCODE"},  // voucher lines
     {"mPS", "PR_CODE"},      // order lines
     {"IV", "IV_PRCODE"},     // stock movements
     {"BIV", "PR_CODE"},      // opening stock
@@ -250,12 +254,15 @@ ProductWrite DeleteProduct(const QString& code)
         return out;
     }
     Transaction tx(*hv::session().gDBPro);
-    for (const auto& use : kUses) {
+    const auto used = [&](const char* table, const char* column) {
         std::vector<QVariantList> rows;
         const Sql probe(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
-                            .arg(QLatin1String(use.table), QLatin1String(use.column)),
+                            .arg(QLatin1String(table), QLatin1String(column)),
                         {code});
-        if (tx.query(probe, &rows) && !rows.empty()) {
+        return tx.query(probe, &rows) && !rows.empty();
+    };
+    for (const auto& use : kUses) {
+        if ((use.kept && used(use.kept, use.keptColumn)) || used(use.table, use.column)) {
             tx.refuse(QStringLiteral("품목 [%1] 이(가) %2 에서 사용중입니다.").arg(code, QLatin1String(use.table)));
             break;
         }

@@ -262,6 +262,50 @@ TEST_F(KeptFiguresTest, TheRuleOfThePriceChangeAnswersAsTheHistory)
     }
 }
 
+// Lines of vouchers of no customer count among every customer's, and are looked up again when
+// they go or their voucher changes, as the customers' are.
+TEST_F(KeptFiguresTest, LinesOfNoCustomerCountForEveryCustomer)
+{
+    const struct {
+        const char* id;
+        const char* date;
+        const char* counter;
+        double up;
+    } sales[] = {{"S1", "2026-03-02", "C1", 100}, {"S2", "2026-03-03", "C1", 200},
+                 {"S3", "2026-03-04", "C2", 300}, {"S4", "2026-03-01", "C2", 50}};
+    for (const auto& v : sales)
+        write({Form::Trade, head(v.id, "13", "J", v.date, v.counter), lines(v.id, {{"P1", "1", v.up, "D1"}})}, false);
+    ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
+    const struct {
+        const char* change;
+        double any;  // the last price over every customer after it
+        double c1;   // C1's
+    } steps[] = {
+        {"UPDATE PE SET PE_CTCODE = NULL WHERE PE_ID IN ('S2', 'S4')", 300, 100},
+        {"UPDATE PE SET PE_PDATE = '2026-03-05' WHERE PE_ID = 'S2'", 200, 100},
+        {"DELETE FROM PS WHERE PE_ID = 'S3'", 200, 100},
+        // The newest line of no customer goes: the older one of no customer stands for them, a
+        // customer's newer one for every customer.
+        {"DELETE FROM PE WHERE PE_ID = 'S2'", 100, 100},
+        {"UPDATE PE SET PE_CTCODE = NULL WHERE PE_ID = 'S1'", 100, 0},
+        {"UPDATE PE SET PE_GU = '23' WHERE PE_ID = 'S1'", 50, 0},
+        {"UPDATE PE SET PE_CTCODE = 'C1' WHERE PE_ID = 'S4'", 50, 50},
+        {"DELETE FROM PS WHERE PE_ID = 'S4'", 0, 0},
+    };
+    for (const auto& st : steps) {
+        ASSERT_TRUE(co.exec(QLatin1String(st.change))) << st.change;
+        EXPECT_TRUE(keptBroken().isEmpty()) << st.change << ": " << keptBroken().toStdString();
+        EXPECT_EQ(lookup::GET_LAST_PRICE_ANY("P1", "13"), st.any) << st.change;
+        EXPECT_EQ(lookup::GET_LAST_PRICE("C1", "P1", "13", QString()), st.c1) << st.change;
+    }
+    EXPECT_EQ(co.scalar("SELECT COUNT(*) FROM LPK WHERE LPK_GU = '13'"), QStringLiteral("0"));
+    // The fill keeps them as the triggers do.
+    for (const QString& text : KeptFigures::fillStatements())
+        ASSERT_TRUE(co.exec(text));
+    EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
+    EXPECT_EQ(co.scalar("SELECT GROUP_CONCAT(LPK_ANY || LPK_GU || LPK_PEID, ' ') FROM LPK"), QStringLiteral("123S1 223S1"));
+}
+
 TEST_F(KeptFiguresTest, TheUpgradeMakesThemForABookOfAnOlderRelease)
 {
     write({Form::Trade, head("S1", "13", "J", "2026-03-02", "C1"), lines("S1", {{"P1", "3", 100, "D1"}, {"P2", "2", 20, "D2", 2}})},
@@ -477,7 +521,7 @@ TEST_F(KeptFiguresTest, TheUpgradeGathersWhatAPostingWritesInABookOfRelease16)
              "CREATE INDEX IX_LPK_LINE ON LPK (LPK_PEID, LPK_PSNO)",
              "CREATE INDEX IX_IV_PRCODE ON IV (IV_PRCODE, IV_HCTCODE, IV_INQTY, IV_OTQTY)",
              "CREATE INDEX IX_IV_HCTCODE ON IV (IV_HCTCODE, IV_PRCODE)", "CREATE INDEX IX_IV_IVID ON IV (IV_ID)",
-             "CREATE INDEX IX_PS_VOUCHER_PRODUCT ON PS (PE_ID, PR_CODE, PS_NO, PS_UP)", "DROP INDEX IX_PS_PRCODE",
+             "CREATE INDEX IX_PS_VOUCHER_PRODUCT ON PS (PE_ID, PR_CODE, PS_NO, PS_UP)",
              "CREATE INDEX IX_PS_PRCODE ON PS (PR_CODE, PE_ID, PS_NO, PS_UP)", "DROP INDEX IX_PS_TMID",
              "CREATE INDEX IX_PS_TMID ON PS (PS_TMID)", "PRAGMA user_version = 16"})
         ASSERT_TRUE(co.exec(QLatin1String(text))) << text;
@@ -493,8 +537,8 @@ TEST_F(KeptFiguresTest, TheUpgradeGathersWhatAPostingWritesInABookOfRelease16)
                   QStringLiteral("IX_IMP_DEPOT"));
         EXPECT_EQ(co.scalar("SELECT sql FROM sqlite_master WHERE name = 'IX_PS_TMID'"),
                   QStringLiteral("CREATE INDEX IX_PS_TMID ON PS (PS_TMID) WHERE PS_TMID IS NOT NULL"));
-        EXPECT_EQ(co.scalar("SELECT sql FROM sqlite_master WHERE name = 'IX_PS_PRCODE'"),
-                  QStringLiteral("CREATE INDEX IX_PS_PRCODE ON PS (PR_CODE, PE_ID, PS_NO)"));
+        // The lines by product are gone: the kept newest lines serve what they served.
+        EXPECT_EQ(co.scalar("SELECT COUNT(*) FROM sqlite_master WHERE name = 'IX_PS_PRCODE'"), QStringLiteral("0"));
         EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
     };
     shapeIsNew();

@@ -116,7 +116,7 @@ TEST(QueryPlan, EachPerLineReadUsesTheIndexThatBoundsIt)
         {"last price", [] { lookup::GET_LAST_PRICE("C0", "P1", "13", QString()); },
          "SEARCH LPK USING PRIMARY KEY (LPK_PRCODE=? AND LPK_ANY=? AND LPK_GU=? AND LPK_CTCODE=?)"},
         {"last price, the line", [] { lookup::GET_LAST_PRICE("C0", "P1", "13", QString()); },
-         "SEARCH PS USING INDEX IX_PS_PRCODE (PR_CODE=? AND PE_ID=? AND PS_NO=?) LEFT-JOIN"},
+         "SEARCH PS USING INDEX sqlite_autoindex_PS_1 (PE_ID=? AND PS_NO=?) LEFT-JOIN"},
         {"last price of any customer", [] { lookup::GET_LAST_PRICE_ANY("P1", "23"); },
          "SEARCH LPK USING PRIMARY KEY (LPK_PRCODE=? AND LPK_ANY=? AND LPK_GU=? AND LPK_CTCODE=?)"},
         // The kept stock of the product: its depots, and each depot's latest month and its last

@@ -13,7 +13,9 @@ protected:
     void SetUpCompany() override
     {
         UseProductCodes(QStringLiteral("자동"), 5);
-        run({"INSERT INTO PE (PE_ID) VALUES ('X')", "INSERT INTO mPE (PE_ID) VALUES ('X')"});
+        // X holds lines of no normal voucher; J a sale's, whose newest lines are kept.
+        run({"INSERT INTO PE (PE_ID) VALUES ('X')", "INSERT INTO mPE (PE_ID) VALUES ('X')",
+             "INSERT INTO PE (PE_ID, PE_GU, PE_JR, PE_CTCODE) VALUES ('J', '13', 'J', 'C')"});
     }
     void TearDown() override { session->gPRNewLock.clear(); }
 
@@ -116,6 +118,7 @@ TEST_F(ProductTableTest, DeleteIsRefusedWhileTheProductIsUsed)
 {
     const char* uses[] = {
         "INSERT INTO PS (PE_ID, PS_NO, PR_CODE) VALUES ('X', 1, '10000')",
+        "INSERT INTO PS (PE_ID, PS_NO, PR_CODE) VALUES ('J', 1, '10000')",
         "INSERT INTO mPS (PE_ID, PS_NO, PR_CODE) VALUES ('X', 1, '10000')",
         "INSERT INTO IV (PE_ID, PS_NO, IV_HCTCODE, IV_PRCODE) VALUES ('X', 1, 'H', '10000')",
         "INSERT INTO BIV (BIV_ID, PR_CODE) VALUES ('X', '10000')",
@@ -134,6 +137,7 @@ TEST_F(ProductTableTest, DeleteIsRefusedWhileTheProductIsUsed)
         }
         const masters::ProductWrite w = masters::DeleteProduct("10000");
         EXPECT_FALSE(w.ok) << use;
+        EXPECT_TRUE(w.description.contains(QStringLiteral(" 에서 사용중입니다."))) << use;
         EXPECT_EQ(company.scalar("SELECT COUNT(*) FROM PR WHERE PR_CODE = '10000'"), "1") << use;
         EXPECT_EQ(company.scalar("SELECT COUNT(*) FROM PT WHERE PR_CODE = '10000'"), "1") << use;
     }

@@ -202,13 +202,16 @@ QStringList keptLastLinesMatchHistory(VornDBPro& db)
     // The history's first line of a kept row's key, in the getters' newest-first order.
     const QString newest = QStringLiteral(
         "(SELECT %1 FROM PE JOIN PS ON PS.PE_ID = PE.PE_ID WHERE PE.PE_GU = LPK_GU AND PE.PE_JR = 'J' "
-        "AND PS.PR_CODE = LPK_PRCODE AND (LPK_ANY = 1 OR PE.PE_CTCODE = LPK_CTCODE) "
+        "AND PS.PR_CODE = LPK_PRCODE AND (LPK_ANY = 1 OR (LPK_ANY = 0 AND PE.PE_CTCODE = LPK_CTCODE) "
+        "OR (LPK_ANY = 2 AND PE.PE_CTCODE IS NULL)) "
         "ORDER BY PE.PE_PDATE DESC, PE.PE_ID DESC, PS.PS_NO DESC LIMIT 1)");
     const QString keys = QStringLiteral(
         "SELECT DISTINCT %1 AS A, PE.PE_GU AS GU, %2 AS CT, PS.PR_CODE AS PR FROM PE JOIN PS ON PS.PE_ID = PE.PE_ID "
-        "WHERE PE.PE_JR = 'J' AND PE.PE_GU IS NOT NULL AND PS.PR_CODE IS NOT NULL AND %2 IS NOT NULL");
-    const QString keyed = keys.arg(QStringLiteral("0"), QStringLiteral("PE.PE_CTCODE")) + QStringLiteral(" UNION ") +
-                          keys.arg(QStringLiteral("1"), QStringLiteral("''"));
+        "WHERE PE.PE_JR = 'J' AND PE.PE_GU IS NOT NULL AND PS.PR_CODE IS NOT NULL AND %3");
+    const QString keyed =
+        keys.arg(QStringLiteral("0"), QStringLiteral("PE.PE_CTCODE"), QStringLiteral("PE.PE_CTCODE IS NOT NULL")) +
+        QStringLiteral(" UNION ") + keys.arg(QStringLiteral("2"), QStringLiteral("''"), QStringLiteral("PE.PE_CTCODE IS NULL")) +
+        QStringLiteral(" UNION ") + keys.arg(QStringLiteral("1"), QStringLiteral("''"), QStringLiteral("1"));
     return violations(db, QStringLiteral("kept last line not the newest"),
                       Sql(QStringLiteral("SELECT * FROM LPK WHERE LPK_PEID IS NOT ") + newest.arg(QStringLiteral("PE.PE_ID")) +
                           QStringLiteral(" OR LPK_PSNO IS NOT ") + newest.arg(QStringLiteral("PS.PS_NO")) +
