@@ -306,6 +306,30 @@ TEST_F(KeptFiguresTest, LinesOfNoCustomerCountForEveryCustomer)
     EXPECT_EQ(co.scalar("SELECT GROUP_CONCAT(LPK_ANY || LPK_GU || LPK_PEID, ' ') FROM LPK"), QStringLiteral("123S1 223S1"));
 }
 
+// A book of release 26 has the lines' index by product and keeps no row of the lines of no
+// customer: the upgrade drops the one and makes the other.
+TEST_F(KeptFiguresTest, TheUpgradeKeepsTheLinesOfNoCustomerInsteadOfTheLinesByProduct)
+{
+    write({Form::Trade, head("S1", "13", "J", "2026-03-02", "C1"), lines("S1", {{"P1", "1", 100, "D1"}})}, false);
+    write({Form::Trade, head("S2", "13", "J", "2026-03-01", "C1"), lines("S2", {{"P1", "1", 200, "D1"}})}, false);
+    ASSERT_TRUE(co.exec("UPDATE PE SET PE_CTCODE = NULL WHERE PE_ID = 'S2'"));
+    for (const char* text : {"DELETE FROM LPK WHERE LPK_ANY = 2", "CREATE INDEX IX_PS_PRCODE ON PS (PR_CODE, PE_ID, PS_NO)",
+                             "PRAGMA user_version = 26"})
+        ASSERT_TRUE(co.exec(QLatin1String(text))) << text;
+    ASSERT_FALSE(keptBroken().isEmpty());
+
+    SchemaUpgrade upgrade(*session->gDBPro);
+    EXPECT_EQ(upgrade.run(), 0);
+    EXPECT_TRUE(upgrade.notices().empty());
+    EXPECT_EQ(upgrade.version(), Schema::kVersion);
+    EXPECT_EQ(co.scalar("SELECT COUNT(*) FROM sqlite_master WHERE name = 'IX_PS_PRCODE'"), QStringLiteral("0"));
+    EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
+    // The customer's newer line goes: the older line of no customer stands for every customer.
+    ASSERT_TRUE(co.exec("DELETE FROM PE WHERE PE_ID = 'S1'"));
+    EXPECT_TRUE(keptBroken().isEmpty()) << keptBroken().toStdString();
+    EXPECT_EQ(lookup::GET_LAST_PRICE_ANY("P1", "13"), 200);
+}
+
 TEST_F(KeptFiguresTest, TheUpgradeMakesThemForABookOfAnOlderRelease)
 {
     write({Form::Trade, head("S1", "13", "J", "2026-03-02", "C1"), lines("S1", {{"P1", "3", 100, "D1"}, {"P2", "2", 20, "D2", 2}})},
