@@ -1,10 +1,12 @@
 #pragma once
 // The newest voucher lines kept beside the history (table LPK, data/SchemaTables.cpp): which
-// normal voucher line is the newest per kind, customer and product and per kind and product.
-// Triggers on PE and PS keep them in the transaction of every write, so that no writer (posting,
-// the voucher list's delete, the data deletion) can leave them behind; a line that stood for a
-// kept row and goes makes that one row be looked up again from the history. The upgrade, the
-// view rebuild and the generated measuring books recompute them from the history with
+// normal voucher line is the newest per kind, customer and product, per kind and product on the
+// vouchers of no customer, and per kind and product over every customer. Triggers on PE and PS
+// keep them in the transaction of every write, so that no writer (posting, the voucher list's
+// delete, the data deletion) can leave them behind; a line that stood for a kept row and goes
+// makes that one row be looked up again: a customer's (or no customer's) from the history, the
+// row of every customer from the product's kept rows of each customer. The upgrade, the view
+// rebuild and the generated measuring books recompute them from the history with
 // fillStatements(). The kept stock is data/KeptStockMonths.h's.
 #include "data/Sql.h"
 

@@ -550,9 +550,10 @@ const char* const kStatements[] = {
     "CREATE INDEX IF NOT EXISTS IX_IMP_DEPOT ON IMP (IMP_HCTCODE, IMP_PRCODE)",
     // The newest normal ("J") voucher line of a kind, customer and product (LPK_ANY 0), of a kind
     // and product on vouchers of no customer (LPK_ANY 2, LPK_CTCODE '') and of a kind and product
-    // over every customer (LPK_ANY 1, LPK_CTCODE ''): newest by PE_PDATE, then PE_ID, then PS_NO. The price is read from the line itself. The product leads the key: a
-    // line's rows of its customer and of every customer lie together, and a line that goes
-    // finds the rows it stands in among its product's.
+    // over every customer (LPK_ANY 1, LPK_CTCODE ''): newest by PE_PDATE, then PE_ID, then PS_NO.
+    // The price is read from the line itself. The product leads the key: a line's rows of its
+    // customer and of every customer lie together, a line that goes finds the rows it stands in
+    // among its product's, and the row of every customer is the newest of the product's others.
     R"sql(CREATE TABLE IF NOT EXISTS LPK (
     LPK_ANY    INTEGER NOT NULL,
     LPK_GU     TEXT NOT NULL,

@@ -352,6 +352,7 @@ int SchemaUpgrade::run()
     failures_ = 0;
     keptBalancesMade_ = false;
     keptStockMade_ = false;
+    keptLinesMade_ = false;
     if (!db_.isOpen())
         return 0;
     Q_ASSERT(steps().back().number == Schema::kVersion);
@@ -565,9 +566,9 @@ bool SchemaUpgrade::remakeChangedIndexes(StatementList& list, const QStringList&
 // of before (the product leading the newest lines' key, the number of movements beside the
 // stock); the indexes of the movements by product and by depot and of the kept lines by line
 // dropped (the kept figures serve what they served), and those no read uses (the movements by
-// line id, a voucher's lines by product: its key serves); the product's lines without their
-// price, which no read takes from there; the tax invoice's index of the lines without the lines
-// on none. Each index costs a posting a page or more per line or per voucher.
+// line id, a voucher's lines by product: its key serves); the tax invoice's index of the lines
+// without the lines on none. Each index costs a posting a page or more per line or per voucher.
+// (The lines' index by product, which this step once made without the price, goes in step 27.)
 bool SchemaUpgrade::stepPostingIndexes()
 {
     DataArray arr;
