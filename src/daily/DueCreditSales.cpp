@@ -2,15 +2,12 @@
 
 #include "common/DbRead.h"
 
-#include <QDate>
-
 namespace daily {
 
 DueCreditSales ReadDueCreditSales(const QString& day)
 {
     DueCreditSales out;
-    const QDate d = QDate::fromString(day, QStringLiteral("yyyy-MM-dd"));
-    const QString next = d.isValid() ? d.addDays(1).toString(QStringLiteral("yyyy-MM-dd")) : day;
+    const QString next = hv::dayAfter(day);
     const hv::ReadRows r = hv::readRows(
         Sql(QStringLiteral("SELECT PE_CTNAME, PE_CTMAN, SUM(PE_MISU) FROM PE "
                            "WHERE PE_ACCK >= ? AND PE_ACCK < ? AND PE_GU = '13' AND PE_PAYGU = '1' AND PE_CK > '0' "

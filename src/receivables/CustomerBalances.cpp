@@ -118,7 +118,7 @@ struct Parts {
 };
 
 // An amount as the database keeps it (REAL), to the four decimals money is kept to.
-hv::Decimal sumOf(const Recordset& rs, int field)
+hv::Decimal amountOf(const Recordset& rs, int field)
 {
     return hv::RoundTo(hv::Decimal::fromSql(rs.value(field)), 4, hv::RoundHalfUp);
 }
@@ -184,9 +184,9 @@ bool customerBalances(const QString& date, bool leaveOutZero, std::vector<Custom
         Parts& p = byCustomer[rs.text(0)];
         const int part = rs.value(1).toInt();
         if (part == Opening)
-            p.opening += sumOf(rs, 2);
+            p.opening += amountOf(rs, 2);
         else if (part >= PreviousMoves && part < CurrentMoves + 4)
-            p.moves[static_cast<size_t>(part - PreviousMoves)] += sumOf(rs, 2);
+            p.moves[static_cast<size_t>(part - PreviousMoves)] += amountOf(rs, 2);
     }
     rs.Close();
     // The customers in the report's order with their kept months; a code that no customer has

@@ -3,7 +3,6 @@
 #include "common/DbRead.h"
 #include "settlement/SettlementEntry.h"
 
-
 namespace settlement {
 
 Sql listQuery(const QString& kind, const QString& from, const QString& to, const QString& customerCode)

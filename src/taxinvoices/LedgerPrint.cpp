@@ -3,7 +3,6 @@
 #include "common/DbRead.h"
 #include "data/Session.h"
 
-
 namespace taxinvoices {
 
 void finishLedgerPrint(preview::ReportPrint& p, const QString& boxText, const QString& from, const QString& to)
@@ -28,6 +27,16 @@ bool readLedgerRows(const Sql& sql, int cols, LedgerRows* rows, QString* error)
     for (int i = 1; i <= r.rows; ++i)
         rows->push_back(rowOf(r, i, cols));
     return true;
+}
+
+hv::ReportGrid readLedgerGrid(const Sql& sql, int cols)
+{
+    hv::ReportGrid g;
+    LedgerRows rows;
+    g.ok = readLedgerRows(sql, cols, &rows, &g.error);
+    for (QStringList& r : rows)
+        g.addData(std::move(r));
+    return g;
 }
 
 }  // namespace taxinvoices

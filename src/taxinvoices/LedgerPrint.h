@@ -1,6 +1,7 @@
 #pragma once
 // What the uninvoiced-line report and the two invoicing ledgers share: the rows they hand a
-// grid, the page labels of their banded prints and the day after a period's last day.
+// grid and the page labels of their banded prints.
+#include "common/ReportGrid.h"
 #include "data/Sql.h"
 #include "preview/ReportPrint.h"
 
@@ -17,10 +18,13 @@ using LedgerRows = std::vector<QStringList>;
 // company's name.
 void finishLedgerPrint(preview::ReportPrint& p, const QString& boxText, const QString& from, const QString& to);
 
-
 // The rows of a query, each its first `cols` fields; false (and the reason in `error`, when
 // given) after a failed read.
 bool readLedgerRows(const Sql& sql, int cols, LedgerRows* rows, QString* error);
+
+// The same rows as a grid takes them, every row a data row; a failed read gives no row and its
+// reason.
+hv::ReportGrid readLedgerGrid(const Sql& sql, int cols);
 
 // Row `r` of a read as a list of its first `cols` fields.
 template <typename Read>

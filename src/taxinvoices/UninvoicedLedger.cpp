@@ -1,7 +1,6 @@
 #include "taxinvoices/UninvoicedLedger.h"
 
 #include "common/DbRead.h"
-
 #include "data/Session.h"
 #include "data/SchemaViews.h"
 #include "lookup/LookupQueries.h"
@@ -33,22 +32,10 @@ const Remark kRemarks[] = {
     {"등 록 자                   /PR_UNAME ", "PS.PS_UNAME"},
 };
 
-// The rows of a read as a grid takes them; a failed read gives no row and its reason.
-hv::ReportGrid gridOf(bool read, LedgerRows rows, const QString& error)
-{
-    hv::ReportGrid g;
-    g.ok = read;
-    g.error = error;
-    if (read)
-        for (QStringList& r : rows)
-            g.addData(std::move(r));
-    return g;
-}
-
 }  // namespace
 
-bool uninvoicedCustomers(const QString& kind, const QString& searchHeading, const QString& searchText,
-                         const QString& groupCode, LedgerRows* rows, QString* error)
+hv::ReportGrid uninvoicedCustomersGrid(const QString& kind, const QString& searchHeading, const QString& searchText,
+                                       const QString& groupCode)
 {
     QString text = QStringLiteral("SELECT T.TMS_CTCODE, CT.CT_NAME, T.TOT FROM (") +
                    SchemaViews::uninvoicedTotalsSelect(kindOf(kind)) +
@@ -69,16 +56,7 @@ bool uninvoicedCustomers(const QString& kind, const QString& searchHeading, cons
     if (!where.isEmpty())
         text += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     text += QStringLiteral(" ORDER BY CT.CT_NAME, T.TMS_CTCODE");
-    return readLedgerRows(Sql(text, params), 3, rows, error);
-}
-
-hv::ReportGrid uninvoicedCustomersGrid(const QString& kind, const QString& searchHeading, const QString& searchText,
-                                       const QString& groupCode)
-{
-    LedgerRows rows;
-    QString error;
-    const bool read = uninvoicedCustomers(kind, searchHeading, searchText, groupCode, &rows, &error);
-    return gridOf(read, std::move(rows), error);
+    return readLedgerGrid(Sql(text, params), 3);
 }
 
 QStringList remarkChoices()
@@ -89,8 +67,8 @@ QStringList remarkChoices()
     return out;
 }
 
-bool uninvoicedLines(const QString& kind, const QString& customerCode, const QString& from, const QString& to,
-                     const QString& remarkItem, LedgerRows* rows, QString* error)
+hv::ReportGrid uninvoicedLinesGrid(const QString& kind, const QString& customerCode, const QString& from,
+                                   const QString& to, const QString& remarkItem)
 {
     QString last = QStringLiteral("COALESCE(PS.PS_AMT,0) + COALESCE(PS.PS_TAX,0)");
     for (const Remark& r : kRemarks)
@@ -105,16 +83,7 @@ bool uninvoicedLines(const QString& kind, const QString& customerCode, const QSt
                        "WHERE PE.PE_GU = ? AND PE.PE_CK > '0' AND PE.PE_CTCODE = ? AND ") +
         SchemaViews::uninvoicedLine() +
         QStringLiteral(" AND PS.PS_DATE >= ? AND PS.PS_DATE < ? ORDER BY PE.PE_PDATE, PE.PE_ID, PS.PS_NO");
-    return readLedgerRows(Sql(text, {kindOf(kind), customerCode, from, hv::dayAfter(to)}), LineCols, rows, error);
-}
-
-hv::ReportGrid uninvoicedLinesGrid(const QString& kind, const QString& customerCode, const QString& from,
-                                   const QString& to, const QString& remarkItem)
-{
-    LedgerRows rows;
-    QString error;
-    const bool read = uninvoicedLines(kind, customerCode, from, to, remarkItem, &rows, &error);
-    return gridOf(read, std::move(rows), error);
+    return readLedgerGrid(Sql(text, {kindOf(kind), customerCode, from, hv::dayAfter(to)}), LineCols);
 }
 
 namespace {

@@ -19,10 +19,8 @@ namespace taxinvoices {
 // The customer list: 코드, 거래처, 금액 (the uninvoiced total), by customer name. A search on a
 // column of the list (its heading "코드", "거래처" or "금액", "" none) keeps the rows whose value
 // contains the text; a group code other than "" keeps the customers of that group. A customer
-// missing from the customer table shows with an empty name.
-bool uninvoicedCustomers(const QString& kind, const QString& searchHeading, const QString& searchText,
-                         const QString& groupCode, LedgerRows* rows, QString* error = nullptr);
-// The same list as the ledger's grid takes it, every row a data row.
+// missing from the customer table shows with an empty name. Every row is a data row of the
+// ledger's grid.
 hv::ReportGrid uninvoicedCustomersGrid(const QString& kind, const QString& searchHeading, const QString& searchText,
                                        const QString& groupCode);
 
@@ -35,10 +33,8 @@ QStringList remarkChoices();
 // The uninvoiced lines of the customer's confirmed (or closed) vouchers of the kind, returns
 // included, with a line date in the period, by voucher date, voucher and line number. Column
 // LSel is "0". The last column shows the field of the chosen remark item (its text as the
-// chooser holds it; "" the line's supply value plus VAT).
-bool uninvoicedLines(const QString& kind, const QString& customerCode, const QString& from, const QString& to,
-                     const QString& remarkItem, LedgerRows* rows, QString* error = nullptr);
-// The same lines as the ledger's grid takes them, every row a data row.
+// chooser holds it; "" the line's supply value plus VAT). Every row is a data row of the
+// ledger's grid.
 hv::ReportGrid uninvoicedLinesGrid(const QString& kind, const QString& customerCode, const QString& from,
                                    const QString& to, const QString& remarkItem);
 

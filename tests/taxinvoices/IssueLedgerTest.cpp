@@ -27,11 +27,7 @@ TEST_F(IssueLedgerTest, ListsTheOwnCompanysInvoicesWithResidentNumbersMasked)
         {QStringLiteral("sales"), period(QStringLiteral("13"))},
         {QStringLiteral("sales C003"), period(QStringLiteral("13"), QStringLiteral("C003"))},
         {QStringLiteral("purchases"), period(QStringLiteral("23"))}};
-    for (const auto& [heading, f] : views) {
-        const hv::ReportGrid g = issueLedgerGrid(f);
-        ASSERT_TRUE(g.ok);
-        out += QStringLiteral("== ") + heading + QLatin1Char('\n') + text(g.rows);
-    }
+    appendViews(out, views, issueLedgerGrid);
     const preview::ReportPrint p = issueLedgerPrint(period(QStringLiteral("13")), QString());
     ASSERT_TRUE(p.error.isEmpty()) << p.error.toStdString();
     out += QStringLiteral("== print\n");
@@ -66,11 +62,11 @@ TEST_F(IssueLedgerTest, DeletingALinkedInvoiceReleasesItsLines)
     ASSERT_TRUE(deleteInvoice(id));
     EXPECT_EQ(company.scalar(QStringLiteral("SELECT COUNT(*) FROM TM WHERE TM_ID = ?"), {id}), QStringLiteral("0"));
     EXPECT_EQ(company.scalar(QStringLiteral("SELECT COUNT(*) FROM PS WHERE PS_TMID = ?"), {id}), QStringLiteral("0"));
-    LedgerRows lines;
-    ASSERT_TRUE(uninvoicedLines(QStringLiteral("13"), QStringLiteral("C001"), QStringLiteral("2026-12-01"),
-                                QStringLiteral("2026-12-05"), {}, &lines));
+    const hv::ReportGrid lines = uninvoicedLinesGrid(QStringLiteral("13"), QStringLiteral("C001"),
+                                                     QStringLiteral("2026-12-01"), QStringLiteral("2026-12-05"), {});
+    ASSERT_TRUE(lines.ok);
     bool back = false;
-    for (const QStringList& l : lines)
+    for (const QStringList& l : lines.rows)
         back = back || (l.at(LPeId) == QLatin1String("20261201130001ADM") && l.at(LNo) == QLatin1String("3"));
     EXPECT_TRUE(back);
     // The purchase invoice's line keeps its mark.

@@ -5,10 +5,12 @@
 // 다라상회 (C002); a sale after the period; purchases, one line invoiced; and the tax invoices
 // of the own company "1000" (one of them to a person known by resident number) beside one of
 // another company and one before the period.
+#include "common/ReportGrid.h"
 #include "support/StoredVouchers.h"
 #include "support/TestSession.h"
 
 #include <QStringList>
+#include <utility>
 
 class LedgerBookTest : public StoredVoucherTest {
 protected:
@@ -92,5 +94,17 @@ protected:
         for (const QStringList& r : rows)
             out += r.join(QStringLiteral(" | ")) + QLatin1Char('\n');
         return out;
+    }
+
+    // Each view's grid under its heading ("== " and the heading, then its rows), as the
+    // reference files hold them.
+    template <typename Filter, size_t N, typename Read>
+    static void appendViews(QString& out, const std::pair<QString, Filter> (&views)[N], Read read)
+    {
+        for (const auto& [heading, f] : views) {
+            const hv::ReportGrid g = read(f);
+            ASSERT_TRUE(g.ok) << heading.toStdString();
+            out += QStringLiteral("== ") + heading + QLatin1Char('\n') + text(g.rows);
+        }
     }
 };

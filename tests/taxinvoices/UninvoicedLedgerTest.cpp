@@ -15,26 +15,28 @@ class UninvoicedLedgerTest : public LedgerBookTest {
 protected:
     LedgerRows lines(const QString& customer, const QString& remark = {})
     {
-        LedgerRows rows;
-        EXPECT_TRUE(uninvoicedLines(QStringLiteral("13"), customer, QStringLiteral("2026-12-01"),
-                                    QStringLiteral("2026-12-05"), remark, &rows));
-        return rows;
+        const hv::ReportGrid g = uninvoicedLinesGrid(QStringLiteral("13"), customer, QStringLiteral("2026-12-01"),
+                                                     QStringLiteral("2026-12-05"), remark);
+        EXPECT_TRUE(g.ok);
+        return g.rows;
     }
 };
 
 TEST_F(UninvoicedLedgerTest, CustomersAndLines)
 {
     QString out;
-    LedgerRows rows;
-    ASSERT_TRUE(uninvoicedCustomers(QStringLiteral("13"), {}, {}, {}, &rows));
-    out += QStringLiteral("== sales customers\n") + text(rows);
-    ASSERT_TRUE(uninvoicedCustomers(QStringLiteral("13"), {}, {}, QStringLiteral("A003"), &rows));
-    out += QStringLiteral("== group A003\n") + text(rows);
-    ASSERT_TRUE(uninvoicedCustomers(QStringLiteral("13"), QStringLiteral("금액"), QStringLiteral("902"),
-                                    QStringLiteral("A002"), &rows));
-    out += QStringLiteral("== amount like 902, group A002\n") + text(rows);
-    ASSERT_TRUE(uninvoicedCustomers(QStringLiteral("23"), {}, {}, {}, &rows));
-    out += QStringLiteral("== purchase customers\n") + text(rows);
+    hv::ReportGrid g = uninvoicedCustomersGrid(QStringLiteral("13"), {}, {}, {});
+    ASSERT_TRUE(g.ok);
+    out += QStringLiteral("== sales customers\n") + text(g.rows);
+    g = uninvoicedCustomersGrid(QStringLiteral("13"), {}, {}, QStringLiteral("A003"));
+    ASSERT_TRUE(g.ok);
+    out += QStringLiteral("== group A003\n") + text(g.rows);
+    g = uninvoicedCustomersGrid(QStringLiteral("13"), QStringLiteral("금액"), QStringLiteral("902"), QStringLiteral("A002"));
+    ASSERT_TRUE(g.ok);
+    out += QStringLiteral("== amount like 902, group A002\n") + text(g.rows);
+    g = uninvoicedCustomersGrid(QStringLiteral("23"), {}, {}, {});
+    ASSERT_TRUE(g.ok);
+    out += QStringLiteral("== purchase customers\n") + text(g.rows);
     out += QStringLiteral("== lines C001\n") + text(lines(QStringLiteral("C001")));
     out += QStringLiteral("== lines C001, remark memo field: unit price\n") +
            text(lines(QStringLiteral("C001"), remarkChoices().at(1)));
@@ -43,33 +45,28 @@ TEST_F(UninvoicedLedgerTest, CustomersAndLines)
 
 TEST_F(UninvoicedLedgerTest, TheStoredViewCountsABlankMarkAsUninvoicedToo)
 {
-    LedgerRows rows;
-    ASSERT_TRUE(uninvoicedCustomers(QStringLiteral("13"), {}, {}, {}, &rows));
-    for (const QStringList& r : rows)
+    const hv::ReportGrid g = uninvoicedCustomersGrid(QStringLiteral("13"), {}, {}, {});
+    ASSERT_TRUE(g.ok);
+    for (const QStringList& r : g.rows)
         EXPECT_EQ(company.scalar(QStringLiteral("SELECT TOT FROM TMS13 WHERE TMS_CTCODE = ?"), {r.at(0)}), r.at(2))
             << r.at(0).toStdString();
 }
 
 TEST_F(UninvoicedLedgerTest, ASearchTextWithAQuoteIsOnlyText)
 {
-    LedgerRows rows;
-    QString error;
-    ASSERT_TRUE(uninvoicedCustomers(QStringLiteral("13"), QStringLiteral("거래처"), QStringLiteral("가'"), {}, &rows,
-                                    &error))
-        << error.toStdString();
-    EXPECT_TRUE(rows.empty());
+    const hv::ReportGrid g = uninvoicedCustomersGrid(QStringLiteral("13"), QStringLiteral("거래처"), QStringLiteral("가'"), {});
+    ASSERT_TRUE(g.ok) << g.error.toStdString();
+    EXPECT_TRUE(g.rows.empty());
 }
 
 TEST_F(UninvoicedLedgerTest, WildcardsInASearchTextAreOnlyText)
 {
     for (const char* typed : {"%", "_", "0%"}) {
-        LedgerRows rows;
-        ASSERT_TRUE(uninvoicedCustomers(QStringLiteral("13"), QStringLiteral("거래처"), QString::fromUtf8(typed), {},
-                                        &rows));
-        EXPECT_TRUE(rows.empty()) << typed;
-        ASSERT_TRUE(uninvoicedCustomers(QStringLiteral("13"), QStringLiteral("금액"), QString::fromUtf8(typed), {},
-                                        &rows));
-        EXPECT_TRUE(rows.empty()) << typed;
+        for (const QString heading : {QStringLiteral("거래처"), QStringLiteral("금액")}) {
+            const hv::ReportGrid g = uninvoicedCustomersGrid(QStringLiteral("13"), heading, QString::fromUtf8(typed), {});
+            ASSERT_TRUE(g.ok);
+            EXPECT_TRUE(g.rows.empty()) << typed;
+        }
     }
 }
 

@@ -25,11 +25,7 @@ TEST_F(UninvoicedReportTest, ListsEveryUninvoicedLineOnceWithTheGrandTotal)
         {QStringLiteral("sales C002"), period(QStringLiteral("13"), QStringLiteral("C002"))},
         {QStringLiteral("purchases C002"), period(QStringLiteral("23"), QStringLiteral("C002"))},
         {QStringLiteral("purchases"), period(QStringLiteral("23"))}};
-    for (const auto& [heading, f] : views) {
-        const hv::ReportGrid g = uninvoicedReportGrid(f);
-        ASSERT_TRUE(g.ok);
-        out += QStringLiteral("== ") + heading + QLatin1Char('\n') + text(g.rows);
-    }
+    appendViews(out, views, uninvoicedReportGrid);
     expectMatchesReference(QStringLiteral("uninvoiced_report.txt"), out);
 }
 
