@@ -4,20 +4,27 @@
 
 #include "data/Clock.h"
 #include "data/Schema.h"
+#include "data/SchemaUpgrade.h"
+#include "data/VornDBPro.h"
 #include "platform/Settings.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace upkeep {
 
@@ -239,6 +246,45 @@ bool finishCopy(const QString& file, QString* error)
     return true;
 }
 
+// Removes the file with the journal, WAL and shared memory SQLite may have left beside it.
+void removeWithCompanions(const QString& file)
+{
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        QFile::remove(file + QLatin1String(suffix));
+    QFile::remove(file);
+}
+
+// Brings a staged copy up to this release's schema with the upgrade every program runs on a book
+// it opens, and leaves it a stand-alone file again. A step that fails refuses the copy: `why`
+// names the steps. What the upgrade has to say besides lands in `notices`.
+bool upgradeStaged(const QString& file, std::vector<hv::Notice>* notices, QString* why)
+{
+    {
+        VornDBPro db;
+        if (!db.DBOpen(file)) {
+            *why = db.Description();
+            return false;
+        }
+        SchemaUpgrade upgrade(db);
+        const int failures = upgrade.run();
+        if (failures > 0) {
+            QStringList steps;
+            for (const hv::Notice& n : upgrade.notices())
+                if (n.title == QStringLiteral("오류"))
+                    steps << n.text.trimmed();
+            *why = QStringLiteral("이 프로그램의 현재 구조로 바꾸지 못했습니다: ") + steps.join(QStringLiteral(", "));
+            return false;
+        }
+        *notices = upgrade.notices();
+    }
+    Conn db;
+    if (!db.open(file, false) || !db.exec(QStringLiteral("PRAGMA journal_mode=DELETE"))) {
+        *why = db.error();
+        return false;
+    }
+    return true;
+}
+
 // Atomic replacement of `to` by `from` (same folder).
 bool swapIn(const QString& from, const QString& to, QString* error)
 {
@@ -396,6 +442,64 @@ bool writableFolder(const QString& folder)
     return fi.isDir() && fi.isWritable();
 }
 
+// A backup's temporary file in its target folder: QTemporaryFile puts six letters or digits in
+// place of the X's. The backup holds an exclusive lock on it (flock) from just after it is made
+// until it is renamed into place or removed.
+const QString kBackupTemp = QStringLiteral(".XXXXXX.BAK.part");
+
+// How long a temporary may go unlocked while its backup takes the lock on it, and how old an
+// untouched temporary must be to count as left behind where the file system cannot tell whether
+// a backup holds it.
+constexpr qint64 kTempLockGraceSecs = 60;
+constexpr qint64 kTempUntouchedSecs = 24 * 60 * 60;
+
+enum class Hold { Held, Free, Unknown };
+
+// Whether a running backup holds the file; a free file is locked by `fd` until it is closed.
+Hold holdOf(const QString& file, int* fd)
+{
+    *fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (*fd < 0)
+        return Hold::Unknown;
+    if (::flock(*fd, LOCK_EX | LOCK_NB) == 0)
+        return Hold::Free;
+    return errno == EWOULDBLOCK ? Hold::Held : Hold::Unknown;
+}
+
+// Removes from the folder what backups killed on the way left there: the temporaries of the
+// backups' own name pattern that no running backup holds, with the journal, WAL and shared memory
+// SQLite keeps beside them (those are removed too when their temporary is gone: a running
+// backup's temporary is there as long as they are). Nothing else in the folder is touched.
+void removeLeftBackupTemps(const QString& folder)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^(\\.[A-Za-z0-9]{6}\\.BAK\\.part)(-journal|-wal|-shm)?$"));
+    const QDir dir(folder);
+    // File times are the machine's own, whatever clock the program runs on.
+    const QDateTime now = QDateTime::currentDateTime();
+    const auto filter = QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks;
+    for (const QFileInfo& fi : dir.entryInfoList({QStringLiteral(".*.BAK.part*")}, filter)) {
+        const QRegularExpressionMatch m = pattern.match(fi.fileName());
+        if (!m.hasMatch())
+            continue;
+        const QString temp = m.captured(1);
+        if (!m.captured(2).isEmpty()) {
+            if (!QFileInfo::exists(dir.filePath(temp)))
+                QFile::remove(fi.filePath());
+            continue;
+        }
+        const qint64 age = fi.lastModified().secsTo(now);
+        int fd = -1;
+        const Hold hold = holdOf(fi.filePath(), &fd);
+        // Made a moment ago and not written yet: its backup may be about to take the lock.
+        const bool justMade = fi.size() == 0 && age < kTempLockGraceSecs;
+        if ((hold == Hold::Free && !justMade) || (hold == Hold::Unknown && age > kTempUntouchedSecs))
+            removeWithCompanions(dir.filePath(temp));
+        if (fd >= 0)
+            ::close(fd);
+    }
+}
+
 // The backup file of the moment in the folder that no file holds yet.
 QString freeBackupPath(const QDir& folder, const QDateTime& moment)
 {
@@ -522,17 +626,17 @@ UpkeepOutcome BACKUP_DB(const QString& source, const QString& targetFolder)
         return fail(QStringLiteral("백업위치를 만들 수 없습니다: ") + targetFolder);
     if (targetFolder.trimmed().isEmpty() || !QFileInfo(targetFolder).isDir())
         return fail(QStringLiteral("백업위치가 없습니다: ") + targetFolder);
+    removeLeftBackupTemps(targetFolder);
     // The temporary file is this backup's own, made new under a name no other has: another backup
-    // into the same folder, in this process or another, neither writes nor removes it.
-    QString temp;
-    {
-        QTemporaryFile reserved(QDir(targetFolder).filePath(QStringLiteral(".XXXXXX.BAK.part")));
-        reserved.setAutoRemove(false);
-        if (!reserved.open())
-            return fail(QStringLiteral("백업위치에 파일을 쓸 수 없습니다. 폴더의 쓰기 권한을 확인하세요.\r\n") +
-                        QDir::toNativeSeparators(targetFolder));
-        temp = reserved.fileName();
-    }
+    // into the same folder, in this process or another, neither writes nor removes it. The lock
+    // on it, held as long as `reserved` is open, tells the next backup that it is in use.
+    QTemporaryFile reserved(QDir(targetFolder).filePath(kBackupTemp));
+    reserved.setAutoRemove(false);
+    if (!reserved.open())
+        return fail(QStringLiteral("백업위치에 파일을 쓸 수 없습니다. 폴더의 쓰기 권한을 확인하세요.\r\n") +
+                    QDir::toNativeSeparators(targetFolder));
+    ::flock(reserved.handle(), LOCK_EX | LOCK_NB);
+    const QString temp = reserved.fileName();
     struct RemoveUnlessKept {
         QString file;
         ~RemoveUnlessKept()
@@ -594,11 +698,22 @@ UpkeepOutcome restoreFrom(const QString& backupFile, const QString& targetFolder
         return fail(failed, QStringLiteral("복원위치가 없습니다: ") + targetFolder);
     const QString current = MainDbFile(targetFolder);
     const QString staged = beside(current, QStringLiteral(".restore"));
+    // What a restore killed on the way left beside its copy (a journal or WAL) would be read into
+    // the next copy of that name.
+    removeWithCompanions(staged);
     bool busy = false;
     if (!onlineCopy(backupFile, staged, &busy, &why))
         return fail(failed, why);
+    // A backup of an earlier release still holds what later releases drop or replace: the copy
+    // takes the program's own upgrade first, as the book would at the next start, and only a copy
+    // that took every step is checked and swapped in.
+    std::vector<hv::Notice> upgradeNotices;
+    if (!upgradeStaged(staged, &upgradeNotices, &why)) {
+        removeWithCompanions(staged);
+        return fail(refused, why);
+    }
     if (!IsCompanyDatabase(staged, &why)) {
-        QFile::remove(staged);
+        removeWithCompanions(staged);
         return fail(refused, why);
     }
     // A trigger runs with every change the program makes, a view answers its reads: what the
@@ -608,7 +723,7 @@ UpkeepOutcome restoreFrom(const QString& backupFile, const QString& targetFolder
         const QStringList foreign = check.open(staged, false) ? foreignObjects(check) : QStringList();
         check.close();
         if (!foreign.isEmpty()) {
-            QFile::remove(staged);
+            removeWithCompanions(staged);
             return fail(refused, QStringLiteral("이 프로그램이 만들지 않은 개체가 들어 있습니다: ") +
                                      foreign.join(QStringLiteral(", ")));
         }
@@ -617,7 +732,7 @@ UpkeepOutcome restoreFrom(const QString& backupFile, const QString& targetFolder
     if (QFileInfo::exists(current)) {
         bool inUse = false;
         if (!takeAlone(lock, current, true, &why, &inUse)) {
-            QFile::remove(staged);
+            removeWithCompanions(staged);
             if (inUse) {
                 out.notices.push_back(notice(kBackupInUse, kBackupErrorTitle, hv::MsgIcon::Critical));
                 return out;
@@ -628,17 +743,18 @@ UpkeepOutcome restoreFrom(const QString& backupFile, const QString& targetFolder
         const QString kept = current + QLatin1Char('.') + stamp() + QStringLiteral(".OLD");
         QFile::remove(kept);
         if (!QFile::copy(current, kept)) {
-            QFile::remove(staged);
+            removeWithCompanions(staged);
             return fail(failed, QStringLiteral("현재 데이터베이스의 사본을 만들 수 없습니다: ") + kept);
         }
         out.file = kept;
     }
     if (!swapIn(staged, current, &why)) {
-        QFile::remove(staged);
+        removeWithCompanions(staged);
         return fail(failed, why);
     }
     lock.close();
     out.ok = true;
+    out.notices = upgradeNotices;
     SAVE_BACKUP_PATHS(UpkeepJob::Restore, recorded, targetFolder);
     return out;
 }
@@ -676,7 +792,7 @@ UpkeepOutcome COMPACT_DB(const QString& source)
     if (!rowCounts(db, before, &why))
         return fail(why);
     const QString staged = beside(source, QStringLiteral(".compact"));
-    QFile::remove(staged);
+    removeWithCompanions(staged);
     if (!db.exec(QStringLiteral("VACUUM INTO ?"), {staged})) {
         QFile::remove(staged);
         return fail(db.error());
@@ -773,7 +889,7 @@ UpkeepOutcome REPAIR_DB(const QString& source)
         return notOurs ? notOursRefused(out, source, kRepairTitle, failedLabel) : fail(why);
     const QStringList problems = integrityProblems(db);
     const QString staged = beside(source, QStringLiteral(".repair"));
-    QFile::remove(staged);
+    removeWithCompanions(staged);
     bool built = db.exec(QStringLiteral("VACUUM INTO ?"), {staged}) && finishCopy(staged, &why);
     if (!built) {
         QString salvageError;

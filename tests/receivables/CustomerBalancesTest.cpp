@@ -287,9 +287,11 @@ TEST_F(CustomerBalancesTest, TheLargestAmountsAndALaterTenThousandthStayExact)
                                             "PE_DC) VALUES ('C101U', '13', 'J', '1', '2026-02-20', 'C101', '0.0001', 0)")));
     EXPECT_EQ(CT_BALANCE_AT(QStringLiteral("2026-04-15"), QStringLiteral("C101"), QString()),
               QStringLiteral("999999999999999.0002"));
-    for (const CustomerBalance& row : read(QStringLiteral("2026-04-15")))
-        if (row.code == QLatin1String("C101"))
+    for (const CustomerBalance& row : read(QStringLiteral("2026-04-15"))) {
+        if (row.code == QLatin1String("C101")) {
             EXPECT_EQ(row.balance.toText(), QStringLiteral("999999999999999.0002"));
+        }
+    }
 }
 
 // The opening rows of both sides, read in one pass and added up by customer: each account of a

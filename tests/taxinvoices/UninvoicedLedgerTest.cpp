@@ -62,7 +62,7 @@ TEST_F(UninvoicedLedgerTest, ASearchTextWithAQuoteIsOnlyText)
 TEST_F(UninvoicedLedgerTest, WildcardsInASearchTextAreOnlyText)
 {
     for (const char* typed : {"%", "_", "0%"}) {
-        for (const QString heading : {QStringLiteral("거래처"), QStringLiteral("금액")}) {
+        for (const QString& heading : {QStringLiteral("거래처"), QStringLiteral("금액")}) {
             const hv::ReportGrid g = uninvoicedCustomersGrid(QStringLiteral("13"), heading, QString::fromUtf8(typed), {});
             ASSERT_TRUE(g.ok);
             EXPECT_TRUE(g.rows.empty()) << typed;

@@ -5,6 +5,7 @@
 #include "data/Schema.h"
 #include "data/VornDBPro.h"
 #include "platform/Settings.h"
+#include "support/BookInvariants.h"
 #include "support/TestSession.h"
 
 #include <QCoreApplication>
@@ -13,12 +14,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <sqlite3.h>
+#include <sys/file.h>
 #include <tuple>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -55,6 +61,73 @@ protected:
         l.add(Sql("CREATE TABLE T (A TEXT)"));
         other.PUT_DATA(l);
         return file;
+    }
+
+    // An archive of the backup under the name "Halvane.mdb" (or another name).
+    QString archiveOf(const QString& bak, const QString& inner)
+    {
+        const QString packDir = saveDir.filePath("pack");
+        QDir().mkpath(packDir);
+        QFile::remove(QDir(packDir).filePath(inner));
+        EXPECT_TRUE(QFile::copy(bak, QDir(packDir).filePath(inner)));
+        const QString archive = saveDir.filePath("DB.arj");
+        QFile::remove(archive);
+        QProcess arj;
+        arj.setWorkingDirectory(packDir);
+        arj.start("arj", {"a", archive, inner});
+        EXPECT_TRUE(arj.waitForFinished(30000));
+        EXPECT_EQ(arj.exitCode(), 0);
+        return archive;
+    }
+
+    // A backup of a book an earlier release made (books/release<version>.sql), with the statements
+    // run on it after; a release of 0 stands for this one (a backup of the test's company).
+    QString backupOfRelease(int release, const QStringList& statements = {})
+    {
+        const QString file = saveDir.filePath(QStringLiteral("release%1.BAK").arg(release));
+        QFile::remove(file);
+        QString sql;
+        if (release == 0) {
+            EXPECT_TRUE(QFile::copy(backupNow(), file));
+            QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        } else {
+            QFile text(QStringLiteral(HV_TEST_SOURCE_DIR "/books/release%1.sql").arg(release));
+            EXPECT_TRUE(text.open(QIODevice::ReadOnly)) << text.fileName().toStdString();
+            sql = QString::fromUtf8(text.readAll());
+        }
+        sql += statements.join(QStringLiteral(";\n"));
+        sqlite3* h = nullptr;
+        EXPECT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &h), SQLITE_OK);
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+        sqlite3_free(error);
+        sqlite3_close(h);
+        return file;
+    }
+
+    // The rows of the tables no upgrade step changes: customers, products, vouchers and orders,
+    // their lines, stock movements and opening stock.
+    static QStringList businessRows(const QString& file)
+    {
+        QStringList rows;
+        for (const QString& row : everyRow(file))
+            for (const char* table : {"CT|", "PR|", "PE|", "PS|", "mPE|", "mPS|", "IV|", "BIV|"})
+                if (row.startsWith(QLatin1String(table)))
+                    rows << row;
+        return rows;
+    }
+
+    // A restore through the rules or from a compressed backup, as the window and the command line run them.
+    upkeep::UpkeepOutcome restore(const QString& bak, bool compressed)
+    {
+        return compressed ? upkeep::ARJ_RESTORE(archiveOf(bak, "Halvane.mdb"), company.folder())
+                          : upkeep::RESTORE_DB(bak, company.folder());
+    }
+
+    // What a restore leaves beside the book besides the copy of the book it replaced.
+    QStringList leftBesideTheBook()
+    {
+        return QDir(company.folder()).entryList({".Halvane.MDB.restore*"}, QDir::Files | QDir::Hidden);
     }
 
     void change()
@@ -258,6 +331,81 @@ TEST_F(DatabaseFilesTest, TwoProgramsBackingUpIntoOneFolderEachWriteWholeFiles)
     reopen();
 }
 
+// Backups killed while they write leave their temporaries in the folder: the next backup into it
+// removes those of its own name pattern that no running backup holds, and no other file.
+TEST_F(DatabaseFilesTest, TheNextBackupRemovesWhatKilledBackupsLeft)
+{
+    release();
+    const QString folder = saveDir.filePath("백업");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeFile("go", "");
+    const auto temporaries = [&] {
+        return QDir(folder).entryList({".*.BAK.part*"}, QDir::Files | QDir::Hidden, QDir::Name);
+    };
+    for (int round = 0; round < 5; ++round) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HV_BACKUP_CHILD_SOURCE", company.file());
+        env.insert("HV_BACKUP_CHILD_FOLDER", folder);
+        env.insert("HV_BACKUP_CHILD_SETTINGS", saveDir.filePath("child.ini"));
+        env.insert("HV_BACKUP_CHILD_GO", saveDir.filePath("go"));
+        env.insert("ASAN_OPTIONS", "detect_leaks=0");
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=UpkeepChild.BackupsIntoASharedFolder"});
+        ASSERT_TRUE(child.waitForStarted());
+        QByteArray said;
+        while (!said.contains("ok\t") && child.waitForReadyRead(120000))
+            said += child.readAllStandardOutput();
+        ASSERT_TRUE(said.contains("ok\t"));
+        QThread::msleep(static_cast<unsigned long>(round * 3));
+        child.kill();  // SIGKILL
+        child.waitForFinished();
+    }
+    std::cout << temporaries().size() << " temporaries left by the killed backups" << std::endl;
+
+    // Beside them, temporaries and other files made by hand; `stays` tells which the backup keeps.
+    const struct {
+        const char* name;
+        QByteArray content;
+        int ageSecs;
+        bool held;  // by a running backup
+        bool stays;
+    } files[] = {
+        {".AbCd12.BAK.part", "written", 0, false, false},  // a backup killed while it wrote
+        {".AbCd12.BAK.part-journal", "journal", 0, false, false},
+        {".EmptyA.BAK.part", "", 120, false, false},  // killed just after it was made
+        {".EmptyB.BAK.part", "", 0, false, true},     // just made: its backup takes the lock next
+        {".HeldAb.BAK.part", "written", 3600, true, true},
+        {".AbCd12.BAK", "not a temporary", 3600, false, true},
+        {"notes.BAK.part", "not ours", 3600, false, true},
+        {".Five5.BAK.part", "not ours", 3600, false, true},
+        {"26121409.BAK", "a backup", 3600, false, true},
+    };
+    std::vector<int> locks;
+    for (const auto& f : files) {
+        QFile file(QDir(folder).filePath(f.name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(f.content);
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-f.ageSecs), QFileDevice::FileModificationTime);
+        file.close();
+        if (f.held) {
+            locks.push_back(::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY));
+            ASSERT_EQ(::flock(locks.back(), LOCK_EX | LOCK_NB), 0);
+        }
+    }
+    const QString written = upkeep::BACKUP_DB(company.file(), folder).file;
+    EXPECT_TRUE(upkeep::IsCompanyDatabase(written));
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(QFileInfo::exists(QDir(folder).filePath(f.name)), f.stays);
+    }
+    EXPECT_EQ(temporaries(), QStringList({".EmptyB.BAK.part", ".Five5.BAK.part", ".HeldAb.BAK.part"}))
+        << "every killed backup's is gone";
+    for (const int fd : locks)
+        ::close(fd);
+    reopen();
+}
+
 TEST_F(DatabaseFilesTest, RestoreRefusesWhatIsNoSoundDatabaseOfOurs)
 {
     const QString bak = backupNow();
@@ -290,44 +438,71 @@ TEST_F(DatabaseFilesTest, RestoreRefusesWhatIsNoSoundDatabaseOfOurs)
 }
 
 // A backup that carries a trigger, view or table the program does not make is refused, naming
-// it, and the book keeps what it has.
+// it, whichever release made the book and whichever way it is restored; so is a backup whose
+// upgrade fails. The book keeps what it has, and nothing of the refused copy stays beside it.
 TEST_F(DatabaseFilesTest, RestoreRefusesABackupCarryingObjectsTheProgramDoesNotMake)
 {
-    const QString bak = backupNow();
-    release();
-    const QStringList before = everyRow(company.file());
     const struct {
+        int release;  // 0: this release
         const char* statement;
-        const char* named;
+        const char* said;
     } cases[] = {
-        {"CREATE TRIGGER WIPE AFTER INSERT ON PE BEGIN DELETE FROM AC; END", "트리거 WIPE"},
-        {"CREATE VIEW CT_ALL AS SELECT * FROM CT", "뷰 CT_ALL"},
-        {"CREATE TABLE NOTES (A TEXT)", "테이블 NOTES"},
+        {0, "CREATE TRIGGER WIPE AFTER INSERT ON PE BEGIN DELETE FROM AC; END", "트리거 WIPE"},
+        {0, "CREATE VIEW CT_ALL AS SELECT * FROM CT", "뷰 CT_ALL"},
+        {0, "CREATE TABLE NOTES (A TEXT)", "테이블 NOTES"},
+        {15, "CREATE TABLE NOTES (A TEXT)", "테이블 NOTES"},
+        {23, "CREATE TRIGGER WIPE AFTER INSERT ON PE BEGIN DELETE FROM AC; END", "트리거 WIPE"},
+        {26, "CREATE VIEW CT_ALL AS SELECT * FROM CT", "뷰 CT_ALL"},
+        // A view where the upgrade makes a table: the upgrade fails, and so does the restore.
+        {15, "CREATE VIEW LPK AS SELECT 1 AS A", "이 프로그램의 현재 구조로 바꾸지 못했습니다"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.statement);
-        const QString carrying = saveDir.filePath("carrying.BAK");
-        QFile::remove(carrying);
-        ASSERT_TRUE(QFile::copy(bak, carrying));
-        QFile::setPermissions(carrying, QFile::ReadOwner | QFile::WriteOwner);
-        {
-            VornDBPro db;
-            ASSERT_TRUE(db.DBOpen(carrying));
-            StatementList l;
-            l.add(Sql(QString::fromUtf8(c.statement)));
-            l.add(Sql("PRAGMA wal_checkpoint(TRUNCATE)"));
-            db.PUT_DATA_NOTR(l);
-            ASSERT_EQ(db.Status(), 1) << db.Description().toStdString();
-        }
+        const QString carrying = backupOfRelease(c.release, {QString::fromUtf8(c.statement)});
         ASSERT_TRUE(upkeep::IsCompanyDatabase(carrying));
-        const upkeep::UpkeepOutcome out = upkeep::RESTORE_DB(carrying, company.folder());
-        EXPECT_FALSE(out.ok);
-        ASSERT_EQ(out.notices.size(), 1u);
-        EXPECT_TRUE(out.notices[0].text.startsWith("복원할 수 없는 파일입니다."));
-        EXPECT_TRUE(out.notices[0].text.contains(QString::fromUtf8(c.named))) << out.notices[0].text.toStdString();
-        EXPECT_EQ(everyRow(company.file()), before);
+        release();
+        const QStringList before = everyRow(company.file());
+        for (const bool compressed : {false, true}) {
+            SCOPED_TRACE(std::string(c.statement) + " in a book of release " + std::to_string(c.release) +
+                         (compressed ? ", compressed" : ""));
+            const upkeep::UpkeepOutcome out = restore(carrying, compressed);
+            EXPECT_FALSE(out.ok);
+            ASSERT_EQ(out.notices.size(), 1u);
+            EXPECT_TRUE(out.notices[0].text.startsWith("복원할 수 없는 파일입니다."));
+            EXPECT_TRUE(out.notices[0].text.contains(QString::fromUtf8(c.said))) << out.notices[0].text.toStdString();
+            EXPECT_EQ(everyRow(company.file()), before);
+            EXPECT_EQ(leftBesideTheBook(), QStringList());
+        }
+        reopen();
     }
     EXPECT_EQ(hv::Settings::get(kRestore, kKey), QString());
+}
+
+// A backup of a book an earlier release made is restored and upgraded on the way: the book is at
+// this release's version, its vouchers, lines and stock as they were, every kept figure equal to
+// its history, and the book it replaced is kept.
+TEST_F(DatabaseFilesTest, BackupsOfEarlierReleasesRestoreUpgraded)
+{
+    for (const int version : {15, 23, 26}) {
+        const QString bak = backupOfRelease(version);
+        const QStringList business = businessRows(bak);
+        ASSERT_GT(business.filter(QRegularExpression("^PE\\|")).size(), 10);
+        for (const bool compressed : {false, true}) {
+            SCOPED_TRACE("a book of release " + std::to_string(version) + (compressed ? ", compressed" : ""));
+            release();
+            const QStringList replaced = everyRow(company.file());
+            const upkeep::UpkeepOutcome out = restore(bak, compressed);
+            ASSERT_TRUE(out.ok) << (out.notices.empty() ? "" : out.notices[0].text.toStdString());
+            EXPECT_EQ(businessRows(company.file()), business);
+            EXPECT_EQ(everyRow(out.file), replaced) << "the book replaced is kept";
+            EXPECT_EQ(leftBesideTheBook(), QStringList());
+            reopen();
+            EXPECT_EQ(company.scalar("PRAGMA user_version").toInt(), Schema::kVersion);
+            EXPECT_EQ(invariants::firstBroken(*session->gDBPro), QString());
+            for (const QStringList& broken : {invariants::databaseIntact(*session->gDBPro),
+                                              invariants::keptStockMonthsMatchHistory(*session->gDBPro)})
+                EXPECT_EQ(broken, QStringList());
+        }
+    }
 }
 
 TEST_F(DatabaseFilesTest, RestoreIsRefusedWhileTheDatabaseIsOpen)
@@ -458,26 +633,7 @@ TEST_F(DatabaseFilesTest, CompactIsRefusedWhileTheDatabaseIsOpen)
     EXPECT_EQ(company.scalar("SELECT COUNT(*) FROM PE"), "3");
 }
 
-class ArjRestoreTest : public DatabaseFilesTest {
-protected:
-    // An archive of the backup under the name "Halvane.mdb" (or another name).
-    QString archiveOf(const QString& bak, const QString& inner)
-    {
-        QTemporaryDir pack;
-        const QString packDir = saveDir.filePath("pack");
-        QDir().mkpath(packDir);
-        QFile::remove(QDir(packDir).filePath(inner));
-        EXPECT_TRUE(QFile::copy(bak, QDir(packDir).filePath(inner)));
-        const QString archive = saveDir.filePath("DB.arj");
-        QFile::remove(archive);
-        QProcess arj;
-        arj.setWorkingDirectory(packDir);
-        arj.start("arj", {"a", archive, inner});
-        EXPECT_TRUE(arj.waitForFinished(30000));
-        EXPECT_EQ(arj.exitCode(), 0);
-        return archive;
-    }
-};
+using ArjRestoreTest = DatabaseFilesTest;
 
 TEST_F(ArjRestoreTest, CompressedBackupRestoresEveryRow)
 {
