@@ -351,9 +351,6 @@ StmtCells fillCells(const StatementLayout& layout, const std::vector<CellSpec>& 
     return cells;
 }
 
-// The stationery's boxes end at the right where the drawn form's frame does.
-constexpr int kStationeryRightEdge = 11056;
-
 // Whether an item column of a pre-printed form shows a text rather than a figure.
 bool showsText(ItemText text)
 {

@@ -194,6 +194,10 @@ const StatementLayout& StatementLayoutB();
 const StatementLayout& StatementLayoutBBarcode();
 const StatementLayout& StatementLayoutB9();
 
+// The right edge of the pre-printed forms, in twips: where the drawn form's frame ends. A text in
+// the last field of a line of the stationery stays left of it.
+inline constexpr int kStationeryRightEdge = 11056;
+
 // The pre-printed stationery layouts by layout code ("1-001", "1-004", ...); null for a code that
 // is not one of them.
 const StatementLayout* StationeryLayout(const QString& layoutCode);

@@ -2,6 +2,10 @@
 // to. Most forms carry an upper and a lower copy of each page on one A4 sheet; "1-005" carries
 // one copy and keeps the printer's paper. Positions are the stationery's own; the user's offsets
 // are added once, when a sheet is printed.
+//
+// A party field ends where the next field on its line starts (the amount boxes stand at the right
+// of every line of the two parties), or at the form's edge; a text longer than that is fitted
+// left of it as the item lines are (printFitted).
 #include "printing/DrawnStatement.h"
 
 #include <cmath>
@@ -23,6 +27,7 @@ struct Pair {
     int yLower;
     CellSource source;
     int index = 0;
+    int edge = 0;  // the X the text stays left of; 0: none
     const char* text = "";
     int xLower = -1;  // the lower twin's X when it differs
 };
@@ -61,10 +66,10 @@ StatementLayout layoutOf(const Form& f)
     l.roles = CellRoles{f.bold, {}, 0};
     l.maskTextHides = f.headingMasks;
     for (const Pair& p : f.pairs) {
-        l.cells.push_back({p.upper, p.size, p.x, p.yUpper, p.source, p.index, QString::fromUtf8(p.text), 0, 0});
+        l.cells.push_back({p.upper, p.size, p.x, p.yUpper, p.source, p.index, QString::fromUtf8(p.text), p.edge, 0});
         if (p.lower > 0)
             l.cells.push_back({p.lower, p.size, p.xLower >= 0 ? p.xLower : p.x, p.yLower, p.source, p.index,
-                               QString::fromUtf8(p.text), 0, 0});
+                               QString::fromUtf8(p.text), p.edge, 0});
     }
     return l;
 }
@@ -86,19 +91,20 @@ struct Twin {
 std::vector<Pair> headOf(const Twin& t, int dateChars)
 {
     const double s = t.size;
+    const int amounts = t.amountX;
     return {
-        {1, 21, 12, 2180, 1450, 9850, S::StationerySupplier, 2},
-        {2, 22, t.nameSize, 1100, 1950, 10370, S::StationerySupplier, 1},
-        {3, 23, s, 3790, 1950, 10370, S::StationerySupplier, 3},
-        {4, 24, s, 1100, 2450, 10870, S::StationerySupplier, 4},
-        {5, 25, s, 1100, 2950, 11370, S::StationerySupplier, 5},
-        {6, 26, s, 3110, 2950, 11370, S::StationerySupplier, 6},
-        {7, 27, 12, 6710, 1450, 9850, S::Receiver, 2},
-        {8, 28, t.nameSize, 5665, 1950, 10370, S::Receiver, 1},
-        {9, 29, s, 8285, 1950, 10370, S::Receiver, 3},
-        {10, 30, s, 5665, 2450, 10870, S::Receiver, 4},
-        {11, 31, s, 5665, 2950, 11370, S::Receiver, 5},
-        {12, 32, s, 7380, 2950, 11370, S::Receiver, 6},
+        {1, 21, 12, 2180, 1450, 9850, S::StationerySupplier, 2, 6710},
+        {2, 22, t.nameSize, 1100, 1950, 10370, S::StationerySupplier, 1, 3790},
+        {3, 23, s, 3790, 1950, 10370, S::StationerySupplier, 3, 5665},
+        {4, 24, s, 1100, 2450, 10870, S::StationerySupplier, 4, 5665},
+        {5, 25, s, 1100, 2950, 11370, S::StationerySupplier, 5, 3110},
+        {6, 26, s, 3110, 2950, 11370, S::StationerySupplier, 6, 5665},
+        {7, 27, 12, 6710, 1450, 9850, S::Receiver, 2, amounts},
+        {8, 28, t.nameSize, 5665, 1950, 10370, S::Receiver, 1, 8285},
+        {9, 29, s, 8285, 1950, 10370, S::Receiver, 3, amounts},
+        {10, 30, s, 5665, 2450, 10870, S::Receiver, 4, amounts},
+        {11, 31, s, 5665, 2950, 11370, S::Receiver, 5, 7380},
+        {12, 32, s, 7380, 2950, 11370, S::Receiver, 6, amounts},
         {13, 33, 10, 1300, 850, 9300, S::DateLeft, dateChars},
         {41, 42, 14, 900, 350, 8800, S::MaskText},
         {43, 44, 9, 9000, 700, 9150, S::NumberText},
@@ -188,14 +194,14 @@ StatementLayout balanceBoxLayout(const Twin& t, bool contactLines)
             {15, 35, t.size, x, 1850, 10320, S::Sales},
             {16, 36, t.size, x, 2250, 10720, S::Cash},
             {17, 37, t.size, x, 2650, 11120, S::Balance},
-            {49, 50, t.size, x, 3000, 11450, S::Fixed, 0, "********"},
+            {49, 50, t.size, x, 3000, 11450, S::Fixed, 0, 0, "********"},
             {18, 38, t.size, t.leftBoxX, 6950, 15400, S::Discount},
             {47, 48, t.size, t.colX[1], 6950, 15400, S::PageQty},
             {19, 39, t.size, t.colX[3], 6950, 15400, S::PageAmount}});
     f.upperCell = 50;
     if (contactLines) {
-        add(f, {{51, 52, 8, 1300, 500, 8950, S::LabelledReceiver, 10, "담당자:"},
-                {53, 54, 8, 7500, 1000, 9450, S::LabelledReceiver, 7, "☏ "}});
+        add(f, {{51, 52, 8, 1300, 500, 8950, S::LabelledReceiver, 10, kStationeryRightEdge, "담당자:"},
+                {53, 54, 8, 7500, 1000, 9450, S::LabelledReceiver, 7, kStationeryRightEdge, "☏ "}});
         f.upperCell = 54;
     }
     f.bold.insert(f.bold.end(), {49, 50});
@@ -219,19 +225,21 @@ StatementLayout layout1999()
         f.lowerY.push_back(f.upperY[i] + 8030);
     f.lines = &StationeryLines8();
     f.widths = {11, 13, 15, 15, 11, 15, 15, 13};
+    // The receiver's registration number stands further left in the lower copy: the supplier's
+    // keeps left of it in both.
     f.pairs = {
-        {1, 21, 12, 2180, 1650, 9700, S::StationerySupplier, 2},
-        {2, 22, 9, 1200, 1950, 10020, S::StationerySupplier, 1},
-        {3, 23, 8, 1200, 2300, 10320, S::StationerySupplier, 3},
-        {4, 24, 8, 1200, 2950, 10970, S::StationerySupplier, 4},
-        {5, 25, 8, 1200, 2620, 10650, S::StationerySupplier, 5},
-        {6, 26, 8, 3290, 2620, 10650, S::StationerySupplier, 6},
-        {7, 27, 12, 6810, 1650, 9700, S::Receiver, 2, "", 6710},
-        {8, 28, 9, 5665, 1950, 10020, S::Receiver, 1},
-        {9, 29, 8, 5665, 2300, 10320, S::Receiver, 3},
-        {10, 30, 8, 5665, 2950, 10970, S::Receiver, 4},
-        {11, 31, 8, 5665, 2620, 10650, S::Receiver, 5},
-        {12, 32, 8, 7580, 2620, 10650, S::Receiver, 6},
+        {1, 21, 12, 2180, 1650, 9700, S::StationerySupplier, 2, 6710},
+        {2, 22, 9, 1200, 1950, 10020, S::StationerySupplier, 1, 5665},
+        {3, 23, 8, 1200, 2300, 10320, S::StationerySupplier, 3, 3290},
+        {4, 24, 8, 1200, 2950, 10970, S::StationerySupplier, 4, 5665},
+        {5, 25, 8, 1200, 2620, 10650, S::StationerySupplier, 5, 3290},
+        {6, 26, 8, 3290, 2620, 10650, S::StationerySupplier, 6, 5665},
+        {7, 27, 12, 6810, 1650, 9700, S::Receiver, 2, 9900, "", 6710},
+        {8, 28, 9, 5665, 1950, 10020, S::Receiver, 1, 9900},
+        {9, 29, 8, 5665, 2300, 10320, S::Receiver, 3, 7580},
+        {10, 30, 8, 5665, 2950, 10970, S::Receiver, 4, 9900},
+        {11, 31, 8, 5665, 2620, 10650, S::Receiver, 5, 7580},
+        {12, 32, 8, 7580, 2620, 10650, S::Receiver, 6, 9900},
         {13, 33, 10, 10000, 1300, 9350, S::DateLeft, 10},
         {14, 34, 8, 9900, 1650, 9700, S::Previous},
         {15, 35, 8, 9900, 2300, 10320, S::Cash},
@@ -242,8 +250,8 @@ StatementLayout layout1999()
         {43, 44, 9, 1300, 1300, 9350, S::NumberText},
         {45, 0, 8, 400, 7300, 0, S::MemoLine},
         {46, 0, 8, 400, 15800, 0, S::LowerMemoLine},
-        {47, 51, 8, 3290, 2300, 10320, S::StationerySupplier, 7},
-        {52, 50, 8, 7580, 2300, 10320, S::Receiver, 7},
+        {47, 51, 8, 3290, 2300, 10320, S::StationerySupplier, 7, 5665},
+        {52, 50, 8, 7580, 2300, 10320, S::Receiver, 7, 9900},
     };
     f.columns = {{T::Name}, {T::Empty}, {T::Qty, 11, true}, {T::Price, 13, true}, {T::Supply, 15, true},
                  {T::LineMemo}};
@@ -279,15 +287,23 @@ StatementLayout layout1005()
                            {T::SupplyOnly, 15, true},
                            {T::VatOnly, 15, true},
                            {T::Amount, 15, true}};
-    const auto at = [](int cell, double size, double xMm, double yMm, CellSource source, int index = 0) {
-        return CellSpec{cell, size, mm(xMm), mm(yMm), source, index, QString(), 0};
+    const auto at = [](int cell, double size, double xMm, double yMm, CellSource source, int index = 0,
+                       int edge = 0) {
+        return CellSpec{cell, size, mm(xMm), mm(yMm), source, index, QString(), edge};
     };
-    l.cells = {at(1, 12, 53, 18, S::StationerySupplier, 2), at(2, 9, 38, 25, S::StationerySupplier, 1),
-               at(3, 8, 80, 25, S::StationerySupplier, 3),  at(4, 8, 38, 31, S::StationerySupplier, 4),
-               at(5, 8, 38, 37, S::StationerySupplier, 5),  at(6, 8, 80, 37, S::StationerySupplier, 6),
-               at(7, 12, 149, 18, S::Receiver, 2),          at(8, 8, 134, 25, S::Receiver, 1),
-               at(9, 8, 176, 25, S::Receiver, 3),           at(10, 8, 134, 31, S::Receiver, 4),
-               at(11, 8, 134, 37, S::Receiver, 5),          at(12, 8, 176, 37, S::Receiver, 6),
+    const int formEdge = kStationeryRightEdge;
+    l.cells = {at(1, 12, 53, 18, S::StationerySupplier, 2, mm(149)),
+               at(2, 9, 38, 25, S::StationerySupplier, 1, mm(80)),
+               at(3, 8, 80, 25, S::StationerySupplier, 3, mm(134)),
+               at(4, 8, 38, 31, S::StationerySupplier, 4, mm(134)),
+               at(5, 8, 38, 37, S::StationerySupplier, 5, mm(80)),
+               at(6, 8, 80, 37, S::StationerySupplier, 6, mm(134)),
+               at(7, 12, 149, 18, S::Receiver, 2, formEdge),
+               at(8, 8, 134, 25, S::Receiver, 1, mm(176)),
+               at(9, 8, 176, 25, S::Receiver, 3, formEdge),
+               at(10, 8, 134, 31, S::Receiver, 4, formEdge),
+               at(11, 8, 134, 37, S::Receiver, 5, mm(176)),
+               at(12, 8, 176, 37, S::Receiver, 6, formEdge),
                at(13, 8, 143, 12, S::DateBoxes)};
     const int sumsY = l.lineY.back() + 360;
     l.closingCells = {{1, 8, l.colX[4], sumsY, S::PageSupply, 0, QString(), 0},

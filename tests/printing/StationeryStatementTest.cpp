@@ -7,6 +7,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace printing;
@@ -328,6 +330,77 @@ TEST(StationeryStatementTest, LongItemNamesKeepToTheirColumn)
             printedTexts(sheetsOf(recordCode(QString::fromLatin1(code), in, stationerySettings())).front());
         expectFitted(texts, {"upper", 400, 3570, 5200, 3810}, whole);
         expectFitted(texts, {"lower", 400, 12000, 5200, 12240}, whole);
+    }
+}
+
+namespace {
+
+// Parties whose every field is longer than the field the stationery has for it.
+StatementInput longParties()
+{
+    StatementInput in = voucher(1);
+    in.supplier[1] = QStringLiteral("한빛상사 유한회사 본점 영업부");
+    in.supplier[2] = QStringLiteral("123-45-67890 종사업장 0001");
+    in.supplier[3] = QStringLiteral("이대표 외 공동대표 2인");
+    in.supplier[4] = QStringLiteral("서울특별시 중구 세종대로 110 한빛빌딩 12층");
+    in.supplier[5] = QStringLiteral("도매 및 소매업 서비스업");
+    in.supplier[6] = QStringLiteral("문구류 사무용품 전산소모품");
+    in.supplier[7] = QStringLiteral("02-1234-5678 내선 201");
+    in.receiver[1] = QStringLiteral("주식회사 푸른문구사무용품유통센터");
+    in.receiver[2] = QStringLiteral("234-56-78901 종사업장 0002");
+    in.receiver[3] = QStringLiteral("박사장 외 공동대표");
+    in.receiver[4] = QStringLiteral("부산광역시 해운대구 센텀중앙로 97 센텀스카이비즈 A동 2304호");
+    in.receiver[5] = QStringLiteral("도매 및 소매업 서비스업");
+    in.receiver[6] = QStringLiteral("문구류 사무용품 전산");
+    in.receiver[7] = QStringLiteral("051-123-4567 내선 1234");
+    in.receiver[10] = QStringLiteral("구매팀 김담당 과장 (오전 배송 요망)");
+    return in;
+}
+
+// What a party cell shows whole; null for a cell of no party.
+QString partyText(const CellSpec& c, const StatementInput& in)
+{
+    switch (c.source) {
+    case S::Supplier:
+    case S::StationerySupplier: return in.supplier.value(c.index);
+    case S::Receiver: return in.receiver.value(c.index);
+    case S::LabelledReceiver: return c.text + in.receiver.value(c.index);
+    default: return QString();
+    }
+}
+
+}  // namespace
+
+// A long party field keeps left of the field beside it on its line (or of the form's edge) on
+// every stationery layout, in both copies, and prints whole, in a smaller size.
+TEST(StationeryStatementTest, LongPartyFieldsKeepLeftOfTheFieldBesideThem)
+{
+    const StatementInput in = longParties();
+    std::vector<std::pair<QString, const StatementLayout*>> layouts{
+        {QStringLiteral("short"), &StationeryShortLayout()}};
+    for (const QString& code : kCodes)
+        layouts.emplace_back(code, &layout(code));
+    const auto bottom = [](const CellSpec& c) { return c.y + static_cast<int>(c.size * 24); };
+    for (const auto& [code, l] : layouts) {
+        SCOPED_TRACE(code.toStdString());
+        hv::RecordingPrinter p;
+        ASSERT_TRUE(printDrawnStatement(p, *l, in, stationerySettings()).ok);
+        const std::vector<Printed> texts = printedTexts(sheetsOf(p.lines()).front());
+        int fields = 0;
+        for (const CellSpec& c : l->cells) {
+            const QString whole = partyText(c, in);
+            if (whole.isNull())
+                continue;
+            ++fields;
+            int right = kStationeryRightEdge;
+            for (const CellSpec& o : l->cells) {
+                if (o.x > c.x && o.y < bottom(c) && c.y < bottom(o))
+                    right = std::min(right, o.x);
+            }
+            const std::string field = "cell " + std::to_string(c.cell);
+            expectFitted(texts, {field.c_str(), c.x, c.y, right, bottom(c)}, whole);
+        }
+        EXPECT_GE(fields, 12);
     }
 }
 
