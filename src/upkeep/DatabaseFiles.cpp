@@ -22,7 +22,6 @@
 #include <map>
 #include <sqlite3.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
