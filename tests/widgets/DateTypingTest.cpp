@@ -63,8 +63,9 @@ TEST(DateTypingTest, TypedDigitsFillTheWholeDateWhereverTheBoxWasEnteredOrClicke
             box->setCurrentSectionIndex(c.section);
             typeText(box, QString::fromLatin1(c.typed));
             EXPECT_EQ(box->date(), c.date);
-            if (box == header)
+            if (box == header) {
                 EXPECT_EQ(box->time(), QTime(10, 5));
+            }
         }
     }
 
