@@ -8,6 +8,7 @@
 #include "platform/NumberText.h"
 
 #include <QDate>
+#include <QRegularExpression>
 
 namespace taxinvoices {
 
@@ -243,15 +244,53 @@ bool TaxInvoiceForm::dateDash()
     return true;
 }
 
-bool TaxInvoiceForm::typeIntoDate(const QString& typed, bool fresh)
+namespace {
+
+// Where the month and the day of a whole date "yyyy-MM-dd" begin; each has two digits.
+constexpr int kDatePartStart[] = {5, 8};
+
+// The part (0 the month, 1 the day) of a whole date that the cursor or the selection from..to
+// lies in; -1 for the year, more than one part or a text that is no whole date.
+int monthOrDayWithin(const QString& date, int from, int to)
 {
+    static const QRegularExpression whole(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    if (!whole.match(date).hasMatch())
+        return -1;
+    for (int part : {0, 1})
+        if (from >= kDatePartStart[part] && to <= kDatePartStart[part] + 2)
+            return part;
+    return -1;
+}
+
+}  // namespace
+
+bool TaxInvoiceForm::typeIntoDate(const QString& typed, bool fresh, int from, int to)
+{
+    const QChar c = typed.size() == 1 ? typed.at(0) : QChar();
+    if (!c.isDigit())
+        datePart_ = -1;
     if (typed.size() != 1)
         return false;
-    const QChar c = typed.at(0);
     if (c.isDigit()) {
-        if (fresh)
-            setText(B_DATE, QString());
-        return false;
+        if (fresh) {
+            datePart_ = monthOrDayWithin(text(B_DATE), from, to);
+            dateBefore_ = text(B_DATE);
+            dateRun_.clear();
+            if (datePart_ < 0)
+                setText(B_DATE, QString());
+        }
+        if (datePart_ < 0)
+            return false;
+        dateRun_ += c;
+        if (dateRun_.size() > 2) {
+            // More digits than a month or a day has: a whole date, typed afresh.
+            datePart_ = -1;
+            setText(B_DATE, dateRun_.left(2));
+            return false;
+        }
+        const int start = kDatePartStart[datePart_];
+        setText(B_DATE, dateBefore_.left(start) + dateRun_ + dateBefore_.mid(start + 2));
+        return true;
     }
     if (c != QLatin1Char('-') && c != QLatin1Char('/') && c != QLatin1Char('.'))
         return false;

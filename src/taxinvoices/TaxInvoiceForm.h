@@ -76,11 +76,14 @@ public:
     void leave(int box);
     // After a key in the date box: "-" appended at 4 or 7 characters; true when it was.
     bool dateDash();
-    // Before a character typed into the date box: a digit typed first after the box was entered
-    // or clicked (`fresh`) starts the date afresh, wherever the cursor stood; a separator ("-",
-    // "/" or ".") where the box is empty or already ends with the dash dateDash added is passed
-    // over, so that "2026-11-30" and "20261130" read alike. True when the character is used up.
-    bool typeIntoDate(const QString& typed, bool fresh);
+    // Before a character typed into the date box, whose cursor or selection runs from `from` to
+    // `to`. The digits typed first after the box was entered or clicked (`fresh`) replace the
+    // month or the day of a whole date when the cursor stood in it or it was selected; a third
+    // digit in a row there, or a first digit anywhere else (the year, the whole text), starts
+    // the date afresh. A separator ("-", "/" or ".") where the box is empty or already ends with
+    // the dash dateDash added is passed over, so that "2026-11-30" and "20261130" read alike
+    // wherever they were typed. True when the character is used up.
+    bool typeIntoDate(const QString& typed, bool fresh, int from, int to);
     // The claim/receipt toggle.
     void toggleClaim();
 
@@ -105,6 +108,11 @@ private:
 
     bool sales_;
     std::array<QString, kBoxes> boxes_{};
+    // The month (0) or the day (1) the digits typed since the date box was entered go over, -1
+    // none; the date before them and those digits.
+    int datePart_ = -1;
+    QString dateBefore_;
+    QString dateRun_;
 };
 
 // Which display format a box shows its number in (empty: a text box).

@@ -1,70 +1,109 @@
-// A date typed into a date box: the whole date from its first section on, wherever the box was
-// entered or clicked, with or without separators.
+// A date typed into a date box, whatever the box had selected: a whole date from its first section
+// on, with or without separators; a section's digits into the section chosen.
 #include "widgets/DateTyping.h"
 #include "widgets/ButtonRow.h"
 #include "widgets/EntryWindow.h"
 
 #include "support/KeyInput.h"
+#include "support/MouseInput.h"
 #include "support/TestCompany.h"
 
 #include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QTimeEdit>
 #include <gtest/gtest.h>
 
 namespace {
 
-void click(QDateTimeEdit* box)
+// A click or a double-click in a section of the box, by its first digit.
+void click(QDateTimeEdit* box, int section, bool twice = false)
 {
     auto* line = box->findChild<QLineEdit*>();
     ASSERT_NE(line, nullptr);
-    const QPointF middle(line->width() / 2.0, line->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, middle, line->mapToGlobal(middle), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(line, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, middle, line->mapToGlobal(middle), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(line, &release);
+    box->setCurrentSectionIndex(section);
+    const int at = line->cursorPosition();
+    if (!twice) {
+        clickAt(line, at + 1);
+        return;
+    }
+    doubleClickAt(line, at + 1);
+    EXPECT_EQ(line->selectedText(), line->text().mid(at, section == 0 ? 4 : 2));
 }
 
-TEST(DateTypingTest, TypedDigitsFillTheWholeDateWhereverTheBoxWasEnteredOrClicked)
+TEST(DateTypingTest, TypedDigitsSetTheDateWhateverTheBoxHadSelected)
 {
     EnsureTestApplication();
     QWidget window;
     QLineEdit before(&window);
     QDateEdit* period = hv::periodPicker(&window);
-    QDateTimeEdit* header = HeaderDate(&window, 0, QStringLiteral("yyyy-MM-dd HH:mm"));
+    // As the voucher's date and its 결제예정 box.
+    QDateTimeEdit* voucher = HeaderDate(&window, 0, QStringLiteral("   yyyy-MM-dd dddd"));
+    QDateTimeEdit* header = HeaderDate(&window, 1, QStringLiteral("yyyy-MM-dd HH:mm"));
     window.show();
     QApplication::processEvents();
     ASSERT_TRUE(window.isActiveWindow());
 
+    // How the box was entered and what it had selected when the digits came: entered (by a
+    // window) with the cursor put in the section, entered by Tab (the first section), clicked into
+    // the section (nothing), clicked and Ctrl+A (everything), double-clicked on the section (it).
+    enum class Way { Entered, Tab, Click, CtrlA, DoubleClick };
+    const char* const ways[] = {"entered", "tab", "click", "ctrl+a", "double-click"};
     const struct {
+        Way way;
+        int section;  // 0 year, 1 month, 2 day
         const char* typed;
-        int section;  // where the cursor stood: 0 year, 1 month, 2 day
-        bool clicked;
-        QDate date;
+        const char* date;
     } cases[] = {
-        {"20261130", 2, true, QDate(2026, 11, 30)},  {"2026-11-30", 1, true, QDate(2026, 11, 30)},
-        {"2026-11-30", 2, false, QDate(2026, 11, 30)}, {"2026/11/30", 2, true, QDate(2026, 11, 30)},
-        {"2026.3.5", 1, false, QDate(2026, 3, 5)},   {"2026-1-5", 2, true, QDate(2026, 1, 5)},
-        {"2027-12-01", 0, true, QDate(2027, 12, 1)},
+        // A whole date, from its first section whatever was chosen.
+        {Way::Click, 2, "20261130", "2026-11-30"},
+        {Way::Click, 1, "2026-11-30", "2026-11-30"},
+        {Way::Entered, 2, "2026-11-30", "2026-11-30"},
+        {Way::Click, 2, "2026/11/30", "2026-11-30"},
+        {Way::Entered, 1, "2026.3.5", "2026-03-05"},
+        {Way::Click, 2, "2026-1-5", "2026-01-05"},
+        {Way::Click, 0, "2027-12-01", "2027-12-01"},
+        {Way::Tab, 0, "20261130", "2026-11-30"},
+        {Way::CtrlA, 2, "20261130", "2026-11-30"},
+        {Way::CtrlA, 0, "2026-1-5", "2026-01-05"},
+        {Way::DoubleClick, 2, "20261130", "2026-11-30"},
+        {Way::DoubleClick, 1, "2026-11-30", "2026-11-30"},
+        // One section: the one chosen, the first one when the whole box was.
+        {Way::Click, 2, "31", "2026-03-31"},
+        {Way::Click, 1, "11", "2026-11-02"},
+        {Way::Entered, 2, "7", "2026-03-07"},
+        {Way::Tab, 0, "2027", "2027-03-02"},
+        {Way::CtrlA, 2, "2027", "2027-03-02"},
+        {Way::DoubleClick, 2, "31", "2026-03-31"},
+        {Way::DoubleClick, 1, "11", "2026-11-02"},
+        {Way::DoubleClick, 0, "2027", "2027-03-02"},
     };
-    for (QDateTimeEdit* box : {static_cast<QDateTimeEdit*>(period), header}) {
+    for (QDateTimeEdit* box : {static_cast<QDateTimeEdit*>(period), voucher, header}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(box->displayFormat().toStdString() + " " + c.typed + " at " + std::to_string(c.section) +
-                         (c.clicked ? " clicked" : " entered"));
+                         " " + ways[static_cast<int>(c.way)]);
             before.setFocus();
             box->setDateTime(QDateTime(QDate(2026, 3, 2), QTime(10, 5)));
-            box->setFocus();
-            if (c.clicked)
-                click(box);
-            box->setCurrentSectionIndex(c.section);
+            switch (c.way) {
+            case Way::Entered:
+                box->setFocus();
+                box->setCurrentSectionIndex(c.section);
+                break;
+            case Way::Tab: box->setFocus(Qt::TabFocusReason); break;
+            case Way::Click:
+            case Way::CtrlA:
+            case Way::DoubleClick:
+                box->setFocus(Qt::MouseFocusReason);
+                click(box, c.section, c.way == Way::DoubleClick);
+                if (c.way == Way::CtrlA)
+                    pressKey(box, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+                break;
+            }
             typeText(box, QString::fromLatin1(c.typed));
-            EXPECT_EQ(box->date(), c.date);
-            if (box == header)
+            EXPECT_EQ(box->date().toString(Qt::ISODate), QString::fromLatin1(c.date));
+            if (box == header) {
                 EXPECT_EQ(box->time(), QTime(10, 5));
+            }
         }
     }
 
@@ -85,7 +124,7 @@ TEST(DateTypingTest, TypedDigitsFillTheWholeDateWhereverTheBoxWasEnteredOrClicke
     hv::TakeTypedDates(&time);
     time.setTime(QTime(10, 5));
     time.setFocus();
-    click(&time);
+    click(&time, 1);
     time.setCurrentSectionIndex(1);
     time.setSelectedSection(QDateTimeEdit::MinuteSection);
     typeText(&time, QStringLiteral("30"));

@@ -413,7 +413,10 @@ void TaxInvoiceWindow::boxKeyPressed(int box, int key, const QString& text, bool
     if (box == B_DATE) {
         const bool fresh = dateFresh_;
         dateFresh_ = false;
-        if (form_.typeIntoDate(text, fresh)) {
+        const QLineEdit* e = boxes_[B_DATE];
+        const int from = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+        const int to = e->hasSelectedText() ? e->selectionEnd() : from;
+        if (form_.typeIntoDate(text, fresh, from, to)) {
             *consumed = true;
             return;
         }

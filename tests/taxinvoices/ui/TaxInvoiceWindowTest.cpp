@@ -6,6 +6,7 @@
 #include "lookup/ui/WindowOpeners.h"
 #include "platform/ui/MessageService.h"
 #include "support/KeyInput.h"
+#include "support/MouseInput.h"
 #include "support/PrintDialogAnswer.h"
 #include "taxinvoices/TaxInvoiceFixture.h"
 #include "vouchers/TaxInvoiceHandOff.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include "support/PdfText.h"
@@ -324,9 +324,9 @@ TEST_F(TaxInvoiceWindowTest, KeysMoveFocusAddDateDashesAndSplitTheTotal)
     EXPECT_EQ(w.Text1(B_CLAIM)->text(), "영수");
 }
 
-// The date box takes a whole date typed as digits, with or without dashes, wherever it was
-// clicked or however it was entered.
-TEST_F(TaxInvoiceWindowTest, DateBoxTakesTheTypedDateWhereverItWasClicked)
+// The date box takes a whole date typed as digits, with or without dashes, whatever it had
+// selected; the digits of one part typed over that part replace it.
+TEST_F(TaxInvoiceWindowTest, DateBoxTakesTheTypedDateWhateverItHadSelected)
 {
     TaxInvoiceWindow w(true);
     w.CTCODE = QStringLiteral("C001");
@@ -334,28 +334,58 @@ TEST_F(TaxInvoiceWindowTest, DateBoxTakesTheTypedDateWhereverItWasClicked)
     QApplication::processEvents();
     ASSERT_TRUE(w.isActiveWindow());
     QLineEdit* date = w.Text1(B_DATE);
+
+    // Entered (by Enter or a window: nothing selected yet), by Tab (all selected), clicked into
+    // the part (nothing selected), clicked and Ctrl+A (all), double-clicked on the part (it).
+    enum class Way { Entered, Tab, Click, CtrlA, DoubleClick };
+    const char* const ways[] = {"entered", "tab", "click", "ctrl+a", "double-click"};
     const struct {
+        Way way;
+        int at;  // the character clicked: 1 in the year, 6 in the month, 9 in the day
         const char* typed;
-        bool click;
-    } cases[] = {{"2026-11-30", false}, {"20261130", false}, {"2026/11/30", false},
-                 {"2026-11-30", true},  {"20261130", true}};
+        const char* date;
+    } cases[] = {
+        {Way::Entered, 0, "2026-11-30", "2026-11-30"}, {Way::Entered, 0, "20261130", "2026-11-30"},
+        {Way::Entered, 0, "2026/11/30", "2026-11-30"}, {Way::Tab, 0, "20261130", "2026-11-30"},
+        {Way::Click, 6, "2026-11-30", "2026-11-30"},   {Way::Click, 9, "20261130", "2026-11-30"},
+        {Way::Click, 1, "20261130", "2026-11-30"},     {Way::CtrlA, 9, "2026-11-30", "2026-11-30"},
+        {Way::DoubleClick, 9, "20261130", "2026-11-30"}, {Way::DoubleClick, 6, "2026/11/30", "2026-11-30"},
+        {Way::Click, 9, "31", "2026-03-31"},           {Way::Click, 6, "11", "2026-11-02"},
+        {Way::DoubleClick, 9, "31", "2026-03-31"},     {Way::DoubleClick, 6, "05", "2026-05-02"},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.typed) + (c.click ? " clicked" : " entered"));
+        SCOPED_TRACE(std::string(c.typed) + " at " + std::to_string(c.at) + " " + ways[static_cast<int>(c.way)]);
         w.Text1(B_REMARK)->setFocus();
-        w.Text1(B_DATE)->setText(QStringLiteral("2026-03-02"));
-        date->setFocus();
-        if (c.click) {
-            const QPointF middle(date->width() / 2.0, date->height() / 2.0);
-            QMouseEvent press(QEvent::MouseButtonPress, middle, date->mapToGlobal(middle), Qt::LeftButton,
-                              Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(date, &press);
-            QMouseEvent release(QEvent::MouseButtonRelease, middle, date->mapToGlobal(middle), Qt::LeftButton,
-                                Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(date, &release);
-            ASSERT_FALSE(date->hasSelectedText());
+        date->selectAll();
+        date->insert(QStringLiteral("2026-03-02"));  // as edited, so that the form has it too
+        ASSERT_EQ(w.form().text(B_DATE), date->text());
+        switch (c.way) {
+        case Way::Entered: date->setFocus(); break;
+        case Way::Tab:
+            date->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            ASSERT_EQ(date->selectedText(), date->text());
+            break;
+        case Way::Click:
+        case Way::CtrlA:
+        case Way::DoubleClick:
+            date->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();  // the whole text selected on entering, then the click
+            if (c.way == Way::DoubleClick) {
+                doubleClickAt(date, c.at);
+                ASSERT_EQ(date->selectedText().size(), c.at < 5 ? 4 : 2);
+            } else {
+                clickAt(date, c.at);
+            }
+            if (c.way == Way::CtrlA)
+                pressKey(date, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+            if (c.way == Way::Click) {
+                ASSERT_FALSE(date->hasSelectedText());
+            }
+            break;
         }
         typeText(date, QString::fromLatin1(c.typed));
-        EXPECT_EQ(date->text(), "2026-11-30");
+        EXPECT_EQ(date->text(), QString::fromLatin1(c.date));
     }
 }
 
