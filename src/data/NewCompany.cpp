@@ -2,6 +2,7 @@
 #include "data/Schema.h"
 #include "data/VornDBPro.h"
 #include "data/WorkFile.h"
+#include "platform/FileMove.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,9 +85,15 @@ bool CreateCompanyDatabase(const QString& folder, const QString& adminId, const 
         QFile::remove(temp);
         return fail(QStringLiteral("작업DB(WORK)를 만들 수 없습니다.\n") + work.front().text);
     }
-    if (!QFile::rename(temp, file)) {
+    // Another program may have made the company meanwhile: its book is never replaced.
+    QString why;
+    const hv::FileMove moved = hv::MoveWithoutReplacing(temp, file, &why);
+    if (moved != hv::FileMove::Moved) {
         QFile::remove(temp);
-        return fail(QStringLiteral("데이터베이스 파일을 저장할 수 없습니다: ") + file);
+        return fail(moved == hv::FileMove::Taken
+                        ? QStringLiteral("이 폴더에는 이미 데이터베이스가 있습니다: ") + file
+                        : QStringLiteral("데이터베이스 파일을 저장할 수 없습니다: ") + file + QStringLiteral(" (") + why +
+                              QLatin1Char(')'));
     }
     return true;
 }

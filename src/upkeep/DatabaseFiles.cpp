@@ -6,6 +6,7 @@
 #include "data/Schema.h"
 #include "data/SchemaUpgrade.h"
 #include "data/VornDBPro.h"
+#include "platform/FileMove.h"
 #include "platform/Settings.h"
 
 #include <QDir>
@@ -663,10 +664,12 @@ UpkeepOutcome BACKUP_DB(const QString& source, const QString& targetFolder)
     QString dest;
     for (int attempt = 0; attempt < 100 && dest.isEmpty(); ++attempt) {
         const QString candidate = freeBackupPath(QDir(targetFolder), hv::clock::now());
-        if (QFile::rename(temp, candidate))
+        const hv::FileMove moved = hv::MoveWithoutReplacing(temp, candidate, &error);
+        if (moved == hv::FileMove::Moved)
             dest = candidate;
-        else if (!QFileInfo::exists(candidate))
-            break;
+        else if (moved == hv::FileMove::Failed)
+            return fail(QStringLiteral("백업 파일의 이름을 정하지 못했습니다: ") + QDir::toNativeSeparators(candidate) +
+                        QStringLiteral("\r\n(") + error + QLatin1Char(')'));
     }
     if (dest.isEmpty())
         return fail(QStringLiteral("백업 파일의 이름을 정하지 못했습니다: ") + QDir::toNativeSeparators(targetFolder));
