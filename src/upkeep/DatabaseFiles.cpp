@@ -23,6 +23,7 @@
 #include <map>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -443,14 +444,12 @@ bool writableFolder(const QString& folder)
 }
 
 // A backup's temporary file in its target folder: QTemporaryFile puts six letters or digits in
-// place of the X's. The backup holds an exclusive lock on it (flock) from just after it is made
-// until it is renamed into place or removed.
+// place of the X's. The backup holds an exclusive lock on it (flock) from before anything is
+// written into it until it is renamed into place or removed.
 const QString kBackupTemp = QStringLiteral(".XXXXXX.BAK.part");
 
-// How long a temporary may go unlocked while its backup takes the lock on it, and how old an
-// untouched temporary must be to count as left behind where the file system cannot tell whether
-// a backup holds it.
-constexpr qint64 kTempLockGraceSecs = 60;
+// How old an untouched temporary must be to count as left behind where the file system cannot
+// tell whether a backup holds it.
 constexpr qint64 kTempUntouchedSecs = 24 * 60 * 60;
 
 enum class Hold { Held, Free, Unknown };
@@ -464,6 +463,55 @@ Hold holdOf(const QString& file, int* fd)
     if (::flock(*fd, LOCK_EX | LOCK_NB) == 0)
         return Hold::Free;
     return errno == EWOULDBLOCK ? Hold::Held : Hold::Unknown;
+}
+
+// The lock a backup holds on its temporary, released when it goes (after every connection of
+// the backup to the file has closed: closing another descriptor of a file ends SQLite's own locks
+// on it).
+class HeldTemp {
+public:
+    explicit HeldTemp(int fd) : fd_(fd) {}
+    ~HeldTemp()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    HeldTemp(const HeldTemp&) = delete;
+    HeldTemp& operator=(const HeldTemp&) = delete;
+
+private:
+    int fd_;
+};
+
+// Makes a backup's temporary in the folder and takes its lock; `temp` names it ("" when none
+// could be made). A backup cleaning the folder may remove a temporary in the moment before its
+// lock is taken: the name is then made anew, so that a temporary in use is always the held one.
+int reserveBackupTemp(const QString& folder, QString* temp)
+{
+    temp->clear();
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        QTemporaryFile reserved(QDir(folder).filePath(kBackupTemp));
+        reserved.setAutoRemove(false);
+        if (!reserved.open())
+            return -1;
+        const QString name = reserved.fileName();
+        const QByteArray path = QFile::encodeName(name);
+        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        reserved.close();
+        if (fd < 0)
+            continue;
+        // A cleaning backup holds the lock only while it removes the file.
+        ::flock(fd, LOCK_EX);
+        struct stat mine = {};
+        struct stat named = {};
+        if (::fstat(fd, &mine) == 0 && ::lstat(path.constData(), &named) == 0 && mine.st_dev == named.st_dev &&
+            mine.st_ino == named.st_ino) {
+            *temp = name;
+            return fd;
+        }
+        ::close(fd);
+    }
+    return -1;
 }
 
 // Removes from the folder what backups killed on the way left there: the temporaries of the
@@ -488,12 +536,9 @@ void removeLeftBackupTemps(const QString& folder)
                 QFile::remove(fi.filePath());
             continue;
         }
-        const qint64 age = fi.lastModified().secsTo(now);
         int fd = -1;
         const Hold hold = holdOf(fi.filePath(), &fd);
-        // Made a moment ago and not written yet: its backup may be about to take the lock.
-        const bool justMade = fi.size() == 0 && age < kTempLockGraceSecs;
-        if ((hold == Hold::Free && !justMade) || (hold == Hold::Unknown && age > kTempUntouchedSecs))
+        if (hold == Hold::Free || (hold == Hold::Unknown && fi.lastModified().secsTo(now) > kTempUntouchedSecs))
             removeWithCompanions(dir.filePath(temp));
         if (fd >= 0)
             ::close(fd);
@@ -627,22 +672,20 @@ UpkeepOutcome BACKUP_DB(const QString& source, const QString& targetFolder)
     if (targetFolder.trimmed().isEmpty() || !QFileInfo(targetFolder).isDir())
         return fail(QStringLiteral("백업위치가 없습니다: ") + targetFolder);
     removeLeftBackupTemps(targetFolder);
-    // The temporary file is this backup's own, made new under a name no other has: another backup
-    // into the same folder, in this process or another, neither writes nor removes it. The lock
-    // on it, held as long as `reserved` is open, tells the next backup that it is in use.
-    QTemporaryFile reserved(QDir(targetFolder).filePath(kBackupTemp));
-    reserved.setAutoRemove(false);
-    if (!reserved.open())
+    // The temporary file is this backup's own, made new under a name no other has and held from
+    // before anything is written into it until it is renamed or removed: another backup into the
+    // same folder, in this process or another, neither writes nor removes it.
+    QString temp;
+    const HeldTemp held(reserveBackupTemp(targetFolder, &temp));
+    if (temp.isEmpty())
         return fail(QStringLiteral("백업위치에 파일을 쓸 수 없습니다. 폴더의 쓰기 권한을 확인하세요.\r\n") +
                     QDir::toNativeSeparators(targetFolder));
-    ::flock(reserved.handle(), LOCK_EX | LOCK_NB);
-    const QString temp = reserved.fileName();
     struct RemoveUnlessKept {
         QString file;
         ~RemoveUnlessKept()
         {
             if (!file.isEmpty())
-                QFile::remove(file);
+                removeWithCompanions(file);
         }
     } tempGuard{temp};
     bool busy = false;

@@ -367,26 +367,26 @@ TEST_F(DatabaseFilesTest, TheNextBackupRemovesWhatKilledBackupsLeft)
     const struct {
         const char* name;
         QByteArray content;
-        int ageSecs;
         bool held;  // by a running backup
         bool stays;
     } files[] = {
-        {".AbCd12.BAK.part", "written", 0, false, false},  // a backup killed while it wrote
-        {".AbCd12.BAK.part-journal", "journal", 0, false, false},
-        {".EmptyA.BAK.part", "", 120, false, false},  // killed just after it was made
-        {".EmptyB.BAK.part", "", 0, false, true},     // just made: its backup takes the lock next
-        {".HeldAb.BAK.part", "written", 3600, true, true},
-        {".AbCd12.BAK", "not a temporary", 3600, false, true},
-        {"notes.BAK.part", "not ours", 3600, false, true},
-        {".Five5.BAK.part", "not ours", 3600, false, true},
-        {"26121409.BAK", "a backup", 3600, false, true},
+        {".AbCd12.BAK.part", "written", false, false},  // a backup killed while it wrote
+        {".AbCd12.BAK.part-journal", "journal", false, false},
+        {".EmptyA.BAK.part", "", false, false},  // killed just after it was made
+        {".EmptyB.BAK.part", "", false, false},  // killed while SQLite wrote its journal
+        {".EmptyB.BAK.part-journal", "journal", false, false},
+        {".Orphan.BAK.part-wal", "wal", false, false},  // its temporary gone
+        {".HeldAb.BAK.part", "written", true, true},
+        {".AbCd12.BAK", "not a temporary", false, true},
+        {"notes.BAK.part", "not ours", false, true},
+        {".Five5.BAK.part", "not ours", false, true},
+        {"26121409.BAK", "a backup", false, true},
     };
     std::vector<int> locks;
     for (const auto& f : files) {
         QFile file(QDir(folder).filePath(f.name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(f.content);
-        file.setFileTime(QDateTime::currentDateTime().addSecs(-f.ageSecs), QFileDevice::FileModificationTime);
         file.close();
         if (f.held) {
             locks.push_back(::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY));
@@ -399,7 +399,7 @@ TEST_F(DatabaseFilesTest, TheNextBackupRemovesWhatKilledBackupsLeft)
         SCOPED_TRACE(f.name);
         EXPECT_EQ(QFileInfo::exists(QDir(folder).filePath(f.name)), f.stays);
     }
-    EXPECT_EQ(temporaries(), QStringList({".EmptyB.BAK.part", ".Five5.BAK.part", ".HeldAb.BAK.part"}))
+    EXPECT_EQ(temporaries(), QStringList({".Five5.BAK.part", ".HeldAb.BAK.part"}))
         << "every killed backup's is gone";
     for (const int fd : locks)
         ::close(fd);
