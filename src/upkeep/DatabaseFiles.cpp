@@ -271,7 +271,7 @@ bool upgradeStaged(const QString& file, std::vector<hv::Notice>* notices, QStrin
         if (failures > 0) {
             QStringList steps;
             for (const hv::Notice& n : upgrade.notices())
-                if (n.title == QStringLiteral("오류"))
+                if (n.text != SchemaUpgrade::kLotColumnsNotice)
                     steps << n.text.trimmed();
             *why = QStringLiteral("이 프로그램의 현재 구조로 바꾸지 못했습니다: ") + steps.join(QStringLiteral(", "));
             return false;
@@ -523,8 +523,7 @@ void removeLeftBackupTemps(const QString& folder)
     static const QRegularExpression pattern(
         QStringLiteral("^(\\.[A-Za-z0-9]{6}\\.BAK\\.part)(-journal|-wal|-shm)?$"));
     const QDir dir(folder);
-    // File times are the machine's own, whatever clock the program runs on.
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = hv::clock::now();
     const auto filter = QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks;
     for (const QFileInfo& fi : dir.entryInfoList({QStringLiteral(".*.BAK.part*")}, filter)) {
         const QRegularExpressionMatch m = pattern.match(fi.fileName());
