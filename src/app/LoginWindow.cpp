@@ -107,8 +107,11 @@ bool LoginWindow::openDatabase()
     hv::session().gDBPro = std::make_unique<VornDBPro>();
     if (hv::session().gDBPro->DBOpen(MainDbFile(folder)))
         return true;
-    hv::MessageService::show(noDatabaseText(folder), kNoDatabaseTitle, hv::MsgIcon::Critical, hv::MsgButtons::Ok,
-                             this);
+    // A newer release's book is left as it is: this release would write into a structure it does
+    // not know.
+    const QString text = hv::session().gDBPro->newerBookVersion() ? hv::session().gDBPro->Description()
+                                                                  : noDatabaseText(folder);
+    hv::MessageService::show(text, kNoDatabaseTitle, hv::MsgIcon::Critical, hv::MsgButtons::Ok, this);
     hv::session().gDBPro.reset();
     return false;
 }

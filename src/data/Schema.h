@@ -34,6 +34,10 @@ QStringList headingAccounts();
 // of the last step of the schema upgrade (data/SchemaUpgrade.h), whose steps it needs none of.
 constexpr int kVersion = 27;
 
+// The refusal of a book that records a version above kVersion (`version`): a newer release of the
+// program made it, and this one would read and write a structure it does not know.
+QString NewerBookText(int version);
+
 }  // namespace Schema
 
 // Creates "Halvane.MDB" in the folder (which must not hold one yet) with every table, view and

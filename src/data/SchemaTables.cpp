@@ -813,3 +813,11 @@ QStringList Schema::createStatements(const QString& table)
     }
     return list;
 }
+
+QString Schema::NewerBookText(int version)
+{
+    return QStringLiteral("이 데이터베이스는 이 프로그램보다 새 버전의 프로그램에서 만들어졌습니다 "
+                          "(구조 버전 %1, 이 프로그램은 %2까지).\r\n프로그램을 먼저 업데이트하세요.")
+        .arg(version)
+        .arg(kVersion);
+}

@@ -5,6 +5,7 @@
 #include "data/KeptFigures.h"
 #include "data/KeptStockMonths.h"
 #include "data/Schema.h"
+#include "data/SchemaCheck.h"
 #include "data/SchemaViews.h"
 #include "data/Transaction.h"
 
@@ -59,6 +60,8 @@ const QString SchemaUpgrade::kKeptStockDecimalsFailed =
     QStringLiteral("품목·하치장 월별재고 정수·소수부 분리(IMK_NET, IMK_NETDEC) 및 재집계              ");
 const QString SchemaUpgrade::kLinesByProductFailed =
     QStringLiteral("명세서 품목별 색인(IX_PS_PRCODE) 삭제 및 최근단가 집계(LPK) 재생성              ");
+const QString SchemaUpgrade::kOwnObjectsFailed =
+    QStringLiteral("뷰·트리거·색인을 현재 버전의 정의로 다시 생성              ");
 const QString SchemaUpgrade::kBookBusy = QStringLiteral(
     "다른 프로그램이 데이터베이스를 사용하고 있어 데이터베이스 구조를 갱신하지 못했습니다.\r\r"
     "다른 프로그램을 종료한 후 다시 실행하세요.");
@@ -377,6 +380,8 @@ int SchemaUpgrade::run()
     const int from = qMax(version(), 0);
     int reached = from;
     bool allPassed = true;
+    const int total = Schema::kVersion - from + 1;
+    int done = 0;
     for (const Step& step : steps()) {
         if (step.number <= from)
             continue;
@@ -385,7 +390,18 @@ int SchemaUpgrade::run()
         // The version stops below the first failed step, so that the next start tries it again.
         if (allPassed)
             reached = step.number;
+        if (stepDone_)
+            stepDone_(++done, total);
     }
+    // The steps change only what they need: a view or trigger of an earlier release that no step
+    // named would stay as that release made it.
+    StatementList remake;
+    if (!SchemaCheck::remakeStatements(db_, remake))
+        report(kOwnObjectsFailed);
+    else
+        runStep(remake, kOwnObjectsFailed);
+    if (stepDone_)
+        stepDone_(++done, total);
     // Read inside the lock, the version only ever rises.
     if (reached > from)
         lock->exec(Sql(QStringLiteral("PRAGMA user_version = %1").arg(reached)));
@@ -819,12 +835,7 @@ bool SchemaUpgrade::stepStockFromOpeningYear()
             // The settings are not loaded yet: the view keeps the decimals it was made with.
             db_.GET_DATA(Sql(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'view' AND name = 'IVA'")), arr,
                          rows, cols);
-            static const QRegularExpression rounded(QStringLiteral("AS NUMERIC\\), *([0-9]+)\\)"));
-            const QRegularExpressionMatch m = rounded.match(rows > 0 ? arr.at(1, 0) : QString());
-            const int decimals = m.hasMatch() ? m.captured(1).toInt() : 0;
-            const QString format = decimals > 0 ? QStringLiteral("0.") + QString(decimals, QLatin1Char('0'))
-                                                : QStringLiteral("0");
-            list.add(Sql(SchemaViews::ivaStatement(false, format)));
+            list.add(Sql(SchemaViews::ivaStatement(false, SchemaViews::ivaQtyFormat(rows > 0 ? arr.at(1, 0) : QString()))));
         } else {
             list.add(Sql(SchemaViews::createStatement(view)));
         }

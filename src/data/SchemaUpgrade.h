@@ -16,6 +16,7 @@
 #include "data/VornDBPro.h"
 #include "platform/Notice.h"
 
+#include <functional>
 #include <vector>
 
 #include <QString>
@@ -25,8 +26,13 @@ class SchemaUpgrade {
 public:
     explicit SchemaUpgrade(VornDBPro& db) : db_(db) {}
 
-    // The steps above the recorded version, in order. Returns the number of steps that failed.
+    // The steps above the recorded version, in order, and then, when any step ran, every view and
+    // trigger made anew as a new company has them (data/SchemaCheck.h). Returns the number of steps
+    // that failed. A book that records a version above this release's is left alone.
     int run();
+
+    // Hears each step of run() as it is done: the steps done so far and the steps the run takes.
+    void setProgress(std::function<void(int done, int total)> stepDone) { stepDone_ = std::move(stepDone); }
 
     // The version the database records (PRAGMA user_version); -1 when it cannot be read.
     int version();
@@ -80,6 +86,7 @@ public:
     static const QString kKeptStockMonthsFailed;
     static const QString kKeptStockDecimalsFailed;
     static const QString kLinesByProductFailed;
+    static const QString kOwnObjectsFailed;
     // Another program held the book's write lock for longer than the upgrade waits.
     static const QString kBookBusy;
     // The steps were done but could not be committed.
@@ -150,6 +157,7 @@ private:
     bool keptStockMade_ = false;
     bool keptLinesMade_ = false;  // the kept newest lines made in this release's form this run
     std::vector<hv::Notice> notices_;
+    std::function<void(int, int)> stepDone_;
 };
 
 // Brings the database up to this release's schema (SchemaUpgrade::run) and gives back what the

@@ -4,6 +4,7 @@
 #include "data/Schema.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 // Dates are stored as text "YYYY-MM-DD" (possibly followed by a time), so the day, month and
 // year of a row are the first 10, 7 and 4 characters. Every text here is accepted by SQLite
@@ -442,6 +443,14 @@ QString ivaStatement(bool listZeroTotals, const QString& qtyFormat)
 bool ivaListsZeroTotals(const QString& createText)
 {
     return !createText.contains(s("HAVING"), Qt::CaseInsensitive);
+}
+
+QString ivaQtyFormat(const QString& createText)
+{
+    static const QRegularExpression rounded(QStringLiteral("AS NUMERIC\\), *([0-9]+)\\)"));
+    const QRegularExpressionMatch m = rounded.match(createText);
+    const int decimals = m.hasMatch() ? qMin(m.captured(1).toInt(), 10) : 0;
+    return decimals > 0 ? s("0.") + QString(decimals, QLatin1Char('0')) : s("0");
 }
 
 Sql ivaSelect(bool listZeroTotals, const QString& qtyFormat, const IvaFilter& filter)

@@ -53,6 +53,10 @@ QString ivaStatement(bool listZeroTotals, const QString& qtyFormat);
 // Whether a stored IVA, by the text it was created with, lists its zero totals.
 bool ivaListsZeroTotals(const QString& createText);
 
+// The quantity format ("0", "0.00") whose decimals a stored IVA, by the text it was created with,
+// rounds to: the settings may not be loaded where a view is made again.
+QString ivaQtyFormat(const QString& createText);
+
 // A narrowing of the rows of IVA to a few products or depots. It is applied to the movements
 // and the opening stock before they are summed: a filter on the view itself comes only after
 // every product has been summed.

@@ -1,5 +1,6 @@
 #include "data/VornDBPro.h"
 
+#include "data/Schema.h"
 #include "data/SqliteStatements.h"
 #include "data/Transaction.h"
 #include "platform/CellTable.h"
@@ -28,10 +29,23 @@ VornDBPro::~VornDBPro()
     DBClose();
 }
 
+bool VornDBPro::newerBook(sqlite3* h)
+{
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, "PRAGMA user_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+        const int version = sqlite3_column_int(st, 0);
+        if (version > Schema::kVersion)
+            newer_ = version;
+    }
+    sqlite3_finalize(st);
+    return newer_ != 0;
+}
+
 bool VornDBPro::DBOpen(const QString& dbFile, bool create)
 {
     DBClose();
     description_.clear();
+    newer_ = 0;
     if (!create && !QFileInfo(dbFile).isFile()) {
         status_ = 0;
         description_ = QStringLiteral("데이터베이스 파일이 없습니다: ") + dbFile;
@@ -50,8 +64,9 @@ bool VornDBPro::DBOpen(const QString& dbFile, bool create)
             description_ = makeError(db.lastError().nativeErrorCode().toInt(), db.lastError().text()).numbered();
         }
         DbError e;
-        // A file that is not a database fails at the first read.
-        const bool ok = h && execText(h, "SELECT COUNT(*) FROM sqlite_master", &e) &&
+        // A file that is not a database fails at the first read. A book of a newer release is
+        // refused before anything is written into it (the journal mode is written in its header).
+        const bool ok = h && execText(h, "SELECT COUNT(*) FROM sqlite_master", &e) && !newerBook(h) &&
                         execText(h, "PRAGMA journal_mode=WAL", &e) && execText(h, "PRAGMA foreign_keys=ON", &e) &&
                         // In WAL a NORMAL commit is not yet on disk when it is reported: a
                         // power cut could lose a voucher that was reported saved.
@@ -60,7 +75,9 @@ bool VornDBPro::DBOpen(const QString& dbFile, bool create)
                         // products in memory however large the book grows.
                         execText(h, "PRAGMA cache_size=-65536", &e);
         if (!ok) {
-            if (h)
+            if (newer_)
+                description_ = Schema::NewerBookText(newer_);
+            else if (h)
                 description_ = e.numbered();
             db.close();
             db = QSqlDatabase();

@@ -21,6 +21,7 @@
 #include <vector>
 
 class StatementCache;
+struct sqlite3;
 class Transaction;
 namespace hv {
 class CellTable;
@@ -40,7 +41,10 @@ public:
     // foreign keys on, a busy timeout.
     // False (Status 0, Description set) when the file does not exist or cannot be opened;
     // with create = true a missing file is created empty.
+    // A book that records a schema version above this release's (data/Schema.h) is refused
+    // unchanged: Description then says so, and newerBookVersion() gives its version.
     bool DBOpen(const QString& dbFile, bool create = false);
+    int newerBookVersion() const { return newer_; }
     void DBClose();
     bool isOpen() const;
     QString fileName() const { return file_; }
@@ -150,8 +154,11 @@ private:
     // 0, the reason appended to Description, and false.
     bool startRead(const Sql& sql, std::optional<dbconn::Run>& run);
     void appendError(int number, const QString& text);
+    // True (and newer_ set) when the open file records a schema version above this release's.
+    bool newerBook(sqlite3* h);
 
     QString connName_;
+    int newer_ = 0;
     QString file_;
     std::unique_ptr<StatementCache> cache_;  // set while the connection is open
     int status_ = 1;

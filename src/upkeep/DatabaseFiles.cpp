@@ -4,6 +4,7 @@
 
 #include "data/Clock.h"
 #include "data/Schema.h"
+#include "data/SchemaCheck.h"
 #include "data/SchemaUpgrade.h"
 #include "data/VornDBPro.h"
 #include "platform/FileMove.h"
@@ -20,6 +21,7 @@
 
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <sqlite3.h>
 #include <sys/file.h>
@@ -184,49 +186,6 @@ QStringList integrityProblems(Conn& db)
     return rows.isEmpty() ? QStringList{QStringLiteral("integrity_check gave no answer")} : rows;
 }
 
-// The tables, views and triggers of a company database of this release by lower-case
-// "type name": made once in memory from the schema the new company and the upgrade take.
-const QSet<QString>& ownObjects()
-{
-    static const QSet<QString> objects = [] {
-        QSet<QString> set;
-        Conn db;
-        if (!db.open(QStringLiteral(":memory:"), true))
-            return set;
-        for (const QString& statement : Schema::tableStatements() + Schema::viewStatements())
-            db.exec(statement);
-        QStringList rows;
-        db.exec(QStringLiteral("SELECT lower(type || ' ' || name) FROM sqlite_master "
-                               "WHERE type IN ('table', 'view', 'trigger')"),
-                {}, &rows);
-        for (const QString& row : rows)
-            set.insert(row);
-        return set;
-    }();
-    return objects;
-}
-
-// The tables, views and triggers of the file that this program does not define, as the user
-// reads them ("트리거 X"); empty when there are none.
-QStringList foreignObjects(Conn& db)
-{
-    QStringList rows;
-    db.exec(QStringLiteral("SELECT type || ' ' || name FROM sqlite_master WHERE type IN ('table', 'view', 'trigger') "
-                           "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"),
-            {}, &rows);
-    const std::map<QString, QString> kinds = {{QStringLiteral("table"), QStringLiteral("테이블")},
-                                              {QStringLiteral("view"), QStringLiteral("뷰")},
-                                              {QStringLiteral("trigger"), QStringLiteral("트리거")}};
-    QStringList foreign;
-    for (const QString& row : rows) {
-        if (ownObjects().contains(row.toLower()))
-            continue;
-        const QString type = row.section(QLatin1Char(' '), 0, 0);
-        foreign << kinds.at(type) + QLatin1Char(' ') + row.section(QLatin1Char(' '), 1);
-    }
-    return foreign;
-}
-
 // Turns a checked copy into a stand-alone file (no WAL beside it) and checks it again.
 bool finishCopy(const QString& file, QString* error)
 {
@@ -255,10 +214,16 @@ void removeWithCompanions(const QString& file)
     QFile::remove(file);
 }
 
+QString stamp();
+QString beside(const QString& file, const QString& suffix);
+
 // Brings a staged copy up to this release's schema with the upgrade every program runs on a book
-// it opens, and leaves it a stand-alone file again. A step that fails refuses the copy: `why`
-// names the steps. What the upgrade has to say besides lands in `notices`.
-bool upgradeStaged(const QString& file, std::vector<hv::Notice>* notices, QString* why)
+// it opens, makes its views, triggers and indexes anew from the program's own definitions, and
+// leaves it a stand-alone file again. A step that fails, or a structure that still differs from a
+// new company's, refuses the copy: `why` names the steps or the objects. What the upgrade has to
+// say besides lands in `notices`.
+bool upgradeStaged(const QString& file, const std::function<void(int, int)>& stepDone,
+                   std::vector<hv::Notice>* notices, QString* why)
 {
     {
         VornDBPro db;
@@ -267,6 +232,7 @@ bool upgradeStaged(const QString& file, std::vector<hv::Notice>* notices, QStrin
             return false;
         }
         SchemaUpgrade upgrade(db);
+        upgrade.setProgress(stepDone);
         const int failures = upgrade.run();
         if (failures > 0) {
             QStringList steps;
@@ -274,6 +240,28 @@ bool upgradeStaged(const QString& file, std::vector<hv::Notice>* notices, QStrin
                 if (n.text != SchemaUpgrade::kLotColumnsNotice)
                     steps << n.text.trimmed();
             *why = QStringLiteral("이 프로그램의 현재 구조로 바꾸지 못했습니다: ") + steps.join(QStringLiteral(", "));
+            return false;
+        }
+        // Views and triggers hold no data and indexes only what their table holds: the copy takes
+        // the program's own, whatever the backup carried under the program's names.
+        StatementList remake;
+        if (!SchemaCheck::remakeStatements(db, remake) || (db.PUT_DATA(remake), db.Status() != 1)) {
+            *why = QStringLiteral("이 프로그램의 뷰·트리거·색인을 다시 만들지 못했습니다: ") + db.Description();
+            return false;
+        }
+        // What cannot be made anew must already be this release's.
+        const SchemaCheck::Differences d = SchemaCheck::differences(db);
+        if (!d.none()) {
+            QStringList said;
+            if (!d.unreadable.isEmpty())
+                said << QStringLiteral("구조를 읽지 못했습니다: ") + d.unreadable;
+            if (!d.foreign.isEmpty())
+                said << QStringLiteral("이 프로그램이 만들지 않은 개체가 들어 있습니다: ") + d.foreign.join(QStringLiteral(", "));
+            if (!d.missing.isEmpty())
+                said << QStringLiteral("이 프로그램의 개체가 빠져 있습니다: ") + d.missing.join(QStringLiteral(", "));
+            if (!d.changed.isEmpty())
+                said << QStringLiteral("이 프로그램과 다르게 정의된 개체가 있습니다: ") + d.changed.join(QStringLiteral(", "));
+            *why = said.join(QStringLiteral("\r\n"));
             return false;
         }
         *notices = upgrade.notices();
@@ -284,6 +272,73 @@ bool upgradeStaged(const QString& file, std::vector<hv::Notice>* notices, QStrin
         return false;
     }
     return true;
+}
+
+// The schema version a database file records; -1 when it cannot be read.
+int recordedVersion(const QString& file)
+{
+    Conn db;
+    if (!db.open(file, false))
+        return -1;
+    const QString v = db.scalar(QStringLiteral("PRAGMA user_version"));
+    return v.isEmpty() ? -1 : v.toInt();
+}
+
+// One whole-file job (restore, compact, repair) a folder at a time, in this program or another:
+// an exclusive lock on the folder itself, held until the job ends (or its program does). Where the
+// file system cannot lock a folder the job goes on unlocked, as it did before.
+class FolderJob {
+public:
+    explicit FolderJob(const QString& folder)
+    {
+        fd_ = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            busy_ = errno == EWOULDBLOCK;
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~FolderJob()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FolderJob(const FolderJob&) = delete;
+    FolderJob& operator=(const FolderJob&) = delete;
+    // Another job holds the folder.
+    bool busy() const { return busy_; }
+
+private:
+    int fd_ = -1;
+    bool busy_ = false;
+};
+
+// A copy of `file` beside it named "<file>.<stamp><suffix>", or "<file>.<stamp>_2<suffix>" and on
+// when that name is taken: a copy kept earlier is never replaced. `kept` names it; false with the
+// reason when it could not be made.
+bool keepCopy(const QString& file, const QString& suffix, QString* kept, QString* why)
+{
+    const QString temp = beside(file, QStringLiteral(".keep"));
+    QFile::remove(temp);
+    if (!QFile::copy(file, temp)) {
+        *why = QStringLiteral("사본을 만들 수 없습니다: ") + temp;
+        return false;
+    }
+    const QString stem = file + QLatin1Char('.') + stamp();
+    for (int n = 1; n < 1000; ++n) {
+        const QString name = n == 1 ? stem + suffix : QStringLiteral("%1_%2%3").arg(stem).arg(n).arg(suffix);
+        const hv::FileMove moved = hv::MoveWithoutReplacing(temp, name, why);
+        if (moved == hv::FileMove::Moved) {
+            *kept = name;
+            return true;
+        }
+        if (moved == hv::FileMove::Failed)
+            break;
+    }
+    QFile::remove(temp);
+    if (why->isEmpty())
+        *why = QStringLiteral("사본의 이름을 정하지 못했습니다: ") + stem + suffix;
+    return false;
 }
 
 // Atomic replacement of `to` by `from` (same folder).
@@ -299,7 +354,9 @@ bool swapIn(const QString& from, const QString& to, QString* error)
 }
 
 // A stand-alone copy of `source` at `dest` through the online backup (the WAL included).
-bool onlineCopy(const QString& source, const QString& dest, bool* busy, QString* error)
+// `copied`, when given, hears the pages copied and the pages in all as the copy goes.
+bool onlineCopy(const QString& source, const QString& dest, bool* busy, QString* error,
+                const std::function<void(int, int)>& copied = {})
 {
     *busy = false;
     // An empty file is kept: it is the name a backup reserved for itself.
@@ -322,14 +379,23 @@ bool onlineCopy(const QString& source, const QString& dest, bool* busy, QString*
         QFile::remove(dest);
         return false;
     }
+    // Without a listener the copy is one step: no other connection's write can make it start over.
+    const int pagesAStep = copied ? 4096 : -1;
     int rc = SQLITE_OK;
     int waited = 0;
-    while ((rc = sqlite3_backup_step(b, -1)) == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+    while ((rc = sqlite3_backup_step(b, pagesAStep)) == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+        if (rc == SQLITE_OK) {
+            const int total = sqlite3_backup_pagecount(b);
+            copied(total - sqlite3_backup_remaining(b), total);
+            continue;
+        }
         if (waited >= kBusyTimeoutMs)
             break;
         sqlite3_sleep(50);
         waited += 50;
     }
+    if (rc == SQLITE_DONE && copied)
+        copied(sqlite3_backup_pagecount(b), sqlite3_backup_pagecount(b));
     sqlite3_backup_finish(b);
     if (rc != SQLITE_DONE) {
         *busy = rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
@@ -410,6 +476,11 @@ bool takeForJob(Conn& db, const QString& file, QString* why, bool* notOurs)
         *notOurs = db.notADatabase();
     if (*notOurs)
         return false;
+    // A newer release's book may hold what this release's rebuild does not know how to keep.
+    if (const int version = db.scalar(QStringLiteral("PRAGMA user_version")).toInt(); version > Schema::kVersion) {
+        *why = Schema::NewerBookText(version);
+        return false;
+    }
     bool inUse = false;
     if (takeAlone(db, file, false, why, &inUse))
         return true;
@@ -725,7 +796,8 @@ UpkeepOutcome BACKUP_DB(const QString& source, const QString& targetFolder)
 namespace {
 
 // Restores a checked file into the folder; `recorded` is the source the remembered values name.
-UpkeepOutcome restoreFrom(const QString& backupFile, const QString& targetFolder, const QString& recorded)
+UpkeepOutcome restoreFrom(const QString& backupFile, const QString& targetFolder, const QString& recorded,
+                          const RestoreProgressFn& progress)
 {
     UpkeepOutcome out;
     auto fail = [&out](const QString& head, const QString& why) {
@@ -733,45 +805,58 @@ UpkeepOutcome restoreFrom(const QString& backupFile, const QString& targetFolder
                                      kRestoreErrorTitle, hv::MsgIcon::Critical));
         return out;
     };
+    RestoreProgress at;
+    auto report = [&progress, &at](RestoreStep step, int percent) {
+        at.step = step;
+        at.percent = percent;
+        if (progress)
+            progress(at);
+    };
     const QString refused = QStringLiteral("복원할 수 없는 파일입니다.");
     const QString failed = QStringLiteral("복원하지 못했습니다.");
     QString why;
     if (!IsCompanyDatabase(backupFile, &why))
         return fail(refused, why);
+    // A newer release's book holds what this one does not know; no upgrade makes it ours.
+    const int version = recordedVersion(backupFile);
+    if (version > Schema::kVersion)
+        return fail(refused, Schema::NewerBookText(version));
+    at.earlierRelease = version < Schema::kVersion;
     if (targetFolder.trimmed().isEmpty() || !QFileInfo(targetFolder).isDir())
         return fail(failed, QStringLiteral("복원위치가 없습니다: ") + targetFolder);
+    // The staged copy has one name a folder: while this restore holds the folder, the copy of that
+    // name is this restore's own, from the copy through the check to the swap.
+    const FolderJob job(targetFolder);
+    if (job.busy())
+        return fail(failed, kFolderBusy);
     const QString current = MainDbFile(targetFolder);
     const QString staged = beside(current, QStringLiteral(".restore"));
     // What a restore killed on the way left beside its copy (a journal or WAL) would be read into
     // the next copy of that name.
     removeWithCompanions(staged);
+    report(RestoreStep::Copy, 0);
     bool busy = false;
-    if (!onlineCopy(backupFile, staged, &busy, &why))
+    if (!onlineCopy(backupFile, staged, &busy, &why, [&report](int done, int total) {
+            report(RestoreStep::Copy, total > 0 ? 35 * done / total : 0);
+        }))
         return fail(failed, why);
     // A backup of an earlier release still holds what later releases drop or replace: the copy
     // takes the program's own upgrade first, as the book would at the next start, and only a copy
-    // that took every step is checked and swapped in.
+    // that took every step and then holds exactly this release's structure is swapped in.
+    report(RestoreStep::Upgrade, 40);
     std::vector<hv::Notice> upgradeNotices;
-    if (!upgradeStaged(staged, &upgradeNotices, &why)) {
+    if (!upgradeStaged(staged, [&report](int done, int total) {
+            report(RestoreStep::Upgrade, 40 + (total > 0 ? 35 * done / total : 0));
+        }, &upgradeNotices, &why)) {
         removeWithCompanions(staged);
         return fail(refused, why);
     }
+    report(RestoreStep::Check, 80);
     if (!IsCompanyDatabase(staged, &why)) {
         removeWithCompanions(staged);
         return fail(refused, why);
     }
-    // A trigger runs with every change the program makes, a view answers its reads: what the
-    // program does not define does not come into the book.
-    {
-        Conn check;
-        const QStringList foreign = check.open(staged, false) ? foreignObjects(check) : QStringList();
-        check.close();
-        if (!foreign.isEmpty()) {
-            removeWithCompanions(staged);
-            return fail(refused, QStringLiteral("이 프로그램이 만들지 않은 개체가 들어 있습니다: ") +
-                                     foreign.join(QStringLiteral(", ")));
-        }
-    }
+    report(RestoreStep::Swap, 90);
     Conn lock;
     if (QFileInfo::exists(current)) {
         bool inUse = false;
@@ -784,19 +869,17 @@ UpkeepOutcome restoreFrom(const QString& backupFile, const QString& targetFolder
             return fail(failed, why);
         }
         // The file is whole on disk and no one else can read or write it: copy it as it stands.
-        const QString kept = current + QLatin1Char('.') + stamp() + QStringLiteral(".OLD");
-        QFile::remove(kept);
-        if (!QFile::copy(current, kept)) {
+        if (!keepCopy(current, QStringLiteral(".OLD"), &out.file, &why)) {
             removeWithCompanions(staged);
-            return fail(failed, QStringLiteral("현재 데이터베이스의 사본을 만들 수 없습니다: ") + kept);
+            return fail(failed, QStringLiteral("현재 데이터베이스의 사본을 만들 수 없습니다: ") + why);
         }
-        out.file = kept;
     }
     if (!swapIn(staged, current, &why)) {
         removeWithCompanions(staged);
         return fail(failed, why);
     }
     lock.close();
+    report(RestoreStep::Swap, 100);
     out.ok = true;
     out.notices = upgradeNotices;
     SAVE_BACKUP_PATHS(UpkeepJob::Restore, recorded, targetFolder);
@@ -805,9 +888,27 @@ UpkeepOutcome restoreFrom(const QString& backupFile, const QString& targetFolder
 
 }  // namespace
 
-UpkeepOutcome RESTORE_DB(const QString& backupFile, const QString& targetFolder)
+QString RestoreProgressText(const RestoreProgress& progress)
 {
-    return restoreFrom(backupFile, targetFolder, backupFile);
+    switch (progress.step) {
+    case RestoreStep::Copy:
+        return QStringLiteral("백업파일을 복사하고 있습니다...");
+    case RestoreStep::Upgrade:
+        return progress.earlierRelease
+                   ? QStringLiteral("이전 버전에서 만든 백업입니다. 현재 구조로 바꾸고 있습니다 (자료량에 따라 몇 분 걸릴 수 있습니다)...")
+                   : QStringLiteral("백업의 구조를 확인하고 있습니다...");
+    case RestoreStep::Check:
+        return QStringLiteral("복원할 데이터베이스를 검사하고 있습니다...");
+    case RestoreStep::Swap:
+        return progress.percent >= 100 ? QStringLiteral("복원을 마쳤습니다.")
+                                       : QStringLiteral("현재 데이터베이스를 보관하고 바꾸고 있습니다...");
+    }
+    return QString();
+}
+
+UpkeepOutcome RESTORE_DB(const QString& backupFile, const QString& targetFolder, const RestoreProgressFn& progress)
+{
+    return restoreFrom(backupFile, targetFolder, backupFile, progress);
 }
 
 UpkeepOutcome COMPACT_DB(const QString& source)
@@ -827,6 +928,9 @@ UpkeepOutcome COMPACT_DB(const QString& source)
     auto fail = [&out, &failedLabel](const QString& why) {
         return failedInPlace(out, kCompactFailed, kCompactFailedTitle, failedLabel, why);
     };
+    const FolderJob job(QFileInfo(source).absolutePath());
+    if (job.busy())
+        return fail(kFolderBusy);
     Conn db;
     QString why;
     bool notOurs = false;
@@ -926,6 +1030,9 @@ UpkeepOutcome REPAIR_DB(const QString& source)
     auto fail = [&out, &failedLabel](const QString& why) {
         return failedInPlace(out, kRepairFailed, kRepairTitle, failedLabel, why);
     };
+    const FolderJob job(QFileInfo(source).absolutePath());
+    if (job.busy())
+        return fail(kFolderBusy);
     Conn db;
     QString why;
     bool notOurs = false;
@@ -945,11 +1052,10 @@ UpkeepOutcome REPAIR_DB(const QString& source)
         QFile::remove(staged);
         return fail(why);
     }
-    const QString kept = source + QLatin1Char('.') + stamp() + QStringLiteral(".ORG");
-    QFile::remove(kept);
-    if (!QFile::copy(source, kept)) {
+    QString kept;
+    if (!keepCopy(source, QStringLiteral(".ORG"), &kept, &why)) {
         QFile::remove(staged);
-        return fail(QStringLiteral("원본의 사본을 만들 수 없습니다: ") + kept);
+        return fail(QStringLiteral("원본의 사본을 만들 수 없습니다: ") + why);
     }
     if (!swapIn(staged, source, &why)) {
         QFile::remove(staged);
@@ -967,7 +1073,8 @@ UpkeepOutcome REPAIR_DB(const QString& source)
     return out;
 }
 
-UpkeepOutcome ARJ_RESTORE(const QString& archive, const QString& targetFolder, int timeoutMs)
+UpkeepOutcome ARJ_RESTORE(const QString& archive, const QString& targetFolder, int timeoutMs,
+                          const RestoreProgressFn& progress)
 {
     UpkeepOutcome out;
     auto fail = [&out](const QString& why) {
@@ -1019,7 +1126,7 @@ UpkeepOutcome ARJ_RESTORE(const QString& archive, const QString& targetFolder, i
     if (!unpackedFile.isFile() || unpackedFile.isSymLink())
         return fail(QStringLiteral("압축파일에서 ") + kArchivedBook + QStringLiteral("를 풀지 못했습니다."));
     const QString unpacked = unpackedFile.absoluteFilePath();
-    return restoreFrom(unpacked, targetFolder, archive);
+    return restoreFrom(unpacked, targetFolder, archive, progress);
 }
 
 }  // namespace upkeep

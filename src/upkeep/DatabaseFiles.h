@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace upkeep {
@@ -84,11 +85,35 @@ bool IsCompanyDatabase(const QString& file, QString* reason = nullptr);
 // folder, which is made. A database held by a writer that does not let go gets the in-use message.
 UpkeepOutcome BACKUP_DB(const QString& source, const QString& targetFolder);
 
+// The steps of a restore, in the order it takes them.
+enum class RestoreStep { Copy, Upgrade, Check, Swap };
+
+// Where a restore stands: its step, how far the whole restore has come (0 to 100) and whether the
+// backup was made by an earlier release (its copy is being brought up to this release's form).
+struct RestoreProgress {
+    RestoreStep step = RestoreStep::Copy;
+    int percent = 0;
+    bool earlierRelease = false;
+};
+using RestoreProgressFn = std::function<void(const RestoreProgress&)>;
+
+// What the restore window says while the restore is at that point.
+QString RestoreProgressText(const RestoreProgress& progress);
+
+// The refusal of a whole-file job (restore, compact, repair) while another one works on the same
+// folder, in this program or another: one such job a folder at a time.
+inline const QString kFolderBusy = QStringLiteral("다른 작업(복원·압축·복구)이 이 폴더의 데이터베이스를 사용하고 있습니다.\r\n"
+                                                  "그 작업이 끝난 뒤 다시 실행하세요.");
+
 // RESTORE_DB: puts the backup file in place of targetFolder's "Halvane.MDB". Refused, with the
-// current database untouched, when the file is no sound database of ours or the current database
-// is in use. Keeps a copy of the current file ("Halvane.MDB.<yymmddhhmmss>.OLD" beside it) and
-// swaps the checked new file in with an atomic rename.
-UpkeepOutcome RESTORE_DB(const QString& backupFile, const QString& targetFolder);
+// current database untouched, when the file is no sound database of ours, was made by a newer
+// release, or differs in its structure from what this release makes (after the copy has taken
+// this release's upgrade and its views, triggers and indexes have been made anew), or when the
+// current database is in use or another job works on the folder. Keeps a copy of the current file
+// ("Halvane.MDB.<yymmddhhmmss>.OLD" beside it, "_2" and on before ".OLD" when that name is taken)
+// and swaps the checked new file in with an atomic rename. `progress`, when given, hears each step.
+UpkeepOutcome RESTORE_DB(const QString& backupFile, const QString& targetFolder,
+                         const RestoreProgressFn& progress = {});
 
 // COMPACT_DB: VACUUM INTO a new file beside the database, checked (integrity_check and the row
 // count of every table) and then renamed over the database. Any failure leaves the database as
@@ -97,13 +122,14 @@ UpkeepOutcome COMPACT_DB(const QString& source);
 
 // REPAIR_DB: integrity_check, then a rebuilt copy (VACUUM INTO, or table by table what can still
 // be read when that fails) that is checked and swapped in; the original is kept beside it as
-// "<name>.<yymmddhhmmss>.ORG".
+// "<name>.<yymmddhhmmss>.ORG" ("_2" and on before ".ORG" when that name is taken).
 UpkeepOutcome REPAIR_DB(const QString& source);
 
 // ARJ_RESTORE: unpacks the archive with the program "arj" (argument list, no shell) into a private
 // temporary folder within timeoutMs, takes the unpacked "Halvane.mdb" (any case) and restores it
 // into targetFolder as RESTORE_DB does.
-UpkeepOutcome ARJ_RESTORE(const QString& archive, const QString& targetFolder, int timeoutMs = 120000);
+UpkeepOutcome ARJ_RESTORE(const QString& archive, const QString& targetFolder, int timeoutMs = 120000,
+                          const RestoreProgressFn& progress = {});
 
 // The program that unpacks compressed backups ("arj" on the search path); tests may point it elsewhere.
 void SetArchiverProgram(const QString& program);

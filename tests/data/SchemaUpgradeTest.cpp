@@ -170,7 +170,7 @@ TEST(SchemaUpgradeTest, OlderDatabaseGetsEverythingOnceAndThenStays)
     ASSERT_EQ(upgrade.notices().size(), 1u);
     EXPECT_EQ(upgrade.notices().front().text, SchemaUpgrade::kLotColumnsNotice);
 
-    restoreViews(tc);
+    // The views an older book lacks or holds in an older form are made as a new company has them.
     EXPECT_EQ(shape(), newShape);
     EXPECT_EQ(indexNames(), newIndexes);
     EXPECT_EQ(column0(QStringLiteral("SELECT BAS_CODE FROM BAS ORDER BY BAS_CODE")), newCodes);

@@ -1,3 +1,4 @@
+#include "data/Schema.h"
 #include "data/Transaction.h"
 #include "data/VornDBPro.h"
 #include "platform/CellTable.h"
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <QFile>
+#include <QFileInfo>
 #include <sqlite3.h>
 
 namespace {
@@ -233,6 +235,41 @@ TEST(VornDBProOpen, MissingOrForeignFileIsRefused)
     junk.close();
     EXPECT_FALSE(db.DBOpen(dir.filePath("junk.MDB")));
     EXPECT_EQ(db.Status(), 0);
+}
+
+// A book that a newer release made is refused as it is: not a byte of it is written (its journal
+// mode stays), and the reason says to update the program.
+TEST(VornDBProOpen, ABookOfANewerReleaseIsRefusedUnchanged)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Halvane.MDB");
+    {
+        VornDBPro db;
+        ASSERT_TRUE(db.DBOpen(file, true));
+        StatementList l;
+        l.add(Sql("CREATE TABLE T (A TEXT)"));
+        db.PUT_DATA(l);
+    }
+    for (const int version : {Schema::kVersion + 1, 99}) {
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &h), SQLITE_OK);
+        const QString sql = QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA user_version = %1").arg(version);
+        ASSERT_EQ(sqlite3_exec(h, qPrintable(sql), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(h);
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray before = f.readAll();
+        f.close();
+        VornDBPro db;
+        EXPECT_FALSE(db.DBOpen(file));
+        EXPECT_EQ(db.Status(), 0);
+        EXPECT_EQ(db.newerBookVersion(), version);
+        EXPECT_EQ(db.Description(), Schema::NewerBookText(version));
+        EXPECT_TRUE(Schema::NewerBookText(version).contains(QStringLiteral("업데이트")));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), before);
+        EXPECT_FALSE(QFileInfo::exists(file + "-wal"));
+    }
 }
 
 }  // namespace

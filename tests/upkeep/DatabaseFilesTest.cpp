@@ -3,6 +3,7 @@
 #include "UpkeepBook.h"
 #include "data/Clock.h"
 #include "data/Schema.h"
+#include "data/SchemaCheck.h"
 #include "data/VornDBPro.h"
 #include "platform/Settings.h"
 #include "support/BookInvariants.h"
@@ -128,6 +129,44 @@ protected:
     QStringList leftBesideTheBook()
     {
         return QDir(company.folder()).entryList({".Halvane.MDB.restore*"}, QDir::Files | QDir::Hidden);
+    }
+
+    // The indexes, views and triggers of a database file, each "type name definition" with the
+    // definition made even.
+    static QStringList definitions(const QString& file)
+    {
+        sqlite3* h = nullptr;
+        QStringList out;
+        if (sqlite3_open_v2(QFile::encodeName(file).constData(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(h, "SELECT type, name, sql FROM sqlite_master WHERE type IN ('index', 'view', 'trigger') "
+                                  "AND sql IS NOT NULL ORDER BY type, upper(name)", -1, &st, nullptr);
+            while (st && sqlite3_step(st) == SQLITE_ROW) {
+                const auto text = [st](int c) { return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c))); };
+                out << text(0) + QLatin1Char(' ') + text(1).toUpper() + QLatin1Char(' ') + SchemaCheck::normalized(text(2));
+            }
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(h);
+        return out;
+    }
+
+    // Those of a new company of this release.
+    QStringList newCompanyDefinitions()
+    {
+        const QString folder = saveDir.filePath("new");
+        if (!QFileInfo::exists(MainDbFile(folder))) {
+            QString error;
+            EXPECT_TRUE(CreateCompanyDatabase(folder, "ADMN", "관리자", "pw", &error)) << error.toStdString();
+        }
+        return definitions(MainDbFile(folder));
+    }
+
+    // The first customer, product and depot of the book's stock movements.
+    QStringList tradedCodes()
+    {
+        return {company.scalar("SELECT MIN(PE_CTCODE) FROM PE WHERE PE_GU = '13'"),
+                company.scalar("SELECT MIN(IV_PRCODE) FROM IV"), company.scalar("SELECT MIN(IV_HCTCODE) FROM IV")};
     }
 
     void change()
@@ -482,7 +521,8 @@ TEST_F(DatabaseFilesTest, RestoreRefusesABackupCarryingObjectsTheProgramDoesNotM
 // its history, and the book it replaced is kept.
 TEST_F(DatabaseFilesTest, BackupsOfEarlierReleasesRestoreUpgraded)
 {
-    for (const int version : {15, 23, 26}) {
+    const QStringList ours = newCompanyDefinitions();
+    for (const int version : {1, 15, 23, 26}) {
         const QString bak = backupOfRelease(version);
         const QStringList business = businessRows(bak);
         ASSERT_GT(business.filter(QRegularExpression("^PE\\|")).size(), 10);
@@ -495,6 +535,7 @@ TEST_F(DatabaseFilesTest, BackupsOfEarlierReleasesRestoreUpgraded)
             EXPECT_EQ(businessRows(company.file()), business);
             EXPECT_EQ(everyRow(out.file), replaced) << "the book replaced is kept";
             EXPECT_EQ(leftBesideTheBook(), QStringList());
+            EXPECT_EQ(definitions(company.file()), ours) << "the indexes, views and triggers of a new company";
             reopen();
             EXPECT_EQ(company.scalar("PRAGMA user_version").toInt(), Schema::kVersion);
             EXPECT_EQ(invariants::firstBroken(*session->gDBPro), QString());
@@ -827,6 +868,255 @@ TEST_F(DatabaseFilesTest, KillDuringCompactOrRestoreLeavesADatabaseThatOpens)
     }
     EXPECT_FALSE(QDir(company.folder()).entryList({"*.OLD"}, QDir::Files).isEmpty()) << "the child did restore";
     reopen();
+}
+
+// What a backup carries under the program's own names is made anew from the program's own
+// definitions, whichever release made it: a trigger or view of another body, an index defined
+// otherwise. What the program does not make is refused and named: an index of another name, a
+// column the table does not have.
+TEST_F(DatabaseFilesTest, RestoreTakesTheProgramsOwnDefinitionsOrRefuses)
+{
+    const QStringList ours = newCompanyDefinitions();
+    const struct {
+        const char* statement;
+        const char* object;  // the object made anew ("type NAME"), or "" when refused
+        const char* said;    // what the refusal names
+    } cases[] = {
+        {"DROP TRIGGER TR_PE_INS; CREATE TRIGGER TR_PE_INS AFTER INSERT ON PE BEGIN UPDATE CT SET CT_NAME = 'HACKED'; END",
+         "trigger TR_PE_INS", ""},
+        {"DROP VIEW PEAC_LIST; CREATE VIEW PEAC_LIST AS SELECT 1 AS A WHERE 0", "view PEAC_LIST", ""},
+        {"DROP INDEX IF EXISTS IX_PS_TMID; CREATE INDEX IX_PS_TMID ON PS (PS_TMID, PE_ID)", "index IX_PS_TMID", ""},
+        // One line a voucher from the next year on.
+        {"CREATE UNIQUE INDEX ZZ_ONE_LINE ON PS (PE_ID) WHERE PE_ID > '2027'", "", "색인 ZZ_ONE_LINE"},
+        {"ALTER TABLE CT ADD COLUMN ZZ_NOTE TEXT", "", "테이블 CT의 열 ZZ_NOTE"},
+    };
+    int posted = 0;
+    for (const int version : {0, 23}) {
+        for (const auto& c : cases) {
+            const QString bak = backupOfRelease(version, {QString::fromUtf8(c.statement)});
+            for (const bool compressed : {false, true}) {
+                SCOPED_TRACE(std::string(c.statement) + " in a book of release " + std::to_string(version) +
+                             (compressed ? ", compressed" : ""));
+                release();
+                const QStringList before = everyRow(company.file());
+                const upkeep::UpkeepOutcome out = restore(bak, compressed);
+                EXPECT_EQ(leftBesideTheBook(), QStringList());
+                if (*c.said) {
+                    EXPECT_FALSE(out.ok);
+                    ASSERT_EQ(out.notices.size(), 1u);
+                    EXPECT_TRUE(out.notices[0].text.contains(QString::fromUtf8(c.said))) << out.notices[0].text.toStdString();
+                    EXPECT_EQ(everyRow(company.file()), before);
+                    reopen();
+                    continue;
+                }
+                ASSERT_TRUE(out.ok) << (out.notices.empty() ? "" : out.notices[0].text.toStdString());
+                const QString object = QString::fromUtf8(c.object) + QLatin1Char(' ');
+                EXPECT_EQ(definitions(company.file()).filter(object), ours.filter(object));
+                EXPECT_EQ(definitions(company.file()), ours);
+                reopen();
+                EXPECT_NE(company.scalar("SELECT COUNT(*) FROM PEAC_LIST").toInt(), 0);
+                const QStringList codes = tradedCodes();
+                const auto customerRows = [this] { return everyRow(company.file()).filter(QRegularExpression("^CT\\|")); };
+                const QStringList customers = customerRows();
+                postSale(QStringLiteral("2026120113%1ADM").arg(++posted + 100, 4, 10, QLatin1Char('0')), codes[0], codes[1],
+                         codes[2]);
+                ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
+                EXPECT_EQ(customerRows(), customers) << "the voucher touched no customer";
+                EXPECT_EQ(invariants::firstBroken(*session->gDBPro), QString());
+            }
+        }
+    }
+}
+
+// A book that records a version above this release's was made by a newer release: refused with
+// that said, before anything is copied. One that records this release's version but lacks what
+// this release makes is refused naming what it lacks. The live book stays as it was.
+TEST_F(DatabaseFilesTest, RestoreRefusesANewerReleasesBookAndOneWithoutThisReleasesObjects)
+{
+    const struct {
+        int release;
+        int recorded;
+        QString said;
+    } cases[] = {
+        {15, 99, Schema::NewerBookText(99)},
+        {0, 99, Schema::NewerBookText(99)},
+        {15, Schema::kVersion, QStringLiteral("이 프로그램의 개체가 빠져 있습니다: ")},
+    };
+    for (const auto& c : cases) {
+        const QString bak = backupOfRelease(c.release, {QStringLiteral("PRAGMA user_version = %1").arg(c.recorded)});
+        release();
+        const QStringList before = everyRow(company.file());
+        for (const bool compressed : {false, true}) {
+            SCOPED_TRACE("a book of release " + std::to_string(c.release) + " recording " + std::to_string(c.recorded) +
+                         (compressed ? ", compressed" : ""));
+            const upkeep::UpkeepOutcome out = restore(bak, compressed);
+            EXPECT_FALSE(out.ok);
+            ASSERT_EQ(out.notices.size(), 1u);
+            EXPECT_TRUE(out.notices[0].text.startsWith("복원할 수 없는 파일입니다."));
+            EXPECT_TRUE(out.notices[0].text.contains(c.said)) << out.notices[0].text.toStdString();
+            EXPECT_EQ(everyRow(company.file()), before);
+            EXPECT_EQ(leftBesideTheBook(), QStringList());
+        }
+        reopen();
+    }
+    // The release-15 book recording this release's version lacks the kept tables.
+    const upkeep::UpkeepOutcome out = upkeep::RESTORE_DB(backupOfRelease(15, {"PRAGMA user_version = 27"}), company.folder());
+    ASSERT_FALSE(out.notices.empty());
+    for (const char* lacking : {"테이블 CBK", "테이블 IMK", "테이블 LPK", "테이블 SBK"})
+        EXPECT_TRUE(out.notices[0].text.contains(QString::fromUtf8(lacking))) << lacking;
+}
+
+// Compact and repair leave a newer release's book as it is, and say why.
+TEST_F(DatabaseFilesTest, CompactAndRepairLeaveANewerReleasesBookAlone)
+{
+    release();
+    {
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(company.file()).constData(), &h), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(h, "PRAGMA user_version = 28", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(h);
+    }
+    QFile file(company.file());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    for (const auto& job : {upkeep::COMPACT_DB, upkeep::REPAIR_DB}) {
+        const upkeep::UpkeepOutcome out = job(company.file());
+        EXPECT_FALSE(out.ok);
+        ASSERT_EQ(out.notices.size(), 2u);
+        EXPECT_TRUE(out.notices[1].text.startsWith(Schema::NewerBookText(28))) << out.notices[1].text.toStdString();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), bytes) << "the book is unchanged";
+        file.close();
+    }
+    EXPECT_TRUE(QDir(company.folder()).entryList({"*.ORG", ".Halvane.MDB.*"}, QDir::Files | QDir::Hidden).isEmpty());
+    {
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(company.file()).constData(), &h), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(h, "PRAGMA user_version = 27", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(h);
+    }
+    reopen();
+}
+
+// Restores and repairs in one second each keep the book they replaced under a name of its own.
+TEST_F(DatabaseFilesTest, AKeptCopyNeverReplacesAnotherOfTheSameSecond)
+{
+    session->clockFixedAt = QDateTime(QDate(2026, 12, 14), QTime(10, 0));
+    const QString bak = backupNow();
+    change();
+    release();
+    const QStringList changed = everyRow(company.file());
+    const upkeep::UpkeepOutcome first = upkeep::RESTORE_DB(bak, company.folder());
+    const upkeep::UpkeepOutcome second = upkeep::RESTORE_DB(bak, company.folder());
+    ASSERT_TRUE(first.ok && second.ok);
+    EXPECT_EQ(QFileInfo(first.file).fileName(), "Halvane.MDB.261214100000.OLD");
+    EXPECT_EQ(QFileInfo(second.file).fileName(), "Halvane.MDB.261214100000_2.OLD");
+    EXPECT_EQ(everyRow(first.file), changed) << "the first copy is still the book the first restore replaced";
+    const upkeep::UpkeepOutcome repairs[] = {upkeep::REPAIR_DB(company.file()), upkeep::REPAIR_DB(company.file())};
+    EXPECT_EQ(QFileInfo(repairs[0].file).fileName(), "Halvane.MDB.261214100000.ORG");
+    EXPECT_EQ(QFileInfo(repairs[1].file).fileName(), "Halvane.MDB.261214100000_2.ORG");
+    reopen();
+}
+
+// A restore reports its steps in order as it takes them, and whether the backup is an earlier
+// release's.
+TEST_F(DatabaseFilesTest, RestoreReportsItsSteps)
+{
+    for (const int version : {0, 15}) {
+        SCOPED_TRACE(version);
+        const QString bak = backupOfRelease(version);
+        release();
+        std::vector<upkeep::RestoreProgress> heard;
+        const upkeep::UpkeepOutcome out =
+            upkeep::RESTORE_DB(bak, company.folder(), [&heard](const upkeep::RestoreProgress& p) { heard.push_back(p); });
+        ASSERT_TRUE(out.ok);
+        ASSERT_FALSE(heard.empty());
+        std::vector<upkeep::RestoreStep> steps;
+        for (size_t i = 0; i < heard.size(); ++i) {
+            EXPECT_EQ(heard[i].earlierRelease, version != 0);
+            if (i > 0) {
+                EXPECT_GE(heard[i].percent, heard[i - 1].percent);
+            }
+            if (steps.empty() || steps.back() != heard[i].step)
+                steps.push_back(heard[i].step);
+        }
+        EXPECT_EQ(steps, (std::vector<upkeep::RestoreStep>{upkeep::RestoreStep::Copy, upkeep::RestoreStep::Upgrade,
+                                                          upkeep::RestoreStep::Check, upkeep::RestoreStep::Swap}));
+        EXPECT_EQ(heard.back().percent, 100);
+        reopen();
+    }
+}
+
+// The child of the concurrent restore test: waits for the start file, then restores its backup
+// into the folder, pausing at every step it reports, and says how it ended.
+TEST(UpkeepChild, RestoreIntoASharedFolder)
+{
+    const QString bak = qEnvironmentVariable("HV_RESTORE_CHILD_BAK");
+    if (bak.isEmpty())
+        GTEST_SKIP() << "runs only as the child of the concurrent restore test";
+    hv::Settings::useFile(qEnvironmentVariable("HV_RESTORE_CHILD_SETTINGS"));
+    const unsigned long pause = qEnvironmentVariableIntValue("HV_RESTORE_CHILD_PAUSE");
+    std::cout << "ready" << std::endl;
+    while (!QFileInfo::exists(qEnvironmentVariable("HV_RESTORE_CHILD_GO")))
+        QThread::msleep(5);
+    const upkeep::UpkeepOutcome out = upkeep::RESTORE_DB(
+        bak, qEnvironmentVariable("HV_RESTORE_CHILD_FOLDER"), [pause](const upkeep::RestoreProgress&) { QThread::msleep(pause); });
+    QString said = out.notices.empty() ? QString() : out.notices[0].text;
+    std::cout << (out.ok ? "ok" : "failed") << '\t' << said.replace(QLatin1Char('\n'), QLatin1Char(' ')).toStdString() << std::endl;
+}
+
+// Two programs restoring into one folder at once, a sound backup and one carrying a trigger of
+// its own: the live book is the sound backup or the book before, never the refused one, and what
+// each program says matches what happened to the book.
+TEST_F(DatabaseFilesTest, TwoRestoresIntoOneFolderSwapInOnlyWhatTheyChecked)
+{
+    const QString sound = backupOfRelease(0);
+    const QString carrying = backupOfRelease(0, {"CREATE TRIGGER ZZ_WIPE AFTER INSERT ON PE BEGIN DELETE FROM AC; END"});
+    const QStringList soundRows = everyRow(sound);
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(company.exec(QStringLiteral("UPDATE CT SET CT_NAME = '회차%1' WHERE CT_CODE = 'C001'").arg(round)));
+        release();
+        const QStringList before = everyRow(company.file());
+        const QString go = saveDir.filePath(QStringLiteral("go%1").arg(round));
+        const QString backups[2] = {sound, carrying};
+        QProcess children[2];
+        QByteArray said[2];
+        for (int n = 0; n < 2; ++n) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("HV_RESTORE_CHILD_BAK", backups[n]);
+            env.insert("HV_RESTORE_CHILD_FOLDER", company.folder());
+            env.insert("HV_RESTORE_CHILD_SETTINGS", saveDir.filePath(QStringLiteral("settings%1.ini").arg(n)));
+            env.insert("HV_RESTORE_CHILD_GO", go);
+            // The pauses change sides from round to round, so that the steps interleave either way.
+            env.insert("HV_RESTORE_CHILD_PAUSE", QString::number((n + round) % 2 == 0 ? 5 : 60));
+            env.insert("ASAN_OPTIONS", "detect_leaks=0");
+            children[n].setProcessEnvironment(env);
+            children[n].start(QCoreApplication::applicationFilePath(), {"--gtest_filter=UpkeepChild.RestoreIntoASharedFolder"});
+            ASSERT_TRUE(children[n].waitForStarted());
+        }
+        for (int n = 0; n < 2; ++n) {
+            while (!said[n].contains("ready") && children[n].waitForReadyRead(120000))
+                said[n] += children[n].readAllStandardOutput();
+            ASSERT_TRUE(said[n].contains("ready"));
+        }
+        writeFile(qPrintable(QStringLiteral("go%1").arg(round)), "");
+        bool ok[2] = {false, false};
+        for (int n = 0; n < 2; ++n) {
+            ASSERT_TRUE(children[n].waitForFinished(300000));
+            said[n] += children[n].readAllStandardOutput();
+            ok[n] = said[n].contains("\nok\t");
+            if (!ok[n]) {
+                EXPECT_TRUE(said[n].contains(upkeep::kRestoreUntouched.toUtf8())) << said[n].toStdString();
+            }
+        }
+        EXPECT_FALSE(ok[1]) << "the backup carrying a trigger of its own is refused";
+        EXPECT_EQ(everyRow(company.file()), ok[0] ? soundRows : before) << said[0].toStdString();
+        EXPECT_EQ(definitions(company.file()).filter("ZZ_WIPE"), QStringList());
+        EXPECT_EQ(leftBesideTheBook(), QStringList());
+        reopen();
+    }
 }
 
 }  // namespace

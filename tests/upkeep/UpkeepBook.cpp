@@ -12,18 +12,19 @@
 
 namespace {
 
-PE_HEAD_ARR saleHead(const QString& id, const char* date)
+PE_HEAD_ARR saleHead(const QString& id, const QString& date, const QString& customer = QStringLiteral("C001"),
+                     const QString& depot = QStringLiteral("H001"))
 {
     PE_HEAD_ARR h;
     h[PeHead::PE_ID] = id;
     h[PeHead::PE_GU] = QStringLiteral("13");
     h[PeHead::PE_JR] = QStringLiteral("J");
     h[PeHead::PE_CK] = QStringLiteral("1");
-    h[PeHead::PE_PDATE] = QLatin1String(date);
-    h[PeHead::PE_SDATE] = QLatin1String(date);
+    h[PeHead::PE_PDATE] = date;
+    h[PeHead::PE_SDATE] = date;
     h[PeHead::PE_NO] = QStringLiteral("1");
-    h[PeHead::PE_RCTCODE] = QStringLiteral("H001");
-    h[PeHead::PE_CTCODE] = QStringLiteral("C001");
+    h[PeHead::PE_RCTCODE] = depot;
+    h[PeHead::PE_CTCODE] = customer;
     h[PeHead::PE_CTNAME] = QStringLiteral("가나상사");
     h[PeHead::PE_EC] = QStringLiteral("10000");
     h[PeHead::PE_UCODE] = QStringLiteral("ADM");
@@ -48,12 +49,19 @@ void UpkeepTest::SetUpCompany()
          "INSERT INTO DREPORT (COL0, COL1, COL2, COL3) VALUES ('2026-12-01', 'a', 'b', 'c')"});
     for (int i = 1; i <= 3; ++i) {
         const QString id = QStringLiteral("2026120113%1ADM").arg(i, 4, 10, QLatin1Char('0'));
-        PostedDoc d{DocForm::Trade, saleHead(id, "2026-12-01"),
+        PostedDoc d{DocForm::Trade, saleHead(id, QStringLiteral("2026-12-01")),
                     docLines(id, {{QStringLiteral("P001"), QStringLiteral("3"), 1000.0, QStringLiteral("H001"), 1, QString()},
                                   {QStringLiteral("P002"), QStringLiteral("2"), 2500.0, QStringLiteral("H001"), 2, QString()}})};
         writeDoc(d, false);
         ASSERT_EQ(session->gDBPro->Status(), 1) << session->gDBPro->Description().toStdString();
     }
+}
+
+void UpkeepTest::postSale(const QString& id, const QString& customer, const QString& product, const QString& depot)
+{
+    writeDoc({DocForm::Trade, saleHead(id, QStringLiteral("2026-12-01"), customer, depot),
+              docLines(id, {{product, QStringLiteral("2"), 1500.0, depot, 1, QString()}})},
+             false);
 }
 
 QStringList UpkeepTest::everyRow(const QString& file)

@@ -178,6 +178,14 @@ void BackupWindow::buildRestorePage()
     txtSBF_ = pathBox(360, 1920, page1, QStringLiteral("txtSBF"));
     cmdBackupFile_ = button(QStringLiteral("백업원본"), 6690, 1920, page1, QStringLiteral("cmdBackupFile"));
     cmdRestore_ = button(QStringLiteral("백업복원"), 6690, 2520, page1, QStringLiteral("cmdRestore"));
+    restoreProgress_ = new QProgressBar(page1);
+    restoreProgress_->setObjectName(QStringLiteral("prgRestore"));
+    restoreProgress_->setRange(0, 100);
+    restoreProgress_->setValue(0);
+    restoreProgress_->setGeometry(pageRect(360, 3060, 7545, 285));
+    restoreStep_ = note(QString(), 360, 3390, page1, QStringLiteral("lblRestoreStep"));
+    restoreStep_->setWordWrap(true);
+    restoreStep_->setGeometry(pageRect(360, 3390, 7545, 420));
     note(QStringLiteral("자료량에따라 다소시간이 걸립니다."), 240, 4110, page1, QStringLiteral("Label3_1"));
     separator(page1, 150, 8130);
     ssTab1_->addTab(page1, QStringLiteral(" 백업복원 "));
@@ -326,7 +334,22 @@ void BackupWindow::onRestore()
     UpkeepOutcome out;
     {
         BusyCursor busy;
-        out = RESTORE_DB(txtSBF_->text(), txtSBL_);
+        // The restore runs here and now: each step is painted as it comes, without taking input.
+        out = RESTORE_DB(txtSBF_->text(), txtSBL_, [this](const RestoreProgress& at) {
+            const QString text = RestoreProgressText(at);
+            if (restoreStep_->text() != text) {
+                restoreStep_->setText(text);
+                restoreStep_->repaint();
+            }
+            if (restoreProgress_->value() != at.percent) {
+                restoreProgress_->setValue(at.percent);
+                restoreProgress_->repaint();
+            }
+        });
+    }
+    if (!out.ok) {
+        restoreProgress_->setValue(0);
+        restoreStep_->clear();
     }
     showAll(out.notices, this);
     if (out.ok) {

@@ -38,6 +38,8 @@ public:
     QLineEdit* txtSBF() const { return txtSBF_; }
     QPushButton* cmdBackupFile() const { return cmdBackupFile_; }
     QPushButton* cmdRestore() const { return cmdRestore_; }
+    QProgressBar* restoreProgress() const { return restoreProgress_; }
+    QLabel* restoreStep() const { return restoreStep_; }
     QLineEdit* txtshowlocaton2() const { return txtshowlocaton2_; }
     QPushButton* cmdSCL2() const { return cmdSCL2_; }
     QPushButton* cmdStartBTClient() const { return cmdStartBTClient_; }
@@ -78,6 +80,8 @@ private:
     QRadioButton* optRepairDB_ = nullptr;
     QProgressBar* progressBar1_ = nullptr;
     QLabel* lblPercentage_ = nullptr;
+    QProgressBar* restoreProgress_ = nullptr;  // the restore's steps
+    QLabel* restoreStep_ = nullptr;            // what the restore is doing
     QPushButton* cmdStart_ = nullptr;
     QLineEdit* txtSBF_ = nullptr;
     QPushButton* cmdBackupFile_ = nullptr;

@@ -14,12 +14,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -198,6 +200,53 @@ TEST_F(BackupWindowTest, RestoreAsksFirstAndPutsTheBackupBack)
     const QStringList kept = QDir(company.folder()).entryList({"*.OLD"}, QDir::Files);
     ASSERT_EQ(kept.size(), 1);
     EXPECT_TRUE(said.text.contains(kept.first()));
+}
+
+// The restore page's bar moves through the restore's steps and the line under it says each; a
+// backup of an earlier release is said to be brought up to date.
+TEST_F(BackupWindowTest, RestoreShowsItsStepsAsItGoes)
+{
+    const QString earlier = saveDir.filePath("release15.BAK");
+    {
+        QFile text(QStringLiteral(HV_TEST_SOURCE_DIR "/../books/release15.sql"));
+        ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(earlier).constData(), &h), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(h, text.readAll().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(h);
+    }
+    const struct {
+        QString backup;
+        bool earlierRelease;
+    } cases[] = {{upkeep::BACKUP_DB(company.file(), saveDir.path()).file, false}, {earlier, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.backup.toStdString());
+        upkeep::BackupWindow w(company.folder());
+        w.setPage(upkeep::BackupWindow::RestorePage);
+        w.txtSBF()->setText(c.backup);
+        w.show();
+        std::vector<int> values;
+        QStringList said;
+        QObject::connect(w.restoreProgress(), &QProgressBar::valueChanged, [&](int v) {
+            values.push_back(v);
+            if (said.isEmpty() || said.back() != w.restoreStep()->text())
+                said << w.restoreStep()->text();
+        });
+        w.cmdRestore()->click();
+        ASSERT_FALSE(values.empty());
+        EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+        EXPECT_EQ(values.back(), 100);
+        const upkeep::RestoreProgress upgrading{upkeep::RestoreStep::Upgrade, 40, c.earlierRelease};
+        EXPECT_EQ(said, QStringList({upkeep::RestoreProgressText({upkeep::RestoreStep::Copy, 0, c.earlierRelease}),
+                                     upkeep::RestoreProgressText(upgrading),
+                                     upkeep::RestoreProgressText({upkeep::RestoreStep::Check, 80, c.earlierRelease}),
+                                     upkeep::RestoreProgressText({upkeep::RestoreStep::Swap, 90, c.earlierRelease}),
+                                     upkeep::RestoreProgressText({upkeep::RestoreStep::Swap, 100, c.earlierRelease})}));
+        EXPECT_EQ(upkeep::RestoreProgressText(upgrading).startsWith("이전 버전"), c.earlierRelease);
+        // Every part of the longest line can be read in the window.
+        w.restoreStep()->setText(upkeep::RestoreProgressText({upkeep::RestoreStep::Upgrade, 40, true}));
+        EXPECT_LE(w.restoreStep()->heightForWidth(w.restoreStep()->width()), w.restoreStep()->height());
+    }
 }
 
 TEST_F(BackupWindowTest, EscNeverStartsACompactButTheButtonDoes)
