@@ -1,5 +1,6 @@
 // The log-in check and the log-in window.
 #include "data/PasswordHash.h"
+#include "data/Schema.h"
 #include "data/VornDBPro.h"
 #include "platform/ui/MessageService.h"
 #include "app/LoginWindow.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -239,6 +241,27 @@ TEST_F(LoginTest, MissingDatabaseIsReportedAndEndsTheLogIn)
         EXPECT_EQ(hv::MessageService::shown().front().title, QStringLiteral("연결오류"));
         EXPECT_EQ(hv::MessageService::shown().front().icon, hv::MsgIcon::Critical);
     }
+}
+
+// A book a newer release made: the log-in says to update the program and changes nothing in it.
+TEST_F(LoginTest, ABookOfANewerReleaseIsRefusedUnchanged)
+{
+    ASSERT_TRUE(tc.exec(QStringLiteral("PRAGMA user_version = %1").arg(Schema::kVersion + 1)));
+    session->gDBPro.reset();
+    QFile file(tc.file());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    session->gDBPath = tc.folder();
+    hv::MessageService::clearShown();
+    hv::MessageService::setDialogHandler(answerLogin({{QStringLiteral("ADM"), QStringLiteral("admin")}}));
+    EXPECT_FALSE(RunLogin());
+    hv::MessageService::clearDialogHandler();
+    EXPECT_FALSE(session->gDBPro);
+    ASSERT_EQ(hv::MessageService::shown().size(), 1u);
+    EXPECT_EQ(hv::MessageService::shown().front().text, Schema::NewerBookText(Schema::kVersion + 1));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
 }
 
 // The staff window's password change, as the next log-in sees it: the new password of up to ten
