@@ -54,6 +54,8 @@ TEST(DateTypingTest, TypedDigitsSetTheDateWhateverTheBoxHadSelected)
         int section;  // 0 year, 1 month, 2 day
         const char* typed;
         const char* date;
+        const char* start = "2026-03-02";  // the box's date before
+        bool leaves = false;               // the focus goes elsewhere after the digits
     } cases[] = {
         // A whole date, from its first section whatever was chosen.
         {Way::Click, 2, "20261130", "2026-11-30"},
@@ -77,13 +79,21 @@ TEST(DateTypingTest, TypedDigitsSetTheDateWhateverTheBoxHadSelected)
         {Way::DoubleClick, 2, "31", "2026-03-31"},
         {Way::DoubleClick, 1, "11", "2026-11-02"},
         {Way::DoubleClick, 0, "2027", "2027-03-02"},
+        // Digits that make no date leave the date as it was: at the digit or the separator that
+        // makes it impossible, or when the typing stops short of a date.
+        {Way::CtrlA, 2, "20260231", "2026-03-02"},
+        {Way::CtrlA, 0, "20261340", "2026-03-02"},
+        {Way::CtrlA, 0, "2026-0-5", "2026-03-02"},
+        {Way::DoubleClick, 2, "31", "2026-11-15", "2026-11-15"},
+        {Way::DoubleClick, 1, "02", "2026-03-31", "2026-03-31"},
+        {Way::DoubleClick, 1, "2", "2026-03-31", "2026-03-31", true},
     };
     for (QDateTimeEdit* box : {static_cast<QDateTimeEdit*>(period), voucher, header}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(box->displayFormat().toStdString() + " " + c.typed + " at " + std::to_string(c.section) +
                          " " + ways[static_cast<int>(c.way)]);
             before.setFocus();
-            box->setDateTime(QDateTime(QDate(2026, 3, 2), QTime(10, 5)));
+            box->setDateTime(QDateTime(QDate::fromString(QString::fromLatin1(c.start), Qt::ISODate), QTime(10, 5)));
             switch (c.way) {
             case Way::Entered:
                 box->setFocus();
@@ -100,6 +110,8 @@ TEST(DateTypingTest, TypedDigitsSetTheDateWhateverTheBoxHadSelected)
                 break;
             }
             typeText(box, QString::fromLatin1(c.typed));
+            if (c.leaves)
+                before.setFocus();
             EXPECT_EQ(box->date().toString(Qt::ISODate), QString::fromLatin1(c.date));
             if (box == header) {
                 EXPECT_EQ(box->time(), QTime(10, 5));

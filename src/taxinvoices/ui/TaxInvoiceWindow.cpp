@@ -9,6 +9,7 @@
 #include "taxinvoices/PurchaseInvoicePrint.h"
 #include "taxinvoices/TaxInvoiceSave.h"
 #include "widgets/BusyCursor.h"
+#include "widgets/DateTyping.h"
 #include "widgets/FormInit.h"
 
 #include <QApplication>
@@ -20,11 +21,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace taxinvoices {
 
@@ -66,6 +69,47 @@ QLabel* centredCaption(QWidget* parent, const char* text)
     auto* l = new QLabel(QString::fromUtf8(text), parent);
     l->setAlignment(Qt::AlignCenter);
     return l;
+}
+
+// The fields of a date typed from its year as the date box holds them ("2026", "2026-1",
+// "2026-11-3", ...); none for any other text. The field the text ends in may take more digits.
+std::optional<hv::TypedDate> typedDate(const QString& text)
+{
+    static const QRegularExpression shape(QStringLiteral("^(\\d{4})(?:-(\\d{0,2})(?:-(\\d{0,2}))?)?$"));
+    const QRegularExpressionMatch m = shape.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    hv::TypedDate date;
+    for (int field = 0; field < 3; ++field) {
+        const QString digits = m.captured(field + 1);
+        date[static_cast<size_t>(field)] = {digits, digits.isEmpty() || m.capturedEnd(field + 1) == text.size()};
+    }
+    return date;
+}
+
+// Whether a character typed into the date box makes a date that can no longer be one. The form's
+// date rule is tried on a copy of the form; where the rule leaves the character to the box, the box
+// puts it over the selection, or at the end of a text the rule began afresh. Digits typed over the
+// month or the day alone are judged as that field from their second on: the first may begin a
+// whole date.
+bool refusedDateKey(const TaxInvoiceForm& form, const QString& typed, bool fresh, int from, int to)
+{
+    TaxInvoiceForm trial = form;
+    trial.onChanged = nullptr;
+    const QString before = form.text(B_DATE);
+    const bool used = trial.typeIntoDate(typed, fresh, from, to);
+    QString after = trial.text(B_DATE);
+    if (!used)
+        after = after == before ? before.left(from) + typed + before.mid(to) : after + typed;
+    const std::optional<hv::TypedDate> date = typedDate(after);
+    if (!date)
+        return false;
+    const QDate first(1, 1, 1);
+    const QDate last(9999, 12, 31);
+    if (!used || !typed.at(0).isDigit())
+        return !hv::CanMakeDate(*date, first, last);
+    const int field = before.section(QLatin1Char('-'), 1, 1) != after.section(QLatin1Char('-'), 1, 1) ? 1 : 2;
+    return (*date)[static_cast<size_t>(field)].digits.size() == 2 && hv::RefusedOverField(*date, field, first, last);
 }
 
 }  // namespace
@@ -416,6 +460,12 @@ void TaxInvoiceWindow::boxKeyPressed(int box, int key, const QString& text, bool
         const QLineEdit* e = boxes_[B_DATE];
         const int from = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
         const int to = e->hasSelectedText() ? e->selectionEnd() : from;
+        // A date that can no longer be one is refused as it is typed; the save checks it again.
+        if (text.size() == 1 && refusedDateKey(form_, text, fresh, from, to)) {
+            QApplication::beep();
+            *consumed = true;
+            return;
+        }
         if (form_.typeIntoDate(text, fresh, from, to)) {
             *consumed = true;
             return;

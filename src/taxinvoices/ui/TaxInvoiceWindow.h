@@ -13,7 +13,8 @@
 // item rows those lines', and says how many of the others stay uninvoiced.
 //
 // The window only binds widgets; the boxes' rules, the check and the save are those of
-// taxinvoices/TaxInvoiceForm.h and taxinvoices/TaxInvoiceSave.h.
+// taxinvoices/TaxInvoiceForm.h and taxinvoices/TaxInvoiceSave.h. The date box besides refuses, as
+// it is typed, a key that makes a date that can no longer be one (widgets/DateTyping.h).
 #include "taxinvoices/InvoiceLines.h"
 #include "taxinvoices/TaxInvoiceForm.h"
 #include "taxinvoices/TaxInvoiceRecord.h"

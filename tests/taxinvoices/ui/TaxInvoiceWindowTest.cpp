@@ -344,6 +344,7 @@ TEST_F(TaxInvoiceWindowTest, DateBoxTakesTheTypedDateWhateverItHadSelected)
         int at;  // the character clicked: 1 in the year, 6 in the month, 9 in the day
         const char* typed;
         const char* date;
+        const char* start = "2026-03-02";  // the box's text before
     } cases[] = {
         {Way::Entered, 0, "2026-11-30", "2026-11-30"}, {Way::Entered, 0, "20261130", "2026-11-30"},
         {Way::Entered, 0, "2026/11/30", "2026-11-30"}, {Way::Tab, 0, "20261130", "2026-11-30"},
@@ -352,12 +353,16 @@ TEST_F(TaxInvoiceWindowTest, DateBoxTakesTheTypedDateWhateverItHadSelected)
         {Way::DoubleClick, 9, "20261130", "2026-11-30"}, {Way::DoubleClick, 6, "2026/11/30", "2026-11-30"},
         {Way::Click, 9, "31", "2026-03-31"},           {Way::Click, 6, "11", "2026-11-02"},
         {Way::DoubleClick, 9, "31", "2026-03-31"},     {Way::DoubleClick, 6, "05", "2026-05-02"},
+        // A key that makes a date that can no longer be one is refused: the text stays as it was.
+        {Way::CtrlA, 9, "20261131", "2026-11-3"},      {Way::Tab, 0, "2026-13", "2026-1"},
+        {Way::DoubleClick, 9, "31", "2026-11-3", "2026-11-15"},
+        {Way::DoubleClick, 6, "02", "2026-0-31", "2026-03-31"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " at " + std::to_string(c.at) + " " + ways[static_cast<int>(c.way)]);
         w.Text1(B_REMARK)->setFocus();
         date->selectAll();
-        date->insert(QStringLiteral("2026-03-02"));  // as edited, so that the form has it too
+        date->insert(QString::fromLatin1(c.start));  // as edited, so that the form has it too
         ASSERT_EQ(w.form().text(B_DATE), date->text());
         switch (c.way) {
         case Way::Entered: date->setFocus(); break;
