@@ -182,10 +182,11 @@ void BackupWindow::buildRestorePage()
     restoreProgress_->setObjectName(QStringLiteral("prgRestore"));
     restoreProgress_->setRange(0, 100);
     restoreProgress_->setValue(0);
-    restoreProgress_->setGeometry(pageRect(360, 3060, 7545, 285));
-    restoreStep_ = note(QString(), 360, 3390, page1, QStringLiteral("lblRestoreStep"));
+    restoreProgress_->setGeometry(pageRect(360, 3000, 7545, 285));
+    restoreStep_ = note(QString(), 360, 3315, page1, QStringLiteral("lblRestoreStep"));
     restoreStep_->setWordWrap(true);
-    restoreStep_->setGeometry(pageRect(360, 3390, 7545, 420));
+    restoreStep_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    restoreStep_->setGeometry(pageRect(360, 3315, 7545, 500));
     note(QStringLiteral("자료량에따라 다소시간이 걸립니다."), 240, 4110, page1, QStringLiteral("Label3_1"));
     separator(page1, 150, 8130);
     ssTab1_->addTab(page1, QStringLiteral(" 백업복원 "));
@@ -337,9 +338,12 @@ void BackupWindow::onRestore()
         // The restore runs here and now: each step is painted as it comes, without taking input.
         out = RESTORE_DB(txtSBF_->text(), txtSBL_, [this](const RestoreProgress& at) {
             const QString text = RestoreProgressText(at);
+            // A new step repaints the whole window: the question box closed just before still
+            // shows on it until the window is painted again.
             if (restoreStep_->text() != text) {
                 restoreStep_->setText(text);
-                restoreStep_->repaint();
+                restoreProgress_->setValue(at.percent);
+                repaint();
             }
             if (restoreProgress_->value() != at.percent) {
                 restoreProgress_->setValue(at.percent);
