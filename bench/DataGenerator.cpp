@@ -60,7 +60,7 @@ constexpr int kStockMovePct = 6;        // per voucher: a stock move
 constexpr int kInvoicedCustomerPct = 70;  // customers invoiced monthly over their vouchers' lines
 
 constexpr int kBasket = 40;     // products a customer buys most of the time
-constexpr int kDepots = 5;      // the first customers are the depots
+constexpr int kDepots = GeneratorSizes::depots;  // the first customers are the depots
 constexpr int kContracts = 10;  // contract prices of each customer, on products of its set
 const QString kUser = QStringLiteral("ADM");
 const QString kUserName = QStringLiteral("관리자");
@@ -341,8 +341,13 @@ bool History::masters(QString* error)
     const Sql ctp(QStringLiteral("INSERT INTO CTP (CT_CODE, CTP_ID, CTP_PRCODE, CTP_GU, CTP_UP, CTP_BEGIN, CTP_END) "
                                  "VALUES (?,?,?,'2',?,?,?)"));
     for (int i = kDepots; i < s_.customers; ++i) {
+        QStringList contracted;
         for (int k = 0; k < kContracts; ++k) {
             const QString product = GeneratedBasketProduct(i, k * 3, s_);
+            // Among few products the set names some twice: one contract each.
+            if (contracted.contains(product))
+                continue;
+            contracted << product;
             Sql row = ctp;
             row.params = {customers_.at(i), customers_.at(i) + product, product,
                           products_[static_cast<size_t>(productIndex(product))].price * 1.1, firstDay,
@@ -654,6 +659,9 @@ bool History::generate(QString* error)
     w_.dry = false;
     if (!masters(error))
         return false;
+    // A book of no vouchers writes none of its years: it holds the masters only.
+    if (s_.years() == 0)
+        return true;
     for (int year = founded_; year <= s_.lastYear; ++year) {
         // Each year is its own draw, so that it is the same whichever years are written.
         g_.rng.seed(s_.seed * 7919u + static_cast<unsigned>(year));
@@ -710,6 +718,14 @@ bool History::generate(QString* error)
 
 bool GenerateCompany(const QString& folder, const GeneratorSizes& sizes, QString* error)
 {
+    if (!sizes.valid()) {
+        if (error)
+            *error = QStringLiteral("the generator makes no book of %1 customers, %2 products and %3 vouchers")
+                         .arg(sizes.customers)
+                         .arg(sizes.products)
+                         .arg(sizes.vouchers);
+        return false;
+    }
     if (!CreateCompanyDatabase(folder, kUser, kUserName, QStringLiteral("admin"), error))
         return false;
     VornDBPro db;

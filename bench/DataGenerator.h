@@ -23,12 +23,27 @@ struct GeneratorSizes {
     int foundedYear = 2016;  // the company's first year, before or at the book's first year
     unsigned seed = 12345;
 
-    int years() const { return (vouchers + vouchersPerYear - 1) / vouchersPerYear; }
+    // The first customers are the depots: a book has one more to trade with, and a product. The
+    // generated codes keep their widths (see GeneratedCustomer), and the first year drawn is
+    // the year 1 at the earliest.
+    static constexpr int depots = 5;
+    static constexpr int minCustomers = depots + 1;
+    static constexpr int maxCustomers = 799999;
+    static constexpr int minProducts = 1;
+    static constexpr int maxProducts = 89999999;
+    long long maxVouchers() const { return static_cast<long long>(lastYear) * vouchersPerYear; }
+    bool valid() const
+    {
+        return customers >= minCustomers && customers <= maxCustomers && products >= minProducts && products <= maxProducts &&
+               vouchersPerYear > 0 && vouchers >= 0 && vouchers <= maxVouchers() && foundedYear >= 1;
+    }
+
+    int years() const { return vouchers / vouchersPerYear + (vouchers % vouchersPerYear != 0 ? 1 : 0); }
     int firstYear() const { return lastYear - years() + 1; }
 };
 
 // Creates a new company database in folder (admin "ADM"/"admin") and fills it.
-// False with the reason in *error.
+// False with the reason in *error; sizes that are not valid() make nothing.
 bool GenerateCompany(const QString& folder, const GeneratorSizes& sizes, QString* error);
 
 // The folder of a generated company of these sizes, made on first use and kept for later runs

@@ -1,0 +1,115 @@
+// The data generator at its smallest sizes: a sound book of every size it takes, and the sizes
+// it cannot make refused before the company is created.
+#include "DataGenerator.h"
+#include "data/Schema.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// The rows of each table of the company database in folder; -1 for a table it cannot count.
+std::vector<int> rowCounts(const QString& folder, const QStringList& tables)
+{
+    std::vector<int> counts;
+    const QString name = QStringLiteral("generated book");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(MainDbFile(folder));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        const bool open = db.open();
+        for (const QString& table : tables) {
+            QSqlQuery q(db);
+            counts.push_back(open && q.exec(QStringLiteral("SELECT COUNT(*) FROM ") + table) && q.next() ? q.value(0).toInt() : -1);
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return counts;
+}
+
+// A book of the generated customers (no more: the range ends one past the last) and products,
+// with the contract prices of its customers.
+void expectCatalogues(const QString& folder, int customers, int products)
+{
+    const std::vector<int> rows = rowCounts(
+        folder, {QStringLiteral("CT WHERE CT_CODE BETWEEN '%1' AND '%2'").arg(GeneratedCustomer(0), GeneratedCustomer(customers)),
+                 QStringLiteral("PR"), QStringLiteral("CTP")});
+    EXPECT_EQ(rows.at(0), customers);
+    EXPECT_EQ(rows.at(1), products);
+    EXPECT_GE(rows.at(2), customers - GeneratorSizes::depots) << "a contract price of each customer";
+}
+
+}  // namespace
+
+// As a user runs the program: sizes below the depots and one customer to trade with, below one
+// product, negative or not numbers get the usage line and make nothing.
+TEST(DataGeneratorTest, TheProgramMakesTheSizesItTakesAndRefusesTheOthers)
+{
+    struct Case {
+        QStringList sizes;
+        bool made;
+    };
+    const Case cases[] = {
+        {{"3", "3", "6"}, false}, {{"0", "0", "0"}, false}, {{"5", "6", "0"}, false}, {{"6", "0", "0"}, false},
+        {{"6", "6", "-1"}, false}, {{"6", "x", "0"}, false}, {{"6", "1"}, false},     {{"6", "1", "0"}, true},
+        {{"6", "3", "0"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sizes.join(QLatin1Char(' ')).toStdString());
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString folder = dir.filePath(QStringLiteral("book"));
+        QProcess p;
+        p.start(QStringLiteral(HV_GENDATA_PROGRAM), QStringList{folder} + c.sizes);
+        ASSERT_TRUE(p.waitForFinished(120000));
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << err.toStdString();
+        EXPECT_EQ(p.exitCode(), c.made ? 0 : 2) << err.toStdString();
+        if (!c.made) {
+            EXPECT_TRUE(err.startsWith(QStringLiteral("사용법: halvane-gendata"))) << err.toStdString();
+            EXPECT_TRUE(err.contains(QStringLiteral("거래처 %1~").arg(GeneratorSizes::minCustomers))) << err.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(folder)) << "nothing is made";
+            continue;
+        }
+        expectCatalogues(folder, c.sizes.at(0).toInt(), c.sizes.at(1).toInt());
+    }
+}
+
+// Two years of trade over the smallest catalogues, a few vouchers a year to keep it quick; the
+// depots alone are refused before the company is created.
+TEST(DataGeneratorTest, TheSmallestCataloguesTradeTheirVouchers)
+{
+    struct Case {
+        int customers, products;
+        bool made;
+    };
+    const Case cases[] = {{6, 1, true}, {7, 3, true}, {5, 3, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.customers << " customers, " << c.products << " products");
+        GeneratorSizes s;
+        s.customers = c.customers;
+        s.products = c.products;
+        s.vouchers = 12;
+        s.vouchersPerYear = 6;
+        s.foundedYear = s.firstYear();
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString folder = dir.filePath(QStringLiteral("book"));
+        QString error;
+        ASSERT_EQ(GenerateCompany(folder, s, &error), c.made) << error.toStdString();
+        if (!c.made) {
+            EXPECT_FALSE(QFileInfo::exists(folder)) << "nothing is made";
+            continue;
+        }
+        expectCatalogues(folder, c.customers, c.products);
+        const std::vector<int> counts = rowCounts(folder, {QStringLiteral("PE"), QStringLiteral("PS")});
+        EXPECT_GE(counts.at(0), s.vouchers) << "the vouchers with their stock moves";
+        EXPECT_GE(counts.at(1), counts.at(0)) << "every document has its lines";
+    }
+}
