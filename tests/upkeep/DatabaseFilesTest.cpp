@@ -999,6 +999,31 @@ TEST_F(DatabaseFilesTest, CompactAndRepairLeaveANewerReleasesBookAlone)
     reopen();
 }
 
+// While another job holds the database folder, a restore, compact or repair is refused at once and
+// the book stays as it was.
+TEST_F(DatabaseFilesTest, OneWholeFileJobAFolderAtATime)
+{
+    const QString bak = backupNow();
+    change();
+    release();
+    const QStringList before = everyRow(company.file());
+    const int held = ::open(QFile::encodeName(company.folder()).constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    const std::vector<upkeep::UpkeepOutcome> outs = {upkeep::RESTORE_DB(bak, company.folder()),
+                                                     upkeep::COMPACT_DB(company.file()), upkeep::REPAIR_DB(company.file())};
+    for (const upkeep::UpkeepOutcome& out : outs) {
+        EXPECT_FALSE(out.ok);
+        ASSERT_FALSE(out.notices.empty());
+        const QString said = out.notices.back().text;
+        EXPECT_TRUE(said.contains(upkeep::kFolderBusy) && said.endsWith(upkeep::kRestoreUntouched)) << said.toStdString();
+    }
+    EXPECT_EQ(everyRow(company.file()), before);
+    ::close(held);
+    EXPECT_TRUE(upkeep::COMPACT_DB(company.file()).ok) << "the folder is free again";
+    reopen();
+}
+
 // Restores and repairs in one second each keep the book they replaced under a name of its own.
 TEST_F(DatabaseFilesTest, AKeptCopyNeverReplacesAnotherOfTheSameSecond)
 {
