@@ -231,7 +231,13 @@ QHash<QString, const Object*> byKey(const std::vector<Object>& objects)
 
 QString normalized(const QString& sql)
 {
-    return tokens(sql).join(QLatin1Char(' '));
+    QStringList t = tokens(sql);
+    // SQLite keeps a statement without its IF NOT EXISTS.
+    const int guard = static_cast<int>(t.indexOf(QStringLiteral("IF")));
+    if (!t.isEmpty() && t.first() == QLatin1String("CREATE") && guard > 0 && guard <= 3 &&
+        t.mid(guard, 3) == QStringList{QStringLiteral("IF"), QStringLiteral("NOT"), QStringLiteral("EXISTS")})
+        t.remove(guard, 3);
+    return t.join(QLatin1Char(' '));
 }
 
 bool remakeStatements(VornDBPro& db, StatementList& list)

@@ -30,8 +30,8 @@ struct Differences {
 };
 Differences differences(VornDBPro& db);
 
-// A statement's text with blanks, letter case and the quoting of names made even, string
-// literals kept as they are: two texts that SQLite reads alike compare equal.
+// A statement's text with blanks, letter case, the quoting of names and a CREATE's IF NOT EXISTS
+// made even, string literals kept as they are: two texts that SQLite reads alike compare equal.
 QString normalized(const QString& sql);
 
 }  // namespace SchemaCheck

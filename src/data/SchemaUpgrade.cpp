@@ -395,11 +395,7 @@ int SchemaUpgrade::run()
     }
     // The steps change only what they need: a view or trigger of an earlier release that no step
     // named would stay as that release made it.
-    StatementList remake;
-    if (!SchemaCheck::remakeStatements(db_, remake))
-        report(kOwnObjectsFailed);
-    else
-        runStep(remake, kOwnObjectsFailed);
+    remakeOwnObjects();
     if (stepDone_)
         stepDone_(++done, total);
     // Read inside the lock, the version only ever rises.
@@ -410,6 +406,16 @@ int SchemaUpgrade::run()
         report(kUpgradeNotSaved);
     }
     return failures_;
+}
+
+bool SchemaUpgrade::remakeOwnObjects()
+{
+    StatementList remake;
+    if (!SchemaCheck::remakeStatements(db_, remake)) {
+        report(kOwnObjectsFailed);
+        return false;
+    }
+    return runStep(remake, kOwnObjectsFailed);
 }
 
 std::vector<hv::Notice> UpgradeCompanyDatabase(VornDBPro& db)
@@ -550,12 +556,6 @@ bool SchemaUpgrade::stepKeptFigures()
 
 bool SchemaUpgrade::remakeChangedIndexes(StatementList& list, const QStringList& names, const QString& failureText)
 {
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    const auto shape = [](QString text) {
-        // What follows the name: the table, the columns and the rows, without regard to blanks and case.
-        text = text.mid(text.indexOf(QStringLiteral(" ON "), 0, Qt::CaseInsensitive));
-        return text.remove(blanks).toUpper();
-    };
     for (const QString& table : newSchema().keys()) {
         for (const IndexStatement& is : indexStatementsOf(table)) {
             const QString name = is.text.section(QLatin1Char(' '), 5, 5);
@@ -569,7 +569,7 @@ bool SchemaUpgrade::remakeChangedIndexes(StatementList& list, const QStringList&
                 report(failureText);
                 return false;
             }
-            if (rows > 0 && shape(arr.at(1, 0)) == shape(is.text))
+            if (rows > 0 && SchemaCheck::normalized(arr.at(1, 0)) == SchemaCheck::normalized(is.text))
                 continue;
             list.add(Sql(QStringLiteral("DROP INDEX IF EXISTS ") + name));
             list.add(Sql(is.text));

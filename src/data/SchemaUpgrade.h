@@ -31,6 +31,11 @@ public:
     // that failed. A book that records a version above this release's is left alone.
     int run();
 
+    // Every view and trigger of the program's names made anew from the program's definitions, and
+    // every index of its names that is missing or defined otherwise (data/SchemaCheck.h), in one
+    // transaction: the last part of run() when a step ran. False when it failed (reported).
+    bool remakeOwnObjects();
+
     // Hears each step of run() as it is done: the steps done so far and the steps the run takes.
     void setProgress(std::function<void(int done, int total)> stepDone) { stepDone_ = std::move(stepDone); }
 

@@ -214,8 +214,17 @@ void removeWithCompanions(const QString& file)
     QFile::remove(file);
 }
 
-QString stamp();
-QString beside(const QString& file, const QString& suffix);
+// The moment of a kept copy's name.
+QString stamp()
+{
+    return hv::clock::now().toString(QStringLiteral("yyMMddhhmmss"));
+}
+
+QString beside(const QString& file, const QString& suffix)
+{
+    const QFileInfo fi(file);
+    return fi.absoluteDir().filePath(QLatin1Char('.') + fi.fileName() + suffix);
+}
 
 // Brings a staged copy up to this release's schema with the upgrade every program runs on a book
 // it opens, makes its views, triggers and indexes anew from the program's own definitions, and
@@ -233,20 +242,19 @@ bool upgradeStaged(const QString& file, const std::function<void(int, int)>& ste
         }
         SchemaUpgrade upgrade(db);
         upgrade.setProgress(stepDone);
-        const int failures = upgrade.run();
+        // Views and triggers hold no data and indexes only what their table holds: the copy takes
+        // the program's own, whatever the backup carried under the program's names. The upgrade
+        // makes them anew after its steps; a copy with no step to take has them made anew alone.
+        const bool current = upgrade.version() >= Schema::kVersion;
+        int failures = upgrade.run();
+        if (current && !upgrade.remakeOwnObjects())
+            ++failures;
         if (failures > 0) {
             QStringList steps;
             for (const hv::Notice& n : upgrade.notices())
                 if (n.text != SchemaUpgrade::kLotColumnsNotice)
                     steps << n.text.trimmed();
             *why = QStringLiteral("이 프로그램의 현재 구조로 바꾸지 못했습니다: ") + steps.join(QStringLiteral(", "));
-            return false;
-        }
-        // Views and triggers hold no data and indexes only what their table holds: the copy takes
-        // the program's own, whatever the backup carried under the program's names.
-        StatementList remake;
-        if (!SchemaCheck::remakeStatements(db, remake) || (db.PUT_DATA(remake), db.Status() != 1)) {
-            *why = QStringLiteral("이 프로그램의 뷰·트리거·색인을 다시 만들지 못했습니다: ") + db.Description();
             return false;
         }
         // What cannot be made anew must already be this release's.
@@ -495,17 +503,6 @@ UpkeepOutcome notOursRefused(UpkeepOutcome& out, const QString& file, const QStr
     out.notices.push_back(notice(NotCompanyDatabaseText(file), title, hv::MsgIcon::Exclamation));
     out.label = label;
     return out;
-}
-
-QString stamp()
-{
-    return hv::clock::now().toString(QStringLiteral("yyMMddhhmmss"));
-}
-
-QString beside(const QString& file, const QString& suffix)
-{
-    const QFileInfo fi(file);
-    return fi.absoluteDir().filePath(QLatin1Char('.') + fi.fileName() + suffix);
 }
 
 bool writableFolder(const QString& folder)
