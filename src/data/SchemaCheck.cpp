@@ -9,7 +9,7 @@
 #include <QSet>
 
 #include <algorithm>
-#include <map>
+#include <utility>
 #include <sqlite3.h>
 #include <vector>
 
@@ -27,9 +27,13 @@ struct Object {
     QString key() const { return type + QLatin1Char('|') + name.toUpper(); }
 };
 
+// SQLite's own tables pass unexamined: the AUTOINCREMENT counters and the planner's statistics.
+// Any other name beginning with "sqlite_" is examined like every other: SQLite refuses such a name
+// in a CREATE but still loads it from a file's schema, so a backup can carry a trigger under it.
 const QString kObjectsQuery = QStringLiteral(
     "SELECT type, name, tbl_name, sql FROM sqlite_master WHERE sql IS NOT NULL "
-    "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid");
+    "AND NOT (type = 'table' AND lower(name) IN ('sqlite_sequence', 'sqlite_stat1', 'sqlite_stat2', "
+    "'sqlite_stat3', 'sqlite_stat4')) ORDER BY rowid");
 
 // The objects of a new company of this release, in the order they are made: a book made in memory
 // from the statements a new company takes.
@@ -143,10 +147,17 @@ QStringList tokens(const QString& sql)
     return out;
 }
 
-// A table's definition as SQLite reads it: each column's definition by name, the table's own
-// constraints (keys, checks) and what follows the column list, each made even.
+// A table's definition as SQLite reads it: each column's name and definition in the table's
+// order, the table's own constraints (keys, checks) and what follows the column list, each made even.
 struct TableShape {
-    std::map<QString, QString> columns;
+    std::vector<std::pair<QString, QString>> columns;
+    const QString* definitionOf(const QString& column) const
+    {
+        for (const auto& [name, definition] : columns)
+            if (name == column)
+                return &definition;
+        return nullptr;
+    }
     QStringList constraints;
     QString options;
 };
@@ -169,7 +180,7 @@ TableShape shapeOf(const QString& sql)
         if (constraintWords.contains(item.first()))
             shape.constraints << item.join(QLatin1Char(' '));
         else
-            shape.columns[item.first()] = item.mid(1).join(QLatin1Char(' '));
+            shape.columns.emplace_back(item.first(), item.mid(1).join(QLatin1Char(' ')));
         item.clear();
     };
     for (; i < t.size() && depth > 0; ++i) {
@@ -196,16 +207,22 @@ void compareTable(const Object& ours, const Object& book, Differences& d)
     const TableShape want = shapeOf(ours.sql);
     const TableShape have = shapeOf(book.sql);
     const QString head = QStringLiteral("테이블 ") + book.name + QStringLiteral("의 열 ");
+    bool sameColumns = want.columns.size() == have.columns.size();
     for (const auto& [column, definition] : want.columns) {
-        const auto it = have.columns.find(column);
-        if (it == have.columns.end())
+        const QString* had = have.definitionOf(column);
+        if (!had)
             d.missing << head + column;
-        else if (it->second != definition)
+        else if (*had != definition)
             d.changed << head + column;
+        sameColumns = sameColumns && had && *had == definition;
     }
     for (const auto& [column, definition] : have.columns)
-        if (!want.columns.count(column))
+        if (!want.definitionOf(column))
             d.foreign << head + column;
+    // Rows are read and written by position too (INSERT ... SELECT *): a table of the same columns
+    // in another order is not the same structure.
+    if (sameColumns && want.columns != have.columns)
+        d.changed << QStringLiteral("테이블 ") + book.name + QStringLiteral("의 열 순서");
     if (want.constraints != have.constraints || want.options != have.options)
         d.changed << QStringLiteral("테이블 ") + book.name;
 }

@@ -3,6 +3,7 @@
 #include "upkeep/ArchiveEntries.h"
 
 #include "data/Clock.h"
+#include "data/DataArray.h"
 #include "data/Schema.h"
 #include "data/SchemaCheck.h"
 #include "data/SchemaUpgrade.h"
@@ -15,10 +16,14 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QLocale>
 #include <QSet>
+#include <QSqlDriver>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
@@ -175,10 +180,54 @@ bool rowCounts(Conn& db, std::map<QString, QString>& counts, QString* error)
     return true;
 }
 
-// integrity_check's findings; empty when the file is whole.
-QStringList integrityProblems(Conn& db)
+// Hears how far a long statement has come: work done and the work it is thought to take (both in
+// the same units; done may pass total when the guess was short).
+using Beat = std::function<void(qint64 done, qint64 total)>;
+
+// While it lives, the connection's long statements tell `beat` how many thousands of SQLite's
+// steps they have taken since it began or last restarted: a job shows it is still working.
+class Heartbeat {
+public:
+    Heartbeat(sqlite3* h, std::function<void(qint64 beats)> beat) : h_(h), beat_(std::move(beat))
+    {
+        if (h_ && beat_)
+            sqlite3_progress_handler(h_, kStepsABeat, &Heartbeat::onSteps, this);
+    }
+    ~Heartbeat()
+    {
+        if (h_ && beat_)
+            sqlite3_progress_handler(h_, 0, nullptr, nullptr);
+    }
+    Heartbeat(const Heartbeat&) = delete;
+    Heartbeat& operator=(const Heartbeat&) = delete;
+    void restart() { beats_ = 0; }
+
+private:
+    static constexpr int kStepsABeat = 1000;
+    static int onSteps(void* self)
+    {
+        auto* h = static_cast<Heartbeat*>(self);
+        h->beat_(++h->beats_);
+        return 0;
+    }
+    sqlite3* h_;
+    std::function<void(qint64)> beat_;
+    qint64 beats_ = 0;
+};
+
+// About how many beats a pass over the whole file takes (integrity_check takes some 300 of
+// SQLite's steps a page).
+qint64 beatsAPass(qint64 pages)
+{
+    return std::max<qint64>(1, pages * 3 / 10);
+}
+
+// integrity_check's findings; empty when the file is whole. `beat`, when given, hears it go.
+QStringList integrityProblems(Conn& db, const Beat& beat = {})
 {
     QStringList rows;
+    const qint64 total = beat ? beatsAPass(db.scalar(QStringLiteral("PRAGMA page_count")).toLongLong()) : 1;
+    const Heartbeat heartbeat(beat ? db.handle() : nullptr, [&beat, total](qint64 beats) { beat(beats, total); });
     if (!db.exec(QStringLiteral("PRAGMA integrity_check"), {}, &rows))
         return {db.error().isEmpty() ? QStringLiteral("integrity_check failed") : db.error()};
     if (rows.size() == 1 && rows.first() == QLatin1String("ok"))
@@ -186,8 +235,9 @@ QStringList integrityProblems(Conn& db)
     return rows.isEmpty() ? QStringList{QStringLiteral("integrity_check gave no answer")} : rows;
 }
 
-// Turns a checked copy into a stand-alone file (no WAL beside it) and checks it again.
-bool finishCopy(const QString& file, QString* error)
+// Turns a copy into a stand-alone file (no WAL beside it) and checks it whole. `damaged` (when
+// given) tells a copy found damaged from one that could not be read or written.
+bool finishCopy(const QString& file, QString* error, const Beat& beat = {}, bool* damaged = nullptr)
 {
     Conn db;
     if (!db.open(file, false)) {
@@ -198,9 +248,11 @@ bool finishCopy(const QString& file, QString* error)
         *error = db.error();
         return false;
     }
-    const QStringList problems = integrityProblems(db);
+    const QStringList problems = integrityProblems(db, beat);
     if (!problems.isEmpty()) {
         *error = problems.mid(0, 5).join(QLatin1Char('\n'));
+        if (damaged)
+            *damaged = true;
         return false;
     }
     return true;
@@ -214,6 +266,20 @@ void removeWithCompanions(const QString& file)
     QFile::remove(file);
 }
 
+// Removes a job's file with its companions when it goes, unless the job took the file (cleared
+// `file`): a job that stops at any step leaves nothing of it behind.
+struct RemoveUnlessKept {
+    explicit RemoveUnlessKept(const QString& f) : file(f) {}
+    QString file;
+    ~RemoveUnlessKept()
+    {
+        if (!file.isEmpty())
+            removeWithCompanions(file);
+    }
+    RemoveUnlessKept(const RemoveUnlessKept&) = delete;
+    RemoveUnlessKept& operator=(const RemoveUnlessKept&) = delete;
+};
+
 // The moment of a kept copy's name.
 QString stamp()
 {
@@ -226,13 +292,52 @@ QString beside(const QString& file, const QString& suffix)
     return fi.absoluteDir().filePath(QLatin1Char('.') + fi.fileName() + suffix);
 }
 
+// The SQLite connection under the program's database object.
+sqlite3* handleOf(VornDBPro& db)
+{
+    const QVariant v = db.database().driver() ? db.database().driver()->handle() : QVariant();
+    return v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(v.data()) : nullptr;
+}
+
+// The refusal of a file found damaged, with its first findings.
+QString damagedText(const QStringList& problems)
+{
+    return QStringLiteral("손상된 데이터베이스입니다 (") + problems.mid(0, 3).join(QStringLiteral("; ")) + QLatin1Char(')');
+}
+
+// Whether the file is a database of this program: it opens, its tables can be read and the main
+// ones are there; with `whole`, integrity_check finds nothing either (`beat` hears it go).
+// reason (when given) says why not.
+bool companyDatabase(const QString& file, bool whole, QString* reason, const Beat& beat = {})
+{
+    auto no = [reason](const QString& why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    if (!QFileInfo(file).isFile())
+        return no(QStringLiteral("파일이 없습니다: ") + file);
+    Conn db;
+    if (!db.open(file, false))
+        return no(db.error());
+    QStringList tables;
+    if (!db.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"), {}, &tables))
+        return no(QStringLiteral("데이터베이스 파일이 아닙니다 (") + db.error() + QLatin1Char(')'));
+    if (whole) {
+        if (const QStringList problems = integrityProblems(db, beat); !problems.isEmpty())
+            return no(damagedText(problems));
+    }
+    if (const QString missing = missingMainTable(tables); !missing.isEmpty())
+        return no(QStringLiteral("이 프로그램의 데이터베이스가 아닙니다 (") + missing + QStringLiteral(" 테이블이 없습니다)"));
+    return true;
+}
+
 // Brings a staged copy up to this release's schema with the upgrade every program runs on a book
 // it opens, makes its views, triggers and indexes anew from the program's own definitions, and
 // leaves it a stand-alone file again. A step that fails, or a structure that still differs from a
 // new company's, refuses the copy: `why` names the steps or the objects. What the upgrade has to
 // say besides lands in `notices`.
-bool upgradeStaged(const QString& file, const std::function<void(int, int)>& stepDone,
-                   std::vector<hv::Notice>* notices, QString* why)
+bool upgradeStaged(const QString& file, const Beat& stepDone, std::vector<hv::Notice>* notices, QString* why)
 {
     {
         VornDBPro db;
@@ -241,7 +346,26 @@ bool upgradeStaged(const QString& file, const std::function<void(int, int)>& ste
             return false;
         }
         SchemaUpgrade upgrade(db);
-        upgrade.setProgress(stepDone);
+        // Each step of the upgrade (and the making anew of views, triggers and indexes) is one
+        // share of the whole; within a share, the book's statements beat as they go, counted
+        // against a pass over the file.
+        const int from = std::max(upgrade.version(), 0);
+        const int shares = from < Schema::kVersion ? Schema::kVersion - from + 1 : 1;
+        DataArray pages;
+        int rows = 0, cols = 0;
+        db.GET_DATA(Sql(QStringLiteral("PRAGMA page_count")), pages, rows, cols);
+        const qint64 aShare = beatsAPass(rows > 0 ? pages.at(1, 0).toLongLong() : 0);
+        int sharesDone = 0;
+        const auto tell = [&](qint64 beats) {
+            stepDone(sharesDone * aShare + std::min(beats, aShare - 1), shares * aShare);
+        };
+        Heartbeat heartbeat(stepDone ? handleOf(db) : nullptr, tell);
+        if (stepDone)
+            upgrade.setProgress([&](int done, int) {
+                sharesDone = done;
+                heartbeat.restart();
+                tell(0);
+            });
         // Views and triggers hold no data and indexes only what their table holds: the copy takes
         // the program's own, whatever the backup carried under the program's names. The upgrade
         // makes them anew after its steps; a copy with no step to take has them made anew alone.
@@ -278,6 +402,21 @@ bool upgradeStaged(const QString& file, const std::function<void(int, int)>& ste
     if (!db.open(file, false) || !db.exec(QStringLiteral("PRAGMA journal_mode=DELETE"))) {
         *why = db.error();
         return false;
+    }
+    // The planner's statistics are no company data, and figures a backup carries would steer every
+    // query of the book; the program never gathers them itself, so the copy goes without them.
+    QStringList statistics;
+    if (!db.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND lower(name) IN "
+                                "('sqlite_stat1', 'sqlite_stat2', 'sqlite_stat3', 'sqlite_stat4')"),
+                 {}, &statistics)) {
+        *why = db.error();
+        return false;
+    }
+    for (const QString& table : statistics) {
+        if (!db.exec(QStringLiteral("DROP TABLE ") + quoted(table))) {
+            *why = db.error();
+            return false;
+        }
     }
     return true;
 }
@@ -321,17 +460,74 @@ private:
     bool busy_ = false;
 };
 
+// Copies `from` to `to` in pieces, telling `copied` the bytes copied and the bytes in all. A copy
+// that cannot be finished is removed; `why` says why, and plainly when the folder lacks the room.
+bool copyInPieces(const QString& from, const QString& to, const Beat& copied, QString* why)
+{
+    QFile in(from);
+    QFile out(to);
+    if (!in.open(QIODevice::ReadOnly)) {
+        *why = in.errorString();
+        return false;
+    }
+    const qint64 total = in.size();
+    const auto noRoom = [&to, total](qint64 done) {
+        const qint64 free = QStorageInfo(QFileInfo(to).absolutePath()).bytesAvailable();
+        if (free < 0 || free >= total - done)
+            return QString();
+        // Whole megabytes from 100 MB on, kilobytes below: what is needed rounded up, what is left down.
+        const auto size = [](qint64 bytes, bool up) {
+            const QLocale figures(QLocale::English);
+            const int shift = bytes >= (qint64(100) << 20) ? 20 : 10;
+            const qint64 units = (bytes + (up ? (qint64(1) << shift) - 1 : 0)) >> shift;
+            return figures.toString(units) + (shift == 20 ? QStringLiteral(" MB") : QStringLiteral(" KB"));
+        };
+        return QStringLiteral("디스크 공간이 부족합니다 (필요 %1, 남은 공간 %2, 폴더 %3).")
+            .arg(size(total - done, true), size(free, false), QDir::toNativeSeparators(QFileInfo(to).absolutePath()));
+    };
+    if (const QString room = noRoom(0); !room.isEmpty()) {
+        *why = room;
+        return false;
+    }
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        *why = out.errorString();
+        return false;
+    }
+    constexpr qint64 kPiece = 8 << 20;
+    qint64 done = 0;
+    QByteArray piece;
+    while (done < total) {
+        piece = in.read(kPiece);
+        const bool read = !piece.isEmpty();
+        if (!read || out.write(piece) != piece.size() || !out.flush()) {
+            const QString room = noRoom(done);
+            *why = !room.isEmpty() ? room : read ? out.errorString() : in.errorString();
+            out.close();
+            QFile::remove(to);
+            return false;
+        }
+        done += piece.size();
+        if (copied)
+            copied(done, total);
+    }
+    out.close();
+    if (out.error() != QFileDevice::NoError) {
+        *why = out.errorString();
+        QFile::remove(to);
+        return false;
+    }
+    return true;
+}
+
 // A copy of `file` beside it named "<file>.<stamp><suffix>", or "<file>.<stamp>_2<suffix>" and on
 // when that name is taken: a copy kept earlier is never replaced. `kept` names it; false with the
-// reason when it could not be made.
-bool keepCopy(const QString& file, const QString& suffix, QString* kept, QString* why)
+// reason when it could not be made. `copied`, when given, hears the copy go.
+bool keepCopy(const QString& file, const QString& suffix, QString* kept, QString* why, const Beat& copied = {})
 {
     const QString temp = beside(file, QStringLiteral(".keep"));
     QFile::remove(temp);
-    if (!QFile::copy(file, temp)) {
-        *why = QStringLiteral("사본을 만들 수 없습니다: ") + temp;
+    if (!copyInPieces(file, temp, copied, why))
         return false;
-    }
     const QString stem = file + QLatin1Char('.') + stamp();
     for (int n = 1; n < 1000; ++n) {
         const QString name = n == 1 ? stem + suffix : QStringLiteral("%1_%2%3").arg(stem).arg(n).arg(suffix);
@@ -361,10 +557,9 @@ bool swapIn(const QString& from, const QString& to, QString* error)
     return true;
 }
 
-// A stand-alone copy of `source` at `dest` through the online backup (the WAL included).
-// `copied`, when given, hears the pages copied and the pages in all as the copy goes.
-bool onlineCopy(const QString& source, const QString& dest, bool* busy, QString* error,
-                const std::function<void(int, int)>& copied = {})
+// A copy of `source` at `dest` through the online backup (the WAL included). `copied`, when given,
+// hears the pages copied and the pages in all as the copy goes. A copy that fails leaves nothing.
+bool copyPages(const QString& source, const QString& dest, bool* busy, QString* error, const Beat& copied = {})
 {
     *busy = false;
     // An empty file is kept: it is the name a backup reserved for itself.
@@ -384,11 +579,11 @@ bool onlineCopy(const QString& source, const QString& dest, bool* busy, QString*
     if (!b) {
         *error = QString::fromUtf8(sqlite3_errmsg(dst.handle()));
         dst.close();
-        QFile::remove(dest);
+        removeWithCompanions(dest);
         return false;
     }
     // Without a listener the copy is one step: no other connection's write can make it start over.
-    const int pagesAStep = copied ? 4096 : -1;
+    const int pagesAStep = copied ? 1024 : -1;
     int rc = SQLITE_OK;
     int waited = 0;
     while ((rc = sqlite3_backup_step(b, pagesAStep)) == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
@@ -409,13 +604,20 @@ bool onlineCopy(const QString& source, const QString& dest, bool* busy, QString*
         *busy = rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
         *error = QString::fromUtf8(sqlite3_errstr(rc));
         dst.close();
-        QFile::remove(dest);
+        // A copy that failed in its writing (a full disk) leaves its journal beside it.
+        removeWithCompanions(dest);
         return false;
     }
-    dst.close();
-    src.close();
+    return true;
+}
+
+// A stand-alone checked copy of `source` at `dest` (the WAL included).
+bool onlineCopy(const QString& source, const QString& dest, bool* busy, QString* error)
+{
+    if (!copyPages(source, dest, busy, error))
+        return false;
     if (!finishCopy(dest, error)) {
-        QFile::remove(dest);
+        removeWithCompanions(dest);
         return false;
     }
     return true;
@@ -648,6 +850,14 @@ void SAVE_BACKUP_PATHS(UpkeepJob job, const QString& source, const QString& targ
     }
 }
 
+QString RestoreQuestion(const QString& targetFolder)
+{
+    return QStringLiteral("선택한 백업파일로 다음 폴더의 데이터베이스를 바꾸어 복원하시겠습니까?\r\n\r\n") +
+           QDir::toNativeSeparators(MainDbFile(targetFolder)) +
+           QStringLiteral("\r\n\r\n현재 데이터베이스는 같은 폴더에 복원 전 사본(%1.<날짜시각>.OLD)으로 보관됩니다.")
+               .arg(QFileInfo(MainDbFile(targetFolder)).fileName());
+}
+
 QString BackupFileName(const QDateTime& moment)
 {
     return moment.toString(QStringLiteral("yyMMddhh")) + QStringLiteral(".BAK");
@@ -697,26 +907,7 @@ QString NotCompanyDatabaseText(const QString& file)
 
 bool IsCompanyDatabase(const QString& file, QString* reason)
 {
-    auto no = [reason](const QString& why) {
-        if (reason)
-            *reason = why;
-        return false;
-    };
-    if (!QFileInfo(file).isFile())
-        return no(QStringLiteral("파일이 없습니다: ") + file);
-    Conn db;
-    if (!db.open(file, false))
-        return no(db.error());
-    QStringList tables;
-    if (!db.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"), {}, &tables))
-        return no(QStringLiteral("데이터베이스 파일이 아닙니다 (") + db.error() + QLatin1Char(')'));
-    const QStringList problems = integrityProblems(db);
-    if (!problems.isEmpty())
-        return no(QStringLiteral("손상된 데이터베이스입니다 (") + problems.mid(0, 3).join(QStringLiteral("; ")) +
-                  QLatin1Char(')'));
-    if (const QString missing = missingMainTable(tables); !missing.isEmpty())
-        return no(QStringLiteral("이 프로그램의 데이터베이스가 아닙니다 (") + missing + QStringLiteral(" 테이블이 없습니다)"));
-    return true;
+    return companyDatabase(file, true, reason);
 }
 
 UpkeepOutcome BACKUP_DB(const QString& source, const QString& targetFolder)
@@ -747,14 +938,7 @@ UpkeepOutcome BACKUP_DB(const QString& source, const QString& targetFolder)
     if (temp.isEmpty())
         return fail(QStringLiteral("백업위치에 파일을 쓸 수 없습니다. 폴더의 쓰기 권한을 확인하세요.\r\n") +
                     QDir::toNativeSeparators(targetFolder));
-    struct RemoveUnlessKept {
-        QString file;
-        ~RemoveUnlessKept()
-        {
-            if (!file.isEmpty())
-                removeWithCompanions(file);
-        }
-    } tempGuard{temp};
+    RemoveUnlessKept tempGuard{temp};
     bool busy = false;
     QString error;
     if (!onlineCopy(source, temp, &busy, &error)) {
@@ -792,104 +976,173 @@ UpkeepOutcome BACKUP_DB(const QString& source, const QString& targetFolder)
 
 namespace {
 
-// Restores a checked file into the folder; `recorded` is the source the remembered values name.
-UpkeepOutcome restoreFrom(const QString& backupFile, const QString& targetFolder, const QString& recorded,
-                          const RestoreProgressFn& progress)
-{
-    UpkeepOutcome out;
-    auto fail = [&out](const QString& head, const QString& why) {
-        out.notices.push_back(notice(head + QStringLiteral("\r\n") + why + QStringLiteral("\r\n\r\n") + kRestoreUntouched,
-                                     kRestoreErrorTitle, hv::MsgIcon::Critical));
-        return out;
-    };
-    RestoreProgress at;
-    auto report = [&progress, &at](RestoreStep step, int percent) {
-        at.step = step;
-        at.percent = percent;
-        if (progress)
-            progress(at);
-    };
-    const QString refused = QStringLiteral("복원할 수 없는 파일입니다.");
-    const QString failed = QStringLiteral("복원하지 못했습니다.");
-    QString why;
-    if (!IsCompanyDatabase(backupFile, &why))
-        return fail(refused, why);
-    // A newer release's book holds what this one does not know; no upgrade makes it ours.
-    const int version = recordedVersion(backupFile);
-    if (version > Schema::kVersion)
-        return fail(refused, Schema::NewerBookText(version));
-    at.earlierRelease = version < Schema::kVersion;
-    if (targetFolder.trimmed().isEmpty() || !QFileInfo(targetFolder).isDir())
-        return fail(failed, QStringLiteral("복원위치가 없습니다: ") + targetFolder);
-    // The staged copy has one name a folder: while this restore holds the folder, the copy of that
-    // name is this restore's own, from the copy through the check to the swap.
-    const FolderJob job(targetFolder);
-    if (job.busy())
-        return fail(failed, kFolderBusy);
-    const QString current = MainDbFile(targetFolder);
-    const QString staged = beside(current, QStringLiteral(".restore"));
-    // What a restore killed on the way left beside its copy (a journal or WAL) would be read into
-    // the next copy of that name.
-    removeWithCompanions(staged);
-    report(RestoreStep::Copy, 0);
-    bool busy = false;
-    if (!onlineCopy(backupFile, staged, &busy, &why, [&report](int done, int total) {
-            report(RestoreStep::Copy, total > 0 ? 35 * done / total : 0);
-        }))
-        return fail(failed, why);
+const QString kRestoreRefused = QStringLiteral("복원할 수 없는 파일입니다.");
+const QString kRestoreFailed = QStringLiteral("복원하지 못했습니다.");
+
+// One restore of a backup file into a folder, step by step. Each step tells the listener how far the
+// whole restore has come; a step that stops the restore leaves its refusal in the outcome, the
+// current database as it was and nothing of the restore beside it.
+class RestoreJob {
+public:
+    RestoreJob(const QString& backupFile, const QString& targetFolder, const RestoreProgressFn& progress)
+        : backupFile_(backupFile)
+        , targetFolder_(targetFolder)
+        , current_(MainDbFile(targetFolder))
+        , staged_(beside(current_, QStringLiteral(".restore")))
+        , progress_(progress)
+    {
+    }
+
+    // `recorded` is the source the remembered values name.
+    UpkeepOutcome run(const QString& recorded)
+    {
+        if (!inspect())
+            return out_;
+        // The staged copy has one name a folder: while this restore holds the folder, the copy of
+        // that name is this restore's own, from the copy through the check to the swap.
+        const FolderJob job(targetFolder_);
+        if (job.busy()) {
+            fail(kRestoreFailed, kFolderBusy);
+            return out_;
+        }
+        // What a restore killed on the way left beside its copy (a journal or WAL) would be read
+        // into the next copy of that name.
+        removeWithCompanions(staged_);
+        RemoveUnlessKept stagedGuard{staged_};
+        if (!copy() || !upgrade() || !swap())
+            return out_;
+        stagedGuard.file.clear();
+        report(RestoreStep::Swap, 100);
+        out_.ok = true;
+        out_.notices = upgradeNotices_;
+        SAVE_BACKUP_PATHS(UpkeepJob::Restore, recorded, targetFolder_);
+        return out_;
+    }
+
+private:
+    // The backup opens as a book of this program made by no newer release, and the folder is there.
+    // Whether it is whole is checked on its copy, so that a large backup is read once for it.
+    bool inspect()
+    {
+        QString why;
+        if (!companyDatabase(backupFile_, false, &why))
+            return fail(kRestoreRefused, why);
+        // A newer release's book holds what this one does not know; no upgrade makes it ours.
+        const int version = recordedVersion(backupFile_);
+        if (version > Schema::kVersion)
+            return fail(kRestoreRefused, Schema::NewerBookText(version));
+        at_.earlierRelease = version < Schema::kVersion;
+        if (targetFolder_.trimmed().isEmpty() || !QFileInfo(targetFolder_).isDir())
+            return fail(kRestoreFailed, QStringLiteral("복원위치가 없습니다: ") + targetFolder_);
+        report(RestoreStep::Inspect, 1);
+        return true;
+    }
+
+    // The backup copied beside the book and found whole.
+    bool copy()
+    {
+        QString why;
+        bool busy = false;
+        if (!copyPages(backupFile_, staged_, &busy, &why, band(RestoreStep::Copy, 2, 30)))
+            return fail(kRestoreFailed, why);
+        report(RestoreStep::Verify, 30);
+        bool damaged = false;
+        if (!finishCopy(staged_, &why, band(RestoreStep::Verify, 30, 45), &damaged))
+            return fail(damaged ? kRestoreRefused : kRestoreFailed,
+                        damaged ? damagedText(why.split(QLatin1Char('\n'))) : why);
+        return true;
+    }
+
     // A backup of an earlier release still holds what later releases drop or replace: the copy
     // takes the program's own upgrade first, as the book would at the next start, and only a copy
-    // that took every step and then holds exactly this release's structure is swapped in.
-    report(RestoreStep::Upgrade, 40);
-    std::vector<hv::Notice> upgradeNotices;
-    if (!upgradeStaged(staged, [&report](int done, int total) {
-            report(RestoreStep::Upgrade, 40 + (total > 0 ? 35 * done / total : 0));
-        }, &upgradeNotices, &why)) {
-        removeWithCompanions(staged);
-        return fail(refused, why);
+    // that took every step, then holds exactly this release's structure and is still whole goes on.
+    bool upgrade()
+    {
+        QString why;
+        report(RestoreStep::Upgrade, 45);
+        if (!upgradeStaged(staged_, band(RestoreStep::Upgrade, 45, 75), &upgradeNotices_, &why))
+            return fail(kRestoreRefused, why);
+        report(RestoreStep::Check, 75);
+        if (!companyDatabase(staged_, true, &why, band(RestoreStep::Check, 75, 90)))
+            return fail(kRestoreRefused, why);
+        return true;
     }
-    report(RestoreStep::Check, 80);
-    if (!IsCompanyDatabase(staged, &why)) {
-        removeWithCompanions(staged);
-        return fail(refused, why);
-    }
-    report(RestoreStep::Swap, 90);
-    Conn lock;
-    if (QFileInfo::exists(current)) {
-        bool inUse = false;
-        if (!takeAlone(lock, current, true, &why, &inUse)) {
-            removeWithCompanions(staged);
-            if (inUse) {
-                out.notices.push_back(notice(kBackupInUse, kBackupErrorTitle, hv::MsgIcon::Critical));
-                return out;
+
+    // The current book kept as it stands, then the copy swapped in.
+    bool swap()
+    {
+        QString why;
+        report(RestoreStep::Swap, 90);
+        Conn lock;
+        if (QFileInfo::exists(current_)) {
+            bool inUse = false;
+            if (!takeAlone(lock, current_, true, &why, &inUse)) {
+                if (!inUse)
+                    return fail(kRestoreFailed, why);
+                out_.notices.push_back(notice(kBackupInUse, kBackupErrorTitle, hv::MsgIcon::Critical));
+                return false;
             }
-            return fail(failed, why);
+            // The file is whole on disk and no one else can read or write it: copy it as it stands.
+            if (!keepCopy(current_, QStringLiteral(".OLD"), &out_.file, &why, band(RestoreStep::Swap, 90, 99)))
+                return fail(kRestoreFailed,
+                            QStringLiteral("현재 데이터베이스를 복원 전 사본(.OLD)으로 보관하지 못했습니다: ") + why);
         }
-        // The file is whole on disk and no one else can read or write it: copy it as it stands.
-        if (!keepCopy(current, QStringLiteral(".OLD"), &out.file, &why)) {
-            removeWithCompanions(staged);
-            return fail(failed, QStringLiteral("현재 데이터베이스의 사본을 만들 수 없습니다: ") + why);
-        }
+        return swapIn(staged_, current_, &why) || fail(kRestoreFailed, why);
     }
-    if (!swapIn(staged, current, &why)) {
-        removeWithCompanions(staged);
-        return fail(failed, why);
+
+    bool fail(const QString& head, const QString& why)
+    {
+        out_.notices.push_back(notice(head + QStringLiteral("\r\n") + why + QStringLiteral("\r\n\r\n") + kRestoreUntouched,
+                                      kRestoreErrorTitle, hv::MsgIcon::Critical));
+        return false;
     }
-    lock.close();
-    report(RestoreStep::Swap, 100);
-    out.ok = true;
-    out.notices = upgradeNotices;
-    SAVE_BACKUP_PATHS(UpkeepJob::Restore, recorded, targetFolder);
-    return out;
-}
+
+    // The listener hears a new step, or the whole percent moving on; never a percent going back.
+    void report(RestoreStep step, int percent)
+    {
+        percent = std::max(percent, at_.percent);
+        if (reported_ && step == at_.step && percent == at_.percent)
+            return;
+        reported_ = true;
+        at_.step = step;
+        at_.percent = percent;
+        if (progress_)
+            progress_(at_);
+    }
+
+    // A step's share of the whole, from `from` to just below `to`, as its work goes.
+    Beat band(RestoreStep step, int from, int to)
+    {
+        if (!progress_)
+            return {};
+        return [this, step, from, to](qint64 done, qint64 total) {
+            const qint64 span = to - from;
+            report(step, from + static_cast<int>(total > 0 ? std::min(span - 1, span * done / total) : 0));
+        };
+    }
+
+    const QString backupFile_;
+    const QString targetFolder_;
+    const QString current_;
+    const QString staged_;
+    const RestoreProgressFn& progress_;
+    RestoreProgress at_;
+    bool reported_ = false;
+    UpkeepOutcome out_;
+    std::vector<hv::Notice> upgradeNotices_;
+};
 
 }  // namespace
 
 QString RestoreProgressText(const RestoreProgress& progress)
 {
     switch (progress.step) {
+    case RestoreStep::Inspect:
+        return QStringLiteral("백업파일을 확인하고 있습니다...");
     case RestoreStep::Copy:
         return QStringLiteral("백업파일을 복사하고 있습니다...");
+    case RestoreStep::Verify:
+        return QStringLiteral("복사한 백업파일이 온전한지 검사하고 있습니다...");
     case RestoreStep::Upgrade:
         return progress.earlierRelease
                    ? QStringLiteral("이전 버전에서 만든 백업입니다. 현재 구조로 바꾸고 있습니다 (자료량에 따라 몇 분 걸릴 수 있습니다)...")
@@ -905,7 +1158,7 @@ QString RestoreProgressText(const RestoreProgress& progress)
 
 UpkeepOutcome RESTORE_DB(const QString& backupFile, const QString& targetFolder, const RestoreProgressFn& progress)
 {
-    return restoreFrom(backupFile, targetFolder, backupFile, progress);
+    return RestoreJob(backupFile, targetFolder, progress).run(backupFile);
 }
 
 UpkeepOutcome COMPACT_DB(const QString& source)
@@ -939,7 +1192,7 @@ UpkeepOutcome COMPACT_DB(const QString& source)
     const QString staged = beside(source, QStringLiteral(".compact"));
     removeWithCompanions(staged);
     if (!db.exec(QStringLiteral("VACUUM INTO ?"), {staged})) {
-        QFile::remove(staged);
+        removeWithCompanions(staged);
         return fail(db.error());
     }
     bool same = false;
@@ -952,7 +1205,7 @@ UpkeepOutcome COMPACT_DB(const QString& source)
             why = QStringLiteral("압축한 파일의 자료 건수가 원본과 다릅니다.");
     }
     if (!same || !swapIn(staged, source, &why)) {
-        QFile::remove(staged);
+        removeWithCompanions(staged);
         return fail(why);
     }
     db.close();
@@ -1046,16 +1299,16 @@ UpkeepOutcome REPAIR_DB(const QString& source)
             why = salvageError;
     }
     if (!built) {
-        QFile::remove(staged);
+        removeWithCompanions(staged);
         return fail(why);
     }
     QString kept;
     if (!keepCopy(source, QStringLiteral(".ORG"), &kept, &why)) {
-        QFile::remove(staged);
+        removeWithCompanions(staged);
         return fail(QStringLiteral("원본의 사본을 만들 수 없습니다: ") + why);
     }
     if (!swapIn(staged, source, &why)) {
-        QFile::remove(staged);
+        removeWithCompanions(staged);
         return fail(why);
     }
     db.close();
@@ -1123,7 +1376,7 @@ UpkeepOutcome ARJ_RESTORE(const QString& archive, const QString& targetFolder, i
     if (!unpackedFile.isFile() || unpackedFile.isSymLink())
         return fail(QStringLiteral("압축파일에서 ") + kArchivedBook + QStringLiteral("를 풀지 못했습니다."));
     const QString unpacked = unpackedFile.absoluteFilePath();
-    return restoreFrom(unpacked, targetFolder, archive, progress);
+    return RestoreJob(unpacked, targetFolder, progress).run(archive);
 }
 
 }  // namespace upkeep

@@ -45,10 +45,12 @@ struct UpkeepOutcome {
 inline const QString kBackupInUse = QStringLiteral("백업권한이 없습니다.") + QString(16, QLatin1Char(' ')) +
                                     QStringLiteral("\r\r특정사용자가 DB에 연결되어있습니다.");
 inline const QString kBackupErrorTitle = QStringLiteral("백업오류");
-inline const QString kRestoreQuestion = QStringLiteral("선택한 백업파일로 데이터베이스를 복원하시겠습니까?\r\r"
-                                                       "현재 데이터베이스는 복원 전 사본으로 보관됩니다.");
 inline const QString kRestoreTitle = QStringLiteral("백업복원");
 inline const QString kRestoreUntouched = QStringLiteral("현재 데이터베이스는 그대로입니다.");
+
+// The question before a restore: which folder's database the backup replaces, and that the current
+// one is kept beside it as ".OLD".
+QString RestoreQuestion(const QString& targetFolder);
 
 // "yymmddhh" of the moment followed by ".BAK": the name of a backup made then. A backup never
 // replaces another: when that name is taken in the folder, the backup is "yymmddhh_2.BAK",
@@ -85,8 +87,9 @@ bool IsCompanyDatabase(const QString& file, QString* reason = nullptr);
 // folder, which is made. A database held by a writer that does not let go gets the in-use message.
 UpkeepOutcome BACKUP_DB(const QString& source, const QString& targetFolder);
 
-// The steps of a restore, in the order it takes them.
-enum class RestoreStep { Copy, Upgrade, Check, Swap };
+// The steps of a restore, in the order it takes them: the backup looked at, copied, its copy
+// checked whole, brought up to this release, checked again, and swapped in.
+enum class RestoreStep { Inspect, Copy, Verify, Upgrade, Check, Swap };
 
 // Where a restore stands: its step, how far the whole restore has come (0 to 100) and whether the
 // backup was made by an earlier release (its copy is being brought up to this release's form).
@@ -100,6 +103,9 @@ using RestoreProgressFn = std::function<void(const RestoreProgress&)>;
 // What the restore window says while the restore is at that point.
 QString RestoreProgressText(const RestoreProgress& progress);
 
+// The refusal to close the window while a job works on the database.
+inline const QString kJobRunning = QStringLiteral("작업이 진행 중입니다.\r\n끝날 때까지 기다린 뒤 창을 닫으세요.");
+
 // The refusal of a whole-file job (restore, compact, repair) while another one works on the same
 // folder, in this program or another: one such job a folder at a time.
 inline const QString kFolderBusy = QStringLiteral("다른 작업(복원·압축·복구)이 이 폴더의 데이터베이스를 사용하고 있습니다.\r\n"
@@ -111,7 +117,9 @@ inline const QString kFolderBusy = QStringLiteral("다른 작업(복원·압축�
 // this release's upgrade and its views, triggers and indexes have been made anew), or when the
 // current database is in use or another job works on the folder. Keeps a copy of the current file
 // ("Halvane.MDB.<yymmddhhmmss>.OLD" beside it, "_2" and on before ".OLD" when that name is taken)
-// and swaps the checked new file in with an atomic rename. `progress`, when given, hears each step.
+// and swaps the checked new file in with an atomic rename. `progress`, when given, hears each step
+// and the percent as it moves (a few hundred times at most, however large the book); it is called
+// on the thread that runs the restore.
 UpkeepOutcome RESTORE_DB(const QString& backupFile, const QString& targetFolder,
                          const RestoreProgressFn& progress = {});
 

@@ -57,6 +57,8 @@ TEST_F(SchemaCheckTest, ANewCompanyMatchesAndEveryChangeIsNamed)
          "트리거 TR_PE_INS", ""},
         {"DROP INDEX IX_PS_TMID\nCREATE INDEX IX_PS_TMID ON PS (PS_TMID)", "", "", "색인 IX_PS_TMID", ""},
         {"DROP INDEX IX_PS_TMID", "", "색인 IX_PS_TMID", "", ""},
+        // SQLite's own statistics tables are no object of the program's or of anyone else's.
+        {"ANALYZE", "", "", "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.statement);

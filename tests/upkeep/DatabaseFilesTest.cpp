@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <fcntl.h>
@@ -494,6 +495,28 @@ TEST_F(DatabaseFilesTest, RestoreRefusesABackupCarryingObjectsTheProgramDoesNotM
         {26, "CREATE VIEW CT_ALL AS SELECT * FROM CT", "뷰 CT_ALL"},
         // A view where the upgrade makes a table: the upgrade fails, and so does the restore.
         {15, "CREATE VIEW LPK AS SELECT 1 AS A", "이 프로그램의 현재 구조로 바꾸지 못했습니다"},
+        // Names SQLite keeps for itself: refused in a CREATE, still loaded from a file's schema.
+        {0,
+         "PRAGMA writable_schema = ON; INSERT INTO sqlite_master (type, name, tbl_name, rootpage, sql) VALUES "
+         "('trigger', 'sqlite_zz_wipe', 'PE', 0, 'CREATE TRIGGER sqlite_zz_wipe AFTER INSERT ON PE BEGIN DELETE FROM AC; END'); "
+         "PRAGMA writable_schema = OFF",
+         "트리거 sqlite_zz_wipe"},
+        {23,
+         "PRAGMA writable_schema = ON; INSERT INTO sqlite_master (type, name, tbl_name, rootpage, sql) VALUES "
+         "('view', 'sqlite_zz_view', 'sqlite_zz_view', 0, 'CREATE VIEW sqlite_zz_view AS SELECT * FROM CT'); "
+         "PRAGMA writable_schema = OFF",
+         "뷰 sqlite_zz_view"},
+        {0,
+         "CREATE TABLE ZZ_KEPT (A TEXT); PRAGMA writable_schema = ON; UPDATE sqlite_master SET name = 'sqlite_zz_kept', "
+         "tbl_name = 'sqlite_zz_kept', sql = 'CREATE TABLE sqlite_zz_kept (A TEXT)' WHERE name = 'ZZ_KEPT'; "
+         "PRAGMA writable_schema = OFF",
+         "테이블 sqlite_zz_kept"},
+        // The same columns in another order: rows go by position too.
+        {0,
+         "CREATE TABLE CTMEMO_NEW (CT_MEMO2 TEXT, CT_MEMO1 TEXT, CT_CODE TEXT NOT NULL PRIMARY KEY); "
+         "INSERT INTO CTMEMO_NEW SELECT CT_MEMO2, CT_MEMO1, CT_CODE FROM CTMEMO; DROP TABLE CTMEMO; "
+         "ALTER TABLE CTMEMO_NEW RENAME TO CTMEMO",
+         "테이블 CTMEMO의 열 순서"},
     };
     for (const auto& c : cases) {
         const QString carrying = backupOfRelease(c.release, {QString::fromUtf8(c.statement)});
@@ -537,6 +560,8 @@ TEST_F(DatabaseFilesTest, BackupsOfEarlierReleasesRestoreUpgraded)
             EXPECT_EQ(leftBesideTheBook(), QStringList());
             EXPECT_EQ(definitions(company.file()), ours) << "the indexes, views and triggers of a new company";
             reopen();
+            EXPECT_EQ(company.scalar("SELECT COUNT(*) FROM sqlite_master WHERE name LIKE 'sqlite_stat%'"), "0")
+                << "the statistics the backup carried are left behind";
             EXPECT_EQ(company.scalar("PRAGMA user_version").toInt(), Schema::kVersion);
             EXPECT_EQ(invariants::firstBroken(*session->gDBPro), QString());
             for (const QStringList& broken : {invariants::databaseIntact(*session->gDBPro),
@@ -889,6 +914,8 @@ TEST_F(DatabaseFilesTest, RestoreTakesTheProgramsOwnDefinitionsOrRefuses)
         // One line a voucher from the next year on.
         {"CREATE UNIQUE INDEX ZZ_ONE_LINE ON PS (PE_ID) WHERE PE_ID > '2027'", "", "색인 ZZ_ONE_LINE"},
         {"ALTER TABLE CT ADD COLUMN ZZ_NOTE TEXT", "", "테이블 CT의 열 ZZ_NOTE"},
+        // Made-up planner statistics steer every query; the copy goes without them.
+        {"ANALYZE; UPDATE sqlite_stat1 SET stat = '1 1'", "", ""},
     };
     int posted = 0;
     for (const int version : {0, 23}) {
@@ -914,6 +941,7 @@ TEST_F(DatabaseFilesTest, RestoreTakesTheProgramsOwnDefinitionsOrRefuses)
                 EXPECT_EQ(definitions(company.file()).filter(object), ours.filter(object));
                 EXPECT_EQ(definitions(company.file()), ours);
                 reopen();
+                EXPECT_EQ(company.scalar("SELECT COUNT(*) FROM sqlite_master WHERE name LIKE 'sqlite_stat%'"), "0");
                 EXPECT_NE(company.scalar("SELECT COUNT(*) FROM PEAC_LIST").toInt(), 0);
                 const QStringList codes = tradedCodes();
                 const auto customerRows = [this] { return everyRow(company.file()).filter(QRegularExpression("^CT\\|")); };
@@ -1066,11 +1094,72 @@ TEST_F(DatabaseFilesTest, RestoreReportsItsSteps)
             if (steps.empty() || steps.back() != heard[i].step)
                 steps.push_back(heard[i].step);
         }
-        EXPECT_EQ(steps, (std::vector<upkeep::RestoreStep>{upkeep::RestoreStep::Copy, upkeep::RestoreStep::Upgrade,
-                                                          upkeep::RestoreStep::Check, upkeep::RestoreStep::Swap}));
+        using upkeep::RestoreStep;
+        EXPECT_EQ(steps, (std::vector<RestoreStep>{RestoreStep::Inspect, RestoreStep::Copy, RestoreStep::Verify,
+                                                   RestoreStep::Upgrade, RestoreStep::Check, RestoreStep::Swap}));
         EXPECT_EQ(heard.back().percent, 100);
         reopen();
     }
+}
+
+// A restore into a folder whose disk fills up: whether the copy or the kept copy of the current
+// book finds no room, the restore is refused, the book stays as it was, nothing of the restore is
+// left beside it, and the lack of room is said plainly. The folder is a small file system of its
+// own, which only a user allowed to mount one can make.
+TEST_F(DatabaseFilesTest, ARestoreOnAFullDiskLeavesNothingBesideTheBookAndSaysWhy)
+{
+    const QString bak = backupNow();
+    release();
+    const qint64 size = QFileInfo(bak).size();
+    const QString small = saveDir.filePath("small");
+    QDir().mkpath(small);
+    const QString megabytes = QString::number(4 * size / (1 << 20) + 2);
+    if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=" + megabytes + "m", "tmpfs", small}) != 0)
+        GTEST_SKIP() << "no small file system can be mounted here";
+    struct Unmount {
+        QString at;
+        ~Unmount() { QProcess::execute("umount", {"-l", at}); }
+    } unmount{small};
+    const QString book = QDir(small).filePath("Halvane.MDB");
+    ASSERT_TRUE(QFile::copy(company.file(), book));
+    const QStringList before = everyRow(book);
+    // Fills the file system until `room` bytes are left.
+    const auto leave = [&small](qint64 room) {
+        QFile filler(QDir(small).filePath("filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        filler.close();
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (QStorageInfo(small).bytesAvailable() > room + 4096 && filler.write(block) == block.size())
+            filler.flush();
+    };
+    const struct {
+        qint64 room;
+        const char* said;
+    } cases[] = {
+        {size / 2, "복원하지 못했습니다."},                            // the copy finds no room
+        {size + size / 3, "디스크 공간이 부족합니다"},  // the copy fits, the kept copy does not
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        leave(c.room);
+        // The book's own WAL, which the restore's lock on it folds in, aside.
+        const auto files = [&small] {
+            return QDir(small).entryList(QDir::Files | QDir::Hidden, QDir::Name).filter(QRegularExpression("^(?!Halvane\\.MDB-(wal|shm)$)"));
+        };
+        const QStringList present = files();
+        const upkeep::UpkeepOutcome out = upkeep::RESTORE_DB(bak, small);
+        EXPECT_FALSE(out.ok);
+        ASSERT_EQ(out.notices.size(), 1u);
+        const QString& text = out.notices[0].text;
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.said))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(upkeep::kRestoreUntouched)) << text.toStdString();
+        EXPECT_FALSE(text.contains(".keep")) << text.toStdString();
+        EXPECT_LE(text.count("만들 수 없습니다"), 1) << text.toStdString();
+        EXPECT_EQ(files(), present);
+        EXPECT_EQ(everyRow(book), before);
+    }
+    reopen();
 }
 
 // The child of the concurrent restore test: waits for the start file, then restores its backup

@@ -9,7 +9,9 @@
 #include "widgets/FormInit.h"
 #include "widgets/HeaderStrip.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFont>
 #include <QFrame>
@@ -21,6 +23,9 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QThread>
+
+#include <memory>
 
 namespace upkeep {
 
@@ -268,6 +273,54 @@ QString BackupWindow::title() const
     return label2_->text();
 }
 
+UpkeepOutcome BackupWindow::runOffThread(const std::function<UpkeepOutcome()>& job)
+{
+    const QList<QPushButton*> buttons = findChildren<QPushButton*>();
+    std::vector<QPushButton*> switchedOff;
+    for (QPushButton* b : buttons) {
+        if (b->isEnabled()) {
+            b->setEnabled(false);
+            switchedOff.push_back(b);
+        }
+    }
+    jobRunning_ = true;
+    UpkeepOutcome out;
+    {
+        BusyCursor busy;
+        QEventLoop loop;
+        const std::unique_ptr<QThread> worker(QThread::create([&out, &job] { out = job(); }));
+        connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+        worker->start();
+        loop.exec();
+        worker->wait();
+    }
+    // What the job said on its way is shown before its outcome.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    jobRunning_ = false;
+    for (QPushButton* b : switchedOff)
+        b->setEnabled(true);
+    return out;
+}
+
+void BackupWindow::reject()
+{
+    if (jobRunning_) {
+        hv::MessageService::show(kJobRunning, windowTitle(), hv::MsgIcon::Exclamation, hv::MsgButtons::Ok, this);
+        return;
+    }
+    QDialog::reject();
+}
+
+void BackupWindow::closeEvent(QCloseEvent* event)
+{
+    if (jobRunning_) {
+        event->ignore();
+        hv::MessageService::show(kJobRunning, windowTitle(), hv::MsgIcon::Exclamation, hv::MsgButtons::Ok, this);
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
 void BackupWindow::loadBackupPaths()
 {
     using namespace BackupPaths;
@@ -290,11 +343,9 @@ void BackupWindow::onBackup()
             QStringLiteral("Backup"), hv::MsgIcon::Exclamation, hv::MsgButtons::Ok, this);
         return;
     }
-    UpkeepOutcome out;
-    {
-        BusyCursor busy;
-        out = BACKUP_DB(txtShowLocation1_, txtshowlocaton2_->text());
-    }
+    const QString source = txtShowLocation1_;
+    const QString folder = txtshowlocaton2_->text();
+    const UpkeepOutcome out = runOffThread([source, folder] { return BACKUP_DB(source, folder); });
     showAll(out.notices, this);
     // A failed backup leaves the window open, so that another folder can be tried.
     if (out.ok) {
@@ -307,13 +358,12 @@ void BackupWindow::onCompact()
 {
     UpkeepOutcome out;
     if (optCompactDB_->isChecked() || optRepairDB_->isChecked()) {
-        {
-            BusyCursor busy;
-            progressBar1_->setValue(20);
-            out = optCompactDB_->isChecked() ? COMPACT_DB(txtShowLocation_) : REPAIR_DB(txtShowLocation_);
-            progressBar1_->setValue(out.ok ? 100 : 0);
-            lblPercentage_->setText(out.label);
-        }
+        progressBar1_->setValue(20);
+        const QString source = txtShowLocation_;
+        const bool compact = optCompactDB_->isChecked();
+        out = runOffThread([source, compact] { return compact ? COMPACT_DB(source) : REPAIR_DB(source); });
+        progressBar1_->setValue(out.ok ? 100 : 0);
+        lblPercentage_->setText(out.label);
         showAll(out.notices, this);
     } else {
         hv::MessageService::show(QStringLiteral("Please Selecte the Option"), QStringLiteral("Database Untility"),
@@ -329,28 +379,19 @@ void BackupWindow::onRestore()
                                  QCoreApplication::applicationName(), hv::MsgIcon::None, hv::MsgButtons::Ok, this);
         return;
     }
-    if (hv::MessageService::show(kRestoreQuestion, kRestoreTitle, hv::MsgIcon::Question, hv::MsgButtons::YesNo,
+    if (hv::MessageService::show(RestoreQuestion(txtSBL_), kRestoreTitle, hv::MsgIcon::Question, hv::MsgButtons::YesNo,
                                  this) != hv::MsgAnswer::Yes)
         return;
-    UpkeepOutcome out;
-    {
-        BusyCursor busy;
-        // The restore runs here and now: each step is painted as it comes, without taking input.
-        out = RESTORE_DB(txtSBF_->text(), txtSBL_, [this](const RestoreProgress& at) {
-            const QString text = RestoreProgressText(at);
-            // A new step repaints the whole window: the question box closed just before still
-            // shows on it until the window is painted again.
-            if (restoreStep_->text() != text) {
-                restoreStep_->setText(text);
-                restoreProgress_->setValue(at.percent);
-                repaint();
-            }
-            if (restoreProgress_->value() != at.percent) {
-                restoreProgress_->setValue(at.percent);
-                restoreProgress_->repaint();
-            }
+    restoreProgress_->setValue(0);
+    restoreStep_->clear();
+    const QString backup = txtSBF_->text();
+    const QString folder = txtSBL_;
+    // The restore's steps reach the window through its event queue, in the order they come.
+    const UpkeepOutcome out = runOffThread([this, backup, folder] {
+        return RESTORE_DB(backup, folder, [this](const RestoreProgress& at) {
+            QMetaObject::invokeMethod(this, [this, at] { showRestoreStep(at); }, Qt::QueuedConnection);
         });
-    }
+    });
     if (!out.ok) {
         restoreProgress_->setValue(0);
         restoreStep_->clear();
@@ -360,6 +401,12 @@ void BackupWindow::onRestore()
         hv::MessageService::show(RestoredNotice(txtSBF_->text(), txtSBL_, out.file), this);
         accept();
     }
+}
+
+void BackupWindow::showRestoreStep(const RestoreProgress& at)
+{
+    restoreStep_->setText(RestoreProgressText(at));
+    restoreProgress_->setValue(at.percent);
 }
 
 void BackupWindow::onPickBackupFile()

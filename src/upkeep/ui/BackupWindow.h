@@ -3,9 +3,11 @@
 // backup (page 2) and the database folder (page 3). The caller picks the page before it shows the
 // window modally; the tab row lies under the header strip, so the user stays on that page.
 // Halvane shows it at exit on the backup page, after it has closed its own connection.
+#include "upkeep/DatabaseFiles.h"
 #include "widgets/WidgetForwards.h"
 
 #include <QDialog>
+class QCloseEvent;
 #include <QString>
 #include <functional>
 
@@ -53,7 +55,19 @@ public:
     QString txtShowLocation1() const { return txtShowLocation1_; }
     QString txtSBL() const { return txtSBL_; }
 
+    // Whether a backup, restore, compact or repair is under way.
+    bool jobRunning() const { return jobRunning_; }
+
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    // Runs the job off the window's thread: the window keeps painting and can be moved while its
+    // buttons are off, and closing it says to wait. Returns when the job has ended.
+    UpkeepOutcome runOffThread(const std::function<UpkeepOutcome()>& job);
+    void showRestoreStep(const RestoreProgress& at);
     void buildCompactPage();
     void buildRestorePage();
     void buildBackupPage();
@@ -74,6 +88,7 @@ private:
     QString txtShowLocation_;
     QString txtShowLocation1_;
     QString txtSBL_;
+    bool jobRunning_ = false;
 
     QTabWidget* ssTab1_ = nullptr;
     QRadioButton* optCompactDB_ = nullptr;

@@ -20,6 +20,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -57,6 +58,18 @@ protected:
         int rows = 0, cols = 0;
         db.GET_DATA(Sql("SELECT COUNT(*) FROM CT"), arr, rows, cols);
         return arr(1, 0).toInt();
+    }
+    // A backup of the book an earlier release made (books/release<n>.sql).
+    QString bookOfRelease(int release)
+    {
+        const QString file = saveDir.filePath(QStringLiteral("release%1.BAK").arg(release));
+        QFile text(QStringLiteral(HV_TEST_SOURCE_DIR "/../books/release%1.sql").arg(release));
+        EXPECT_TRUE(text.open(QIODevice::ReadOnly));
+        sqlite3* h = nullptr;
+        EXPECT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &h), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(h, text.readAll().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(h);
+        return file;
     }
     void addCustomer()
     {
@@ -182,6 +195,9 @@ TEST_F(BackupWindowTest, RestoreAsksFirstAndPutsTheBackupBack)
     w.cmdRestore()->click();
     ASSERT_EQ(MessageService::shown().size(), 1u);
     EXPECT_EQ(MessageService::shown()[0].title, upkeep::kRestoreTitle);
+    // The question names the database it replaces and where the current one is kept.
+    EXPECT_TRUE(MessageService::shown()[0].text.contains(QDir::toNativeSeparators(company.file())));
+    EXPECT_TRUE(MessageService::shown()[0].text.contains("Halvane.MDB.<날짜시각>.OLD"));
     EXPECT_EQ(customers(), 4);
     EXPECT_TRUE(w.isVisible());
 
@@ -206,15 +222,7 @@ TEST_F(BackupWindowTest, RestoreAsksFirstAndPutsTheBackupBack)
 // backup of an earlier release is said to be brought up to date.
 TEST_F(BackupWindowTest, RestoreShowsItsStepsAsItGoes)
 {
-    const QString earlier = saveDir.filePath("release15.BAK");
-    {
-        QFile text(QStringLiteral(HV_TEST_SOURCE_DIR "/../books/release15.sql"));
-        ASSERT_TRUE(text.open(QIODevice::ReadOnly));
-        sqlite3* h = nullptr;
-        ASSERT_EQ(sqlite3_open(QFile::encodeName(earlier).constData(), &h), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(h, text.readAll().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(h);
-    }
+    const QString earlier = bookOfRelease(15);
     const struct {
         QString backup;
         bool earlierRelease;
@@ -237,7 +245,9 @@ TEST_F(BackupWindowTest, RestoreShowsItsStepsAsItGoes)
         EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
         EXPECT_EQ(values.back(), 100);
         const upkeep::RestoreProgress upgrading{upkeep::RestoreStep::Upgrade, 40, c.earlierRelease};
-        EXPECT_EQ(said, QStringList({upkeep::RestoreProgressText({upkeep::RestoreStep::Copy, 0, c.earlierRelease}),
+        EXPECT_EQ(said, QStringList({upkeep::RestoreProgressText({upkeep::RestoreStep::Inspect, 0, c.earlierRelease}),
+                                     upkeep::RestoreProgressText({upkeep::RestoreStep::Copy, 0, c.earlierRelease}),
+                                     upkeep::RestoreProgressText({upkeep::RestoreStep::Verify, 0, c.earlierRelease}),
                                      upkeep::RestoreProgressText(upgrading),
                                      upkeep::RestoreProgressText({upkeep::RestoreStep::Check, 80, c.earlierRelease}),
                                      upkeep::RestoreProgressText({upkeep::RestoreStep::Swap, 90, c.earlierRelease}),
@@ -247,6 +257,53 @@ TEST_F(BackupWindowTest, RestoreShowsItsStepsAsItGoes)
         w.restoreStep()->setText(upkeep::RestoreProgressText({upkeep::RestoreStep::Upgrade, 40, true}));
         EXPECT_LE(w.restoreStep()->heightForWidth(w.restoreStep()->width()), w.restoreStep()->height());
     }
+}
+
+// A restore runs off the window's thread: the window's events go on while it works (a timer
+// fires between the bar's steps), its buttons are off, and closing it is refused with a word to
+// wait until the restore has ended.
+TEST_F(BackupWindowTest, TheWindowStaysLiveWhileARestoreRuns)
+{
+    const QString earlier = bookOfRelease(23);
+    upkeep::BackupWindow w(company.folder());
+    w.setPage(upkeep::BackupWindow::RestorePage);
+    w.txtSBF()->setText(earlier);
+    w.show();
+    MessageService::setResponder(hv::answerDefault);
+    // Each tick notes the bar as it stands; the first tick during the job tries to close the window.
+    std::vector<int> seen;
+    bool buttonsOff = true;
+    bool triedToClose = false;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        if (!w.jobRunning())
+            return;
+        if (seen.empty() || seen.back() != w.restoreProgress()->value())
+            seen.push_back(w.restoreProgress()->value());
+        buttonsOff = buttonsOff && !w.cmdRestore()->isEnabled() && !w.cmdClose()->isEnabled();
+        if (!triedToClose) {
+            triedToClose = true;
+            EXPECT_FALSE(w.close());
+            w.reject();
+            EXPECT_TRUE(w.isVisible());
+        }
+    });
+    tick.start(0);
+    w.cmdRestore()->click();
+    tick.stop();
+    EXPECT_TRUE(triedToClose) << "the event loop ran while the restore worked";
+    EXPECT_TRUE(buttonsOff);
+    EXPECT_GE(seen.size(), 4u) << "the bar moved while the window took its events";
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    QStringList said;
+    for (const hv::MessageRecord& m : MessageService::shown())
+        said << m.text;
+    ASSERT_GE(said.size(), 4);
+    EXPECT_EQ(said[1], upkeep::kJobRunning);
+    EXPECT_EQ(said[2], upkeep::kJobRunning);
+    EXPECT_TRUE(said.back().startsWith("백업파일로 데이터베이스를 복원했습니다.")) << said.back().toStdString();
+    EXPECT_FALSE(w.isVisible()) << "the window closes once the restore has ended";
+    EXPECT_TRUE(w.cmdRestore()->isEnabled());
 }
 
 TEST_F(BackupWindowTest, EscNeverStartsACompactButTheButtonDoes)
