@@ -15,6 +15,7 @@
 #include "app/UpdateCheck.h"
 #include "common/Formats.h"
 #include "common/Loaders.h"
+#include "widgets/OffThread.h"
 
 #include <QApplication>
 
@@ -54,7 +55,16 @@ void UPGRADE_SCHEMA()
 {
     if (!hv::session().gDBPro || !hv::session().gDBPro->isOpen())
         return;
-    for (const hv::Notice& n : UpgradeCompanyDatabase(*hv::session().gDBPro))
+    // An older release's large book can take minutes: the upgrade runs on a connection of its own
+    // off the window's thread, so that the splash keeps painting, while the session's waits.
+    const QString file = hv::session().gDBPro->fileName();
+    std::vector<hv::Notice> notices;
+    hv::RunOffThread([&file, &notices] {
+        VornDBPro db;
+        notices = db.DBOpen(file) ? UpgradeCompanyDatabase(db)
+                                  : std::vector<hv::Notice>{{db.Description(), QStringLiteral("오류"), hv::MsgIcon::Critical}};
+    });
+    for (const hv::Notice& n : notices)
         hv::MessageService::show(n);
 }
 

@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimeEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 TEST(StartupTest, SecondInstanceIsRefused)
@@ -223,4 +224,25 @@ TEST(StartupTest, LogInSplashMainWindowAndExit)
     EXPECT_FALSE(session->gDBPro);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(main);
+}
+
+// The upgrade of an older release's book runs off the window's thread: the windows take their
+// events (a timer fires) while it works, and the book ends at this release's version.
+TEST(StartupTest, TheUpgradeOfAnOlderBookLeavesTheWindowsTheirEvents)
+{
+    EnsureTestApplication();
+    TestCompany tc;
+    ASSERT_TRUE(tc.ok()) << tc.error().toStdString();
+    ASSERT_TRUE(tc.exec(QStringLiteral("PRAGMA user_version = 0")));
+    hv::MessageService::setResponder(hv::answerDefault);
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+    tick.start(0);
+    UPGRADE_SCHEMA();
+    tick.stop();
+    EXPECT_GT(ticks, 0);
+    EXPECT_EQ(tc.scalar(QStringLiteral("PRAGMA user_version")).toInt(), Schema::kVersion);
+    EXPECT_TRUE(hv::MessageService::shown().empty());
+    hv::MessageService::clearResponder();
 }

@@ -5,13 +5,12 @@
 #include "platform/Twips.h"
 #include "platform/ui/MessageService.h"
 #include "upkeep/DatabaseFiles.h"
-#include "widgets/BusyCursor.h"
 #include "widgets/FormInit.h"
 #include "widgets/HeaderStrip.h"
+#include "widgets/OffThread.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QFont>
 #include <QFrame>
@@ -23,9 +22,6 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QThread>
-
-#include <memory>
 
 namespace upkeep {
 
@@ -285,15 +281,7 @@ UpkeepOutcome BackupWindow::runOffThread(const std::function<UpkeepOutcome()>& j
     }
     jobRunning_ = true;
     UpkeepOutcome out;
-    {
-        BusyCursor busy;
-        QEventLoop loop;
-        const std::unique_ptr<QThread> worker(QThread::create([&out, &job] { out = job(); }));
-        connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-        worker->start();
-        loop.exec();
-        worker->wait();
-    }
+    hv::RunOffThread([&out, &job] { out = job(); });
     // What the job said on its way is shown before its outcome.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     jobRunning_ = false;
