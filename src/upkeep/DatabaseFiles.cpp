@@ -215,11 +215,11 @@ private:
     qint64 beats_ = 0;
 };
 
-// About how many beats a pass over the whole file takes (integrity_check takes some 300 of
-// SQLite's steps a page).
+// About how many beats a pass over the whole file takes, rather more than fewer: integrity_check
+// takes from some 250 of SQLite's steps a page on a small book to some 900 on a large one.
 qint64 beatsAPass(qint64 pages)
 {
-    return std::max<qint64>(1, pages * 3 / 10);
+    return std::max<qint64>(1, pages * 6 / 5);
 }
 
 // integrity_check's findings; empty when the file is whole. `beat`, when given, hears it go.
