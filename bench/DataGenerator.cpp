@@ -3,6 +3,7 @@
 #include "basecodes/OpeningBalances.h"
 #include "basecodes/OpeningRules.h"
 #include "basecodes/OpeningStockEntry.h"
+#include "common/RegNo.h"
 #include "data/Session.h"
 #include "data/KeptBalances.h"
 #include "data/KeptFigures.h"
@@ -23,6 +24,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <unordered_map>
 
@@ -39,7 +41,7 @@ const QStringList kUnits = {"EA", "BOX", "SET", "KG", "M"};
 const QStringList kClassNames = {"상품", "제품", "원자재", "부자재", "소모품", "공구", "전기자재", "포장재"};
 
 // Raised whenever the generator writes other rows, so that kept books are made again.
-constexpr int kGeneratorVersion = 5;
+constexpr int kGeneratorVersion = 6;
 
 // The proportions of a small trading company's year (bench/RESULTS-notes.md states them).
 constexpr int kSalesInThree = 2;        // two vouchers of three are sales, one a purchase
@@ -62,7 +64,7 @@ constexpr int kInvoicedCustomerPct = 70;  // customers invoiced monthly over the
 constexpr int kBasket = 40;     // products a customer buys most of the time
 constexpr int kDepots = GeneratorSizes::depots;  // the first customers are the depots
 constexpr int kContracts = 10;  // contract prices of each customer, on products of its set
-const QString kUser = QStringLiteral("ADM");
+const QString kUser = kGeneratedAdminId;
 const QString kUserName = QStringLiteral("관리자");
 const QString kOwnCompany = QStringLiteral("1000");
 
@@ -77,6 +79,23 @@ QString text(double v)
 {
     return QString::number(v, 'f', 2);
 }
+
+// The business number of a serial as the customer and company windows store it: the tax invoice
+// finds its parties by that form, and its check digit is the one the program's own rule takes.
+// Tax offices 100-180, the corporate mark 81 and four digits give every serial up to
+// GeneratorSizes::maxCustomers + 1 a number of its own.
+QString businessNumber(int serial)
+{
+    const QString stem =
+        QString::number(100 + serial / 10000) + QStringLiteral("81") + QStringLiteral("%1").arg(serial % 10000, 4, 10, QLatin1Char('0'));
+    for (int check = 0; check < 10; ++check)
+        if (const std::optional<QString> stored = FormatRegNo(stem + QString::number(check)))
+            return *stored;
+    return QString();
+}
+
+// The own company's number lies past every customer's.
+const int kOwnCompanySerial = GeneratorSizes::maxCustomers + 1;
 
 // Runs statements with their bound values, each text prepared once. A dry writer runs nothing:
 // the years before a book's first year are drawn only for what they carry into it.
@@ -194,7 +213,8 @@ private:
     Writer w_;
     const GeneratorSizes s_;
     Gen g_{std::mt19937(0)};
-    QStringList customers_, customerNames_;
+    QStringList customers_, customerNames_, customerNumbers_;
+    QString ownNumber_;
     std::vector<Product> products_;
     std::vector<double> receivable_, payable_;
     std::vector<double> stock_;  // product * kDepots + depot
@@ -297,20 +317,26 @@ bool History::masters(QString* error)
                         {QStringLiteral("B%1").arg(k + 1, 3, 10, QLatin1Char('0')), kClassNames.at(k), kClassNames.at(k)}),
                     error))
             return false;
+    // The own company's profile holds its business number, which every tax invoice it issues needs.
+    ownNumber_ = businessNumber(kOwnCompanySerial);
+    if (!w_.run(Sql(QStringLiteral("UPDATE CT SET CT_NO = ? WHERE CT_CODE = ?"), {ownNumber_, kOwnCompany}), error))
+        return false;
     const Sql ct(QStringLiteral("INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE, CT_NO, CT_CEO, CT_PHONE, CT_ADDR1, CT_CL, CT_CK, "
                                 "CT_DANCK, CT_DANLE, CT_DATE, CT_FIX) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,'0')"));
     for (int i = 0; i < s_.customers; ++i) {
         const QString code = GeneratedCustomer(i);
         const QString name = kWords.at(g_.pick(kWords.size())) + kKinds.at(g_.pick(kKinds.size())) + QString::number(i);
         const QString group = i < kDepots ? QStringLiteral("A001") : (i % 2 ? QStringLiteral("A002") : QStringLiteral("A003"));
+        const QString number = businessNumber(i);
         Sql row = ct;
-        row.params = {code, name, group, QStringLiteral("%1").arg(1000000000 + i), kFamily.at(g_.pick(kFamily.size())) + "대표",
+        row.params = {code, name, group, number, kFamily.at(g_.pick(kFamily.size())) + "대표",
                       QStringLiteral("02-%1-%2").arg(g_.range(200, 999)).arg(g_.range(1000, 9999)), "서울시 중구",
                       static_cast<double>(g_.range(0, 50) * 1000000), "1", "2", "2", firstDay};
         if (!w_.run(row, error))
             return false;
         customers_ << code;
         customerNames_ << name;
+        customerNumbers_ << number;
     }
     const Sql pr(QStringLiteral("INSERT INTO PR (PR_CODE, PR_NAME, PR_STD, PR_UNT, PR_TAX, PR_CK, PR_OP0, PR_OP1, PR_OP2, "
                                 "PR_DATE, PR_UPRCODE, PR_UPRQTY, KIND_CODE) VALUES (?,?,?,?,?,'1',?,?,?,?,?,?,?)"));
@@ -634,11 +660,11 @@ bool History::invoices(QString* error)
         const int customer = key.second;
         const QString id = documentId(monthEnd_, kind, nextNo(monthEnd_, QStringLiteral("TM") + kind));
         if (!w_.run(Sql(QStringLiteral("INSERT INTO TM (TM_ID, TM_KIND, TM_GU, TM_DMCK, TM_PDATE, TM_SDATE, TM_AMT, TM_TAX, "
-                                       "TM_TOT, TM_RCTCODE, TM_CTCODE, TMB_NO, TMB_NAME, TM_CM1, TM_CTCOUNT, TM_CHK) "
-                                       "VALUES (?, 'TMS', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 'TMS')"),
+                                       "TM_TOT, TM_RCTCODE, TM_CTCODE, TMA_NO, TMB_NO, TMB_NAME, TM_CM1, TM_CTCOUNT, TM_CHK) "
+                                       "VALUES (?, 'TMS', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 'TMS')"),
                         {id, kind, kind == QLatin1String("13") ? QStringLiteral("1") : QStringLiteral("0"),
                          dateText(monthEnd_), dateText(monthEnd_), inv.amt, inv.tax, inv.amt + inv.tax, kOwnCompany,
-                         customers_.at(customer), QStringLiteral("%1").arg(1000000000 + customer), customerNames_.at(customer),
+                         customers_.at(customer), ownNumber_, customerNumbers_.at(customer), customerNames_.at(customer),
                          inv.item + QStringLiteral(" 외")}),
                     error))
             return false;
@@ -726,7 +752,7 @@ bool GenerateCompany(const QString& folder, const GeneratorSizes& sizes, QString
                          .arg(sizes.vouchers);
         return false;
     }
-    if (!CreateCompanyDatabase(folder, kUser, kUserName, QStringLiteral("admin"), error))
+    if (!CreateCompanyDatabase(folder, kUser, kUserName, kGeneratedAdminPassword, error))
         return false;
     VornDBPro db;
     if (!db.DBOpen(MainDbFile(folder))) {

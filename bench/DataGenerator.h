@@ -14,6 +14,11 @@
 // hold the same rows in the years they share. No statistics are gathered: the program gathers none.
 #include <QString>
 
+// The administrator of a generated book. Its id has four characters like every administrator's:
+// each tax invoice number ends with the issuing user's id.
+inline const QString kGeneratedAdminId = QStringLiteral("ADMN");
+inline const QString kGeneratedAdminPassword = QStringLiteral("admin");
+
 struct GeneratorSizes {
     int customers = 2000;
     int products = 10000;
@@ -42,7 +47,7 @@ struct GeneratorSizes {
     int firstYear() const { return lastYear - years() + 1; }
 };
 
-// Creates a new company database in folder (admin "ADM"/"admin") and fills it.
+// Creates a new company database in folder (administrator kGeneratedAdminId) and fills it.
 // False with the reason in *error; sizes that are not valid() make nothing.
 bool GenerateCompany(const QString& folder, const GeneratorSizes& sizes, QString* error);
 

@@ -45,7 +45,7 @@ struct Books {
     {
         hv::Settings::useFile(dir.filePath("settings.ini"));
         QString error;
-        if (!CreateCompanyDatabase(dir.filePath("empty"), "ADM", "관리자", "admin", &error))
+        if (!CreateCompanyDatabase(dir.filePath("empty"), kGeneratedAdminId, "관리자", kGeneratedAdminPassword, &error))
             qFatal("%s", qPrintable(error));
         empty = dir.filePath("empty");
         full = GeneratedBook(GeneratorSizes(), &error);
@@ -67,7 +67,7 @@ void startUp(benchmark::State& state, const QString& folder)
         hv::session().gDBPro = std::make_unique<VornDBPro>();
         if (!hv::session().gDBPro->DBOpen(MainDbFile(folder)))
             state.SkipWithError("open failed");
-        hv::session().gUserCode = "ADM";
+        hv::session().gUserCode = kGeneratedAdminId;
         hv::session().gUserName = "관리자";
         hv::session().gWorkLevel = "0";
         hv::session().gMenuRights = hv::session().gToolRights = "1111111111";
@@ -122,8 +122,8 @@ public:
             loginDrawn_ = true;
             QTimer::singleShot(0, login, [login] {  // after the whole window is drawn
                 report("login");
-                login->idBox()->setText(QStringLiteral("ADM"));
-                login->passwordBox()->setText(QStringLiteral("admin"));
+                login->idBox()->setText(kGeneratedAdminId);
+                login->passwordBox()->setText(kGeneratedAdminPassword);
                 login->passwordBox()->setFocus();
                 report("enter");
                 QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);

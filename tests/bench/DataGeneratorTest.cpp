@@ -1,8 +1,10 @@
 // The data generator at its smallest sizes: a sound book of every size it takes, and the sizes
-// it cannot make refused before the company is created.
+// and options it does not take refused before the company is created.
 #include "DataGenerator.h"
+#include "SmallBook.h"
 #include "data/Schema.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -45,6 +47,28 @@ void expectCatalogues(const QString& folder, int customers, int products)
     EXPECT_GE(rows.at(2), customers - GeneratorSizes::depots) << "a contract price of each customer";
 }
 
+// The program run as a user runs it, in the working folder given (else this program's): how it
+// ended and what it wrote.
+struct ProgramRun {
+    bool finished = false, normalExit = false;
+    int exitCode = -1;
+    QString out, err;
+};
+
+ProgramRun runGenerator(const QStringList& arguments, const QString& workingFolder = QString())
+{
+    QProcess p;
+    p.setWorkingDirectory(workingFolder);
+    p.start(QStringLiteral(HV_GENDATA_PROGRAM), arguments);
+    ProgramRun run;
+    run.finished = p.waitForFinished(120000);
+    run.normalExit = p.exitStatus() == QProcess::NormalExit;
+    run.exitCode = p.exitCode();
+    run.out = QString::fromUtf8(p.readAllStandardOutput());
+    run.err = QString::fromUtf8(p.readAllStandardError());
+    return run;
+}
+
 }  // namespace
 
 // As a user runs the program: sizes below the depots and one customer to trade with, below one
@@ -65,12 +89,11 @@ TEST(DataGeneratorTest, TheProgramMakesTheSizesItTakesAndRefusesTheOthers)
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
         const QString folder = dir.filePath(QStringLiteral("book"));
-        QProcess p;
-        p.start(QStringLiteral(HV_GENDATA_PROGRAM), QStringList{folder} + c.sizes);
-        ASSERT_TRUE(p.waitForFinished(120000));
-        const QString err = QString::fromUtf8(p.readAllStandardError());
-        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << err.toStdString();
-        EXPECT_EQ(p.exitCode(), c.made ? 0 : 2) << err.toStdString();
+        const ProgramRun p = runGenerator(QStringList{folder} + c.sizes);
+        ASSERT_TRUE(p.finished);
+        const QString& err = p.err;
+        EXPECT_TRUE(p.normalExit) << err.toStdString();
+        EXPECT_EQ(p.exitCode, c.made ? 0 : 2) << err.toStdString();
         if (!c.made) {
             EXPECT_TRUE(err.startsWith(QStringLiteral("사용법: halvane-gendata"))) << err.toStdString();
             EXPECT_TRUE(err.contains(QStringLiteral("거래처 %1~").arg(GeneratorSizes::minCustomers))) << err.toStdString();
@@ -78,6 +101,37 @@ TEST(DataGeneratorTest, TheProgramMakesTheSizesItTakesAndRefusesTheOthers)
             continue;
         }
         expectCatalogues(folder, c.sizes.at(0).toInt(), c.sizes.at(1).toInt());
+    }
+}
+
+// "--help" (or "-h") prints the usage, with the rounding of the vouchers to whole years, and
+// makes nothing; any other argument beginning with "-" is refused with it, never taken for the
+// folder or a size ("-0" reads as the number 0).
+TEST(DataGeneratorTest, TheProgramTakesNoArgumentBeginningWithADashForAFolder)
+{
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {{"--help"}, 0}, {{"-h"}, 0}, {{"-x"}, 2}, {{"-x", "6", "1", "0"}, 2}, {{"book", "6", "1", "-0"}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const ProgramRun p = runGenerator(c.arguments, dir.path());
+        ASSERT_TRUE(p.finished);
+        EXPECT_TRUE(p.normalExit) << p.err.toStdString();
+        EXPECT_EQ(p.exitCode, c.exitCode) << p.err.toStdString();
+        // Help asked for goes to the standard output, a refusal to the error output.
+        const bool help = c.exitCode == 0;
+        const QString& usage = help ? p.out : p.err;
+        EXPECT_TRUE(usage.startsWith(QStringLiteral("사용법: halvane-gendata"))) << usage.toStdString();
+        EXPECT_TRUE(usage.contains(QStringLiteral("전표는 한 해 %1장씩 해 단위로").arg(GeneratorSizes().vouchersPerYear)))
+            << usage.toStdString();
+        EXPECT_TRUE((help ? p.err : p.out).isEmpty());
+        EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) << "nothing is made";
     }
 }
 
@@ -92,12 +146,7 @@ TEST(DataGeneratorTest, TheSmallestCataloguesTradeTheirVouchers)
     const Case cases[] = {{6, 1, true}, {7, 3, true}, {5, 3, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.customers << " customers, " << c.products << " products");
-        GeneratorSizes s;
-        s.customers = c.customers;
-        s.products = c.products;
-        s.vouchers = 12;
-        s.vouchersPerYear = 6;
-        s.foundedYear = s.firstYear();
+        const GeneratorSizes s = SmallBookSizes(c.customers, c.products, 12, 6);
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
         const QString folder = dir.filePath(QStringLiteral("book"));
