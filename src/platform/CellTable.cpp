@@ -529,6 +529,16 @@ bool CellTable::isEmpty(int row, int col) const
     return at(row, col) == Empty;
 }
 
+bool CellTable::number(int row, int col, qint64& digits, int& scale) const
+{
+    const Cell cell = at(row, col);
+    if ((cell & kKindMask) != Number)
+        return false;
+    digits = cellDigits(cell);
+    scale = cellScale(cell);
+    return true;
+}
+
 Decimal CellTable::decimal(int row, int col) const
 {
     return decimalOf(at(row, col));

@@ -67,6 +67,9 @@ public:
     bool isEmpty(int row, int col) const;
     // The value Decimal::fromText reads in the cell's text, taken from a number without its text.
     Decimal decimal(int row, int col) const;
+    // A number cell's digits and scale (its text is the digits with `scale` of them after the
+    // point), read without its text being made; false for any other cell.
+    bool number(int row, int col, qint64& digits, int& scale) const;
     // Whether two cells of the table hold the same text.
     bool sameText(int rowA, int colA, int rowB, int colB) const;
 

@@ -7,6 +7,7 @@
 // A zero shows as nothing only under a whole-number format of "#" places ("#,###");
 // a format with decimal places gives at least "0", so that read-back number texts stay numbers.
 // A leading "\" is the won sign of the old platform's formats.
+#include "platform/FigureMix.h"
 #include "platform/Grid.h"
 
 #include <algorithm>
@@ -177,6 +178,129 @@ QString formatDecimal(const Decimal& num, const Pattern& p)
 }
 
 }  // namespace
+
+std::optional<FigureMix> figureMixOf(QStringView shown)
+{
+    FigureMix mix;
+    qsizetype i = 0;
+    const qsizetype n = shown.size();
+    if (i < n && shown[i] == QLatin1Char('-')) {
+        mix.minus = true;
+        ++i;
+    }
+    if (i < n && shown[i] == kWonSign) {
+        mix.won = true;
+        ++i;
+    }
+    int whole = 0;
+    for (; i < n; ++i) {
+        const QChar ch = shown[i];
+        if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) {
+            ++mix.digits;
+            whole += mix.point ? 0 : 1;
+        } else if (ch == QLatin1Char(',') && !mix.point && whole > 0) {
+            ++mix.commas;
+        } else if (ch == QLatin1Char('.') && !mix.point && whole > 0) {
+            mix.point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (whole == 0 || (mix.point && mix.digits == whole))
+        return std::nullopt;
+    return mix;
+}
+
+FigureMixReader::FigureMixReader(const QString& format)
+    : won_(format.startsWith(QLatin1Char('\\')))
+{
+    const Pattern p = parsePattern(won_ ? format.mid(1) : format);
+    formats_ = p.valid;
+    group_ = p.group;
+    minInt_ = p.minInt;
+    minDec_ = p.minDec;
+    maxDec_ = p.maxDec;
+}
+
+FigureMixReader::Read FigureMixReader::read(QStringView text, FigureMix& mix) const
+{
+    const auto shownAsItStands = [&] {
+        const std::optional<FigureMix> m = figureMixOf(text);
+        if (!m)
+            return Read::NotAFigure;
+        mix = *m;
+        return Read::Mix;
+    };
+    if (!formats_)
+        return shownAsItStands();
+
+    // The number as parseDecimal reads it, but for the blanks, plus signs and exponents it also
+    // takes, which are left to formatNumber.
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    Parts number;
+    number.negative = i < n && text[i] == QLatin1Char('-');
+    if (number.negative)
+        ++i;
+    int whole = 0;
+    bool afterPoint = false;
+    for (; i < n; ++i) {
+        const QChar ch = text[i];
+        if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) {
+            if (afterPoint) {
+                ++number.decimals;
+                number.lastDecimalZero = ch == QLatin1Char('0');
+            } else {
+                ++whole;
+                number.significant += (number.significant > 0 || ch != QLatin1Char('0')) ? 1 : 0;
+            }
+        } else if (ch == QLatin1Char(',') && !afterPoint && whole > 0) {
+            continue;
+        } else if (ch == QLatin1Char('.') && !afterPoint) {
+            afterPoint = true;
+        } else {
+            for (QChar other : text)
+                if (other.isSpace() || other == QLatin1Char('+') || other.toLower() == QLatin1Char('e'))
+                    return Read::Unsettled;
+            return shownAsItStands();  // no number: formatNumber leaves it as it stands
+        }
+    }
+    if (whole + number.decimals == 0)
+        return shownAsItStands();
+    return settle(number, mix);
+}
+
+FigureMixReader::Read FigureMixReader::read(qint64 digits, int scale, FigureMix& mix) const
+{
+    quint64 whole = digits < 0 ? 0 - static_cast<quint64>(digits) : static_cast<quint64>(digits);
+    Parts number;
+    number.negative = digits < 0;
+    number.decimals = scale;
+    number.lastDecimalZero = scale > 0 && whole % 10 == 0;
+    for (int i = 0; i < scale; ++i)
+        whole /= 10;
+    for (; whole > 0; whole /= 10)
+        ++number.significant;
+    if (formats_)
+        return settle(number, mix);
+    // Shown as its text: a whole part of "0" below 1.
+    const int wholeDigits = std::max(1, number.significant);
+    mix = FigureMix{number.negative, false, wholeDigits + scale, 0, scale > 0};
+    return Read::Mix;
+}
+
+// Rounding may carry a digit, dropped decimal zeros shorten a figure, and one below 1 may show
+// as 0 or nothing: those only the shown text tells.
+FigureMixReader::Read FigureMixReader::settle(const Parts& number, FigureMix& mix) const
+{
+    if (number.significant == 0 || number.decimals > maxDec_ || (number.decimals > minDec_ && number.lastDecimalZero))
+        return Read::Unsettled;
+    const int shownWhole = std::max(number.significant, minInt_);
+    const int shownDecimals = std::max(number.decimals, minDec_);
+    mix = FigureMix{number.negative, won_, shownWhole + shownDecimals, group_ ? (shownWhole - 1) / 3 : 0,
+                    shownDecimals > 0};
+    return Read::Mix;
+}
 
 QString formatNumber(const QString& numberText, const QString& format)
 {

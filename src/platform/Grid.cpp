@@ -1,6 +1,7 @@
 #include "platform/Grid.h"
 
 #include "platform/CellTable.h"
+#include "platform/FigureMix.h"
 #include "platform/Twips.h"
 
 #include <QFont>
@@ -90,6 +91,10 @@ struct Grid::Impl {
     GridMergeMode mergeMode = GridMergeMode::Free;
     bool redraw = true;
     bool pending = false;  // something changed while redrawing was off
+    // Each column's widest figures as last told, kept until a cell, a format, the caption rows or
+    // the merging change: a view asks again at every change of the grid, and most (a width, a
+    // colour) leave the figures as they were.
+    mutable std::vector<std::optional<std::vector<QString>>> widestFigures;
 
     explicit Impl(Grid* owner)
         : q(owner)
@@ -148,8 +153,11 @@ struct Grid::Impl {
         }
     }
 
+    void figuresChanged() { widestFigures.clear(); }
+
     void resizeRows(int n)
     {
+        figuresChanged();
         const int before = rows();
         cells.setRows(n);
         if (rowInfo.size() > static_cast<size_t>(n))
@@ -162,6 +170,7 @@ struct Grid::Impl {
 
     void resizeCols(int n)
     {
+        figuresChanged();
         cells.setCols(n);
         for (auto& info : rowInfo) {
             if (info && static_cast<int>(info->back.size()) > n)
@@ -268,6 +277,7 @@ void Grid::setFixedRows(int n)
     if (n > d->rows())
         d->resizeRows(n);
     d->fixedRows = n;
+    d->figuresChanged();
     d->notifyChanged();
 }
 
@@ -282,6 +292,7 @@ void Grid::setFixedCols(int n)
     if (n > d->cols())
         d->resizeCols(n);
     d->fixedCols = n;
+    d->figuresChanged();  // a run across a row stops at the fixed columns
     d->notifyChanged();
 }
 
@@ -295,8 +306,10 @@ void Grid::setText(int row, int col, const QString& text)
     if (!d->inside(row, col))
         return;
     d->dropValue(row, col);
-    if (d->cells.setText(row, col, text))
+    if (d->cells.setText(row, col, text)) {
+        d->figuresChanged();
         d->notifyCell(row, col);
+    }
 }
 
 QVariant Grid::value(int row, int col) const
@@ -330,6 +343,7 @@ void Grid::addRow(const std::vector<QString>& cells)
     const int n = std::min(static_cast<int>(cells.size()), d->cols());
     for (int c = 0; c < n; ++c)
         d->cells.setText(row, c, cells[static_cast<size_t>(c)]);
+    d->figuresChanged();
     d->notifyChanged();
 }
 
@@ -350,6 +364,7 @@ void Grid::appendRows(CellTable&& rows)
     } else {
         d->cells.appendRows(std::move(rows));
     }
+    d->figuresChanged();
     d->notifyChanged();
 }
 
@@ -393,6 +408,7 @@ void Grid::setColFormat(int col, const QString& fmt)
     if (col < 0 || col >= d->cols())
         return;
     d->colInfo[col].format = fmt;
+    d->figuresChanged();
     d->notifyChanged();
 }
 
@@ -448,6 +464,7 @@ void Grid::setColMerge(int col, bool on)
     if (col < 0 || col >= d->cols() || d->colInfo[col].merge == on)
         return;
     d->colInfo[col].merge = on;
+    d->figuresChanged();
     d->notifyChanged();
 }
 
@@ -462,6 +479,7 @@ void Grid::setRowMerge(int row, bool on)
     if (row < 0 || row >= d->rows() || rowMerge(row) == on)
         return;
     d->infoToWrite(row).mergeAcross = on;
+    d->figuresChanged();
     d->notifyChanged();
 }
 
@@ -483,6 +501,7 @@ void Grid::setMergeMode(GridMergeMode mode)
     if (mode == d->mergeMode)
         return;
     d->mergeMode = mode;
+    d->figuresChanged();
     d->notifyChanged();
 }
 
@@ -540,6 +559,52 @@ QString Grid::displayText(int row, int col) const
         return t;
     const QString& fmt = d->colInfo[col].format;
     return fmt.isEmpty() ? t : formatNumber(t, fmt);
+}
+
+std::vector<QString> Grid::widestFigures(int col) const
+{
+    if (col < 0 || col >= d->cols())
+        return {};
+    if (d->widestFigures.size() != static_cast<size_t>(d->cols()))
+        d->widestFigures.assign(static_cast<size_t>(d->cols()), std::nullopt);
+    std::optional<std::vector<QString>>& known = d->widestFigures[static_cast<size_t>(col)];
+    if (known)
+        return *known;
+    std::vector<QString>& widest = known.emplace();
+    const FigureMixReader reader(d->colInfo[static_cast<size_t>(col)].format);
+    struct Seen {
+        FigureMix mix;
+        int row;
+    };
+    std::vector<Seen> mixes;  // the column's mixes, each with the first row that shows it
+    for (int r = d->fixedRows; r < d->rows(); ++r) {
+        if (d->cells.isEmpty(r, col) || (rowMerge(r) && mergedAcross(r, col)))
+            continue;
+        FigureMix mix;
+        qint64 digits = 0;
+        int scale = 0;
+        const bool number = d->cells.number(r, col, digits, scale);
+        switch (number ? reader.read(digits, scale, mix) : reader.read(d->cells.text(r, col), mix)) {
+        case FigureMixReader::Read::NotAFigure: continue;
+        case FigureMixReader::Read::Unsettled: {
+            const std::optional<FigureMix> shown = figureMixOf(displayText(r, col));
+            if (!shown)
+                continue;
+            mix = *shown;
+            break;
+        }
+        case FigureMixReader::Read::Mix: break;
+        }
+        if (std::none_of(mixes.begin(), mixes.end(), [&mix](const Seen& s) { return s.mix == mix; }))
+            mixes.push_back({mix, r});
+    }
+    int longest = 0;
+    for (const Seen& s : mixes)
+        longest = std::max(longest, s.mix.length());
+    for (const Seen& s : mixes)
+        if (s.mix.length() + 1 >= longest)
+            widest.push_back(displayText(s.row, col));
+    return widest;
 }
 
 int Grid::row() const

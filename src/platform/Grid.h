@@ -104,6 +104,14 @@ public:
 
     // Display text of a cell: the cell text formatted with the column's format when it is a number.
     QString displayText(int row, int col) const;
+    // The display texts of the column's data cells that may show its widest figure (see
+    // platform/FigureMix.h), one for each mix of characters within one character of the longest
+    // figure's: in a font a figure of more characters may still be the narrower one by a comma
+    // or a point, never by two characters. Each cell is told by its text and the column's format,
+    // so a long list formats no more than those few cells, and the answer is kept until a cell,
+    // the format, the caption rows or the merging change. A cell of a run merged across its row
+    // is left out: its text has the run's width.
+    std::vector<QString> widestFigures(int col) const;
 
     // Current cell.
     int row() const;

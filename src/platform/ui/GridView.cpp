@@ -1,16 +1,20 @@
 #include "platform/ui/GridView.h"
 
+#include "platform/FigureMix.h"
 #include "platform/Grid.h"
 #include "platform/GridModel.h"
 #include "platform/Twips.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 namespace hv {
 namespace {
@@ -72,6 +76,7 @@ GridView::GridView(QWidget* parent)
     connect(model_, &GridModel::refreshed, this, &GridView::applyGrid);
     connect(model_, &GridModel::cellEdited, this, &GridView::cellEdited);
     connect(model_, &QAbstractItemModel::dataChanged, this, &GridView::applySpansSoon);
+    connect(model_, &QAbstractItemModel::dataChanged, this, &GridView::fitFigureCells);
     connect(this, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& i) { emit cellClicked(i.row(), i.column()); });
     connect(this, &QAbstractItemView::doubleClicked, this,
@@ -128,8 +133,69 @@ int GridView::widthForColumns() const
     if (const Grid* g = grid())
         for (int c = 0; c < g->cols(); ++c)
             if (!g->colHidden(c))
-                width += twipsToPixels(g->colWidth(c));
+                width += shownWidth(c);
     return width;
+}
+
+// Figures stand in right-aligned or formatted columns; codes, names and dates keep to the left or
+// the centre and are cut as the window's design has them.
+bool GridView::showsFigures(int col) const
+{
+    const Grid* g = grid();
+    return g && !g->colHidden(col) && (g->colAlignment(col) == GridAlign::Right || !g->colFormat(col).isEmpty());
+}
+
+// The column width that shows a figure whole: its text with every digit the font's widest (the
+// cells of a column differ in their digits), the item margins on either side and the grid line.
+int GridView::figurePixels(const QString& shown, int col) const
+{
+    QFont f = font();
+    if (col < grid()->fixedCols())
+        f.setBold(true);  // as the model draws the fixed columns
+    const QFontMetricsF metrics(f);
+    QChar widestDigit = QLatin1Char('0');
+    for (char16_t digit = u'1'; digit <= u'9'; ++digit)
+        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widestDigit))
+            widestDigit = QChar(digit);
+    QString text = shown;
+    for (QChar& ch : text)
+        if (ch.isDigit())
+            ch = widestDigit;
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int gridLine = showGrid() ? 1 : 0;
+    return static_cast<int>(std::ceil(metrics.horizontalAdvance(text))) + 2 * margin + gridLine + 1;
+}
+
+int GridView::shownWidth(int col) const
+{
+    const int design = twipsToPixels(grid()->colWidth(col));
+    const size_t c = static_cast<size_t>(col);
+    return c < figureWidths_.size() ? std::max(design, figureWidths_[c]) : design;
+}
+
+// A cell set on its own (an entry grid's amounts as a line is typed) widens its column when its
+// figure needs more room; the column narrows again only when the grid is shown anew.
+void GridView::fitFigureCells(const QModelIndex& topLeft, const QModelIndex& bottomRight)
+{
+    const Grid* g = grid();
+    if (!g || !topLeft.isValid() || !bottomRight.isValid())
+        return;
+    const int lastCol = std::min(bottomRight.column(), static_cast<int>(figureWidths_.size()) - 1);
+    for (int c = topLeft.column(); c <= lastCol; ++c) {
+        if (!showsFigures(c))
+            continue;
+        int& need = figureWidths_[static_cast<size_t>(c)];
+        const int before = need;
+        for (int r = std::max(topLeft.row(), g->fixedRows()); r <= bottomRight.row(); ++r) {
+            const QString shown = g->displayText(r, c);
+            if (figureMixOf(shown) && !(g->rowMerge(r) && g->mergedAcross(r, c)))
+                need = std::max(need, figurePixels(shown, c));
+        }
+        if (need > before) {
+            setColumnWidth(c, shownWidth(c));
+            frozen_->setColumnWidth(c, shownWidth(c));
+        }
+    }
 }
 
 // Everything the grid holds besides its texts, after each rebuild of the model.
@@ -157,15 +223,21 @@ void GridView::applyGrid()
     frozen_->setPalette(pal);
 
     const int cols = model_->columnCount();
+    figureWidths_.assign(static_cast<size_t>(cols), 0);
     for (int c = 0; c < cols; ++c) {
         const bool hidden = g->colHidden(c);
         setColumnHidden(c, hidden);
         frozen_->setColumnHidden(c, hidden);
-        if (!hidden) {
-            const int px = twipsToPixels(g->colWidth(c));
-            setColumnWidth(c, px);
-            frozen_->setColumnWidth(c, px);
+        if (hidden)
+            continue;
+        if (showsFigures(c)) {
+            int& need = figureWidths_[static_cast<size_t>(c)];
+            for (const QString& shown : g->widestFigures(c))
+                need = std::max(need, figurePixels(shown, c));
         }
+        const int px = shownWidth(c);
+        setColumnWidth(c, px);
+        frozen_->setColumnWidth(c, px);
     }
 
     const int defaultTwips = g->rowHeight(-1);

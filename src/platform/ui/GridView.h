@@ -7,8 +7,14 @@
 // under the pointer. Only the runs of the rows in view (and a page around them) are worked
 // out, again as the view scrolls, so a list of a year costs no more to show than its first
 // page. While the grid's redrawing is off the view stays as it was.
+//
+// A column of figures (a right-aligned column, or one with a display format) is shown at least
+// as wide as its widest figure in the view's font, total rows included, so that no amount is cut;
+// the grid's width is the least it shows, and the grid keeps it (a printout or an export takes
+// nothing of the widening). Other columns, hidden ones too, show the grid's widths as they are.
 #include <QTableView>
 #include <utility>
+#include <vector>
 
 namespace hv {
 
@@ -34,8 +40,9 @@ public:
 
     // A grid measure in pixels: hv::px of platform/Twips.h.
     static int twipsToPixels(int twips);
-    // The width that shows every shown column of the grid whole: the columns, the frame and the
-    // room of a vertical scroll bar. A window sized to it never hides a column behind scrolling.
+    // The width that shows every shown column of the grid whole: the columns as the view shows
+    // them, the frame and the room of a vertical scroll bar. A window sized to it never hides a
+    // column behind scrolling.
     int widthForColumns() const;
 
     QModelIndex indexAt(const QPoint& pos) const override;
@@ -64,6 +71,10 @@ private:
     void applySpansSoon();
     std::pair<int, int> rowsForSpans() const;
     void followSpans();
+    bool showsFigures(int col) const;
+    int figurePixels(const QString& shown, int col) const;
+    int shownWidth(int col) const;
+    void fitFigureCells(const QModelIndex& topLeft, const QModelIndex& bottomRight);
 
     Grid* ownGrid_;
     GridModel* model_;
@@ -74,6 +85,7 @@ private:
     bool hasSpans_ = false;
     bool spansDue_ = false;
     std::pair<int, int> spanRows_{0, -1};  // the rows whose runs are shown
+    std::vector<int> figureWidths_;         // pixels the widest figure of each column needs; 0: none
 };
 
 }  // namespace hv

@@ -44,8 +44,8 @@ void VoucherListWindow::listVouchers()
     if (!customerCode(&customer))
         return;
     GET_GRID(VoucherListQuery(dates_[0]->date(), dates_[1]->date(), rPEGU, rPEJR, customer), g, false, true);
-    // The number columns keep their design widths; the voucher number and the sequence
-    // widen to show their whole text in the grid's font.
+    // The voucher number and the sequence widen to show their whole text in the grid's font (the
+    // amounts the view widens itself).
     hv::fitColumns(g, {VoucherListCol::SEQ, VoucherListCol::PE_ID}, 150,
                    [](int c) { return VoucherListColumns()[static_cast<size_t>(c)].width; });
     const int count = g.rows() - g.fixedRows();

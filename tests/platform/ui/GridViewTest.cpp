@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,6 +45,15 @@ protected:
         for (int i = 1; i <= n; ++i)
             grid().addItem(QStringLiteral("K%1\t품목 %1\t%1\t%2").arg(i).arg(i * 1000));
         grid().setRedraw(true);
+    }
+
+    // Whether the cell's shown text stands whole between the item margins, in the view's font.
+    bool fits(int r, int c)
+    {
+        const QModelIndex i = model().index(r, c);
+        const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+        const int room = view.visualRect(i).width() - 2 * margin;
+        return QFontMetrics(view.font()).horizontalAdvance(i.data().toString()) <= room;
     }
 
     void press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
@@ -208,6 +218,50 @@ TEST_F(GridViewTest, ShowsAnotherGridAndFallsBackToItsOwn)
     view.setGrid(nullptr);
     EXPECT_EQ(view.grid(), own);
     EXPECT_EQ(model().columnCount(), 4);
+}
+
+// A list's amounts show whole however wide its widest figure, wherever it stands in a long list
+// and in the total row at its end; the name column keeps its width, the hidden key column stays
+// hidden, and the grid keeps the window's widths for whatever else takes them.
+TEST_F(GridViewTest, FigureColumnsShowTheirWidestFigureWholeAndOtherColumnsKeepTheirWidths)
+{
+    grid().setColAlignment(0, hv::GridAlign::Right);
+    grid().setRedraw(false);
+    for (int i = 1; i <= 5000; ++i)
+        grid().addItem(QStringLiteral("%1\t품목 %2\t%2\t%3").arg(123456789012LL + i).arg(i).arg(i * 1000));
+    grid().setText(3217, 3, QStringLiteral("98765432109876"));
+    grid().addItem(QStringLiteral("\t거래처 합계 (총 5,000 건, 반품 제외, 할인 포함)\t\t1234567890123"));
+    grid().setRedraw(true);
+    const int total = grid().rows() - 1;
+
+    for (int r : {1, 3217, total})
+        EXPECT_TRUE(fits(r, 3)) << r;
+    EXPECT_FALSE(fits(total, 1));
+    EXPECT_EQ(view.columnWidth(1), 200);
+    EXPECT_TRUE(view.isColumnHidden(0));
+    EXPECT_EQ(grid().colWidth(3), 1500);
+    int columns = 0;
+    for (int c = 1; c < 4; ++c)
+        columns += view.columnWidth(c);
+    EXPECT_EQ(view.widthForColumns(), columns + 2 * view.frameWidth() + view.verticalScrollBar()->sizeHint().width());
+
+    // Listed again with small figures: the window's width, the least the column shows.
+    grid().setRedraw(false);
+    grid().clearData();
+    fill(3);
+    EXPECT_EQ(view.columnWidth(3), 100);
+}
+
+// A figure written into a cell of its own, as an entry grid computes a line's amount, widens its
+// column at once; a long name does not.
+TEST_F(GridViewTest, AFigureSetAloneWidensItsColumnAtOnce)
+{
+    fill(2);
+    grid().setText(2, 3, QStringLiteral("12345678901234"));
+    EXPECT_TRUE(fits(2, 3));
+    EXPECT_GT(view.columnWidth(3), 100);
+    grid().setText(2, 1, QStringLiteral("거래처 합계 (총 5,000 건, 반품 제외, 할인 포함)"));
+    EXPECT_EQ(view.columnWidth(1), 200);
 }
 
 }  // namespace
