@@ -138,11 +138,13 @@ int GridView::widthForColumns() const
 }
 
 // Figures stand in right-aligned or formatted columns; codes, names and dates keep to the left or
-// the centre and are cut as the window's design has them.
+// the centre and are cut as the window's design has them. A column the design narrows to a single
+// pixel is kept out of sight as a hidden one is.
 bool GridView::showsFigures(int col) const
 {
     const Grid* g = grid();
-    return g && !g->colHidden(col) && (g->colAlignment(col) == GridAlign::Right || !g->colFormat(col).isEmpty());
+    return g && !g->colHidden(col) && twipsToPixels(g->colWidth(col)) > 1 &&
+           (g->colAlignment(col) == GridAlign::Right || !g->colFormat(col).isEmpty());
 }
 
 // The column width that shows a figure whole: its text with every digit the font's widest (the

@@ -262,6 +262,10 @@ TEST_F(GridViewTest, AFigureSetAloneWidensItsColumnAtOnce)
     EXPECT_GT(view.columnWidth(3), 100);
     grid().setText(2, 1, QStringLiteral("거래처 합계 (총 5,000 건, 반품 제외, 할인 포함)"));
     EXPECT_EQ(view.columnWidth(1), 200);
+    // A column the design narrows to a pixel stays out of sight whatever it holds.
+    grid().setColWidth(3, 15);
+    grid().setText(1, 3, QStringLiteral("98765432109876"));
+    EXPECT_EQ(view.columnWidth(3), 1);
 }
 
 }  // namespace
