@@ -1111,9 +1111,22 @@ TEST_F(DatabaseFilesTest, ARestoreOnAFullDiskLeavesNothingBesideTheBookAndSaysWh
     const QString bak = backupNow();
     release();
     const qint64 size = QFileInfo(bak).size();
+    // A backup large enough that its copy has written a journal when the disk fills.
+    const QString large = saveDir.filePath("large.BAK");
+    ASSERT_TRUE(QFile::copy(bak, large));
+    {
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(large).constData(), &h), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(h, "CREATE TABLE ZZ_PAD (B BLOB); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                                  "FROM n WHERE i < 160) INSERT INTO ZZ_PAD SELECT randomblob(100000) FROM n",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(h);
+    }
+    const qint64 largeSize = QFileInfo(large).size();
     const QString small = saveDir.filePath("small");
     QDir().mkpath(small);
-    const QString megabytes = QString::number(4 * size / (1 << 20) + 2);
+    const QString megabytes = QString::number((largeSize + 4 * size) / (1 << 20) + 2);
     if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=" + megabytes + "m", "tmpfs", small}) != 0)
         GTEST_SKIP() << "no small file system can be mounted here";
     struct Unmount {
@@ -1134,11 +1147,12 @@ TEST_F(DatabaseFilesTest, ARestoreOnAFullDiskLeavesNothingBesideTheBookAndSaysWh
             filler.flush();
     };
     const struct {
+        QString backup;
         qint64 room;
         const char* said;
     } cases[] = {
-        {size / 2, "복원하지 못했습니다."},                            // the copy finds no room
-        {size + size / 3, "디스크 공간이 부족합니다"},  // the copy fits, the kept copy does not
+        {large, largeSize / 2, "복원하지 못했습니다."},        // the copy finds no room
+        {bak, size + size / 3, "디스크 공간이 부족합니다"},  // the copy fits, the kept copy does not
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.said);
@@ -1148,7 +1162,7 @@ TEST_F(DatabaseFilesTest, ARestoreOnAFullDiskLeavesNothingBesideTheBookAndSaysWh
             return QDir(small).entryList(QDir::Files | QDir::Hidden, QDir::Name).filter(QRegularExpression("^(?!Halvane\\.MDB-(wal|shm)$)"));
         };
         const QStringList present = files();
-        const upkeep::UpkeepOutcome out = upkeep::RESTORE_DB(bak, small);
+        const upkeep::UpkeepOutcome out = upkeep::RESTORE_DB(c.backup, small);
         EXPECT_FALSE(out.ok);
         ASSERT_EQ(out.notices.size(), 1u);
         const QString& text = out.notices[0].text;
