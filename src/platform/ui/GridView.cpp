@@ -155,14 +155,18 @@ int GridView::figurePixels(const QString& shown, int col) const
     if (col < grid()->fixedCols())
         f.setBold(true);  // as the model draws the fixed columns
     const QFontMetricsF metrics(f);
-    QChar widestDigit = QLatin1Char('0');
-    for (char16_t digit = u'1'; digit <= u'9'; ++digit)
-        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widestDigit))
-            widestDigit = QChar(digit);
+    // Found once a font: a grid being typed into asks for every cell it sets.
+    if (widestDigit_.isNull() || digitFont_ != f) {
+        digitFont_ = f;
+        widestDigit_ = QLatin1Char('0');
+        for (char16_t digit = u'1'; digit <= u'9'; ++digit)
+            if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widestDigit_))
+                widestDigit_ = QChar(digit);
+    }
     QString text = shown;
     for (QChar& ch : text)
         if (ch.isDigit())
-            ch = widestDigit;
+            ch = widestDigit_;
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
     const int gridLine = showGrid() ? 1 : 0;
     return static_cast<int>(std::ceil(metrics.horizontalAdvance(text))) + 2 * margin + gridLine + 1;

@@ -12,6 +12,7 @@
 // as wide as its widest figure in the view's font, total rows included, so that no amount is cut;
 // the grid's width is the least it shows, and the grid keeps it (a printout or an export takes
 // nothing of the widening). Other columns, hidden ones too, show the grid's widths as they are.
+#include <QFont>
 #include <QTableView>
 #include <utility>
 #include <vector>
@@ -86,6 +87,8 @@ private:
     bool spansDue_ = false;
     std::pair<int, int> spanRows_{0, -1};  // the rows whose runs are shown
     std::vector<int> figureWidths_;         // pixels the widest figure of each column needs; 0: none
+    mutable QFont digitFont_;               // the font the widest digit was found in
+    mutable QChar widestDigit_;             // that font's widest digit ('\0': not found yet)
 };
 
 }  // namespace hv
