@@ -56,14 +56,19 @@ void UPGRADE_SCHEMA()
     if (!hv::session().gDBPro || !hv::session().gDBPro->isOpen())
         return;
     // An older release's large book can take minutes: the upgrade runs on a connection of its own
-    // off the window's thread, so that the splash keeps painting, while the session's waits.
+    // off the window's thread, so that the splash keeps painting, while the session's waits. The
+    // splash refuses a close meanwhile without a word: it has nothing to answer with and goes by
+    // itself once the main window opens.
     const QString file = hv::session().gDBPro->fileName();
     std::vector<hv::Notice> notices;
-    hv::RunOffThread([&file, &notices] {
-        VornDBPro db;
-        notices = db.DBOpen(file) ? UpgradeCompanyDatabase(db)
-                                  : std::vector<hv::Notice>{{db.Description(), QStringLiteral("오류"), hv::MsgIcon::Critical}};
-    });
+    hv::RunOffThread(
+        [&file, &notices] {
+            VornDBPro db;
+            notices = db.DBOpen(file)
+                          ? UpgradeCompanyDatabase(db)
+                          : std::vector<hv::Notice>{{db.Description(), QStringLiteral("오류"), hv::MsgIcon::Critical}};
+        },
+        QString());
     for (const hv::Notice& n : notices)
         hv::MessageService::show(n);
 }

@@ -16,6 +16,7 @@
 #include "support/TestSession.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
@@ -32,6 +33,26 @@
 #include <QTimeEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+namespace {
+
+// Shows the splash and lets the event loop run until the main window it opens is there (or ten
+// seconds have gone by); the main window, null when none opened.
+QPointer<MainWindow> ShowUntilTheMainWindowOpens(SplashWindow* splash)
+{
+    QPointer<MainWindow> main;
+    const QMetaObject::Connection opened =
+        QObject::connect(splash, &SplashWindow::started, [&main](MainWindow* m) { main = m; });
+    splash->show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!main && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QObject::disconnect(opened);
+    return main;
+}
+
+}  // namespace
 
 TEST(StartupTest, SecondInstanceIsRefused)
 {
@@ -187,13 +208,7 @@ TEST(StartupTest, LogInSplashMainWindowAndExit)
     EXPECT_EQ(session->gDBPath, folder);
 
     QPointer<SplashWindow> splash = new SplashWindow(SplashSteps(), OpenMainWindow);
-    QPointer<MainWindow> main;
-    QObject::connect(splash, &SplashWindow::started, [&main](MainWindow* m) { main = m; });
-    splash->show();
-    QElapsedTimer waited;
-    waited.start();
-    while (!main && waited.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    const QPointer<MainWindow> main = ShowUntilTheMainWindowOpens(splash);
     ASSERT_TRUE(main);
     QCoreApplication::processEvents();
     EXPECT_TRUE(main->isVisible());
@@ -245,4 +260,46 @@ TEST(StartupTest, TheUpgradeOfAnOlderBookLeavesTheWindowsTheirEvents)
     EXPECT_EQ(tc.scalar(QStringLiteral("PRAGMA user_version")).toInt(), Schema::kVersion);
     EXPECT_TRUE(hv::MessageService::shown().empty());
     hv::MessageService::clearResponder();
+}
+
+// A close the window manager sends to the splash while an older book is upgraded (a task bar's
+// close) is refused without a word: the splash stays until the main window opens, and the book
+// ends at this release's version.
+TEST(StartupTest, TheSplashRefusesItsCloseWhileTheUpgradeWorks)
+{
+    EnsureTestApplication();
+    TestCompany tc;
+    ASSERT_TRUE(tc.ok()) << tc.error().toStdString();
+    ASSERT_TRUE(tc.exec(QStringLiteral("PRAGMA user_version = 0")));
+    hv::MessageService::clearShown();
+    QPointer<SplashWindow> splash;
+    int closes = 0;
+    int refused = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (!splash || !splash->windowHandle())
+            return;
+        ++closes;
+        QCloseEvent close;
+        QCoreApplication::sendEvent(splash->windowHandle(), &close);
+        refused += close.isAccepted() ? 0 : 1;
+    });
+    // The closes come while a step lets the event loop run, which only the upgrade does.
+    std::vector<SplashWindow::Step> steps = SplashSteps();
+    steps.insert(steps.begin(), [&closer] { closer.start(0); });
+    splash = new SplashWindow(std::move(steps), [&closer] {
+        closer.stop();
+        return OpenMainWindow();
+    });
+    const QPointer<MainWindow> main = ShowUntilTheMainWindowOpens(splash);
+    ASSERT_TRUE(main);
+    EXPECT_GT(closes, 0);
+    EXPECT_EQ(refused, closes);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(tc.scalar(QStringLiteral("PRAGMA user_version")).toInt(), Schema::kVersion);
+    EXPECT_TRUE(hv::MessageService::shown().empty());
+    delete main.data();
+    CloseStartupResources();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(splash) << "the splash closes itself once the main window is open";
 }

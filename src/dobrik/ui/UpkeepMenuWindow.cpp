@@ -6,6 +6,7 @@
 #include "upkeep/ui/BackupWindow.h"
 #include "widgets/FormInit.h"
 #include "widgets/HeaderStrip.h"
+#include "widgets/OffThread.h"
 #include "widgets/ProgramImages.h"
 
 #include <QEvent>
@@ -131,7 +132,11 @@ bool UpkeepMenuWindow::eventFilter(QObject* watched, QEvent* event)
 
 bool UpkeepMenuWindow::runUnattended()
 {
-    const std::optional<upkeep::UnattendedRun> run = upkeep::RUN_BACKUP_CMDLINE(arguments_, startProgram);
+    // A repair of a large book takes a while: the job runs off the window's thread, so that the
+    // window paints meanwhile, and until it has ended the window takes no second click nor close.
+    std::optional<upkeep::UnattendedRun> run;
+    hv::RunOffThread([this, &run] { run = upkeep::RUN_BACKUP_CMDLINE(arguments_, startProgram); },
+                     upkeep::kJobRunning);
     if (!run)
         return false;
     for (const hv::Notice& n : run->notices)

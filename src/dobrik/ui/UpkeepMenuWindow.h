@@ -4,8 +4,9 @@
 // closes. The database folder is read from the shared settings (DBLOC/DBPath) whenever the window
 // becomes active, so a folder applied on the folder page counts for the next entry.
 // The unattended switches of the command line (upkeep/CommandLineRun.h) run when an entry first
-// loads the backup window: the job runs without showing it, its messages are shown, and the
-// window closes with the job's exit code.
+// loads the backup window: the job runs off the window's thread without showing it (the window
+// refuses its close and further clicks meanwhile), its messages are shown, and the window closes
+// with the job's exit code.
 #include "upkeep/CommandLineRun.h"
 #include "widgets/WidgetForwards.h"
 

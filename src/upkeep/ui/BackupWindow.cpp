@@ -9,7 +9,6 @@
 #include "widgets/HeaderStrip.h"
 #include "widgets/OffThread.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFont>
@@ -281,7 +280,7 @@ UpkeepOutcome BackupWindow::runOffThread(const std::function<UpkeepOutcome()>& j
     }
     jobRunning_ = true;
     UpkeepOutcome out;
-    hv::RunOffThread([&out, &job] { out = job(); });
+    hv::RunOffThread([&out, &job] { out = job(); }, kJobRunning);
     // What the job said on its way is shown before its outcome.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     jobRunning_ = false;
@@ -297,16 +296,6 @@ void BackupWindow::reject()
         return;
     }
     QDialog::reject();
-}
-
-void BackupWindow::closeEvent(QCloseEvent* event)
-{
-    if (jobRunning_) {
-        event->ignore();
-        hv::MessageService::show(kJobRunning, windowTitle(), hv::MsgIcon::Exclamation, hv::MsgButtons::Ok, this);
-        return;
-    }
-    QDialog::closeEvent(event);
 }
 
 void BackupWindow::loadBackupPaths()

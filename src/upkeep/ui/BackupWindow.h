@@ -7,7 +7,6 @@
 #include "widgets/WidgetForwards.h"
 
 #include <QDialog>
-class QCloseEvent;
 #include <QString>
 #include <functional>
 
@@ -59,9 +58,6 @@ public:
     bool jobRunning() const { return jobRunning_; }
 
     void reject() override;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Runs the job off the window's thread: the window keeps painting and can be moved while its

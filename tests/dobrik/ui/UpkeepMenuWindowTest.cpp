@@ -9,11 +9,14 @@
 #include "support/TestSession.h"
 #include "upkeep/ui/BackupWindow.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -163,4 +166,36 @@ TEST_F(UpkeepMenuWindowTest, ASwitchLineRunsItsJobAtTheFirstEntryAndEnds)
         EXPECT_EQ(QDir(save.path()).entryList({"*.BAK"}, QDir::Files).size(), c.backups);
         EXPECT_EQ(hv::MessageService::shown().empty(), c.exit.value_or(0) == 0) << "a failure says why";
     }
+}
+
+// A switch run works off the window's thread: the window's timers fire meanwhile, while a close
+// (which says to wait) and a second click on an entry are refused until the job has ended.
+TEST_F(UpkeepMenuWindowTest, ASwitchRunRefusesACloseAndASecondClickWhileItWorks)
+{
+    UpkeepMenuWindow w({"-B", "'" + company.file(), "'" + save.path()});
+    w.show();
+    int ticks = 0;
+    bool closed = true;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        if (ticks++ > 0)
+            return;
+        closed = w.close();
+        QLabel* entry = w.entry(3);
+        const QPointF at(2, 2);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, entry->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(entry, &release);
+    });
+    tick.start(0);
+    w.openEntry(3);
+    tick.stop();
+    EXPECT_GT(ticks, 0) << "the event loop ran while the backup worked";
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(QDir(save.path()).entryList({"*.BAK"}, QDir::Files).size(), 1) << "no second backup";
+    ASSERT_EQ(hv::MessageService::shown().size(), 1u);
+    EXPECT_EQ(hv::MessageService::shown()[0].text, upkeep::kJobRunning);
+    EXPECT_EQ(w.unattendedExit(), 0);
+    EXPECT_FALSE(w.isVisible()) << "the window closes once the job has ended";
+    EXPECT_TRUE(opened.empty());
 }
