@@ -18,7 +18,7 @@ namespace hv {
 
 namespace {
 
-// The windows open when a job starts, held for its length: their input is dropped rather than
+// The windows there when a job starts, held for its length: their input is dropped rather than
 // kept for later, as a click kept would start the job again once it has ended.
 class HeldWindows : public QObject {
 public:
@@ -26,7 +26,8 @@ public:
     {
         for (QWidget* w : QApplication::topLevelWidgets())
             held_.emplace_back(w);
-        QCoreApplication::instance()->installEventFilter(this);
+        if (QCoreApplication* app = QCoreApplication::instance())
+            app->installEventFilter(this);
     }
 
 protected:
