@@ -1252,13 +1252,13 @@ TEST_F(DatabaseFilesTest, ARestoreOnAFullDiskLeavesNothingBesideTheBookAndSaysWh
         {earlier, earlierSize + 48 * 1024, RestoreStep::Upgrade},  // the copy fits, its upgrade does not
         {bak, size + size / 3, RestoreStep::Swap},                  // the copy fits, the kept copy does not
     };
+    // The book's own WAL, which the restore's lock on it folds in, aside.
+    const auto files = [&small] {
+        return QDir(small).entryList(QDir::Files | QDir::Hidden, QDir::Name).filter(QRegularExpression("^(?!Halvane\\.MDB-(wal|shm)$)"));
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.stopsAt));
         leave(c.room);
-        // The book's own WAL, which the restore's lock on it folds in, aside.
-        const auto files = [&small] {
-            return QDir(small).entryList(QDir::Files | QDir::Hidden, QDir::Name).filter(QRegularExpression("^(?!Halvane\\.MDB-(wal|shm)$)"));
-        };
         const QStringList present = files();
         RestoreStep reached = RestoreStep::Inspect;
         const upkeep::UpkeepOutcome out =
@@ -1276,6 +1276,17 @@ TEST_F(DatabaseFilesTest, ARestoreOnAFullDiskLeavesNothingBesideTheBookAndSaysWh
         EXPECT_EQ(files(), present);
         EXPECT_EQ(everyRow(book), before);
     }
+    // The other whole-file jobs say it alike: a compact's rebuilt copy, a backup into the folder.
+    leave(size / 2);
+    const QStringList present = files();
+    const upkeep::UpkeepOutcome compact = upkeep::COMPACT_DB(book);
+    ASSERT_EQ(compact.notices.size(), 2u);
+    EXPECT_TRUE(compact.notices[1].text.startsWith("디스크 공간이 부족합니다 (필요 ")) << compact.notices[1].text.toStdString();
+    const upkeep::UpkeepOutcome backup = upkeep::BACKUP_DB(book, small);
+    ASSERT_EQ(backup.notices.size(), 1u);
+    EXPECT_TRUE(backup.notices[0].text.contains("디스크 공간이 부족합니다 (필요 ")) << backup.notices[0].text.toStdString();
+    EXPECT_EQ(files(), present);
+    EXPECT_EQ(everyRow(book), before);
     reopen();
 }
 
