@@ -24,16 +24,17 @@ struct Object {
     QString name;   // as the book spells it
     QString table;  // the table an index or trigger belongs to
     QString sql;
-    QString key() const { return type + QLatin1Char('|') + name.toUpper(); }
+    QString key() const { return type + QLatin1Char('|') + nameKey(name); }
 };
 
 // SQLite's own tables pass unexamined: the AUTOINCREMENT counters and the planner's statistics.
 // Any other name beginning with "sqlite_" is examined like every other: SQLite refuses such a name
-// in a CREATE but still loads it from a file's schema, so a backup can carry a trigger under it.
+// in a CREATE but still loads it from a file's schema, so a backup can carry a trigger under it, or
+// a virtual table (which has no pages of its own) under the name of one of SQLite's tables.
 const QString kObjectsQuery = QStringLiteral(
     "SELECT type, name, tbl_name, sql FROM sqlite_master WHERE sql IS NOT NULL "
-    "AND NOT (type = 'table' AND lower(name) IN ('sqlite_sequence', 'sqlite_stat1', 'sqlite_stat2', "
-    "'sqlite_stat3', 'sqlite_stat4')) ORDER BY rowid");
+    "AND NOT (type = 'table' AND rootpage > 0 AND sql NOT LIKE 'CREATE VIRTUAL%' AND name COLLATE NOCASE IN "
+    "('sqlite_sequence', 'sqlite_stat1', 'sqlite_stat2', 'sqlite_stat3', 'sqlite_stat4')) ORDER BY rowid");
 
 // The objects of a new company of this release, in the order they are made: a book made in memory
 // from the statements a new company takes.
@@ -93,7 +94,7 @@ QString quotedName(const QString& name)
     return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
-// The words of a statement: names in upper case without their quotes, string literals as they
+// The words of a statement: names with their ASCII letters in upper case without their quotes, string literals as they
 // stand, every other sign on its own; blanks and comments dropped.
 QStringList tokens(const QString& sql)
 {
@@ -131,13 +132,13 @@ QStringList tokens(const QString& sql)
                     break;
                 }
             }
-            out << name.toUpper();
+            out << nameKey(name);
             i = j + 1;
         } else if (word(c)) {
             int j = i;
             while (j < n && word(sql.at(j)))
                 ++j;
-            out << sql.mid(i, j - i).toUpper();
+            out << nameKey(sql.mid(i, j - i));
             i = j;
         } else {
             out << QString(c);
@@ -231,20 +232,31 @@ void compareTable(const Object& ours, const Object& book, Differences& d)
 // view IVA, which keeps the book's choice of listing zero totals and its decimals.
 QString ownDefinition(const Object& ours, const Object* book)
 {
-    if (ours.type == QLatin1String("view") && ours.name.compare(QLatin1String("IVA"), Qt::CaseInsensitive) == 0 && book)
+    if (ours.type == QLatin1String("view") && nameKey(ours.name) == QLatin1String("IVA") && book)
         return SchemaViews::ivaStatement(SchemaViews::ivaListsZeroTotals(book->sql), SchemaViews::ivaQtyFormat(book->sql));
     return ours.sql;
 }
 
+// The first object of each key; a later one of the same key is no object of the program's.
 QHash<QString, const Object*> byKey(const std::vector<Object>& objects)
 {
     QHash<QString, const Object*> out;
     for (const Object& o : objects)
-        out.insert(o.key(), &o);
+        if (!out.contains(o.key()))
+            out.insert(o.key(), &o);
     return out;
 }
 
 }  // namespace
+
+QString nameKey(const QString& name)
+{
+    QString key = name;
+    for (QChar& c : key)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 'a' + 'A');
+    return key;
+}
 
 QString normalized(const QString& sql)
 {
@@ -268,13 +280,13 @@ bool remakeStatements(VornDBPro& db, StatementList& list)
     // A name that the book gives an object of another kind is not made here: differences() names it.
     QHash<QString, QString> kindOf;
     for (const Object& o : book)
-        kindOf.insert(o.name.toUpper(), o.type);
+        kindOf.insert(nameKey(o.name), o.type);
     const auto free = [&kindOf](const Object& o) {
-        const QString kind = kindOf.value(o.name.toUpper());
+        const QString kind = kindOf.value(nameKey(o.name));
         return kind.isEmpty() || kind == o.type;
     };
     const auto tableThere = [&books](const QString& table) {
-        return books.contains(QStringLiteral("table|") + table.toUpper());
+        return books.contains(QStringLiteral("table|") + nameKey(table));
     };
     // Views may read one another and triggers read views: all go first, then all are made in the
     // new company's order.
@@ -311,7 +323,7 @@ Differences differences(VornDBPro& db)
         return d;
     }
     for (const Object& o : book)
-        if (!ours.contains(o.key()))
+        if (!ours.contains(o.key()) || books.value(o.key()) != &o)
             d.foreign << label(o);
     for (const Object& o : reference()) {
         const Object* had = books.value(o.key());

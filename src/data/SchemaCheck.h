@@ -30,7 +30,12 @@ struct Differences {
 };
 Differences differences(VornDBPro& db);
 
-// A statement's text with blanks, letter case, the quoting of names and a CREATE's IF NOT EXISTS
+// A name as SQLite compares names: its ASCII letters in upper case, every other character as it
+// is. Two names of one key are one object's to SQLite; two of different keys are two objects,
+// however alike a Unicode case mapping makes them ("IX_PS_TMıD" is not "IX_PS_TMID").
+QString nameKey(const QString& name);
+
+// A statement's text with blanks, ASCII letter case, the quoting of names and a CREATE's IF NOT EXISTS
 // made even, string literals kept as they are: two texts that SQLite reads alike compare equal.
 QString normalized(const QString& sql);
 

@@ -203,7 +203,7 @@ bool SchemaUpgrade::schemaObjectExists(const QString& type, const QString& name)
 {
     DataArray arr;
     int rows = 0, cols = 0;
-    db_.GET_DATA(Sql(QStringLiteral("SELECT name FROM sqlite_master WHERE type = ? AND UPPER(name) = UPPER(?)"),
+    db_.GET_DATA(Sql(QStringLiteral("SELECT name FROM sqlite_master WHERE type = ? AND name = ? COLLATE NOCASE"),
                      {type, name}),
                  arr, rows, cols);
     return rows > 0;
@@ -223,7 +223,7 @@ bool SchemaUpgrade::columnExists(const QString& table, const QString& column)
 {
     DataArray arr;
     int rows = 0, cols = 0;
-    db_.GET_DATA(Sql(QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE UPPER(name) = UPPER(?)"),
+    db_.GET_DATA(Sql(QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE"),
                      {table, column}),
                  arr, rows, cols);
     return rows > 0;
@@ -233,7 +233,7 @@ bool SchemaUpgrade::hasUniqueKey(const QString& table, const QStringList& column
 {
     QSet<QString> wanted;
     for (const QString& c : columns)
-        wanted.insert(c.toUpper());
+        wanted.insert(SchemaCheck::nameKey(c));
     DataArray idx;
     int rows = 0, cols = 0;
     // A primary key of a table without rowid order shows here too, as its automatic index.
@@ -245,7 +245,7 @@ bool SchemaUpgrade::hasUniqueKey(const QString& table, const QStringList& column
         db_.GET_DATA(Sql(QStringLiteral("SELECT name FROM pragma_index_info(?)"), {idx.at(r, 0)}), info, n, c);
         QSet<QString> have;
         for (int i = 1; i <= n; ++i)
-            have.insert(info.at(i, 0).toUpper());
+            have.insert(SchemaCheck::nameKey(info.at(i, 0)));
         if (have == wanted)
             return true;
     }
@@ -255,7 +255,7 @@ bool SchemaUpgrade::hasUniqueKey(const QString& table, const QStringList& column
         DataArray info;
         int n = 0, c = 0;
         db_.GET_DATA(Sql(QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE pk > 0"), {table}), info, n, c);
-        return n == 1 && info.at(1, 0).compare(columns.first(), Qt::CaseInsensitive) == 0;
+        return n == 1 && SchemaCheck::nameKey(info.at(1, 0)) == SchemaCheck::nameKey(columns.first());
     }
     return false;
 }
@@ -276,6 +276,8 @@ bool SchemaUpgrade::runStep(const StatementList& list, const QString& failureTex
     if (db_.Status() == 1)
         return true;
     qWarning("schema upgrade step failed: %s", qUtf8Printable(db_.Description()));
+    // PUT_DATA words a failure "<number> : <text>".
+    lackedRoom_ = lackedRoom_ || (db_.Description().section(QStringLiteral(" : "), 0, 0).toInt() & 0xff) == SQLITE_FULL;
     report(failureText);
     return false;
 }
@@ -353,6 +355,7 @@ int SchemaUpgrade::version()
 int SchemaUpgrade::run()
 {
     failures_ = 0;
+    lackedRoom_ = false;
     keptBalancesMade_ = false;
     keptStockMade_ = false;
     keptLinesMade_ = false;
@@ -403,6 +406,7 @@ int SchemaUpgrade::run()
         lock->exec(Sql(QStringLiteral("PRAGMA user_version = %1").arg(reached)));
     if (!lock->commit()) {
         qWarning("schema upgrade: not saved: %s", qUtf8Printable(lock->errorText()));
+        lackedRoom_ = lackedRoom_ || (lock->errorNumber() & 0xff) == SQLITE_FULL;
         report(kUpgradeNotSaved);
     }
     return failures_;

@@ -46,7 +46,7 @@ public:
     // the users that had none. False when it failed (reported).
     bool upgradeUserRights();
 
-    // Probes of the live schema (names compared without regard to case).
+    // Probes of the live schema (names compared as SQLite compares them: ASCII letters without case).
     bool schemaObjectExists(const QString& type, const QString& name);
     bool tableExists(const QString& table);
     bool columnExists(const QString& table, const QString& column);
@@ -57,6 +57,9 @@ public:
     // What the upgrade has to say, in order: the failed steps (title "오류") and the notice of
     // the lot columns.
     const std::vector<hv::Notice>& notices() const { return notices_; }
+
+    // A step of the last run, or its saving, failed for want of room on the book's disk.
+    bool lackedRoom() const { return lackedRoom_; }
 
     // The rights of a user without rights: every menu and tool button.
     static const QString kAllRights;
@@ -158,6 +161,7 @@ private:
 
     VornDBPro& db_;
     int failures_ = 0;
+    bool lackedRoom_ = false;
     bool keptBalancesMade_ = false;
     bool keptStockMade_ = false;
     bool keptLinesMade_ = false;  // the kept newest lines made in this release's form this run

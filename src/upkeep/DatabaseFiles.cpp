@@ -84,6 +84,8 @@ public:
     bool busy() const { return busy_; }
     // The last failure found a file that SQLite cannot read as a database at all.
     bool notADatabase() const { return notADatabase_; }
+    // The last failure found no room on the disk to write.
+    bool full() const { return full_; }
 
     // Runs one statement with its bound texts; the rows' first columns land in `rows`.
     bool exec(const QString& sql, const QStringList& params = {}, QStringList* rows = nullptr)
@@ -111,6 +113,7 @@ public:
         if (!ok) {
             busy_ = rc == SQLITE_BUSY || rc == SQLITE_LOCKED || sqlite3_errcode(h_) == SQLITE_BUSY;
             notADatabase_ = rc == SQLITE_NOTADB || sqlite3_errcode(h_) == SQLITE_NOTADB;
+            full_ = (rc & 0xff) == SQLITE_FULL || sqlite3_errcode(h_) == SQLITE_FULL;
             error_ = QString::fromUtf8(sqlite3_errmsg(h_));
         }
         sqlite3_finalize(st);
@@ -127,7 +130,45 @@ private:
     QString error_;
     bool busy_ = false;
     bool notADatabase_ = false;
+    bool full_ = false;
 };
+
+// How a restore names what the program does not make.
+const QString kForeignObjects = QStringLiteral("이 프로그램이 만들지 않은 개체가 들어 있습니다: ");
+
+// How a job says that it stopped for want of room, whatever step found it.
+const QString kNoRoom = QStringLiteral("디스크 공간이 부족합니다");
+
+// Whole megabytes from 100 MB on, kilobytes below: what is needed rounded up, what is left down.
+QString sizeText(qint64 bytes, bool up)
+{
+    const QLocale figures(QLocale::English);
+    const int shift = bytes >= (qint64(100) << 20) ? 20 : 10;
+    const qint64 units = (bytes + (up ? (qint64(1) << shift) - 1 : 0)) >> shift;
+    return figures.toString(units) + (shift == 20 ? QStringLiteral(" MB") : QStringLiteral(" KB"));
+}
+
+// The lack of room said plainly: what the step needed, what the folder had free, which folder.
+QString noRoomText(const QString& folder, qint64 needed, qint64 free)
+{
+    return kNoRoom + QStringLiteral(" (필요 %1, 남은 공간 %2, 폴더 %3).")
+                         .arg(sizeText(needed, true), sizeText(std::max<qint64>(free, 0), false),
+                              QDir::toNativeSeparators(QDir(folder).absolutePath()));
+}
+
+// The same for a step on `file` that SQLite found no room for, needing about `needed` bytes
+// beside it: the folder's free space as it is now that the step has let go of what it wrote.
+QString noRoomFor(const QString& file, qint64 needed)
+{
+    const QString folder = QFileInfo(file).absolutePath();
+    return noRoomText(folder, needed, QStorageInfo(folder).bytesAvailable());
+}
+
+// What a failed statement on `file` says: the lack of room plainly, else SQLite's own words.
+QString failureOf(const Conn& db, const QString& file, qint64 needed)
+{
+    return db.full() ? noRoomFor(file, needed) : db.error();
+}
 
 hv::Notice notice(const QString& text, const QString& title, hv::MsgIcon icon)
 {
@@ -141,7 +182,8 @@ const char* const kMainTables[] = {"PE", "PS", "IV", "AC", "CT", "PR", "BAS", "S
 QString missingMainTable(const QStringList& tables)
 {
     for (const char* t : kMainTables) {
-        if (!tables.contains(QString::fromLatin1(t), Qt::CaseInsensitive))
+        if (std::none_of(tables.begin(), tables.end(),
+                         [t](const QString& name) { return SchemaCheck::nameKey(name) == QLatin1String(t); }))
             return QString::fromLatin1(t);
     }
     return QString();
@@ -244,11 +286,17 @@ bool finishCopy(const QString& file, QString* error, const Beat& beat = {}, bool
         *error = db.error();
         return false;
     }
+    // Leaving WAL folds the WAL into the file: about as much room as the file again, at most.
+    const qint64 size = QFileInfo(file).size();
     if (!db.exec(QStringLiteral("PRAGMA journal_mode=DELETE"))) {
-        *error = db.error();
+        *error = failureOf(db, file, size);
         return false;
     }
     const QStringList problems = integrityProblems(db, beat);
+    if (!problems.isEmpty() && db.full()) {
+        *error = noRoomFor(file, size);
+        return false;
+    }
     if (!problems.isEmpty()) {
         *error = problems.mid(0, 5).join(QLatin1Char('\n'));
         if (damaged)
@@ -325,7 +373,7 @@ bool companyDatabase(const QString& file, bool whole, QString* reason, const Bea
         return no(QStringLiteral("데이터베이스 파일이 아닙니다 (") + db.error() + QLatin1Char(')'));
     if (whole) {
         if (const QStringList problems = integrityProblems(db, beat); !problems.isEmpty())
-            return no(damagedText(problems));
+            return no(db.full() ? noRoomFor(file, QFileInfo(file).size()) : damagedText(problems));
     }
     if (const QString missing = missingMainTable(tables); !missing.isEmpty())
         return no(QStringLiteral("이 프로그램의 데이터베이스가 아닙니다 (") + missing + QStringLiteral(" 테이블이 없습니다)"));
@@ -335,8 +383,8 @@ bool companyDatabase(const QString& file, bool whole, QString* reason, const Bea
 // Brings a staged copy up to this release's schema with the upgrade every program runs on a book
 // it opens, makes its views, triggers and indexes anew from the program's own definitions, and
 // leaves it a stand-alone file again. A step that fails, or a structure that still differs from a
-// new company's, refuses the copy: `why` names the steps or the objects. What the upgrade has to
-// say besides lands in `notices`.
+// new company's, refuses the copy: `why` names the steps or the objects, or is kNoRoom alone when
+// the disk had no room for the upgrade. What the upgrade has to say besides lands in `notices`.
 bool upgradeStaged(const QString& file, const Beat& stepDone, std::vector<hv::Notice>* notices, QString* why)
 {
     {
@@ -373,6 +421,10 @@ bool upgradeStaged(const QString& file, const Beat& stepDone, std::vector<hv::No
         int failures = upgrade.run();
         if (current && !upgrade.remakeOwnObjects())
             ++failures;
+        if (failures > 0 && upgrade.lackedRoom()) {
+            *why = kNoRoom;
+            return false;
+        }
         if (failures > 0) {
             QStringList steps;
             for (const hv::Notice& n : upgrade.notices())
@@ -421,6 +473,76 @@ bool upgradeStaged(const QString& file, const Beat& stepDone, std::vector<hv::No
     return true;
 }
 
+// SQLite drops no sqlite_sequence: the table is named anew in the schema, under a name no other
+// object of the file has, for a DROP TABLE under that name to free its pages. `table` names the
+// table as it goes in and under its new name on success; `db` is open on the file again.
+bool renameSequence(Conn& db, const QString& file, QString* table)
+{
+    QString name = QStringLiteral("hv_dropped_sequence");
+    for (QStringList taken;; name += QLatin1Char('_')) {
+        taken.clear();
+        if (!db.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE name = ? COLLATE NOCASE"), {name}, &taken))
+            return false;
+        if (taken.isEmpty())
+            break;
+    }
+    const bool renamed = db.exec(QStringLiteral("PRAGMA writable_schema = ON")) &&
+                         db.exec(QStringLiteral("UPDATE sqlite_master SET name = ?1, tbl_name = ?1, "
+                                                "sql = 'CREATE TABLE \"' || ?1 || '\" (A)' WHERE type = 'table' AND name = ?2"),
+                                 {name, *table}) &&
+                         db.exec(QStringLiteral("PRAGMA writable_schema = OFF"));
+    // The connection holds the schema it read: the file is opened again to read the new one.
+    db.close();
+    if (!renamed || !db.open(file, false))
+        return false;
+    *table = name;
+    return true;
+}
+
+// SQLite's own tables that a backup may carry. The planner's statistics would steer every statement
+// run on the copy, from the upgrade on, by whatever figures the backup holds; and no table of the
+// program counts through AUTOINCREMENT, so a new company has no counters. Both leave the copy
+// before anything else runs on it. An object under their names that is no ordinary table (a
+// virtual table, a view) is nothing SQLite made: refused (`refused`) and named as the structure
+// check names objects the program does not make.
+bool leaveSqliteTablesBehind(const QString& file, QString* why, bool* refused)
+{
+    *refused = false;
+    const qint64 size = QFileInfo(file).size();
+    Conn db;
+    if (!db.open(file, false)) {
+        *why = db.error();
+        return false;
+    }
+    const QString theirs = QStringLiteral("FROM pragma_table_list WHERE schema = 'main' AND name COLLATE NOCASE IN "
+                                          "('sqlite_sequence', 'sqlite_stat1', 'sqlite_stat2', 'sqlite_stat3', 'sqlite_stat4')");
+    QStringList others;
+    QStringList tables;
+    if (!db.exec(QStringLiteral("SELECT CASE type WHEN 'view' THEN '뷰 ' ELSE '테이블 ' END || name ") + theirs +
+                     QStringLiteral(" AND type <> 'table'"),
+                 {}, &others) ||
+        !db.exec(QStringLiteral("SELECT name ") + theirs + QStringLiteral(" AND type = 'table'"), {}, &tables)) {
+        *why = db.error();
+        return false;
+    }
+    if (!others.isEmpty()) {
+        *refused = true;
+        *why = kForeignObjects + others.join(QStringLiteral(", "));
+        return false;
+    }
+    for (QString table : tables) {
+        if (SchemaCheck::nameKey(table) == QLatin1String("SQLITE_SEQUENCE") && !renameSequence(db, file, &table)) {
+            *why = failureOf(db, file, size);
+            return false;
+        }
+        if (!db.exec(QStringLiteral("DROP TABLE ") + quoted(table))) {
+            *why = failureOf(db, file, size);
+            return false;
+        }
+    }
+    return true;
+}
+
 // The schema version a database file records; -1 when it cannot be read.
 int recordedVersion(const QString& file)
 {
@@ -454,6 +576,8 @@ public:
     FolderJob& operator=(const FolderJob&) = delete;
     // Another job holds the folder.
     bool busy() const { return busy_; }
+    // This job holds the folder: no other whole-file job is at work in it.
+    bool held() const { return fd_ >= 0; }
 
 private:
     int fd_ = -1;
@@ -472,18 +596,11 @@ bool copyInPieces(const QString& from, const QString& to, const Beat& copied, QS
     }
     const qint64 total = in.size();
     const auto noRoom = [&to, total](qint64 done) {
-        const qint64 free = QStorageInfo(QFileInfo(to).absolutePath()).bytesAvailable();
+        const QString folder = QFileInfo(to).absolutePath();
+        const qint64 free = QStorageInfo(folder).bytesAvailable();
         if (free < 0 || free >= total - done)
             return QString();
-        // Whole megabytes from 100 MB on, kilobytes below: what is needed rounded up, what is left down.
-        const auto size = [](qint64 bytes, bool up) {
-            const QLocale figures(QLocale::English);
-            const int shift = bytes >= (qint64(100) << 20) ? 20 : 10;
-            const qint64 units = (bytes + (up ? (qint64(1) << shift) - 1 : 0)) >> shift;
-            return figures.toString(units) + (shift == 20 ? QStringLiteral(" MB") : QStringLiteral(" KB"));
-        };
-        return QStringLiteral("디스크 공간이 부족합니다 (필요 %1, 남은 공간 %2, 폴더 %3).")
-            .arg(size(total - done, true), size(free, false), QDir::toNativeSeparators(QFileInfo(to).absolutePath()));
+        return noRoomText(folder, total - done, free);
     };
     if (const QString room = noRoom(0); !room.isEmpty()) {
         *why = room;
@@ -599,6 +716,7 @@ bool copyPages(const QString& source, const QString& dest, bool* busy, QString* 
     }
     if (rc == SQLITE_DONE && copied)
         copied(sqlite3_backup_pagecount(b), sqlite3_backup_pagecount(b));
+    const qint64 bytes = qint64(sqlite3_backup_pagecount(b)) * src.scalar(QStringLiteral("PRAGMA page_size")).toLongLong();
     sqlite3_backup_finish(b);
     if (rc != SQLITE_DONE) {
         *busy = rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
@@ -606,6 +724,8 @@ bool copyPages(const QString& source, const QString& dest, bool* busy, QString* 
         dst.close();
         // A copy that failed in its writing (a full disk) leaves its journal beside it.
         removeWithCompanions(dest);
+        if ((rc & 0xff) == SQLITE_FULL)
+            *error = noRoomFor(dest, bytes);
         return false;
     }
     return true;
@@ -814,6 +934,22 @@ void removeLeftBackupTemps(const QString& folder)
     }
 }
 
+// The names a whole-file job gives its own files beside a book: the restore's staged copy, the
+// compact's and the repair's rebuilt ones, and a kept copy on its way to its own name.
+const char* const kJobFileSuffixes[] = {".restore", ".compact", ".repair", ".keep"};
+
+// Removes what jobs of this program killed on the way left in the folder: the files of those names
+// beside the folder's book and beside `file` (the job's own book, in the folder), with what SQLite
+// keeps beside them, and the backups' temporaries that no backup holds. Nothing of another name is
+// touched. Only a job that holds the folder calls it: no whole-file job is then at work there.
+void removeLeftovers(const QString& folder, const QString& file)
+{
+    for (const QString& book : {MainDbFile(folder), file})
+        for (const char* suffix : kJobFileSuffixes)
+            removeWithCompanions(beside(book, QLatin1String(suffix)));
+    removeLeftBackupTemps(folder);
+}
+
 // The backup file of the moment in the folder that no file holds yet.
 QString freeBackupPath(const QDir& folder, const QDateTime& moment)
 {
@@ -930,6 +1066,9 @@ UpkeepOutcome BACKUP_DB(const QString& source, const QString& targetFolder)
     if (targetFolder.trimmed().isEmpty() || !QFileInfo(targetFolder).isDir())
         return fail(QStringLiteral("백업위치가 없습니다: ") + targetFolder);
     removeLeftBackupTemps(targetFolder);
+    // What killed jobs left beside the book goes too, while no whole-file job is at work there.
+    if (const FolderJob job(QFileInfo(source).absolutePath()); job.held())
+        removeLeftovers(QFileInfo(source).absolutePath(), source);
     // The temporary file is this backup's own, made new under a name no other has and held from
     // before anything is written into it until it is renamed or removed: another backup into the
     // same folder, in this process or another, neither writes nor removes it.
@@ -996,8 +1135,6 @@ public:
     // `recorded` is the source the remembered values name.
     UpkeepOutcome run(const QString& recorded)
     {
-        if (!inspect())
-            return out_;
         // The staged copy has one name a folder: while this restore holds the folder, the copy of
         // that name is this restore's own, from the copy through the check to the swap.
         const FolderJob job(targetFolder_);
@@ -1005,6 +1142,10 @@ public:
             fail(kRestoreFailed, kFolderBusy);
             return out_;
         }
+        if (job.held())
+            removeLeftovers(targetFolder_, current_);
+        if (!inspect())
+            return out_;
         // What a restore killed on the way left beside its copy (a journal or WAL) would be read
         // into the next copy of that name.
         removeWithCompanions(staged_);
@@ -1050,6 +1191,9 @@ private:
         if (!finishCopy(staged_, &why, band(RestoreStep::Verify, 30, 45), &damaged))
             return fail(damaged ? kRestoreRefused : kRestoreFailed,
                         damaged ? damagedText(why.split(QLatin1Char('\n'))) : why);
+        bool refused = false;
+        if (!leaveSqliteTablesBehind(staged_, &why, &refused))
+            return fail(refused ? kRestoreRefused : kRestoreFailed, why);
         return true;
     }
 
@@ -1060,8 +1204,11 @@ private:
     {
         QString why;
         report(RestoreStep::Upgrade, 45);
+        // A step's journal may hold every page of the copy; the room is measured once the upgrade
+        // has let go of what it wrote.
+        const qint64 size = QFileInfo(staged_).size();
         if (!upgradeStaged(staged_, band(RestoreStep::Upgrade, 45, 75), &upgradeNotices_, &why))
-            return fail(kRestoreRefused, why);
+            return fail(kRestoreRefused, why == kNoRoom ? noRoomFor(staged_, size) : why);
         report(RestoreStep::Check, 75);
         if (!companyDatabase(staged_, true, &why, band(RestoreStep::Check, 75, 90)))
             return fail(kRestoreRefused, why);
@@ -1090,9 +1237,11 @@ private:
         return swapIn(staged_, current_, &why) || fail(kRestoreFailed, why);
     }
 
+    // A step that found no room says so, and never that the backup is at fault.
     bool fail(const QString& head, const QString& why)
     {
-        out_.notices.push_back(notice(head + QStringLiteral("\r\n") + why + QStringLiteral("\r\n\r\n") + kRestoreUntouched,
+        const QString& said = why.startsWith(kNoRoom) ? kRestoreFailed : head;
+        out_.notices.push_back(notice(said + QStringLiteral("\r\n") + why + QStringLiteral("\r\n\r\n") + kRestoreUntouched,
                                       kRestoreErrorTitle, hv::MsgIcon::Critical));
         return false;
     }
@@ -1181,6 +1330,8 @@ UpkeepOutcome COMPACT_DB(const QString& source)
     const FolderJob job(QFileInfo(source).absolutePath());
     if (job.busy())
         return fail(kFolderBusy);
+    if (job.held())
+        removeLeftovers(QFileInfo(source).absolutePath(), source);
     Conn db;
     QString why;
     bool notOurs = false;
@@ -1193,7 +1344,7 @@ UpkeepOutcome COMPACT_DB(const QString& source)
     removeWithCompanions(staged);
     if (!db.exec(QStringLiteral("VACUUM INTO ?"), {staged})) {
         removeWithCompanions(staged);
-        return fail(db.error());
+        return fail(failureOf(db, staged, QFileInfo(source).size()));
     }
     bool same = false;
     {
@@ -1283,6 +1434,8 @@ UpkeepOutcome REPAIR_DB(const QString& source)
     const FolderJob job(QFileInfo(source).absolutePath());
     if (job.busy())
         return fail(kFolderBusy);
+    if (job.held())
+        removeLeftovers(QFileInfo(source).absolutePath(), source);
     Conn db;
     QString why;
     bool notOurs = false;
@@ -1291,7 +1444,13 @@ UpkeepOutcome REPAIR_DB(const QString& source)
     const QStringList problems = integrityProblems(db);
     const QString staged = beside(source, QStringLiteral(".repair"));
     removeWithCompanions(staged);
-    bool built = db.exec(QStringLiteral("VACUUM INTO ?"), {staged}) && finishCopy(staged, &why);
+    const bool rebuilt = db.exec(QStringLiteral("VACUUM INTO ?"), {staged});
+    // A disk without room for the rebuilt copy has none for what could be saved table by table.
+    if (!rebuilt && db.full()) {
+        removeWithCompanions(staged);
+        return fail(noRoomFor(staged, QFileInfo(source).size()));
+    }
+    bool built = rebuilt && finishCopy(staged, &why);
     if (!built) {
         QString salvageError;
         built = salvage(source, staged, &salvageError) && finishCopy(staged, &why);

@@ -107,14 +107,18 @@ QString RestoreProgressText(const RestoreProgress& progress);
 inline const QString kJobRunning = QStringLiteral("작업이 진행 중입니다.\r\n끝날 때까지 기다린 뒤 창을 닫으세요.");
 
 // The refusal of a whole-file job (restore, compact, repair) while another one works on the same
-// folder, in this program or another: one such job a folder at a time.
+// folder, in this program or another: one such job a folder at a time. A job that holds the folder
+// (and a backup, for the moment it holds its book's folder) first removes what jobs of this program
+// killed on the way left there, by the exact names those jobs give their files, nothing else.
+// A job stopped for want of room says so: what it needed, what was free and in which folder.
 inline const QString kFolderBusy = QStringLiteral("다른 작업(복원·압축·복구)이 이 폴더의 데이터베이스를 사용하고 있습니다.\r\n"
                                                   "그 작업이 끝난 뒤 다시 실행하세요.");
 
 // RESTORE_DB: puts the backup file in place of targetFolder's "Halvane.MDB". Refused, with the
 // current database untouched, when the file is no sound database of ours, was made by a newer
 // release, or differs in its structure from what this release makes (after the copy has taken
-// this release's upgrade and its views, triggers and indexes have been made anew), or when the
+// this release's upgrade and its views, triggers and indexes have been made anew; SQLite's
+// statistics and AUTOINCREMENT counters are left behind before the upgrade), or when the
 // current database is in use or another job works on the folder. Keeps a copy of the current file
 // ("Halvane.MDB.<yymmddhhmmss>.OLD" beside it, "_2" and on before ".OLD" when that name is taken)
 // and swaps the checked new file in with an atomic rename. `progress`, when given, hears each step

@@ -25,6 +25,10 @@ TEST(SchemaCheckText, StatementsCompareAsSqliteReadsThem)
         {"CREATE INDEX I ON IV (IV_GU) WHERE IV_JR = 'J'", "CREATE INDEX I ON IV (IV_GU) WHERE IV_JR = 'j'", false},
         {"CREATE INDEX I ON PS (PS_TMID)", "CREATE INDEX I ON PS (PS_TMID, PE_ID)", false},
         {"CREATE INDEX I ON PS (PS_TMID)", "CREATE UNIQUE INDEX I ON PS (PS_TMID)", false},
+        // Names fold only their ASCII letters, as SQLite folds them: a dotless i is no I.
+        {"CREATE VIEW \"Vı_a\" AS SELECT 1", "create view \"Vı_A\" as select 1", true},
+        {"CREATE INDEX \"IX_PS_TMıD\" ON PS (PS_TMID)", "CREATE INDEX IX_PS_TMID ON PS (PS_TMID)", false},
+        {"CREATE INDEX I ON PS (PE_ıD)", "CREATE INDEX I ON PS (PE_ID)", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.a);
@@ -57,6 +61,8 @@ TEST_F(SchemaCheckTest, ANewCompanyMatchesAndEveryChangeIsNamed)
          "트리거 TR_PE_INS", ""},
         {"DROP INDEX IX_PS_TMID\nCREATE INDEX IX_PS_TMID ON PS (PS_TMID)", "", "", "색인 IX_PS_TMID", ""},
         {"DROP INDEX IX_PS_TMID", "", "색인 IX_PS_TMID", "", ""},
+        // A name that a Unicode case mapping, but not SQLite, takes for one of the program's.
+        {"CREATE INDEX \"IX_PS_TMıD\" ON PS (PE_ID)", "색인 IX_PS_TMıD", "", "", "DROP INDEX \"IX_PS_TMıD\""},
         // SQLite's own statistics tables are no object of the program's or of anyone else's.
         {"ANALYZE", "", "", "", ""},
     };

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <sqlite3.h>
@@ -120,10 +121,24 @@ protected:
     }
 
     // A restore through the rules or from a compressed backup, as the window and the command line run them.
-    upkeep::UpkeepOutcome restore(const QString& bak, bool compressed)
+    upkeep::UpkeepOutcome restore(const QString& bak, bool compressed, const upkeep::RestoreProgressFn& progress = {})
     {
-        return compressed ? upkeep::ARJ_RESTORE(archiveOf(bak, "Halvane.mdb"), company.folder())
-                          : upkeep::RESTORE_DB(bak, company.folder());
+        return compressed ? upkeep::ARJ_RESTORE(archiveOf(bak, "Halvane.mdb"), company.folder(), 120000, progress)
+                          : upkeep::RESTORE_DB(bak, company.folder(), progress);
+    }
+
+    // The first column of the first row of a query on a database file ("" when it gives none).
+    static QString scalarOf(const QString& file, const char* sql)
+    {
+        sqlite3* h = nullptr;
+        QString out;
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_open_v2(QFile::encodeName(file).constData(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+            sqlite3_prepare_v2(h, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            out = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        sqlite3_close(h);
+        return out;
     }
 
     // What a restore leaves beside the book besides the copy of the book it replaced.
@@ -511,6 +526,25 @@ TEST_F(DatabaseFilesTest, RestoreRefusesABackupCarryingObjectsTheProgramDoesNotM
          "tbl_name = 'sqlite_zz_kept', sql = 'CREATE TABLE sqlite_zz_kept (A TEXT)' WHERE name = 'ZZ_KEPT'; "
          "PRAGMA writable_schema = OFF",
          "테이블 sqlite_zz_kept"},
+        // Names that differ from one of the program's only by a letter outside ASCII that Unicode
+        // takes to an ASCII one (dotless i, long s): to SQLite they are other objects.
+        {0,
+         "DROP INDEX IX_PS_TMID; CREATE UNIQUE INDEX \"IX_PS_TMıD\" ON PS (PE_ID) WHERE PE_ID LIKE '20261212-%'; "
+         "CREATE INDEX IX_PS_TMID ON PS (PS_TMID) WHERE PS_TMID IS NOT NULL",
+         "색인 IX_PS_TMıD"},
+        {23, "CREATE TRIGGER \"TR_PE_ıNS\" AFTER INSERT ON PE BEGIN DELETE FROM AC; END", "트리거 TR_PE_ıNS"},
+        {0, "CREATE VIEW \"PEAC_LIſT\" AS SELECT * FROM CT", "뷰 PEAC_LIſT"},
+        // A virtual table under the name of one of SQLite's own tables.
+        {0,
+         "PRAGMA writable_schema = ON; INSERT INTO sqlite_master (type, name, tbl_name, rootpage, sql) VALUES "
+         "('table', 'sqlite_stat1', 'sqlite_stat1', 0, 'CREATE VIRTUAL TABLE sqlite_stat1 USING zz_stats(tbl, idx, stat)'); "
+         "PRAGMA writable_schema = OFF",
+         "이 프로그램이 만들지 않은 개체가 들어 있습니다: 테이블 sqlite_stat1"},
+        {23,
+         "PRAGMA writable_schema = ON; INSERT INTO sqlite_master (type, name, tbl_name, rootpage, sql) VALUES "
+         "('table', 'sqlite_sequence', 'sqlite_sequence', 0, 'CREATE VIRTUAL TABLE sqlite_sequence USING zz_seq(name, seq)'); "
+         "PRAGMA writable_schema = OFF",
+         "이 프로그램이 만들지 않은 개체가 들어 있습니다: 테이블 sqlite_sequence"},
         // The same columns in another order: rows go by position too.
         {0,
          "CREATE TABLE CTMEMO_NEW (CT_MEMO2 TEXT, CT_MEMO1 TEXT, CT_CODE TEXT NOT NULL PRIMARY KEY); "
@@ -898,7 +932,8 @@ TEST_F(DatabaseFilesTest, KillDuringCompactOrRestoreLeavesADatabaseThatOpens)
 // What a backup carries under the program's own names is made anew from the program's own
 // definitions, whichever release made it: a trigger or view of another body, an index defined
 // otherwise. What the program does not make is refused and named: an index of another name, a
-// column the table does not have.
+// column the table does not have. SQLite's statistics and AUTOINCREMENT counters, of whatever rows
+// or definition, are left behind before the upgrade begins on the copy.
 TEST_F(DatabaseFilesTest, RestoreTakesTheProgramsOwnDefinitionsOrRefuses)
 {
     const QStringList ours = newCompanyDefinitions();
@@ -916,7 +951,16 @@ TEST_F(DatabaseFilesTest, RestoreTakesTheProgramsOwnDefinitionsOrRefuses)
         {"ALTER TABLE CT ADD COLUMN ZZ_NOTE TEXT", "", "테이블 CT의 열 ZZ_NOTE"},
         // Made-up planner statistics steer every query; the copy goes without them.
         {"ANALYZE; UPDATE sqlite_stat1 SET stat = '1 1'", "", ""},
+        // No table of the program counts through AUTOINCREMENT: a new company has no counters.
+        {"CREATE TABLE ZZ_A (I INTEGER PRIMARY KEY AUTOINCREMENT); INSERT INTO ZZ_A DEFAULT VALUES; "
+         "INSERT INTO sqlite_sequence VALUES ('PE', 99); DROP TABLE ZZ_A",
+         "", ""},
+        {"CREATE TABLE ZZ_SEQ (name, seq, x CHECK (x > 0)); INSERT INTO ZZ_SEQ VALUES ('PE', 99, 1); "
+         "PRAGMA writable_schema = ON; UPDATE sqlite_master SET name = 'sqlite_sequence', tbl_name = 'sqlite_sequence', "
+         "sql = 'CREATE TABLE sqlite_sequence (name, seq, x CHECK (x > 0))' WHERE name = 'ZZ_SEQ'; PRAGMA writable_schema = OFF",
+         "", ""},
     };
+    const char* const sqlitesOwn = "SELECT COUNT(*) FROM sqlite_master WHERE name LIKE 'sqlite_stat%' OR name = 'sqlite_sequence'";
     int posted = 0;
     for (const int version : {0, 23}) {
         for (const auto& c : cases) {
@@ -926,8 +970,14 @@ TEST_F(DatabaseFilesTest, RestoreTakesTheProgramsOwnDefinitionsOrRefuses)
                              (compressed ? ", compressed" : ""));
                 release();
                 const QStringList before = everyRow(company.file());
-                const upkeep::UpkeepOutcome out = restore(bak, compressed);
+                // SQLite's own tables in the copy as its upgrade begins.
+                QString atUpgrade;
+                const upkeep::UpkeepOutcome out = restore(bak, compressed, [&](const upkeep::RestoreProgress& p) {
+                    if (p.step == upkeep::RestoreStep::Upgrade && atUpgrade.isNull())
+                        atUpgrade = scalarOf(QDir(company.folder()).filePath(".Halvane.MDB.restore"), sqlitesOwn);
+                });
                 EXPECT_EQ(leftBesideTheBook(), QStringList());
+                EXPECT_EQ(atUpgrade, "0");
                 if (*c.said) {
                     EXPECT_FALSE(out.ok);
                     ASSERT_EQ(out.notices.size(), 1u);
@@ -940,8 +990,9 @@ TEST_F(DatabaseFilesTest, RestoreTakesTheProgramsOwnDefinitionsOrRefuses)
                 const QString object = QString::fromUtf8(c.object) + QLatin1Char(' ');
                 EXPECT_EQ(definitions(company.file()).filter(object), ours.filter(object));
                 EXPECT_EQ(definitions(company.file()), ours);
+                EXPECT_EQ(scalarOf(company.file(), "PRAGMA integrity_check"), "ok");
                 reopen();
-                EXPECT_EQ(company.scalar("SELECT COUNT(*) FROM sqlite_master WHERE name LIKE 'sqlite_stat%'"), "0");
+                EXPECT_EQ(company.scalar(sqlitesOwn), "0");
                 EXPECT_NE(company.scalar("SELECT COUNT(*) FROM PEAC_LIST").toInt(), 0);
                 const QStringList codes = tradedCodes();
                 const auto customerRows = [this] { return everyRow(company.file()).filter(QRegularExpression("^CT\\|")); };
@@ -1052,6 +1103,48 @@ TEST_F(DatabaseFilesTest, OneWholeFileJobAFolderAtATime)
     reopen();
 }
 
+// What jobs of the program killed on the way leave beside the book (a restore's staged copy, a
+// kept copy on its way to its name, a compact's or repair's rebuilt copy with SQLite's files beside
+// them, a backup's temporary) is removed by the next whole-file job once it holds the folder,
+// whatever its kind, a restore that is refused too. A file of any other name stays.
+TEST_F(DatabaseFilesTest, WholeFileJobsRemoveWhatKilledJobsLeftBesideTheBook)
+{
+    const QString bak = backupNow();
+    const QString carrying = backupOfRelease(0, {"CREATE TRIGGER WIPE AFTER INSERT ON PE BEGIN DELETE FROM AC; END"});
+    release();
+    const struct {
+        const char* name;
+        bool stays;
+    } files[] = {
+        {".Halvane.MDB.restore", false},  {".Halvane.MDB.restore-journal", false}, {".Halvane.MDB.keep", false},
+        {".Halvane.MDB.compact", false},  {".Halvane.MDB.compact-wal", false},     {".Halvane.MDB.repair-journal", false},
+        {".AbCd12.BAK.part", false},      {".Halvane.MDB.keep2", true},            {"Halvane.MDB.keep", true},
+        {".Other.MDB.keep", true},        {"notes.restore", true},                 {".Halvane.MDB.restore.txt", true},
+    };
+    const std::pair<const char*, std::function<upkeep::UpkeepOutcome()>> jobs[] = {
+        {"backup", [&] { return upkeep::BACKUP_DB(company.file(), saveDir.path()); }},
+        {"restore", [&] { return upkeep::RESTORE_DB(bak, company.folder()); }},
+        {"refused restore", [&] { return upkeep::RESTORE_DB(carrying, company.folder()); }},
+        {"compact", [&] { return upkeep::COMPACT_DB(company.file()); }},
+        {"repair", [&] { return upkeep::REPAIR_DB(company.file()); }},
+    };
+    const QDir folder(company.folder());
+    for (const auto& [kind, job] : jobs) {
+        SCOPED_TRACE(kind);
+        for (const auto& f : files) {
+            QFile file(folder.filePath(f.name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("left by a killed job");
+        }
+        const upkeep::UpkeepOutcome out = job();
+        EXPECT_EQ(out.ok, std::string(kind) != "refused restore")
+            << (out.notices.empty() ? "" : out.notices[0].text.toStdString());
+        for (const auto& f : files)
+            EXPECT_EQ(QFileInfo::exists(folder.filePath(f.name)), f.stays) << f.name;
+    }
+    reopen();
+}
+
 // Restores and repairs in one second each keep the book they replaced under a name of its own.
 TEST_F(DatabaseFilesTest, AKeptCopyNeverReplacesAnotherOfTheSameSecond)
 {
@@ -1102,13 +1195,16 @@ TEST_F(DatabaseFilesTest, RestoreReportsItsSteps)
     }
 }
 
-// A restore into a folder whose disk fills up: whether the copy or the kept copy of the current
-// book finds no room, the restore is refused, the book stays as it was, nothing of the restore is
-// left beside it, and the lack of room is said plainly. The folder is a small file system of its
-// own, which only a user allowed to mount one can make.
+// A restore into a folder whose disk fills up: whether the copy, its upgrade or the kept copy of
+// the current book finds no room, the restore is refused without calling the backup bad, the book
+// stays as it was, nothing of the restore is left beside it, and the lack of room is said plainly:
+// what was needed, what was free, which folder. The folder is a small file system of its own,
+// which only a user allowed to mount one can make.
 TEST_F(DatabaseFilesTest, ARestoreOnAFullDiskLeavesNothingBesideTheBookAndSaysWhy)
 {
     const QString bak = backupNow();
+    const QString earlier = backupOfRelease(23);
+    const qint64 earlierSize = QFileInfo(earlier).size();
     release();
     const qint64 size = QFileInfo(bak).size();
     // A backup large enough that its copy has written a journal when the disk fills.
@@ -1126,7 +1222,7 @@ TEST_F(DatabaseFilesTest, ARestoreOnAFullDiskLeavesNothingBesideTheBookAndSaysWh
     const qint64 largeSize = QFileInfo(large).size();
     const QString small = saveDir.filePath("small");
     QDir().mkpath(small);
-    const QString megabytes = QString::number((largeSize + 4 * size) / (1 << 20) + 2);
+    const QString megabytes = QString::number((largeSize + 4 * size + 2 * earlierSize) / (1 << 20) + 2);
     if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=" + megabytes + "m", "tmpfs", small}) != 0)
         GTEST_SKIP() << "no small file system can be mounted here";
     struct Unmount {
@@ -1146,33 +1242,51 @@ TEST_F(DatabaseFilesTest, ARestoreOnAFullDiskLeavesNothingBesideTheBookAndSaysWh
         while (QStorageInfo(small).bytesAvailable() > room + 4096 && filler.write(block) == block.size())
             filler.flush();
     };
+    using upkeep::RestoreStep;
     const struct {
         QString backup;
         qint64 room;
-        const char* said;
+        RestoreStep stopsAt;
     } cases[] = {
-        {large, largeSize / 2, "복원하지 못했습니다."},        // the copy finds no room
-        {bak, size + size / 3, "디스크 공간이 부족합니다"},  // the copy fits, the kept copy does not
+        {large, largeSize / 2, RestoreStep::Copy},
+        {earlier, earlierSize + 48 * 1024, RestoreStep::Upgrade},  // the copy fits, its upgrade does not
+        {bak, size + size / 3, RestoreStep::Swap},                  // the copy fits, the kept copy does not
+    };
+    // The book's own WAL, which the restore's lock on it folds in, aside.
+    const auto files = [&small] {
+        return QDir(small).entryList(QDir::Files | QDir::Hidden, QDir::Name).filter(QRegularExpression("^(?!Halvane\\.MDB-(wal|shm)$)"));
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.said);
+        SCOPED_TRACE(static_cast<int>(c.stopsAt));
         leave(c.room);
-        // The book's own WAL, which the restore's lock on it folds in, aside.
-        const auto files = [&small] {
-            return QDir(small).entryList(QDir::Files | QDir::Hidden, QDir::Name).filter(QRegularExpression("^(?!Halvane\\.MDB-(wal|shm)$)"));
-        };
         const QStringList present = files();
-        const upkeep::UpkeepOutcome out = upkeep::RESTORE_DB(c.backup, small);
+        RestoreStep reached = RestoreStep::Inspect;
+        const upkeep::UpkeepOutcome out =
+            upkeep::RESTORE_DB(c.backup, small, [&reached](const upkeep::RestoreProgress& p) { reached = p.step; });
         EXPECT_FALSE(out.ok);
+        EXPECT_EQ(reached, c.stopsAt);
         ASSERT_EQ(out.notices.size(), 1u);
         const QString& text = out.notices[0].text;
-        EXPECT_TRUE(text.contains(QString::fromUtf8(c.said))) << text.toStdString();
+        EXPECT_TRUE(text.startsWith("복원하지 못했습니다.")) << text.toStdString();
+        EXPECT_TRUE(text.contains("디스크 공간이 부족합니다 (필요 ") && text.contains(QDir::toNativeSeparators(small)))
+            << text.toStdString();
         EXPECT_TRUE(text.endsWith(upkeep::kRestoreUntouched)) << text.toStdString();
         EXPECT_FALSE(text.contains(".keep")) << text.toStdString();
         EXPECT_LE(text.count("만들 수 없습니다"), 1) << text.toStdString();
         EXPECT_EQ(files(), present);
         EXPECT_EQ(everyRow(book), before);
     }
+    // The other whole-file jobs say it alike: a compact's rebuilt copy, a backup into the folder.
+    leave(size / 2);
+    const QStringList present = files();
+    const upkeep::UpkeepOutcome compact = upkeep::COMPACT_DB(book);
+    ASSERT_EQ(compact.notices.size(), 2u);
+    EXPECT_TRUE(compact.notices[1].text.startsWith("디스크 공간이 부족합니다 (필요 ")) << compact.notices[1].text.toStdString();
+    const upkeep::UpkeepOutcome backup = upkeep::BACKUP_DB(book, small);
+    ASSERT_EQ(backup.notices.size(), 1u);
+    EXPECT_TRUE(backup.notices[0].text.contains("디스크 공간이 부족합니다 (필요 ")) << backup.notices[0].text.toStdString();
+    EXPECT_EQ(files(), present);
+    EXPECT_EQ(everyRow(book), before);
     reopen();
 }
 
