@@ -193,7 +193,6 @@ struct Settlement {
     bool receipt;
     int customer;
     double amount;
-    QString voucher;
 };
 
 // The number of customer i, read back from its code.
@@ -639,7 +638,7 @@ bool History::voucher(const QDate& day, QString* error)
     } else {
         (sale ? receivable_ : payable_)[static_cast<size_t>(customer)] += due;
         if (!ret && g_.percent(kSettledPct))
-            settlements_.insert({day.addDays(g_.range(10, 60)), Settlement{sale, customer, due, h[PeHead::PE_ID]}});
+            settlements_.insert({day.addDays(g_.range(10, 60)), Settlement{sale, customer, due}});
     }
     if (!stockRows(h, a, !sale, ret ? -1 : 1, error))
         return false;
@@ -694,8 +693,8 @@ bool History::stockMove(const QDate& day, QString* error)
 
 // Receipts and payments due up to the day, as the settlement window writes them: a line on the
 // means of payment (cash, a deposit account or a bill) with the management number its tab asks
-// (a deposit names one of the own company's bank accounts, a bill its number), a receipt naming
-// the sale it settles. A bill's boxes go where the window puts them: the due date in AC_REM4,
+// (a deposit names one of the own company's bank accounts, a bill its number). No receipt names
+// a sale: the book keeps ZA60 at "0", under which the window offers no sale to link. A bill's boxes go where the window puts them: the due date in AC_REM4,
 // the paying bank in AC_REM3, the issue date in AC_REM2, the kind (약속어음) in AC_BILLSPC, the
 // issuer in AC_BILLBAL and the endorsements in AC_REM5.
 bool History::settle(const QDate& upTo, QString* error)
@@ -735,7 +734,7 @@ bool History::settle(const QDate& upTo, QString* error)
                         {id, kind, st.receipt ? QStringLiteral("D") : QStringLiteral("C"), dateText(day), dateText(day),
                          kOwnCompany, customers_.at(st.customer), customerNames_.at(st.customer), e, account, sub, st.amount,
                          st.receipt ? QStringLiteral("외상대 수금") : QStringLiteral("외상대 지급"), rem2, rem3, rem4, rem5,
-                         link, e, billKind, e, e, issuer, kUser, kUserName, st.receipt ? st.voucher : e, e}),
+                         link, e, billKind, e, e, issuer, kUser, kUserName, e, e}),
                     error))
             return false;
         (st.receipt ? receivable_ : payable_)[static_cast<size_t>(st.customer)] -= st.amount;

@@ -88,7 +88,8 @@ TEST_F(GeneratedBookTest, CreditVouchersFallDueAfterTheirDate)
 }
 
 // 확정 of a generated voucher in editing: loaded into the window's grid as the window loads it,
-// its arrays filled as the confirm fills them, and stored confirmed.
+// its credit limit checked, its arrays filled as the confirm fills them, and stored confirmed
+// with its due date.
 TEST_F(GeneratedBookTest, AnEditingVoucherConfirms)
 {
     const hv::ReadRows editing =
@@ -120,6 +121,11 @@ TEST_F(GeneratedBookTest, AnEditingVoucherConfirms)
         in.discountText = head[PeHead::PE_DC];
         in.payType = head[PeHead::PE_PAYGU];
         const QString due = head[PeHead::PE_ACCK];
+        // The credit limit may warn but, as the book sets it, never stops the confirm.
+        const hv::CreditCheck credit =
+            vouchers::ConfirmCreditCheck({in.kind, in.variant, false}, in.payType, in.customerCode,
+                                         in.voucherDate.toString(QStringLiteral("yyyy-MM-dd")), vouchers::SumLines(grid).total());
+        EXPECT_FALSE(credit.stop) << credit.notice.text.toStdString();
         const vouchers::FillOutcome out = vouchers::FILL_HEAD_ARR(in, grid, head, lines);
         ASSERT_TRUE(out.ok) << out.notice.text.toStdString();
         QString failure;
