@@ -88,6 +88,8 @@ constexpr int kContracts = 10;  // contract prices of each customer, on products
 const QString kUser = kGeneratedAdminId;
 const QString kUserName = QStringLiteral("관리자");
 const QString kOwnCompany = QStringLiteral("1000");
+const QString kOwnCompanyName = QStringLiteral("우리회사");  // as the new company's own row has it
+const QString kAddress = QStringLiteral("서울시 중구");
 
 struct Gen {
     std::mt19937 rng;
@@ -249,7 +251,7 @@ private:
     Writer w_;
     const GeneratorSizes s_;
     Gen g_{std::mt19937(0)};
-    QStringList customers_, customerNames_, customerNumbers_;
+    QStringList customers_, customerNames_, customerNumbers_, customerCeos_;
     QString ownNumber_, staffCode_;
     std::vector<Product> products_;
     std::vector<double> receivable_, payable_;
@@ -280,7 +282,7 @@ PE_HEAD_ARR History::head(const QDate& day, const QString& kind, const QString& 
     h[PeHead::PE_SDATE] = dateText(day);
     h[PeHead::PE_NO] = QString::number(no);
     h[PeHead::PE_RCTCODE] = kOwnCompany;
-    h[PeHead::PE_RCTNAME] = QStringLiteral("우리회사");
+    h[PeHead::PE_RCTNAME] = kOwnCompanyName;
     h[PeHead::PE_CTCODE] = customers_.at(customer);
     h[PeHead::PE_CTNAME] = customerNames_.at(customer);
     h[PeHead::PE_SLST] = QStringLiteral("0");
@@ -385,15 +387,17 @@ bool History::masters(QString* error)
         const QString name = kWords.at(g_.pick(kWords.size())) + kKinds.at(g_.pick(kKinds.size())) + QString::number(i);
         const QString group = i < kDepots ? QStringLiteral("A001") : (i % 2 ? QStringLiteral("A002") : QStringLiteral("A003"));
         const QString number = businessNumber(i);
+        const QString ceo = kFamily.at(g_.pick(kFamily.size())) + QStringLiteral("대표");
         Sql row = ct;
-        row.params = {code, name, group, number, kFamily.at(g_.pick(kFamily.size())) + "대표",
-                      QStringLiteral("02-%1-%2").arg(g_.range(200, 999)).arg(g_.range(1000, 9999)), "서울시 중구",
+        row.params = {code, name, group, number, ceo,
+                      QStringLiteral("02-%1-%2").arg(g_.range(200, 999)).arg(g_.range(1000, 9999)), kAddress,
                       static_cast<double>(g_.range(0, 50) * 1000000), "1", "2", "2", firstDay};
         if (!w_.run(row, error))
             return false;
         customers_ << code;
         customerNames_ << name;
         customerNumbers_ << number;
+        customerCeos_ << ceo;
     }
     // As the product window and upload store a product: handled ("Y"), valued by the total
     // average ("T"), its purchase, consumer and sales prices (입고가, 소비자가, 출고가).
@@ -407,6 +411,11 @@ bool History::masters(QString* error)
         p.name = kGoods.at(g_.pick(kGoods.size())) + QString::number(i);
         p.std = QStringLiteral("%1mm").arg(g_.range(1, 200));
         p.unit = kUnits.at(g_.pick(kUnits.size()));
+        // Every fiftieth product is a box of ten of the next one: its unit is BOX, the unit under
+        // which the product window keeps a box's contents.
+        const bool box = i % 50 == 0 && i + 1 < s_.products;
+        if (box)
+            p.unit = QStringLiteral("BOX");
         p.price = g_.range(1, 500) * 100.0;
         // Most goods are bought for resale; the other classes in falling shares.
         const int draw = g_.pick(100);
@@ -414,9 +423,7 @@ bool History::masters(QString* error)
         p.exempt = g_.pick(10) == 0;
         Sql row = pr;
         row.params = {p.code, p.name, p.std, p.unit, p.exempt ? "1" : "0", p.price, p.price * 1.3, p.price * 1.2, firstDay,
-                      // Every fiftieth product is a box of ten of the next one.
-                      i % 50 == 0 && i + 1 < s_.products ? GeneratedProduct(i + 1) : QString(""),
-                      i % 50 == 0 && i + 1 < s_.products ? 10.0 : 0.0, QStringLiteral("B%1").arg(cls + 1, 3, 10, QLatin1Char('0')),
+                      box ? GeneratedProduct(i + 1) : QString(""), box ? 10.0 : 0.0, QStringLiteral("B%1").arg(cls + 1, 3, 10, QLatin1Char('0')),
                       QString(QLatin1Char(kClassKinds[cls]))};
         Sql prices = up;
         prices.params = {p.code, p.price, p.price * 1.2, p.price * 1.15, p.price * 1.1, firstDay};
@@ -722,7 +729,7 @@ bool History::settle(const QDate& upTo, QString* error)
             rem4 = dateText(day.addDays(90));
             rem5 = QStringLiteral("0");
             billKind = QStringLiteral("1");
-            issuer = st.receipt ? customerNames_.at(st.customer) : QStringLiteral("우리회사");
+            issuer = st.receipt ? customerNames_.at(st.customer) : kOwnCompanyName;
         } else if (deposit) {
             link = QString::fromUtf8(kOwnAccounts[static_cast<size_t>(g_.pick(static_cast<int>(std::size(kOwnAccounts))))].code);
         }
@@ -753,13 +760,17 @@ bool History::invoices(QString* error)
         const auto& [kind, customer, exempt] = key;
         const QString id = documentId(monthEnd_, kind, nextNo(monthEnd_, QStringLiteral("TM")));
         const int count = ++counts[{kind, customer}];
+        // The parties as the invoice window reads them from the customers (the own company's row
+        // names no representative or address), and one combined item row of the whole amount.
         if (!w_.run(Sql(QStringLiteral("INSERT INTO TM (TM_ID, TM_KIND, TM_GU, TM_DMCK, TM_PDATE, TM_SDATE, TM_AMT, TM_TAX, "
-                                       "TM_TOT, TM_RCTCODE, TM_CTCODE, TMA_NO, TMB_NO, TMB_NAME, TM_CM1, TM_CTCOUNT, TM_CHK) "
-                                       "VALUES (?, 'TMS', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                       "TM_TOT, TM_RCTCODE, TM_CTCODE, TMA_NO, TMA_NAME, TMB_NO, TMB_NAME, TMB_CEO, TMB_ADDR, "
+                                       "TM_CM1, TM_AMT1, TM_TAX1, TM_CTCOUNT, TM_CHK) "
+                                       "VALUES (?, 'TMS', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                         {id, kind, kind == QLatin1String("13") ? QStringLiteral("1") : QStringLiteral("0"),
                          dateText(monthEnd_), dateText(monthEnd_), inv.amt, inv.tax, inv.amt + inv.tax, kOwnCompany,
-                         customers_.at(customer), ownNumber_, customerNumbers_.at(customer), customerNames_.at(customer),
-                         inv.item + QStringLiteral(" 외"), count, exempt ? QStringLiteral("TMX") : QStringLiteral("TMS")}),
+                         customers_.at(customer), ownNumber_, kOwnCompanyName, customerNumbers_.at(customer),
+                         customerNames_.at(customer), customerCeos_.at(customer), kAddress, inv.item + QStringLiteral(" 외"),
+                         inv.amt, inv.tax, count, exempt ? QStringLiteral("TMX") : QStringLiteral("TMS")}),
                     error))
             return false;
         for (const QString& voucher : inv.vouchers)
