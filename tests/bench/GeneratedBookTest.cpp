@@ -55,7 +55,9 @@ TEST_F(GeneratedBookTest, ACustomerPickedListsItsSales)
         Sql(QStringLiteral("SELECT PE.PE_CTCODE, CT.CT_NAME, SUBSTR(PE.PE_PDATE, 1, 7) FROM PE JOIN CT ON CT.CT_CODE = PE.PE_CTCODE "
                            "WHERE PE.PE_GU = '13' AND PE.PE_CK = '1' ORDER BY PE.PE_ID LIMIT 1")));
     ASSERT_EQ(sale.rows, 1) << "a confirmed sale";
-    EXPECT_EQ(sale.at(1, 0).size(), session->gCTCodeLen) << "the code has the length the book sets";
+    // Every customer's (the depots' too) and product's code has the length the book sets.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CT WHERE LENGTH(CT_CODE) <> ?"), {session->gCTCodeLen}), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PR WHERE LENGTH(PR_CODE) <> ?"), {session->gPRCodeLen}), 0);
     const QDate month = QDate::fromString(sale.at(1, 2) + QStringLiteral("-01"), Qt::ISODate);
 
     vouchers::LineListingFilter f;
