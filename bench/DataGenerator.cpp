@@ -22,10 +22,12 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
 #include <random>
+#include <tuple>
 #include <unordered_map>
 
 namespace {
@@ -39,9 +41,12 @@ const QStringList kGoods = {"볼트", "너트", "와셔", "베어링", "케이�
 const QStringList kUnits = {"EA", "BOX", "SET", "KG", "M"};
 // Product classes (KIND_CODE): the two the code book starts with and six more.
 const QStringList kClassNames = {"상품", "제품", "원자재", "부자재", "소모품", "공구", "전기자재", "포장재"};
+// The product kind (PR_GU, a letter of the code book's C4 group) of each class: goods bought for
+// resale, own products, raw materials; the rest bought as goods.
+const char kClassKinds[] = "SJWWSSSS";
 
 // Raised whenever the generator writes other rows, so that kept books are made again.
-constexpr int kGeneratorVersion = 6;
+constexpr int kGeneratorVersion = 7;
 
 // The proportions of a small trading company's year (bench/RESULTS-notes.md states them).
 constexpr int kSalesInThree = 2;        // two vouchers of three are sales, one a purchase
@@ -50,7 +55,6 @@ constexpr int kEditingPct = 5;          // vouchers still being edited (not conf
 constexpr int kDiscountPct = 10;        // vouchers with a discount of 1-5 %
 constexpr int kCashSalePct = 15;        // sales paid in cash on the spot (the posting's settlement row)
 constexpr int kCashPurchasePct = 5;     // purchases paid so
-constexpr int kDueDatePct = 60;         // credit vouchers with a payment due date
 constexpr int kSettledPct = 85;         // credit vouchers settled 10-60 days later
 constexpr int kBillPct = 25;            // of those settlements: by bill
 constexpr int kDepositPct = 50;         // by bank deposit; the rest in cash
@@ -59,7 +63,24 @@ constexpr int kPurchaseOrderPct = 30;   // normal purchases delivering a purchas
 constexpr int kFromQuotePct = 30;       // of those orders: made from an estimate or a purchase request
 constexpr int kOpenOrderPct = 4;        // per voucher: an order not delivered (yet)
 constexpr int kStockMovePct = 6;        // per voucher: a stock move
-constexpr int kInvoicedCustomerPct = 70;  // customers invoiced monthly over their vouchers' lines
+// Of each kind's confirmed vouchers of a year, the second, fifth and eighth of every ten wait for
+// their invoice; the rest go on the monthly invoice of their customer. Counted by voucher, not by
+// customer, so that a book of a single customer has both.
+constexpr int kInvoiceRound = 10;
+bool waitsForInvoice(int nth)
+{
+    return nth % kInvoiceRound % 3 == 1;
+}
+// The days a customer is given to pay, by customer: its orders' payment terms and the due date
+// of each of its credit vouchers.
+constexpr int kPaymentTerms[] = {30, 60, 15, 45};
+// The own company's bank accounts as the customer window keeps them (six-character codes): the
+// management number of a deposit names one.
+const struct {
+    const char *code, *number, *bank;
+} kOwnAccounts[] = {{"100001", "123-45-678901", "국민은행"}, {"100002", "140-002-345678", "신한은행"}};
+// The paying banks of the bills.
+const QStringList kBanks = {"국민은행 본점", "신한은행 명동지점", "우리은행 종로지점", "하나은행 을지로지점", "기업은행 시청지점"};
 
 constexpr int kBasket = 40;     // products a customer buys most of the time
 constexpr int kDepots = GeneratorSizes::depots;  // the first customers are the depots
@@ -67,6 +88,8 @@ constexpr int kContracts = 10;  // contract prices of each customer, on products
 const QString kUser = kGeneratedAdminId;
 const QString kUserName = QStringLiteral("관리자");
 const QString kOwnCompany = QStringLiteral("1000");
+const QString kOwnCompanyName = QStringLiteral("우리회사");  // as the new company's own row has it
+const QString kAddress = QStringLiteral("서울시 중구");
 
 struct Gen {
     std::mt19937 rng;
@@ -134,10 +157,12 @@ private:
 
 }  // namespace
 
+// The first automatic customer code after the own company's 1000.
+constexpr int kFirstCustomerCode = 1001;
+
 QString GeneratedCustomer(int i)
 {
-    // Codes of length 4 would run out, so the generated codes use 6 digits.
-    return QString::number(200000 + i);
+    return QString::number(kFirstCustomerCode + i);
 }
 
 QString GeneratedProduct(int i)
@@ -156,6 +181,7 @@ namespace {
 struct Product {
     QString code, name, std, unit;
     double price = 0;
+    bool exempt = false;  // PR_TAX "1": its lines carry the mark "*" and no VAT
 };
 
 struct Line {
@@ -169,8 +195,18 @@ struct Settlement {
     bool receipt;
     int customer;
     double amount;
-    QString voucher;
 };
+
+// The number of customer i, read back from its code.
+int customerIndex(const QString& code)
+{
+    return code.toInt() - kFirstCustomerCode;
+}
+
+int termDays(int customer)
+{
+    return kPaymentTerms[static_cast<size_t>(customer) % std::size(kPaymentTerms)];
+}
 
 // One company's history, drawn year by year and written from the book's first year on.
 class History {
@@ -205,7 +241,9 @@ private:
     bool invoices(QString* error);
 
     PE_HEAD_ARR head(const QDate& day, const QString& kind, const QString& variant, int no, int customer) const;
-    PS_LINE_ARR linesOf(const PE_HEAD_ARR& h, const std::vector<Line>& lines, double delivered) const;
+    // A trade document's lines carry their products' tax marks and VAT; a stock move's carry
+    // the mark "-" and no VAT, as the stock move window writes them.
+    PS_LINE_ARR linesOf(const PE_HEAD_ARR& h, const std::vector<Line>& lines, double delivered, bool trade = true) const;
     bool stockRows(const PE_HEAD_ARR& h, const PS_LINE_ARR& lines, bool in, double sign, QString* error);
 
     VornDBPro& db_;
@@ -213,20 +251,22 @@ private:
     Writer w_;
     const GeneratorSizes s_;
     Gen g_{std::mt19937(0)};
-    QStringList customers_, customerNames_, customerNumbers_;
-    QString ownNumber_;
+    QStringList customers_, customerNames_, customerNumbers_, customerCeos_;
+    QString ownNumber_, staffCode_;
     std::vector<Product> products_;
     std::vector<double> receivable_, payable_;
     std::vector<double> stock_;  // product * kDepots + depot
     std::map<QString, int> dailyNo_;
     std::multimap<QDate, Settlement> settlements_;
-    // The confirmed vouchers of the month that its tax invoices will take, by kind and customer.
+    // The confirmed vouchers of the month that its tax invoices will take, by kind, customer and
+    // tax class (an invoice takes the lines of one class: exempt or taxable).
     struct Invoiced {
         std::vector<QString> vouchers;
         double amt = 0, tax = 0;
         QString item;
     };
-    std::map<std::pair<QString, int>, Invoiced> month_;
+    std::map<std::tuple<QString, int, bool>, Invoiced> month_;
+    std::map<QString, int> confirmedOfKind_;  // the year's confirmed vouchers so far, by kind
     QDate monthEnd_;
     int founded_ = 0;  // the first year drawn
 };
@@ -242,7 +282,7 @@ PE_HEAD_ARR History::head(const QDate& day, const QString& kind, const QString& 
     h[PeHead::PE_SDATE] = dateText(day);
     h[PeHead::PE_NO] = QString::number(no);
     h[PeHead::PE_RCTCODE] = kOwnCompany;
-    h[PeHead::PE_RCTNAME] = QStringLiteral("우리회사");
+    h[PeHead::PE_RCTNAME] = kOwnCompanyName;
     h[PeHead::PE_CTCODE] = customers_.at(customer);
     h[PeHead::PE_CTNAME] = customerNames_.at(customer);
     h[PeHead::PE_SLST] = QStringLiteral("0");
@@ -252,7 +292,7 @@ PE_HEAD_ARR History::head(const QDate& day, const QString& kind, const QString& 
 }
 
 // The lines with their amounts (a line's tax a tenth of its amount), and the header's totals.
-PS_LINE_ARR History::linesOf(const PE_HEAD_ARR& h, const std::vector<Line>& lines, double delivered) const
+PS_LINE_ARR History::linesOf(const PE_HEAD_ARR& h, const std::vector<Line>& lines, double delivered, bool trade) const
 {
     PS_LINE_ARR a(static_cast<int>(lines.size()));
     for (int i = 1; i <= a.upperBound(); ++i) {
@@ -264,7 +304,8 @@ PS_LINE_ARR History::linesOf(const PE_HEAD_ARR& h, const std::vector<Line>& line
         L[PsLine::PE_ID] = h[PeHead::PE_ID];
         L[PsLine::PS_NO] = QString::number(i);
         L[PsLine::PS_DATE] = h[PeHead::PE_PDATE];
-        L[PsLine::PS_taxgu] = QStringLiteral("0");
+        const bool exempt = trade && p.exempt;
+        L[PsLine::PS_taxgu] = exempt ? QStringLiteral("*") : QStringLiteral("-");
         L[PsLine::PR_CODE] = p.code;
         L[PsLine::PR_NAME] = p.name;
         L[PsLine::PR_STD] = p.std;
@@ -273,7 +314,7 @@ PS_LINE_ARR History::linesOf(const PE_HEAD_ARR& h, const std::vector<Line>& line
         L[PsLine::PS_EQTY] = text(delivered * l.qty);
         L[PsLine::PS_UP] = text(l.price);
         L[PsLine::PS_AMT] = text(amt);
-        L[PsLine::PS_TAX] = text(std::trunc(amt / 10));
+        L[PsLine::PS_TAX] = text(trade && !exempt ? std::trunc(amt / 10) : 0);
         L[PsLine::PS_HCTCODE] = customers_.at(l.depot);
         L[PsLine::PS_HCTNAME] = customerNames_.at(l.depot);
         L[PsLine::PS_UCODE] = kUser;
@@ -293,7 +334,7 @@ bool History::stockRows(const PE_HEAD_ARR& h, const PS_LINE_ARR& lines, bool in,
         }
         if (!w_.run(posting::ivInsert(r), error))
             return false;
-        const int depot = r.depotCode.toInt() - 200000;
+        const int depot = customerIndex(r.depotCode);
         stock_[static_cast<size_t>(productIndex(lines[i][PsLine::PR_CODE]) * kDepots + depot)] += (in ? r.qty : -r.qty).toDouble();
         if (h[PeHead::PE_GU] == QLatin1String("81")) {
             // The counter depot of a transfer moves the other way.
@@ -302,7 +343,7 @@ bool History::stockRows(const PE_HEAD_ARR& h, const PS_LINE_ARR& lines, bool in,
             r.depotName = h[PeHead::PE_CTNAME];
             if (!w_.run(posting::ivInsert(r), error))
                 return false;
-            const int counter = r.depotCode.toInt() - 200000;
+            const int counter = customerIndex(r.depotCode);
             stock_[static_cast<size_t>(productIndex(lines[i][PsLine::PR_CODE]) * kDepots + counter)] += (in ? -r.qty : r.qty).toDouble();
         }
     }
@@ -321,6 +362,24 @@ bool History::masters(QString* error)
     ownNumber_ = businessNumber(kOwnCompanySerial);
     if (!w_.run(Sql(QStringLiteral("UPDATE CT SET CT_NO = ? WHERE CT_CODE = ?"), {ownNumber_, kOwnCompany}), error))
         return false;
+    for (const auto& account : kOwnAccounts)
+        if (!w_.run(Sql(QStringLiteral("INSERT INTO CTB (CT_CODE, CTB_CODE, CTB_NAME, CTB_BANK, CTB_CK, CTB_MSG) "
+                                       "VALUES (?, ?, ?, ?, '0', '')"),
+                        {kOwnCompany, QString::fromUtf8(account.code), QString::fromUtf8(account.number),
+                         QString::fromUtf8(account.bank)}),
+                    error))
+            return false;
+    // The order documents name the administrator as the staff member in charge, as the order
+    // window asks one of the staff.
+    QSqlQuery staff(c_);
+    staff.prepare(QStringLiteral("SELECT ST_CODE FROM ST WHERE ST_ID = ?"));
+    staff.addBindValue(kUser);
+    if (!staff.exec() || !staff.next()) {
+        if (error)
+            *error = QStringLiteral("the administrator is not among the staff");
+        return false;
+    }
+    staffCode_ = staff.value(0).toString();
     const Sql ct(QStringLiteral("INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE, CT_NO, CT_CEO, CT_PHONE, CT_ADDR1, CT_CL, CT_CK, "
                                 "CT_DANCK, CT_DANLE, CT_DATE, CT_FIX) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,'0')"));
     for (int i = 0; i < s_.customers; ++i) {
@@ -328,18 +387,23 @@ bool History::masters(QString* error)
         const QString name = kWords.at(g_.pick(kWords.size())) + kKinds.at(g_.pick(kKinds.size())) + QString::number(i);
         const QString group = i < kDepots ? QStringLiteral("A001") : (i % 2 ? QStringLiteral("A002") : QStringLiteral("A003"));
         const QString number = businessNumber(i);
+        const QString ceo = kFamily.at(g_.pick(kFamily.size())) + QStringLiteral("대표");
         Sql row = ct;
-        row.params = {code, name, group, number, kFamily.at(g_.pick(kFamily.size())) + "대표",
-                      QStringLiteral("02-%1-%2").arg(g_.range(200, 999)).arg(g_.range(1000, 9999)), "서울시 중구",
+        row.params = {code, name, group, number, ceo,
+                      QStringLiteral("02-%1-%2").arg(g_.range(200, 999)).arg(g_.range(1000, 9999)), kAddress,
                       static_cast<double>(g_.range(0, 50) * 1000000), "1", "2", "2", firstDay};
         if (!w_.run(row, error))
             return false;
         customers_ << code;
         customerNames_ << name;
         customerNumbers_ << number;
+        customerCeos_ << ceo;
     }
-    const Sql pr(QStringLiteral("INSERT INTO PR (PR_CODE, PR_NAME, PR_STD, PR_UNT, PR_TAX, PR_CK, PR_OP0, PR_OP1, PR_OP2, "
-                                "PR_DATE, PR_UPRCODE, PR_UPRQTY, KIND_CODE) VALUES (?,?,?,?,?,'1',?,?,?,?,?,?,?)"));
+    // As the product window and upload store a product: handled ("Y"), valued by the total
+    // average ("T"), its purchase, consumer and sales prices (입고가, 소비자가, 출고가).
+    const Sql pr(QStringLiteral("INSERT INTO PR (PR_CODE, PR_NAME, PR_STD, PR_UNT, PR_TAX, PR_CK, PR_VM, PR_OP0, PR_OP1, "
+                                "PR_OP2, PR_DATE, PR_UPRCODE, PR_UPRQTY, KIND_CODE, PR_GU) "
+                                "VALUES (?,?,?,?,?,'Y','T',?,?,?,?,?,?,?,?)"));
     const Sql up(QStringLiteral("INSERT INTO UP (UP_PRCODE, DP0, DP1, DP2, DP3, DP_DATE) VALUES (?,?,?,?,?,?)"));
     for (int i = 0; i < s_.products; ++i) {
         Product p;
@@ -347,16 +411,20 @@ bool History::masters(QString* error)
         p.name = kGoods.at(g_.pick(kGoods.size())) + QString::number(i);
         p.std = QStringLiteral("%1mm").arg(g_.range(1, 200));
         p.unit = kUnits.at(g_.pick(kUnits.size()));
+        // Every fiftieth product is a box of ten of the next one: its unit is BOX, the unit under
+        // which the product window keeps a box's contents.
+        const bool box = i % 50 == 0 && i + 1 < s_.products;
+        if (box)
+            p.unit = QStringLiteral("BOX");
         p.price = g_.range(1, 500) * 100.0;
         // Most goods are bought for resale; the other classes in falling shares.
         const int draw = g_.pick(100);
         const int cls = draw < 55 ? 0 : draw < 70 ? 1 : 2 + (draw - 70) / 5;
+        p.exempt = g_.pick(10) == 0;
         Sql row = pr;
-        row.params = {p.code, p.name, p.std, p.unit, g_.pick(10) == 0 ? "1" : "0", p.price * 1.3, p.price * 1.2,
-                      p.price * 1.1, firstDay,
-                      // Every fiftieth product is a box of ten of the next one.
-                      i % 50 == 0 && i + 1 < s_.products ? GeneratedProduct(i + 1) : QString(""),
-                      i % 50 == 0 && i + 1 < s_.products ? 10.0 : 0.0, QStringLiteral("B%1").arg(cls + 1, 3, 10, QLatin1Char('0'))};
+        row.params = {p.code, p.name, p.std, p.unit, p.exempt ? "1" : "0", p.price, p.price * 1.3, p.price * 1.2, firstDay,
+                      box ? GeneratedProduct(i + 1) : QString(""), box ? 10.0 : 0.0, QStringLiteral("B%1").arg(cls + 1, 3, 10, QLatin1Char('0')),
+                      QString(QLatin1Char(kClassKinds[cls]))};
         Sql prices = up;
         prices.params = {p.code, p.price, p.price * 1.2, p.price * 1.15, p.price * 1.1, firstDay};
         if (!w_.run(row, error) || !w_.run(prices, error))
@@ -460,17 +528,24 @@ bool History::order(const QDate& day, const QString& kind, int customer, const s
     h[PeHead::PE_CK] = state;
     h[PeHead::PE_LINK] = link;
     const PS_LINE_ARR a = linesOf(h, lines, delivered);
-    double amt = 0;
-    for (int i = 1; i <= a.upperBound(); ++i)
+    double amt = 0, tax = 0;
+    for (int i = 1; i <= a.upperBound(); ++i) {
         amt += a[i][PsLine::PS_AMT].toDouble();
+        tax += a[i][PsLine::PS_TAX].toDouble();
+    }
+    // As the order window saves: on credit, the whole total in the cash part, no discount.
     h[PeHead::PE_AMT] = text(amt);
-    h[PeHead::PE_TAX] = text(std::trunc(amt / 10));
-    h[PeHead::PE_TOT] = text(amt + std::trunc(amt / 10));
+    h[PeHead::PE_TAX] = text(tax);
+    h[PeHead::PE_TOT] = text(amt + tax);
+    h[PeHead::PE_EC] = text(amt + tax);
+    h[PeHead::PE_MISU] = text(0);
+    h[PeHead::PE_DC] = text(0);
+    h[PeHead::PE_PAYGU] = QStringLiteral("1");
     *id = h[PeHead::PE_ID];
     if (!w_.run(posting::headerInsert("mPE", h), error) ||
         !w_.run(Sql(QStringLiteral("INSERT INTO mPM (PE_ID,ST_CODE,mPM_COND,mPM_GRDAY,mPM_CSDAY,mPM_CSCT,mPM_TYPE,"
                                    "mPM_MEMO1,mPM_MEMO2,mPM_MEMO3) VALUES (?,?,?,?,?,?,?,?,?,?)"),
-                    {*id, QString(), QStringLiteral("30일"), day.addDays(7).toString(Qt::ISODate),
+                    {*id, staffCode_, QStringLiteral("%1일").arg(termDays(customer)), day.addDays(7).toString(Qt::ISODate),
                      day.addDays(g_.range(3, 28)).toString(Qt::ISODate), QStringLiteral("본사"), QStringLiteral("1"),
                      QString(), QString(), QString()}),
                 error))
@@ -539,8 +614,10 @@ bool History::voucher(const QDate& day, QString* error)
     h[PeHead::PE_PAYGU] = cash ? QStringLiteral("0") : QStringLiteral("1");
     h[PeHead::PE_MISU] = text(cash ? 0 : due);
     h[PeHead::PE_EC] = text(cash ? due : 0);
-    if (!cash && g_.percent(kDueDatePct))
-        h[PeHead::PE_ACCK] = dateText(day.addMonths(1));
+    // A credit voucher falls due after its customer's payment term, a date the voucher window
+    // keeps as it differs from the voucher's own; a cash voucher keeps none.
+    if (!cash)
+        h[PeHead::PE_ACCK] = dateText(day.addDays(termDays(customer)));
     if (!w_.run(posting::headerInsert("PE", h), error))
         return false;
     for (int i = 1; i <= a.upperBound(); ++i)
@@ -568,18 +645,22 @@ bool History::voucher(const QDate& day, QString* error)
     } else {
         (sale ? receivable_ : payable_)[static_cast<size_t>(customer)] += due;
         if (!ret && g_.percent(kSettledPct))
-            settlements_.insert({day.addDays(g_.range(10, 60)), Settlement{sale, customer, due, h[PeHead::PE_ID]}});
+            settlements_.insert({day.addDays(g_.range(10, 60)), Settlement{sale, customer, due}});
     }
     if (!stockRows(h, a, !sale, ret ? -1 : 1, error))
         return false;
-    // The month's tax invoice of an invoiced customer takes the voucher's lines.
-    if (customer % 100 < kInvoicedCustomerPct) {
-        Invoiced& inv = month_[{kind, customer}];
-        inv.vouchers.push_back(h[PeHead::PE_ID]);
-        inv.amt += amt;
-        inv.tax += tax;
+    // The customer's tax invoices of the month take the voucher's lines, one invoice per class;
+    // some vouchers wait for theirs.
+    if (waitsForInvoice(confirmedOfKind_[kind]++))
+        return true;
+    for (int i = 1; i <= a.upperBound(); ++i) {
+        Invoiced& inv = month_[{kind, customer, a[i][PsLine::PS_taxgu] == QLatin1String("*")}];
+        if (inv.vouchers.empty() || inv.vouchers.back() != h[PeHead::PE_ID])
+            inv.vouchers.push_back(h[PeHead::PE_ID]);
+        inv.amt += a[i][PsLine::PS_AMT].toDouble();
+        inv.tax += a[i][PsLine::PS_TAX].toDouble();
         if (inv.item.isEmpty())
-            inv.item = a[1][PsLine::PR_NAME];
+            inv.item = a[i][PsLine::PR_NAME];
     }
     return true;
 }
@@ -601,12 +682,14 @@ bool History::stockMove(const QDate& day, QString* error)
     }
     const int counter = transfer ? (depot + 1 + g_.pick(kDepots - 1)) % kDepots : kDepots + g_.pick(s_.customers - kDepots);
     PE_HEAD_ARR h = head(day, kind, in ? QStringLiteral("I") : QStringLiteral("O"), nextNo(day, kind), counter);
-    const PS_LINE_ARR a = linesOf(h, lines, 0);
+    const PS_LINE_ARR a = linesOf(h, lines, 0, false);
     double amt = 0;
     for (int i = 1; i <= a.upperBound(); ++i)
         amt += a[i][PsLine::PS_AMT].toDouble();
     h[PeHead::PE_AMT] = text(amt);
     h[PeHead::PE_TOT] = text(amt);
+    for (const int zero : {PeHead::PE_TAX, PeHead::PE_MISU, PeHead::PE_EC, PeHead::PE_DC, PeHead::PE_PAYGU})
+        h[zero] = QStringLiteral("0");
     if (!w_.run(posting::headerInsert("PE", h), error))
         return false;
     for (int i = 1; i <= a.upperBound(); ++i)
@@ -616,7 +699,11 @@ bool History::stockMove(const QDate& day, QString* error)
 }
 
 // Receipts and payments due up to the day, as the settlement window writes them: a line on the
-// means of payment (cash, a deposit account or a bill) naming the voucher it settles.
+// means of payment (cash, a deposit account or a bill) with the management number its tab asks
+// (a deposit names one of the own company's bank accounts, a bill its number). No receipt names
+// a sale: the book keeps ZA60 at "0", under which the window offers no sale to link. A bill's boxes go where the window puts them: the due date in AC_REM4,
+// the paying bank in AC_REM3, the issue date in AC_REM2, the kind (약속어음) in AC_BILLSPC, the
+// issuer in AC_BILLBAL and the endorsements in AC_REM5.
 bool History::settle(const QDate& upTo, QString* error)
 {
     while (!settlements_.empty() && settlements_.begin()->first <= upTo) {
@@ -627,12 +714,25 @@ bool History::settle(const QDate& upTo, QString* error)
         const QString kind = st.receipt ? QStringLiteral("15") : QStringLiteral("25");
         const int means = g_.pick(100);
         const bool bill = means < kBillPct;
+        const bool deposit = !bill && means < kBillPct + kDepositPct;
         const QString account = bill ? (st.receipt ? QStringLiteral("111060") : QStringLiteral("211020"))
-                                     : means < kBillPct + kDepositPct ? QStringLiteral("111030") : QStringLiteral("111010");
+                                     : deposit ? QStringLiteral("111030") : QStringLiteral("111010");
         const QString sub = account == QLatin1String("111010") || account == QLatin1String("111060") ? QStringLiteral("00")
                                                                                                     : QStringLiteral("01");
         const QString id = documentId(day, kind, nextNo(day, kind));
         const QString e;
+        QString link, rem2, rem3, rem4, rem5, billKind, issuer;
+        if (bill) {
+            link = QStringLiteral("가%1").arg(id.left(8) + QString::number(st.customer));
+            rem2 = dateText(day);
+            rem3 = kBanks.at(g_.pick(kBanks.size()));
+            rem4 = dateText(day.addDays(90));
+            rem5 = QStringLiteral("0");
+            billKind = QStringLiteral("1");
+            issuer = st.receipt ? customerNames_.at(st.customer) : kOwnCompanyName;
+        } else if (deposit) {
+            link = QString::fromUtf8(kOwnAccounts[static_cast<size_t>(g_.pick(static_cast<int>(std::size(kOwnAccounts))))].code);
+        }
         if (!w_.run(Sql(QStringLiteral(
                             "INSERT INTO AC (AC_ID,AC_NO,AC_CK,AC_GU,AC_DC,AC_PDATE,AC_SDATE,AC_RCTCODE,AC_CTCODE,"
                             "AC_CTNAME,AC_CTMAN,AC_FNCD1,AC_FNCD2,AC_AMT,AC_REM1,AC_REM2,AC_REM3,AC_REM4,AC_REM5,"
@@ -640,10 +740,8 @@ bool History::settle(const QDate& upTo, QString* error)
                             "AC_PEID,AC_ELINK) VALUES (?,1,'1',?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
                         {id, kind, st.receipt ? QStringLiteral("D") : QStringLiteral("C"), dateText(day), dateText(day),
                          kOwnCompany, customers_.at(st.customer), customerNames_.at(st.customer), e, account, sub, st.amount,
-                         st.receipt ? QStringLiteral("외상대 수금") : QStringLiteral("외상대 지급"),
-                         bill ? QStringLiteral("가%1").arg(id.left(8) + QString::number(st.customer)) : e,
-                         bill ? dateText(day.addDays(90)) : e, e, e, e, bill ? customerNames_.at(st.customer) : e, e, e,
-                         e, bill ? QVariant(st.amount) : QVariant(e), kUser, kUserName, st.voucher, e}),
+                         st.receipt ? QStringLiteral("외상대 수금") : QStringLiteral("외상대 지급"), rem2, rem3, rem4, rem5,
+                         link, e, billKind, e, e, issuer, kUser, kUserName, e, e}),
                     error))
             return false;
         (st.receipt ? receivable_ : payable_)[static_cast<size_t>(st.customer)] -= st.amount;
@@ -651,25 +749,34 @@ bool History::settle(const QDate& upTo, QString* error)
     return true;
 }
 
-// The month's tax invoices, one per invoiced customer and kind, dated the month's last day, and
-// the lines they take marked as the invoice save marks them.
+// The month's tax invoices, one per invoiced customer, kind and tax class, dated the month's last
+// day and numbered as the invoice save numbers them (the day's invoices of both kinds in one
+// sequence, each the customer's next of the kind in the month), and the lines they take marked
+// as the save marks them.
 bool History::invoices(QString* error)
 {
+    std::map<std::pair<QString, int>, int> counts;
     for (const auto& [key, inv] : month_) {
-        const QString& kind = key.first;
-        const int customer = key.second;
-        const QString id = documentId(monthEnd_, kind, nextNo(monthEnd_, QStringLiteral("TM") + kind));
+        const auto& [kind, customer, exempt] = key;
+        const QString id = documentId(monthEnd_, kind, nextNo(monthEnd_, QStringLiteral("TM")));
+        const int count = ++counts[{kind, customer}];
+        // The parties as the invoice window reads them from the customers (the own company's row
+        // names no representative or address), and one combined item row of the whole amount.
         if (!w_.run(Sql(QStringLiteral("INSERT INTO TM (TM_ID, TM_KIND, TM_GU, TM_DMCK, TM_PDATE, TM_SDATE, TM_AMT, TM_TAX, "
-                                       "TM_TOT, TM_RCTCODE, TM_CTCODE, TMA_NO, TMB_NO, TMB_NAME, TM_CM1, TM_CTCOUNT, TM_CHK) "
-                                       "VALUES (?, 'TMS', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 'TMS')"),
+                                       "TM_TOT, TM_RCTCODE, TM_CTCODE, TMA_NO, TMA_NAME, TMB_NO, TMB_NAME, TMB_CEO, TMB_ADDR, "
+                                       "TM_CM1, TM_AMT1, TM_TAX1, TM_CTCOUNT, TM_CHK) "
+                                       "VALUES (?, 'TMS', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                         {id, kind, kind == QLatin1String("13") ? QStringLiteral("1") : QStringLiteral("0"),
                          dateText(monthEnd_), dateText(monthEnd_), inv.amt, inv.tax, inv.amt + inv.tax, kOwnCompany,
-                         customers_.at(customer), ownNumber_, customerNumbers_.at(customer), customerNames_.at(customer),
-                         inv.item + QStringLiteral(" 외")}),
+                         customers_.at(customer), ownNumber_, kOwnCompanyName, customerNumbers_.at(customer),
+                         customerNames_.at(customer), customerCeos_.at(customer), kAddress, inv.item + QStringLiteral(" 외"),
+                         inv.amt, inv.tax, count, exempt ? QStringLiteral("TMX") : QStringLiteral("TMS")}),
                     error))
             return false;
         for (const QString& voucher : inv.vouchers)
-            if (!w_.run(Sql(QStringLiteral("UPDATE PS SET PS_TMID = ? WHERE PE_ID = ?"), {id, voucher}), error))
+            if (!w_.run(Sql(QStringLiteral("UPDATE PS SET PS_TMID = ? WHERE PE_ID = ? AND PS_taxgu = ?"),
+                            {id, voucher, exempt ? QStringLiteral("*") : QStringLiteral("-")}),
+                        error))
                 return false;
     }
     month_.clear();
@@ -700,6 +807,7 @@ bool History::generate(QString* error)
             d = g_.pick(first.daysInYear());
         std::sort(days.begin(), days.end());
         monthEnd_ = QDate(year, 1, 31);
+        confirmedOfKind_.clear();
         for (const int d : days) {
             const QDate day = first.addDays(d);
             if (!settle(day, error))

@@ -29,11 +29,12 @@ struct GeneratorSizes {
     unsigned seed = 12345;
 
     // The first customers are the depots: a book has one more to trade with, and a product. The
-    // generated codes keep their widths (see GeneratedCustomer), and the first year drawn is
-    // the year 1 at the earliest.
+    // generated codes keep the widths the book sets (see GeneratedCustomer): four-digit customer
+    // codes after the own company's 1000 go up to 9999. The first year drawn is the year 1 at
+    // the earliest.
     static constexpr int depots = 5;
     static constexpr int minCustomers = depots + 1;
-    static constexpr int maxCustomers = 799999;
+    static constexpr int maxCustomers = 8999;
     static constexpr int minProducts = 1;
     static constexpr int maxProducts = 89999999;
     long long maxVouchers() const { return static_cast<long long>(lastYear) * vouchersPerYear; }
@@ -61,7 +62,8 @@ QString GeneratedBook(const GeneratorSizes& sizes, QString* error);
 // defaults); a benchmark set-up that cannot have it stops the program.
 QString GeneratedBookFile(int vouchers);
 
-// The codes the generator gives: customer i (the first five are the depots) and product i.
+// The codes the generator gives: customer i (the first five are the depots) and product i, of the
+// lengths the new book sets, numbered as the customer and product windows number automatic codes.
 QString GeneratedCustomer(int i);
 QString GeneratedProduct(int i);
 // Product k of customer i's own set of products, which most of its lines name.

@@ -163,6 +163,9 @@ void ours(benchmark::State& state, const Report& report, const QString& file)
             break;
         }
     }
+    // A report of nothing would time an empty answer.
+    if (rows == 0)
+        state.SkipWithError("nothing reported");
     state.counters["rows"] = static_cast<double>(rows);
     hv::session().gDBPro.reset();
 }

@@ -16,6 +16,7 @@
 #include "data/Session.h"
 #include "data/VornDBPro.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -44,6 +45,14 @@ void dailyReport(benchmark::State& state, const QString& file)
     QString error;
     if (!daily::computeDailyReport(kDay, &sheet, &error)) {  // warms the cache
         state.SkipWithError(qPrintable(error));
+        hv::session().gDBPro.reset();
+        return;
+    }
+    // A day of no trade would time an empty sheet.
+    const bool traded = std::any_of(sheet.day.begin(), sheet.day.end(),
+                                    [](const QString& t) { return QString(t).remove(QLatin1Char(',')).toDouble() != 0; });
+    if (!traded) {
+        state.SkipWithError("no trade on the day");
         hv::session().gDBPro.reset();
         return;
     }

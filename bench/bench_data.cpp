@@ -66,9 +66,9 @@ void PutData_VornDBPro(benchmark::State& state)
     for (auto _ : state) {
         const QString id = voucherId("B", n++);
         StatementList l;
-        l.add(Sql(kHead, {id, "13", "J", "0", "2026-12-01", "2026-12-01", 1, "200010", "거래처", 1000.0, 100.0, 1100.0}));
+        l.add(Sql(kHead, {id, "13", "J", "0", "2026-12-01", "2026-12-01", 1, GeneratedCustomer(10), "거래처", 1000.0, 100.0, 1100.0}));
         for (int i = 1; i <= 19; ++i)
-            l.add(Sql(kLine, {id + QString::number(i), id, i, "2026-12-01", "10000001", "볼트", 2.0, 500.0, 1000.0, 100.0, "200000"}));
+            l.add(Sql(kLine, {id + QString::number(i), id, i, "2026-12-01", "10000001", "볼트", 2.0, 500.0, 1000.0, 100.0, GeneratedCustomer(0)}));
         db.PUT_DATA(l);
         if (db.Status() != 1)
             state.SkipWithError(qPrintable(db.Description()));
@@ -100,7 +100,7 @@ void PutData_RawSqlite(benchmark::State& state)
         bindText(head, 5, "2026-12-01");
         bindText(head, 6, "2026-12-01");
         sqlite3_bind_int(head, 7, 1);
-        bindText(head, 8, "200010");
+        bindText(head, 8, GeneratedCustomer(10).toStdString());
         bindText(head, 9, "거래처");
         sqlite3_bind_double(head, 10, 1000.0);
         sqlite3_bind_double(head, 11, 100.0);
@@ -119,7 +119,7 @@ void PutData_RawSqlite(benchmark::State& state)
             sqlite3_bind_double(line, 8, 500.0);
             sqlite3_bind_double(line, 9, 1000.0);
             sqlite3_bind_double(line, 10, 100.0);
-            bindText(line, 11, "200000");
+            bindText(line, 11, GeneratedCustomer(0).toStdString());
             if (sqlite3_step(line) != SQLITE_DONE)
                 state.SkipWithError(sqlite3_errmsg(db));
             sqlite3_reset(line);

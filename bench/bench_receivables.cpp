@@ -55,8 +55,8 @@ void balancesByCustomer(benchmark::State& state)
         return;
     std::vector<receivables::CustomerBalance> rows;
     QString error;
-    if (!receivables::customerBalances(kDate, false, &rows, &error)) {
-        state.SkipWithError(qPrintable(error));
+    if (!receivables::customerBalances(kDate, false, &rows, &error) || rows.empty()) {
+        state.SkipWithError(rows.empty() && error.isEmpty() ? "no balance listed" : qPrintable(error));
         return;
     }
     // Every customer's balance is the one CT_BALANCE_AT gives (checked once, not timed).

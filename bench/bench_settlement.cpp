@@ -48,6 +48,8 @@ void byAccount(benchmark::State& state, const QString& file, const char* from, c
         }
         benchmark::DoNotOptimize(rows.rows.data());
     }
+    if (rows.dataRows == 0)
+        state.SkipWithError("no receipt in the period");
     state.counters["rows"] = static_cast<double>(rows.rows.size());
     hv::session().gDBPro.reset();
 }

@@ -23,9 +23,7 @@
 //                         the 10,000-voucher book), the receipts and issues of the day (daily).
 //                         Each call is made once before the timing, so pages are in the cache.
 //   Books_Size            the size of each book's main database file (counters, no time).
-// The generated products carry a handling mark of "1" where the program's products carry "Y"; the
-// copy is marked "Y" before anything is timed, so that the run values every product. The books
-// themselves are only read.
+// The books themselves are only read.
 #include "BenchMain.h"
 #include "DataGenerator.h"
 #include "RawReplay.h"
@@ -67,8 +65,6 @@ struct Copy {
         if (!QFile::copy(GeneratedBookFile(vouchers), file))
             qFatal("copy failed");
         open();
-        if (!exec("UPDATE PR SET PR_CK = 'Y'"))
-            qFatal("marking the products failed: %s", qPrintable(hv::session().gDBPro->Description()));
         pragmas = EnginePragmas();
         hv::session().gDBPro.reset();
     }
@@ -205,6 +201,10 @@ void stockOnHand(benchmark::State& state, int vouchers)
             break;
         }
         state.counters["rows"] = r.rows;
+        if (r.rows == 0) {
+            state.SkipWithError("no stock");
+            break;
+        }
     }
     hv::session().gDBPro.reset();
 }

@@ -106,7 +106,7 @@ void enterLine(benchmark::State& state, const QString& file)
         window.rPEJR = QStringLiteral("J");
         window.PE_INIT_VOUCHER();
         window.txBox(1)->setText(QStringLiteral("거래처"));
-        lookup::SetBoxTag(window.txBox(1), QStringLiteral("200010"));
+        lookup::SetBoxTag(window.txBox(1), GeneratedCustomer(10));
         int i = 0;
         for (auto _ : state) {
             const int row = 1 + i % 10;

@@ -68,7 +68,7 @@ static void text(sqlite3_stmt* st, int i, const char* v)
 
 /* The codes of the generated book: customer i (the first five are the depots), product i and
  * product k of customer i's own set. */
-static void customerCode(int i, char* out) { sprintf(out, "%d", 200000 + i); }
+static void customerCode(int i, char* out) { sprintf(out, "%d", 1001 + i); }
 static void productCode(int i, char* out) { sprintf(out, "%d", 10000000 + i); }
 static int basketProduct(int customer, int k)
 {

@@ -71,8 +71,9 @@ ProgramRun runGenerator(const QStringList& arguments, const QString& workingFold
 
 }  // namespace
 
-// As a user runs the program: sizes below the depots and one customer to trade with, below one
-// product, negative or not numbers get the usage line and make nothing.
+// As a user runs the program: sizes below the depots and one customer to trade with, more
+// customers than four-digit codes hold, below one product, negative or not numbers get the usage
+// line and make nothing.
 TEST(DataGeneratorTest, TheProgramMakesTheSizesItTakesAndRefusesTheOthers)
 {
     struct Case {
@@ -81,8 +82,8 @@ TEST(DataGeneratorTest, TheProgramMakesTheSizesItTakesAndRefusesTheOthers)
     };
     const Case cases[] = {
         {{"3", "3", "6"}, false}, {{"0", "0", "0"}, false}, {{"5", "6", "0"}, false}, {{"6", "0", "0"}, false},
-        {{"6", "6", "-1"}, false}, {{"6", "x", "0"}, false}, {{"6", "1"}, false},     {{"6", "1", "0"}, true},
-        {{"6", "3", "0"}, true},
+        {{"6", "6", "-1"}, false}, {{"6", "x", "0"}, false}, {{"6", "1"}, false},     {{"9000", "1", "0"}, false},
+        {{"6", "1", "0"}, true},   {{"6", "3", "0"}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sizes.join(QLatin1Char(' ')).toStdString());

@@ -3,22 +3,16 @@
 #include "DataGenerator.h"
 #include "SmallBook.h"
 
-#include "common/DbRead.h"
-#include "common/Loaders.h"
 #include "common/RegNo.h"
-#include "data/Schema.h"
-#include "data/VornDBPro.h"
 #include "support/TestSession.h"
 #include "taxinvoices/InvoiceLines.h"
 #include "taxinvoices/TaxInvoiceForm.h"
 #include "taxinvoices/TaxInvoiceSave.h"
 #include "vouchers/TaxInvoiceHandOff.h"
 
-#include <QDateTime>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <optional>
 
 using namespace taxinvoices;
@@ -41,23 +35,13 @@ QString uninvoicedVoucher(const QString& gu)
 // has read the book's settings and own company.
 TEST(GeneratedBookInvoiceTest, AGeneratedVoucherIsInvoicedAsTheWindowSavesIt)
 {
-    // Customers past the seventieth of each hundred are not invoiced monthly: their vouchers wait.
-    const GeneratorSizes sizes = SmallBookSizes(100, 20, 120, 60);
+    // The smallest book: a single customer to trade with, whose vouchers are invoiced monthly
+    // but for some that wait for their invoice.
+    const GeneratorSizes sizes = SmallBookSizes(GeneratorSizes::minCustomers, 20, 120, 60);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString folder = dir.filePath(QStringLiteral("book"));
-    QString error;
-    ASSERT_TRUE(GenerateCompany(folder, sizes, &error)) << error.toStdString();
-
-    session->clockFixedAt = QDateTime(QDate(2026, 1, 5), QTime(10, 0));
-    session->gDBPro = std::make_unique<VornDBPro>();
-    ASSERT_TRUE(session->gDBPro->DBOpen(MainDbFile(folder)));
-    LOAD_BAS_SETTINGS();
-    LOAD_OPTION_VALUES();
-    const std::optional<hv::Notice> noOwnCompany = LOAD_OWN_COMPANY();
-    ASSERT_FALSE(noOwnCompany) << noOwnCompany->text.toStdString();
-    session->gUserCode = hv::firstValue(Sql(QStringLiteral("SELECT ST_ID FROM ST")));
-    session->gUserName = QStringLiteral("관리자");
+    const QString opened = OpenGeneratedBook(dir.filePath(QStringLiteral("book")), sizes);
+    ASSERT_TRUE(opened.isEmpty()) << opened.toStdString();
 
     // Every business number, the own company's too, is valid and in the form a clerk's typing
     // is stored in.
@@ -75,11 +59,19 @@ TEST(GeneratedBookInvoiceTest, AGeneratedVoucherIsInvoicedAsTheWindowSavesIt)
         const vouchers::TaxInvoiceHandOff handOff = vouchers::PE_TAX_INVOICE_HANDOFF(voucher);
         ASSERT_EQ(handOff.result, vouchers::TaxInvoiceHandOff::Result::Ready) << handOff.notice.text.toStdString();
 
-        // The invoice window's new invoice and its save.
+        // The invoice window's new invoice on the class of its first line, taking the lines of
+        // that class when the voucher has both, and its save.
+        const bool itemRows = !session->gTMItemRows[0][0].trimmed().isEmpty();
         Record r = PrepareNew({gu, handOff.TMGU, handOff.CTCODE, handOff.TMAMT, handOff.TMTAX, handOff.TMCY});
-        const QStringList keys = HandedLineKeys(session->gTMLineKeys);
+        QStringList keys = HandedLineKeys(session->gTMLineKeys);
         ASSERT_FALSE(keys.isEmpty());
-        r[TM_CHK] = ReadHandedLines(keys).firstClass();
+        const HandedLines handed = ReadHandedLines(keys);
+        r[TM_CHK] = handed.firstClass();
+        if (handed.mixed()) {
+            const ClassSelection taken = SelectClass(handed, r[TM_CHK]);
+            keys = taken.keys;
+            TakeSelection(r, taken, itemRows);
+        }
         EXPECT_EQ(ProvisionalId(gu, session->gUserCode).size(), kIdLength)
             << TaxInvoiceForm::IdNotice(session->gUserCode).text.toStdString();
         TaxInvoiceForm form(handOff.salesWindow);
@@ -96,7 +88,7 @@ TEST(GeneratedBookInvoiceTest, AGeneratedVoucherIsInvoicedAsTheWindowSavesIt)
         EXPECT_EQ(hv::firstValue(Sql(QStringLiteral("SELECT COUNT(*) FROM PS WHERE PE_ID = ? AND PS_TMID = ?"),
                                      {voucher, out.record[TM_ID]})),
                   QString::number(keys.size()))
-            << "every line of the voucher is on the invoice";
+            << "every line taken is on the invoice";
     }
     session->gDBPro.reset();
 }
