@@ -311,33 +311,33 @@ QStringList SchemaUpgrade::addMissingColumns(StatementList& list, const QString&
 const std::vector<SchemaUpgrade::Step>& SchemaUpgrade::steps()
 {
     static const std::vector<Step> list = {
-        {1, &SchemaUpgrade::stepFnUp},
-        {2, &SchemaUpgrade::stepFnLink},
-        {3, &SchemaUpgrade::stepDay},
-        {4, &SchemaUpgrade::stepWork},
-        {5, &SchemaUpgrade::stepLotColumns},
-        {6, &SchemaUpgrade::stepStockKey},
-        {7, &SchemaUpgrade::stepLedgerCard},
-        {8, &SchemaUpgrade::stepJournal},
-        {9, &SchemaUpgrade::stepDailyReport},
-        {10, &SchemaUpgrade::stepCustomerMemo},
-        {11, &SchemaUpgrade::stepCaller},
-        {12, &SchemaUpgrade::stepContractGrade},
-        {13, &SchemaUpgrade::stepSettlementLink},
-        {14, &SchemaUpgrade::stepInvoiceCount},
-        {15, &SchemaUpgrade::stepSettingsRows},
-        {16, &SchemaUpgrade::stepKeptFigures},
-        {17, &SchemaUpgrade::stepCashEntryMarks},
-        {18, &SchemaUpgrade::stepVatSwitch},
-        {19, &SchemaUpgrade::stepKeptBalances},
-        {20, &SchemaUpgrade::stepPostingIndexes},
-        {21, &SchemaUpgrade::stepStockFromOpeningYear},
-        {22, &SchemaUpgrade::stepReportIndexes},
-        {23, &SchemaUpgrade::stepKeptAccounts},
-        {24, &SchemaUpgrade::stepKeptBalanceDecimals},
-        {25, &SchemaUpgrade::stepKeptStockMonths},
-        {26, &SchemaUpgrade::stepKeptStockDecimals},
-        {27, &SchemaUpgrade::stepLinesByProduct},
+        {1, &SchemaUpgrade::stepFnUp, kNoRebuild},
+        {2, &SchemaUpgrade::stepFnLink, kNoRebuild},
+        {3, &SchemaUpgrade::stepDay, kNoRebuild},
+        {4, &SchemaUpgrade::stepWork, kNoRebuild},
+        {5, &SchemaUpgrade::stepLotColumns, kNoRebuild},
+        {6, &SchemaUpgrade::stepStockKey, kNoRebuild},
+        {7, &SchemaUpgrade::stepLedgerCard, kNoRebuild},
+        {8, &SchemaUpgrade::stepJournal, kNoRebuild},
+        {9, &SchemaUpgrade::stepDailyReport, kNoRebuild},
+        {10, &SchemaUpgrade::stepCustomerMemo, kNoRebuild},
+        {11, &SchemaUpgrade::stepCaller, kNoRebuild},
+        {12, &SchemaUpgrade::stepContractGrade, kNoRebuild},
+        {13, &SchemaUpgrade::stepSettlementLink, kNoRebuild},
+        {14, &SchemaUpgrade::stepInvoiceCount, kNoRebuild},
+        {15, &SchemaUpgrade::stepSettingsRows, kNoRebuild},
+        {16, &SchemaUpgrade::stepKeptFigures, kLines | kStock},
+        {17, &SchemaUpgrade::stepCashEntryMarks, kNoRebuild},
+        {18, &SchemaUpgrade::stepVatSwitch, kNoRebuild},
+        {19, &SchemaUpgrade::stepKeptBalances, kBalances},
+        {20, &SchemaUpgrade::stepPostingIndexes, kLines | kStock},
+        {21, &SchemaUpgrade::stepStockFromOpeningYear, kStock},
+        {22, &SchemaUpgrade::stepReportIndexes, kNoRebuild},
+        {23, &SchemaUpgrade::stepKeptAccounts, kBalances},
+        {24, &SchemaUpgrade::stepKeptBalanceDecimals, kBalances},
+        {25, &SchemaUpgrade::stepKeptStockMonths, kStock},
+        {26, &SchemaUpgrade::stepKeptStockDecimals, kStock},
+        {27, &SchemaUpgrade::stepLinesByProduct, kLines},
     };
     return list;
 }
@@ -383,24 +383,35 @@ int SchemaUpgrade::run()
     const int from = qMax(version(), 0);
     int reached = from;
     bool allPassed = true;
-    const int total = Schema::kVersion - from + 1;
-    int done = 0;
+    const std::vector<Foreseen> work = stepBegins_ ? foreseenWork(from) : std::vector<Foreseen>();
+    StepWork now;
+    for (const Foreseen& w : work)
+        now.total += w.time;
+    size_t at = 0;
+    // Tells the listener the next step begins, or that all is done.
+    const auto next = [&] {
+        if (!stepBegins_)
+            return;
+        now.begun = now.ends;
+        now.ends = at < work.size() ? now.begun + work[at].time : now.total;
+        now.sqliteSteps = at < work.size() ? work[at++].sqliteSteps : 1;
+        stepBegins_(now);
+    };
     for (const Step& step : steps()) {
         if (step.number <= from)
             continue;
+        next();
         const bool passed = (this->*step.run)();
         allPassed = allPassed && passed;
         // The version stops below the first failed step, so that the next start tries it again.
         if (allPassed)
             reached = step.number;
-        if (stepDone_)
-            stepDone_(++done, total);
     }
     // The steps change only what they need: a view or trigger of an earlier release that no step
     // named would stay as that release made it.
+    next();
     remakeOwnObjects();
-    if (stepDone_)
-        stepDone_(++done, total);
+    next();
     // Read inside the lock, the version only ever rises.
     if (reached > from)
         lock->exec(Sql(QStringLiteral("PRAGMA user_version = %1").arg(reached)));
@@ -410,6 +421,55 @@ int SchemaUpgrade::run()
         report(kUpgradeNotSaved);
     }
     return failures_;
+}
+
+qint64 SchemaUpgrade::rowsOf(const QString& table)
+{
+    DataArray arr;
+    int rows = 0, cols = 0;
+    db_.GET_DATA(Sql(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)), arr, rows, cols);
+    return db_.Status() == 1 && rows > 0 ? arr.at(1, 0).toLongLong() : 0;
+}
+
+std::vector<SchemaUpgrade::Foreseen> SchemaUpgrade::foreseenWork(int from)
+{
+    // Making kept figures anew takes about so many thousands of SQLite's steps for a thousand rows
+    // it reads, on a book of a dozen vouchers as on one of 100,000: the newest lines read the
+    // voucher lines, the stock months the stock movements, the balances the settlements and the
+    // vouchers. The newest lines take some three times as long for their steps as the others:
+    // they are written in no order of their key.
+    struct Kind {
+        Rebuild kind;
+        qint64 sqliteSteps;
+        qint64 slowness;
+        QStringList tables;
+    };
+    const Kind kinds[] = {{kLines, 165, 3, {QStringLiteral("PS")}},
+                          {kStock, 295, 1, {QStringLiteral("IV")}},
+                          {kBalances, 140, 1, {QStringLiteral("AC"), QStringLiteral("PE")}}};
+    // Any other step mostly probes and changes the schema, as does the remaking of views,
+    // triggers and indexes after the steps.
+    const Foreseen schemaWork{1, 1};
+    std::vector<Foreseen> work;
+    int made = 0;
+    for (const Step& step : steps()) {
+        if (step.number <= from)
+            continue;
+        Foreseen w = schemaWork;
+        for (const Kind& k : kinds) {
+            if (!(step.rebuilds & k.kind) || (made & k.kind))
+                continue;
+            made |= k.kind;
+            for (const QString& table : k.tables) {
+                const qint64 sqliteSteps = rowsOf(table) * k.sqliteSteps / 1000;
+                w.sqliteSteps += sqliteSteps;
+                w.time += sqliteSteps * k.slowness;
+            }
+        }
+        work.push_back(w);
+    }
+    work.push_back(schemaWork);
+    return work;
 }
 
 bool SchemaUpgrade::remakeOwnObjects()

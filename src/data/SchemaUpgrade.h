@@ -36,8 +36,19 @@ public:
     // transaction: the last part of run() when a step ran. False when it failed (reported).
     bool remakeOwnObjects();
 
-    // Hears each step of run() as it is done: the steps done so far and the steps the run takes.
-    void setProgress(std::function<void(int done, int total)> stepDone) { stepDone_ = std::move(stepDone); }
+    // A step of run() as it begins: its part [begun, ends) of the whole run's `total`, by the time
+    // its work is foreseen to take, and the thousands of SQLite's steps it is foreseen to take. The
+    // remaking of views, triggers and indexes comes last; once all is done, begun and ends are total.
+    struct StepWork {
+        qint64 begun = 0;
+        qint64 ends = 0;
+        qint64 total = 0;
+        qint64 sqliteSteps = 1;
+    };
+    // Hears each step of run() as it begins, and once more when all is done. The work is foreseen
+    // before the first step; a step that makes kept figures anew from the history, by the rows it
+    // reads. Its statements may still take more or less than foreseen.
+    void setProgress(std::function<void(const StepWork&)> stepBegins) { stepBegins_ = std::move(stepBegins); }
 
     // The version the database records (PRAGMA user_version); -1 when it cannot be read.
     int version();
@@ -103,11 +114,25 @@ public:
     static const QString kLotColumnsNotice;
 
 private:
+    // The kept figures that a step makes anew from the history, the upgrade's long work: each at
+    // most once a run, by the first step that names it.
+    enum Rebuild { kNoRebuild = 0, kLines = 1, kStock = 2, kBalances = 4 };
     struct Step {
         int number;
         bool (SchemaUpgrade::*run)();  // false when the step failed (reported)
+        int rebuilds;                  // the Rebuild kinds the step may run
     };
     static const std::vector<Step>& steps();
+    // The work of each step above `from` in order, and last that of remaking the views, triggers
+    // and indexes: the thousands of SQLite's steps (at least 1) and the time they take (in the
+    // time of a thousand steps of the quickest kind).
+    struct Foreseen {
+        qint64 sqliteSteps = 0;
+        qint64 time = 0;
+    };
+    std::vector<Foreseen> foreseenWork(int from);
+    // The rows of the table; 0 when it cannot be read.
+    qint64 rowsOf(const QString& table);
 
     bool stepFnUp();
     bool stepFnLink();
@@ -166,7 +191,7 @@ private:
     bool keptStockMade_ = false;
     bool keptLinesMade_ = false;  // the kept newest lines made in this release's form this run
     std::vector<hv::Notice> notices_;
-    std::function<void(int, int)> stepDone_;
+    std::function<void(const StepWork&)> stepBegins_;
 };
 
 // Brings the database up to this release's schema (SchemaUpgrade::run) and gives back what the

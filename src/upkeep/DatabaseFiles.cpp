@@ -380,6 +380,60 @@ bool companyDatabase(const QString& file, bool whole, QString* reason, const Bea
     return true;
 }
 
+// Runs the upgrade on the book, or only makes its views, triggers and indexes anew when it has no
+// step to take; returns the failures. Each step of the upgrade has the part of `beat`'s whole that
+// the upgrade foresees for the time it takes; within it, the statements' beats count against the
+// step's own foreseen work, stopping short of the next step's part when it takes longer.
+int upgradeWithBeats(SchemaUpgrade& upgrade, VornDBPro& db, const Beat& beat)
+{
+    SchemaUpgrade::StepWork step{0, 1, 1, 1};
+    const auto tell = [&](qint64 beats) {
+        const qint64 part = step.ends - step.begun;
+        beat(step.begun + std::min(part * beats / std::max<qint64>(1, step.sqliteSteps), std::max<qint64>(0, part - 1)),
+             std::max<qint64>(1, step.total));
+    };
+    Heartbeat heartbeat(beat ? handleOf(db) : nullptr, tell);
+    if (beat)
+        upgrade.setProgress([&](const SchemaUpgrade::StepWork& begins) {
+            step = begins;
+            heartbeat.restart();
+            tell(0);
+        });
+    // Views and triggers hold no data and indexes only what their table holds: the copy takes
+    // the program's own, whatever the backup carried under the program's names. The upgrade
+    // makes them anew after its steps; a copy with no step to take has them made anew alone.
+    const bool current = upgrade.version() >= Schema::kVersion;
+    int failures = upgrade.run();
+    if (current && !upgrade.remakeOwnObjects())
+        ++failures;
+    return failures;
+}
+
+// The refusal of a copy whose upgrade failed: the steps that failed.
+QString failedStepsText(const SchemaUpgrade& upgrade)
+{
+    QStringList steps;
+    for (const hv::Notice& n : upgrade.notices())
+        if (n.text != SchemaUpgrade::kLotColumnsNotice)
+            steps << n.text.trimmed();
+    return QStringLiteral("이 프로그램의 현재 구조로 바꾸지 못했습니다: ") + steps.join(QStringLiteral(", "));
+}
+
+// The refusal of a copy whose structure differs from a new company's, one line a kind.
+QString differencesText(const SchemaCheck::Differences& d)
+{
+    QStringList said;
+    if (!d.unreadable.isEmpty())
+        said << QStringLiteral("구조를 읽지 못했습니다: ") + d.unreadable;
+    if (!d.foreign.isEmpty())
+        said << kForeignObjects + d.foreign.join(QStringLiteral(", "));
+    if (!d.missing.isEmpty())
+        said << QStringLiteral("이 프로그램의 개체가 빠져 있습니다: ") + d.missing.join(QStringLiteral(", "));
+    if (!d.changed.isEmpty())
+        said << QStringLiteral("이 프로그램과 다르게 정의된 개체가 있습니다: ") + d.changed.join(QStringLiteral(", "));
+    return said.join(QStringLiteral("\r\n"));
+}
+
 // Brings a staged copy up to this release's schema with the upgrade every program runs on a book
 // it opens, makes its views, triggers and indexes anew from the program's own definitions, and
 // leaves it a stand-alone file again. A step that fails, or a structure that still differs from a
@@ -394,58 +448,13 @@ bool upgradeStaged(const QString& file, const Beat& stepDone, std::vector<hv::No
             return false;
         }
         SchemaUpgrade upgrade(db);
-        // Each step of the upgrade (and the making anew of views, triggers and indexes) is one
-        // share of the whole; within a share, the book's statements beat as they go, counted
-        // against a pass over the file.
-        const int from = std::max(upgrade.version(), 0);
-        const int shares = from < Schema::kVersion ? Schema::kVersion - from + 1 : 1;
-        DataArray pages;
-        int rows = 0, cols = 0;
-        db.GET_DATA(Sql(QStringLiteral("PRAGMA page_count")), pages, rows, cols);
-        const qint64 aShare = beatsAPass(rows > 0 ? pages.at(1, 0).toLongLong() : 0);
-        int sharesDone = 0;
-        const auto tell = [&](qint64 beats) {
-            stepDone(sharesDone * aShare + std::min(beats, aShare - 1), shares * aShare);
-        };
-        Heartbeat heartbeat(stepDone ? handleOf(db) : nullptr, tell);
-        if (stepDone)
-            upgrade.setProgress([&](int done, int) {
-                sharesDone = done;
-                heartbeat.restart();
-                tell(0);
-            });
-        // Views and triggers hold no data and indexes only what their table holds: the copy takes
-        // the program's own, whatever the backup carried under the program's names. The upgrade
-        // makes them anew after its steps; a copy with no step to take has them made anew alone.
-        const bool current = upgrade.version() >= Schema::kVersion;
-        int failures = upgrade.run();
-        if (current && !upgrade.remakeOwnObjects())
-            ++failures;
-        if (failures > 0 && upgrade.lackedRoom()) {
-            *why = kNoRoom;
-            return false;
-        }
-        if (failures > 0) {
-            QStringList steps;
-            for (const hv::Notice& n : upgrade.notices())
-                if (n.text != SchemaUpgrade::kLotColumnsNotice)
-                    steps << n.text.trimmed();
-            *why = QStringLiteral("이 프로그램의 현재 구조로 바꾸지 못했습니다: ") + steps.join(QStringLiteral(", "));
+        if (upgradeWithBeats(upgrade, db, stepDone) > 0) {
+            *why = upgrade.lackedRoom() ? kNoRoom : failedStepsText(upgrade);
             return false;
         }
         // What cannot be made anew must already be this release's.
-        const SchemaCheck::Differences d = SchemaCheck::differences(db);
-        if (!d.none()) {
-            QStringList said;
-            if (!d.unreadable.isEmpty())
-                said << QStringLiteral("구조를 읽지 못했습니다: ") + d.unreadable;
-            if (!d.foreign.isEmpty())
-                said << QStringLiteral("이 프로그램이 만들지 않은 개체가 들어 있습니다: ") + d.foreign.join(QStringLiteral(", "));
-            if (!d.missing.isEmpty())
-                said << QStringLiteral("이 프로그램의 개체가 빠져 있습니다: ") + d.missing.join(QStringLiteral(", "));
-            if (!d.changed.isEmpty())
-                said << QStringLiteral("이 프로그램과 다르게 정의된 개체가 있습니다: ") + d.changed.join(QStringLiteral(", "));
-            *why = said.join(QStringLiteral("\r\n"));
+        if (const SchemaCheck::Differences d = SchemaCheck::differences(db); !d.none()) {
+            *why = differencesText(d);
             return false;
         }
         *notices = upgrade.notices();
@@ -454,21 +463,6 @@ bool upgradeStaged(const QString& file, const Beat& stepDone, std::vector<hv::No
     if (!db.open(file, false) || !db.exec(QStringLiteral("PRAGMA journal_mode=DELETE"))) {
         *why = db.error();
         return false;
-    }
-    // The planner's statistics are no company data, and figures a backup carries would steer every
-    // query of the book; the program never gathers them itself, so the copy goes without them.
-    QStringList statistics;
-    if (!db.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND lower(name) IN "
-                                "('sqlite_stat1', 'sqlite_stat2', 'sqlite_stat3', 'sqlite_stat4')"),
-                 {}, &statistics)) {
-        *why = db.error();
-        return false;
-    }
-    for (const QString& table : statistics) {
-        if (!db.exec(QStringLiteral("DROP TABLE ") + quoted(table))) {
-            *why = db.error();
-            return false;
-        }
     }
     return true;
 }

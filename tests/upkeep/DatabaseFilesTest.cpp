@@ -24,8 +24,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <map>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <set>
 #include <tuple>
 #include <unistd.h>
 #include <vector>
@@ -1193,6 +1195,82 @@ TEST_F(DatabaseFilesTest, RestoreReportsItsSteps)
         EXPECT_EQ(heard.back().percent, 100);
         reopen();
     }
+}
+
+// While it lives, every connection the process opens tells it the statements it runs: which one
+// runs now (a trigger's own aside) and, once each is done, the steps SQLite took for it, counted
+// while `counting` is set.
+class StatementWork {
+public:
+    StatementWork()
+    {
+        heard = this;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&StatementWork::attach));
+    }
+    ~StatementWork()
+    {
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&StatementWork::attach));
+        heard = nullptr;
+    }
+    StatementWork(const StatementWork&) = delete;
+    StatementWork& operator=(const StatementWork&) = delete;
+
+    bool counting = false;
+    QString running;
+    std::map<QString, qint64> steps;
+
+private:
+    static inline StatementWork* heard = nullptr;
+    static int attach(sqlite3* db, char**, const sqlite3_api_routines*)
+    {
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE, &StatementWork::trace, nullptr);
+        return SQLITE_OK;
+    }
+    static int trace(unsigned kind, void*, void* statement, void* text)
+    {
+        auto* stmt = static_cast<sqlite3_stmt*>(statement);
+        if (!heard)
+            return 0;
+        if (kind == SQLITE_TRACE_STMT && qstrncmp(static_cast<const char*>(text), "--", 2) != 0)
+            heard->running = QString::fromUtf8(sqlite3_sql(stmt));
+        else if (kind == SQLITE_TRACE_PROFILE && heard->counting)
+            heard->steps[QString::fromUtf8(sqlite3_sql(stmt))] += sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_VM_STEP, 1);
+        return 0;
+    }
+};
+
+// The upgrade's part of the bar moves as the upgrade's work goes: a statement that does a large
+// part of the work (on the release-23 book, remaking the kept stock months and newest lines) moves
+// the bar over at least half as large a part of the band, instead of holding it while the band
+// waits for steps that have little to do.
+TEST_F(DatabaseFilesTest, TheUpgradeMovesTheBarAsItsWorkGoes)
+{
+    const QString bak = backupOfRelease(23);
+    release();
+    StatementWork work;
+    std::map<QString, std::set<int>> heardWhile;
+    const upkeep::UpkeepOutcome out = upkeep::RESTORE_DB(bak, company.folder(), [&](const upkeep::RestoreProgress& p) {
+        work.counting = p.step == upkeep::RestoreStep::Upgrade;
+        if (work.counting)
+            heardWhile[work.running].insert(p.percent);
+    });
+    ASSERT_TRUE(out.ok);
+    qint64 total = 0;
+    for (const auto& [statement, steps] : work.steps)
+        total += steps;
+    ASSERT_GT(total, 0);
+    const int band = 75 - 45;
+    int large = 0;
+    for (const auto& [statement, steps] : work.steps) {
+        if (steps * 5 < total)
+            continue;
+        ++large;
+        SCOPED_TRACE(statement.left(120).toStdString());
+        EXPECT_GE(heardWhile[statement].size() * 2, static_cast<size_t>(band * steps / total))
+            << steps << " of the upgrade's " << total << " steps";
+    }
+    EXPECT_GT(large, 0) << "some statement does a large part of the upgrade";
+    reopen();
 }
 
 // A restore into a folder whose disk fills up: whether the copy, its upgrade or the kept copy of
