@@ -114,11 +114,11 @@ public:
     // is left out: its text has the run's width.
     std::vector<QString> widestFigures(int col) const;
     // The same for the column's unbreakable tokens (isWholeToken): one display text for each shape
-    // (its text with every digit taken as one) within two characters of the longest token's, the
-    // longest few shapes when a column of codes holds many. A letter or two of a wider kind may
-    // make a shorter token the wider one, more seldom make up for three characters. Dates, texts
-    // and plain numbers are read as they stand; a number the column's format shows is a figure,
-    // left to widestFigures. Kept as those are.
+    // (the text with every digit taken as one digit) within two characters of the longest token's,
+    // the longest sixteen shapes when a column of codes holds more. A letter or two of a wider kind
+    // may make a shorter token the wider one; three seldom do. Dates, texts and plain numbers are
+    // read as they stand, without formatting; a number the column's format shows is a figure and
+    // left to widestFigures. The answer is kept as widestFigures keeps its own.
     std::vector<QString> widestTokens(int col) const;
 
     // Current cell.
