@@ -84,17 +84,18 @@ public:
 
     void add(const QString& token, int row)
     {
-        QString shape = token;
-        for (QChar& ch : shape)
-            if (ch.isDigit())
-                ch = QLatin1Char('0');
-        const int length = static_cast<int>(shape.size());
+        const int length = static_cast<int>(token.size());
         if (length > longest_) {
             longest_ = length;
             std::erase_if(seen_, [this](const Seen& s) { return !mayCount(s.shape.size()); });
         }
-        if (std::any_of(seen_.begin(), seen_.end(), [&shape](const Seen& s) { return s.shape == shape; }))
+        // Most tokens of a long list repeat a shape already seen: told without a string made.
+        if (std::any_of(seen_.begin(), seen_.end(), [&token](const Seen& s) { return hasShape(token, s.shape); }))
             return;
+        QString shape = token;
+        for (QChar& ch : shape)
+            if (ch.isDigit())
+                ch = QLatin1Char('0');
         if (seen_.size() < kMostTokenShapes) {
             seen_.push_back({std::move(shape), row});
             return;
@@ -115,6 +116,16 @@ public:
     }
 
 private:
+    static bool hasShape(QStringView token, QStringView shape)
+    {
+        if (token.size() != shape.size())
+            return false;
+        for (qsizetype i = 0; i < token.size(); ++i)
+            if (token[i] != shape[i] && !(shape[i] == QLatin1Char('0') && token[i].isDigit()))
+                return false;
+        return true;
+    }
+
     struct Seen {
         QString shape;
         int row;
