@@ -71,7 +71,84 @@ private:
     std::optional<QFontMetrics> metrics_;
 };
 
+// A column of tokens is measured by the shapes within this many characters of its longest, and by
+// no more than so many shapes (the longest ones) however many codes of one length it holds.
+constexpr int kTokenSlack = 2;
+constexpr size_t kMostTokenShapes = 16;
+
+// The shapes of a column's tokens that may show its widest one, each with the first row showing it.
+class TokenShapes {
+public:
+    // Whether a text of this length may still be among the widest.
+    bool mayCount(qsizetype length) const { return length + kTokenSlack >= longest_; }
+
+    void add(const QString& token, int row)
+    {
+        const int length = static_cast<int>(token.size());
+        if (length > longest_) {
+            longest_ = length;
+            std::erase_if(seen_, [this](const Seen& s) { return !mayCount(s.shape.size()); });
+        }
+        // Most tokens of a long list repeat a shape already seen: told without a string made.
+        if (std::any_of(seen_.begin(), seen_.end(), [&token](const Seen& s) { return hasShape(token, s.shape); }))
+            return;
+        QString shape = token;
+        for (QChar& ch : shape)
+            if (ch.isDigit())
+                ch = QLatin1Char('0');
+        if (seen_.size() < kMostTokenShapes) {
+            seen_.push_back({std::move(shape), row});
+            return;
+        }
+        const auto shortest = std::min_element(seen_.begin(), seen_.end(), [](const Seen& a, const Seen& b) {
+            return a.shape.size() < b.shape.size();
+        });
+        if (shortest->shape.size() < length)
+            *shortest = {std::move(shape), row};
+    }
+
+    std::vector<int> rows() const
+    {
+        std::vector<int> rows;
+        for (const Seen& s : seen_)
+            rows.push_back(s.row);
+        return rows;
+    }
+
+private:
+    static bool hasShape(QStringView token, QStringView shape)
+    {
+        if (token.size() != shape.size())
+            return false;
+        for (qsizetype i = 0; i < token.size(); ++i)
+            if (token[i] != shape[i] && !(shape[i] == QLatin1Char('0') && token[i].isDigit()))
+                return false;
+        return true;
+    }
+
+    struct Seen {
+        QString shape;
+        int row;
+    };
+    std::vector<Seen> seen_;
+    int longest_ = 0;
+};
+
 }  // namespace
+
+bool isWholeToken(QStringView shown)
+{
+    bool digit = false;
+    for (const QChar ch : shown) {
+        const char16_t u = ch.unicode();
+        if (u >= u'0' && u <= u'9')
+            digit = true;
+        else if (!(u >= u'A' && u <= u'Z') && !(u >= u'a' && u <= u'z') && u != u'-' && u != u'/' && u != u'.'
+                 && u != u':' && u != u'_')
+            return false;
+    }
+    return digit;
+}
 
 struct Grid::Impl {
     Grid* q;
@@ -95,6 +172,7 @@ struct Grid::Impl {
     // the merging change: a view asks again at every change of the grid, and most (a width, a
     // colour) leave the figures as they were.
     mutable std::vector<std::optional<std::vector<QString>>> widestFigures;
+    mutable std::vector<std::optional<std::vector<QString>>> widestTokens;  // the same for tokens
 
     explicit Impl(Grid* owner)
         : q(owner)
@@ -153,11 +231,29 @@ struct Grid::Impl {
         }
     }
 
-    void figuresChanged() { widestFigures.clear(); }
+    void widestChanged()
+    {
+        widestFigures.clear();
+        widestTokens.clear();
+    }
+
+    // The answer kept for the column in `known`, or the one `tell` gives, then kept.
+    template <class Tell>
+    std::vector<QString> kept(std::vector<std::optional<std::vector<QString>>>& known, int col, Tell tell) const
+    {
+        if (col < 0 || col >= cols())
+            return {};
+        if (known.size() != static_cast<size_t>(cols()))
+            known.assign(static_cast<size_t>(cols()), std::nullopt);
+        std::optional<std::vector<QString>>& answer = known[static_cast<size_t>(col)];
+        if (!answer)
+            answer = tell();
+        return *answer;
+    }
 
     void resizeRows(int n)
     {
-        figuresChanged();
+        widestChanged();
         const int before = rows();
         cells.setRows(n);
         if (rowInfo.size() > static_cast<size_t>(n))
@@ -170,7 +266,7 @@ struct Grid::Impl {
 
     void resizeCols(int n)
     {
-        figuresChanged();
+        widestChanged();
         cells.setCols(n);
         for (auto& info : rowInfo) {
             if (info && static_cast<int>(info->back.size()) > n)
@@ -277,7 +373,7 @@ void Grid::setFixedRows(int n)
     if (n > d->rows())
         d->resizeRows(n);
     d->fixedRows = n;
-    d->figuresChanged();
+    d->widestChanged();
     d->notifyChanged();
 }
 
@@ -292,7 +388,7 @@ void Grid::setFixedCols(int n)
     if (n > d->cols())
         d->resizeCols(n);
     d->fixedCols = n;
-    d->figuresChanged();  // a run across a row stops at the fixed columns
+    d->widestChanged();  // a run across a row stops at the fixed columns
     d->notifyChanged();
 }
 
@@ -307,7 +403,7 @@ void Grid::setText(int row, int col, const QString& text)
         return;
     d->dropValue(row, col);
     if (d->cells.setText(row, col, text)) {
-        d->figuresChanged();
+        d->widestChanged();
         d->notifyCell(row, col);
     }
 }
@@ -343,7 +439,7 @@ void Grid::addRow(const std::vector<QString>& cells)
     const int n = std::min(static_cast<int>(cells.size()), d->cols());
     for (int c = 0; c < n; ++c)
         d->cells.setText(row, c, cells[static_cast<size_t>(c)]);
-    d->figuresChanged();
+    d->widestChanged();
     d->notifyChanged();
 }
 
@@ -364,7 +460,7 @@ void Grid::appendRows(CellTable&& rows)
     } else {
         d->cells.appendRows(std::move(rows));
     }
-    d->figuresChanged();
+    d->widestChanged();
     d->notifyChanged();
 }
 
@@ -408,7 +504,7 @@ void Grid::setColFormat(int col, const QString& fmt)
     if (col < 0 || col >= d->cols())
         return;
     d->colInfo[col].format = fmt;
-    d->figuresChanged();
+    d->widestChanged();
     d->notifyChanged();
 }
 
@@ -464,7 +560,7 @@ void Grid::setColMerge(int col, bool on)
     if (col < 0 || col >= d->cols() || d->colInfo[col].merge == on)
         return;
     d->colInfo[col].merge = on;
-    d->figuresChanged();
+    d->widestChanged();
     d->notifyChanged();
 }
 
@@ -479,7 +575,7 @@ void Grid::setRowMerge(int row, bool on)
     if (row < 0 || row >= d->rows() || rowMerge(row) == on)
         return;
     d->infoToWrite(row).mergeAcross = on;
-    d->figuresChanged();
+    d->widestChanged();
     d->notifyChanged();
 }
 
@@ -501,7 +597,7 @@ void Grid::setMergeMode(GridMergeMode mode)
     if (mode == d->mergeMode)
         return;
     d->mergeMode = mode;
-    d->figuresChanged();
+    d->widestChanged();
     d->notifyChanged();
 }
 
@@ -563,48 +659,69 @@ QString Grid::displayText(int row, int col) const
 
 std::vector<QString> Grid::widestFigures(int col) const
 {
-    if (col < 0 || col >= d->cols())
-        return {};
-    if (d->widestFigures.size() != static_cast<size_t>(d->cols()))
-        d->widestFigures.assign(static_cast<size_t>(d->cols()), std::nullopt);
-    std::optional<std::vector<QString>>& known = d->widestFigures[static_cast<size_t>(col)];
-    if (known)
-        return *known;
-    std::vector<QString>& widest = known.emplace();
-    const FigureMixReader reader(d->colInfo[static_cast<size_t>(col)].format);
-    struct Seen {
-        FigureMix mix;
-        int row;
-    };
-    std::vector<Seen> mixes;  // the column's mixes, each with the first row that shows it
-    for (int r = d->fixedRows; r < d->rows(); ++r) {
-        if (d->cells.isEmpty(r, col) || (rowMerge(r) && mergedAcross(r, col)))
-            continue;
-        FigureMix mix;
-        qint64 digits = 0;
-        int scale = 0;
-        const bool number = d->cells.number(r, col, digits, scale);
-        switch (number ? reader.read(digits, scale, mix) : reader.read(d->cells.text(r, col), mix)) {
-        case FigureMixReader::Read::NotAFigure: continue;
-        case FigureMixReader::Read::Unsettled: {
-            const std::optional<FigureMix> shown = figureMixOf(displayText(r, col));
-            if (!shown)
+    return d->kept(d->widestFigures, col, [this, col] {
+        const FigureMixReader reader(d->colInfo[static_cast<size_t>(col)].format);
+        struct Seen {
+            FigureMix mix;
+            int row;
+        };
+        std::vector<Seen> mixes;  // the column's mixes, each with the first row that shows it
+        for (int r = d->fixedRows; r < d->rows(); ++r) {
+            if (d->cells.isEmpty(r, col) || (rowMerge(r) && mergedAcross(r, col)))
                 continue;
-            mix = *shown;
-            break;
+            FigureMix mix;
+            qint64 digits = 0;
+            int scale = 0;
+            const bool number = d->cells.number(r, col, digits, scale);
+            switch (number ? reader.read(digits, scale, mix) : reader.read(d->cells.text(r, col), mix)) {
+            case FigureMixReader::Read::NotAFigure: continue;
+            case FigureMixReader::Read::Unsettled: {
+                const std::optional<FigureMix> shown = figureMixOf(displayText(r, col));
+                if (!shown)
+                    continue;
+                mix = *shown;
+                break;
+            }
+            case FigureMixReader::Read::Mix: break;
+            }
+            if (std::none_of(mixes.begin(), mixes.end(), [&mix](const Seen& s) { return s.mix == mix; }))
+                mixes.push_back({mix, r});
         }
-        case FigureMixReader::Read::Mix: break;
+        int longest = 0;
+        for (const Seen& s : mixes)
+            longest = std::max(longest, s.mix.length());
+        std::vector<QString> widest;
+        for (const Seen& s : mixes)
+            if (s.mix.length() + 1 >= longest)
+                widest.push_back(displayText(s.row, col));
+        return widest;
+    });
+}
+
+std::vector<QString> Grid::widestTokens(int col) const
+{
+    return d->kept(d->widestTokens, col, [this, col] {
+        const bool formatted = !d->colInfo[static_cast<size_t>(col)].format.isEmpty();
+        TokenShapes shapes;
+        int last = -1;  // the last row read: a cell equal to it tells nothing new
+        for (int r = d->fixedRows; r < d->rows(); ++r) {
+            if (d->cells.isEmpty(r, col) || (rowMerge(r) && mergedAcross(r, col))
+                || (last >= 0 && d->cells.sameText(r, col, last, col)))
+                continue;
+            last = r;
+            qint64 digits = 0;
+            int scale = 0;
+            if (formatted && d->cells.number(r, col, digits, scale))
+                continue;
+            const QString text = d->cells.text(r, col);
+            if (shapes.mayCount(text.size()) && isWholeToken(text))
+                shapes.add(text, r);
         }
-        if (std::none_of(mixes.begin(), mixes.end(), [&mix](const Seen& s) { return s.mix == mix; }))
-            mixes.push_back({mix, r});
-    }
-    int longest = 0;
-    for (const Seen& s : mixes)
-        longest = std::max(longest, s.mix.length());
-    for (const Seen& s : mixes)
-        if (s.mix.length() + 1 >= longest)
-            widest.push_back(displayText(s.row, col));
-    return widest;
+        std::vector<QString> widest;
+        for (int r : shapes.rows())
+            widest.push_back(d->cells.text(r, col));
+        return widest;
+    });
 }
 
 int Grid::row() const

@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
+#include <QStringView>
 #include <QVariant>
 #include <memory>
 #include <vector>
@@ -112,6 +113,13 @@ public:
     // the format, the caption rows or the merging change. A cell of a run merged across its row
     // is left out: its text has the run's width.
     std::vector<QString> widestFigures(int col) const;
+    // The same for the column's unbreakable tokens (isWholeToken): one display text for each shape
+    // (the text with every digit taken as one digit) within two characters of the longest token's,
+    // the longest sixteen shapes when a column of codes holds more. A letter or two of a wider kind
+    // may make a shorter token the wider one; three seldom do. Dates, texts and plain numbers are
+    // read as they stand, without formatting; a number the column's format shows is a figure and
+    // left to widestFigures. The answer is kept as widestFigures keeps its own.
+    std::vector<QString> widestTokens(int col) const;
 
     // Current cell.
     int row() const;
@@ -163,6 +171,11 @@ private:
 // A text that is not a number is returned unchanged. Every print path formats its figures here.
 QString formatNumber(const QString& numberText, const QString& format);
 QString formatNumber(double value, const QString& format);
+
+// Whether a shown text is one a cell shows whole or not at all: a date, a voucher or document
+// number, a code. Latin letters and digits, at least one digit among them, joined by nothing else
+// than "-", "/", ".", ":" or "_"; no white space. Names, labels and free text are not.
+bool isWholeToken(QStringView shown);
 
 // The won sign as the program prints and shows it.
 inline constexpr QChar kWonSign{u'\u20a9'};

@@ -118,6 +118,10 @@ void fitColumns(Grid& grid, const std::vector<int>& cols, int spare, const std::
 {
     for (int c : cols) {
         const int least = design ? design(c) : grid.colWidth(c);
+        // A column an earlier listing hid (the voucher numbers of a listing without voucher
+        // totals) is listed again: it shows from its design width and is measured as the rest.
+        if (design && grid.colHidden(c))
+            grid.setColWidth(c, least);
         grid.autoSizeCol(c, spare);
         if (grid.colWidth(c) < least)
             grid.setColWidth(c, least);

@@ -40,7 +40,9 @@ void paintTotalCell(Grid& grid, int row, int col);
 // design width when its texts are narrower.
 void fitColumns(Grid& grid);
 // Widens the columns `cols` to their widest text plus `spare` twips; a column keeps at least its
-// design width (`design(col)`, or its width as it stands when none is given).
+// design width (`design(col)`, or its width as it stands when none is given). With a design a
+// column hidden by an earlier fill shows again at every fill that lists it; without one a hidden
+// column (a key) stays hidden.
 void fitColumns(Grid& grid, const std::vector<int>& cols, int spare,
                 const std::function<int(int col)>& design = {});
 

@@ -1,11 +1,14 @@
 // Every kind of grid shows its figures whole at the window's own size: a document list, a line
 // listing, a period report with its total row and the voucher entry grid, each over a month of
-// two sales of ten-digit amounts whose totals run to eleven digits.
+// two sales of ten-digit amounts whose totals run to eleven digits. The dates and voucher numbers
+// of the product ledger and of the line listings show whole too, the voucher column of a listing
+// by customer also when 전표계 is ticked after a listing without it.
 #include "analysis/ui/MonthTotalsWindow.h"
 #include "common/Loaders.h"
 #include "platform/Grid.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
+#include "stock/ui/ProductLedgerWindow.h"
 #include "support/StoredVouchers.h"
 #include "support/TestSession.h"
 #include "vouchers/ui/LineListingWindow.h"
@@ -13,6 +16,7 @@
 #include "vouchers/ui/VoucherListWindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -57,10 +61,12 @@ protected:
         hv::MessageService::clearShown();
     }
 
-    void store(const QString& id, const char* date, const char* customer, const char* name)
+    void store(const QString& id, const char* date, const char* customer, const char* name,
+               const char* kind = "13")
     {
         StoredVoucher v;
         v.id = id;
+        v.gu = QString::fromLatin1(kind);
         v.date = QString::fromLatin1(date);
         v.customer = QString::fromLatin1(customer);
         v.customerName = QString::fromUtf8(name);
@@ -70,11 +76,17 @@ protected:
     }
 };
 
-// The figures of the view's data rows that their cells cut, as "row r, caption: figure": a
-// figure whose text in the cell's font is wider than the cell leaves between its margins.
-QStringList cutFigures(const hv::GridView& view)
+bool isFigure(const QString& text)
 {
     static const QRegularExpression figure(QStringLiteral("^-?\u20a9?[0-9][0-9,]*(\\.[0-9]+)?$"));
+    return figure.match(text).hasMatch();
+}
+
+// The texts of the view's data rows that their cells cut, as "row r, caption: text": a figure (or
+// whatever `counts` takes) whose text in the cell's font is wider than the cell leaves between
+// its margins.
+QStringList cutTexts(const hv::GridView& view, const std::function<bool(const QString&)>& counts = isFigure)
+{
     const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
     const QAbstractItemModel& model = *view.model();
     const hv::Grid& g = *view.grid();
@@ -83,7 +95,7 @@ QStringList cutFigures(const hv::GridView& view)
         for (int c = 0; c < model.columnCount(); ++c) {
             const QModelIndex i = model.index(r, c);
             const QString text = i.data().toString();
-            if (view.isColumnHidden(c) || !figure.match(text).hasMatch())
+            if (view.isColumnHidden(c) || !counts(text))
                 continue;
             const QVariant cellFont = i.data(Qt::FontRole);
             const QFont font = cellFont.isValid() ? cellFont.value<QFont>().resolve(view.font()) : view.font();
@@ -93,6 +105,21 @@ QStringList cutFigures(const hv::GridView& view)
         }
     }
     return cut;
+}
+
+// Fills the window of each kind in turn and checks its grid as shown; the window is kept in
+// `window` until the next.
+template <class Kinds, class Check>
+void checkEachKind(const Kinds& kinds, std::unique_ptr<QWidget>& window, const Check& check)
+{
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        hv::GridView* view = k.fill();
+        ASSERT_NE(view, nullptr);
+        QApplication::processEvents();
+        check(k, *view);
+        window.reset();
+    }
 }
 
 // A list of sales shown at its own size and listed for the month with "보기"; the window is kept
@@ -151,13 +178,9 @@ TEST_F(FigureColumnsTest, EveryKindOfGridShowsItsFiguresWholeAtTheWindowsSize)
          },
          1},
     };
-    for (const auto& k : kinds) {
-        SCOPED_TRACE(k.kind);
-        hv::GridView* view = k.fill();
-        ASSERT_NE(view, nullptr);
-        QApplication::processEvents();
+    checkEachKind(kinds, window, [](const auto& k, const hv::GridView& view) {
         // The rows that show a sale's supply value or the month's.
-        const hv::Grid& g = *view->grid();
+        const hv::Grid& g = *view.grid();
         int figureRows = 0;
         for (int r = g.fixedRows(); r < g.rows(); ++r) {
             const auto shown = [&](const char* amount) {
@@ -169,9 +192,64 @@ TEST_F(FigureColumnsTest, EveryKindOfGridShowsItsFiguresWholeAtTheWindowsSize)
             figureRows += (shown("8,765,432,100") || shown("17,530,864,200")) ? 1 : 0;
         }
         EXPECT_EQ(figureRows, k.figureRows);
-        EXPECT_EQ(cutFigures(*view), QStringList());
-        window.reset();
-    }
+        EXPECT_EQ(cutTexts(view), QStringList());
+    });
+}
+
+// The ledger of P001 over the month at the window's own size, listed by its first activation.
+hv::GridView* listLedger(std::unique_ptr<QWidget>& window)
+{
+    auto* w = new stock::ProductLedgerWindow;
+    window.reset(w);
+    w->rPRCODE = QStringLiteral("P001");
+    w->show();
+    QApplication::processEvents();
+    w->firstActivation();
+    return w->FLEX();
+}
+
+// A listing by customer of the kind listed without voucher totals, then again with them.
+hv::GridView* listWithVoucherTotalsTicked(std::unique_ptr<QWidget>& window, const char* kind)
+{
+    auto* w = new vouchers::LineListingWindow(vouchers::LineListingWindow::By::Customer);
+    hv::GridView* view = listSales(window, w);
+    w->rPEGU = QString::fromLatin1(kind);
+    w->Check2()->setChecked(false);
+    w->Command1(0)->click();
+    w->Check2()->setChecked(true);
+    w->Command1(0)->click();
+    return view;
+}
+
+TEST_F(FigureColumnsTest, DatesAndVoucherNumbersShowWholeAtTheWindowsSize)
+{
+    store(QStringLiteral("20261203230001ADM"), "2026-12-03", "C001", "가나상사", "23");
+
+    std::unique_ptr<QWidget> window;
+    const struct {
+        const char* kind;
+        std::function<hv::GridView*()> fill;
+        const char* number;  // a voucher number the grid shows
+    } kinds[] = {
+        {"product ledger: 품목별원장", [&] { return listLedger(window); }, "20261201130001ADM"},
+        {"line listing: 거래처별 매출, 전표계 ticked after a listing",
+         [&] { return listWithVoucherTotalsTicked(window, "13"); }, "20261201130001ADM"},
+        {"line listing: 거래처별 매입, 전표계 ticked after a listing",
+         [&] { return listWithVoucherTotalsTicked(window, "23"); }, "20261203230001ADM"},
+    };
+    checkEachKind(kinds, window, [](const auto& k, const hv::GridView& view) {
+        const hv::Grid& g = *view.grid();
+        bool dated = false;
+        bool numbered = false;
+        for (int r = g.fixedRows(); r < g.rows(); ++r)
+            for (int c = 0; c < g.cols(); ++c) {
+                dated = dated || g.displayText(r, c).startsWith(QLatin1String("2026-12-0"));
+                numbered = numbered || (!view.isColumnHidden(c) && g.displayText(r, c).startsWith(QLatin1String(k.number)));
+            }
+        EXPECT_TRUE(dated);
+        EXPECT_TRUE(numbered);
+        EXPECT_EQ(cutTexts(view, [](const QString& t) { return hv::isWholeToken(t); }), QStringList());
+    });
 }
 
 }  // namespace

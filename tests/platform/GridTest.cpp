@@ -2,8 +2,12 @@
 
 #include "platform/CellTable.h"
 
+#include <QDate>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -529,4 +533,79 @@ TEST(GridMergeTest, SwitchingMergingTellsTheView)
     EXPECT_TRUE(g.colMerge(1));
     EXPECT_FALSE(g.colMerge(0));
     EXPECT_FALSE(g.colMerge(5));
+}
+
+// A date, a voucher number or a code is shown whole; a name, a label or a sentence may be cut.
+TEST(GridWholeTokens, DatesNumbersAndCodesAreTokensNamesAndLabelsAreNot)
+{
+    for (const char* token : {"2025-10-15", "2025/10/15", "20251015130002ADM", "20251015130002ADMJ", "C001",
+                              "P-12_3", "09:30", "-12.5", "888888888888888888"})
+        EXPECT_TRUE(hv::isWholeToken(QString::fromUtf8(token))) << token;
+    for (const char* text : {"", "ADM", "[월계]", "가나상사", "A1 B2", "1,250", "2025-10-15 09:30:00",
+                             "[전표계:20251015130002ADM]", "₩5,000"})
+        EXPECT_FALSE(hv::isWholeToken(QString::fromUtf8(text))) << text;
+}
+
+// Among many rows the longest token is never missed, and only a few texts are given to measure:
+// one for each shape near the longest, however many rows and codes share it.
+TEST(GridWholeTokens, WidestTokensNeverMissTheLongestAndStayFew)
+{
+    // Codes of letters that differ row by row: shapes enough to pass the bound.
+    const auto lettered = [](int i) {
+        QString code = QStringLiteral("K");
+        for (; i > 0; i /= 26)
+            code += QChar(u'A' + i % 26);
+        return code + QStringLiteral("-01");
+    };
+    const struct {
+        const char* name;
+        std::function<QString(int)> cell;  // the text of the i-th row of 3000
+        const char* longest;               // set in row 1500
+        size_t most;
+    } cases[] = {
+        {"dates under month labels", [](int i) { return i % 31 == 30 ? QStringLiteral("[월계]")
+                                                                     : QDate(2025, 1, 1).addDays(i).toString(Qt::ISODate); },
+         "2025-10-15", 1},
+        {"voucher numbers and the day rows' key", [](int i) { return QStringLiteral("2025101513%1ADM").arg(i, 4, 10, QLatin1Char('0')); },
+         "888888888888888888", 2},
+        {"names and voucher numbers", [](int i) { return i % 2 ? QStringLiteral("가나상사 본점 %1").arg(i) : QString::number(i); },
+         "20251015130002ADM", 1},
+        {"codes of many letters", [&lettered](int i) { return lettered(i + 26 * 26); }, "KZZZZ-01", 16},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        hv::Grid g;
+        g.setCols(1);
+        g.setRedraw(false);
+        for (int i = 0; i < 3000; ++i)
+            g.addRow({i == 1500 ? QString::fromUtf8(c.longest) : c.cell(i)});
+        const std::vector<QString> widest = g.widestTokens(0);
+        EXPECT_LE(widest.size(), c.most);
+        const auto shape = [](QString t) { return t.replace(QRegularExpression(QStringLiteral("[0-9]")), QStringLiteral("0")); };
+        EXPECT_TRUE(std::any_of(widest.begin(), widest.end(),
+                                [&](const QString& w) { return shape(w) == shape(QString::fromUtf8(c.longest)); }));
+    }
+}
+
+TEST(GridWholeTokens, FollowTheCellsTheFormatAndTheMerging)
+{
+    hv::Grid g;
+    g.setCols(2);
+    g.addRow({QStringLiteral("C001"), QStringLiteral("C001")});
+    g.addRow({QStringLiteral("1234567"), QStringLiteral("1234567")});
+    EXPECT_EQ(g.widestTokens(0), (std::vector<QString>{QStringLiteral("1234567")}));
+
+    // A number the format shows is a figure; a code is read as it stands.
+    g.setColFormat(0, QStringLiteral("#,##0"));
+    EXPECT_EQ(g.widestTokens(0), (std::vector<QString>{QStringLiteral("C001")}));
+    g.setText(1, 0, QStringLiteral("2025-10-15"));
+    EXPECT_EQ(g.widestTokens(0), (std::vector<QString>{QStringLiteral("2025-10-15")}));
+
+    // Two equal tokens merged across their row share its width and count for neither column.
+    g.setRowMerge(2, true);
+    EXPECT_EQ(g.widestTokens(1), (std::vector<QString>{QStringLiteral("C001")}));
+
+    // The caption rows hold no token.
+    g.setFixedRows(3);
+    EXPECT_TRUE(g.widestTokens(1).empty());
 }

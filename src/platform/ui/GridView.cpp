@@ -76,7 +76,7 @@ GridView::GridView(QWidget* parent)
     connect(model_, &GridModel::refreshed, this, &GridView::applyGrid);
     connect(model_, &GridModel::cellEdited, this, &GridView::cellEdited);
     connect(model_, &QAbstractItemModel::dataChanged, this, &GridView::applySpansSoon);
-    connect(model_, &QAbstractItemModel::dataChanged, this, &GridView::fitFigureCells);
+    connect(model_, &QAbstractItemModel::dataChanged, this, &GridView::fitWholeCells);
     connect(this, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& i) { emit cellClicked(i.row(), i.column()); });
     connect(this, &QAbstractItemView::doubleClicked, this,
@@ -137,19 +137,32 @@ int GridView::widthForColumns() const
     return width;
 }
 
+// A column the design narrows to a single pixel is kept out of sight as a hidden one is.
+bool GridView::inSight(int col) const
+{
+    const Grid* g = grid();
+    return g && !g->colHidden(col) && twipsToPixels(g->colWidth(col)) > 1;
+}
+
 // Figures stand in right-aligned or formatted columns; codes, names and dates keep to the left or
-// the centre and are cut as the window's design has them. A column the design narrows to a single
-// pixel is kept out of sight as a hidden one is.
+// the centre.
 bool GridView::showsFigures(int col) const
 {
     const Grid* g = grid();
-    return g && !g->colHidden(col) && twipsToPixels(g->colWidth(col)) > 1 &&
-           (g->colAlignment(col) == GridAlign::Right || !g->colFormat(col).isEmpty());
+    return inSight(col) && (g->colAlignment(col) == GridAlign::Right || !g->colFormat(col).isEmpty());
 }
 
-// The column width that shows a figure whole: its text with every digit the font's widest (the
-// cells of a column differ in their digits), the item margins on either side and the grid line.
-int GridView::figurePixels(const QString& shown, int col) const
+// Whether the column shows the cell's text whole whatever the design's width: a figure in a column
+// of figures, an unbreakable token (a date, a voucher number, a code) in any other.
+bool GridView::showsWhole(const QString& shown, int col) const
+{
+    return showsFigures(col) ? figureMixOf(shown).has_value() : isWholeToken(shown);
+}
+
+// The column width that shows a figure or a token whole: its text with every digit the font's
+// widest (the cells of a column differ in their digits), the item margins on either side and the
+// grid line.
+int GridView::wholePixels(const QString& shown, int col) const
 {
     QFont f = font();
     if (col < grid()->fixedCols())
@@ -176,26 +189,27 @@ int GridView::shownWidth(int col) const
 {
     const int design = twipsToPixels(grid()->colWidth(col));
     const size_t c = static_cast<size_t>(col);
-    return c < figureWidths_.size() ? std::max(design, figureWidths_[c]) : design;
+    return c < wholeWidths_.size() ? std::max(design, wholeWidths_[c]) : design;
 }
 
-// A cell set on its own (an entry grid's amounts as a line is typed) widens its column when its
-// figure needs more room; the column narrows again only when the grid is shown anew.
-void GridView::fitFigureCells(const QModelIndex& topLeft, const QModelIndex& bottomRight)
+// A cell set on its own (an entry grid's amounts as a line is typed, a code picked) widens its
+// column when its figure or token needs more room; the column narrows again only when the grid is
+// shown anew.
+void GridView::fitWholeCells(const QModelIndex& topLeft, const QModelIndex& bottomRight)
 {
     const Grid* g = grid();
     if (!g || !topLeft.isValid() || !bottomRight.isValid())
         return;
-    const int lastCol = std::min(bottomRight.column(), static_cast<int>(figureWidths_.size()) - 1);
+    const int lastCol = std::min(bottomRight.column(), static_cast<int>(wholeWidths_.size()) - 1);
     for (int c = topLeft.column(); c <= lastCol; ++c) {
-        if (!showsFigures(c))
+        if (!inSight(c))
             continue;
-        int& need = figureWidths_[static_cast<size_t>(c)];
+        int& need = wholeWidths_[static_cast<size_t>(c)];
         const int before = need;
         for (int r = std::max(topLeft.row(), g->fixedRows()); r <= bottomRight.row(); ++r) {
             const QString shown = g->displayText(r, c);
-            if (figureMixOf(shown) && !(g->rowMerge(r) && g->mergedAcross(r, c)))
-                need = std::max(need, figurePixels(shown, c));
+            if (showsWhole(shown, c) && !(g->rowMerge(r) && g->mergedAcross(r, c)))
+                need = std::max(need, wholePixels(shown, c));
         }
         if (need > before) {
             setColumnWidth(c, shownWidth(c));
@@ -229,17 +243,17 @@ void GridView::applyGrid()
     frozen_->setPalette(pal);
 
     const int cols = model_->columnCount();
-    figureWidths_.assign(static_cast<size_t>(cols), 0);
+    wholeWidths_.assign(static_cast<size_t>(cols), 0);
     for (int c = 0; c < cols; ++c) {
         const bool hidden = g->colHidden(c);
         setColumnHidden(c, hidden);
         frozen_->setColumnHidden(c, hidden);
         if (hidden)
             continue;
-        if (showsFigures(c)) {
-            int& need = figureWidths_[static_cast<size_t>(c)];
-            for (const QString& shown : g->widestFigures(c))
-                need = std::max(need, figurePixels(shown, c));
+        if (inSight(c)) {
+            int& need = wholeWidths_[static_cast<size_t>(c)];
+            for (const QString& shown : showsFigures(c) ? g->widestFigures(c) : g->widestTokens(c))
+                need = std::max(need, wholePixels(shown, c));
         }
         const int px = shownWidth(c);
         setColumnWidth(c, px);

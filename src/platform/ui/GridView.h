@@ -10,8 +10,11 @@
 //
 // A column of figures (a right-aligned column, or one with a display format) is shown at least
 // as wide as its widest figure in the view's font, total rows included, so that no amount is cut;
-// the grid's width is the least it shows, and the grid keeps it (a printout or an export takes
-// nothing of the widening). Other columns, hidden ones too, show the grid's widths as they are.
+// any other column at least as wide as its widest unbreakable token (hv::isWholeToken: a date, a
+// voucher or document number, a code), while its names and free text are cut at the design's width.
+// The grid's width is the least a column shows, and the grid keeps it (a printout or an export
+// takes nothing of the widening). Hidden columns, and those the design narrows to a pixel, stay
+// out of sight.
 #include <QFont>
 #include <QTableView>
 #include <utility>
@@ -72,10 +75,12 @@ private:
     void applySpansSoon();
     std::pair<int, int> rowsForSpans() const;
     void followSpans();
+    bool inSight(int col) const;
     bool showsFigures(int col) const;
-    int figurePixels(const QString& shown, int col) const;
+    bool showsWhole(const QString& shown, int col) const;
+    int wholePixels(const QString& shown, int col) const;
     int shownWidth(int col) const;
-    void fitFigureCells(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+    void fitWholeCells(const QModelIndex& topLeft, const QModelIndex& bottomRight);
 
     Grid* ownGrid_;
     GridModel* model_;
@@ -86,7 +91,7 @@ private:
     bool hasSpans_ = false;
     bool spansDue_ = false;
     std::pair<int, int> spanRows_{0, -1};  // the rows whose runs are shown
-    std::vector<int> figureWidths_;         // pixels the widest figure of each column needs; 0: none
+    std::vector<int> wholeWidths_;          // pixels the widest figure or token of each column needs; 0: none
     mutable QFont digitFont_;               // the font the widest digit was found in
     mutable QChar widestDigit_;             // that font's widest digit ('\0': not found yet)
 };

@@ -4,6 +4,7 @@
 #include "platform/GridModel.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QFont>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -266,6 +267,48 @@ TEST_F(GridViewTest, AFigureSetAloneWidensItsColumnAtOnce)
     grid().setColWidth(3, 15);
     grid().setText(1, 3, QStringLiteral("98765432109876"));
     EXPECT_EQ(view.columnWidth(3), 1);
+}
+
+// A date, a voucher number or a code shows whole in a column of any kind, wherever it stands in a
+// long list; a name, or a label among the dates, is cut at the window's width; the hidden key
+// column and a column narrowed to a pixel stay out of sight, and the grid keeps its widths.
+TEST_F(GridViewTest, DatesAndVoucherNumbersShowWholeWhileNamesKeepTheWindowsWidth)
+{
+    grid().setCols(6);
+    grid().setText(0, 4, QStringLiteral("일자"));
+    grid().setText(0, 5, QStringLiteral("전표번호"));
+    grid().setColWidth(1, 900);
+    grid().setColWidth(4, 600);
+    grid().setColWidth(5, 900);
+    grid().setColAlignment(4, hv::GridAlign::Center);
+    grid().setColAlignment(5, hv::GridAlign::Center);
+    grid().setRedraw(false);
+    for (int i = 1; i <= 5000; ++i)
+        grid().addItem(QStringLiteral("K%1\t가나다라상사본점%1\t1\t1000\t%2\t2025101513%3ADM")
+                           .arg(i)
+                           .arg(QDate(2025, 1, 1).addDays(i % 300).toString(Qt::ISODate))
+                           .arg(i, 4, 10, QLatin1Char('0')));
+    grid().setText(3217, 5, QStringLiteral("20251015130002ADMJ"));
+    grid().addItem(QStringLiteral("\t\t\t\t[거래처별 월간 합계]\t"));
+    grid().setRedraw(true);
+    const int label = grid().rows() - 1;
+
+    for (int r : {1, 3217, label - 1}) {
+        EXPECT_TRUE(fits(r, 4)) << r;
+        EXPECT_TRUE(fits(r, 5)) << r;
+    }
+    EXPECT_FALSE(fits(1, 1));
+    EXPECT_EQ(view.columnWidth(1), 60);
+    EXPECT_FALSE(fits(label, 4));
+    EXPECT_TRUE(view.isColumnHidden(0));
+    EXPECT_EQ(grid().colWidth(4), 600);
+    EXPECT_EQ(grid().colWidth(5), 900);
+
+    // A longer number set alone widens its column at once.
+    grid().setText(2, 5, QStringLiteral("20251015130002ADM-0001"));
+    EXPECT_TRUE(fits(2, 5));
+    grid().setColWidth(5, 15);
+    EXPECT_EQ(view.columnWidth(5), 1);
 }
 
 }  // namespace

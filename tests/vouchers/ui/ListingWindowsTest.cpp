@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -160,6 +161,32 @@ TEST_F(ListingWindowsTest, LineListingListsPrintsAndShowsTheVoucherColumnWithVou
     EXPECT_EQ(printedRows, 10);
     delete w.data();
     vouchers::LineListingWindow::setPreviewShower(nullptr);
+}
+
+// The voucher column a listing shows is measured whenever it is shown, also after a listing that
+// hid it: the grid's width is what the print takes.
+TEST_F(ListingWindowsTest, LineListingMeasuresTheVoucherColumnAtEveryListingThatShowsIt)
+{
+    session->clockFixedAt = QDateTime(QDate(2026, 12, 15), QTime(9, 0));
+    const auto listing = [this](bool firstTicked) {
+        auto* w = new vouchers::LineListingWindow(vouchers::LineListingWindow::By::Customer);
+        w->rPEGU = QStringLiteral("13");
+        place(w);
+        w->setCurrentMonth();
+        w->Check2()->setChecked(firstTicked);
+        w->Command1(0)->click();
+        return w;
+    };
+    std::unique_ptr<vouchers::LineListingWindow> ticked(listing(true));
+    const int measured = ticked->grid().colWidth(vouchers::CustomerListingCol::PE_ID);
+    std::unique_ptr<vouchers::LineListingWindow> w(listing(false));
+    EXPECT_EQ(w->grid().colWidth(vouchers::CustomerListingCol::PE_ID), 0);
+    w->Check2()->setChecked(true);
+    w->Command1(0)->click();
+    EXPECT_EQ(w->grid().colWidth(vouchers::CustomerListingCol::PE_ID), measured);
+    w->Check2()->setChecked(false);
+    w->Command1(0)->click();
+    EXPECT_EQ(w->grid().colWidth(vouchers::CustomerListingCol::PE_ID), 0);
 }
 
 // The window takes the listing's typed rows as they are: every cell reads and shows what the rows
