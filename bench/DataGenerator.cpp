@@ -239,6 +239,7 @@ private:
     bool stockMove(const QDate& day, QString* error);
     bool settle(const QDate& upTo, QString* error);
     bool invoices(QString* error);
+    bool invoiceBlanks(QString* error);
 
     PE_HEAD_ARR head(const QDate& day, const QString& kind, const QString& variant, int no, int customer) const;
     // A trade document's lines carry their products' tax marks and VAT; a stock move's carry
@@ -783,6 +784,29 @@ bool History::invoices(QString* error)
     return true;
 }
 
+// The invoice window stores no field empty: an empty text as one blank, an empty number as 0. The
+// invoices of the year get the same, column by column as TM's definition types them.
+bool History::invoiceBlanks(QString* error)
+{
+    if (w_.dry)
+        return true;
+    QSqlQuery columns(c_);
+    if (!columns.exec(QStringLiteral("SELECT name, type FROM pragma_table_info('TM')"))) {
+        *error = columns.lastError().text();
+        return false;
+    }
+    while (columns.next()) {
+        const QString name = columns.value(0).toString();
+        const bool number = columns.value(1).toString().compare(QLatin1String("REAL"), Qt::CaseInsensitive) == 0;
+        // The name is TM's own, read from the book's definition, never a typed text.
+        if (!w_.run(Sql(QStringLiteral("UPDATE TM SET \"%1\" = ? WHERE \"%1\" IS NULL").arg(name),
+                        {number ? QVariant(0) : QVariant(QStringLiteral(" "))}),
+                    error))
+            return false;
+    }
+    return true;
+}
+
 bool History::generate(QString* error)
 {
     // A book longer than the company's years starts the company earlier.
@@ -838,7 +862,7 @@ bool History::generate(QString* error)
             if (g_.percent(kStockMovePct) && !stockMove(day, error))
                 return false;
         }
-        if (!settle(QDate(year, 12, 31), error) || !invoices(error))
+        if (!settle(QDate(year, 12, 31), error) || !invoices(error) || !invoiceBlanks(error))
             return false;
         if (!w_.dry) {
             c_.commit();

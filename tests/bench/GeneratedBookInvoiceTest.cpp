@@ -90,5 +90,11 @@ TEST(GeneratedBookInvoiceTest, AGeneratedVoucherIsInvoicedAsTheWindowSavesIt)
                   QString::number(keys.size()))
             << "every line taken is on the invoice";
     }
+    // The window stores no field empty (a text as one blank, a number as 0): neither does the
+    // generator, so the generated invoices read as the window's own.
+    for (const QString& column : ColumnNames())
+        EXPECT_EQ(hv::firstValue(Sql(QStringLiteral("SELECT COUNT(*) FROM TM WHERE \"%1\" IS NULL").arg(column))),
+                  QStringLiteral("0"))
+            << column.toStdString();
     session->gDBPro.reset();
 }
