@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <memory>
 #include <sqlite3.h>
 
@@ -190,9 +191,11 @@ Sql markPostingCashEntries()
                {QStringLiteral("물품대")});
 }
 
+// As SQLite matches names: ASCII letters without case, every other character as it is.
 bool containsNoCase(const QStringList& list, const QString& value)
 {
-    return list.contains(value, Qt::CaseInsensitive);
+    const QString key = SchemaCheck::nameKey(value);
+    return std::any_of(list.begin(), list.end(), [&key](const QString& n) { return SchemaCheck::nameKey(n) == key; });
 }
 
 }  // namespace
@@ -623,7 +626,7 @@ bool SchemaUpgrade::remakeChangedIndexes(StatementList& list, const QStringList&
     for (const QString& table : newSchema().keys()) {
         for (const IndexStatement& is : indexStatementsOf(table)) {
             const QString name = is.text.section(QLatin1Char(' '), 5, 5);
-            if (!names.contains(name, Qt::CaseInsensitive))
+            if (!containsNoCase(names, name))
                 continue;
             DataArray arr;
             int rows = 0, cols = 0;
