@@ -232,8 +232,16 @@ private:
     }
 
     bool masters(QString* error);
+    bool ownCompany(QString* error);
+    bool customers(const QString& firstDay, QString* error);
+    bool products(const QString& firstDay, QString* error);
+    bool contracts(const QString& firstDay, QString* error);
+    void startingFigures();
     bool openings(int year, QString* error);
     bool voucher(const QDate& day, QString* error);
+    std::vector<Line> voucherLines(int customer, bool sale, bool ret);
+    bool cashSettlement(const QDate& day, const PE_HEAD_ARR& h, bool sale, double due, QString* error);
+    void takeForInvoice(const QString& kind, int customer, const PE_HEAD_ARR& h, const PS_LINE_ARR& a);
     bool order(const QDate& day, const QString& kind, int customer, const std::vector<Line>& lines, double delivered,
                const QString& link, const QString& state, QString* id, QString* error);
     bool stockMove(const QDate& day, QString* error);
@@ -354,6 +362,16 @@ bool History::stockRows(const PE_HEAD_ARR& h, const PS_LINE_ARR& lines, bool in,
 bool History::masters(QString* error)
 {
     const QString firstDay = QStringLiteral("%1-01-01").arg(founded_);
+    if (!ownCompany(error) || !customers(firstDay, error) || !products(firstDay, error) || !contracts(firstDay, error))
+        return false;
+    startingFigures();
+    return true;
+}
+
+// The product classes, the own company's business number and bank accounts, and the staff code
+// of the administrator.
+bool History::ownCompany(QString* error)
+{
     for (int k = 2; k < kClassNames.size(); ++k)
         if (!w_.run(Sql(QStringLiteral("INSERT OR IGNORE INTO BAS (BAS_CODE, BS_NAME1, BS_NAME2) VALUES (?, ?, ?)"),
                         {QStringLiteral("B%1").arg(k + 1, 3, 10, QLatin1Char('0')), kClassNames.at(k), kClassNames.at(k)}),
@@ -381,6 +399,11 @@ bool History::masters(QString* error)
         return false;
     }
     staffCode_ = staff.value(0).toString();
+    return true;
+}
+
+bool History::customers(const QString& firstDay, QString* error)
+{
     const Sql ct(QStringLiteral("INSERT INTO CT (CT_CODE, CT_NAME, GP_CODE, CT_NO, CT_CEO, CT_PHONE, CT_ADDR1, CT_CL, CT_CK, "
                                 "CT_DANCK, CT_DANLE, CT_DATE, CT_FIX) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,'0')"));
     for (int i = 0; i < s_.customers; ++i) {
@@ -400,6 +423,11 @@ bool History::masters(QString* error)
         customerNumbers_ << number;
         customerCeos_ << ceo;
     }
+    return true;
+}
+
+bool History::products(const QString& firstDay, QString* error)
+{
     // As the product window and upload store a product: handled ("Y"), valued by the total
     // average ("T"), its purchase, consumer and sales prices (입고가, 소비자가, 출고가).
     const Sql pr(QStringLiteral("INSERT INTO PR (PR_CODE, PR_NAME, PR_STD, PR_UNT, PR_TAX, PR_CK, PR_VM, PR_OP0, PR_OP1, "
@@ -432,6 +460,11 @@ bool History::masters(QString* error)
             return false;
         products_.push_back(p);
     }
+    return true;
+}
+
+bool History::contracts(const QString& firstDay, QString* error)
+{
     // Contract prices on products of each customer's own set, valid over the whole history.
     const Sql ctp(QStringLiteral("INSERT INTO CTP (CT_CODE, CTP_ID, CTP_PRCODE, CTP_GU, CTP_UP, CTP_BEGIN, CTP_END) "
                                  "VALUES (?,?,?,'2',?,?,?)"));
@@ -451,6 +484,11 @@ bool History::masters(QString* error)
                 return false;
         }
     }
+    return true;
+}
+
+void History::startingFigures()
+{
     // What the company starts with: every product in one or two depots, and what each customer
     // owes and is owed.
     stock_.assign(static_cast<size_t>(s_.products * kDepots), 0.0);
@@ -466,7 +504,6 @@ bool History::masters(QString* error)
         receivable_[static_cast<size_t>(i)] = g_.range(0, 200) * 10000.0;
         payable_[static_cast<size_t>(i)] = g_.range(0, 100) * 10000.0;
     }
-    return true;
 }
 
 // The opening balances and opening stock of the book's first year, written as the opening
@@ -564,21 +601,7 @@ bool History::voucher(const QDate& day, QString* error)
     const bool ret = g_.percent(kReturnPct);
     const int customer = kDepots + g_.pick(s_.customers - kDepots);
     const bool confirmed = !g_.percent(kEditingPct);
-    std::vector<Line> lines(static_cast<size_t>(g_.range(1, 30)));
-    for (Line& l : lines) {
-        // Most lines come from the customer's own set of products.
-        const QString product = g_.pick(5) != 0 ? GeneratedBasketProduct(customer, g_.pick(kBasket), s_)
-                                                : products_[static_cast<size_t>(g_.pick(s_.products))].code;
-        l.product = productIndex(product);
-        // Purchases come in larger lots, so that the stock turns over rather than runs out.
-        l.qty = sale ? g_.range(1, 30) : g_.range(1, 61);
-        l.price = products_[static_cast<size_t>(l.product)].price * (sale ? 1.2 : 1.0);
-        l.depot = g_.pick(kDepots);
-        if (ret) {
-            l.qty = g_.range(1, 5);
-            l.price = -l.price;  // a return: the quantity taken positive, the price negative
-        }
-    }
+    const std::vector<Line> lines = voucherLines(customer, sale, ret);
     // A normal voucher may deliver an order, made a few days before (from an estimate or a request).
     QString link;
     if (!ret && confirmed && g_.percent(sale ? kSalesOrderPct : kPurchaseOrderPct)) {
@@ -627,21 +650,7 @@ bool History::voucher(const QDate& day, QString* error)
     if (!confirmed)
         return true;
     if (cash) {
-        // The posting's own settlement row of the cash part, under the day's next settlement number.
-        const QString acGu = sale ? QStringLiteral("15") : QStringLiteral("25");
-        const QString acId = documentId(day, acGu, nextNo(day, acGu));
-        const QString e;
-        if (!w_.run(Sql(QStringLiteral(
-                            "INSERT INTO AC (AC_ID,AC_NO,AC_CK,AC_GU,AC_DC,AC_PDATE,AC_SDATE,AC_RCTCODE,AC_CTCODE,"
-                            "AC_CTNAME,AC_CTMAN,AC_FNCD1,AC_FNCD2,AC_AMT,AC_REM1,AC_REM2,AC_REM3,AC_REM4,AC_REM5,"
-                            "AC_LINK,AC_BILLSRC,AC_BILLSPC,AC_BILLENDGU,AC_BILLENDCT,AC_BILLBAL,AC_UCODE,AC_UNAME,"
-                            "AC_PEID,AC_CARDCK,AC_ELINK) "
-                            "VALUES (?,1,'1',?,?,?,?,?,?,?,?,'111010','00',?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                        {acId, acGu, sale ? QStringLiteral("D") : QStringLiteral("C"), h[PeHead::PE_PDATE],
-                         h[PeHead::PE_SDATE], kOwnCompany, h[PeHead::PE_CTCODE], h[PeHead::PE_CTNAME], e, due,
-                         QStringLiteral("물품대"), e, e, e, e, h[PeHead::PE_ID], e, e, e, e, e, kUser, kUserName,
-                         h[PeHead::PE_ID], e, h[PeHead::PE_ID]}),
-                    error))
+        if (!cashSettlement(day, h, sale, due, error))
             return false;
     } else {
         (sale ? receivable_ : payable_)[static_cast<size_t>(customer)] += due;
@@ -654,6 +663,51 @@ bool History::voucher(const QDate& day, QString* error)
     // some vouchers wait for theirs.
     if (waitsForInvoice(confirmedOfKind_[kind]++))
         return true;
+    takeForInvoice(kind, customer, h, a);
+    return true;
+}
+
+std::vector<Line> History::voucherLines(int customer, bool sale, bool ret)
+{
+    std::vector<Line> lines(static_cast<size_t>(g_.range(1, 30)));
+    for (Line& l : lines) {
+        // Most lines come from the customer's own set of products.
+        const QString product = g_.pick(5) != 0 ? GeneratedBasketProduct(customer, g_.pick(kBasket), s_)
+                                                : products_[static_cast<size_t>(g_.pick(s_.products))].code;
+        l.product = productIndex(product);
+        // Purchases come in larger lots, so that the stock turns over rather than runs out.
+        l.qty = sale ? g_.range(1, 30) : g_.range(1, 61);
+        l.price = products_[static_cast<size_t>(l.product)].price * (sale ? 1.2 : 1.0);
+        l.depot = g_.pick(kDepots);
+        if (ret) {
+            l.qty = g_.range(1, 5);
+            l.price = -l.price;  // a return: the quantity taken positive, the price negative
+        }
+    }
+    return lines;
+}
+
+bool History::cashSettlement(const QDate& day, const PE_HEAD_ARR& h, bool sale, double due, QString* error)
+{
+    // The posting's own settlement row of the cash part, under the day's next settlement number.
+    const QString acGu = sale ? QStringLiteral("15") : QStringLiteral("25");
+    const QString acId = documentId(day, acGu, nextNo(day, acGu));
+    const QString e;
+    return w_.run(Sql(QStringLiteral(
+                        "INSERT INTO AC (AC_ID,AC_NO,AC_CK,AC_GU,AC_DC,AC_PDATE,AC_SDATE,AC_RCTCODE,AC_CTCODE,"
+                        "AC_CTNAME,AC_CTMAN,AC_FNCD1,AC_FNCD2,AC_AMT,AC_REM1,AC_REM2,AC_REM3,AC_REM4,AC_REM5,"
+                        "AC_LINK,AC_BILLSRC,AC_BILLSPC,AC_BILLENDGU,AC_BILLENDCT,AC_BILLBAL,AC_UCODE,AC_UNAME,"
+                        "AC_PEID,AC_CARDCK,AC_ELINK) "
+                        "VALUES (?,1,'1',?,?,?,?,?,?,?,?,'111010','00',?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                    {acId, acGu, sale ? QStringLiteral("D") : QStringLiteral("C"), h[PeHead::PE_PDATE],
+                     h[PeHead::PE_SDATE], kOwnCompany, h[PeHead::PE_CTCODE], h[PeHead::PE_CTNAME], e, due,
+                     QStringLiteral("물품대"), e, e, e, e, h[PeHead::PE_ID], e, e, e, e, e, kUser, kUserName,
+                     h[PeHead::PE_ID], e, h[PeHead::PE_ID]}),
+                error);
+}
+
+void History::takeForInvoice(const QString& kind, int customer, const PE_HEAD_ARR& h, const PS_LINE_ARR& a)
+{
     for (int i = 1; i <= a.upperBound(); ++i) {
         Invoiced& inv = month_[{kind, customer, a[i][PsLine::PS_taxgu] == QLatin1String("*")}];
         if (inv.vouchers.empty() || inv.vouchers.back() != h[PeHead::PE_ID])
@@ -663,7 +717,6 @@ bool History::voucher(const QDate& day, QString* error)
         if (inv.item.isEmpty())
             inv.item = a[i][PsLine::PR_NAME];
     }
-    return true;
 }
 
 bool History::stockMove(const QDate& day, QString* error)
