@@ -553,6 +553,7 @@ int recordedVersion(const QString& file)
 class FolderJob {
 public:
     explicit FolderJob(const QString& folder)
+        : folder_(folder)
     {
         fd_ = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
@@ -572,8 +573,12 @@ public:
     bool busy() const { return busy_; }
     // This job holds the folder: no other whole-file job is at work in it.
     bool held() const { return fd_ >= 0; }
+    // Removes what killed jobs left beside `book` (the job's own, in the folder) and the folder's
+    // book, when this job holds the folder; nothing otherwise.
+    void clearLeftovers(const QString& book) const;
 
 private:
+    QString folder_;
     int fd_ = -1;
     bool busy_ = false;
 };
@@ -944,6 +949,12 @@ void removeLeftovers(const QString& folder, const QString& file)
     removeLeftBackupTemps(folder);
 }
 
+void FolderJob::clearLeftovers(const QString& book) const
+{
+    if (held())
+        removeLeftovers(folder_, book);
+}
+
 // The backup file of the moment in the folder that no file holds yet.
 QString freeBackupPath(const QDir& folder, const QDateTime& moment)
 {
@@ -1061,8 +1072,7 @@ UpkeepOutcome BACKUP_DB(const QString& source, const QString& targetFolder)
         return fail(QStringLiteral("백업위치가 없습니다: ") + targetFolder);
     removeLeftBackupTemps(targetFolder);
     // What killed jobs left beside the book goes too, while no whole-file job is at work there.
-    if (const FolderJob job(QFileInfo(source).absolutePath()); job.held())
-        removeLeftovers(QFileInfo(source).absolutePath(), source);
+    FolderJob(QFileInfo(source).absolutePath()).clearLeftovers(source);
     // The temporary file is this backup's own, made new under a name no other has and held from
     // before anything is written into it until it is renamed or removed: another backup into the
     // same folder, in this process or another, neither writes nor removes it.
@@ -1136,8 +1146,7 @@ public:
             fail(kRestoreFailed, kFolderBusy);
             return out_;
         }
-        if (job.held())
-            removeLeftovers(targetFolder_, current_);
+        job.clearLeftovers(current_);
         if (!inspect())
             return out_;
         // What a restore killed on the way left beside its copy (a journal or WAL) would be read
@@ -1324,8 +1333,7 @@ UpkeepOutcome COMPACT_DB(const QString& source)
     const FolderJob job(QFileInfo(source).absolutePath());
     if (job.busy())
         return fail(kFolderBusy);
-    if (job.held())
-        removeLeftovers(QFileInfo(source).absolutePath(), source);
+    job.clearLeftovers(source);
     Conn db;
     QString why;
     bool notOurs = false;
@@ -1428,8 +1436,7 @@ UpkeepOutcome REPAIR_DB(const QString& source)
     const FolderJob job(QFileInfo(source).absolutePath());
     if (job.busy())
         return fail(kFolderBusy);
-    if (job.held())
-        removeLeftovers(QFileInfo(source).absolutePath(), source);
+    job.clearLeftovers(source);
     Conn db;
     QString why;
     bool notOurs = false;
