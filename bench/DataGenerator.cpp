@@ -266,6 +266,7 @@ private:
     std::vector<double> receivable_, payable_;
     std::vector<double> stock_;  // product * kDepots + depot
     std::map<QString, int> dailyNo_;
+    int bills_ = 0;  // the bills written so far: each takes the next number
     std::multimap<QDate, Settlement> settlements_;
     // The confirmed vouchers of the month that its tax invoices will take, by kind, customer and
     // tax class (an invoice takes the lines of one class: exempt or taxable).
@@ -754,7 +755,7 @@ bool History::stockMove(const QDate& day, QString* error)
 
 // Receipts and payments due up to the day, as the settlement window writes them: a line on the
 // means of payment (cash, a deposit account or a bill) with the management number its tab asks
-// (a deposit names one of the own company's bank accounts, a bill its number). No receipt names
+// (a deposit names one of the own company's bank accounts, a bill a number no other bill has). No receipt names
 // a sale: the book keeps ZA60 at "0", under which the window offers no sale to link. A bill's boxes go where the window puts them: the due date in AC_REM4,
 // the paying bank in AC_REM3, the issue date in AC_REM2, the kind (약속어음) in AC_BILLSPC, the
 // issuer in AC_BILLBAL and the endorsements in AC_REM5.
@@ -777,7 +778,7 @@ bool History::settle(const QDate& upTo, QString* error)
         const QString e;
         QString link, rem2, rem3, rem4, rem5, billKind, issuer;
         if (bill) {
-            link = QStringLiteral("가%1").arg(id.left(8) + QString::number(st.customer));
+            link = QStringLiteral("가%1").arg(++bills_, 8, 10, QLatin1Char('0'));
             rem2 = dateText(day);
             rem3 = kBanks.at(g_.pick(kBanks.size()));
             rem4 = dateText(day.addDays(90));

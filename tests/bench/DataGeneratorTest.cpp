@@ -163,3 +163,19 @@ TEST(DataGeneratorTest, TheSmallestCataloguesTradeTheirVouchers)
         EXPECT_GE(counts.at(1), counts.at(0)) << "every document has its lines";
     }
 }
+
+// Every bill the generator writes, received or paid, has a number no other bill has, so that
+// 어음번호 finds that bill alone: a book of a few customers and many bills a day.
+TEST(DataGeneratorTest, EveryBillHasANumberOfItsOwn)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("book"));
+    QString error;
+    ASSERT_TRUE(GenerateCompany(folder, SmallBookSizes(GeneratorSizes::minCustomers, 20, 300, 300), &error))
+        << error.toStdString();
+    const QString bills = QStringLiteral("AC WHERE AC_FNCD1 IN ('111060', '211020')");
+    const std::vector<int> counts = rowCounts(folder, {bills, QStringLiteral("(SELECT DISTINCT AC_LINK FROM ") + bills + ')'});
+    EXPECT_GT(counts.at(0), 25) << "a book with many bills";
+    EXPECT_EQ(counts.at(1), counts.at(0)) << "as many numbers as bills";
+}
