@@ -1323,11 +1323,15 @@ TEST_F(DatabaseFilesTest, WholeFileJobsOnAFullDiskSucceedOrSayWhichFolderLacksRo
     }
     QFile::remove(live + "-shm");
     ASSERT_GT(QFileInfo(live + "-wal").size(), 200 * 1024);
-    // Puts the live book with its WAL alone into the folder.
-    const auto place = [&live](const QString& folder) {
+    // Empties the folder (making it when it is not there).
+    const auto clear = [](const QString& folder) {
         QDir().mkpath(folder);
         for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
             QFile::remove(QDir(folder).filePath(name));
+    };
+    // Puts the live book with its WAL alone into the folder.
+    const auto place = [&live, &clear](const QString& folder) {
+        clear(folder);
         const QString book = MainDbFile(folder);
         EXPECT_TRUE(QFile::copy(live, book) && QFile::copy(live + "-wal", book + "-wal"));
         return book;
@@ -1398,9 +1402,7 @@ TEST_F(DatabaseFilesTest, WholeFileJobsOnAFullDiskSucceedOrSayWhichFolderLacksRo
             SCOPED_TRACE(room);
             place(small);
             place(roomy);
-            place(roomyOut);
-            QFile::remove(MainDbFile(roomyOut));
-            QFile::remove(MainDbFile(roomyOut) + "-wal");
+            clear(roomyOut);
             {
                 QFile fill(filler);
                 EXPECT_TRUE(fill.open(QIODevice::WriteOnly));
