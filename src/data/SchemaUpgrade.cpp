@@ -66,6 +66,8 @@ const QString SchemaUpgrade::kOwnObjectsFailed =
 const QString SchemaUpgrade::kBookBusy = QStringLiteral(
     "다른 프로그램이 데이터베이스를 사용하고 있어 데이터베이스 구조를 갱신하지 못했습니다.\r\r"
     "다른 프로그램을 종료한 후 다시 실행하세요.");
+const QString SchemaUpgrade::kBookNotLocked =
+    QStringLiteral("데이터베이스를 잠그지 못해 데이터베이스 구조를 갱신하지 못했습니다.");
 const QString SchemaUpgrade::kUpgradeNotSaved =
     QStringLiteral("데이터베이스 구조 갱신을 저장하지 못했습니다.");
 const QString SchemaUpgrade::kAllRights = QStringLiteral("1111111111");
@@ -279,8 +281,6 @@ bool SchemaUpgrade::runStep(const StatementList& list, const QString& failureTex
     if (db_.Status() == 1)
         return true;
     qWarning("schema upgrade step failed: %s", qUtf8Printable(db_.Description()));
-    // PUT_DATA words a failure "<number> : <text>".
-    lackedRoom_ = lackedRoom_ || (db_.Description().section(QStringLiteral(" : "), 0, 0).toInt() & 0xff) == SQLITE_FULL;
     report(failureText);
     return false;
 }
@@ -358,7 +358,7 @@ int SchemaUpgrade::version()
 int SchemaUpgrade::run()
 {
     failures_ = 0;
-    lackedRoom_ = false;
+    lockOrSaveFailed_ = false;
     keptBalancesMade_ = false;
     keptStockMade_ = false;
     keptLinesMade_ = false;
@@ -379,7 +379,13 @@ int SchemaUpgrade::run()
     }
     if (!lock->ok()) {
         qWarning("schema upgrade: the book could not be locked: %s", qUtf8Printable(lock->errorText()));
-        report(kBookBusy);
+        // Only another connection's hold is another program's doing; a lock that fails on the disk
+        // (its shared memory or journal cannot grow) says so with SQLite's words.
+        const int cause = lock->errorNumber() & 0xff;
+        lockOrSaveFailed_ = true;
+        report(cause == SQLITE_BUSY || cause == SQLITE_LOCKED
+                   ? kBookBusy
+                   : kBookNotLocked + QStringLiteral(" (") + lock->errorText() + QLatin1Char(')'));
         return failures_;
     }
     // A version that cannot be read counts as none: every step probes.
@@ -420,7 +426,7 @@ int SchemaUpgrade::run()
         lock->exec(Sql(QStringLiteral("PRAGMA user_version = %1").arg(reached)));
     if (!lock->commit()) {
         qWarning("schema upgrade: not saved: %s", qUtf8Printable(lock->errorText()));
-        lackedRoom_ = lackedRoom_ || (lock->errorNumber() & 0xff) == SQLITE_FULL;
+        lockOrSaveFailed_ = true;
         report(kUpgradeNotSaved);
     }
     return failures_;

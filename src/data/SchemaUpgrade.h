@@ -69,8 +69,9 @@ public:
     // the lot columns.
     const std::vector<hv::Notice>& notices() const { return notices_; }
 
-    // A step of the last run, or its saving, failed for want of room on the book's disk.
-    bool lackedRoom() const { return lackedRoom_; }
+    // The last run could not take the book's write lock or save its steps: what failed is the
+    // file or its disk, not a step's change to what the book holds.
+    bool lockOrSaveFailed() const { return lockOrSaveFailed_; }
 
     // The rights of a user without rights: every menu and tool button.
     static const QString kAllRights;
@@ -108,6 +109,8 @@ public:
     static const QString kOwnObjectsFailed;
     // Another program held the book's write lock for longer than the upgrade waits.
     static const QString kBookBusy;
+    // The write lock failed for another cause (the disk's, the file's): SQLite's words follow it.
+    static const QString kBookNotLocked;
     // The steps were done but could not be committed.
     static const QString kUpgradeNotSaved;
     // Shown before the lot columns are added to the voucher lines and stock rows.
@@ -186,7 +189,7 @@ private:
 
     VornDBPro& db_;
     int failures_ = 0;
-    bool lackedRoom_ = false;
+    bool lockOrSaveFailed_ = false;
     bool keptBalancesMade_ = false;
     bool keptStockMade_ = false;
     bool keptLinesMade_ = false;  // the kept newest lines made in this release's form this run

@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -84,11 +85,40 @@ public:
     bool busy() const { return busy_; }
     // The last failure found a file that SQLite cannot read as a database at all.
     bool notADatabase() const { return notADatabase_; }
-    // The last failure found no room on the disk to write.
-    bool full() const { return full_; }
+    // SQLite's code of the last statement (its primary code; SQLITE_OK after a success).
+    int code() const { return code_; }
 
     // Runs one statement with its bound texts; the rows' first columns land in `rows`.
     bool exec(const QString& sql, const QStringList& params = {}, QStringList* rows = nullptr)
+    {
+        return run(sql, params, [rows](sqlite3_stmt* st) {
+            if (rows)
+                rows->append(text(st, 0));
+        });
+    }
+    // Runs one query with its bound texts; every column of each row lands in `table`.
+    bool query(const QString& sql, const QStringList& params, std::vector<QStringList>* table)
+    {
+        return run(sql, params, [table](sqlite3_stmt* st) {
+            QStringList row;
+            for (int c = 0; c < sqlite3_column_count(st); ++c)
+                row << text(st, c);
+            table->push_back(row);
+        });
+    }
+    QString scalar(const QString& sql)
+    {
+        QStringList rows;
+        return exec(sql, {}, &rows) && !rows.isEmpty() ? rows.first() : QString();
+    }
+
+private:
+    static QString text(sqlite3_stmt* st, int column)
+    {
+        const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
+        return v ? QString::fromUtf8(v) : QString();
+    }
+    bool run(const QString& sql, const QStringList& params, const std::function<void(sqlite3_stmt*)>& row)
     {
         if (!h_) {
             error_ = QStringLiteral("데이터베이스가 열려 있지 않습니다.");
@@ -102,39 +132,41 @@ public:
                 const QByteArray p = params.at(i).toUtf8();
                 sqlite3_bind_text(st, i + 1, p.constData(), p.size(), SQLITE_TRANSIENT);
             }
-            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-                if (rows) {
-                    const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-                    rows->append(v ? QString::fromUtf8(v) : QString());
-                }
-            }
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+                row(st);
         }
         const bool ok = rc == SQLITE_DONE || rc == SQLITE_OK;
+        code_ = ok ? SQLITE_OK : rc & 0xff;
         if (!ok) {
             busy_ = rc == SQLITE_BUSY || rc == SQLITE_LOCKED || sqlite3_errcode(h_) == SQLITE_BUSY;
             notADatabase_ = rc == SQLITE_NOTADB || sqlite3_errcode(h_) == SQLITE_NOTADB;
-            full_ = (rc & 0xff) == SQLITE_FULL || sqlite3_errcode(h_) == SQLITE_FULL;
             error_ = QString::fromUtf8(sqlite3_errmsg(h_));
         }
         sqlite3_finalize(st);
         return ok;
     }
-    QString scalar(const QString& sql)
-    {
-        QStringList rows;
-        return exec(sql, {}, &rows) && !rows.isEmpty() ? rows.first() : QString();
-    }
 
-private:
     sqlite3* h_ = nullptr;
     QString error_;
     bool busy_ = false;
     bool notADatabase_ = false;
-    bool full_ = false;
+    int code_ = SQLITE_OK;
 };
 
 // How a restore names what the program does not make.
 const QString kForeignObjects = QStringLiteral("이 프로그램이 만들지 않은 개체가 들어 있습니다: ");
+
+// The heads of a restore's refusals: the backup is at fault, or the restore could not finish.
+const QString kRestoreRefused = QStringLiteral("복원할 수 없는 파일입니다.");
+const QString kRestoreFailed = QStringLiteral("복원하지 못했습니다.");
+
+// Why a step stopped a job: the head of its message and the reason; `failed` when the step failed
+// (the job then looks at the disk) rather than found the file wanting, which no room would change.
+struct Stop {
+    QString head;
+    QString why;
+    bool failed = false;
+};
 
 // How a job says that it stopped for want of room, whatever step found it.
 const QString kNoRoom = QStringLiteral("디스크 공간이 부족합니다");
@@ -156,19 +188,109 @@ QString noRoomText(const QString& folder, qint64 needed, qint64 free)
                               QDir::toNativeSeparators(QDir(folder).absolutePath()));
 }
 
-// The same for a step on `file` that SQLite found no room for, needing about `needed` bytes
-// beside it: the folder's free space as it is now that the step has let go of what it wrote.
-QString noRoomFor(const QString& file, qint64 needed)
+// What happened said in Korean, SQLite's or the system's own words after it.
+QString withWords(const QString& sentence, const QString& words)
 {
-    const QString folder = QFileInfo(file).absolutePath();
-    return noRoomText(folder, needed, QStorageInfo(folder).bytesAvailable());
+    return words.isEmpty() ? sentence : sentence + QStringLiteral(" (") + words + QLatin1Char(')');
 }
 
-// What a failed statement on `file` says: the lack of room plainly, else SQLite's own words.
-QString failureOf(const Conn& db, const QString& file, qint64 needed)
+// What SQLite may write beside a database file a job works on besides the file's own pages: a
+// journal or WAL with its header and a few pages, and the first piece of shared memory, each
+// rounded up to the file system's blocks.
+constexpr qint64 kBesideRoom = qint64(64) << 10;
+
+QString folderOf(const QString& file)
 {
-    return db.full() ? noRoomFor(file, needed) : db.error();
+    return QFileInfo(file).absolutePath();
 }
+
+// The file with its WAL: the most an online copy of it writes, and what folding the WAL in can
+// add to the file.
+qint64 withWal(const QString& file)
+{
+    return QFileInfo(file).size() + QFileInfo(file + QStringLiteral("-wal")).size();
+}
+
+// A job's file as it stands, with what SQLite keeps beside it.
+qint64 bytesOf(const QString& file)
+{
+    qint64 bytes = QFileInfo(file).size();
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        bytes += QFileInfo(file + QLatin1String(suffix)).size();
+    return bytes;
+}
+
+// What reading the file writes beside it: in WAL mode (as its header says) SQLite keeps a WAL and
+// shared memory there, 32 KB of it for every 4,096 frames of the WAL (4 MB of 1 KB pages); in
+// any other mode a reader writes nothing.
+qint64 readerRoom(const QString& file)
+{
+    QFile f(file);
+    const QByteArray head = f.open(QIODevice::ReadOnly) ? f.read(20) : QByteArray();
+    const bool wal = head.size() == 20 && head.startsWith("SQLite format 3") && (head.at(18) == 2 || head.at(19) == 2);
+    return wal ? kBesideRoom + QFileInfo(file + QStringLiteral("-wal")).size() / 128 : 0;
+}
+
+// The room a whole-file job may take, folder by folder, by the end of the step it is at: the
+// job's own files as they stand when the step begins and what the step can write, reckoned before
+// it starts from the sizes of the files it works on. When a step fails, whatever SQLite or the
+// system called the failure (full, an I/O error, a file it could not open or lock), a folder with
+// less room than that is the reason.
+class Room {
+public:
+    // A new step begins: what the last one needed no longer counts.
+    Room& step()
+    {
+        needs_.clear();
+        return *this;
+    }
+    // The step may bring the job's files in `folder` to `bytes`.
+    Room& in(const QString& folder, qint64 bytes)
+    {
+        if (bytes > 0)
+            needs_.push_back({folder, bytes});
+        return *this;
+    }
+    // The lack of room said plainly, for the first file system whose free space is below what the
+    // step needed in its folders (all of them, when they share one), naming the folder that needed
+    // most; "" when none lacks it. Called once the job's own files are closed and removed, so that
+    // the free space is all the job had.
+    QString lack() const
+    {
+        struct Disk {
+            QString folder;
+            qint64 most = 0;
+            qint64 all = 0;
+        };
+        std::map<dev_t, Disk> disks;
+        for (const auto& [folder, bytes] : needs_) {
+            struct stat st = {};
+            if (::stat(QFile::encodeName(folder).constData(), &st) != 0)
+                continue;
+            Disk& disk = disks[st.st_dev];
+            disk.all += bytes;
+            if (bytes > disk.most) {
+                disk.most = bytes;
+                disk.folder = folder;
+            }
+        }
+        for (const auto& [device, disk] : disks) {
+            const qint64 free = QStorageInfo(disk.folder).bytesAvailable();
+            if (free >= 0 && free < disk.all)
+                return noRoomText(disk.folder, disk.all, free);
+        }
+        return QString();
+    }
+    // The lack of room when there is one, else what the step's failure said.
+    QString lackOr(const QString& why) const
+    {
+        const QString lacking = lack();
+        return lacking.isEmpty() ? why : lacking;
+    }
+
+private:
+    std::vector<std::pair<QString, qint64>> needs_;
+};
 
 hv::Notice notice(const QString& text, const QString& title, hv::MsgIcon icon)
 {
@@ -264,7 +386,8 @@ qint64 beatsAPass(qint64 pages)
     return std::max<qint64>(1, pages * 6 / 5);
 }
 
-// integrity_check's findings; empty when the file is whole. `beat`, when given, hears it go.
+// integrity_check's findings; empty when the file is whole. `beat`, when given, hears it go. When
+// the check itself failed, its words are the one finding and db.code() says why.
 QStringList integrityProblems(Conn& db, const Beat& beat = {})
 {
     QStringList rows;
@@ -277,33 +400,29 @@ QStringList integrityProblems(Conn& db, const Beat& beat = {})
     return rows.isEmpty() ? QStringList{QStringLiteral("integrity_check gave no answer")} : rows;
 }
 
+// Whether the last statement's outcome speaks of the file itself (what it holds is damaged, or it
+// is no database) rather than of reading or writing it.
+bool aboutTheFile(const Conn& db)
+{
+    return db.code() == SQLITE_OK || db.code() == SQLITE_CORRUPT || db.code() == SQLITE_NOTADB;
+}
+
 // Turns a copy into a stand-alone file (no WAL beside it) and checks it whole. `damaged` (when
 // given) tells a copy found damaged from one that could not be read or written.
 bool finishCopy(const QString& file, QString* error, const Beat& beat = {}, bool* damaged = nullptr)
 {
     Conn db;
-    if (!db.open(file, false)) {
+    if (!db.open(file, false) || !db.exec(QStringLiteral("PRAGMA journal_mode=DELETE"))) {
         *error = db.error();
         return false;
     }
-    // Leaving WAL folds the WAL into the file: about as much room as the file again, at most.
-    const qint64 size = QFileInfo(file).size();
-    if (!db.exec(QStringLiteral("PRAGMA journal_mode=DELETE"))) {
-        *error = failureOf(db, file, size);
-        return false;
-    }
     const QStringList problems = integrityProblems(db, beat);
-    if (!problems.isEmpty() && db.full()) {
-        *error = noRoomFor(file, size);
-        return false;
-    }
-    if (!problems.isEmpty()) {
-        *error = problems.mid(0, 5).join(QLatin1Char('\n'));
-        if (damaged)
-            *damaged = true;
-        return false;
-    }
-    return true;
+    if (problems.isEmpty())
+        return true;
+    *error = problems.mid(0, 5).join(QLatin1Char('\n'));
+    if (damaged)
+        *damaged = aboutTheFile(db);
+    return false;
 }
 
 // Removes the file with the journal, WAL and shared memory SQLite may have left beside it.
@@ -355,28 +474,33 @@ QString damagedText(const QStringList& problems)
 
 // Whether the file is a database of this program: it opens, its tables can be read and the main
 // ones are there; with `whole`, integrity_check finds nothing either (`beat` hears it go).
-// reason (when given) says why not.
-bool companyDatabase(const QString& file, bool whole, QString* reason, const Beat& beat = {})
+// reason (when given) says why not; `unread` (when given) tells a file that could not be read or
+// opened, for a cause other than what it holds, from one found wanting.
+bool companyDatabase(const QString& file, bool whole, QString* reason, const Beat& beat = {}, bool* unread = nullptr)
 {
-    auto no = [reason](const QString& why) {
+    auto no = [reason, unread](const QString& why, bool failed) {
         if (reason)
             *reason = why;
+        if (unread)
+            *unread = failed;
         return false;
     };
     if (!QFileInfo(file).isFile())
-        return no(QStringLiteral("파일이 없습니다: ") + file);
+        return no(QStringLiteral("파일이 없습니다: ") + file, false);
     Conn db;
     if (!db.open(file, false))
-        return no(db.error());
+        return no(withWords(QStringLiteral("데이터베이스 파일을 열지 못했습니다"), db.error()), true);
     QStringList tables;
     if (!db.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"), {}, &tables))
-        return no(QStringLiteral("데이터베이스 파일이 아닙니다 (") + db.error() + QLatin1Char(')'));
+        return aboutTheFile(db) ? no(QStringLiteral("데이터베이스 파일이 아닙니다 (") + db.error() + QLatin1Char(')'), false)
+                                : no(withWords(QStringLiteral("데이터베이스 파일을 읽지 못했습니다"), db.error()), true);
     if (whole) {
         if (const QStringList problems = integrityProblems(db, beat); !problems.isEmpty())
-            return no(db.full() ? noRoomFor(file, QFileInfo(file).size()) : damagedText(problems));
+            return aboutTheFile(db) ? no(damagedText(problems), false)
+                                    : no(withWords(QStringLiteral("데이터베이스 파일을 검사하지 못했습니다"), db.error()), true);
     }
     if (const QString missing = missingMainTable(tables); !missing.isEmpty())
-        return no(QStringLiteral("이 프로그램의 데이터베이스가 아닙니다 (") + missing + QStringLiteral(" 테이블이 없습니다)"));
+        return no(QStringLiteral("이 프로그램의 데이터베이스가 아닙니다 (") + missing + QStringLiteral(" 테이블이 없습니다)"), false);
     return true;
 }
 
@@ -437,31 +561,32 @@ QString differencesText(const SchemaCheck::Differences& d)
 // Brings a staged copy up to this release's schema with the upgrade every program runs on a book
 // it opens, makes its views, triggers and indexes anew from the program's own definitions, and
 // leaves it a stand-alone file again. A step that fails, or a structure that still differs from a
-// new company's, refuses the copy: `why` names the steps or the objects, or is kNoRoom alone when
-// the disk had no room for the upgrade. What the upgrade has to say besides lands in `notices`.
-bool upgradeStaged(const QString& file, const Beat& stepDone, std::vector<hv::Notice>* notices, QString* why)
+// new company's, refuses the copy: `stop` names the steps or the objects. A lock or a saving that
+// failed is the restore's failure, not the backup's. What the upgrade has to say besides lands in
+// `notices`.
+bool upgradeStaged(const QString& file, const Beat& stepDone, std::vector<hv::Notice>* notices, Stop* stop)
 {
     {
         VornDBPro db;
         if (!db.DBOpen(file)) {
-            *why = db.Description();
+            *stop = {kRestoreFailed, withWords(QStringLiteral("복사한 백업파일을 열지 못했습니다"), db.Description()), true};
             return false;
         }
         SchemaUpgrade upgrade(db);
         if (upgradeWithBeats(upgrade, db, stepDone) > 0) {
-            *why = upgrade.lackedRoom() ? kNoRoom : failedStepsText(upgrade);
+            *stop = {upgrade.lockOrSaveFailed() ? kRestoreFailed : kRestoreRefused, failedStepsText(upgrade), true};
             return false;
         }
         // What cannot be made anew must already be this release's.
         if (const SchemaCheck::Differences d = SchemaCheck::differences(db); !d.none()) {
-            *why = differencesText(d);
+            *stop = {kRestoreRefused, differencesText(d), !d.unreadable.isEmpty()};
             return false;
         }
         *notices = upgrade.notices();
     }
     Conn db;
     if (!db.open(file, false) || !db.exec(QStringLiteral("PRAGMA journal_mode=DELETE"))) {
-        *why = db.error();
+        *stop = {kRestoreFailed, withWords(QStringLiteral("현재 구조로 바꾼 사본을 마무리하지 못했습니다"), db.error()), true};
         return false;
     }
     return true;
@@ -493,44 +618,89 @@ bool renameSequence(Conn& db, const QString& file, QString* table)
     return true;
 }
 
+// SQLite's own tables that a backup may carry, with the columns SQLite makes them with.
+const struct {
+    const char* name;
+    const char* columns;
+} kSqliteTables[] = {{"sqlite_sequence", "name,seq"},
+                     {"sqlite_stat1", "tbl,idx,stat"},
+                     {"sqlite_stat2", "tbl,idx,sampleno,sample"},
+                     {"sqlite_stat3", "tbl,idx,neq,nlt,ndlt,sample"},
+                     {"sqlite_stat4", "tbl,idx,neq,nlt,ndlt,sample"}};
+
+// A schema object as the user reads it ("색인 ZZ").
+QString objectLabel(const QString& type, const QString& name)
+{
+    static const std::map<QString, QString> kinds = {{QStringLiteral("table"), QStringLiteral("테이블")},
+                                                     {QStringLiteral("index"), QStringLiteral("색인")},
+                                                     {QStringLiteral("view"), QStringLiteral("뷰")},
+                                                     {QStringLiteral("trigger"), QStringLiteral("트리거")}};
+    const auto kind = kinds.find(type);
+    return (kind == kinds.end() ? type : kind->second) + QLatin1Char(' ') + name;
+}
+
+// Whether a stored object is one of SQLite's tables exactly as SQLite makes it: a table under the
+// name its CREATE gives it (`created`, as SQLite read the CREATE), with SQLite's columns and nothing else.
+bool asSqliteMakesIt(const QString& type, const QString& name, const QString& tableName, const QString& sql,
+                     const QString& created)
+{
+    if (type != QLatin1String("table") || name != tableName || name != created)
+        return false;
+    return std::any_of(std::begin(kSqliteTables), std::end(kSqliteTables), [&](const auto& own) {
+        const QString theirs = QStringLiteral("CREATE TABLE %1(%2)").arg(QLatin1String(own.name), QLatin1String(own.columns));
+        return SchemaCheck::nameKey(name) == SchemaCheck::nameKey(QLatin1String(own.name)) &&
+               SchemaCheck::normalized(sql) == SchemaCheck::normalized(theirs);
+    });
+}
+
 // SQLite's own tables that a backup may carry. The planner's statistics would steer every statement
 // run on the copy, from the upgrade on, by whatever figures the backup holds; and no table of the
 // program counts through AUTOINCREMENT, so a new company has no counters. Both leave the copy
-// before anything else runs on it. An object under their names that is no ordinary table (a
-// virtual table, a view) is nothing SQLite made: refused (`refused`) and named as the structure
-// check names objects the program does not make.
-bool leaveSqliteTablesBehind(const QString& file, QString* why, bool* refused)
+// before anything else runs on it. Anything under their names or on them that SQLite never makes
+// (another kind of object, other columns or constraints, a stored name other than its CREATE's, an
+// index or trigger of their own) would trip the drop: it is refused first and named as the
+// structure check names objects the program does not make. A drop that fails all the same names
+// the table, the backup's fault unless the disk lacked the room.
+bool leaveSqliteTablesBehind(const QString& file, Stop* stop)
 {
-    *refused = false;
-    const qint64 size = QFileInfo(file).size();
     Conn db;
     if (!db.open(file, false)) {
-        *why = db.error();
+        *stop = {kRestoreFailed, withWords(QStringLiteral("복사한 백업파일을 열지 못했습니다"), db.error()), true};
         return false;
     }
-    const QString theirs = QStringLiteral("FROM pragma_table_list WHERE schema = 'main' AND name COLLATE NOCASE IN "
-                                          "('sqlite_sequence', 'sqlite_stat1', 'sqlite_stat2', 'sqlite_stat3', 'sqlite_stat4')");
-    QStringList others;
+    QStringList names;
+    for (const auto& own : kSqliteTables)
+        names << QLatin1Char('\'') + QLatin1String(own.name) + QLatin1Char('\'');
+    const QString theirs = QStringLiteral(" COLLATE NOCASE IN (") + names.join(QStringLiteral(", ")) + QLatin1Char(')');
+    // The name a table's CREATE gives it, as SQLite read it, is the one pragma_table_list shows.
+    std::vector<QStringList> objects;
+    if (!db.query(QStringLiteral("SELECT m.type, m.name, m.tbl_name, m.sql, (SELECT t.name FROM pragma_table_list t "
+                                 "WHERE t.schema = 'main' AND t.name = m.name COLLATE NOCASE) FROM sqlite_master m "
+                                 "WHERE m.name") +
+                      theirs + QStringLiteral(" OR m.tbl_name") + theirs + QStringLiteral(" ORDER BY m.rowid"),
+                  {}, &objects)) {
+        *stop = {kRestoreFailed, withWords(QStringLiteral("복사한 백업파일의 구조를 읽지 못했습니다"), db.error()), true};
+        return false;
+    }
+    QStringList refused;
     QStringList tables;
-    if (!db.exec(QStringLiteral("SELECT CASE type WHEN 'view' THEN '뷰 ' ELSE '테이블 ' END || name ") + theirs +
-                     QStringLiteral(" AND type <> 'table'"),
-                 {}, &others) ||
-        !db.exec(QStringLiteral("SELECT name ") + theirs + QStringLiteral(" AND type = 'table'"), {}, &tables)) {
-        *why = db.error();
-        return false;
+    for (const QStringList& o : objects) {
+        if (asSqliteMakesIt(o.at(0), o.at(1), o.at(2), o.at(3), o.at(4)))
+            tables << o.at(1);
+        else
+            refused << objectLabel(o.at(0), o.at(1));
     }
-    if (!others.isEmpty()) {
-        *refused = true;
-        *why = kForeignObjects + others.join(QStringLiteral(", "));
+    if (!refused.isEmpty()) {
+        *stop = {kRestoreRefused, kForeignObjects + refused.join(QStringLiteral(", ")), false};
         return false;
     }
     for (QString table : tables) {
-        if (SchemaCheck::nameKey(table) == QLatin1String("SQLITE_SEQUENCE") && !renameSequence(db, file, &table)) {
-            *why = failureOf(db, file, size);
-            return false;
-        }
-        if (!db.exec(QStringLiteral("DROP TABLE ") + quoted(table))) {
-            *why = failureOf(db, file, size);
+        const QString label = objectLabel(QStringLiteral("table"), table);
+        if ((SchemaCheck::nameKey(table) == QLatin1String("SQLITE_SEQUENCE") && !renameSequence(db, file, &table)) ||
+            !db.exec(QStringLiteral("DROP TABLE ") + quoted(table))) {
+            *stop = {kRestoreRefused,
+                     withWords(QStringLiteral("백업에 든 SQLite의 ") + label + QStringLiteral("을(를) 지우지 못했습니다"), db.error()),
+                     true};
             return false;
         }
     }
@@ -584,7 +754,8 @@ private:
 };
 
 // Copies `from` to `to` in pieces, telling `copied` the bytes copied and the bytes in all. A copy
-// that cannot be finished is removed; `why` says why, and plainly when the folder lacks the room.
+// that cannot be finished is removed; `why` says why. A folder with less free space than the whole
+// copy is not written at all.
 bool copyInPieces(const QString& from, const QString& to, const Beat& copied, QString* why)
 {
     QFile in(from);
@@ -594,15 +765,8 @@ bool copyInPieces(const QString& from, const QString& to, const Beat& copied, QS
         return false;
     }
     const qint64 total = in.size();
-    const auto noRoom = [&to, total](qint64 done) {
-        const QString folder = QFileInfo(to).absolutePath();
-        const qint64 free = QStorageInfo(folder).bytesAvailable();
-        if (free < 0 || free >= total - done)
-            return QString();
-        return noRoomText(folder, total - done, free);
-    };
-    if (const QString room = noRoom(0); !room.isEmpty()) {
-        *why = room;
+    if (const qint64 free = QStorageInfo(folderOf(to)).bytesAvailable(); free >= 0 && free < total) {
+        *why = kNoRoom;
         return false;
     }
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
@@ -616,8 +780,7 @@ bool copyInPieces(const QString& from, const QString& to, const Beat& copied, QS
         piece = in.read(kPiece);
         const bool read = !piece.isEmpty();
         if (!read || out.write(piece) != piece.size() || !out.flush()) {
-            const QString room = noRoom(done);
-            *why = !room.isEmpty() ? room : read ? out.errorString() : in.errorString();
+            *why = read ? out.errorString() : in.errorString();
             out.close();
             QFile::remove(to);
             return false;
@@ -715,7 +878,6 @@ bool copyPages(const QString& source, const QString& dest, bool* busy, QString* 
     }
     if (rc == SQLITE_DONE && copied)
         copied(sqlite3_backup_pagecount(b), sqlite3_backup_pagecount(b));
-    const qint64 bytes = qint64(sqlite3_backup_pagecount(b)) * src.scalar(QStringLiteral("PRAGMA page_size")).toLongLong();
     sqlite3_backup_finish(b);
     if (rc != SQLITE_DONE) {
         *busy = rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
@@ -723,8 +885,6 @@ bool copyPages(const QString& source, const QString& dest, bool* busy, QString* 
         dst.close();
         // A copy that failed in its writing (a full disk) leaves its journal beside it.
         removeWithCompanions(dest);
-        if ((rc & 0xff) == SQLITE_FULL)
-            *error = noRoomFor(dest, bytes);
         return false;
     }
     return true;
@@ -794,8 +954,9 @@ UpkeepOutcome failedInPlace(UpkeepOutcome& out, const QString& text, const QStri
 // The database for a compact or repair: others may still read while it is copied, none may write.
 // A file that is no database of this program (SQLite cannot read it, or its main tables are
 // missing) is not touched at all: notOurs then. A damaged database whose table list cannot be
-// read is still taken, so that the repair can save what is left.
-bool takeForJob(Conn& db, const QString& file, QString* why, bool* notOurs)
+// read is still taken, so that the repair can save what is left. A book that could not be taken
+// stops the job (`stop`; a newer release's book is a finding, any other a failure).
+bool takeForJob(Conn& db, const QString& file, Stop* stop, bool* notOurs)
 {
     QStringList tables;
     const QString tableNames = QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'");
@@ -807,15 +968,29 @@ bool takeForJob(Conn& db, const QString& file, QString* why, bool* notOurs)
         return false;
     // A newer release's book may hold what this release's rebuild does not know how to keep.
     if (const int version = db.scalar(QStringLiteral("PRAGMA user_version")).toInt(); version > Schema::kVersion) {
-        *why = Schema::NewerBookText(version);
+        *stop = {QString(), Schema::NewerBookText(version), false};
         return false;
     }
     bool inUse = false;
-    if (takeAlone(db, file, false, why, &inUse))
+    QString why;
+    if (takeAlone(db, file, false, &why, &inUse))
         return true;
-    if (inUse)
-        *why = kBackupInUse;
+    *stop = {QString(), inUse ? kBackupInUse : withWords(QStringLiteral("데이터베이스를 잠그지 못했습니다"), why), true};
     return false;
+}
+
+// A step of a compact or repair that failed, saying what happened: the job looks at the disk.
+bool stepFailed(Stop* stop, const QString& why)
+{
+    *stop = {QString(), why, true};
+    return false;
+}
+
+// What a compact or repair may take beside the book: taking it folds its WAL in, which may grow
+// it by as much, and the rebuilt copy is at most the book as it then stands.
+Room& rebuildRoom(Room& room, const QString& source)
+{
+    return room.step().in(folderOf(source), withWal(source) + readerRoom(source) + kBesideRoom);
 }
 
 // A compact or repair of a file that is no company database: said so, the file left alone.
@@ -1073,15 +1248,26 @@ UpkeepOutcome BACKUP_DB(const QString& source, const QString& targetFolder)
     removeLeftBackupTemps(targetFolder);
     // What killed jobs left beside the book goes too, while no whole-file job is at work there.
     FolderJob(QFileInfo(source).absolutePath()).clearLeftovers(source);
+    // The copy writes the book's pages into the target folder, with SQLite's files beside them;
+    // reading a book in WAL mode may write beside it too.
+    Room room;
+    room.step().in(targetFolder, withWal(source) + kBesideRoom).in(folderOf(source), readerRoom(source));
     // The temporary file is this backup's own, made new under a name no other has and held from
     // before anything is written into it until it is renamed or removed: another backup into the
     // same folder, in this process or another, neither writes nor removes it.
     QString temp;
-    const HeldTemp held(reserveBackupTemp(targetFolder, &temp));
+    std::optional<HeldTemp> held(std::in_place, reserveBackupTemp(targetFolder, &temp));
     if (temp.isEmpty())
         return fail(QStringLiteral("백업위치에 파일을 쓸 수 없습니다. 폴더의 쓰기 권한을 확인하세요.\r\n") +
                     QDir::toNativeSeparators(targetFolder));
     RemoveUnlessKept tempGuard{temp};
+    // A step that failed is said once the temporary is removed and no longer held open: the free
+    // space is then all the backup had.
+    const auto failed = [&](const QString& why) {
+        removeWithCompanions(temp);
+        held.reset();
+        return fail(room.lackOr(why));
+    };
     bool busy = false;
     QString error;
     if (!onlineCopy(source, temp, &busy, &error)) {
@@ -1089,13 +1275,16 @@ UpkeepOutcome BACKUP_DB(const QString& source, const QString& targetFolder)
             out.notices.push_back(notice(kBackupInUse, kBackupErrorTitle, hv::MsgIcon::Critical));
             return out;
         }
-        return fail(QStringLiteral("백업 파일을 쓰지 못했습니다: ") + QDir::toNativeSeparators(temp) +
-                    QStringLiteral("\r\n(") + error + QLatin1Char(')'));
+        return failed(QStringLiteral("백업 파일을 쓰지 못했습니다: ") + QDir::toNativeSeparators(temp) +
+                      QStringLiteral("\r\n(") + error + QLatin1Char(')'));
     }
     QString why;
-    if (!IsCompanyDatabase(temp, &why))
-        return fail(QStringLiteral("써진 백업 파일이 온전하지 않습니다: ") + QDir::toNativeSeparators(temp) +
-                    QStringLiteral("\r\n(") + why + QLatin1Char(')'));
+    bool unread = false;
+    if (!companyDatabase(temp, true, &why, {}, &unread)) {
+        const QString said = QStringLiteral("써진 백업 파일이 온전하지 않습니다: ") + QDir::toNativeSeparators(temp) +
+                             QStringLiteral("\r\n(") + why + QLatin1Char(')');
+        return unread ? failed(said) : fail(said);
+    }
     // The rename never replaces a file: a name taken meanwhile by another backup moves this one on
     // to the next free name.
     QString dest;
@@ -1119,12 +1308,11 @@ UpkeepOutcome BACKUP_DB(const QString& source, const QString& targetFolder)
 
 namespace {
 
-const QString kRestoreRefused = QStringLiteral("복원할 수 없는 파일입니다.");
-const QString kRestoreFailed = QStringLiteral("복원하지 못했습니다.");
-
 // One restore of a backup file into a folder, step by step. Each step tells the listener how far the
 // whole restore has come; a step that stops the restore leaves its refusal in the outcome, the
-// current database as it was and nothing of the restore beside it.
+// current database as it was and nothing of the restore beside it. Before each step the restore
+// reckons the room it may take by the end of it, and a step that fails is said once the restore's
+// own files are gone: as lack of room when the folder has less free space than that.
 class RestoreJob {
 public:
     RestoreJob(const QString& backupFile, const QString& targetFolder, const RestoreProgressFn& progress)
@@ -1143,19 +1331,24 @@ public:
         // that name is this restore's own, from the copy through the check to the swap.
         const FolderJob job(targetFolder_);
         if (job.busy()) {
-            fail(kRestoreFailed, kFolderBusy);
-            return out_;
+            refuse(kRestoreFailed, kFolderBusy);
+            return said();
         }
         job.clearLeftovers(current_);
         if (!inspect())
-            return out_;
+            return said();
         // What a restore killed on the way left beside its copy (a journal or WAL) would be read
         // into the next copy of that name.
         removeWithCompanions(staged_);
-        RemoveUnlessKept stagedGuard{staged_};
-        if (!copy() || !upgrade() || !swap())
-            return out_;
-        stagedGuard.file.clear();
+        bool done = false;
+        {
+            RemoveUnlessKept stagedGuard{staged_};
+            done = copy() && upgrade() && swap();
+            if (done)
+                stagedGuard.file.clear();
+        }
+        if (!done)
+            return said();
         report(RestoreStep::Swap, 100);
         out_.ok = true;
         out_.notices = upgradeNotices_;
@@ -1169,15 +1362,17 @@ private:
     bool inspect()
     {
         QString why;
-        if (!companyDatabase(backupFile_, false, &why))
-            return fail(kRestoreRefused, why);
+        bool unread = false;
+        room_.step().in(folderOf(backupFile_), readerRoom(backupFile_));
+        if (!companyDatabase(backupFile_, false, &why, {}, &unread))
+            return unread ? fail(kRestoreRefused, why) : refuse(kRestoreRefused, why);
         // A newer release's book holds what this one does not know; no upgrade makes it ours.
         const int version = recordedVersion(backupFile_);
         if (version > Schema::kVersion)
-            return fail(kRestoreRefused, Schema::NewerBookText(version));
+            return refuse(kRestoreRefused, Schema::NewerBookText(version));
         at_.earlierRelease = version < Schema::kVersion;
         if (targetFolder_.trimmed().isEmpty() || !QFileInfo(targetFolder_).isDir())
-            return fail(kRestoreFailed, QStringLiteral("복원위치가 없습니다: ") + targetFolder_);
+            return refuse(kRestoreFailed, QStringLiteral("복원위치가 없습니다: ") + targetFolder_);
         report(RestoreStep::Inspect, 1);
         return true;
     }
@@ -1187,16 +1382,21 @@ private:
     {
         QString why;
         bool busy = false;
+        room_.step().in(targetFolder_, withWal(backupFile_) + kBesideRoom).in(folderOf(backupFile_), readerRoom(backupFile_));
         if (!copyPages(backupFile_, staged_, &busy, &why, band(RestoreStep::Copy, 2, 30)))
-            return fail(kRestoreFailed, why);
+            return fail(kRestoreFailed, withWords(QStringLiteral("백업파일을 복사하지 못했습니다"), why));
         report(RestoreStep::Verify, 30);
+        // A copy whose header says WAL takes SQLite's files beside it to leave WAL. Dropping SQLite's
+        // tables journals the pages of the schema they change and a page of the free list for
+        // every thousand pages they free, at most.
+        room_.step().in(targetFolder_, bytesOf(staged_) + bytesOf(staged_) / 512 + kBesideRoom);
         bool damaged = false;
         if (!finishCopy(staged_, &why, band(RestoreStep::Verify, 30, 45), &damaged))
-            return fail(damaged ? kRestoreRefused : kRestoreFailed,
-                        damaged ? damagedText(why.split(QLatin1Char('\n'))) : why);
-        bool refused = false;
-        if (!leaveSqliteTablesBehind(staged_, &why, &refused))
-            return fail(refused ? kRestoreRefused : kRestoreFailed, why);
+            return damaged ? refuse(kRestoreRefused, damagedText(why.split(QLatin1Char('\n'))))
+                           : fail(kRestoreFailed, withWords(QStringLiteral("복사한 백업파일을 검사하지 못했습니다"), why));
+        Stop stop;
+        if (!leaveSqliteTablesBehind(staged_, &stop))
+            return stopped(stop);
         return true;
     }
 
@@ -1205,16 +1405,21 @@ private:
     // that took every step, then holds exactly this release's structure and is still whole goes on.
     bool upgrade()
     {
-        QString why;
         report(RestoreStep::Upgrade, 45);
-        // A step's journal may hold every page of the copy; the room is measured once the upgrade
-        // has let go of what it wrote.
-        const qint64 size = QFileInfo(staged_).size();
-        if (!upgradeStaged(staged_, band(RestoreStep::Upgrade, 45, 75), &upgradeNotices_, &why))
-            return fail(kRestoreRefused, why == kNoRoom ? noRoomFor(staged_, size) : why);
+        // The upgrade works in WAL, all its steps in one transaction: the WAL holds every page the
+        // steps write, and folding it in leaves the copy larger by the figures and indexes they
+        // make anew. Made from the book's history, which takes most of the copy, the two come to
+        // the copy's size again at most.
+        room_.step().in(targetFolder_, 2 * bytesOf(staged_) + kBesideRoom);
+        Stop stop;
+        if (!upgradeStaged(staged_, band(RestoreStep::Upgrade, 45, 75), &upgradeNotices_, &stop))
+            return stopped(stop);
         report(RestoreStep::Check, 75);
-        if (!companyDatabase(staged_, true, &why, band(RestoreStep::Check, 75, 90)))
-            return fail(kRestoreRefused, why);
+        room_.step().in(targetFolder_, bytesOf(staged_) + kBesideRoom);
+        QString why;
+        bool unread = false;
+        if (!companyDatabase(staged_, true, &why, band(RestoreStep::Check, 75, 90), &unread))
+            return unread ? fail(kRestoreFailed, why) : refuse(kRestoreRefused, why);
         return true;
     }
 
@@ -1223,30 +1428,50 @@ private:
     {
         QString why;
         report(RestoreStep::Swap, 90);
+        // Taking the book folds its WAL in, which may grow it by as much; the kept copy is the book
+        // as it then stands.
+        room_.step().in(targetFolder_, bytesOf(staged_) + withWal(current_) + readerRoom(current_) + kBesideRoom);
         Conn lock;
         if (QFileInfo::exists(current_)) {
             bool inUse = false;
             if (!takeAlone(lock, current_, true, &why, &inUse)) {
-                if (!inUse)
-                    return fail(kRestoreFailed, why);
-                out_.notices.push_back(notice(kBackupInUse, kBackupErrorTitle, hv::MsgIcon::Critical));
-                return false;
+                inUse_ = inUse;
+                return fail(kRestoreFailed, withWords(QStringLiteral("현재 데이터베이스를 잠그지 못했습니다"), why));
             }
             // The file is whole on disk and no one else can read or write it: copy it as it stands.
             if (!keepCopy(current_, QStringLiteral(".OLD"), &out_.file, &why, band(RestoreStep::Swap, 90, 99)))
                 return fail(kRestoreFailed,
                             QStringLiteral("현재 데이터베이스를 복원 전 사본(.OLD)으로 보관하지 못했습니다: ") + why);
         }
-        return swapIn(staged_, current_, &why) || fail(kRestoreFailed, why);
+        return swapIn(staged_, current_, &why) ||
+               fail(kRestoreFailed, withWords(QStringLiteral("복원한 데이터베이스로 바꾸지 못했습니다"), why));
     }
 
-    // A step that found no room says so, and never that the backup is at fault.
-    bool fail(const QString& head, const QString& why)
+    // A finding about the backup or the folder, which no room would change.
+    bool refuse(const QString& head, const QString& why) { return stopped({head, why, false}); }
+    // A step that failed: said as lack of room when the folder lacks it, whatever the step's words.
+    bool fail(const QString& head, const QString& why) { return stopped({head, why, true}); }
+    bool stopped(const Stop& stop)
     {
-        const QString& said = why.startsWith(kNoRoom) ? kRestoreFailed : head;
-        out_.notices.push_back(notice(said + QStringLiteral("\r\n") + why + QStringLiteral("\r\n\r\n") + kRestoreUntouched,
-                                      kRestoreErrorTitle, hv::MsgIcon::Critical));
+        stop_ = stop;
         return false;
+    }
+
+    // The outcome of a restore that stopped, said once its own files are gone. A step that found
+    // no room says so, and never that the backup is at fault; a book that another connection holds
+    // (leaving WAL also fails quietly when folding the WAL in finds no room) is in use.
+    UpkeepOutcome said()
+    {
+        const QString lack = stop_.failed ? room_.lack() : QString();
+        if (lack.isEmpty() && inUse_) {
+            out_.notices.push_back(notice(kBackupInUse, kBackupErrorTitle, hv::MsgIcon::Critical));
+            return out_;
+        }
+        const QString& head = lack.isEmpty() ? stop_.head : kRestoreFailed;
+        out_.notices.push_back(notice(head + QStringLiteral("\r\n") + (lack.isEmpty() ? stop_.why : lack) +
+                                          QStringLiteral("\r\n\r\n") + kRestoreUntouched,
+                                      kRestoreErrorTitle, hv::MsgIcon::Critical));
+        return out_;
     }
 
     // The listener hears a new step, or the whole percent moving on; never a percent going back.
@@ -1280,6 +1505,9 @@ private:
     const RestoreProgressFn& progress_;
     RestoreProgress at_;
     bool reported_ = false;
+    Room room_;
+    Stop stop_;
+    bool inUse_ = false;
     UpkeepOutcome out_;
     std::vector<hv::Notice> upgradeNotices_;
 };
@@ -1334,34 +1562,41 @@ UpkeepOutcome COMPACT_DB(const QString& source)
     if (job.busy())
         return fail(kFolderBusy);
     job.clearLeftovers(source);
-    Conn db;
-    QString why;
-    bool notOurs = false;
-    if (!takeForJob(db, source, &why, &notOurs))
-        return notOurs ? notOursRefused(out, source, kCompactTitle, failedLabel) : fail(why);
-    std::map<QString, QString> before;
-    if (!rowCounts(db, before, &why))
-        return fail(why);
+    Room room;
+    rebuildRoom(room, source);
     const QString staged = beside(source, QStringLiteral(".compact"));
-    removeWithCompanions(staged);
-    if (!db.exec(QStringLiteral("VACUUM INTO ?"), {staged})) {
+    Stop stop;
+    bool notOurs = false;
+    // The book stays taken until the checked copy is swapped in; a compact that stops is said once
+    // the book is let go and the copy removed.
+    const bool compacted = [&] {
+        Conn db;
+        if (!takeForJob(db, source, &stop, &notOurs))
+            return false;
+        std::map<QString, QString> before;
+        QString why;
+        if (!rowCounts(db, before, &why))
+            return stepFailed(&stop, withWords(QStringLiteral("자료 건수를 읽지 못했습니다"), why));
         removeWithCompanions(staged);
-        return fail(failureOf(db, staged, QFileInfo(source).size()));
-    }
-    bool same = false;
-    {
+        if (!db.exec(QStringLiteral("VACUUM INTO ?"), {staged}))
+            return stepFailed(&stop, withWords(QStringLiteral("압축한 사본을 만들지 못했습니다"), db.error()));
         Conn check;
         std::map<QString, QString> after;
-        same = finishCopy(staged, &why) && check.open(staged, false) && rowCounts(check, after, &why) &&
-               after == before;
-        if (same == false && why.isEmpty())
-            why = QStringLiteral("압축한 파일의 자료 건수가 원본과 다릅니다.");
-    }
-    if (!same || !swapIn(staged, source, &why)) {
+        if (!finishCopy(staged, &why) || !check.open(staged, false) || !rowCounts(check, after, &why))
+            return stepFailed(&stop, withWords(QStringLiteral("압축한 사본을 검사하지 못했습니다"), why.isEmpty() ? check.error() : why));
+        check.close();
+        if (after != before) {
+            stop = {QString(), QStringLiteral("압축한 파일의 자료 건수가 원본과 다릅니다."), false};
+            return false;
+        }
+        return swapIn(staged, source, &why) ||
+               stepFailed(&stop, withWords(QStringLiteral("압축한 사본으로 바꾸지 못했습니다"), why));
+    }();
+    if (!compacted) {
         removeWithCompanions(staged);
-        return fail(why);
+        return notOurs ? notOursRefused(out, source, kCompactTitle, failedLabel)
+                       : fail(stop.failed ? room.lackOr(stop.why) : stop.why);
     }
-    db.close();
     out.ok = true;
     out.label = QStringLiteral("Successfully Compact This Database");
     SAVE_BACKUP_PATHS(UpkeepJob::RepairCompact, source, QString());
@@ -1437,41 +1672,45 @@ UpkeepOutcome REPAIR_DB(const QString& source)
     if (job.busy())
         return fail(kFolderBusy);
     job.clearLeftovers(source);
-    Conn db;
-    QString why;
-    bool notOurs = false;
-    if (!takeForJob(db, source, &why, &notOurs))
-        return notOurs ? notOursRefused(out, source, kRepairTitle, failedLabel) : fail(why);
-    const QStringList problems = integrityProblems(db);
+    Room room;
+    rebuildRoom(room, source);
     const QString staged = beside(source, QStringLiteral(".repair"));
-    removeWithCompanions(staged);
-    const bool rebuilt = db.exec(QStringLiteral("VACUUM INTO ?"), {staged});
-    // A disk without room for the rebuilt copy has none for what could be saved table by table.
-    if (!rebuilt && db.full()) {
-        removeWithCompanions(staged);
-        return fail(noRoomFor(staged, QFileInfo(source).size()));
-    }
-    bool built = rebuilt && finishCopy(staged, &why);
-    if (!built) {
-        QString salvageError;
-        built = salvage(source, staged, &salvageError) && finishCopy(staged, &why);
-        if (!built && why.isEmpty())
-            why = salvageError;
-    }
-    if (!built) {
-        removeWithCompanions(staged);
-        return fail(why);
-    }
+    Stop stop;
+    bool notOurs = false;
+    QStringList problems;
     QString kept;
-    if (!keepCopy(source, QStringLiteral(".ORG"), &kept, &why)) {
+    // The book stays taken until the checked copy is swapped in; a repair that stops is said once
+    // the book is let go and the copy removed.
+    const bool repaired = [&] {
+        Conn db;
+        if (!takeForJob(db, source, &stop, &notOurs))
+            return false;
+        problems = integrityProblems(db);
         removeWithCompanions(staged);
-        return fail(QStringLiteral("원본의 사본을 만들 수 없습니다: ") + why);
-    }
-    if (!swapIn(staged, source, &why)) {
+        QString why;
+        if (!db.exec(QStringLiteral("VACUUM INTO ?"), {staged}) || !finishCopy(staged, &why)) {
+            const QString failed = why.isEmpty() ? db.error() : why;
+            removeWithCompanions(staged);
+            // A disk without room for the rebuilt copy has none for what could be saved table by table.
+            if (!room.lack().isEmpty())
+                return stepFailed(&stop, withWords(QStringLiteral("복구한 사본을 만들지 못했습니다"), failed));
+            QString salvageError;
+            why.clear();
+            if (!salvage(source, staged, &salvageError) || !finishCopy(staged, &why))
+                return stepFailed(&stop, withWords(QStringLiteral("복구한 사본을 만들지 못했습니다"), why.isEmpty() ? salvageError : why));
+        }
+        // The original is kept beside the book while the rebuilt copy stands there too.
+        room.step().in(folderOf(source), bytesOf(staged) + withWal(source) + kBesideRoom);
+        if (!keepCopy(source, QStringLiteral(".ORG"), &kept, &why))
+            return stepFailed(&stop, QStringLiteral("원본의 사본을 만들 수 없습니다: ") + why);
+        return swapIn(staged, source, &why) ||
+               stepFailed(&stop, withWords(QStringLiteral("복구한 사본으로 바꾸지 못했습니다"), why));
+    }();
+    if (!repaired) {
         removeWithCompanions(staged);
-        return fail(why);
+        return notOurs ? notOursRefused(out, source, kRepairTitle, failedLabel)
+                       : fail(stop.failed ? room.lackOr(stop.why) : stop.why);
     }
-    db.close();
     out.ok = true;
     out.file = kept;
     out.label = QStringLiteral("Successfully Repair This Database");

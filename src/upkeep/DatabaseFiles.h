@@ -110,7 +110,13 @@ inline const QString kJobRunning = QStringLiteral("작업이 진행 중입니다
 // folder, in this program or another: one such job a folder at a time. A job that holds the folder
 // (and a backup, for the moment it holds its book's folder) first removes what jobs of this program
 // killed on the way left there, by the exact names those jobs give their files, nothing else.
-// A job stopped for want of room says so: what it needed, what was free and in which folder.
+// Whenever a step of a whole-file job (a backup too) fails, whatever SQLite called the failure (full,
+// an I/O error, a file it could not open or lock), the job looks at the disk once its own files are
+// closed and removed: a folder the step writes in (the target's, or the book's, where SQLite keeps
+// its journal, WAL and shared memory) with less free space than the step could write, reckoned
+// before it from the sizes of the backup, the book and its WAL, is said as lack of room: what was
+// needed, what was free and which folder. Other failures say in Korean what happened, SQLite's
+// words after it; only another connection holding the book is called in use.
 inline const QString kFolderBusy = QStringLiteral("다른 작업(복원·압축·복구)이 이 폴더의 데이터베이스를 사용하고 있습니다.\r\n"
                                                   "그 작업이 끝난 뒤 다시 실행하세요.");
 
@@ -118,7 +124,8 @@ inline const QString kFolderBusy = QStringLiteral("다른 작업(복원·압축�
 // current database untouched, when the file is no sound database of ours, was made by a newer
 // release, or differs in its structure from what this release makes (after the copy has taken
 // this release's upgrade and its views, triggers and indexes have been made anew; SQLite's
-// statistics and AUTOINCREMENT counters are left behind before the upgrade), or when the
+// statistics and AUTOINCREMENT counters are left behind before the upgrade, and refused, named,
+// when they stand in a shape SQLite never makes them in), or when the
 // current database is in use or another job works on the folder. Keeps a copy of the current file
 // ("Halvane.MDB.<yymmddhhmmss>.OLD" beside it, "_2" and on before ".OLD" when that name is taken)
 // and swaps the checked new file in with an atomic rename. `progress`, when given, hears each step

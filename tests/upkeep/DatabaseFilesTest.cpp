@@ -547,6 +547,32 @@ TEST_F(DatabaseFilesTest, RestoreRefusesABackupCarryingObjectsTheProgramDoesNotM
          "('table', 'sqlite_sequence', 'sqlite_sequence', 0, 'CREATE VIRTUAL TABLE sqlite_sequence USING zz_seq(name, seq)'); "
          "PRAGMA writable_schema = OFF",
          "이 프로그램이 만들지 않은 개체가 들어 있습니다: 테이블 sqlite_sequence"},
+        // SQLite's own tables in shapes SQLite never makes: an index of their own, a stored name that
+        // differs in letter case from the CREATE's, columns of other definitions.
+        {0,
+         "CREATE TABLE ZZ_S (name, seq); CREATE INDEX ZZ_SEQ_NAME ON ZZ_S (name); PRAGMA writable_schema = ON; "
+         "UPDATE sqlite_master SET name = 'sqlite_sequence', tbl_name = 'sqlite_sequence', "
+         "sql = 'CREATE TABLE sqlite_sequence(name,seq)' WHERE name = 'ZZ_S'; UPDATE sqlite_master SET "
+         "tbl_name = 'sqlite_sequence', sql = 'CREATE INDEX ZZ_SEQ_NAME ON sqlite_sequence (name)' WHERE name = 'ZZ_SEQ_NAME'; "
+         "PRAGMA writable_schema = OFF",
+         "이 프로그램이 만들지 않은 개체가 들어 있습니다: 색인 ZZ_SEQ_NAME"},
+        {23,
+         "CREATE TABLE ZZ_A (I INTEGER PRIMARY KEY AUTOINCREMENT); INSERT INTO ZZ_A DEFAULT VALUES; DROP TABLE ZZ_A; "
+         "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = 'CREATE TABLE SQLITE_SEQUENCE(name,seq)' "
+         "WHERE name = 'sqlite_sequence'; PRAGMA writable_schema = OFF",
+         "이 프로그램이 만들지 않은 개체가 들어 있습니다: 테이블 sqlite_sequence"},
+        {0,
+         "CREATE TABLE ZZ_S (name UNIQUE, seq); INSERT INTO ZZ_S VALUES ('PE', 99); PRAGMA writable_schema = ON; "
+         "UPDATE sqlite_master SET name = 'sqlite_sequence', tbl_name = 'sqlite_sequence', "
+         "sql = 'CREATE TABLE sqlite_sequence(name UNIQUE, seq)' WHERE name = 'ZZ_S'; UPDATE sqlite_master SET "
+         "name = 'sqlite_autoindex_sqlite_sequence_1', tbl_name = 'sqlite_sequence' WHERE name = 'sqlite_autoindex_ZZ_S_1'; "
+         "PRAGMA writable_schema = OFF",
+         "이 프로그램이 만들지 않은 개체가 들어 있습니다: 테이블 sqlite_sequence"},
+        {23,
+         "CREATE TABLE ZZ_SEQ (name, seq, x CHECK (x > 0)); INSERT INTO ZZ_SEQ VALUES ('PE', 99, 1); "
+         "PRAGMA writable_schema = ON; UPDATE sqlite_master SET name = 'sqlite_sequence', tbl_name = 'sqlite_sequence', "
+         "sql = 'CREATE TABLE sqlite_sequence (name, seq, x CHECK (x > 0))' WHERE name = 'ZZ_SEQ'; PRAGMA writable_schema = OFF",
+         "이 프로그램이 만들지 않은 개체가 들어 있습니다: 테이블 sqlite_sequence"},
         // The same columns in another order: rows go by position too.
         {0,
          "CREATE TABLE CTMEMO_NEW (CT_MEMO2 TEXT, CT_MEMO1 TEXT, CT_CODE TEXT NOT NULL PRIMARY KEY); "
@@ -934,8 +960,8 @@ TEST_F(DatabaseFilesTest, KillDuringCompactOrRestoreLeavesADatabaseThatOpens)
 // What a backup carries under the program's own names is made anew from the program's own
 // definitions, whichever release made it: a trigger or view of another body, an index defined
 // otherwise. What the program does not make is refused and named: an index of another name, a
-// column the table does not have. SQLite's statistics and AUTOINCREMENT counters, of whatever rows
-// or definition, are left behind before the upgrade begins on the copy.
+// column the table does not have. SQLite's statistics and AUTOINCREMENT counters, of whatever rows,
+// are left behind before the upgrade begins on the copy.
 TEST_F(DatabaseFilesTest, RestoreTakesTheProgramsOwnDefinitionsOrRefuses)
 {
     const QStringList ours = newCompanyDefinitions();
@@ -956,10 +982,6 @@ TEST_F(DatabaseFilesTest, RestoreTakesTheProgramsOwnDefinitionsOrRefuses)
         // No table of the program counts through AUTOINCREMENT: a new company has no counters.
         {"CREATE TABLE ZZ_A (I INTEGER PRIMARY KEY AUTOINCREMENT); INSERT INTO ZZ_A DEFAULT VALUES; "
          "INSERT INTO sqlite_sequence VALUES ('PE', 99); DROP TABLE ZZ_A",
-         "", ""},
-        {"CREATE TABLE ZZ_SEQ (name, seq, x CHECK (x > 0)); INSERT INTO ZZ_SEQ VALUES ('PE', 99, 1); "
-         "PRAGMA writable_schema = ON; UPDATE sqlite_master SET name = 'sqlite_sequence', tbl_name = 'sqlite_sequence', "
-         "sql = 'CREATE TABLE sqlite_sequence (name, seq, x CHECK (x > 0))' WHERE name = 'ZZ_SEQ'; PRAGMA writable_schema = OFF",
          "", ""},
     };
     const char* const sqlitesOwn = "SELECT COUNT(*) FROM sqlite_master WHERE name LIKE 'sqlite_stat%' OR name = 'sqlite_sequence'";
@@ -1273,98 +1295,164 @@ TEST_F(DatabaseFilesTest, TheUpgradeMovesTheBarAsItsWorkGoes)
     reopen();
 }
 
-// A restore into a folder whose disk fills up: whether the copy, its upgrade or the kept copy of
-// the current book finds no room, the restore is refused without calling the backup bad, the book
-// stays as it was, nothing of the restore is left beside it, and the lack of room is said plainly:
-// what was needed, what was free, which folder. The folder is a small file system of its own,
+// Every whole-file job on a disk that fills up, at every room from none to past what it needs and
+// in 4 KB steps about the edge of each of its steps: it either succeeds, or says lack of room with
+// a need above 0 and the folder that lacked it (never that the backup is bad), leaves the book as
+// it was and nothing of the job beside it. The books: a live book in WAL mode with frames not yet
+// folded in (and no shared memory, as a crash leaves it), a backup whose header says WAL (a plain
+// copy of a book), an earlier release's backup. The folder is a small file system of its own,
 // which only a user allowed to mount one can make.
-TEST_F(DatabaseFilesTest, ARestoreOnAFullDiskLeavesNothingBesideTheBookAndSaysWhy)
+TEST_F(DatabaseFilesTest, WholeFileJobsOnAFullDiskSucceedOrSayWhichFolderLacksRoom)
 {
-    const QString bak = backupNow();
-    const QString earlier = backupOfRelease(23);
-    const qint64 earlierSize = QFileInfo(earlier).size();
     release();
-    const qint64 size = QFileInfo(bak).size();
-    // A backup large enough that its copy has written a journal when the disk fills.
-    const QString large = saveDir.filePath("large.BAK");
-    ASSERT_TRUE(QFile::copy(bak, large));
+    const QString walHeader = saveDir.filePath("walheader.BAK");
+    ASSERT_TRUE(QFile::copy(company.file(), walHeader));
+    const QString earlier = backupOfRelease(23);
+    const QString live = QDir(saveDir.filePath("live")).filePath("Halvane.MDB");
+    QDir().mkpath(QFileInfo(live).absolutePath());
+    ASSERT_TRUE(QFile::copy(company.file(), live));
     {
         sqlite3* h = nullptr;
-        ASSERT_EQ(sqlite3_open(QFile::encodeName(large).constData(), &h), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(h, "CREATE TABLE ZZ_PAD (B BLOB); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
-                                  "FROM n WHERE i < 160) INSERT INTO ZZ_PAD SELECT randomblob(100000) FROM n",
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(live).constData(), &h), SQLITE_OK);
+        sqlite3_db_config(h, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        ASSERT_EQ(sqlite3_exec(h, "PRAGMA wal_autocheckpoint = 0; CREATE TABLE ZZ_LIVE (B BLOB); WITH RECURSIVE n(i) AS "
+                                  "(SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60) INSERT INTO ZZ_LIVE SELECT randomblob(3000) FROM n",
                                nullptr, nullptr, nullptr),
                   SQLITE_OK);
         sqlite3_close(h);
     }
-    const qint64 largeSize = QFileInfo(large).size();
+    QFile::remove(live + "-shm");
+    ASSERT_GT(QFileInfo(live + "-wal").size(), 200 * 1024);
+    // Empties the folder (making it when it is not there).
+    const auto clear = [](const QString& folder) {
+        QDir().mkpath(folder);
+        for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(QDir(folder).filePath(name));
+    };
+    // Puts the live book with its WAL alone into the folder.
+    const auto place = [&live, &clear](const QString& folder) {
+        clear(folder);
+        const QString book = MainDbFile(folder);
+        EXPECT_TRUE(QFile::copy(live, book) && QFile::copy(live + "-wal", book + "-wal"));
+        return book;
+    };
+    // The bytes of a book and its WAL: a book whose bytes are the live one's holds its rows.
+    const auto bytes = [](const QString& book) {
+        QByteArray all;
+        for (const QString& file : {book, book + "-wal"}) {
+            QFile f(file);
+            all += f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }
+        return all;
+    };
+    const QByteArray liveBytes = bytes(live);
+    const QStringList before = everyRow(place(saveDir.filePath("rows")));
+    const qint64 all = QFileInfo(live).size() + QFileInfo(live + "-wal").size() + QFileInfo(earlier).size() +
+                       QFileInfo(walHeader).size();
     const QString small = saveDir.filePath("small");
     QDir().mkpath(small);
-    const QString megabytes = QString::number((largeSize + 4 * size + 2 * earlierSize) / (1 << 20) + 2);
-    if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=" + megabytes + "m", "tmpfs", small}) != 0)
+    if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=" + QString::number(2 * all / (1 << 20) + 2) + "m", "tmpfs", small}) != 0)
         GTEST_SKIP() << "no small file system can be mounted here";
     struct Unmount {
         QString at;
         ~Unmount() { QProcess::execute("umount", {"-l", at}); }
     } unmount{small};
-    const QString book = QDir(small).filePath("Halvane.MDB");
-    ASSERT_TRUE(QFile::copy(company.file(), book));
-    const QStringList before = everyRow(book);
-    // Fills the file system until `room` bytes are left.
-    const auto leave = [&small](qint64 room) {
-        QFile filler(QDir(small).filePath("filler"));
-        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        filler.close();
-        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
-        const QByteArray block(4096, 'x');
-        while (QStorageInfo(small).bytesAvailable() > room + 4096 && filler.write(block) == block.size())
-            filler.flush();
+    const QString roomy = saveDir.filePath("roomy");
+    const QString roomyOut = saveDir.filePath("roomy-out");
+    const QString filler = QDir(small).filePath("filler");
+    // What is in the folders besides the book's own WAL and shared memory, which a job may fold in.
+    const auto files = [&] {
+        QStringList names;
+        for (const QString& folder : {small, roomy, roomyOut})
+            for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name))
+                if (!QRegularExpression("^Halvane\\.MDB-(wal|shm)$").match(name).hasMatch())
+                    names << folder + "/" + name;
+        return names;
     };
-    using upkeep::RestoreStep;
+    using upkeep::UpkeepOutcome;
     const struct {
-        QString backup;
-        qint64 room;
-        RestoreStep stopsAt;
-    } cases[] = {
-        {large, largeSize / 2, RestoreStep::Copy},
-        {earlier, earlierSize + 48 * 1024, RestoreStep::Upgrade},  // the copy fits, its upgrade does not
-        {bak, size + size / 3, RestoreStep::Swap},                  // the copy fits, the kept copy does not
+        const char* name;
+        std::function<UpkeepOutcome()> run;
+        QString book;  // the book the job must leave as it was
+        size_t said;   // the notice that gives the reason
+        const char* head;
+    } jobs[] = {
+        {"a restore of a backup whose header says WAL", [&] { return upkeep::RESTORE_DB(walHeader, small); }, "", 0,
+         "복원하지 못했습니다.\r\n"},
+        {"a restore of an earlier release's backup", [&] { return upkeep::RESTORE_DB(earlier, small); }, "", 0,
+         "복원하지 못했습니다.\r\n"},
+        {"a compact", [&] { return upkeep::COMPACT_DB(MainDbFile(small)); }, MainDbFile(small), 1, ""},
+        {"a repair", [&] { return upkeep::REPAIR_DB(MainDbFile(small)); }, MainDbFile(small), 1, ""},
+        {"a backup into the small folder", [&] { return upkeep::BACKUP_DB(MainDbFile(roomy), small); }, MainDbFile(roomy), 0,
+         "백업하지 못했습니다.\r\n"},
+        {"a backup of a book in the small folder", [&] { return upkeep::BACKUP_DB(MainDbFile(small), roomyOut); },
+         MainDbFile(small), 0, "백업하지 못했습니다.\r\n"},
     };
-    // The book's own WAL, which the restore's lock on it folds in, aside.
-    const auto files = [&small] {
-        return QDir(small).entryList(QDir::Files | QDir::Hidden, QDir::Name).filter(QRegularExpression("^(?!Halvane\\.MDB-(wal|shm)$)"));
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.stopsAt));
-        leave(c.room);
-        const QStringList present = files();
-        RestoreStep reached = RestoreStep::Inspect;
-        const upkeep::UpkeepOutcome out =
-            upkeep::RESTORE_DB(c.backup, small, [&reached](const upkeep::RestoreProgress& p) { reached = p.step; });
-        EXPECT_FALSE(out.ok);
-        EXPECT_EQ(reached, c.stopsAt);
-        ASSERT_EQ(out.notices.size(), 1u);
-        const QString& text = out.notices[0].text;
-        EXPECT_TRUE(text.startsWith("복원하지 못했습니다.")) << text.toStdString();
-        EXPECT_TRUE(text.contains("디스크 공간이 부족합니다 (필요 ") && text.contains(QDir::toNativeSeparators(small)))
-            << text.toStdString();
-        EXPECT_TRUE(text.endsWith(upkeep::kRestoreUntouched)) << text.toStdString();
-        EXPECT_FALSE(text.contains(".keep")) << text.toStdString();
-        EXPECT_LE(text.count("만들 수 없습니다"), 1) << text.toStdString();
-        EXPECT_EQ(files(), present);
-        EXPECT_EQ(everyRow(book), before);
+    const QRegularExpression noRoom("^디스크 공간이 부족합니다 \\(필요 ([0-9,]+) (KB|MB), 남은 공간 [0-9,]+ (KB|MB), 폴더 (.*)\\)\\.\\r\\n");
+    constexpr qint64 kStep = 4096;
+    for (const auto& job : jobs) {
+        SCOPED_TRACE(job.name);
+        const QString book = job.book.isEmpty() ? MainDbFile(small) : job.book;
+        // What the job says with that much room left in the small folder: "ok", or the need and
+        // the folder that lacked it.
+        std::map<qint64, QString> said;
+        const auto at = [&](qint64 room) {
+            if (const auto known = said.find(room); known != said.end())
+                return known->second;
+            SCOPED_TRACE(room);
+            place(small);
+            place(roomy);
+            clear(roomyOut);
+            {
+                QFile fill(filler);
+                EXPECT_TRUE(fill.open(QIODevice::WriteOnly));
+                const qint64 free = QStorageInfo(small).bytesAvailable();
+                if (free > room) {
+                    EXPECT_EQ(::posix_fallocate(fill.handle(), 0, free - room), 0);
+                }
+            }
+            const QStringList present = files();
+            const UpkeepOutcome out = job.run();
+            QString says = QStringLiteral("ok");
+            if (!out.ok) {
+                const QString text = out.notices.size() > job.said ? out.notices[job.said].text + "\r\n" : QString();
+                const QRegularExpressionMatch m = noRoom.match(text.mid(QString::fromUtf8(job.head).size()));
+                EXPECT_TRUE(text.startsWith(QString::fromUtf8(job.head)) && m.hasMatch()) << text.toStdString();
+                EXPECT_GT(m.captured(1).remove(',').toLongLong(), 0) << text.toStdString();
+                EXPECT_EQ(m.captured(4), QDir::toNativeSeparators(small)) << text.toStdString();
+                EXPECT_EQ(files(), present);
+                says = m.captured(1) + m.captured(2);
+            }
+            QFile::remove(filler);
+            // A restore that succeeded has put the backup in the book's place.
+            if ((!out.ok || !job.book.isEmpty()) && bytes(book) != liveBytes) {
+                EXPECT_EQ(everyRow(book), before);
+            }
+            said[room] = says;
+            return says;
+        };
+        // Past what the job needs: the room doubled from 64 KB until it succeeds.
+        qint64 enough = 64 * 1024;
+        while (at(enough) != "ok" && enough < 2 * all)
+            enough *= 2;
+        ASSERT_EQ(at(enough), "ok");
+        // Each step's edge, where what the job says changes, found to 4 KB among rooms from none to that.
+        std::function<void(qint64, qint64)> edges = [&](qint64 lo, qint64 hi) {
+            if (hi - lo <= kStep || at(lo) == at(hi))
+                return;
+            const qint64 mid = (lo + hi) / 2 / kStep * kStep;
+            at(mid);
+            edges(lo, mid);
+            edges(mid, hi);
+        };
+        constexpr int kParts = 8;
+        for (int part = 0; part < kParts; ++part)
+            edges(enough * part / kParts / kStep * kStep, enough * (part + 1) / kParts / kStep * kStep);
+        int edgesFound = 0;
+        for (auto it = said.begin(); std::next(it) != said.end(); ++it)
+            edgesFound += std::next(it)->first - it->first == kStep && std::next(it)->second != it->second;
+        EXPECT_GE(edgesFound, 1);
     }
-    // The other whole-file jobs say it alike: a compact's rebuilt copy, a backup into the folder.
-    leave(size / 2);
-    const QStringList present = files();
-    const upkeep::UpkeepOutcome compact = upkeep::COMPACT_DB(book);
-    ASSERT_EQ(compact.notices.size(), 2u);
-    EXPECT_TRUE(compact.notices[1].text.startsWith("디스크 공간이 부족합니다 (필요 ")) << compact.notices[1].text.toStdString();
-    const upkeep::UpkeepOutcome backup = upkeep::BACKUP_DB(book, small);
-    ASSERT_EQ(backup.notices.size(), 1u);
-    EXPECT_TRUE(backup.notices[0].text.contains("디스크 공간이 부족합니다 (필요 ")) << backup.notices[0].text.toStdString();
-    EXPECT_EQ(files(), present);
-    EXPECT_EQ(everyRow(book), before);
     reopen();
 }
 
