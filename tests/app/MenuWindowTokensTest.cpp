@@ -154,6 +154,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir_.isValid());
+        // Every message the windows show is answered with its default button (a test before may
+        // have taken the answering away).
+        hv::MessageService::setResponder(hv::answerDefault);
         // One year of vouchers, about twenty a month, of a few customers and products.
         const QString opened = OpenGeneratedBook(dir_.filePath(QStringLiteral("book")), SmallBookSizes(8, 40, 240, 240));
         ASSERT_TRUE(opened.isEmpty()) << opened.toStdString();
