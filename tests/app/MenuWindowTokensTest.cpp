@@ -361,9 +361,12 @@ TEST_F(MenuWindowTokensTest, EveryListAndReportShowsItsTokensWholeAtItsOwnSize)
         QAction* action = main.commandAction(QString::fromLatin1(w.item));
         ASSERT_NE(action, nullptr);
         ASSERT_TRUE(action->isEnabled());
-        // A modal window is checked while it is open, shown at its own size.
+        // A modal window is checked while it is open, shown at its own size; a dialog it opens in
+        // turn is closed at once.
         bool modal = false;
         hv::MessageService::setDialogHandler([&](QWidget* dialog) {
+            if (modal)
+                return 0;
             modal = true;
             dialog->show();
             QApplication::processEvents();
