@@ -138,8 +138,11 @@ private:
 
 bool isWholeToken(QStringView shown)
 {
+    // A listing sets some cells off with a space before their text (a specification under its
+    // product's name): the token is the text inside the padding, and the cell shows it whole
+    // with the padding.
     bool digit = false;
-    for (const QChar ch : shown) {
+    for (const QChar ch : shown.trimmed()) {
         const char16_t u = ch.unicode();
         if (u >= u'0' && u <= u'9')
             digit = true;

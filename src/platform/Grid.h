@@ -173,8 +173,10 @@ QString formatNumber(const QString& numberText, const QString& format);
 QString formatNumber(double value, const QString& format);
 
 // Whether a shown text is one a cell shows whole or not at all: a date, a voucher or document
-// number, a code. Latin letters and digits, at least one digit among them, joined by nothing else
-// than "-", "/", ".", ":" or "_"; no white space. Names, labels and free text are not.
+// number, a code, a specification such as "126mm". Latin letters and digits, at least one digit
+// among them, joined by nothing else than "-", "/", ".", ":" or "_"; no white space within it,
+// though white space may pad it before and after (the padding is shown, and measured, with it).
+// Names, labels and free text are not.
 bool isWholeToken(QStringView shown);
 
 // The won sign as the program prints and shows it.

@@ -9,6 +9,7 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageService.h"
 #include "stock/ui/ProductLedgerWindow.h"
+#include "support/CutCells.h"
 #include "support/StoredVouchers.h"
 #include "support/TestSession.h"
 #include "vouchers/ui/LineListingWindow.h"
@@ -18,11 +19,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStyle>
 #include <functional>
 #include <memory>
 
@@ -80,31 +79,6 @@ bool isFigure(const QString& text)
 {
     static const QRegularExpression figure(QStringLiteral("^-?\u20a9?[0-9][0-9,]*(\\.[0-9]+)?$"));
     return figure.match(text).hasMatch();
-}
-
-// The texts of the view's data rows that their cells cut, as "row r, caption: text": a figure (or
-// whatever `counts` takes) whose text in the cell's font is wider than the cell leaves between
-// its margins.
-QStringList cutTexts(const hv::GridView& view, const std::function<bool(const QString&)>& counts = isFigure)
-{
-    const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
-    const QAbstractItemModel& model = *view.model();
-    const hv::Grid& g = *view.grid();
-    QStringList cut;
-    for (int r = g.fixedRows(); r < model.rowCount(); ++r) {
-        for (int c = 0; c < model.columnCount(); ++c) {
-            const QModelIndex i = model.index(r, c);
-            const QString text = i.data().toString();
-            if (view.isColumnHidden(c) || !counts(text))
-                continue;
-            const QVariant cellFont = i.data(Qt::FontRole);
-            const QFont font = cellFont.isValid() ? cellFont.value<QFont>().resolve(view.font()) : view.font();
-            const int room = view.visualRect(i).width() - 2 * margin;
-            if (QFontMetrics(font).horizontalAdvance(text) > room)
-                cut << QStringLiteral("row %1, %2: %3").arg(r).arg(g.text(g.fixedRows() - 1, c), text);
-        }
-    }
-    return cut;
 }
 
 // Fills the window of each kind in turn and checks its grid as shown; the window is kept in
@@ -192,7 +166,7 @@ TEST_F(FigureColumnsTest, EveryKindOfGridShowsItsFiguresWholeAtTheWindowsSize)
             figureRows += (shown("8,765,432,100") || shown("17,530,864,200")) ? 1 : 0;
         }
         EXPECT_EQ(figureRows, k.figureRows);
-        EXPECT_EQ(cutTexts(view), QStringList());
+        EXPECT_EQ(cutTexts(view, isFigure), QStringList());
     });
 }
 

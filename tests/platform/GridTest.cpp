@@ -538,10 +538,11 @@ TEST(GridMergeTest, SwitchingMergingTellsTheView)
 // A date, a voucher number or a code is shown whole; a name, a label or a sentence may be cut.
 TEST(GridWholeTokens, DatesNumbersAndCodesAreTokensNamesAndLabelsAreNot)
 {
+    // A listing may pad a cell with a space before its text (a specification under its product).
     for (const char* token : {"2025-10-15", "2025/10/15", "20251015130002ADM", "20251015130002ADMJ", "C001",
-                              "P-12_3", "09:30", "-12.5", "888888888888888888"})
+                              "P-12_3", "09:30", "-12.5", "888888888888888888", "126mm", " 126mm", "C001  "})
         EXPECT_TRUE(hv::isWholeToken(QString::fromUtf8(token))) << token;
-    for (const char* text : {"", "ADM", "[월계]", "가나상사", "A1 B2", "1,250", "2025-10-15 09:30:00",
+    for (const char* text : {"", " ", "ADM", "[월계]", "가나상사", "A1 B2", "1,250", "2025-10-15 09:30:00",
                              "[전표계:20251015130002ADM]", "₩5,000"})
         EXPECT_FALSE(hv::isWholeToken(QString::fromUtf8(text))) << text;
 }
