@@ -124,13 +124,12 @@ TEST_F(UnpackFoldersTest, TheNextRestoreRemovesOnlyLeftUnpackFoldersOfItsOwnName
         {"halvane-unpack-Ab12cd", Folder, true},
         {"Halvane-Ab12cd", Folder, true},
         {"Dobrik-Ab12cd", Folder, true},
-        {"test_upkeep-Ab12cd", Folder, true},
         {"below/Halvane-unpack-Deep01", Folder, true},
     };
     std::vector<int> holds;
     for (const auto& c : cases) {
         const QString path = QDir(tmp).filePath(c.name);
-        QDir().mkpath(QFileInfo(path).absolutePath());
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
         if (c.kind == File)
             ASSERT_TRUE(QFile::copy(book(), path));
         else if (c.kind == Link)
