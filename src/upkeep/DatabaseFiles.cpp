@@ -1,6 +1,8 @@
 #include "upkeep/DatabaseFiles.h"
 
 #include "upkeep/ArchiveEntries.h"
+#include "upkeep/TempHold.h"
+#include "upkeep/UnpackFolders.h"
 
 #include "data/Clock.h"
 #include "data/DataArray.h"
@@ -20,7 +22,6 @@
 #include <QSet>
 #include <QSqlDriver>
 #include <QStorageInfo>
-#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -1008,44 +1009,9 @@ bool writableFolder(const QString& folder)
 }
 
 // A backup's temporary file in its target folder: QTemporaryFile puts six letters or digits in
-// place of the X's. The backup holds an exclusive lock on it (flock) from before anything is
-// written into it until it is renamed into place or removed.
+// place of the X's. The backup holds it (TempHold.h) from before anything is written into it
+// until it is renamed into place or removed.
 const QString kBackupTemp = QStringLiteral(".XXXXXX.BAK.part");
-
-// How old an untouched temporary must be to count as left behind where the file system cannot
-// tell whether a backup holds it.
-constexpr qint64 kTempUntouchedSecs = 24 * 60 * 60;
-
-enum class Hold { Held, Free, Unknown };
-
-// Whether a running backup holds the file; a free file is locked by `fd` until it is closed.
-Hold holdOf(const QString& file, int* fd)
-{
-    *fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (*fd < 0)
-        return Hold::Unknown;
-    if (::flock(*fd, LOCK_EX | LOCK_NB) == 0)
-        return Hold::Free;
-    return errno == EWOULDBLOCK ? Hold::Held : Hold::Unknown;
-}
-
-// The lock a backup holds on its temporary, released when it goes (after every connection of
-// the backup to the file has closed: closing another descriptor of a file ends SQLite's own locks
-// on it).
-class HeldTemp {
-public:
-    explicit HeldTemp(int fd) : fd_(fd) {}
-    ~HeldTemp()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    HeldTemp(const HeldTemp&) = delete;
-    HeldTemp& operator=(const HeldTemp&) = delete;
-
-private:
-    int fd_;
-};
 
 // Makes a backup's temporary in the folder and takes its lock; `temp` names it ("" when none
 // could be made). A backup cleaning the folder may remove a temporary in the moment before its
@@ -1064,12 +1030,7 @@ int reserveBackupTemp(const QString& folder, QString* temp)
         reserved.close();
         if (fd < 0)
             continue;
-        // A cleaning backup holds the lock only while it removes the file.
-        ::flock(fd, LOCK_EX);
-        struct stat mine = {};
-        struct stat named = {};
-        if (::fstat(fd, &mine) == 0 && ::lstat(path.constData(), &named) == 0 && mine.st_dev == named.st_dev &&
-            mine.st_ino == named.st_ino) {
+        if (holdUnderName(fd, name)) {
             *temp = name;
             return fd;
         }
@@ -1754,7 +1715,8 @@ UpkeepOutcome ARJ_RESTORE(const QString& archive, const QString& targetFolder, i
     if (inner.isEmpty())
         return fail(QStringLiteral("압축파일에 ") + kArchivedBook + QStringLiteral("가 없습니다."));
     // The archive is unpacked in a folder of its own, never in the current one.
-    QTemporaryDir work;
+    RemoveLeftUnpackFolders();
+    const UnpackFolder work;
     if (!work.isValid())
         return fail(work.errorString());
     QProcess arj;

@@ -146,7 +146,8 @@ UpkeepOutcome REPAIR_DB(const QString& source);
 
 // ARJ_RESTORE: unpacks the archive with the program "arj" (argument list, no shell) into a private
 // temporary folder within timeoutMs, takes the unpacked "Halvane.mdb" (any case) and restores it
-// into targetFolder as RESTORE_DB does.
+// into targetFolder as RESTORE_DB does. Before it unpacks, it removes the unpack folders that killed
+// restores left (UnpackFolders.h).
 UpkeepOutcome ARJ_RESTORE(const QString& archive, const QString& targetFolder, int timeoutMs = 120000,
                           const RestoreProgressFn& progress = {});
 
