@@ -80,11 +80,7 @@ bool readObjects(VornDBPro& db, std::vector<Object>& out, QString* why)
 
 QString label(const Object& o)
 {
-    static const QHash<QString, QString> kinds = {{QStringLiteral("table"), QStringLiteral("테이블")},
-                                                  {QStringLiteral("index"), QStringLiteral("색인")},
-                                                  {QStringLiteral("view"), QStringLiteral("뷰")},
-                                                  {QStringLiteral("trigger"), QStringLiteral("트리거")}};
-    return kinds.value(o.type, o.type) + QLatin1Char(' ') + o.name;
+    return objectLabel(o.type, o.name);
 }
 
 QString quotedName(const QString& name)
@@ -256,6 +252,15 @@ QString nameKey(const QString& name)
         if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
             c = QChar(c.unicode() - 'a' + 'A');
     return key;
+}
+
+QString objectLabel(const QString& type, const QString& name)
+{
+    static const QHash<QString, QString> kinds = {{QStringLiteral("table"), QStringLiteral("테이블")},
+                                                  {QStringLiteral("index"), QStringLiteral("색인")},
+                                                  {QStringLiteral("view"), QStringLiteral("뷰")},
+                                                  {QStringLiteral("trigger"), QStringLiteral("트리거")}};
+    return kinds.value(type, type) + QLatin1Char(' ') + name;
 }
 
 QString normalized(const QString& sql)

@@ -35,6 +35,9 @@ Differences differences(VornDBPro& db);
 // however alike a Unicode case mapping makes them ("IX_PS_TMıD" is not "IX_PS_TMID").
 QString nameKey(const QString& name);
 
+// A schema object as the user reads it: its kind in Korean and its name ("색인 ZZ").
+QString objectLabel(const QString& type, const QString& name);
+
 // A statement's text with blanks, ASCII letter case, the quoting of names and a CREATE's IF NOT EXISTS
 // made even, string literals kept as they are: two texts that SQLite reads alike compare equal.
 QString normalized(const QString& sql);

@@ -288,6 +288,8 @@ public:
         const QString lacking = lack();
         return lacking.isEmpty() ? why : lacking;
     }
+    // Why a job stopped: a step that failed looks at the disk, a finding stands as it is.
+    QString reasonOf(const Stop& stop) const { return stop.failed ? lackOr(stop.why) : stop.why; }
 
 private:
     std::vector<std::pair<QString, qint64>> needs_;
@@ -629,17 +631,6 @@ const struct {
                      {"sqlite_stat3", "tbl,idx,neq,nlt,ndlt,sample"},
                      {"sqlite_stat4", "tbl,idx,neq,nlt,ndlt,sample"}};
 
-// A schema object as the user reads it ("색인 ZZ").
-QString objectLabel(const QString& type, const QString& name)
-{
-    static const std::map<QString, QString> kinds = {{QStringLiteral("table"), QStringLiteral("테이블")},
-                                                     {QStringLiteral("index"), QStringLiteral("색인")},
-                                                     {QStringLiteral("view"), QStringLiteral("뷰")},
-                                                     {QStringLiteral("trigger"), QStringLiteral("트리거")}};
-    const auto kind = kinds.find(type);
-    return (kind == kinds.end() ? type : kind->second) + QLatin1Char(' ') + name;
-}
-
 // Whether a stored object is one of SQLite's tables exactly as SQLite makes it: a table under the
 // name its CREATE gives it (`created`, as SQLite read the CREATE), with SQLite's columns and nothing else.
 bool asSqliteMakesIt(const QString& type, const QString& name, const QString& tableName, const QString& sql,
@@ -689,14 +680,14 @@ bool leaveSqliteTablesBehind(const QString& file, Stop* stop)
         if (asSqliteMakesIt(o.at(0), o.at(1), o.at(2), o.at(3), o.at(4)))
             tables << o.at(1);
         else
-            refused << objectLabel(o.at(0), o.at(1));
+            refused << SchemaCheck::objectLabel(o.at(0), o.at(1));
     }
     if (!refused.isEmpty()) {
         *stop = {kRestoreRefused, kForeignObjects + refused.join(QStringLiteral(", ")), false};
         return false;
     }
     for (QString table : tables) {
-        const QString label = objectLabel(QStringLiteral("table"), table);
+        const QString label = SchemaCheck::objectLabel(QStringLiteral("table"), table);
         if ((SchemaCheck::nameKey(table) == QLatin1String("SQLITE_SEQUENCE") && !renameSequence(db, file, &table)) ||
             !db.exec(QStringLiteral("DROP TABLE ") + quoted(table))) {
             *stop = {kRestoreRefused,
@@ -1048,7 +1039,6 @@ void removeLeftBackupTemps(const QString& folder)
     static const QRegularExpression pattern(
         QStringLiteral("^(\\.[A-Za-z0-9]{6}\\.BAK\\.part)(-journal|-wal|-shm)?$"));
     const QDir dir(folder);
-    const QDateTime now = hv::clock::now();
     const auto filter = QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks;
     for (const QFileInfo& fi : dir.entryInfoList({QStringLiteral(".*.BAK.part*")}, filter)) {
         const QRegularExpressionMatch m = pattern.match(fi.fileName());
@@ -1062,7 +1052,7 @@ void removeLeftBackupTemps(const QString& folder)
         }
         int fd = -1;
         const Hold hold = holdOf(fi.filePath(), &fd);
-        if (hold == Hold::Free || (hold == Hold::Unknown && fi.lastModified().secsTo(now) > kTempUntouchedSecs))
+        if (leftBehind(hold, fi.lastModified()))
             removeWithCompanions(dir.filePath(temp));
         if (fd >= 0)
             ::close(fd);
@@ -1556,7 +1546,7 @@ UpkeepOutcome COMPACT_DB(const QString& source)
     if (!compacted) {
         removeWithCompanions(staged);
         return notOurs ? notOursRefused(out, source, kCompactTitle, failedLabel)
-                       : fail(stop.failed ? room.lackOr(stop.why) : stop.why);
+                       : fail(room.reasonOf(stop));
     }
     out.ok = true;
     out.label = QStringLiteral("Successfully Compact This Database");
@@ -1670,7 +1660,7 @@ UpkeepOutcome REPAIR_DB(const QString& source)
     if (!repaired) {
         removeWithCompanions(staged);
         return notOurs ? notOursRefused(out, source, kRepairTitle, failedLabel)
-                       : fail(stop.failed ? room.lackOr(stop.why) : stop.why);
+                       : fail(room.reasonOf(stop));
     }
     out.ok = true;
     out.file = kept;

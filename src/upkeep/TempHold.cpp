@@ -1,5 +1,7 @@
 #include "upkeep/TempHold.h"
 
+#include "data/Clock.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -18,6 +20,11 @@ Hold holdOf(const QString& path, int* fd)
     if (::flock(*fd, LOCK_EX | LOCK_NB) == 0)
         return Hold::Free;
     return errno == EWOULDBLOCK ? Hold::Held : Hold::Unknown;
+}
+
+bool leftBehind(Hold hold, const QDateTime& touched)
+{
+    return hold == Hold::Free || (hold == Hold::Unknown && touched.secsTo(hv::clock::now()) > kTempUntouchedSecs);
 }
 
 bool holdUnderName(int fd, const QString& path)

@@ -2,6 +2,7 @@
 // How a running job holds its temporary (a backup's file beside the book, an archive restore's
 // unpack folder): an exclusive lock on it (flock) from before anything is written in it until it
 // is removed, so that a later job tells what killed jobs left from what a job at work still uses.
+#include <QDateTime>
 #include <QString>
 
 namespace upkeep {
@@ -15,6 +16,10 @@ enum class Hold { Held, Free, Unknown };
 // Whether a running job holds the file or folder (a link is never followed: Unknown); a free one
 // is locked by `fd` until it is closed.
 Hold holdOf(const QString& path, int* fd);
+
+// Whether a temporary was left by a killed job: no job holds it, or, where the file system cannot
+// tell, it has stood untouched since `touched` for longer than kTempUntouchedSecs.
+bool leftBehind(Hold hold, const QDateTime& touched);
 
 // Takes the lock on a new temporary open as `fd`, waiting while a cleaning job holds it (that job
 // holds it only while it removes it). True when `path` still names what `fd` is open on; false

@@ -2,8 +2,6 @@
 
 #include "upkeep/TempHold.h"
 
-#include "data/Clock.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -116,7 +114,6 @@ void RemoveLeftUnpackFolders()
     static const QRegularExpression name(
         QRegularExpression::anchoredPattern(QRegularExpression::escape(kUnpackStem) + QStringLiteral("[A-Za-z0-9]{6}")));
     const QDir temp(QDir::tempPath());
-    const QDateTime now = hv::clock::now();
     const auto filter = QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System | QDir::NoSymLinks;
     for (const QFileInfo& fi : temp.entryInfoList({kUnpackStem + QLatin1Char('*')}, filter)) {
         if (!name.match(fi.fileName()).hasMatch())
@@ -125,7 +122,7 @@ void RemoveLeftUnpackFolders()
         const Hold hold = holdOf(fi.filePath(), &fd);
         if (fd < 0)
             continue;
-        if (hold == Hold::Free || (hold == Hold::Unknown && fi.lastModified().secsTo(now) > kTempUntouchedSecs))
+        if (leftBehind(hold, fi.lastModified()))
             removeFolder(fd, fi.filePath());
         ::close(fd);
     }
